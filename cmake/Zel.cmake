@@ -1,0 +1,37 @@
+# Helpers shared by every layer, test and benchmark folder.
+
+# zel_layer(<target> <folder> [DEPS <targets>...])
+# One static library from the .cpp files directly in <folder> (sub-folders are their own layers).
+function(zel_layer target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// layer not started yet\n")
+    endif()
+    set(sources ${stub})
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# zel_tests(<name> <folder> [LIBS <targets>...])
+# One GoogleTest executable per test folder, registered with ctest.
+# Tests run headless: SDL's dummy drivers, the built data set beside them.
+function(zel_tests name folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(tests_${name} ${sources})
+  target_link_libraries(tests_${name} PRIVATE zel_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+  add_dependencies(tests_${name} dataset)
+  gtest_discover_tests(tests_${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZEL_DATA_DIR=${ZEL_DATA_DIR};ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,73 @@
+#include "tests/support/TestSupport.h"
+
+#include "zellib/platform/Debug.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace zeltest {
+
+std::filesystem::path SourceDir() {
+    const char* s = std::getenv("ZEL_SOURCE_DIR");
+    return s ? std::filesystem::path(s) : std::filesystem::current_path();
+}
+
+std::filesystem::path DataDir() {
+    const char* s = std::getenv("ZEL_DATA_DIR");
+    return s ? std::filesystem::path(s) : std::filesystem::current_path() / "data";
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    for (;;) {
+        auto p = std::filesystem::temp_directory_path() / ("zeltest-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(p)) {
+            m_path = p;
+            break;
+        }
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+LogCapture::LogCapture() {
+    m_id = AddDebugListener([this](const char* t) { m_lines.emplace_back(t); });
+}
+LogCapture::~LogCapture() { RemoveDebugListener(m_id); }
+
+std::string LogCapture::All() const {
+    std::string s;
+    for (auto& l : m_lines) s += l;
+    return s;
+}
+bool LogCapture::Contains(const std::string& needle) const { return All().find(needle) != std::string::npos; }
+int LogCapture::Count(const std::string& needle) const {
+    int n = 0;
+    for (auto& l : m_lines)
+        if (l.find(needle) != std::string::npos) ++n;
+    return n;
+}
+
+MessageBoxCapture::MessageBoxCapture(int answer) : m_answer(answer) {
+    m_old = SetSystemMessageBoxHandler([this](const char* text, const char* caption, unsigned flags) {
+        m_boxes.push_back({text, caption, flags});
+        return m_answer < 0 ? DefaultMessageBoxAnswer(flags) : m_answer;
+    });
+}
+MessageBoxCapture::~MessageBoxCapture() { SetSystemMessageBoxHandler(std::move(m_old)); }
+
+std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream f(path, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+} // namespace zeltest

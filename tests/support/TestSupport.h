@@ -1,0 +1,64 @@
+// Helpers shared by the tests: a temporary folder, capture of debug lines and
+// of message boxes, and the locations of the source tree and the built data set.
+#pragma once
+#include "zellib/platform/MessageBoxHook.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zeltest {
+
+std::filesystem::path SourceDir();
+std::filesystem::path DataDir();
+
+// A fresh folder under the system's temporary folder, removed at destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& Path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Collects every debug line while alive.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    std::string All() const;
+    bool Contains(const std::string& needle) const;
+    int Count(const std::string& needle) const;
+    void Clear() { m_lines.clear(); }
+
+private:
+    int m_id;
+    std::vector<std::string> m_lines;
+};
+
+// Answers every system message box with a fixed button and records it.
+class MessageBoxCapture {
+public:
+    struct Box {
+        std::string text, caption;
+        unsigned flags;
+    };
+    explicit MessageBoxCapture(int answer = -1); // -1: the default button
+    ~MessageBoxCapture();
+    const std::vector<Box>& Boxes() const { return m_boxes; }
+    void SetAnswer(int answer) { m_answer = answer; }
+
+private:
+    int m_answer;
+    std::vector<Box> m_boxes;
+    MessageBoxHandler m_old;
+};
+
+std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
+
+} // namespace zeltest

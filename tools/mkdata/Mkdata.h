@@ -1,0 +1,59 @@
+// mkdata: builds the data set. Each kind of data (message table, pictures,
+// fonts, sounds, speech) is a step in a file of its own that registers itself;
+// steps that make resources write them as loose files into staging/<archive>/,
+// and the packing step, which runs last, turns each staging folder into an archive.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mkdata {
+
+namespace fs = std::filesystem;
+
+struct Context {
+    fs::path source;  // the data/ folder of the source tree
+    fs::path out;     // the data folder of the build
+    bool force = false;
+    bool verbose = false;
+
+    fs::path Staging(const std::string& archive) const { return out / "staging" / archive; }
+};
+
+// A step answers false after reporting what went wrong (file and line where known).
+using StepFn = std::function<bool(const Context&)>;
+
+struct Step {
+    std::string name;
+    int order; // steps run by ascending order; packing is 1000
+    StepFn run;
+};
+
+// Registers a step at static initialisation:  static mkdata::Registrar r("strings", 10, &Run);
+struct Registrar {
+    Registrar(const char* name, int order, StepFn fn);
+};
+
+std::vector<Step>& Steps();
+
+// Incremental builds: a named product is rebuilt only when the contents of its
+// inputs (or the salt, for a change of the tool's own rules) differ from the last build.
+class Stamp {
+public:
+    Stamp(const Context& ctx, const std::string& key);
+    void AddFile(const fs::path& input);
+    void AddText(const std::string& text);
+    bool UpToDate() const; // false when forced or when anything changed
+    void Commit() const;   // call after the product was written
+
+private:
+    const Context& m_ctx;
+    std::string m_key;
+    unsigned long long m_hash = 1469598103934665603ull;
+};
+
+// Writes bytes to path through a temporary file renamed over the old one.
+bool WriteFileAtomic(const fs::path& path, const void* data, size_t size);
+
+} // namespace mkdata

@@ -1,0 +1,118 @@
+#include "tools/mkdata/Mkdata.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace mkdata {
+
+std::vector<Step>& Steps() {
+    static std::vector<Step> steps;
+    return steps;
+}
+
+Registrar::Registrar(const char* name, int order, StepFn fn) { Steps().push_back({name, order, std::move(fn)}); }
+
+Stamp::Stamp(const Context& ctx, const std::string& key) : m_ctx(ctx), m_key(key) { AddText(key); }
+
+void Stamp::AddText(const std::string& text) {
+    for (unsigned char c : text) {
+        m_hash ^= c;
+        m_hash *= 1099511628211ull;
+    }
+    m_hash ^= 0xFF;
+    m_hash *= 1099511628211ull;
+}
+
+void Stamp::AddFile(const fs::path& input) {
+    AddText(input.generic_string());
+    std::ifstream f(input, std::ios::binary);
+    char buf[65536];
+    while (f.read(buf, sizeof buf) || f.gcount() > 0) {
+        for (std::streamsize i = 0; i < f.gcount(); ++i) {
+            m_hash ^= static_cast<unsigned char>(buf[i]);
+            m_hash *= 1099511628211ull;
+        }
+    }
+}
+
+static fs::path StampPath(const Context& ctx, const std::string& key) {
+    std::string safe = key;
+    for (char& c : safe)
+        if (c == '/' || c == '\\' || c == ' ') c = '_';
+    return ctx.out / ".stamps" / safe;
+}
+
+bool Stamp::UpToDate() const {
+    if (m_ctx.force) return false;
+    std::ifstream f(StampPath(m_ctx, m_key));
+    unsigned long long h = 0;
+    return (f >> h) && h == m_hash;
+}
+
+void Stamp::Commit() const {
+    fs::create_directories(m_ctx.out / ".stamps");
+    std::string text = std::to_string(m_hash) + "\n";
+    WriteFileAtomic(StampPath(m_ctx, m_key), text.data(), text.size());
+}
+
+bool WriteFileAtomic(const fs::path& path, const void* data, size_t size) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    fs::path tmp = path;
+    tmp += ".tmp";
+    FILE* f = fopen(tmp.c_str(), "wb");
+    if (!f) {
+        fprintf(stderr, "mkdata: cannot write %s\n", tmp.c_str());
+        return false;
+    }
+    bool ok = fwrite(data, 1, size, f) == size;
+    ok = (fclose(f) == 0) && ok;
+    if (ok) fs::rename(tmp, path, ec);
+    if (!ok || ec) {
+        fprintf(stderr, "mkdata: cannot write %s\n", path.c_str());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace mkdata
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    mkdata::Context ctx;
+    std::vector<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        if (!strcmp(argv[i], "--source") && i + 1 < argc) ctx.source = argv[++i];
+        else if (!strcmp(argv[i], "--out") && i + 1 < argc) ctx.out = argv[++i];
+        else if (!strcmp(argv[i], "--only") && i + 1 < argc) only.push_back(argv[++i]);
+        else if (!strcmp(argv[i], "--force")) ctx.force = true;
+        else if (!strcmp(argv[i], "--verbose")) ctx.verbose = true;
+        else {
+            fprintf(stderr,
+                    "usage: mkdata --source <data folder> --out <build data folder> [--only step] [--force] "
+                    "[--verbose]\n");
+            return 2;
+        }
+    }
+    if (ctx.source.empty() || ctx.out.empty()) {
+        fprintf(stderr, "mkdata: --source and --out are required\n");
+        return 2;
+    }
+    std::error_code ec;
+    fs::create_directories(ctx.out, ec);
+    auto steps = mkdata::Steps();
+    std::stable_sort(steps.begin(), steps.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    for (auto& step : steps) {
+        if (!only.empty() && std::find(only.begin(), only.end(), step.name) == only.end()) continue;
+        if (ctx.verbose) printf("mkdata: %s\n", step.name.c_str());
+        if (!step.run(ctx)) {
+            fprintf(stderr, "mkdata: step '%s' failed\n", step.name.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "zellib/platform/Debug.h"
+
+#include "zellib/platform/Assert.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+
+namespace {
+struct DebugState {
+    std::map<int, DebugListener> listeners;
+    int nextId = 1;
+    bool echo = true;
+    SettingsIntReader settings;
+    bool toFileRead = false;
+    bool toFile = false;
+    FILE* log = nullptr;
+};
+
+DebugState& State() {
+    static DebugState* s = new DebugState; // lives to the end: logging may happen during shutdown
+    return *s;
+}
+} // namespace
+
+void SetDebugEcho(bool echo) { State().echo = echo; }
+
+int AddDebugListener(DebugListener listener) {
+    DebugState& s = State();
+    int id = s.nextId++;
+    s.listeners[id] = std::move(listener);
+    return id;
+}
+
+void RemoveDebugListener(int id) { State().listeners.erase(id); }
+
+void SetSettingsIntReader(SettingsIntReader reader) { State().settings = std::move(reader); }
+
+bool ReadSettingsInt(const char* key, int defaultValue, int* out) {
+    DebugState& s = State();
+    if (!s.settings) {
+        *out = defaultValue;
+        return false;
+    }
+    return s.settings(key, defaultValue, out);
+}
+
+void ResetDebugLog() {
+    DebugState& s = State();
+    if (s.log) fclose(s.log);
+    s.log = nullptr;
+    s.toFileRead = false;
+    s.toFile = false;
+}
+
+void DebugString(const char* text) {
+    if (!text) return;
+    DebugState& s = State();
+    if (s.echo) {
+        fputs(text, stderr);
+    }
+    // Copy: a listener may remove itself while being called.
+    auto listeners = s.listeners;
+    for (auto& [id, fn] : listeners) fn(text);
+
+    if (!s.toFileRead) {
+        int value = 0;
+        if (ReadSettingsInt("DebugStringToFile", 0, &value)) {
+            s.toFileRead = true;
+            s.toFile = value != 0;
+        }
+    }
+    if (s.toFile) {
+        if (!s.log) s.log = fopen("DEBUGLOG.TXT", "w+");
+        if (s.log) {
+            fputs(text, s.log);
+            fflush(s.log);
+        }
+    }
+}
+
+void DebugPrintf(const char* format, ...) {
+    char buf[2048];
+    va_list args;
+    va_start(args, format);
+    int n = vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    DebugString(buf);
+    if (n >= 2047) ZEL_ASSERT_EXPR("nBuf < 2047");
+}

@@ -1,0 +1,21 @@
+// The system message box. The SDL back end installs a handler that shows a real
+// box; headless (and until a handler is installed) the text is logged and the
+// answer comes from a responder that tests may set, by default the first button.
+#pragma once
+#include <functional>
+
+// Button sets, as the flags of the classic message box.
+enum : unsigned { ZMB_OK = 0, ZMB_OKCANCEL = 1, ZMB_YESNO = 4 };
+// Answers.
+enum : int { ZID_OK = 1, ZID_CANCEL = 2, ZID_YES = 6, ZID_NO = 7 };
+
+using MessageBoxHandler = std::function<int(const char* text, const char* caption, unsigned flags)>;
+
+// Replaces the handler; returns the old one so that callers can restore it.
+MessageBoxHandler SetSystemMessageBoxHandler(MessageBoxHandler handler);
+
+// Shows the box (or asks the responder) and answers the button pressed.
+int SystemMessageBox(const char* text, const char* caption, unsigned flags);
+
+// The answer of the default (first) button of a button set.
+int DefaultMessageBoxAnswer(unsigned flags);
