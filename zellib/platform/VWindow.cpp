@@ -1,0 +1,182 @@
+#include "zellib/platform/VWindow.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+uint64_t BlitPixelCount = 0;
+uint64_t SpritePixelCount = 0;
+
+namespace {
+
+bool g_bShowDirtyRects = false;
+
+// The pool's free list is threaded through the storage of freed rectangles.
+struct FreeRect {
+    FreeRect* next;
+};
+FreeRect* g_pFreeRects = nullptr;
+int g_iPoolBlocks = 0;
+constexpr int RECTS_PER_BLOCK = 32;
+
+} // namespace
+
+void SetShowDirtyRects(bool on) {
+    g_bShowDirtyRects = on;
+}
+bool GetShowDirtyRects() {
+    return g_bShowDirtyRects;
+}
+
+void* VWindowRECT::operator new(std::size_t size) {
+    if (size != sizeof(VWindowRECT)) return ::operator new(size);
+    if (!g_pFreeRects) {
+        static_assert(sizeof(VWindowRECT) >= sizeof(FreeRect));
+        char* block = static_cast<char*>(::operator new(sizeof(VWindowRECT) * RECTS_PER_BLOCK));
+        ++g_iPoolBlocks;
+        // The first is handed out; the other 31 are chained into the free list.
+        for (int i = RECTS_PER_BLOCK - 1; i >= 1; --i) {
+            FreeRect* f = reinterpret_cast<FreeRect*>(block + i * sizeof(VWindowRECT));
+            f->next = g_pFreeRects;
+            g_pFreeRects = f;
+        }
+        return block;
+    }
+    FreeRect* f = g_pFreeRects;
+    g_pFreeRects = f->next;
+    return f;
+}
+
+void VWindowRECT::operator delete(void* p, std::size_t size) {
+    if (!p) return;
+    if (size != sizeof(VWindowRECT)) {
+        ::operator delete(p);
+        return;
+    }
+    FreeRect* f = static_cast<FreeRect*>(p);
+    f->next = g_pFreeRects;
+    g_pFreeRects = f;
+}
+
+int VWindowRECT::PoolBlockCount() {
+    return g_iPoolBlocks;
+}
+
+VWindow::~VWindow() {
+    DeleteDirtyRects();
+    delete m_pFrameBuffer;
+    delete[] m_pszTitle;
+}
+
+void VWindow::Create(int width, int height) {
+    m_clientRect = Rect(0, 0, width, height);
+    m_imageRect = Rect(0, 0, width, height);
+    delete m_pFrameBuffer;
+    m_pFrameBuffer = new FrameBuffer(width, height, 4, false);
+}
+
+void VWindow::Clear(const Rect&) {}
+
+void VWindow::BlitRect(const Rect&) {}
+
+void VWindow::SetTitle(const char* text) {
+    delete[] m_pszTitle;
+    m_pszTitle = nullptr;
+    if (!text) return;
+    size_t n = strlen(text);
+    m_pszTitle = new char[n + 1];
+    memcpy(m_pszTitle, text, n + 1);
+}
+
+void VWindow::RepaintRect(const Rect& rect) {
+    if (m_pPainter) m_pPainter->DrawAllPlanes(this, rect);
+}
+
+Rect VWindow::GetDirtyRect(int index) const {
+    const VWindowRECT* r = static_cast<const VWindowRECT*>(m_dirtyRects.At(index));
+    return r ? r->ToRect() : Rect();
+}
+
+void VWindow::AddDirtyRectUnmerged(const Rect& rect) {
+    if (rect.IsEmpty() || !m_bShown) return;
+    m_dirtyRects.AddToEnd(new VWindowRECT(rect));
+}
+
+void VWindow::AddDirtyRect(const Rect& rect) {
+    if (rect.IsEmpty() || !m_bShown) return;
+    m_dirtyRects.AddToEnd(new VWindowRECT(rect));
+    Merge();
+    if (m_dirtyRects.Size() > MAX_DIRTY_RECTS) {
+        DeleteDirtyRects();
+        m_dirtyRects.AddToEnd(new VWindowRECT(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight())));
+    }
+}
+
+void VWindow::Merge() {
+    // Two rectangles become their bounding box when that box is below nine
+    // eighths of their summed areas; every merge starts the pass again, so a
+    // merge that reaches a third rectangle collapses the chain in one call.
+    int i = 0;
+    while (i <= m_dirtyRects.Size() - 2) {
+        VWindowRECT* a = static_cast<VWindowRECT*>(m_dirtyRects.At(i));
+        bool merged = false;
+        for (int j = i + 1; j <= m_dirtyRects.Size() - 1; ++j) {
+            VWindowRECT* b = static_cast<VWindowRECT*>(m_dirtyRects.At(j));
+            int64_t sum = a->Area() + b->Area();
+            VWindowRECT u(Rect(std::min(a->left, b->left), std::min(a->top, b->top),
+                               std::max(a->right, b->right), std::max(a->bottom, b->bottom)));
+            if (u.Area() < sum + (sum >> 3)) {
+                a->left = u.left;
+                a->top = u.top;
+                a->right = u.right;
+                a->bottom = u.bottom;
+                m_dirtyRects.DeleteAt(j);
+                delete b;
+                merged = true;
+                break;
+            }
+        }
+        i = merged ? 0 : i + 1;
+    }
+}
+
+void VWindow::DeleteDirtyRects() {
+    m_dirtyRects.DeleteAll();
+}
+
+void VWindow::FlushDirtyRects() {
+    while (m_dirtyRects.Size() > 0) {
+        VWindowRECT* first = static_cast<VWindowRECT*>(m_dirtyRects.At(0));
+        Rect rect = first->ToRect();
+        m_dirtyRects.DeleteAt(0);
+        delete first;
+        BlitPixelCount += uint64_t(rect.Width()) * uint64_t(rect.Height());
+        RepaintRect(rect);
+        if (g_bShowDirtyRects) DrawStripes(rect);
+        if (m_bBlitEnabled) BlitRect(rect);
+    }
+}
+
+void VWindow::DrawStripes(const Rect& rect) {
+    m_iStripeSpacing = (m_iStripeSpacing + 1) % 15;
+    if (m_iStripeSpacing < 2) m_iStripeSpacing = 2;
+    if (!m_pFrameBuffer) return;
+    int fw = m_pFrameBuffer->GetWidth(), fh = m_pFrameBuffer->GetHeight();
+    int x0 = std::max(rect.left - 1, 0), x1 = std::min(rect.right + 1, fw);
+    int yEnd = std::min(rect.bottom + 1, fh);
+    for (int y = std::max(rect.top - 1, 0); y < yEnd; y += m_iStripeSpacing)
+        m_pFrameBuffer->DrawHLine(x0, x1, y, MakeColor(255, 0, 0, 255), BLEND_ALPHA);
+}
+
+void VWindow::FlushAndBlit(const Rect& rect) {
+    FlushDirtyRects();
+    if (m_bBlitEnabled) BlitRect(rect);
+}
+
+void VWindow::InvalidateAll() {
+    FlushAndBlit(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight()));
+}
+
+void VWindow::DirtyAll() {
+    AddDirtyRect(Rect(0, 0, GetClientAreaWidth(), GetClientAreaHeight()));
+}
