@@ -1,0 +1,102 @@
+#include "zellib/platform/VApplication.h"
+
+#include "zellib/platform/Assert.h"
+#include "zellib/platform/Debug.h"
+#include "zellib/platform/IniFile.h"
+#include "zellib/platform/List.h"
+#include "zellib/platform/Random.h"
+
+#include <ctime>
+
+VApplication* g_poApplication = nullptr;
+
+namespace {
+SoundServiceHook& ServiceHook() {
+    static SoundServiceHook* h = new SoundServiceHook;
+    return *h;
+}
+BytesInUseHook& BytesHook() {
+    static BytesInUseHook* h = new BytesInUseHook;
+    return *h;
+}
+} // namespace
+
+void SetSoundServiceHook(SoundServiceHook hook) { ServiceHook() = std::move(hook); }
+
+void ServiceSound() {
+    if (ServiceHook()) ServiceHook()();
+}
+
+void SetBytesInUseHook(BytesInUseHook hook) { BytesHook() = std::move(hook); }
+
+int64_t GetBytesInUse() { return BytesHook() ? BytesHook()() : 0; }
+
+bool BytesInUseAbove(int64_t level) { return level <= 0 || GetBytesInUse() > level; }
+
+VApplication::VApplication() {
+    ZEL_ASSERT(g_poApplication == nullptr);
+    g_poApplication = this;
+}
+
+VApplication::~VApplication() {
+    if (m_bInitialised) Exit();
+    CloseSettings();
+    if (g_poApplication == this) g_poApplication = nullptr;
+}
+
+VIniFile* VApplication::CreateIniFile(const char* file, const char* section) { return new IniFile(file, section); }
+
+bool VApplication::OpenSettings(const char* path) {
+    CloseSettings();
+    m_poSettings = CreateIniFile(path, "Settings");
+    if (!m_poSettings) return false;
+    SetSettingsIntReader([this](const char* key, int defaultValue, int* out) {
+        if (!m_poSettings) {
+            *out = defaultValue;
+            return false;
+        }
+        *out = m_poSettings->GetInt(key, defaultValue);
+        return true;
+    });
+    // The log's "DebugStringToFile" switch is read once, from the settings now open.
+    ResetDebugLog();
+    return true;
+}
+
+void VApplication::CloseSettings() {
+    if (!m_poSettings) return;
+    SetSettingsIntReader(nullptr);
+    delete m_poSettings;
+    m_poSettings = nullptr;
+}
+
+bool VApplication::Init() {
+    if (m_poSettings) {
+        m_bLookInPrfsOnly = m_poSettings->GetBool("LookInPrfsOnly", false);
+        m_bListPrfsFound = m_poSettings->GetBool("ListPrfsFound", true);
+        m_bListResources = m_poSettings->GetBool("ListResources", false);
+        m_bShowDirtyRects = m_poSettings->GetBool("ShowDirtyRects", false);
+        m_bShowColoredAlpha = m_poSettings->GetBool("ShowColoredAlpha", false);
+    }
+    m_poRandom = new Random(uint32_t(time(nullptr)));
+    m_poResourceManagers = new List;
+    m_bInitialised = true;
+    return true;
+}
+
+void VApplication::Exit() {
+    delete m_poRandom;
+    m_poRandom = nullptr;
+    if (m_poResourceManagers) {
+        // The managers belong to their creators; only the list goes.
+        while (m_poResourceManagers->Size() > 0) m_poResourceManagers->DeleteAt(m_poResourceManagers->Size() - 1);
+        delete m_poResourceManagers;
+        m_poResourceManagers = nullptr;
+    }
+    m_bInitialised = false;
+}
+
+void VApplication::PurgeMemory(int32_t level) {
+    if (level == -1) level = m_iResourceCacheBudget;
+    (void)level;
+}
