@@ -5,6 +5,7 @@
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/List.h"
 #include "zellib/platform/Random.h"
+#include "zellib/platform/ResourceManager.h"
 
 #include <ctime>
 
@@ -80,6 +81,8 @@ bool VApplication::Init() {
     }
     m_poRandom = new Random(uint32_t(time(nullptr)));
     m_poResourceManagers = new List;
+    // Finds the archives now: the folder tables must be filled before Init.
+    m_poResourceManager = new ResourceManager(nullptr);
     m_bInitialised = true;
     return true;
 }
@@ -87,6 +90,8 @@ bool VApplication::Init() {
 void VApplication::Exit() {
     delete m_poRandom;
     m_poRandom = nullptr;
+    delete m_poResourceManager; // leaves the list by itself
+    m_poResourceManager = nullptr;
     if (m_poResourceManagers) {
         // The managers belong to their creators; only the list goes.
         while (m_poResourceManagers->Size() > 0) m_poResourceManagers->DeleteAt(m_poResourceManagers->Size() - 1);
@@ -98,5 +103,7 @@ void VApplication::Exit() {
 
 void VApplication::PurgeMemory(int32_t level) {
     if (level == -1) level = m_iResourceCacheBudget;
-    (void)level;
+    if (!m_poResourceManagers) return;
+    for (Object* o = m_poResourceManagers->First(); o && BytesInUseAbove(level); o = m_poResourceManagers->Next())
+        static_cast<ResourceManager*>(o)->Purge(level);
 }
