@@ -1,0 +1,6 @@
+// Checks with the exact texts the poker engine reports; like ZEL_ASSERT, a failed
+// check is logged and the caller goes on. Answers the condition.
+#pragma once
+#include "zellib/platform/Assert.h"
+
+#define POKER_ASSERT(cond, text) ((cond) ? true : (AssertFailed(text, __FILE__, __LINE__), false))
