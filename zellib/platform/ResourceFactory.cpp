@@ -2,6 +2,7 @@
 // Types with a class of their own are made here so that the cache holds the
 // right object; every other type is a plain Resource loaded into memory.
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/TSprite.h"
 
 Resource* CreateResourceOfType(uint32_t type, int32_t number, ResourceManager* manager) {
     switch (type) {
@@ -15,8 +16,7 @@ Resource* CreateResourceOfType(uint32_t type, int32_t number, ResourceManager* m
         // Added with the sound resources.
         break;
     case kResTEX:
-        // Pictures: a TSprite in memory mode. Added with the sprites.
-        break;
+        return new TSprite(type, number, manager, Resource::kMemory);
     default:
         break;
     }
@@ -26,8 +26,7 @@ Resource* CreateResourceOfType(uint32_t type, int32_t number, ResourceManager* m
 Resource* CreateNamedResourceOfType(uint32_t type, const char* name, ResourceManager* manager) {
     switch (type) {
     case kResTEX:
-        // Pictures by name: a TSprite by name. Added with the sprites.
-        break;
+        return new TSprite(type, name, manager, Resource::kMemory);
     default:
         break;
     }

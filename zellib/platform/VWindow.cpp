@@ -1,5 +1,7 @@
 #include "zellib/platform/VWindow.h"
 
+#include "zellib/platform/VApplication.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -152,7 +154,7 @@ void VWindow::FlushDirtyRects() {
         delete first;
         BlitPixelCount += uint64_t(rect.Width()) * uint64_t(rect.Height());
         RepaintRect(rect);
-        if (g_bShowDirtyRects) DrawStripes(rect);
+        if (GetShowDirtyRects()) DrawStripes(rect);
         if (m_bBlitEnabled) BlitRect(rect);
     }
 }

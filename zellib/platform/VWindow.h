@@ -59,8 +59,8 @@ public:
 extern uint64_t BlitPixelCount;
 extern uint64_t SpritePixelCount;
 
-// "ShowDirtyRects": flushed rectangles are overlaid with red stripes. The
-// application sets it from the settings at start-up.
+// "ShowDirtyRects": flushed rectangles are overlaid with red stripes. On when
+// the application read it from the settings, or when set here.
 void SetShowDirtyRects(bool on);
 bool GetShowDirtyRects();
 
