@@ -37,14 +37,15 @@ TEST(IniFile, MissingFileAndKeyGiveDefaults) {
 
 TEST(IniFile, ReadsSectionsAndKeysCaseInsensitively) {
     zeltest::TempDir dir;
-    WriteText(dir / "a.ini", "; comment\r\n[Other]\r\nKey=other\r\n  [ settings ]\r\n  Key = some value  \r\n"
-                             "Quoted=\"a b\"\r\nTwo=2\r\nWord=yes\r\nMixed=12abc\r\nNumber=-7\r\n[Settings]\r\nLate=1\r\n");
+    WriteText(dir / "a.ini",
+              "; comment\r\n[Other]\r\nKey=other\r\n  [ settings ]\r\n  Key = some value  \r\n"
+              "Quoted=\"a b\"\r\nTwo=2\r\nWord=yes\r\nMixed=12abc\r\nNumber=-7\r\n[Settings]\r\nLate=1\r\n");
     IniFile ini((dir / "a.ini").c_str(), "SETTINGS");
     EXPECT_EQ(Get(ini, "key"), "some value");
     EXPECT_EQ(Get(ini, "quoted"), "a b");
-    EXPECT_TRUE(ini.GetBool("Two", false));   // any non-zero number
-    EXPECT_FALSE(ini.GetBool("Word", true));  // a word reads as 0
-    EXPECT_EQ(ini.GetInt("Mixed", 0), 12);    // leading digits count
+    EXPECT_TRUE(ini.GetBool("Two", false));  // any non-zero number
+    EXPECT_FALSE(ini.GetBool("Word", true)); // a word reads as 0
+    EXPECT_EQ(ini.GetInt("Mixed", 0), 12);   // leading digits count
     EXPECT_EQ(ini.GetInt("Number", 0), -7);
     EXPECT_EQ(ini.GetInt("Missing", 5), 5);
     EXPECT_EQ(Get(ini, "Late"), "1"); // a later section of the same name is read too
@@ -72,20 +73,24 @@ TEST(IniFile, WritingCreatesFileSectionAndKey) {
 TEST(IniFile, WritingKeepsTheOtherLines) {
     zeltest::TempDir dir;
     auto path = dir / "keep.ini";
-    WriteText(path, "; my settings\r\n[Settings]\r\nSound=1\r\n; keep me\r\nGamma=2\r\n\r\n[Player]\r\nName=Ann\r\n");
+    WriteText(
+        path,
+        "; my settings\r\n[Settings]\r\nSound=1\r\n; keep me\r\nGamma=2\r\n\r\n[Player]\r\nName=Ann\r\n");
     IniFile ini(path.c_str(), "settings");
-    ini.WriteString("GAMMA", "5");    // replaced where it stands
-    ini.WriteString("Room", "7");     // added after the section's last line
+    ini.WriteString("GAMMA", "5"); // replaced where it stands
+    ini.WriteString("Room", "7");  // added after the section's last line
     ini.SetSection("New");
-    ini.WriteString("X", "y");        // a new section at the end
-    EXPECT_EQ(ReadText(path), "; my settings\r\n[Settings]\r\nSound=1\r\n; keep me\r\nGAMMA=5\r\nRoom=7\r\n\r\n"
-                              "[Player]\r\nName=Ann\r\n\r\n[New]\r\nX=y\r\n");
+    ini.WriteString("X", "y"); // a new section at the end
+    EXPECT_EQ(ReadText(path),
+              "; my settings\r\n[Settings]\r\nSound=1\r\n; keep me\r\nGAMMA=5\r\nRoom=7\r\n\r\n"
+              "[Player]\r\nName=Ann\r\n\r\n[New]\r\nX=y\r\n");
 
     ini.SetSection("Settings");
     ini.WriteString("Sound", nullptr); // a null value removes the key
     ini.SetSection("Player");
     ini.WriteString(nullptr, nullptr); // a null key removes the section
-    EXPECT_EQ(ReadText(path), "; my settings\r\n[Settings]\r\n; keep me\r\nGAMMA=5\r\nRoom=7\r\n\r\n[New]\r\nX=y\r\n");
+    EXPECT_EQ(ReadText(path),
+              "; my settings\r\n[Settings]\r\n; keep me\r\nGAMMA=5\r\nRoom=7\r\n\r\n[New]\r\nX=y\r\n");
 }
 
 TEST(IniFile, UnwritableFileIsReportedAndLeavesNothingBehind) {

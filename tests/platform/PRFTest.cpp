@@ -11,7 +11,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 void Put32(Bytes& b, uint32_t v, bool big = false) {
-    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(big ? v >> (24 - 8 * i) : v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(uint8_t(big ? v >> (24 - 8 * i) : v >> (8 * i)));
 }
 void Put16(Bytes& b, uint16_t v) {
     b.push_back(uint8_t(v));
@@ -41,7 +42,8 @@ struct Fixture {
         PutText(b, "tune");
         b.insert(b.end(), {'a', 'b', 'c'});
         PutText(b, "");
-        for (char c : std::string("pixels")) b.push_back(uint8_t(c));
+        for (char c : std::string("pixels"))
+            b.push_back(uint8_t(c));
         return b;
     }
 };
@@ -104,7 +106,8 @@ TEST(PRF, CreateWritesTheEmpty64ByteArchive) {
     Bytes b = zeltest::ReadFileBytes(path);
     ASSERT_EQ(b.size(), 64u);
     const uint32_t expected[] = {1, 0x00465250, 2, 64, 40, 24, 1, 1, 0, 0, 24, 0, 0, 0, 0, 0};
-    for (size_t i = 0; i < 16; ++i) EXPECT_EQ(Get32(b, 4 * i), expected[i]) << "field " << i;
+    for (size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(Get32(b, 4 * i), expected[i]) << "field " << i;
     PRF reopened;
     ASSERT_TRUE(reopened.Open(path.c_str(), "rb"));
     EXPECT_EQ(reopened.GetCount(), 1);
@@ -164,7 +167,8 @@ TEST(PRF, AddReopenReplaceAndDelete) {
 TEST(PRF, AddFileCopiesInChunksAndReportsProblems) {
     zeltest::TempDir dir;
     Bytes big(40000);
-    for (size_t i = 0; i < big.size(); ++i) big[i] = uint8_t(i * 7);
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = uint8_t(i * 7);
     zeltest::WriteFileBytes(dir / "big.bin", big);
     PRF prf;
     ASSERT_TRUE(prf.Create((dir / "a.prf").c_str()));
@@ -254,7 +258,8 @@ TEST(PRF, TruncatedAndGarbageArchivesAreRefused) {
     Bytes good = Version2(false);
     auto withField = [&](size_t at, uint32_t v) {
         Bytes b = good;
-        for (size_t i = 0; i < 4 && at + i < b.size(); ++i) b.at(at + i) = uint8_t(v >> (8 * i));
+        for (size_t i = 0; i < 4 && at + i < b.size(); ++i)
+            b.at(at + i) = uint8_t(v >> (8 * i));
         return b;
     };
     size_t dirAt = Get32(good, 20);
@@ -273,8 +278,8 @@ TEST(PRF, TruncatedAndGarbageArchivesAreRefused) {
         {"count that overflows 32 bits", withField(dirAt, 0x10000001)},
         {"entry size past the end", withField(dirAt + 8 + 12, 0xFFFFFFFF)},
         {"entry offset past the end", withField(dirAt + 8 + 8, 5000)},
-        {"random bytes", Bytes{0xDE, 0xAD, 0xBE, 0xEF, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                               17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
+        {"random bytes", Bytes{0xDE, 0xAD, 0xBE, 0xEF, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                               13,   14,   15,   16,   17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,7 +315,8 @@ TEST(PRF, RefusesToRewriteAnArchiveWhoseDataOverlap) {
     Bytes b = Version2(false);
     size_t dirAt = Get32(b, 20);
     // Make the TEX datum start inside the SONG datum.
-    for (int i = 0; i < 4; ++i) b[dirAt + 8 + 8 + i] = uint8_t((26 >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        b[dirAt + 8 + 8 + i] = uint8_t((26 >> (8 * i)) & 0xFF);
     zeltest::WriteFileBytes(dir / "x.prf", b);
     PRF prf;
     ASSERT_TRUE(prf.Open((dir / "x.prf").c_str(), "rb+"));

@@ -13,7 +13,8 @@ class ResourceIniTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::ofstream(dir / "7.INI", std::ios::binary)
-            << "; face parts\r\n[Eyes]\r\n  Width = 40 \r\nheight=12\r\n; note=no\r\nnoequals\r\n[Eyes2]\r\nOnly=2\n\n\n"
+            << "; face parts\r\n[Eyes]\r\n  Width = 40 \r\nheight=12\r\n; "
+               "note=no\r\nnoequals\r\n[Eyes2]\r\nOnly=2\n\n\n"
                "[Mouth]\rWidth=9\r[eyes]\r\nLate=1\r\n   \r\n[Hair]\nColor=red";
         AddResourceFolder(dir.Path().c_str());
         app.Init();

@@ -34,7 +34,8 @@ protected:
         std::filesystem::create_directories(p.parent_path());
         PRF prf;
         ASSERT_TRUE(prf.Create(p.c_str()));
-        for (auto& [number, text] : items) ASSERT_TRUE(prf.AddData(text.data(), uint32_t(text.size()), type, number, ""));
+        for (auto& [number, text] : items)
+            ASSERT_TRUE(prf.AddData(text.data(), uint32_t(text.size()), type, number, ""));
     }
 
     // Starts the application, whose manager finds the archives the tables name.
@@ -68,8 +69,9 @@ TEST_F(ResourceTest, LooseFilesInFolderOrderWithOptionalSubfolders) {
     Put("two/10.TEX", "two");
     Put("two/11.TEX", "two-11");
     Put("one/optional/12.TEX", "opt-12");
-    Put("two/12.TEX", "two-12"); // a plain file of a later folder loses to the optional subfolder of an earlier one
-    Put("one/13.CDS", "lips");  // the type's trailing blank is dropped from the extension
+    Put("two/12.TEX",
+        "two-12"); // a plain file of a later folder loses to the optional subfolder of an earlier one
+    Put("one/13.CDS", "lips"); // the type's trailing blank is dropped from the extension
     AddResourceFolder(Folder("one").c_str());
     AddResourceFolder((Folder("two") + "/").c_str()); // a doubled separator collapses
     AddResourceFolder("");                            // ignored
@@ -77,7 +79,7 @@ TEST_F(ResourceTest, LooseFilesInFolderOrderWithOptionalSubfolders) {
     AddResourcePackageName("main.prf");
     Archive("prf/main.prf", {{10, "archived"}, {14, "archived-14"}});
     Start();
-    EXPECT_EQ(Load(kResTEX, 10), "one");      // loose beats every archive
+    EXPECT_EQ(Load(kResTEX, 10), "one"); // loose beats every archive
     EXPECT_EQ(Load(kResTEX, 11), "two-11");
     EXPECT_EQ(Load(kResTEX, 12), "opt-12");
     EXPECT_EQ(Load(kResCDS, 13), "lips");
@@ -195,7 +197,8 @@ TEST_F(ResourceTest, PurgeFreesOnlyUnlockedWhileAboveTheLevel) {
     Start();
     ResourceManager* rm = app->m_poResourceManager;
     Resource* r[4];
-    for (int i = 0; i < 4; ++i) r[i] = rm->Get(kResTEX, 100 + i);
+    for (int i = 0; i < 4; ++i)
+        r[i] = rm->Get(kResTEX, 100 + i);
     rm->Purge(0);
     EXPECT_EQ(rm->GetCacheSize(), 4); // every one locked
     rm->Release(r[0]);
@@ -210,7 +213,8 @@ TEST_F(ResourceTest, PurgeFreesOnlyUnlockedWhileAboveTheLevel) {
     EXPECT_EQ(rm->GetCacheSize(), 0);
 
     // With the allocator's count: each purged resource brings it down by 100.
-    for (int i = 0; i < 4; ++i) rm->Preload(kResTEX, 200 + i);
+    for (int i = 0; i < 4; ++i)
+        rm->Preload(kResTEX, 200 + i);
     rm->AddResource(nullptr); // ignored
     EXPECT_EQ(rm->GetCacheSize(), 4);
     SetBytesInUseHook([&] { return 1000 - 100 * (4 - rm->GetCacheSize()); });
@@ -226,7 +230,8 @@ TEST_F(ResourceTest, PurgeMemoryVisitsEveryManagerAndUsesTheBudget) {
     Start();
     ResourceManager second("sub");
     EXPECT_EQ(app->m_poResourceManagers->Size(), 2);
-    for (ResourceManager* rm : {app->m_poResourceManager, &second}) rm->Preload(kResTEX, 1);
+    for (ResourceManager* rm : {app->m_poResourceManager, &second})
+        rm->Preload(kResTEX, 1);
     app->m_iResourceCacheBudget = 500;
     int64_t inUse = 400;
     SetBytesInUseHook([&] { return inUse; });
@@ -235,7 +240,8 @@ TEST_F(ResourceTest, PurgeMemoryVisitsEveryManagerAndUsesTheBudget) {
     inUse = 600;
     app->PurgeMemory(-1); // the count never drops here, so both managers purge
     EXPECT_EQ(app->m_poResourceManager->GetCacheSize() + second.GetCacheSize(), 0);
-    for (ResourceManager* rm : {app->m_poResourceManager, &second}) rm->Preload(kResTEX, 1);
+    for (ResourceManager* rm : {app->m_poResourceManager, &second})
+        rm->Preload(kResTEX, 1);
     SetBytesInUseHook(nullptr);
     app->PurgeMemory(0); // no count at all: level 0 still frees everything unlocked
     EXPECT_EQ(app->m_poResourceManager->GetCacheSize() + second.GetCacheSize(), 0);
@@ -281,10 +287,12 @@ TEST_F(ResourceTest, ListResourcesLogsEachLoad) {
     Load(kResTEX, 42);
     std::string all = log.All();
     EXPECT_NE(all.find("Resource " + Folder("one") + "/40.TEX loaded.  \r\n"), std::string::npos) << all;
-    EXPECT_NE(all.find("Resource 41.TEX  not found!  Resource 41.TEX  loaded from " + Folder("a") + "/main.prf\r\n"),
+    EXPECT_NE(all.find("Resource 41.TEX  not found!  Resource 41.TEX  loaded from " + Folder("a") +
+                       "/main.prf\r\n"),
               std::string::npos)
         << all;
-    EXPECT_NE(all.find("Resource 42.TEX  not found!  Resource 42.TEX  not found in .prf!\r\n"), std::string::npos);
+    EXPECT_NE(all.find("Resource 42.TEX  not found!  Resource 42.TEX  not found in .prf!\r\n"),
+              std::string::npos);
     EXPECT_FALSE(log.Contains("failed to load"));
     EXPECT_EQ(serviced, 4); // before each search, and after the archive that lacked 42
 }
@@ -358,12 +366,14 @@ TEST_F(ResourceTest, ResourceEdgeCases) {
 
 TEST_F(ResourceTest, FullTablesAssert) {
     zeltest::LogCapture log;
-    for (int i = 0; i < 200; ++i) AddResourceFolder(("f" + std::to_string(i)).c_str());
+    for (int i = 0; i < 200; ++i)
+        AddResourceFolder(("f" + std::to_string(i)).c_str());
     EXPECT_FALSE(log.Contains("Assert:"));
     AddResourceFolder("one too many");
     EXPECT_TRUE(log.Contains("Assert: false"));
     EXPECT_STREQ(GetResourceFolder(199), "f199");
     EXPECT_EQ(GetResourceFolder(200), nullptr);
-    for (int i = 0; i < 101; ++i) AddResourcePackageName("p");
+    for (int i = 0; i < 101; ++i)
+        AddResourcePackageName("p");
     EXPECT_EQ(log.Count("Assert: false"), 2);
 }

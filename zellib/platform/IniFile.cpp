@@ -19,7 +19,9 @@ bool VIniFile::Open(const char* file, const char* section) {
     return true;
 }
 
-void VIniFile::SetSection(const char* section) { m_sSection = section ? section : ""; }
+void VIniFile::SetSection(const char* section) {
+    m_sSection = section ? section : "";
+}
 
 int VIniFile::GetInt(const char* key, int defaultValue) {
     char def[32];
@@ -39,9 +41,13 @@ void VIniFile::SetInt(const char* key, int value) {
     WriteString(key, buf);
 }
 
-bool VIniFile::GetBool(const char* key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) != 0; }
+bool VIniFile::GetBool(const char* key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) != 0;
+}
 
-void VIniFile::SetBool(const char* key, bool value) { SetInt(key, value ? 1 : 0); }
+void VIniFile::SetBool(const char* key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 
 namespace {
 
@@ -101,7 +107,9 @@ bool KeyOf(const std::string& line, std::string& key, std::string* value) {
     return true;
 }
 
-bool SameName(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+bool SameName(const std::string& a, const char* b) {
+    return strcasecmp(a.c_str(), b) == 0;
+}
 
 void CopyOut(const char* text, char* out, int size) {
     size_t n = strlen(text);
@@ -112,7 +120,9 @@ void CopyOut(const char* text, char* out, int size) {
 
 } // namespace
 
-IniFile::IniFile(const char* file, const char* section) { Open(file, section); }
+IniFile::IniFile(const char* file, const char* section) {
+    Open(file, section);
+}
 
 void IniFile::GetString(const char* key, const char* defaultValue, char* out, int size) {
     if (!out || size <= 0) return;
@@ -135,7 +145,9 @@ void IniFile::GetString(const char* key, const char* defaultValue, char* out, in
     CopyOut(def, out, size);
 }
 
-void IniFile::WriteString(const char* key, const char* value) { Write(key, value); }
+void IniFile::WriteString(const char* key, const char* value) {
+    Write(key, value);
+}
 
 bool IniFile::Write(const char* key, const char* value) {
     IniText text;
@@ -170,8 +182,10 @@ bool IniFile::Write(const char* key, const char* value) {
             if (!Trim(lines[i]).empty()) lastFilled = i;
         }
         if (found != SIZE_MAX) {
-            if (value) lines[found] = std::string(key) + "=" + value;
-            else lines.erase(lines.begin() + long(found));
+            if (value)
+                lines[found] = std::string(key) + "=" + value;
+            else
+                lines.erase(lines.begin() + long(found));
         } else if (value) {
             lines.insert(lines.begin() + long(lastFilled + 1), std::string(key) + "=" + value);
         } else {

@@ -16,7 +16,9 @@ uint32_t Swap32(uint32_t v) {
 uint32_t Read32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint32_t Read32(const uint8_t* p, bool swap) { return swap ? Swap32(Read32(p)) : Read32(p); }
+uint32_t Read32(const uint8_t* p, bool swap) {
+    return swap ? Swap32(Read32(p)) : Read32(p);
+}
 uint16_t Read16(const uint8_t* p, bool swap) {
     return swap ? uint16_t(p[0] << 8 | p[1]) : uint16_t(p[0] | p[1] << 8);
 }
@@ -32,7 +34,9 @@ bool EntryLess(const PrfEntry& a, const PrfEntry& b) {
     return int32_t(a.m_uType) < int32_t(b.m_uType);
 }
 
-bool SeekTo(FILE* f, uint32_t offset) { return fseek(f, long(offset), SEEK_SET) == 0; }
+bool SeekTo(FILE* f, uint32_t offset) {
+    return fseek(f, long(offset), SEEK_SET) == 0;
+}
 
 struct Extension {
     uint32_t type;
@@ -45,7 +49,9 @@ const Extension kExtensions[] = {
 };
 } // namespace
 
-PRF::~PRF() { Close(); }
+PRF::~PRF() {
+    Close();
+}
 
 void PRF::Close() {
     if (m_pFile) fclose(m_pFile);
@@ -71,7 +77,9 @@ void PRF::MakeEmpty(const char* reason) {
     Close();
 }
 
-void PRF::SortEntries() { std::stable_sort(m_aEntries.begin(), m_aEntries.end(), EntryLess); }
+void PRF::SortEntries() {
+    std::stable_sort(m_aEntries.begin(), m_aEntries.end(), EntryLess);
+}
 
 bool PRF::ReadDirectory() {
     m_aEntries.clear();
@@ -96,7 +104,8 @@ bool PRF::ReadDirectory() {
     bool version1 = m_uVersion == 1;
     uint32_t headSize = version1 ? 4 : 8;
 
-    if (m_uDirectoryOffset < kHeaderSize || uint64_t(m_uDirectoryOffset) + m_uDirectorySize > uint64_t(fileLength)) {
+    if (m_uDirectoryOffset < kHeaderSize ||
+        uint64_t(m_uDirectoryOffset) + m_uDirectorySize > uint64_t(fileLength)) {
         MakeEmpty("its directory lies outside the file");
         return false;
     }
@@ -138,8 +147,10 @@ int PRF::FindEntry(uint32_t type, int32_t number) const {
         int middle = (low + high) / 2;
         const PrfEntry& e = m_aEntries[size_t(middle)];
         if (e.m_iNumber == number && e.m_uType == type) return middle;
-        if (e.m_iNumber < number || (e.m_iNumber == number && int32_t(e.m_uType) < int32_t(type))) low = middle + 1;
-        else high = middle - 1;
+        if (e.m_iNumber < number || (e.m_iNumber == number && int32_t(e.m_uType) < int32_t(type)))
+            low = middle + 1;
+        else
+            high = middle - 1;
     }
     return -1;
 }
@@ -246,8 +257,9 @@ bool PRF::WriteDirectoryAndHeader() {
     Put32(h + 12, m_uDirectoryEndAtCreation);
     Put32(h + 16, m_uDirectorySize);
     Put32(h + 20, m_uDirectoryOffset);
-    bool ok = SeekTo(m_pFile, m_uDirectoryOffset) && fwrite(dir.data(), 1, dir.size(), m_pFile) == dir.size() &&
-              SeekTo(m_pFile, 0) && fwrite(h, 1, kHeaderSize, m_pFile) == kHeaderSize && fflush(m_pFile) == 0;
+    bool ok = SeekTo(m_pFile, m_uDirectoryOffset) &&
+              fwrite(dir.data(), 1, dir.size(), m_pFile) == dir.size() && SeekTo(m_pFile, 0) &&
+              fwrite(h, 1, kHeaderSize, m_pFile) == kHeaderSize && fflush(m_pFile) == 0;
     if (!ok) DebugPrintf("Cannot write the directory of resource archive %s.\n", m_sFileName.c_str());
     return ok;
 }
@@ -273,7 +285,8 @@ bool PRF::CheckWritable() {
         end = uint64_t(e.m_uOffset) + e.m_uSize;
     }
     if (end > m_uDirectoryOffset) {
-        DebugPrintf("Resource archive %s cannot be rewritten: data lie behind its directory.\n", m_sFileName.c_str());
+        DebugPrintf("Resource archive %s cannot be rewritten: data lie behind its directory.\n",
+                    m_sFileName.c_str());
         return false;
     }
     return true;
@@ -287,8 +300,10 @@ bool PRF::AddFile(const char* sourcePath, uint32_t type, int32_t number, const c
     }
     long length = GetFileLength(source);
     bool ok = false;
-    if (length < 0 || uint64_t(length) > UINT32_MAX) DebugPrintf("Error reading file: %s.\n", sourcePath);
-    else ok = AddSource(source, nullptr, uint32_t(length), type, number, name);
+    if (length < 0 || uint64_t(length) > UINT32_MAX)
+        DebugPrintf("Error reading file: %s.\n", sourcePath);
+    else
+        ok = AddSource(source, nullptr, uint32_t(length), type, number, name);
     fclose(source);
     return ok;
 }
@@ -307,8 +322,8 @@ bool PRF::AddSource(FILE* source, const void* bytes, uint32_t size, uint32_t typ
     }
     size_t nameLength = name ? strlen(name) : 0;
     if (nameLength > kMaxName) {
-        DebugPrintf("Resource %d.%c%c%c%c: its name is longer than %zu characters.\n", number, RES_TYPE_CHARS(type),
-                    kMaxName);
+        DebugPrintf("Resource %d.%c%c%c%c: its name is longer than %zu characters.\n", number,
+                    RES_TYPE_CHARS(type), kMaxName);
         return false;
     }
     fflush(m_pFile);
@@ -325,11 +340,14 @@ bool PRF::AddSource(FILE* source, const void* bytes, uint32_t size, uint32_t typ
     bool ok = SeekTo(m_pFile, m_uDirectoryOffset);
     if (ok && m_uNamesFlag) ok = fwrite(name ? name : "", 1, nameLength + 1, m_pFile) == nameLength + 1;
     if (ok && size) {
-        if (source) ok = CopyFileData(m_pFile, source, long(size));
-        else ok = fwrite(bytes, 1, size, m_pFile) == size;
+        if (source)
+            ok = CopyFileData(m_pFile, source, long(size));
+        else
+            ok = fwrite(bytes, 1, size, m_pFile) == size;
     }
     if (!ok) {
-        DebugPrintf("Cannot write resource %d.%c%c%c%c to %s.\n", number, RES_TYPE_CHARS(type), m_sFileName.c_str());
+        DebugPrintf("Cannot write resource %d.%c%c%c%c to %s.\n", number, RES_TYPE_CHARS(type),
+                    m_sFileName.c_str());
         WriteDirectoryAndHeader(); // puts the old directory back over the partial datum
         return false;
     }
@@ -365,8 +383,10 @@ bool PRF::DeleteResource(uint32_t type, int32_t number) {
     }
     m_aEntries.erase(m_aEntries.begin() + index);
     for (PrfEntry& e : m_aEntries) {
-        if (e.m_uOffset >= end) e.m_uOffset -= gone.m_uSize;
-        else if (e.m_uOffset > gone.m_uOffset) e.m_uOffset = gone.m_uOffset; // an empty datum inside it
+        if (e.m_uOffset >= end)
+            e.m_uOffset -= gone.m_uSize;
+        else if (e.m_uOffset > gone.m_uOffset)
+            e.m_uOffset = gone.m_uOffset; // an empty datum inside it
     }
     m_uDirectoryOffset -= gone.m_uSize;
     return WriteDirectoryAndHeader();
@@ -394,7 +414,8 @@ bool PRF::ExtractAll(const char* folder) {
             continue;
         }
         if (e.m_uType == kResSYNC)
-            for (uint32_t k = 0; k + 1 < size; k += 2) std::swap(data[k], data[k + 1]);
+            for (uint32_t k = 0; k + 1 < size; k += 2)
+                std::swap(data[k], data[k + 1]);
         fs::path tmp = target;
         tmp += ".tmp";
         FILE* out = fopen(tmp.c_str(), "wb");

@@ -15,7 +15,8 @@
 bool ResTypeFromString(const char* text, uint32_t* type) {
     if (!text || strlen(text) > 4) return false;
     char c[4] = {' ', ' ', ' ', ' '};
-    for (size_t i = 0; text[i]; ++i) c[i] = char(toupper(static_cast<unsigned char>(text[i])));
+    for (size_t i = 0; text[i]; ++i)
+        c[i] = char(toupper(static_cast<unsigned char>(text[i])));
     *type = uint32_t(uint8_t(c[0])) | uint32_t(uint8_t(c[1])) << 8 | uint32_t(uint8_t(c[2])) << 16 |
             uint32_t(uint8_t(c[3])) << 24;
     return true;
@@ -27,9 +28,15 @@ std::string ResTypeToString(uint32_t type) {
 }
 
 namespace {
-bool LookInPrfsOnly() { return g_poApplication && g_poApplication->m_bLookInPrfsOnly; }
-bool ListResources() { return g_poApplication && g_poApplication->m_bListResources; }
-bool NoDisc() { return g_poApplication && g_poApplication->m_bNoDisc; }
+bool LookInPrfsOnly() {
+    return g_poApplication && g_poApplication->m_bLookInPrfsOnly;
+}
+bool ListResources() {
+    return g_poApplication && g_poApplication->m_bListResources;
+}
+bool NoDisc() {
+    return g_poApplication && g_poApplication->m_bNoDisc;
+}
 
 // The type as a file extension: what a loose file is named with. Empty when a
 // character could not be part of a file name.
@@ -97,15 +104,19 @@ Resource::Resource(uint32_t type, int32_t number, const void* bytes, uint32_t si
 Resource::~Resource() {
     delete[] m_pData;
     if (m_pFile && m_bOwnsFile) fclose(m_pFile);
-    for (int i = 0; i < kNumExtraData; ++i) FreeExtraData(i);
+    for (int i = 0; i < kNumExtraData; ++i)
+        FreeExtraData(i);
 }
 
 void Resource::FreeExtraData(int index) {
     ExtraData& x = m_aExtraData[index];
     if (x.m_bOwned && x.m_pBlock) {
-        if (x.m_pfnDeleter) x.m_pfnDeleter(x.m_pBlock);
-        else if (x.m_bArray) delete[] static_cast<uint8_t*>(x.m_pBlock);
-        else ::operator delete(x.m_pBlock);
+        if (x.m_pfnDeleter)
+            x.m_pfnDeleter(x.m_pBlock);
+        else if (x.m_bArray)
+            delete[] static_cast<uint8_t*>(x.m_pBlock);
+        else
+            ::operator delete(x.m_pBlock);
     }
     x = ExtraData();
 }
@@ -118,8 +129,10 @@ bool Resource::SetExtraData(int index, void* block, bool copy, uint32_t size, bo
     ExtraData& x = m_aExtraData[index];
     if (copy) {
         uint8_t* p = new uint8_t[size];
-        if (block) memcpy(p, block, size);
-        else memset(p, 0, size);
+        if (block)
+            memcpy(p, block, size);
+        else
+            memset(p, 0, size);
         x.m_pBlock = p;
         x.m_bArray = true;
     } else {
@@ -148,22 +161,27 @@ void Resource::ClearLoad() {
 }
 
 void Resource::Load(ResourceManager* manager, int mode) {
-    for (int i = 0; i < kNumExtraData; ++i) FreeExtraData(i);
+    for (int i = 0; i < kNumExtraData; ++i)
+        FreeExtraData(i);
     if (mode != kMadeInMemory) ClearLoad();
     m_poManager = manager ? manager : (g_poApplication ? g_poApplication->m_poResourceManager : nullptr);
     if (mode == kMadeInMemory) return;
     if (m_iNumber == 0 && m_szName[0] == 0) return;
 
     ServiceSound(); // streamed music keeps playing through long loads
-    if (mode == kStreamed) LoadStreamed();
-    else LoadInMemory();
+    if (mode == kStreamed)
+        LoadStreamed();
+    else
+        LoadInMemory();
 
     bool failed = mode == kStreamed ? m_pFile == nullptr : m_pData == nullptr;
     if (ListResources()) {
         DebugString("\r\n");
     } else if (failed && m_uType != kResCMP) { // a missing compressed sound is normal
-        if (m_szName[0]) DebugPrintf("Resource %s.%c%c%c%c failed to load!\r\n", m_szName, RES_TYPE_CHARS(m_uType));
-        else DebugPrintf("Resource %d.%c%c%c%c failed to load!\r\n", m_iNumber, RES_TYPE_CHARS(m_uType));
+        if (m_szName[0])
+            DebugPrintf("Resource %s.%c%c%c%c failed to load!\r\n", m_szName, RES_TYPE_CHARS(m_uType));
+        else
+            DebugPrintf("Resource %d.%c%c%c%c failed to load!\r\n", m_iNumber, RES_TYPE_CHARS(m_uType));
     }
 }
 
@@ -185,8 +203,10 @@ void Resource::LoadStreamed() {
             m_uStreamSize = m_uDataSize = uint32_t(len);
             if (list) DebugPrintf("Resource %s found.  ", path.c_str());
         } else if (list) {
-            if (m_szName[0]) DebugPrintf("Resource %s.%c%c%c%c not found!  ", m_szName, RES_TYPE_CHARS(m_uType));
-            else DebugPrintf("Resource %d.%c%c%c%c not found!  ", m_iNumber, RES_TYPE_CHARS(m_uType));
+            if (m_szName[0])
+                DebugPrintf("Resource %s.%c%c%c%c not found!  ", m_szName, RES_TYPE_CHARS(m_uType));
+            else
+                DebugPrintf("Resource %d.%c%c%c%c not found!  ", m_iNumber, RES_TYPE_CHARS(m_uType));
         }
     }
     if (m_pFile) return;
@@ -206,7 +226,9 @@ void Resource::LoadStreamed() {
             m_bOwnsFile = false;
             m_uStreamOffset = offset;
             m_uStreamSize = size;
-            if (list) DebugPrintf("Resource %d.%c%c%c%c found in %s", m_iNumber, RES_TYPE_CHARS(m_uType), prf->GetFileName());
+            if (list)
+                DebugPrintf("Resource %d.%c%c%c%c found in %s", m_iNumber, RES_TYPE_CHARS(m_uType),
+                            prf->GetFileName());
             return;
         }
         ServiceSound();
@@ -233,8 +255,10 @@ void Resource::LoadInMemory() {
             }
             fclose(f);
         } else if (list) {
-            if (m_szName[0]) DebugPrintf("Resource %s.%c%c%c%c not found!  ", m_szName, RES_TYPE_CHARS(m_uType));
-            else DebugPrintf("Resource %d.%c%c%c%c not found!  ", m_iNumber, RES_TYPE_CHARS(m_uType));
+            if (m_szName[0])
+                DebugPrintf("Resource %s.%c%c%c%c not found!  ", m_szName, RES_TYPE_CHARS(m_uType));
+            else
+                DebugPrintf("Resource %d.%c%c%c%c not found!  ", m_iNumber, RES_TYPE_CHARS(m_uType));
         }
     }
     if (m_pData) return;
@@ -252,7 +276,9 @@ void Resource::LoadInMemory() {
         if (prf->ReadResource(m_uType, m_iNumber, &data, &size) && data) {
             m_pData = data;
             m_uDataSize = size;
-            if (list) DebugPrintf("Resource %d.%c%c%c%c loaded from %s", m_iNumber, RES_TYPE_CHARS(m_uType), prf->GetFileName());
+            if (list)
+                DebugPrintf("Resource %d.%c%c%c%c loaded from %s", m_iNumber, RES_TYPE_CHARS(m_uType),
+                            prf->GetFileName());
             return;
         }
         ServiceSound();

@@ -33,7 +33,8 @@ bool ResTypeFromString(const char* text, uint32_t* type);
 // The four characters in order, trailing blanks kept.
 std::string ResTypeToString(uint32_t type);
 // The characters for "%c%c%c%c".
-#define RES_TYPE_CHARS(t) char((t) & 0xFF), char(((t) >> 8) & 0xFF), char(((t) >> 16) & 0xFF), char(((t) >> 24) & 0xFF)
+#define RES_TYPE_CHARS(t)                                                                                    \
+    char((t)&0xFF), char(((t) >> 8) & 0xFF), char(((t) >> 16) & 0xFF), char(((t) >> 24) & 0xFF)
 
 class Resource : public Object {
 public:

@@ -23,9 +23,13 @@ ResourceIniFile::ResourceIniFile(int32_t number, ResourceManager* manager) {
     if (!HasData()) ZEL_ASSERT_EXPR("m_poResource");
 }
 
-ResourceIniFile::~ResourceIniFile() { delete m_poResource; }
+ResourceIniFile::~ResourceIniFile() {
+    delete m_poResource;
+}
 
-bool ResourceIniFile::HasData() const { return m_poResource && m_poResource->GetData(); }
+bool ResourceIniFile::HasData() const {
+    return m_poResource && m_poResource->GetData();
+}
 
 void ResourceIniFile::SetSection(const char* section) {
     if (!section || strcasecmp(section, m_sSection.c_str()) != 0) m_uSectionStart = 0;
@@ -33,16 +37,20 @@ void ResourceIniFile::SetSection(const char* section) {
     m_sSection = section ? section : "";
 }
 
-void ResourceIniFile::WriteString(const char*, const char*) { ZEL_ASSERT_EXPR("false"); }
+void ResourceIniFile::WriteString(const char*, const char*) {
+    ZEL_ASSERT_EXPR("false");
+}
 
 bool ResourceIniFile::NextLine(size_t& pos, const char*& line, size_t& length) const {
     const char* text = static_cast<const char*>(m_poResource->GetData());
     size_t size = m_poResource->GetSize();
     // Runs of line breaks, and lines holding only blanks, separate lines.
-    while (pos < size && (text[pos] == '\r' || text[pos] == '\n' || text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    while (pos < size && (text[pos] == '\r' || text[pos] == '\n' || text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
     if (pos >= size) return false;
     size_t start = pos;
-    while (pos < size && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    while (pos < size && text[pos] != '\r' && text[pos] != '\n')
+        ++pos;
     line = text + start;
     length = pos - start;
     return true;
@@ -80,11 +88,13 @@ void ResourceIniFile::GetString(const char* key, const char* defaultValue, char*
         const char* eq = static_cast<const char*>(memchr(line, '=', length));
         if (!eq) continue;
         size_t keyLength = size_t(eq - line);
-        while (keyLength > 0 && (line[keyLength - 1] == ' ' || line[keyLength - 1] == '\t')) --keyLength;
+        while (keyLength > 0 && (line[keyLength - 1] == ' ' || line[keyLength - 1] == '\t'))
+            --keyLength;
         if (!SameText(line, keyLength, key)) continue;
         const char* value = eq + 1;
         const char* end = line + length;
-        while (value < end && (*value == ' ' || *value == '\t')) ++value;
+        while (value < end && (*value == ' ' || *value == '\t'))
+            ++value;
         CopyOut(value, size_t(end - value), out, size);
         return;
     }

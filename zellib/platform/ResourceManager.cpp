@@ -41,27 +41,49 @@ const char* TableEntry(char** table, int size, int index) {
     return index >= 0 && index < size ? table[index] : nullptr;
 }
 
-bool ListPrfsFound() { return !g_poApplication || g_poApplication->m_bListPrfsFound; }
+bool ListPrfsFound() {
+    return !g_poApplication || g_poApplication->m_bListPrfsFound;
+}
 } // namespace
 
-void AddPrfFolder(const char* path) { AddToTable(g_apszPrfFolders, kMaxPrfFolders, path); }
-void AddResourceFolder(const char* path) { AddToTable(g_apszResourceFolders, kMaxResourceFolders, path); }
-void AddResourcePackageName(const char* fileName) { AddToTable(g_apszPackageNames, kMaxPackageNames, fileName); }
-void FreePrfFolders() { ClearTable(g_apszPrfFolders, kMaxPrfFolders); }
-void ClearResourceFolders() { ClearTable(g_apszResourceFolders, kMaxResourceFolders); }
-void ClearPrfNames() { ClearTable(g_apszPackageNames, kMaxPackageNames); }
-const char* GetPrfFolder(int index) { return TableEntry(g_apszPrfFolders, kMaxPrfFolders, index); }
-const char* GetResourceFolder(int index) { return TableEntry(g_apszResourceFolders, kMaxResourceFolders, index); }
-const char* GetResourcePackageName(int index) { return TableEntry(g_apszPackageNames, kMaxPackageNames, index); }
+void AddPrfFolder(const char* path) {
+    AddToTable(g_apszPrfFolders, kMaxPrfFolders, path);
+}
+void AddResourceFolder(const char* path) {
+    AddToTable(g_apszResourceFolders, kMaxResourceFolders, path);
+}
+void AddResourcePackageName(const char* fileName) {
+    AddToTable(g_apszPackageNames, kMaxPackageNames, fileName);
+}
+void FreePrfFolders() {
+    ClearTable(g_apszPrfFolders, kMaxPrfFolders);
+}
+void ClearResourceFolders() {
+    ClearTable(g_apszResourceFolders, kMaxResourceFolders);
+}
+void ClearPrfNames() {
+    ClearTable(g_apszPackageNames, kMaxPackageNames);
+}
+const char* GetPrfFolder(int index) {
+    return TableEntry(g_apszPrfFolders, kMaxPrfFolders, index);
+}
+const char* GetResourceFolder(int index) {
+    return TableEntry(g_apszResourceFolders, kMaxResourceFolders, index);
+}
+const char* GetResourcePackageName(int index) {
+    return TableEntry(g_apszPackageNames, kMaxPackageNames, index);
+}
 
 ResourceManager::ResourceManager(const char* path) {
     if (path) m_pszPath = strdup(path);
     FindArchives();
-    if (g_poApplication && g_poApplication->m_poResourceManagers) g_poApplication->m_poResourceManagers->AddToEnd(this);
+    if (g_poApplication && g_poApplication->m_poResourceManagers)
+        g_poApplication->m_poResourceManagers->AddToEnd(this);
 }
 
 ResourceManager::~ResourceManager() {
-    if (g_poApplication && g_poApplication->m_poResourceManagers) g_poApplication->m_poResourceManagers->Delete(this);
+    if (g_poApplication && g_poApplication->m_poResourceManagers)
+        g_poApplication->m_poResourceManagers->Delete(this);
     m_oCache.DeleteAll();
     m_oArchives.DeleteAll();
     free(m_pszPath);
@@ -85,7 +107,8 @@ void ResourceManager::FindArchives() {
         if (m_pszPath) {
             TryArchive(dir, m_pszPath);
         } else {
-            for (int n = 0; const char* name = GetResourcePackageName(n); ++n) TryArchive(dir, name);
+            for (int n = 0; const char* name = GetResourcePackageName(n); ++n)
+                TryArchive(dir, name);
         }
     }
     // No drive letters here: the disc's root is the folder that plays the disc.
@@ -94,7 +117,8 @@ void ResourceManager::FindArchives() {
         if (m_pszPath) {
             TryArchive(root, m_pszPath);
         } else {
-            for (int n = 0; const char* name = GetResourcePackageName(n); ++n) TryArchive(root, name);
+            for (int n = 0; const char* name = GetResourcePackageName(n); ++n)
+                TryArchive(root, name);
         }
     }
 }
@@ -163,7 +187,9 @@ void ResourceManager::AddResource(Resource* resource) {
     if (resource) m_oCache.AddToEnd(new ResourceNode(resource));
 }
 
-void ResourceManager::Preload(uint32_t type, int32_t number) { Release(Get(type, number)); }
+void ResourceManager::Preload(uint32_t type, int32_t number) {
+    Release(Get(type, number));
+}
 
 int ResourceManager::GetLockCount(Resource* resource) {
     ResourceNode* node = FindNode(resource);

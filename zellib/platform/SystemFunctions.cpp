@@ -40,7 +40,8 @@ char* CleanPath(char* path) {
             --len;
         }
     }
-    while (len > 0 && path[len - 1] == ' ') path[--len] = '\0';
+    while (len > 0 && path[len - 1] == ' ')
+        path[--len] = '\0';
     return path;
 }
 

@@ -22,17 +22,25 @@ BytesInUseHook& BytesHook() {
 }
 } // namespace
 
-void SetSoundServiceHook(SoundServiceHook hook) { ServiceHook() = std::move(hook); }
+void SetSoundServiceHook(SoundServiceHook hook) {
+    ServiceHook() = std::move(hook);
+}
 
 void ServiceSound() {
     if (ServiceHook()) ServiceHook()();
 }
 
-void SetBytesInUseHook(BytesInUseHook hook) { BytesHook() = std::move(hook); }
+void SetBytesInUseHook(BytesInUseHook hook) {
+    BytesHook() = std::move(hook);
+}
 
-int64_t GetBytesInUse() { return BytesHook() ? BytesHook()() : 0; }
+int64_t GetBytesInUse() {
+    return BytesHook() ? BytesHook()() : 0;
+}
 
-bool BytesInUseAbove(int64_t level) { return level <= 0 || GetBytesInUse() > level; }
+bool BytesInUseAbove(int64_t level) {
+    return level <= 0 || GetBytesInUse() > level;
+}
 
 VApplication::VApplication() {
     ZEL_ASSERT(g_poApplication == nullptr);
@@ -45,7 +53,9 @@ VApplication::~VApplication() {
     if (g_poApplication == this) g_poApplication = nullptr;
 }
 
-VIniFile* VApplication::CreateIniFile(const char* file, const char* section) { return new IniFile(file, section); }
+VIniFile* VApplication::CreateIniFile(const char* file, const char* section) {
+    return new IniFile(file, section);
+}
 
 bool VApplication::OpenSettings(const char* path) {
     CloseSettings();
@@ -94,7 +104,8 @@ void VApplication::Exit() {
     m_poResourceManager = nullptr;
     if (m_poResourceManagers) {
         // The managers belong to their creators; only the list goes.
-        while (m_poResourceManagers->Size() > 0) m_poResourceManagers->DeleteAt(m_poResourceManagers->Size() - 1);
+        while (m_poResourceManagers->Size() > 0)
+            m_poResourceManagers->DeleteAt(m_poResourceManagers->Size() - 1);
         delete m_poResourceManagers;
         m_poResourceManagers = nullptr;
     }
@@ -104,6 +115,7 @@ void VApplication::Exit() {
 void VApplication::PurgeMemory(int32_t level) {
     if (level == -1) level = m_iResourceCacheBudget;
     if (!m_poResourceManagers) return;
-    for (Object* o = m_poResourceManagers->First(); o && BytesInUseAbove(level); o = m_poResourceManagers->Next())
+    for (Object* o = m_poResourceManagers->First(); o && BytesInUseAbove(level);
+         o = m_poResourceManagers->Next())
         static_cast<ResourceManager*>(o)->Purge(level);
 }

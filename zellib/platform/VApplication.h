@@ -63,9 +63,9 @@ public:
     bool m_bShowColoredAlpha = false;
 
     // Start-up values, set by the start-up code before Init.
-    char m_cCDDrive = 0;        // the data disc's drive letter, 0 when there is none
-    bool m_bNoDisc = false;     // the data was found only in the program folder
-    std::string m_sDiscRoot;    // drive letters do not exist here: the folder that plays the disc's root
+    char m_cCDDrive = 0;     // the data disc's drive letter, 0 when there is none
+    bool m_bNoDisc = false;  // the data was found only in the program folder
+    std::string m_sDiscRoot; // drive letters do not exist here: the folder that plays the disc's root
     int32_t m_iResourceCacheBudget = 33554432; // bytes; the level -1 of PurgeMemory
 
 private:
