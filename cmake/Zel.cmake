@@ -29,9 +29,13 @@ function(zel_tests name folder)
   add_executable(tests_${name} ${sources})
   target_link_libraries(tests_${name} PRIVATE zel_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
   add_dependencies(tests_${name} dataset)
+  # The environment passes through several list expansions inside
+  # gtest_discover_tests (CMake 3.25), each eating one level of escaping of
+  # the separators; with fewer, every test gets only the first variable.
+  set(sep "\\\\\\\\\\\\\\;")
   gtest_discover_tests(tests_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZEL_DATA_DIR=${ZEL_DATA_DIR};ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <new>
 
 namespace {
 struct DebugState {
@@ -17,8 +18,12 @@ struct DebugState {
     FILE* log = nullptr;
 };
 
+// Lives to the end (logging may happen during shutdown) and is not taken from
+// the heap: the allocator logs, and its first log line may come while the very
+// first allocation of the process is being made.
 DebugState& State() {
-    static DebugState* s = new DebugState; // lives to the end: logging may happen during shutdown
+    alignas(DebugState) static unsigned char storage[sizeof(DebugState)];
+    static DebugState* s = new (storage) DebugState;
     return *s;
 }
 } // namespace
@@ -79,12 +84,15 @@ void DebugString(const char* text) {
     }
 }
 
+// The text is cut at 2,047 characters; a text that long (or longer) is logged cut, then reported.
 void DebugPrintf(const char* format, ...) {
+    if (!format) return;
     char buf[2048];
     va_list args;
     va_start(args, format);
     int n = vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
+    if (n < 0) buf[0] = 0;
     DebugString(buf);
     if (n >= 2047) ZEL_ASSERT_EXPR("nBuf < 2047");
 }

@@ -1,0 +1,169 @@
+// The program's allocator. The global operator new and delete go through one
+// BlockPool: requests up to 224 bytes come from pools of 64-, 128- and 256-byte
+// cells carved out of 64 KiB blocks, larger ones from the C heap. Every
+// allocation carries a header, so exact statistics and a leak report can be kept.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// The 16 bytes just before every address handed out:
+//   -16  u32  guard 0xAAAAAAAA
+//   -12  u16  allocation number (wraps at 65,536)
+//   -10  u8   distance from the base (start of the cell or heap block) to the address, 16 to 31
+//    -9  u8   flags (kBaselineFlag: the cell was live when the leak baseline was marked)
+//    -8  u64  requested size in bytes
+// The base is the address minus that distance, so nothing holds a pointer that
+// would not fit in 32 bits. The address is the base rounded up to 16, plus 16
+// when that leaves less than 16 bytes for the header; hence 32 bytes of overhead.
+struct BlockAllocHeader {
+    uint32_t uGuard;
+    uint16_t uAllocNumber;
+    uint8_t uBaseOffset;
+    uint8_t uFlags;
+    uint64_t uSize;
+};
+static_assert(sizeof(BlockAllocHeader) == 16, "the header must be 16 bytes");
+
+class BlockPool {
+public:
+    static constexpr size_t kBlockSize = 65536;
+    static constexpr int kMaxBlocks = 100;
+    static constexpr int kNumBuckets = 300;
+    static constexpr size_t kOverhead = 32;
+    static constexpr size_t kLargestPooled = 256 - kOverhead; // 224
+    static constexpr uint32_t kGuard = 0xAAAAAAAA;
+    static constexpr uint32_t kFreeGuard = 0xDDDDDDDD;
+    static constexpr uint32_t kFreeMarker = 0xABCDABCD;
+    static constexpr uint8_t kBaselineFlag = 1;
+
+    // Where a pool instance takes its memory from and what it does when the heap
+    // refuses. Null members use the defaults: malloc and free, the application's
+    // purge of the resource caches, the out-of-memory message box, the shell's
+    // memory-statistics switch. Tests give an instance hooks of their own.
+    struct Hooks {
+        void* (*heapAlloc)(size_t) = nullptr;
+        void (*heapFree)(void*) = nullptr;
+        // Purges every cache that can be purged; false when there is nothing to
+        // purge with (no application yet), so the request is not tried again.
+        bool (*purge)() = nullptr;
+        void (*outOfMemory)() = nullptr;
+        bool (*memoryStatsOn)() = nullptr;
+    };
+
+    constexpr BlockPool() = default;
+    explicit constexpr BlockPool(const Hooks& hooks) : m_oHooks(hooks) {}
+    // Answers the hooks that were in place.
+    Hooks SetHooks(const Hooks& hooks) {
+        Hooks old = m_oHooks;
+        m_oHooks = hooks;
+        return old;
+    }
+
+    void* AllocateFromBlocks(size_t size);
+    void FreeToBlocks(void* address);
+    // C heap with purge and one retry; null (after telling the user) when it still fails.
+    void* AllocateLarge(size_t bytes);
+    void FreeLarge(void* base);
+
+    // Straight to the C heap, no header; counted by the heap's usable size. Used
+    // for over-aligned requests, and for everything in sanitizer builds so that
+    // the sanitizers see each allocation on its own. A heap hook set on the pool
+    // must then hand out malloc's memory (or fail).
+    void* AllocateDirect(size_t size, size_t alignment);
+    void FreeDirect(void* address);
+
+    // The statistics and the leak list, to the debug output. Answers the number of leaks listed.
+    int Report();
+    // Live pooled cells of the recorded blocks, leaving out those live at the baseline.
+    int CountLeaks() const;
+    // Cells live now are left out of later leak reports: what exists before the
+    // program starts its real work (statics, the runtime's own buffers) is not a leak.
+    void MarkLeakBaseline();
+
+    // Gives every recorded block back to the heap and forgets all state (test
+    // instances only; the program's pool never gives blocks back).
+    void ReleaseBlocks();
+
+    int64_t GetBytesInUse() const { return m_llBytesInUse; }
+    int64_t GetPeakBytesInUse() const { return m_llPeakBytesInUse; }
+    void ResetPeakBytesInUse() { m_llPeakBytesInUse = m_llBytesInUse; }
+    int GetLiveAllocations() const { return m_iLiveAllocations; }
+    int GetPooledObjects() const { return m_iPooledObjects; }
+    int GetPeakPooledObjects() const { return m_iPeakPooledObjects; }
+    int GetBucketRequests(int bucket) const { return ValidBucket(bucket) ? m_aiRequests[bucket] : 0; }
+    int GetBucketObjects(int bucket) const { return ValidBucket(bucket) ? m_aiCurrentObjects[bucket] : 0; }
+    int GetBucketPeakObjects(int bucket) const { return ValidBucket(bucket) ? m_aiPeakObjects[bucket] : 0; }
+    int GetBlockCount() const { return int(m_uBlockCount); }
+    int GetBlockCellSize(int index) const {
+        return index >= 0 && index < GetBlockCount() ? m_aBlocks[index].iCellSize : 0;
+    }
+    uint16_t GetNextAllocationNumber() const { return m_uAllocNumber; }
+    bool IsLoggingAllocations() const { return m_bLogAllocations; }
+    bool IsLoggingReleases() const { return m_bLogReleases; }
+
+    // A request's statistics bucket: (size + 32) / 10, at most 299.
+    static int BucketOf(size_t size);
+    // The cell size a request is served from, 0 for the heap.
+    static int CellSizeFor(size_t size);
+    // The header and the base of a live allocation.
+    static const BlockAllocHeader* HeaderOf(const void* address);
+    static void* BaseOf(const void* address);
+
+private:
+    struct FreeCell {
+        uint32_t uGuard;
+        uint32_t uMarker;
+        FreeCell* poNext;
+    };
+    struct BlockEntry {
+        int iCellSize;
+        unsigned char* pBase;
+    };
+
+    static bool ValidBucket(int bucket) { return bucket >= 0 && bucket < kNumBuckets; }
+    static int PoolIndex(int cellSize) { return cellSize == 64 ? 0 : cellSize == 128 ? 1 : 2; }
+    bool AddBlock(int pool, int cellSize);
+    void LatchLogSwitches(bool allocation);
+    void* HeapAlloc(size_t n);
+    void HeapFree(void* p);
+    void DoLog(const char* what, const void* address);
+
+    Hooks m_oHooks{};
+    FreeCell* m_apFreeLists[3] = {};
+    BlockEntry m_aBlocks[kMaxBlocks] = {};
+    uint32_t m_uBlockCount = 0;
+    uint16_t m_uAllocNumber = 0;
+    int64_t m_llBytesInUse = 0;
+    int64_t m_llPeakBytesInUse = 0;
+    int m_iLiveAllocations = 0;
+    int m_iPooledObjects = 0;
+    int m_iPeakPooledObjects = 0;
+    int m_aiRequests[kNumBuckets] = {};
+    int m_aiCurrentObjects[kNumBuckets] = {};
+    int m_aiPeakObjects[kNumBuckets] = {};
+    bool m_bLogAllocations = false;
+    bool m_bLogReleases = false;
+    bool m_bInLog = false;         // logging allocates too; those allocations are not logged
+    bool m_bInOutOfMemory = false; // the message box must not report its own failures
+};
+
+// The program's pool, behind the global operator new and delete. Usable from the
+// first allocation of the process: it needs no dynamic initialisation.
+BlockPool& GetBlockPool();
+
+// The allocator's interface as the rest of the program calls it, on the program's pool.
+void* AllocateFromBlocks(size_t size);
+void FreeToBlocks(void* address);
+void* AllocateLarge(size_t bytes);
+void FreeLarge(void* base);
+int64_t GetMemoryBytesInUse();
+int64_t GetPeakMemoryBytesInUse();
+void ResetPeakMemoryBytesInUse();
+// The memory report that the shutdown writes when memory statistics are on.
+int ReportMemoryStatistics();
+// True in sanitizer builds, where operator new hands every request to malloc.
+bool IsBlockAllocatorForwarding();
+
+// The shell answers whether memory statistics are on (Shell::IsMemoryStatsOn);
+// until it installs its answer, allocations are not logged.
+void SetMemoryStatsSwitch(bool (*isOn)());

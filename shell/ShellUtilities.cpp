@@ -1,0 +1,77 @@
+#include "shell/ShellUtilities.h"
+
+#include "shell/MessageTable.h"
+#include "zellib/platform/Assert.h"
+#include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/Random.h"
+#include "zellib/platform/VApplication.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+MessageDialogHook& DialogHook() {
+    static MessageDialogHook hook;
+    return hook;
+}
+
+Random* AppRandom() {
+    Random* r = g_poApplication ? g_poApplication->m_poRandom : nullptr;
+    ZEL_ASSERT(r);
+    return r;
+}
+} // namespace
+
+MessageDialogHook SetMessageDialogHook(MessageDialogHook hook) {
+    MessageDialogHook old = std::move(DialogHook());
+    DialogHook() = std::move(hook);
+    return old;
+}
+
+int ShowMessageBox(VWindow*, const char* text, const char* caption, unsigned flags) {
+    if (!text) text = "";
+    if (!caption) caption = "";
+    int answer = 0;
+    // Copied: the dialog may take the hook away while it runs.
+    MessageDialogHook hook = DialogHook();
+    if (hook && hook(text, caption, flags, &answer)) return answer;
+    return SystemMessageBox(text, caption, flags);
+}
+
+int ShowMessage(const char* text, const char* caption, unsigned flags) {
+    return ShowMessageBox(nullptr, text, caption, flags);
+}
+
+int RandomNumber(int n) {
+    if (n <= 0) return 0;
+    Random* r = AppRandom();
+    return r ? int(r->Get(uint32_t(n))) : 0;
+}
+
+int RandomRange(int lo, int hi) {
+    int64_t span = int64_t(hi) - int64_t(lo) + 1;
+    if (span <= 0) return lo;
+    if (span <= INT32_MAX) return lo + RandomNumber(int(span));
+    // The whole int range and more: draw on the generator directly.
+    Random* r = AppRandom();
+    if (!r) return lo;
+    uint32_t limit = span > int64_t(UINT32_MAX) ? UINT32_MAX : uint32_t(span);
+    return int(int64_t(lo) + int64_t(r->Get(limit)));
+}
+
+char* FormatDollars(int value, char* buffer, size_t size) {
+    if (!buffer || size == 0) return buffer;
+    if (value <= 999)
+        snprintf(buffer, size, "$%d", value);
+    else if (value <= 999999)
+        snprintf(buffer, size, "$%d,%.3d", value / 1000, value % 1000);
+    else if (value <= 999999999)
+        snprintf(buffer, size, "$%d,%.3d,%.3d", value / 1000000, value / 1000 % 1000, value % 1000);
+    else
+        snprintf(buffer, size, "$%d,%.3d,%.3d,%.3d", value / 1000000000, value / 1000000 % 1000,
+                 value / 1000 % 1000, value % 1000);
+    return buffer;
+}
+
+const char* GetConfirmText() { return GetString(500034); }
+const char* GetCancelText() { return GetString(500035); }

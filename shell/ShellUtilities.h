@@ -1,0 +1,37 @@
+// The shell's small services that every layer above uses: message boxes, the
+// random-number front end on the application's generator, the dollar
+// formatter and the texts of the disc question.
+#pragma once
+#include <cstddef>
+#include <functional>
+
+class VWindow;
+
+// A message box with the buttons the flags choose (ZMB_OK, ZMB_OKCANCEL,
+// ZMB_YESNO) that answers the button pressed (ZID_...). While a room exists the
+// engine's own message dialog shows it; before that the system's box does.
+int ShowMessage(const char* text, const char* caption, unsigned flags);
+// As ShowMessage; the owner is not used.
+int ShowMessageBox(VWindow* owner, const char* text, const char* caption, unsigned flags);
+
+// The engine's message dialog installs itself here. It answers false while no
+// room exists, and the system box is shown instead. Returns the old hook.
+using MessageDialogHook =
+    std::function<bool(const char* text, const char* caption, unsigned flags, int* answer)>;
+MessageDialogHook SetMessageDialogHook(MessageDialogHook hook);
+
+// 0 .. n-1 from the application's generator; 0 (without drawing) when n is 0 or less.
+int RandomNumber(int n);
+// lo .. hi; lo when hi is below lo.
+int RandomRange(int lo, int hi);
+
+// Whole dollars with comma groups of three: "$5", "$1,000", "$1,234,567". A
+// negative value has no commas ("$-1500"). Cut at size; answers buffer.
+char* FormatDollars(int value, char* buffer, size_t size);
+template <size_t N> char* FormatDollars(int value, char (&buffer)[N]) {
+    return FormatDollars(value, buffer, N);
+}
+
+// The question asked when the data disc went missing (message 500034) and its caption (500035).
+const char* GetConfirmText();
+const char* GetCancelText();

@@ -1,0 +1,185 @@
+// The message table: every file in data/strings/ (one per layer or game) is
+// checked and joined into <out>/strings.txt, in Windows-1252 and in the line
+// format the program's message table reads. Sources are UTF-8. A duplicate
+// number or a malformed line is reported with its file and line, and fails the step.
+#include "tools/mkdata/Mkdata.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Windows-1252's bytes 0x80-0x9F; 0 where the code page leaves a hole.
+const unsigned kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Answers false (with the reason) for bad UTF-8 or a character the code page does not hold.
+bool ToCp1252(const std::string& in, std::string& out, std::string& why) {
+    out.clear();
+    for (size_t i = 0; i < in.size();) {
+        unsigned char c = static_cast<unsigned char>(in[i]);
+        unsigned cp;
+        int extra;
+        if (c < 0x80)
+            cp = c, extra = 0;
+        else if ((c & 0xE0) == 0xC0)
+            cp = c & 0x1F, extra = 1;
+        else if ((c & 0xF0) == 0xE0)
+            cp = c & 0x0F, extra = 2;
+        else if ((c & 0xF8) == 0xF0)
+            cp = c & 0x07, extra = 3;
+        else {
+            why = "not UTF-8";
+            return false;
+        }
+        if (extra && i + size_t(extra) >= in.size()) {
+            why = "not UTF-8";
+            return false;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char d = static_cast<unsigned char>(in[i + size_t(k)]);
+            if ((d & 0xC0) != 0x80) {
+                why = "not UTF-8";
+                return false;
+            }
+            cp = cp << 6 | (d & 0x3F);
+        }
+        i += size_t(extra) + 1;
+        if (cp < 0x20 && cp != '\t') {
+            why = "control character in the text";
+            return false;
+        }
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += char(cp);
+            continue;
+        }
+        const unsigned* hit = std::find(std::begin(kCp1252High), std::end(kCp1252High), cp);
+        if (cp == 0 || hit == std::end(kCp1252High)) {
+            char buf[64];
+            snprintf(buf, sizeof buf, "character U+%04X is not in Windows-1252", cp);
+            why = buf;
+            return false;
+        }
+        out += char(0x80 + (hit - kCp1252High));
+    }
+    return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+struct Where {
+    std::string file;
+    int line;
+};
+
+std::vector<fs::path> SourceFiles(const fs::path& dir) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        std::string name = e.path().filename().string();
+        // Editors' backup and swap files are not sources.
+        if (!e.is_regular_file() || name.empty() || name[0] == '.' || name.back() == '~') continue;
+        files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool Run(const mkdata::Context& ctx) {
+    fs::path dir = ctx.source / "strings";
+    std::vector<fs::path> files = SourceFiles(dir);
+    if (files.empty()) {
+        fprintf(stderr, "mkdata: no message sources in %s\n", dir.c_str());
+        return false;
+    }
+    fs::path target = ctx.out / "strings.txt";
+    mkdata::Stamp stamp(ctx, "strings.txt");
+    stamp.AddText("strings 1");
+    for (const auto& f : files) stamp.AddFile(f);
+    if (stamp.UpToDate() && fs::exists(target)) return true;
+
+    std::map<long long, Where> seen;
+    std::string output = "; The message table, built by mkdata from data/strings. Do not edit.\n";
+    int errors = 0;
+    auto fail = [&](const std::string& file, int line, const std::string& why) {
+        fprintf(stderr, "mkdata: %s:%d: %s\n", file.c_str(), line, why.c_str());
+        ++errors;
+    };
+
+    for (const auto& path : files) {
+        std::string name = (fs::path("strings") / path.filename()).string();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            fprintf(stderr, "mkdata: cannot read %s\n", path.c_str());
+            return false;
+        }
+        output += "\n; " + path.filename().string() + "\n";
+        std::string raw;
+        int lineNo = 0;
+        while (std::getline(in, raw)) {
+            ++lineNo;
+            if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+            size_t i = 0;
+            while (i < raw.size() && IsBlank(raw[i])) ++i;
+            if (i == raw.size() || raw[i] == '#' || raw[i] == ';') continue;
+            if (raw[i] < 'A' || raw[i] > 'Z') {
+                fail(name, lineNo,
+                     "a line must be a comment (# or ;) or an entry whose label starts with A-Z");
+                continue;
+            }
+            size_t labelStart = i;
+            while (i < raw.size() && !IsBlank(raw[i])) ++i;
+            std::string label = raw.substr(labelStart, i - labelStart);
+            while (i < raw.size() && IsBlank(raw[i])) ++i;
+            size_t numberStart = i;
+            if (i < raw.size() && (raw[i] == '-' || raw[i] == '+')) ++i;
+            size_t digits = i;
+            while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') ++i;
+            if (i == digits || (i < raw.size() && !IsBlank(raw[i]))) {
+                fail(name, lineNo, "entry " + label + " has no message number after its label");
+                continue;
+            }
+            std::string numberText = raw.substr(numberStart, i - numberStart);
+            if (i - digits > 10 || std::stoll(numberText) < INT32_MIN || std::stoll(numberText) > INT32_MAX) {
+                fail(name, lineNo, "message number " + numberText + " is out of range");
+                continue;
+            }
+            long long number = std::stoll(numberText);
+            while (i < raw.size() && IsBlank(raw[i])) ++i;
+
+            std::string text, labelOut, why;
+            if (!ToCp1252(raw.substr(i), text, why) || !ToCp1252(label, labelOut, why)) {
+                fail(name, lineNo, why);
+                continue;
+            }
+            auto [it, fresh] = seen.emplace(number, Where{name, lineNo});
+            if (!fresh) {
+                fail(name, lineNo,
+                     "message " + std::to_string(number) + " is already defined at " + it->second.file + ":" +
+                         std::to_string(it->second.line));
+                continue;
+            }
+            output += labelOut + "\t" + std::to_string(number) + "\t" + text + "\n";
+        }
+    }
+    if (errors) {
+        fprintf(stderr, "mkdata: %d error(s) in the message sources; strings.txt not written\n", errors);
+        return false;
+    }
+    if (!mkdata::WriteFileAtomic(target, output.data(), output.size())) return false;
+    stamp.Commit();
+    if (ctx.verbose) printf("mkdata: strings.txt: %zu messages\n", seen.size());
+    return true;
+}
+
+mkdata::Registrar s_oStringsStep("strings", 10, &Run);
+
+} // namespace
