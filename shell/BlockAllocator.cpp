@@ -13,7 +13,6 @@
 namespace {
 
 constinit BlockPool g_oBlockPool;
-bool (*g_pfnMemoryStatsOn)() = nullptr;
 
 // Every resource manager gives back what is not locked; without an application there is nothing to purge.
 bool DefaultPurge() {
@@ -27,10 +26,10 @@ void DefaultOutOfMemory() {
     char text[512], caption[128];
     snprintf(text, sizeof text, "%s", GetString(500206));
     snprintf(caption, sizeof caption, "%s", GetString(500207));
+    // Memory can run out before the message table is loaded.
+    if (!text[0]) snprintf(text, sizeof text, "Out of memory.");
     SystemMessageBox(text, caption, ZMB_OK);
 }
-
-bool DefaultMemoryStatsOn() { return g_pfnMemoryStatsOn && g_pfnMemoryStatsOn(); }
 
 unsigned long AsULong(const void* p) { return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)); }
 
@@ -75,16 +74,6 @@ void BlockPool::HeapFree(void* p) {
         free(p);
 }
 
-void BlockPool::LatchLogSwitches(bool allocation) {
-    bool& latched = allocation ? m_bLogAllocations : m_bLogReleases;
-    if (latched || m_bInLog) return;
-    // The switch's answer may itself allocate; that allocation must not ask again.
-    m_bInLog = true;
-    bool on = m_oHooks.memoryStatsOn ? m_oHooks.memoryStatsOn() : DefaultMemoryStatsOn();
-    m_bInLog = false;
-    if (on) latched = true;
-}
-
 void BlockPool::DoLog(const char* what, const void* address) {
     if (m_bInLog) return;
     m_bInLog = true;
@@ -122,7 +111,6 @@ bool BlockPool::AddBlock(int pool, int cellSize) {
 }
 
 void* BlockPool::AllocateFromBlocks(size_t size) {
-    LatchLogSwitches(true);
     if (size > SIZE_MAX - kOverhead - 16) return nullptr;
     size_t n = size + kOverhead;
     int bucket = BucketOf(size);
@@ -163,7 +151,6 @@ void* BlockPool::AllocateFromBlocks(size_t size) {
 }
 
 void BlockPool::FreeToBlocks(void* address) {
-    LatchLogSwitches(false);
     if (!address) return;
     if (m_bLogReleases) DoLog("Block DeAllocated:", address);
 
@@ -323,7 +310,7 @@ int64_t GetMemoryBytesInUse() { return g_oBlockPool.GetBytesInUse(); }
 int64_t GetPeakMemoryBytesInUse() { return g_oBlockPool.GetPeakBytesInUse(); }
 void ResetPeakMemoryBytesInUse() { g_oBlockPool.ResetPeakBytesInUse(); }
 int ReportMemoryStatistics() { return g_oBlockPool.Report(); }
-void SetMemoryStatsSwitch(bool (*isOn)()) { g_pfnMemoryStatsOn = isOn; }
+void StartMemoryLogging() { g_oBlockPool.StartLogging(); }
 
 namespace {
 // The resource caches are purged against this allocator's count.

@@ -2,6 +2,8 @@
 // BlockPool: requests up to 224 bytes come from pools of 64-, 128- and 256-byte
 // cells carved out of 64 KiB blocks, larger ones from the C heap. Every
 // allocation carries a header, so exact statistics and a leak report can be kept.
+// When the heap refuses even after the resource caches were purged, the user is
+// told and operator new throws std::bad_alloc: the program cannot go on.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +40,8 @@ public:
 
     // Where a pool instance takes its memory from and what it does when the heap
     // refuses. Null members use the defaults: malloc and free, the application's
-    // purge of the resource caches, the out-of-memory message box, the shell's
-    // memory-statistics switch. Tests give an instance hooks of their own.
+    // purge of the resource caches, the out-of-memory message box. Tests give an
+    // instance hooks of their own.
     struct Hooks {
         void* (*heapAlloc)(size_t) = nullptr;
         void (*heapFree)(void*) = nullptr;
@@ -47,7 +49,6 @@ public:
         // purge with (no application yet), so the request is not tried again.
         bool (*purge)() = nullptr;
         void (*outOfMemory)() = nullptr;
-        bool (*memoryStatsOn)() = nullptr;
     };
 
     constexpr BlockPool() = default;
@@ -79,6 +80,9 @@ public:
     // Cells live now are left out of later leak reports: what exists before the
     // program starts its real work (statics, the runtime's own buffers) is not a leak.
     void MarkLeakBaseline();
+
+    // From now on, for good, every allocation and release is logged.
+    void StartLogging() { m_bLogAllocations = m_bLogReleases = true; }
 
     // Gives every recorded block back to the heap and forgets all state (test
     // instances only; the program's pool never gives blocks back).
@@ -123,7 +127,6 @@ private:
     static bool ValidBucket(int bucket) { return bucket >= 0 && bucket < kNumBuckets; }
     static int PoolIndex(int cellSize) { return cellSize == 64 ? 0 : cellSize == 128 ? 1 : 2; }
     bool AddBlock(int pool, int cellSize);
-    void LatchLogSwitches(bool allocation);
     void* HeapAlloc(size_t n);
     void HeapFree(void* p);
     void DoLog(const char* what, const void* address);
@@ -164,6 +167,8 @@ int ReportMemoryStatistics();
 // True in sanitizer builds, where operator new hands every request to malloc.
 bool IsBlockAllocatorForwarding();
 
-// The shell answers whether memory statistics are on (Shell::IsMemoryStatsOn);
-// until it installs its answer, allocations are not logged.
-void SetMemoryStatsSwitch(bool (*isOn)());
+// The shell calls this once it exists and its memory statistics are on
+// (Shell::IsMemoryStatsOn): from then on, for good, every allocation and
+// release of the program is logged. A push rather than a question asked at
+// every allocation, which would cost more than the allocation itself.
+void StartMemoryLogging();

@@ -276,6 +276,11 @@ TEST(BlockAllocator, OutOfMemoryMessageUsesTheMessageTable) {
     EXPECT_EQ(boxes.Boxes()[0].text, "No");
     EXPECT_EQ(boxes.Boxes()[0].caption, "Mem");
     FreeStrings();
+    // Before the table is loaded the user still reads something.
+    g_iHeapFailures = 1;
+    EXPECT_EQ(o.pool.AllocateLarge(500), nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].text, "Out of memory.");
 }
 
 TEST(BlockAllocator, ProgramWideNewThrowsWhenMemoryRunsOut) {
@@ -341,7 +346,6 @@ void TrackedFree(void* p) {
         if (q == p) q = nullptr;
     free(p);
 }
-bool StatsOn() { return true; }
 } // namespace
 
 TEST(BlockAllocator, BeyondOneHundredBlocksKeepsWorkingUnrecorded) {
@@ -366,16 +370,18 @@ TEST(BlockAllocator, BeyondOneHundredBlocksKeepsWorkingUnrecorded) {
 }
 
 TEST(BlockAllocator, LogsEveryAllocationOnceStatisticsAreOn) {
-    BlockPool::Hooks hooks;
-    hooks.memoryStatsOn = StatsOn;
-    BlockPool pool(hooks);
+    BlockPool pool;
     zeltest::LogCapture log;
+    void* quiet = pool.AllocateFromBlocks(24);
+    EXPECT_FALSE(log.Contains("Block   Allocated:"));
+    pool.StartLogging();
     void* p = pool.AllocateFromBlocks(24);
     pool.FreeToBlocks(p);
     EXPECT_TRUE(pool.IsLoggingAllocations());
     EXPECT_TRUE(pool.IsLoggingReleases());
-    EXPECT_TRUE(log.Contains("Block   Allocated:\tAllocNumber     0\tSize    24\tPtr 0x")) << log.All();
-    EXPECT_TRUE(log.Contains("Block DeAllocated:\tAllocNumber     0\tSize    24\tPtr 0x")) << log.All();
+    EXPECT_TRUE(log.Contains("Block   Allocated:\tAllocNumber     1\tSize    24\tPtr 0x")) << log.All();
+    EXPECT_TRUE(log.Contains("Block DeAllocated:\tAllocNumber     1\tSize    24\tPtr 0x")) << log.All();
+    pool.FreeToBlocks(quiet);
     pool.ReleaseBlocks();
 }
 
