@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <new>
 
@@ -11,7 +12,8 @@ namespace {
 struct DebugState {
     std::map<int, DebugListener> listeners;
     int nextId = 1;
-    bool echo = true;
+    // stderr stands in for the system debugger: quiet unless asked for.
+    bool echo = std::getenv("DOVRA_DEBUG") != nullptr;
     SettingsIntReader settings;
     bool toFileRead = false;
     bool toFile = false;

@@ -1,6 +1,6 @@
 // Debug output: every log line of the program goes through DebugString, which
-// writes to stderr (in place of the system debugger), to listeners that tests
-// install, and to "DEBUGLOG.TXT" when the setting "DebugStringToFile" is on.
+// writes to stderr when DOVRA_DEBUG is set (in place of the system debugger),
+// to listeners that tests install, and to "DEBUGLOG.TXT" when the setting "DebugStringToFile" is on.
 #pragma once
 #include <functional>
 
