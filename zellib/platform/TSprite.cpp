@@ -232,6 +232,54 @@ int TSprite::LookupPixel(int loop, int cel, int x, int y, uint8_t* index, uint8_
     return kind;
 }
 
+bool TSprite::DecodeCel(int loop, int cel, uint8_t* rgba) const {
+    const Cel* c = GetCel(loop, cel);
+    if (!c || !rgba) return false;
+    for (int y = 0; y < c->height; ++y) {
+        uint8_t* out = rgba + size_t(y) * size_t(c->width) * 4;
+        std::fill(out, out + size_t(c->width) * 4, 0);
+        const uint8_t* run = c->rows[y];
+        for (int x = 0; x < c->width;) {
+            const int kind = run[0], len = U16(run + 1);
+            if (len == 0) break;
+            const uint8_t* pay = run + 3;
+            for (int i = 0; i < len && x < c->width; ++i, ++x) {
+                uint8_t* px = out + 4 * x;
+                uint32_t pixel = 0;
+                int a = 255;
+                switch (kind) {
+                case RUN_TRANSPARENT:
+                    continue;
+                case RUN_ALPHA:
+                    pixel = m_auPalette[pay[2 * i]];
+                    a = pay[2 * i + 1];
+                    break;
+                case RUN_SOLID:
+                    pixel = m_auPalette[pay[0]];
+                    break;
+                case RUN_LITERAL24:
+                    pixel = MakePixel(pay[3 * i + 2], pay[3 * i + 1], pay[3 * i]);
+                    break;
+                case RUN_ALPHA24:
+                    pixel = MakePixel(pay[4 * i + 2], pay[4 * i + 1], pay[4 * i]);
+                    a = pay[4 * i + 3];
+                    break;
+                case RUN_SOLID24:
+                    pixel = MakePixel(pay[2], pay[1], pay[0]);
+                    break;
+                default: // literal and the blend kinds: one index a pixel
+                    pixel = m_auPalette[pay[i]];
+                    break;
+                }
+                PixelToRGB(px, pixel);
+                px[3] = uint8_t(a);
+            }
+            run += 3 + RunPayloadSize(kind, len);
+        }
+    }
+    return true;
+}
+
 void TSprite::GetPixel(int loop, int cel, int x, int y, uint32_t* colour, int* kind) const {
     uint8_t idx = 0, a = 0;
     int k = LookupPixel(loop, cel, x, y, &idx, &a);

@@ -84,6 +84,11 @@ public:
     // The cel record, or null when the loop or cel does not exist.
     const Cel* GetCel(int loop, int cel) const;
 
+    // Writes a cel as width x height pixels of bytes r, g, b, alpha, for tools
+    // that show pictures: each pixel in the colour its run carries and its alpha
+    // (255 for the opaque and the blend kinds). False when the cel does not exist.
+    bool DecodeCel(int loop, int cel, uint8_t* rgba) const;
+
     // Encodes one row of palette indices with their alphas as runs (the
     // builder's encoder): alpha 0 transparent, 1-254 alpha runs, 255 opaque;
     // opaque pixels become solid runs of 10 or more and literal runs in mode 4,
