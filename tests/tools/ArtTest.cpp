@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -105,7 +106,8 @@ TEST(ArtPipeline, SvgToArchiveToScreen) {
     // Opaque red, a half-transparent green and a blurred blue disc with soft edges.
     zeltest::WriteFileBytes(dir / "art" / "test.svg", [] {
         std::string s = "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='32'>"
-                        "<defs><filter id='b' x='-1' y='-1' width='3' height='3'><feGaussianBlur stdDeviation='2'/></filter></defs>"
+                        "<defs><filter id='b' x='-1' y='-1' width='3' height='3'><feGaussianBlur "
+                        "stdDeviation='2'/></filter></defs>"
                         "<rect x='4' y='4' width='12' height='12' fill='#ff0000'/>"
                         "<rect x='18' y='4' width='8' height='8' fill='#00ff00' fill-opacity='0.5'/>"
                         "<circle cx='36' cy='20' r='6' fill='#0000ff' filter='url(#b)'/>"
@@ -144,16 +146,19 @@ TEST(ArtPipeline, SvgToArchiveToScreen) {
         std::set<uint32_t> colours;
         for (size_t i = 0; i < im.pixels.size(); i += 4) {
             alphas.insert(im.pixels[i + 3]);
-            if (im.pixels[i + 3]) colours.insert(uint32_t(im.pixels[i]) << 16 | uint32_t(im.pixels[i + 1]) << 8 | im.pixels[i + 2]);
+            if (im.pixels[i + 3])
+                colours.insert(uint32_t(im.pixels[i]) << 16 | uint32_t(im.pixels[i + 1]) << 8 |
+                               im.pixels[i + 2]);
         }
-        EXPECT_GT(alphas.size(), 20u); // the soft edge
+        EXPECT_GT(alphas.size(), 20u);   // the soft edge
         ASSERT_LE(colours.size(), 256u); // so the palette is exact and the draw must match to the bit
 
         const int px = 100, py = 60;
         const uint32_t bg = MakePixel(40, 90, 60);
         FrameBuffer fb(320, 200, 4, false);
         for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 320; ++x) fb.GetPixelRow(y)[x] = bg;
+            for (int x = 0; x < 320; ++x)
+                fb.GetPixelRow(y)[x] = bg;
         const int l = px + s->GetXOffset(0, 0), t = py + s->GetYOffset(0, 0);
         const int w = s->GetWidth(0, 0), h = s->GetHeight(0, 0);
         s->Draw(0, 0, &fb, l, t, l + w, t + h, 0, 0, w, h, 255, 1, 0);
@@ -174,7 +179,7 @@ TEST(ArtPipeline, SvgToArchiveToScreen) {
         uint32_t green = fb.GetPixelRow(py - 3 + 8)[px - 2 + 22] & 0xFFFFFF;
         EXPECT_NEAR(int((green >> 8) & 0xFF), 90 + (255 - 90) / 2, 2);
         EXPECT_GT(int(fb.GetPixelRow(py - 3 + 20)[px - 2 + 36] & 0xFF), 150); // blue at the disc's centre
-        EXPECT_EQ(fb.GetPixelRow(py - 3 + 28)[px - 2 + 6], bg);             // untouched corner
+        EXPECT_EQ(fb.GetPixelRow(py - 3 + 28)[px - 2 + 6], bg);               // untouched corner
         manager.Release(s);
     }
     ClearPrfNames();
@@ -191,11 +196,20 @@ TEST(ArtDataSet, EveryPictureOfTheManifestIsBuilt) {
         auto path = zeltest::DataDir() / "staging" / r.archive / (std::to_string(r.number) + ".TEX");
         std::vector<unsigned char> bytes = zeltest::ReadFileBytes(path);
         ASSERT_FALSE(bytes.empty()) << path;
+        // The packed archive holds the same picture.
+        PRF prf;
+        ASSERT_TRUE(prf.Open((zeltest::DataDir() / r.archive).c_str(), "rb")) << r.archive;
+        uint8_t* packed = nullptr;
+        uint32_t size = 0;
+        ASSERT_TRUE(prf.ReadResource(kResTEX, r.number, &packed, &size)) << r.number;
+        EXPECT_TRUE(size == bytes.size() && std::equal(bytes.begin(), bytes.end(), packed)) << r.number;
+        delete[] packed;
         TSprite s(kResTEX, r.number, bytes.data(), uint32_t(bytes.size()), nullptr);
         ASSERT_EQ(s.GetNumLoops(), int(r.loops.size())) << r.number;
         for (size_t l = 0; l < r.loops.size(); ++l) {
             EXPECT_EQ(s.GetNumCels(int(l)), int(r.loops[l].size())) << r.number;
-            for (int c = 0; c < s.GetNumCels(int(l)); ++c) EXPECT_GT(s.GetWidth(int(l), c), 0) << r.number;
+            for (int c = 0; c < s.GetNumCels(int(l)); ++c)
+                EXPECT_GT(s.GetWidth(int(l), c), 0) << r.number;
         }
     }
     // The background fills the screen.

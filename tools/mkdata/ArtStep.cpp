@@ -34,7 +34,8 @@ bool RunArt(const Context& ctx) {
         Stamp stamp(ctx, "art/" + r.archive + "/" + std::to_string(r.number) + ".TEX");
         stamp.AddText(ART_RULES);
         stamp.AddText(r.text);
-        for (const std::string& f : art::SourceFiles(r)) stamp.AddFile(folder / f);
+        for (const std::string& f : art::SourceFiles(r))
+            stamp.AddFile(folder / f);
         if (stamp.UpToDate() && fs::exists(out)) continue;
         std::vector<uint8_t> data;
         if (!art::BuildSprite(r, folder, &data, &error)) {

@@ -33,7 +33,8 @@ bool ReadFile(const fs::path& path, std::vector<uint8_t>* bytes) {
     bytes->clear();
     uint8_t buf[65536];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes->insert(bytes->end(), buf, buf + n);
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        bytes->insert(bytes->end(), buf, buf + n);
     bool ok = !ferror(f);
     fclose(f);
     return ok;
@@ -46,7 +47,8 @@ bool WriteRows(png_structp png, png_infop info, FILE* f, int w, int h, const uin
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < h; ++y) png_write_row(png, const_cast<png_bytep>(rgba + size_t(y) * size_t(w) * 4));
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, const_cast<png_bytep>(rgba + size_t(y) * size_t(w) * 4));
     png_write_end(png, nullptr);
     return true;
 }
@@ -110,7 +112,8 @@ bool ExportSheet(const TSprite& sprite, const std::string& name, const Options& 
                 for (int x = 0; x < cw * z; ++x) {
                     const uint8_t* s = rgba.data() + (size_t(y / z) * size_t(cw) + size_t(x / z)) * 4;
                     uint8_t* d = out.data() + (size_t(y0 + y) * size_t(w) + size_t(x0 + x)) * 4;
-                    for (int k = 0; k < 3; ++k) d[k] = uint8_t((s[k] * s[3] + d[k] * (255 - s[3]) + 127) / 255);
+                    for (int k = 0; k < 3; ++k)
+                        d[k] = uint8_t((s[k] * s[3] + d[k] * (255 - s[3]) + 127) / 255);
                 }
         }
     }
@@ -157,7 +160,8 @@ bool Export(const std::vector<uint8_t>& bytes, int number, const std::string& na
 
 bool IsArchive(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::string ext = path.extension().string();
-    for (char& ch : ext) ch = char(tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : ext)
+        ch = char(tolower(static_cast<unsigned char>(ch)));
     return ext == ".prf" || (bytes.size() >= 8 && memcmp(bytes.data() + 4, "PRF", 4) == 0) ||
            (bytes.size() >= 8 && memcmp(bytes.data() + 4, "\0FRP", 4) == 0);
 }

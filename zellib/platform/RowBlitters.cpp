@@ -93,15 +93,22 @@ constexpr uint32_t Fixed(int r, int g, int b) {
 }
 
 // The alpha blitter; with Colored the non-opaque kinds take fixed colours.
-template <bool Colored>
+// Scaled: each source pixel covers k destination pixels; otherwise exactly one,
+// which keeps the common loop free of the inner repeat.
+template <bool Colored, bool Scaled>
 void BlitRowBlend(uint32_t* dest, const uint8_t* runs, int skip, int count, const uint32_t* palette, int op,
                   int k) {
-    if (k < 2) k = 1;
+    if (!Scaled) k = 1;
     const uint8_t* T = g_pCurrent;
     auto each = [&dest, k](auto f) {
-        for (int j = 0; j < k; ++j)
-            dest[j] = f(dest[j]);
-        dest += k;
+        if (Scaled) {
+            for (int j = 0; j < k; ++j)
+                dest[j] = f(dest[j]);
+            dest += k;
+        } else {
+            *dest = f(*dest);
+            ++dest;
+        }
     };
     WalkRow(runs, skip, count, [&](int kind, const uint8_t* pay, int first, int n) {
         switch (kind) {
@@ -256,10 +263,16 @@ void BlitRowOpaque(uint32_t* dest, const uint8_t* runs, int skip, int count, con
 
 void BlitRowAlpha(uint32_t* dest, const uint8_t* runs, int skip, int count, const uint32_t* palette,
                   int opacity, int k) {
-    BlitRowBlend<false>(dest, runs, skip, count, palette, opacity, k);
+    if (k > 1)
+        BlitRowBlend<false, true>(dest, runs, skip, count, palette, opacity, k);
+    else
+        BlitRowBlend<false, false>(dest, runs, skip, count, palette, opacity, 1);
 }
 
 void BlitRowColoredAlpha(uint32_t* dest, const uint8_t* runs, int skip, int count, const uint32_t* palette,
                          int opacity, int k) {
-    BlitRowBlend<true>(dest, runs, skip, count, palette, opacity, k);
+    if (k > 1)
+        BlitRowBlend<true, true>(dest, runs, skip, count, palette, opacity, k);
+    else
+        BlitRowBlend<true, false>(dest, runs, skip, count, palette, opacity, 1);
 }

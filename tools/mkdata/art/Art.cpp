@@ -53,7 +53,8 @@ bool ToInt(const std::string& s, int* out) {
 
 } // namespace
 
-bool ParseManifest(const std::string& text, const std::string& fileName, Manifest* manifest, std::string* error) {
+bool ParseManifest(const std::string& text, const std::string& fileName, Manifest* manifest,
+                   std::string* error) {
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -71,7 +72,8 @@ bool ParseManifest(const std::string& text, const std::string& fileName, Manifes
         if (w.empty()) continue;
         const std::string& key = w[0];
         if (!current) {
-            if (key != "TEX") return fail("expected a resource block (TEX <number> \"<archive>\"), found '" + key + "'");
+            if (key != "TEX")
+                return fail("expected a resource block (TEX <number> \"<archive>\"), found '" + key + "'");
             if (w.size() != 3) return fail("a block starts with TEX <number> \"<archive file name>\"");
             manifest->resources.emplace_back();
             current = &manifest->resources.back();
@@ -93,7 +95,8 @@ bool ParseManifest(const std::string& text, const std::string& fileName, Manifes
             current = nullptr;
         } else if (key == "mode") {
             int m = 0;
-            if (w.size() != 2 || !ToInt(w[1], &m) || !(m == 4 || m == 14 || m == 15 || m == 16 || m == 32 || m == 64))
+            if (w.size() != 2 || !ToInt(w[1], &m) ||
+                !(m == 4 || m == 14 || m == 15 || m == 16 || m == 32 || m == 64))
                 return fail("mode is one of 4, 14, 15, 16, 32 and 64");
             current->mode = m;
         } else if (key == "trim") {
@@ -120,8 +123,8 @@ bool ParseManifest(const std::string& text, const std::string& fileName, Manifes
             size_t i = 2;
             if (w.size() >= i + 4 && w[i] != "origin") {
                 c.hasRect = true;
-                if (!ToInt(w[i], &c.x) || !ToInt(w[i + 1], &c.y) || !ToInt(w[i + 2], &c.w) || !ToInt(w[i + 3], &c.h) ||
-                    c.x < 0 || c.y < 0 || c.w < 1 || c.h < 1)
+                if (!ToInt(w[i], &c.x) || !ToInt(w[i + 1], &c.y) || !ToInt(w[i + 2], &c.w) ||
+                    !ToInt(w[i + 3], &c.h) || c.x < 0 || c.y < 0 || c.w < 1 || c.h < 1)
                     return fail("a cel rectangle is <x> <y> <width> <height>, inside the picture");
                 i += 4;
             }
@@ -231,8 +234,8 @@ bool BuildSprite(const ArtResource& resource, const fs::path& artFolder, std::ve
                 w = c.w * resource.scale;
                 h = c.h * resource.scale;
                 if (x + w > im.width || y + h > im.height) {
-                    *error = "line " + std::to_string(c.line) + ": the cel rectangle lies outside " + c.file + " (" +
-                             std::to_string(im.width / resource.scale) + " x " +
+                    *error = "line " + std::to_string(c.line) + ": the cel rectangle lies outside " + c.file +
+                             " (" + std::to_string(im.width / resource.scale) + " x " +
                              std::to_string(im.height / resource.scale) + ")";
                     return false;
                 }
@@ -240,7 +243,8 @@ bool BuildSprite(const ArtResource& resource, const fs::path& artFolder, std::ve
             std::vector<uint8_t> cut(size_t(w) * size_t(h) * 4);
             for (int row = 0; row < h; ++row)
                 memcpy(cut.data() + size_t(row) * size_t(w) * 4,
-                       im.pixels.data() + (size_t(y + row) * size_t(im.width) + size_t(x)) * 4, size_t(w) * 4);
+                       im.pixels.data() + (size_t(y + row) * size_t(im.width) + size_t(x)) * 4,
+                       size_t(w) * 4);
             tex.AddImage(cut.data(), w, h, resource.mode, resource.trim, true);
             if (tex.GetNumPending() != int(cels.size()) + 1) {
                 *error = "line " + std::to_string(c.line) + ": " + c.file +

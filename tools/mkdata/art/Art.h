@@ -12,8 +12,8 @@ namespace mkdata::art {
 namespace fs = std::filesystem;
 
 struct CelSource {
-    std::string file;               // SVG file, relative to the manifest's folder
-    bool hasRect = false;           // a rectangle of the rendered file, else all of it
+    std::string file;     // SVG file, relative to the manifest's folder
+    bool hasRect = false; // a rectangle of the rendered file, else all of it
     int x = 0, y = 0, w = 0, h = 0;
     bool hasOrigin = false;
     int originX = 0, originY = 0;
@@ -38,7 +38,8 @@ struct Manifest {
 };
 
 // Parses a manifest; false with "<file>:<line>: <what>" in error.
-bool ParseManifest(const std::string& text, const std::string& fileName, Manifest* manifest, std::string* error);
+bool ParseManifest(const std::string& text, const std::string& fileName, Manifest* manifest,
+                   std::string* error);
 
 // An image of bytes r, g, b, alpha (straight, not premultiplied), rows top to bottom.
 struct Image {
