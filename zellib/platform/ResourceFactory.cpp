@@ -2,19 +2,25 @@
 // Types with a class of their own are made here so that the cache holds the
 // right object; every other type is a plain Resource loaded into memory.
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/Song.h"
 #include "zellib/platform/TSprite.h"
+#include "zellib/platform/VSound.h"
 
 Resource* CreateResourceOfType(uint32_t type, int32_t number, ResourceManager* manager) {
     switch (type) {
-    case kResWAV:
-        // Sounds: a SoundC ("CMP ") is tried first; when its data is null it is
-        // replaced by a Sound ("WAV "); a SoundC that loaded is retyped "WAV "
-        // so that the cache finds it. Added with the sound resources.
-        break;
+    case kResWAV: {
+        // The compressed sound is tried first; a missing one is normal.
+        SoundC* compressed = new SoundC(number, manager);
+        if (compressed->GetData()) {
+            compressed->SetType(kResWAV); // so that the cache finds it under "WAV "
+            return compressed;
+        }
+        delete compressed;
+        return new Sound(number, manager);
+    }
     case kResSONG:
-        // Streamed songs: a Song of that number (its own type is "WAV ").
-        // Added with the sound resources.
-        break;
+        // A song's own type is "WAV "; the program starts songs through the sound manager instead.
+        return new Song(number, manager);
     case kResTEX:
         return new TSprite(type, number, manager, Resource::kMemory);
     default:
