@@ -11,7 +11,8 @@ namespace {
 
 std::vector<int16_t> Tone(int frames, int channels) {
     std::vector<int16_t> s(size_t(frames) * channels);
-    for (size_t i = 0; i < s.size(); ++i) s[i] = int16_t(12000 * std::sin(i * 0.031));
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = int16_t(12000 * std::sin(i * 0.031));
     return s;
 }
 
@@ -41,11 +42,12 @@ void BM_MixEveryFormatAndASong(benchmark::State& state) {
     Mixer mixer(44100);
     auto mono = Tone(44100, 1), stereo = Tone(44100, 2);
     std::vector<uint8_t> eight(88200);
-    for (size_t i = 0; i < eight.size(); ++i) eight[i] = uint8_t(128 + 60 * std::sin(i * 0.02));
+    for (size_t i = 0; i < eight.size(); ++i)
+        eight[i] = uint8_t(128 + 60 * std::sin(i * 0.02));
     const uint32_t rates[] = {11025, 22050, 44100};
     for (int v = 0; v < Mixer::kVoices; ++v) {
         int format = 1 + v % 4;
-        const void* data = format == 3 ? (const void*)mono.data()
+        const void* data = format == 3   ? (const void*)mono.data()
                            : format == 4 ? (const void*)stereo.data()
                                          : (const void*)eight.data();
         mixer.StartVoice(v, v + 1, data, 44100, format, rates[v % 3], -1, 0x8000, Mixer::kFullVolume);
@@ -56,9 +58,11 @@ void BM_MixEveryFormatAndASong(benchmark::State& state) {
     MixerReport r;
     for (auto _ : state) {
         // Keep the song fed as the main thread would.
-        for (int b = 0; b < Mixer::kSongBuffers; ++b) mixer.QueueSongBuffer(b, songBuffer.data(), Mixer::kSongBufferSize);
+        for (int b = 0; b < Mixer::kSongBuffers; ++b)
+            mixer.QueueSongBuffer(b, songBuffer.data(), Mixer::kSongBufferSize);
         mixer.Mix(out.data(), 44100);
-        while (mixer.Reports().Pop(r)) {}
+        while (mixer.Reports().Pop(r)) {
+        }
         benchmark::DoNotOptimize(out.data());
     }
     Report(state);

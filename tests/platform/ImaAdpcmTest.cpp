@@ -22,13 +22,15 @@ TEST(ImaAdpcm, SaturatesAtSymmetricLimits) {
     EXPECT_EQ(out.back(), 32767);
     ImaAdpcm::Decode(down.data(), down.size(), out.data(), out.size());
     EXPECT_EQ(out.back(), -32767);
-    for (int16_t s : out) EXPECT_NE(s, -32768);
+    for (int16_t s : out)
+        EXPECT_NE(s, -32768);
 }
 
 TEST(ImaAdpcm, DecodeStopsAtTheBytesGivenAndAtTheSampleCount) {
     const uint8_t codes[] = {0x07, 0x07, 0x07};
     int16_t out[8];
-    for (auto& s : out) s = 1234;
+    for (auto& s : out)
+        s = 1234;
     EXPECT_EQ(ImaAdpcm::Decode(codes, 3, out, 8), 6u);
     EXPECT_EQ(out[6], 1234);
     EXPECT_EQ(ImaAdpcm::Decode(codes, 3, out, 3), 3u);

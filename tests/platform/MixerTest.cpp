@@ -1,5 +1,5 @@
-#include "zellib/platform/AudioDevice.h"
 #include "zellib/platform/Mixer.h"
+#include "zellib/platform/AudioDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,15 @@ std::vector<int16_t> Mix(Mixer& m, uint32_t frames) {
 std::vector<MixerReport> Drain(Mixer& m) {
     std::vector<MixerReport> r;
     MixerReport one;
-    while (m.Reports().Pop(one)) r.push_back(one);
+    while (m.Reports().Pop(one))
+        r.push_back(one);
     return r;
 }
 
 std::vector<int16_t> Ramp(int n, int from, int by) {
     std::vector<int16_t> v(n);
-    for (int i = 0; i < n; ++i) v[i] = int16_t(from + i * by);
+    for (int i = 0; i < n; ++i)
+        v[i] = int16_t(from + i * by);
     return v;
 }
 
@@ -84,12 +86,14 @@ TEST(Mixer, LowerRatesAreInterpolatedToTheDeviceRate) {
     m.StartVoice(0, 1, s, 4, 3, 22050, 0, Mixer::kCentrePan, Mixer::kFullVolume);
     auto out = Mix(m, 10);
     const int expect[] = {0, 500, 1000, 0, -1000, -499, 3, 3, 0, 0};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(out[2 * i], expect[i]) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(out[2 * i], expect[i]) << i;
     // 11,025 Hz: four output frames per sample, a quarter of the way each time.
     m.StartVoice(0, 2, s, 2, 3, 11025, 0, Mixer::kCentrePan, Mixer::kFullVolume);
     out = Mix(m, 8);
     const int expect11[] = {0, 250, 500, 750, 1000, 1000, 1000, 1000};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(out[2 * i], expect11[i]) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(out[2 * i], expect11[i]) << i;
 }
 
 TEST(Mixer, PanAndVolumeGains) {
@@ -114,13 +118,15 @@ TEST(Mixer, LoopCountsRepeatAndMinusOneNeverEnds) {
     m.StartVoice(0, 7, s.data(), 100, 3, 44100, 2, Mixer::kCentrePan, Mixer::kFullVolume);
     m.StartVoice(1, 8, s.data(), 100, 3, 44100, -1, Mixer::kCentrePan, 0);
     auto out = Mix(m, 301);
-    for (int i = 0; i < 300; ++i) ASSERT_EQ(out[2 * i], s[i % 100]) << i;
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(out[2 * i], s[i % 100]) << i;
     EXPECT_EQ(out[600], 0);
     auto reports = Drain(m);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].handle, 7);
     EXPECT_EQ(m.GetVoiceFramesPlayed(0), 300u);
-    for (int i = 0; i < 100; ++i) Mix(m, 1000);
+    for (int i = 0; i < 100; ++i)
+        Mix(m, 1000);
     EXPECT_TRUE(m.IsVoiceActive(1));
     EXPECT_TRUE(Drain(m).empty());
     m.StopVoice(1);
@@ -133,18 +139,22 @@ TEST(Mixer, ReportsThatDoNotFitWaitForRoom) {
     // Fill the queue, then let sixteen voices end: nothing is lost.
     MixerReport filler;
     filler.kind = MixerReport::kBufferPlayed;
-    while (m.Reports().Push(filler)) {}
-    for (int v = 0; v < Mixer::kVoices; ++v) m.StartVoice(v, 100 + v, s, 1, 3, 44100, 0, Mixer::kCentrePan, 0x7fff);
+    while (m.Reports().Push(filler)) {
+    }
+    for (int v = 0; v < Mixer::kVoices; ++v)
+        m.StartVoice(v, 100 + v, s, 1, 3, 44100, 0, Mixer::kCentrePan, 0x7fff);
     Mix(m, 4);
     int finished = 0;
-    for (auto& r : Drain(m)) finished += r.kind == MixerReport::kFinished;
+    for (auto& r : Drain(m))
+        finished += r.kind == MixerReport::kFinished;
     EXPECT_EQ(finished, 0);
     Mix(m, 4);
     std::vector<int> handles;
     for (auto& r : Drain(m))
         if (r.kind == MixerReport::kFinished) handles.push_back(r.handle);
     ASSERT_EQ(handles.size(), 16u);
-    for (int v = 0; v < 16; ++v) EXPECT_EQ(handles[v], 100 + v);
+    for (int v = 0; v < 16; ++v)
+        EXPECT_EQ(handles[v], 100 + v);
 }
 
 TEST(Mixer, RefusesBadVoices) {
@@ -173,8 +183,10 @@ TEST(Mixer, SongPlaysBuffersInOrderAtHalfVolumeAndReportsEach) {
     ASSERT_TRUE(m.QueueSongBuffer(1, reinterpret_cast<const uint8_t*>(b1.data()), 12));
     EXPECT_FALSE(m.QueueSongBuffer(1, reinterpret_cast<const uint8_t*>(b1.data()), 12)); // already queued
     auto out = Mix(m, 20);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(out[2 * i], b0[i] >> 1) << i;
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(out[2 * (i + 10)], b1[i] >> 1) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(out[2 * i], b0[i] >> 1) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(out[2 * (i + 10)], b1[i] >> 1) << i;
     EXPECT_EQ(out[2 * 17], 0); // starved: silence, not the last sample held
     auto r = Drain(m);
     ASSERT_EQ(r.size(), 2u);

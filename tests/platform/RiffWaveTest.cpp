@@ -8,7 +8,8 @@
 namespace {
 
 void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
-    for (int i = 0; i < 4; ++i) v[at + i] = uint8_t(x >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        v[at + i] = uint8_t(x >> (8 * i));
 }
 
 std::vector<uint8_t> Chunk(const char* id, const std::vector<uint8_t>& body, uint32_t declared = 0xFFFFFFFF) {
@@ -20,18 +21,20 @@ std::vector<uint8_t> Chunk(const char* id, const std::vector<uint8_t>& body, uin
 }
 
 std::vector<uint8_t> Fmt(int channels, uint32_t rate, int bits, size_t size = 16) {
-    std::vector<uint8_t> f(size, 0);
+    std::vector<uint8_t> f(size < 16 ? 16 : size, 0);
     f[0] = 1;
     f[2] = uint8_t(channels);
     Put32(f, 4, rate);
     f[12] = uint8_t(channels * bits / 8);
     f[14] = uint8_t(bits);
+    f.resize(size);
     return f;
 }
 
 std::vector<uint8_t> Riff(std::vector<std::vector<uint8_t>> chunks) {
     std::vector<uint8_t> v = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
-    for (auto& c : chunks) v.insert(v.end(), c.begin(), c.end());
+    for (auto& c : chunks)
+        v.insert(v.end(), c.begin(), c.end());
     Put32(v, 4, uint32_t(v.size() - 8));
     return v;
 }
@@ -40,7 +43,8 @@ std::vector<uint8_t> Riff(std::vector<std::vector<uint8_t>> chunks) {
 
 TEST(RiffWave, CanonicalFileRoundTrips) {
     std::vector<uint8_t> samples(4000);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = uint8_t(i * 7);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = uint8_t(i * 7);
     auto file = RiffWave::Make(2, 22050, 16, samples.data(), samples.size(), 2);
     ASSERT_EQ(file.size(), 44u + 4000 + 2);
     WaveInfo info;
@@ -56,7 +60,8 @@ TEST(RiffWave, CanonicalFileRoundTrips) {
 
 TEST(RiffWave, SkipsOtherChunksAndPadding) {
     std::vector<uint8_t> odd = {1, 2, 3}, pcm = {9, 8, 7, 6};
-    auto file = Riff({Chunk("LIST", odd), Chunk("fmt ", Fmt(1, 11025, 8, 18)), Chunk("fact", odd), Chunk("data", pcm)});
+    auto file = Riff(
+        {Chunk("LIST", odd), Chunk("fmt ", Fmt(1, 11025, 8, 18)), Chunk("fact", odd), Chunk("data", pcm)});
     WaveInfo info;
     ASSERT_EQ(RiffWave::Parse(file.data(), file.size(), info), RiffWave::kOk);
     EXPECT_EQ(info.samplesPerSec, 11025u);
@@ -78,7 +83,8 @@ TEST(RiffWave, RefusesWhatIsNotAWave) {
         {"short header", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A'}, RiffWave::kNoWaveForm},
         {"other form", notWave, RiffWave::kNoWaveForm},
         {"no fmt", Riff({Chunk("data", pcm)}), RiffWave::kNoFormat},
-        {"short fmt", Riff({Chunk("fmt ", Fmt(1, 22050, 16, 14)), Chunk("data", pcm)}), RiffWave::kShortFormat},
+        {"short fmt", Riff({Chunk("fmt ", Fmt(1, 22050, 16, 14)), Chunk("data", pcm)}),
+         RiffWave::kShortFormat},
         {"data before fmt", Riff({Chunk("data", pcm), Chunk("fmt ", Fmt(1, 22050, 16))}), RiffWave::kNoData},
         {"no data", Riff({Chunk("fmt ", Fmt(1, 22050, 16))}), RiffWave::kNoData},
     };

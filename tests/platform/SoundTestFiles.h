@@ -34,14 +34,16 @@ inline std::vector<uint8_t> Wave(int channels, uint32_t rate, int bits, const st
 // 22,050 Hz 16-bit mono: frames samples of a ramp.
 inline std::vector<uint8_t> MonoWave(uint32_t frames, uint32_t rate = 22050) {
     std::vector<int16_t> s(frames);
-    for (uint32_t i = 0; i < frames; ++i) s[i] = int16_t((i * 37) % 20000 - 10000);
+    for (uint32_t i = 0; i < frames; ++i)
+        s[i] = int16_t((i * 37) % 20000 - 10000);
     return Wave(1, rate, 16, Pcm16(s));
 }
 
 inline std::vector<uint8_t> Cmp(const std::vector<int16_t>& samples) {
     std::vector<uint8_t> out(32 + (samples.size() + 1) / 2, 0);
     uint32_t size = uint32_t(samples.size() * 2);
-    for (int i = 0; i < 4; ++i) out[8 + i] = uint8_t(size >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[8 + i] = uint8_t(size >> (8 * i));
     ImaAdpcm::Encode(samples.data(), samples.size(), out.data() + 32);
     return out;
 }
@@ -66,11 +68,10 @@ public:
     }
     // The application and its resource manager, with these settings.
     VApplication& Start(const std::string& settings = "") {
-        zeltest::WriteFileBytes(m_dir / "settings.ini",
-                                [&] {
-                                    std::string t = "[Settings]\n" + settings;
-                                    return std::vector<uint8_t>(t.begin(), t.end());
-                                }());
+        zeltest::WriteFileBytes(m_dir / "settings.ini", [&] {
+            std::string t = "[Settings]\n" + settings;
+            return std::vector<uint8_t>(t.begin(), t.end());
+        }());
         m_app = std::make_unique<VApplication>();
         m_app->OpenSettings((m_dir / "settings.ini").c_str());
         m_app->Init();

@@ -1,5 +1,5 @@
-#include "zellib/platform/Song.h"
 #include "zellib/platform/VSound.h"
+#include "zellib/platform/Song.h"
 
 #include "tests/platform/SoundTestFiles.h"
 #include "zellib/platform/PRF.h"
@@ -14,7 +14,9 @@ using soundtest::Wave;
 
 namespace {
 
-VSound* GetSound(Files& f, int number) { return dynamic_cast<VSound*>(f.Manager()->Get(kResWAV, number)); }
+VSound* GetSound(Files& f, int number) {
+    return dynamic_cast<VSound*>(f.Manager()->Get(kResWAV, number));
+}
 
 std::vector<int16_t> Samples16(VSound* s) {
     std::vector<int16_t> v(s->m_uFrames * uint32_t(SoundFormatChannels(s->m_iFormat)));
@@ -32,14 +34,22 @@ TEST(Sound, RiffFormatsRatesAndFrames) {
         uint16_t playRate;
         uint32_t frames;
     } cases[] = {
-        {2, 16, 22050, 4000, 4, 22050, 1000}, {1, 16, 22050, 4000, 3, 22050, 2000}, {2, 8, 11025, 4000, 2, 11025, 2000},
-        {1, 8, 44100, 4001, 1, 44100, 4001},  {1, 16, 8000, 400, 3, 11025, 200},    {1, 16, 32000, 400, 3, 22050, 200},
-        {1, 16, 48000, 400, 3, 44100, 200},   {1, 16, 16000, 400, 3, 11025, 200},   {1, 16, 0x10000 + 22050, 400, 3, 22050, 200},
-        {1, 16, 0, 400, 3, 11025, 200},       {2, 16, 44100, 4003, 4, 44100, 1000},
+        {2, 16, 22050, 4000, 4, 22050, 1000},
+        {1, 16, 22050, 4000, 3, 22050, 2000},
+        {2, 8, 11025, 4000, 2, 11025, 2000},
+        {1, 8, 44100, 4001, 1, 44100, 4001},
+        {1, 16, 8000, 400, 3, 11025, 200},
+        {1, 16, 32000, 400, 3, 22050, 200},
+        {1, 16, 48000, 400, 3, 44100, 200},
+        {1, 16, 16000, 400, 3, 11025, 200},
+        {1, 16, 0x10000 + 22050, 400, 3, 22050, 200},
+        {1, 16, 0, 400, 3, 11025, 200},
+        {2, 16, 44100, 4003, 4, 44100, 1000},
     };
     Files f;
     int number = 1;
-    for (auto& c : cases) f.Put(number++, "WAV", Wave(c.channels, c.rate, c.bits, std::vector<uint8_t>(c.dataBytes, 0x40)));
+    for (auto& c : cases)
+        f.Put(number++, "WAV", Wave(c.channels, c.rate, c.bits, std::vector<uint8_t>(c.dataBytes, 0x40)));
     f.Start();
     number = 1;
     for (auto& c : cases) {
@@ -58,7 +68,8 @@ TEST(Sound, RiffFormatsRatesAndFrames) {
 TEST(Sound, SixteenBitSoundsBecomeEightBitOnAnEightBitDevice) {
     Files f;
     std::vector<int16_t> stereo(2000);
-    for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = int16_t(i * 33 - 32768);
+    for (size_t i = 0; i < stereo.size(); ++i)
+        stereo[i] = int16_t(i * 33 - 32768);
     stereo[0] = -32768, stereo[1] = 32767, stereo[2] = 0, stereo[3] = -1;
     f.Put(1, "WAV", Wave(2, 22050, 16, Pcm16(stereo)));
     f.Put(2, "CMP", soundtest::Cmp(std::vector<int16_t>(100, 0)));
@@ -74,7 +85,8 @@ TEST(Sound, SixteenBitSoundsBecomeEightBitOnAnEightBitDevice) {
     EXPECT_EQ(b[1], 0xFF);
     EXPECT_EQ(b[2], 0x80);
     EXPECT_EQ(b[3], 0x7F);
-    for (size_t i = 0; i < 2000; ++i) ASSERT_EQ(b[i], uint8_t((uint16_t(stereo[i]) >> 8) + 128)) << i;
+    for (size_t i = 0; i < 2000; ++i)
+        ASSERT_EQ(b[i], uint8_t((uint16_t(stereo[i]) >> 8) + 128)) << i;
     VSound* c = GetSound(f, 2);
     EXPECT_EQ(c->m_iFormat, 1);
     EXPECT_EQ(log.Count("Converting 16bit sound to 8bit.\n"), 2);
@@ -153,11 +165,12 @@ TEST(Sound, DamagedResourcesAreRefusedOrCutWithALogLine) {
 TEST(Song, CanonicalHeaderGivesFormatAndTheDataBetweenHeaderAndLastTwoBytes) {
     Files f;
     std::vector<int16_t> s(1000);
-    for (int i = 0; i < 1000; ++i) s[i] = int16_t(i);
+    for (int i = 0; i < 1000; ++i)
+        s[i] = int16_t(i);
     f.Put(10, "WAV", Wave(2, 44100, 16, Pcm16(s), 2));
-    f.Put(11, "WAV", std::vector<uint8_t>(45, 7));        // shorter than 46 bytes: nothing to play
-    f.Put(12, "WAV", std::vector<uint8_t>(1046, 0x55));   // no header: 8-bit mono 22,050 Hz
-    f.Put(13, "WAV", Wave(3, 22050, 16, Pcm16(s), 2));    // three channels cannot be streamed
+    f.Put(11, "WAV", std::vector<uint8_t>(45, 7));      // shorter than 46 bytes: nothing to play
+    f.Put(12, "WAV", std::vector<uint8_t>(1046, 0x55)); // no header: 8-bit mono 22,050 Hz
+    f.Put(13, "WAV", Wave(3, 22050, 16, Pcm16(s), 2));  // three channels cannot be streamed
     f.Put(14, "WAV", Wave(1, 22050, 16, std::vector<uint8_t>(101, 1), 1)); // odd bytes: whole frames
     f.Start();
     Song song(10);
@@ -197,7 +210,8 @@ TEST(Song, CanonicalHeaderGivesFormatAndTheDataBetweenHeaderAndLastTwoBytes) {
 TEST(Song, StreamsFromInsideAnArchiveWithoutReadingItsNeighbours) {
     Files f;
     std::vector<uint8_t> data(3000);
-    for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 7);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = uint8_t(i * 7);
     auto song = Wave(1, 22050, 8, data, 2);
     auto path = f.Dir() / "music.prf";
     {

@@ -33,7 +33,8 @@ protected:
     }
     int Busy() const {
         int n = 0;
-        for (int i = 0; i < VSoundManager::kChannels; ++i) n += sm->GetChannelSound(i) != nullptr;
+        for (int i = 0; i < VSoundManager::kChannels; ++i)
+            n += sm->GetChannelSound(i) != nullptr;
         return n;
     }
     int Lock(int number) {
@@ -51,7 +52,8 @@ protected:
 
 std::vector<int16_t> Ramp(int n, int from, int by) {
     std::vector<int16_t> v(n);
-    for (int i = 0; i < n; ++i) v[i] = int16_t(from + i * by);
+    for (int i = 0; i < n; ++i)
+        v[i] = int16_t(from + i * by);
     return v;
 }
 
@@ -82,7 +84,8 @@ TEST_F(SoundManagerTest, RefusesWhenSoundIsOffForNumberZeroMissingSoundsAndASeve
     EXPECT_EQ(Play(0), 0);
     EXPECT_EQ(Play(99), 0); // nowhere to be found
     EXPECT_EQ(Lock(99), 0);
-    for (int i = 0; i < 16; ++i) ASSERT_EQ(Play(1), 75) << i;
+    for (int i = 0; i < 16; ++i)
+        ASSERT_EQ(Play(1), 75) << i;
     EXPECT_EQ(Lock(1), 16);
     int32_t handle = 0;
     EXPECT_EQ(Play(1, 0, &handle), 0);
@@ -165,7 +168,8 @@ TEST_F(SoundManagerTest, LoopsPlayTheirRepetitionsAndMinusOnePlaysUntilStopped) 
     EXPECT_EQ(sm->GetChannelPlayHandle(0), looped);
     Advance(1);
     EXPECT_EQ(sm->GetChannelPlayHandle(0), 0);
-    for (int i = 0; i < 100; ++i) Advance(60);
+    for (int i = 0; i < 100; ++i)
+        Advance(60);
     EXPECT_EQ(sm->GetChannelPlayHandle(1), endless);
     EXPECT_EQ(sm->Position(endless), 6018);
     sm->StopByHandle(endless, true);
@@ -191,7 +195,8 @@ TEST_F(SoundManagerTest, TwoOverlappingSoundsMixToTheirSumWithPanOnTheFarSide) {
         ASSERT_EQ(out[2 * i + 1], r) << i;
     }
     EXPECT_TRUE(clipped);
-    for (size_t i = 2 * 4410; i < out.size(); ++i) ASSERT_EQ(out[i], 0);
+    for (size_t i = 2 * 4410; i < out.size(); ++i)
+        ASSERT_EQ(out[i], 0);
 }
 
 TEST_F(SoundManagerTest, TheDeviceIsGivenBackAfterThreeHundredIdleTicks) {
@@ -261,13 +266,15 @@ TEST_F(SoundManagerTest, SingleSoundModePlaysOneAtATimeAndKeepsAnExclusiveOne) {
 TEST_F(SoundManagerTest, ASongStreamsAtHalfVolumeToItsEndAndLoopsWithoutAGap) {
     // 80,000 bytes of samples: one piece and a part of one.
     std::vector<int16_t> song(40000);
-    for (int i = 0; i < 40000; ++i) song[i] = int16_t((i * 13) % 30000 - 15000);
+    for (int i = 0; i < 40000; ++i)
+        song[i] = int16_t((i * 13) % 30000 - 15000);
     files.Put(3200000, "WAV", Wave(1, 44100, 16, Pcm16(song), 2));
     Start();
     sm->PlaySong(3200000);
     ASSERT_TRUE(sm->IsReady());
     EXPECT_TRUE(sm->IsDeviceAcquired());
-    for (int i = 0; i < 200; ++i) Advance(1); // 147,000 frames: more than three times round
+    for (int i = 0; i < 200; ++i)
+        Advance(1); // 147,000 frames: more than three times round
     const auto& out = dev->GetCaptured();
     ASSERT_EQ(out.size(), size_t(200 * 735 * 2));
     for (size_t k = 0; k < out.size() / 2; ++k) {
@@ -276,13 +283,15 @@ TEST_F(SoundManagerTest, ASongStreamsAtHalfVolumeToItsEndAndLoopsWithoutAGap) {
         ASSERT_EQ(out[2 * k + 1], expect) << k;
     }
     // The device stays while music plays; releasing the files stops it.
-    for (int i = 0; i < 6; ++i) Advance(60);
+    for (int i = 0; i < 6; ++i)
+        Advance(60);
     EXPECT_TRUE(sm->IsDeviceAcquired());
     sm->ReleaseFiles();
     EXPECT_FALSE(sm->IsReady());
     dev->ClearCapture();
     Advance(2);
-    for (int16_t v : dev->GetCaptured()) ASSERT_EQ(v, 0);
+    for (int16_t v : dev->GetCaptured())
+        ASSERT_EQ(v, 0);
     Advance(301);
     EXPECT_FALSE(sm->IsDeviceAcquired());
 }
@@ -323,7 +332,8 @@ TEST_F(SoundManagerTest, StoppingEverythingAndDestructionGiveEverySoundBack) {
     files.Put(2, "CMP", soundtest::Cmp(std::vector<int16_t>(22050, 100)));
     files.Put(9, "WAV", Wave(1, 22050, 16, std::vector<uint8_t>(200000, 0), 2));
     Start();
-    for (int i = 0; i < 5; ++i) Play(1 + i % 2, -1);
+    for (int i = 0; i < 5; ++i)
+        Play(1 + i % 2, -1);
     sm->PlaySong(9);
     sm->Stop(-1, true);
     EXPECT_EQ(Busy(), 0);
@@ -357,7 +367,8 @@ TEST(SdlAudioDevice, TheCallbackMixesOnTheAudioThreadAndReportsTheEnd) {
     MixerReport r;
     bool ended = false;
     for (int i = 0; i < 300 && !ended; ++i) {
-        while (mixer.Reports().Pop(r)) ended |= r.kind == MixerReport::kFinished && r.handle == 77;
+        while (mixer.Reports().Pop(r))
+            ended |= r.kind == MixerReport::kFinished && r.handle == 77;
         if (!ended) SDL_Delay(10);
     }
     EXPECT_TRUE(ended);

@@ -39,23 +39,27 @@ std::vector<Note> ParseSeq(const std::string& text) {
 
 double SeqBeats(const std::vector<Note>& notes) {
     double b = 0;
-    for (auto& n : notes) b += n.beats;
+    for (auto& n : notes)
+        b += n.beats;
     return b;
 }
 
 std::vector<Mode> Scaled(const std::vector<Mode>& modes, double f0) {
     std::vector<Mode> out = modes;
-    for (auto& m : out) m.freq *= f0;
+    for (auto& m : out)
+        m.freq *= f0;
     return out;
 }
 
-const std::vector<Mode> kChip = {{2250, 1.0, 0.022}, {3650, 0.7, 0.016}, {4950, 0.45, 0.011}, {6400, 0.3, 0.008},
-                                 {640, 0.35, 0.010}};
-const std::vector<Mode> kCoin = {{1.0, 1.0, 0.45}, {1.61, 0.7, 0.32}, {2.33, 0.55, 0.22}, {3.21, 0.4, 0.15},
-                                 {4.1, 0.25, 0.10}};
-const std::vector<Mode> kDie = {{3100, 1.0, 0.012}, {4700, 0.6, 0.009}, {6900, 0.35, 0.006}, {1350, 0.3, 0.008}};
+const std::vector<Mode> kChip = {
+    {2250, 1.0, 0.022}, {3650, 0.7, 0.016}, {4950, 0.45, 0.011}, {6400, 0.3, 0.008}, {640, 0.35, 0.010}};
+const std::vector<Mode> kCoin = {
+    {1.0, 1.0, 0.45}, {1.61, 0.7, 0.32}, {2.33, 0.55, 0.22}, {3.21, 0.4, 0.15}, {4.1, 0.25, 0.10}};
+const std::vector<Mode> kDie = {
+    {3100, 1.0, 0.012}, {4700, 0.6, 0.009}, {6900, 0.35, 0.006}, {1350, 0.3, 0.008}};
 const std::vector<Mode> kWood = {{1.0, 1.0, 0.05}, {2.57, 0.55, 0.03}, {4.3, 0.25, 0.018}};
-const std::vector<Mode> kPlastic = {{1900, 1.0, 0.010}, {3300, 0.6, 0.007}, {5200, 0.3, 0.005}, {800, 0.4, 0.008}};
+const std::vector<Mode> kPlastic = {
+    {1900, 1.0, 0.010}, {3300, 0.6, 0.007}, {5200, 0.3, 0.005}, {800, 0.4, 0.008}};
 const std::vector<Mode> kSteel = {{1.0, 1.0, 0.35}, {2.31, 0.6, 0.25}, {3.9, 0.45, 0.18}, {6.2, 0.3, 0.12}};
 
 void ChipClack(Buffer& b, double at, double gain, double pan, Rng& rng) {
@@ -102,8 +106,8 @@ void Ratchet(Buffer& b, double at, double gain, double pan, Rng& rng) {
 }
 
 // A tune: each note on the chosen voice, chords voiced as given.
-void PlaySeq(Buffer& b, double at, const std::vector<Note>& seq, double beat, const std::string& voice, double gain,
-             Rng& rng, double transpose = 0) {
+void PlaySeq(Buffer& b, double at, const std::vector<Note>& seq, double beat, const std::string& voice,
+             double gain, Rng& rng, double transpose = 0) {
     double t = at;
     for (const Note& n : seq) {
         double len = n.beats * beat;
@@ -111,16 +115,26 @@ void PlaySeq(Buffer& b, double at, const std::vector<Note>& seq, double beat, co
             double f = NoteFrequency(n.midi[i] + transpose);
             double pan = n.midi.size() > 1 ? (double(i) / (n.midi.size() - 1) - 0.5) * 0.6 : 0.0;
             double g = gain / std::sqrt(double(n.midi.size()));
-            if (voice == "brass") Brass(b, t, len * 0.95, f, g, pan);
-            else if (voice == "glock") Glock(b, t, f, g, pan, rng);
-            else if (voice == "vibes") Vibes(b, t, len + 0.6, f, g, pan);
-            else if (voice == "epiano") EPiano(b, t, len + 0.3, f, g, pan);
-            else if (voice == "pluck") Pluck(b, t, len + 0.4, f, 0.7, g, pan, rng);
-            else if (voice == "horn") Tone(b, t, len * 0.9, f, 0, 3, 0.01, 1.5, g * 0.6, pan);
-            else if (voice == "synth") Tone(b, t, len * 0.9, f, 0, 2, 0.005, 0.4, g * 0.7, pan, 5, 0.004);
-            else if (voice == "bell") FmTone(b, t, len + 0.8, f, 3.5, 3.0, 0.2, 0.25, 0.002, 0.5, g, pan);
-            else if (voice == "organ") Organ(b, t, len * 0.97, f, g, pan);
-            else Tone(b, t, len * 0.9, f, 0, 0, 0.01, 0.5, g, pan);
+            if (voice == "brass")
+                Brass(b, t, len * 0.95, f, g, pan);
+            else if (voice == "glock")
+                Glock(b, t, f, g, pan, rng);
+            else if (voice == "vibes")
+                Vibes(b, t, len + 0.6, f, g, pan);
+            else if (voice == "epiano")
+                EPiano(b, t, len + 0.3, f, g, pan);
+            else if (voice == "pluck")
+                Pluck(b, t, len + 0.4, f, 0.7, g, pan, rng);
+            else if (voice == "horn")
+                Tone(b, t, len * 0.9, f, 0, 3, 0.01, 1.5, g * 0.6, pan);
+            else if (voice == "synth")
+                Tone(b, t, len * 0.9, f, 0, 2, 0.005, 0.4, g * 0.7, pan, 5, 0.004);
+            else if (voice == "bell")
+                FmTone(b, t, len + 0.8, f, 3.5, 3.0, 0.2, 0.25, 0.002, 0.5, g, pan);
+            else if (voice == "organ")
+                Organ(b, t, len * 0.97, f, g, pan);
+            else
+                Tone(b, t, len * 0.9, f, 0, 0, 0.01, 0.5, g, pan);
         }
         t += len;
     }
@@ -208,7 +222,8 @@ Buffer Shuffle(const Params& p, Rng& rng, int rate) {
 Buffer Deck(const Params& p, Rng& rng, int rate) {
     int flicks = int(p.Num("flicks", 12));
     Buffer b(rate, 0.6);
-    for (int i = 0; i < flicks; ++i) CardFlick(b, 0.01 + i * 0.025, rng.Range(0.3, 0.6), -0.4 + 0.8 * i / flicks, rng);
+    for (int i = 0; i < flicks; ++i)
+        CardFlick(b, 0.01 + i * 0.025, rng.Range(0.3, 0.6), -0.4 + 0.8 * i / flicks, rng);
     CardSnap(b, 0.04 + flicks * 0.025, 0.8, 0.3, rng);
     return b;
 }
@@ -295,7 +310,8 @@ Buffer ReelSpin(const Params& p, Rng& rng, int rate) {
         Tone(r, 0, len, 105, 0, 2, 0.0, 0, 0.18, 0.0, 7, 0.01);
         NoiseBurst(r, 0, len, Filter::Band, 1300, 0.8, 0.0, 100.0, 0.12, 0.0, rng);
     });
-    for (int i = 0; i < clicks; ++i) Ratchet(b, length * i / clicks, (i % 3 == 0) ? 0.5 : 0.3, 0.0, rng);
+    for (int i = 0; i < clicks; ++i)
+        Ratchet(b, length * i / clicks, (i % 3 == 0) ? 0.5 : 0.3, 0.0, rng);
     return b;
 }
 
@@ -303,7 +319,8 @@ Buffer ReelStop(const Params& p, Rng& rng, int rate) {
     Buffer b(rate, 0.45);
     Thunk(b, 0.0, p.Num("pitch", 115), 1.0, 0.0, rng);
     Ratchet(b, 0.0, 0.8, 0.0, rng);
-    for (int i = 0; i < 3; ++i) Ratchet(b, 0.05 + 0.035 * i, 0.25 / (i + 1), 0.0, rng);
+    for (int i = 0; i < 3; ++i)
+        Ratchet(b, 0.05 + 0.035 * i, 0.25 / (i + 1), 0.0, rng);
     return b;
 }
 
@@ -379,14 +396,17 @@ Buffer Tune(const Params& p, Rng& rng, int rate) {
     bool loop = p.Num("loop", 0) != 0;
     Buffer b(rate, SeqBeats(seq) * beat + (loop ? 0 : tail), loop);
     PlaySeq(b, 0.0, seq, beat, p.Text("voice", "brass"), 1.0, rng, p.Num("transpose", 0));
-    if (p.Has("seq2")) PlaySeq(b, 0.0, ParseSeq(p.Text("seq2", "")), beat, p.Text("voice2", "brass"), p.Num("gain2", 0.6), rng);
+    if (p.Has("seq2"))
+        PlaySeq(b, 0.0, ParseSeq(p.Text("seq2", "")), beat, p.Text("voice2", "brass"), p.Num("gain2", 0.6),
+                rng);
     std::string drum = p.Text("drum", "none");
     double beats = SeqBeats(seq);
     if (drum == "timpani") {
         Timpani(b, 0.0, NoteFrequency(p.Num("root", 48)), 0.8, rng);
         Timpani(b, (beats - p.Num("last", 2)) * beat, NoteFrequency(p.Num("root", 48)), 1.0, rng);
     } else if (drum == "snare") {
-        for (double t = 0; t < beats; t += 0.5) Snare(b, t * beat, 0.25 + 0.15 * (std::fmod(t, 1.0) == 0), 0.0, rng);
+        for (double t = 0; t < beats; t += 0.5)
+            Snare(b, t * beat, 0.25 + 0.15 * (std::fmod(t, 1.0) == 0), 0.0, rng);
     } else if (drum == "cymbal") {
         Crash(b, (beats - p.Num("last", 2)) * beat, 0.6, 0.0, rng);
     } else if (drum == "loop") {
@@ -437,7 +457,8 @@ Buffer Popper(const Params& p, Rng& rng, int rate) {
 Buffer DrumRollCrash(const Params& p, Rng& rng, int rate) {
     double roll = p.Num("roll", 1.2);
     Buffer b(rate, roll + 1.6);
-    for (double t = 0; t < roll; t += 1.0 / 28) Snare(b, t, 0.12 + 0.35 * t / roll, rng.Range(-0.1, 0.1), rng);
+    for (double t = 0; t < roll; t += 1.0 / 28)
+        Snare(b, t, 0.12 + 0.35 * t / roll, rng.Range(-0.1, 0.1), rng);
     Crash(b, roll, 1.0, 0.0, rng);
     Timpani(b, roll, NoteFrequency(43), 0.9, rng);
     Kick(b, roll, 0.8);
@@ -492,7 +513,8 @@ Buffer Twinkle(const Params& p, Rng& rng, int rate) {
         double midi = p.Num("root", 84) + scale[rng.Int(5)] + 12 * rng.Int(2);
         Glock(b, length * i / notes, NoteFrequency(midi), rng.Range(0.3, 0.6), rng.Range(-0.6, 0.6), rng);
     }
-    for (int i = 0; i < notes * 2; ++i) Shaker(b, length * i / (notes * 2), (i & 1) ? 0.08 : 0.15, 0.0, rng);
+    for (int i = 0; i < notes * 2; ++i)
+        Shaker(b, length * i / (notes * 2), (i & 1) ? 0.08 : 0.15, 0.0, rng);
     return b;
 }
 
@@ -642,18 +664,22 @@ Buffer CarCrash(const Params&, Rng& rng, int rate) {
     Buffer b(rate, 1.8);
     Thunk(b, 0.0, 55, 1.0, 0.0, rng);
     NoiseBurst(b, 0.0, 0.4, Filter::Low, 1200, 0.7, 0.0005, 0.1, 0.9, 0.0, rng);
-    for (int i = 0; i < 6; ++i) Strike(b, rng.Range(0, 0.25), Scaled(kSteel, rng.Range(180, 500)), 0.5, rng.Range(-0.5, 0.5), rng, 0.05);
+    for (int i = 0; i < 6; ++i)
+        Strike(b, rng.Range(0, 0.25), Scaled(kSteel, rng.Range(180, 500)), 0.5, rng.Range(-0.5, 0.5), rng,
+               0.05);
     for (int i = 0; i < 60; ++i) // glass
-        Strike(b, 0.05 + rng.Range(0, 0.8), {{rng.Range(3000, 8000), 1.0, 0.03}, {rng.Range(6000, 9500), 0.5, 0.02}},
+        Strike(b, 0.05 + rng.Range(0, 0.8),
+               {{rng.Range(3000, 8000), 1.0, 0.03}, {rng.Range(6000, 9500), 0.5, 0.02}},
                rng.Range(0.05, 0.25), rng.Range(-0.8, 0.8), rng);
     return b;
 }
 
 Buffer Register(const Params&, Rng& rng, int rate) {
     Buffer b(rate, 1.2);
-    for (int i = 0; i < 3; ++i) Ratchet(b, i * 0.04, 0.5, 0.0, rng); // the keys
-    Thunk(b, 0.14, 160, 0.7, 0.0, rng);                              // the drawer
-    ElectricBell(b, 0.15, 0.06, 2100, 0.8, 0.0, rng);                // ka-ching
+    for (int i = 0; i < 3; ++i)
+        Ratchet(b, i * 0.04, 0.5, 0.0, rng);          // the keys
+    Thunk(b, 0.14, 160, 0.7, 0.0, rng);               // the drawer
+    ElectricBell(b, 0.15, 0.06, 2100, 0.8, 0.0, rng); // ka-ching
     CoinClink(b, 0.2, 3200, 0.4, 0.2, rng);
     CoinClink(b, 0.26, 2900, 0.3, -0.2, rng);
     return b;
@@ -665,9 +691,12 @@ Buffer DrumPattern(const Params& p, Rng& rng, int rate) {
     double step = 60.0 / p.Num("tempo", 120) / 4;
     Buffer b(rate, step * pattern.size(), true);
     for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == 'D') HandDrum(b, i * step, true, 0.9, -0.1, rng);
-        else if (pattern[i] == 't') HandDrum(b, i * step, false, 0.6, 0.15, rng);
-        else if (pattern[i] == 'k') HandDrum(b, i * step, false, 0.3, 0.15, rng);
+        if (pattern[i] == 'D')
+            HandDrum(b, i * step, true, 0.9, -0.1, rng);
+        else if (pattern[i] == 't')
+            HandDrum(b, i * step, false, 0.6, 0.15, rng);
+        else if (pattern[i] == 'k')
+            HandDrum(b, i * step, false, 0.3, 0.15, rng);
     }
     return b;
 }
@@ -685,30 +714,49 @@ Buffer Shimmer(const Params& p, Rng& rng, int rate) {
 
 const std::map<std::string, Recipe>& Recipes() {
     static const std::map<std::string, Recipe> recipes = {
-        {"applause", Applause},   {"beep", Beep},
-        {"bells", Bells},         {"bill", Bill},
-        {"card", Card},           {"cardflip", CardFlip},
-        {"carcrash", CarCrash},   {"chips", Chips},
-        {"chipstack", ChipStack}, {"click", Click},
-        {"coinin", CoinIn},       {"coinping", CoinPing},
-        {"coinsout", CoinsOut},   {"coinvanish", CoinVanish},
-        {"crowd", Crowd},         {"deal", Deal},
-        {"deck", Deck},           {"dice", Dice},
+        {"applause", Applause},
+        {"beep", Beep},
+        {"bells", Bells},
+        {"bill", Bill},
+        {"card", Card},
+        {"cardflip", CardFlip},
+        {"carcrash", CarCrash},
+        {"chips", Chips},
+        {"chipstack", ChipStack},
+        {"click", Click},
+        {"coinin", CoinIn},
+        {"coinping", CoinPing},
+        {"coinsout", CoinsOut},
+        {"coinvanish", CoinVanish},
+        {"crowd", Crowd},
+        {"deal", Deal},
+        {"deck", Deck},
+        {"dice", Dice},
         {"drumpattern", DrumPattern},
         {"drumroll", DrumRollCrash},
-        {"engine", Engine},       {"fireworks", Fireworks},
-        {"gatebell", GateBell},   {"harp", Harp},
-        {"hooves", Hooves},       {"horn", Horn},
+        {"engine", Engine},
+        {"fireworks", Fireworks},
+        {"gatebell", GateBell},
+        {"harp", Harp},
+        {"hooves", Hooves},
+        {"horn", Horn},
         {"kenoblower", KenoBlower},
-        {"popper", Popper},       {"puck", Puck},
-        {"reelshift", ReelShift}, {"reelspin", ReelSpin},
-        {"reelstop", ReelStop},   {"register", Register},
+        {"popper", Popper},
+        {"puck", Puck},
+        {"reelshift", ReelShift},
+        {"reelspin", ReelSpin},
+        {"reelstop", ReelStop},
+        {"register", Register},
         {"rouletteball", RouletteDrop},
         {"roulettespin", RouletteSpin},
-        {"screech", Screech},     {"shimmer", Shimmer},
-        {"shuffle", Shuffle},     {"slidewhistle", SlideWhistle},
-        {"slotarm", SlotArm},     {"tune", Tune},
-        {"twinkle", Twinkle},     {"typing", Typing},
+        {"screech", Screech},
+        {"shimmer", Shimmer},
+        {"shuffle", Shuffle},
+        {"slidewhistle", SlideWhistle},
+        {"slotarm", SlotArm},
+        {"tune", Tune},
+        {"twinkle", Twinkle},
+        {"typing", Typing},
     };
     return recipes;
 }
@@ -717,7 +765,8 @@ const std::map<std::string, Recipe>& Recipes() {
 
 std::vector<std::string> EffectRecipes() {
     std::vector<std::string> names;
-    for (auto& r : Recipes()) names.push_back(r.first);
+    for (auto& r : Recipes())
+        names.push_back(r.first);
     return names;
 }
 

@@ -22,7 +22,8 @@ void Brass(Buffer& b, double at, double length, double freq, double gain, double
         double t = double(i) / b.rate;
         if ((i & 15) == 0) {
             // The bell of a brass note: bright at the attack, mellower as it holds.
-            double cutoff = freq * (1.5 + 7.0 * std::min(1.0, t / 0.03) * (0.55 + 0.45 * std::exp(-t / 0.15)));
+            double cutoff =
+                freq * (1.5 + 7.0 * std::min(1.0, t / 0.03) * (0.55 + 0.45 * std::exp(-t / 0.15)));
             Biquad g = Biquad::LowPass(b.rate, cutoff, 0.9);
             g.z1 = f.z1, g.z2 = f.z2;
             f = g;
@@ -39,8 +40,11 @@ void Brass(Buffer& b, double at, double length, double freq, double gain, double
 
 void Glock(Buffer& b, double at, double freq, double gain, double pan, Rng& rng) {
     double d = std::pow(880.0 / freq, 0.3);
-    Strike(b, at, {{freq, 1.0, 1.1 * d}, {freq * 2.76, 0.35, 0.45 * d}, {freq * 5.40, 0.12, 0.22 * d},
-                   {freq * 8.93, 0.05, 0.1 * d}},
+    Strike(b, at,
+           {{freq, 1.0, 1.1 * d},
+            {freq * 2.76, 0.35, 0.45 * d},
+            {freq * 5.40, 0.12, 0.22 * d},
+            {freq * 8.93, 0.05, 0.1 * d}},
            gain, pan, rng, 0.0);
     NoiseBurst(b, at, 0.004, Filter::High, 5000, 0.7, 0.0002, 0.001, gain * 0.15, pan, rng);
 }
@@ -79,7 +83,8 @@ void Bass(Buffer& b, double at, double length, double freq, double gain, double 
 
 void Organ(Buffer& b, double at, double length, double freq, double gain, double pan) {
     const double bars[][2] = {{1, 0.6}, {2, 0.35}, {3, 0.2}, {4, 0.12}};
-    for (auto& d : bars) Tone(b, at, length, freq * d[0], 0, 0, 0.01, 0, gain * d[1], pan, 6.5, 0.002);
+    for (auto& d : bars)
+        Tone(b, at, length, freq * d[0], 0, 0, 0.01, 0, gain * d[1], pan, 6.5, 0.002);
 }
 
 void Kick(Buffer& b, double at, double gain) {
@@ -96,12 +101,14 @@ void Brush(Buffer& b, double at, double length, double gain, double pan, Rng& rn
 }
 
 void HiHat(Buffer& b, double at, double gain, bool open, double pan, Rng& rng) {
-    NoiseBurst(b, at, open ? 0.3 : 0.06, Filter::High, 7000, 0.8, 0.0005, open ? 0.12 : 0.018, gain, pan, rng);
+    NoiseBurst(b, at, open ? 0.3 : 0.06, Filter::High, 7000, 0.8, 0.0005, open ? 0.12 : 0.018, gain, pan,
+               rng);
 }
 
 void Ride(Buffer& b, double at, double gain, double pan, Rng& rng) {
     NoiseBurst(b, at, 0.6, Filter::High, 5200, 0.7, 0.0005, 0.25, gain * 0.45, pan, rng);
-    Strike(b, at, {{4150, 0.5, 0.3}, {5870, 0.3, 0.22}, {7630, 0.2, 0.15}, {3320, 0.2, 0.35}}, gain * 0.35, pan, rng);
+    Strike(b, at, {{4150, 0.5, 0.3}, {5870, 0.3, 0.22}, {7630, 0.2, 0.15}, {3320, 0.2, 0.35}}, gain * 0.35,
+           pan, rng);
 }
 
 void Crash(Buffer& b, double at, double gain, double pan, Rng& rng) {
@@ -118,7 +125,8 @@ void Shaker(Buffer& b, double at, double gain, double pan, Rng& rng) {
 }
 
 void Timpani(Buffer& b, double at, double freq, double gain, Rng& rng) {
-    Strike(b, at, {{freq, 1.0, 0.7}, {freq * 1.5, 0.5, 0.45}, {freq * 1.98, 0.35, 0.35}, {freq * 2.44, 0.2, 0.25}},
+    Strike(b, at,
+           {{freq, 1.0, 0.7}, {freq * 1.5, 0.5, 0.45}, {freq * 1.98, 0.35, 0.35}, {freq * 2.44, 0.2, 0.25}},
            gain, 0.0, rng);
     NoiseBurst(b, at, 0.04, Filter::Low, 400, 0.8, 0.001, 0.012, gain * 0.6, 0.0, rng);
 }
@@ -136,24 +144,28 @@ void HandDrum(Buffer& b, double at, bool low, double gain, double pan, Rng& rng)
 void ElectricBell(Buffer& b, double at, double length, double freq, double gain, double pan, Rng& rng) {
     int strikes = std::max(1, int(length * 22));
     for (int i = 0; i < strikes; ++i)
-        Strike(b, at + i / 22.0, {{freq, 1.0, 0.6}, {freq * 2.76, 0.5, 0.35}, {freq * 5.4, 0.25, 0.2}, {freq * 8.93, 0.1, 0.12}},
-               gain * ((i & 1) ? 0.55 : 0.7), pan, rng, 0.0);
+        Strike(
+            b, at + i / 22.0,
+            {{freq, 1.0, 0.6}, {freq * 2.76, 0.5, 0.35}, {freq * 5.4, 0.25, 0.2}, {freq * 8.93, 0.1, 0.12}},
+            gain * ((i & 1) ? 0.55 : 0.7), pan, rng, 0.0);
 }
 
 namespace {
 
 struct Chord {
-    int root = 0;                // pitch class
-    std::vector<int> tones;      // intervals above the root, the chord's own
-    std::vector<int> colour;     // tensions the comping may add
+    int root = 0;            // pitch class
+    std::vector<int> tones;  // intervals above the root, the chord's own
+    std::vector<int> colour; // tensions the comping may add
 };
 
 int PitchClass(const std::string& s, size_t& i) {
     static const int base[] = {9, 11, 0, 2, 4, 5, 7}; // A..G
     int pc = base[(s[i] - 'A') % 7];
     ++i;
-    if (i < s.size() && s[i] == 'b') --pc, ++i;
-    else if (i < s.size() && s[i] == '#') ++pc, ++i;
+    if (i < s.size() && s[i] == 'b')
+        --pc, ++i;
+    else if (i < s.size() && s[i] == '#')
+        ++pc, ++i;
     return (pc + 12) % 12;
 }
 
@@ -162,27 +174,40 @@ bool ParseChord(const std::string& s, Chord& c) {
     size_t i = 0;
     c.root = PitchClass(s, i);
     std::string q = s.substr(i);
-    if (q == "maj7") c.tones = {0, 4, 7, 11}, c.colour = {14};
-    else if (q == "maj9") c.tones = {0, 4, 7, 11}, c.colour = {14};
-    else if (q == "6") c.tones = {0, 4, 7, 9}, c.colour = {14};
-    else if (q == "" || q == "M") c.tones = {0, 4, 7}, c.colour = {14};
-    else if (q == "m") c.tones = {0, 3, 7}, c.colour = {14};
-    else if (q == "m7" || q == "m9") c.tones = {0, 3, 7, 10}, c.colour = {14};
-    else if (q == "m6") c.tones = {0, 3, 7, 9}, c.colour = {14};
-    else if (q == "7" || q == "9") c.tones = {0, 4, 7, 10}, c.colour = {14, 21};
-    else if (q == "7b9") c.tones = {0, 4, 7, 10}, c.colour = {13};
-    else if (q == "m7b5") c.tones = {0, 3, 6, 10}, c.colour = {14};
-    else if (q == "dim7") c.tones = {0, 3, 6, 9}, c.colour = {};
-    else if (q == "sus") c.tones = {0, 5, 7, 10}, c.colour = {14};
-    else return false;
+    if (q == "maj7")
+        c.tones = {0, 4, 7, 11}, c.colour = {14};
+    else if (q == "maj9")
+        c.tones = {0, 4, 7, 11}, c.colour = {14};
+    else if (q == "6")
+        c.tones = {0, 4, 7, 9}, c.colour = {14};
+    else if (q == "" || q == "M")
+        c.tones = {0, 4, 7}, c.colour = {14};
+    else if (q == "m")
+        c.tones = {0, 3, 7}, c.colour = {14};
+    else if (q == "m7" || q == "m9")
+        c.tones = {0, 3, 7, 10}, c.colour = {14};
+    else if (q == "m6")
+        c.tones = {0, 3, 7, 9}, c.colour = {14};
+    else if (q == "7" || q == "9")
+        c.tones = {0, 4, 7, 10}, c.colour = {14, 21};
+    else if (q == "7b9")
+        c.tones = {0, 4, 7, 10}, c.colour = {13};
+    else if (q == "m7b5")
+        c.tones = {0, 3, 6, 10}, c.colour = {14};
+    else if (q == "dim7")
+        c.tones = {0, 3, 6, 9}, c.colour = {};
+    else if (q == "sus")
+        c.tones = {0, 5, 7, 10}, c.colour = {14};
+    else
+        return false;
     return true;
 }
 
 struct Style {
     std::string name;
-    double swing = 0.5;        // where the off-beat eighth falls
+    double swing = 0.5; // where the off-beat eighth falls
     std::string lead = "vibes", comp = "epiano";
-    std::vector<int> scale;    // of the key
+    std::vector<int> scale; // of the key
 };
 
 std::vector<int> ScaleFor(const std::string& name) {
@@ -201,7 +226,8 @@ public:
         m_tempo = p.Num("tempo", 120);
         m_beat = 60.0 / m_tempo;
         m_key = int(p.Num("key", 60));
-        m_swing = p.Num("swing", m_style == "swing" || m_style == "ballad" || m_style == "shuffle" ? 0.64 : 0.5);
+        m_swing =
+            p.Num("swing", m_style == "swing" || m_style == "ballad" || m_style == "shuffle" ? 0.64 : 0.5);
         m_lead = p.Text("lead", "vibes");
         m_comp = p.Text("comp", "epiano");
         m_scale = ScaleFor(p.Text("scale", "major"));
@@ -224,7 +250,8 @@ public:
             if (!inBar.empty()) m_bars.push_back(inBar);
         }
         int bars = int(p.Num("bars", double(m_bars.size())));
-        while (m_bars.size() < size_t(bars)) m_bars.push_back(m_bars[m_bars.size() % std::max<size_t>(1, m_bars.size())]);
+        while (m_bars.size() < size_t(bars))
+            m_bars.push_back(m_bars[m_bars.size() % std::max<size_t>(1, m_bars.size())]);
         m_bars.resize(size_t(bars));
         m_ok = !m_bars.empty();
         if (!m_ok) error = "no chords";
@@ -257,7 +284,8 @@ private:
     int Nearest(int target, int pc) const {
         int best = target, dist = 99;
         for (int m = target - 6; m <= target + 6; ++m)
-            if (((m % 12) + 12) % 12 == pc && std::abs(m - target) < dist) best = m, dist = std::abs(m - target);
+            if (((m % 12) + 12) % 12 == pc && std::abs(m - target) < dist)
+                best = m, dist = std::abs(m - target);
         return best;
     }
     bool InScale(int midi) const {
@@ -297,13 +325,17 @@ private:
                 static const char* pat = "Dt.tD.t.";
                 for (int s = 0; s < 8; ++s) {
                     double t = (bar * 4 + s * 0.5) * m_beat;
-                    if (pat[s] == 'D') HandDrum(b, t, true, 0.5, -0.1, m_rng);
-                    else if (pat[s] == 't') HandDrum(b, t, false, 0.35, 0.2, m_rng);
-                    else if (m_rng.Uniform() < 0.4) HandDrum(b, t, false, 0.12, 0.2, m_rng);
+                    if (pat[s] == 'D')
+                        HandDrum(b, t, true, 0.5, -0.1, m_rng);
+                    else if (pat[s] == 't')
+                        HandDrum(b, t, false, 0.35, 0.2, m_rng);
+                    else if (m_rng.Uniform() < 0.4)
+                        HandDrum(b, t, false, 0.12, 0.2, m_rng);
                 }
                 Shaker(b, At(bar, 0), 0.06, 0.4, m_rng);
             } else { // pop, shuffle
-                for (int s = 0; s < 8; ++s) HiHat(b, At(bar, s * 0.5), s % 2 ? 0.12 : 0.2, false, -0.3, m_rng);
+                for (int s = 0; s < 8; ++s)
+                    HiHat(b, At(bar, s * 0.5), s % 2 ? 0.12 : 0.2, false, -0.3, m_rng);
                 Kick(b, At(bar, 0), 0.5);
                 Kick(b, At(bar, 2), 0.45);
                 if (m_style == "shuffle") Kick(b, At(bar, 2.5), 0.3);
@@ -321,8 +353,10 @@ private:
                 Bass(b, At(bar, beat), beats * m_beat * 0.95, NoteFrequency(midi), g, 0.0, m_rng);
             };
             auto inRange = [](int m) {
-                while (m < 33) m += 12;
-                while (m > 52) m -= 12;
+                while (m < 33)
+                    m += 12;
+                while (m > 52)
+                    m -= 12;
                 return m;
             };
             if (m_style == "swing") {
@@ -338,7 +372,8 @@ private:
                         midi = target + (m_rng.Uniform() < 0.5 ? 1 : -1) * (m_rng.Uniform() < 0.6 ? 1 : 2);
                     } else {
                         int tone = c.tones[1 + m_rng.Int(int(c.tones.size()) - 1)];
-                        midi = inRange(Nearest(prev + (m_rng.Uniform() < 0.5 ? 3 : -3), (c.root + tone) % 12));
+                        midi =
+                            inRange(Nearest(prev + (m_rng.Uniform() < 0.5 ? 3 : -3), (c.root + tone) % 12));
                     }
                     note(beat, 1, midi, beat == 0 ? 0.9 : 0.75);
                     prev = midi;
@@ -368,8 +403,9 @@ private:
                 for (int s = 0; s < 8; ++s) {
                     const Chord& c = ChordAt(bar, s * 0.5);
                     int root = inRange(36 + c.root);
-                    int midi = m_style == "shuffle" ? root + boogie[s] - (c.tones[1] == 3 && boogie[s] == 4 ? 1 : 0)
-                                                    : root + ((s % 4 == 3) ? 12 : 0);
+                    int midi = m_style == "shuffle"
+                                   ? root + boogie[s] - (c.tones[1] == 3 && boogie[s] == 4 ? 1 : 0)
+                                   : root + ((s % 4 == 3) ? 12 : 0);
                     note(s * 0.5, 0.45, midi, s % 2 ? 0.55 : 0.75);
                 }
             }
@@ -382,7 +418,8 @@ private:
         if (!c.colour.empty()) rel.push_back(c.colour[0] % 12);
         if (c.tones.size() == 3) rel.push_back(7);
         std::vector<int> notes;
-        for (int r : rel) notes.push_back(Nearest(centre, (c.root + r) % 12));
+        for (int r : rel)
+            notes.push_back(Nearest(centre, (c.root + r) % 12));
         std::sort(notes.begin(), notes.end());
         return notes;
     }
@@ -390,9 +427,12 @@ private:
     void CompChord(Buffer& b, double at, double length, const Chord& c, double g) {
         for (int m : Voicing(c, 60)) {
             double f = NoteFrequency(m);
-            if (m_comp == "epiano") EPiano(b, at, length, f, g, -0.3);
-            else if (m_comp == "organ") Organ(b, at, length, f, g * 0.5, -0.3);
-            else Pluck(b, at + m_rng.Range(0, 0.012), length + 0.2, f, 0.55, g, -0.3, m_rng);
+            if (m_comp == "epiano")
+                EPiano(b, at, length, f, g, -0.3);
+            else if (m_comp == "organ")
+                Organ(b, at, length, f, g * 0.5, -0.3);
+            else
+                Pluck(b, at + m_rng.Range(0, 0.012), length + 0.2, f, 0.55, g, -0.3, m_rng);
         }
     }
 
@@ -401,7 +441,8 @@ private:
             if (m_style == "arabic") continue;
             std::vector<double> hits;
             if (m_style == "swing") {
-                static const std::vector<std::vector<double>> rhythms = {{0, 1.5}, {0.5, 2.5}, {1.5, 3}, {0, 2.5}, {1, 3.5}};
+                static const std::vector<std::vector<double>> rhythms = {
+                    {0, 1.5}, {0.5, 2.5}, {1.5, 3}, {0, 2.5}, {1, 3.5}};
                 hits = rhythms[size_t(m_rng.Int(int(rhythms.size())))];
             } else if (m_style == "ballad") {
                 hits = {0, 2};
@@ -413,7 +454,8 @@ private:
             for (size_t i = 0; i < hits.size(); ++i) {
                 double len = (i + 1 < hits.size() ? hits[i + 1] : 4.0) - hits[i];
                 if (m_style != "ballad") len = std::min(len, m_style == "swing" ? 1.2 : 0.45);
-                CompChord(b, At(bar, hits[i]), len * m_beat, ChordAt(bar, hits[i]), m_style == "ballad" ? 0.14 : 0.16);
+                CompChord(b, At(bar, hits[i]), len * m_beat, ChordAt(bar, hits[i]),
+                          m_style == "ballad" ? 0.14 : 0.16);
             }
         }
     }
@@ -425,8 +467,8 @@ private:
 
     std::vector<MotifNote> MakeMotif(double lengthBeats) {
         static const std::vector<std::vector<double>> cells = {{1, 0.5, 0.5, 1, 1}, {0.5, 0.5, 0.5, 0.5, 2},
-                                                                {1.5, 0.5, 1, 1},     {2, 1, 1},
-                                                                {0.5, 1, 0.5, 2},     {1, 1, 2}};
+                                                               {1.5, 0.5, 1, 1},    {2, 1, 1},
+                                                               {0.5, 1, 0.5, 2},    {1, 1, 2}};
         std::vector<MotifNote> motif;
         double filled = 0;
         int direction = m_rng.Uniform() < 0.5 ? 1 : -1;
@@ -448,19 +490,26 @@ private:
 
     void PlayLead(Buffer& b, double at, double length, int midi, double g) {
         double f = NoteFrequency(midi);
-        if (m_lead == "vibes") Vibes(b, at, length + 0.5, f, g, 0.25);
-        else if (m_lead == "flute") Flute(b, at, length, f, g * 0.8, 0.25, m_rng);
-        else if (m_lead == "epiano") EPiano(b, at, length + 0.2, f, g, 0.25);
-        else if (m_lead == "glock") Glock(b, at, f, g * 0.8, 0.25, m_rng);
-        else if (m_lead == "brass") Brass(b, at, length, f, g * 0.6, 0.25);
-        else Pluck(b, at, length + 0.3, f, m_lead == "twang" ? 0.9 : 0.7, g, 0.25, m_rng);
+        if (m_lead == "vibes")
+            Vibes(b, at, length + 0.5, f, g, 0.25);
+        else if (m_lead == "flute")
+            Flute(b, at, length, f, g * 0.8, 0.25, m_rng);
+        else if (m_lead == "epiano")
+            EPiano(b, at, length + 0.2, f, g, 0.25);
+        else if (m_lead == "glock")
+            Glock(b, at, f, g * 0.8, 0.25, m_rng);
+        else if (m_lead == "brass")
+            Brass(b, at, length, f, g * 0.6, 0.25);
+        else
+            Pluck(b, at, length + 0.3, f, m_lead == "twang" ? 0.9 : 0.7, g, 0.25, m_rng);
     }
 
     int ScaleStep(int midi, int steps) const {
         int dir = steps > 0 ? 1 : -1;
         for (int s = 0; s != steps; s += dir) {
             midi += dir;
-            while (!InScale(midi)) midi += dir;
+            while (!InScale(midi))
+                midi += dir;
         }
         return midi;
     }

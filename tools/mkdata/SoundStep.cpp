@@ -33,7 +33,9 @@ struct Job {
     std::string text; // the whole line, for the stamp
 };
 
-std::string OutputName(const Job& j) { return std::to_string(j.number) + (j.kind == "CMP" ? ".CMP" : ".WAV"); }
+std::string OutputName(const Job& j) {
+    return std::to_string(j.number) + (j.kind == "CMP" ? ".CMP" : ".WAV");
+}
 
 bool ReadJobs(const fs::path& path, bool songs, std::vector<Job>& jobs) {
     std::ifstream in(path);
@@ -51,7 +53,8 @@ bool ReadJobs(const fs::path& path, bool songs, std::vector<Job>& jobs) {
         std::stringstream ss(line);
         std::vector<std::string> words;
         std::string w;
-        while (ss >> w) words.push_back(w);
+        while (ss >> w)
+            words.push_back(w);
         if (words.empty()) continue;
         Job j;
         j.file = path.string();
@@ -62,7 +65,8 @@ bool ReadJobs(const fs::path& path, bool songs, std::vector<Job>& jobs) {
         size_t first = songs ? 1 : 3;
         if (*end || number <= 0 || number > 0x7FFFFFFF || words.size() < first) {
             fprintf(stderr, "%s:%d: expected %s\n", path.c_str(), n,
-                    songs ? "<number> key=value..." : "<number> <CMP|WAV8|WAV8S|WAV16|WAV16S> <recipe> key=value...");
+                    songs ? "<number> key=value..."
+                          : "<number> <CMP|WAV8|WAV8S|WAV16|WAV16S> <recipe> key=value...");
             ok = false;
             continue;
         }
@@ -94,11 +98,16 @@ bool ReadJobs(const fs::path& path, bool songs, std::vector<Job>& jobs) {
     return ok;
 }
 
-int16_t To16(float v) { return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
-uint8_t To8(float v) { return uint8_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f) + 128); }
+int16_t To16(float v) {
+    return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+}
+uint8_t To8(float v) {
+    return uint8_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f) + 128);
+}
 
 void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
-    for (int i = 0; i < 4; ++i) v[at + i] = uint8_t(x >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        v[at + i] = uint8_t(x >> (8 * i));
 }
 
 // The bytes of the resource, or empty with an error.
@@ -195,8 +204,11 @@ bool Run(const Context& ctx) {
     fs::create_directories(staging, ec);
     // The synthesis code is part of every sound's source.
     fs::path tools = ctx.source.parent_path() / "tools" / "mkdata";
-    std::vector<fs::path> code = {tools / "SoundStep.cpp", tools / "SoundSynth.cpp", tools / "SoundEffects.cpp",
-                                  tools / "SoundMusic.cpp", ctx.source.parent_path() / "zellib/platform/ImaAdpcm.cpp",
+    std::vector<fs::path> code = {tools / "SoundStep.cpp",
+                                  tools / "SoundSynth.cpp",
+                                  tools / "SoundEffects.cpp",
+                                  tools / "SoundMusic.cpp",
+                                  ctx.source.parent_path() / "zellib/platform/ImaAdpcm.cpp",
                                   ctx.source.parent_path() / "zellib/platform/RiffWave.cpp"};
 
     std::vector<size_t> todo;
@@ -205,7 +217,8 @@ bool Run(const Context& ctx) {
     for (size_t i = 0; i < jobs.size(); ++i) {
         stamps.emplace_back(ctx, "sound/" + std::to_string(jobs[i].number));
         stamps.back().AddText(jobs[i].kind + " " + jobs[i].text);
-        for (auto& c : code) stamps.back().AddFile(c);
+        for (auto& c : code)
+            stamps.back().AddFile(c);
         if (!stamps.back().UpToDate() || !fs::exists(staging / OutputName(jobs[i]))) todo.push_back(i);
     }
 
@@ -217,7 +230,8 @@ bool Run(const Context& ctx) {
             const Job& j = jobs[todo[k]];
             std::vector<uint8_t> bytes;
             std::string error;
-            bool good = Build(j, bytes, error) && WriteFileAtomic(staging / OutputName(j), bytes.data(), bytes.size());
+            bool good = Build(j, bytes, error) &&
+                        WriteFileAtomic(staging / OutputName(j), bytes.data(), bytes.size());
             std::lock_guard<std::mutex> lock(report);
             if (!good) {
                 fprintf(stderr, "%s:%d: sound %d: %s\n", j.file.c_str(), j.line, j.number,
@@ -231,14 +245,17 @@ bool Run(const Context& ctx) {
     };
     unsigned threads = std::max(1u, std::min(6u, std::thread::hardware_concurrency()));
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads && t < todo.size(); ++t) pool.emplace_back(worker);
-    for (auto& t : pool) t.join();
+    for (unsigned t = 0; t < threads && t < todo.size(); ++t)
+        pool.emplace_back(worker);
+    for (auto& t : pool)
+        t.join();
     if (failed) return false;
 
     // Sounds no longer listed leave the archive: the last build's list says which were ours.
     fs::path listPath = ctx.out / ".stamps" / "sound-files";
     std::set<std::string> now, before;
-    for (auto& j : jobs) now.insert(OutputName(j));
+    for (auto& j : jobs)
+        now.insert(OutputName(j));
     {
         std::ifstream in(listPath);
         std::string name;
@@ -248,7 +265,8 @@ bool Run(const Context& ctx) {
     for (auto& name : before)
         if (!now.count(name)) fs::remove(staging / name, ec);
     std::string list;
-    for (auto& name : now) list += name + "\n";
+    for (auto& name : now)
+        list += name + "\n";
     fs::create_directories(listPath.parent_path(), ec);
     return WriteFileAtomic(listPath, list.data(), list.size());
 }

@@ -25,7 +25,9 @@ std::string Params::Text(const std::string& key, const std::string& fallback) co
     return it == m_values.end() ? fallback : it->second;
 }
 
-double NoteFrequency(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double NoteFrequency(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 Buffer::Buffer(int rate_, double seconds, bool loop_) : rate(rate_), loop(loop_) {
     size_t n = size_t(std::max(1.0, std::round(seconds * rate_)));
@@ -113,9 +115,12 @@ void NoiseBurst(Buffer& b, double at, double length, Filter kind, double freq, d
     long n = long(length * b.rate);
     auto make = [&](double f) {
         switch (kind) {
-        case Filter::Low: return Biquad::LowPass(b.rate, f, q);
-        case Filter::High: return Biquad::HighPass(b.rate, f, q);
-        default: return Biquad::BandPass(b.rate, f, q);
+        case Filter::Low:
+            return Biquad::LowPass(b.rate, f, q);
+        case Filter::High:
+            return Biquad::HighPass(b.rate, f, q);
+        default:
+            return Biquad::BandPass(b.rate, f, q);
         }
     };
     Biquad flt = make(freq);
@@ -144,15 +149,23 @@ void Tone(Buffer& b, double at, double length, double freq, double freqEnd, int 
     for (long i = 0; i < n; ++i) {
         double t = double(i) / b.rate;
         double f = freqEnd > 0 ? freq * std::pow(freqEnd / freq, double(i) / n) : freq;
-        if (vibratoDepth > 0) f *= 1.0 + vibratoDepth * std::sin(kTwoPi * vibratoHz * t) * std::min(1.0, t * 3);
+        if (vibratoDepth > 0)
+            f *= 1.0 + vibratoDepth * std::sin(kTwoPi * vibratoHz * t) * std::min(1.0, t * 3);
         phase += f / b.rate;
         phase -= std::floor(phase);
         double v;
         switch (shape) {
-        case 1: v = 4 * std::fabs(phase - 0.5) - 1; break;
-        case 2: v = soften.Run(2 * phase - 1); break;
-        case 3: v = soften.Run(phase < 0.5 ? 1 : -1); break;
-        default: v = std::sin(kTwoPi * phase);
+        case 1:
+            v = 4 * std::fabs(phase - 0.5) - 1;
+            break;
+        case 2:
+            v = soften.Run(2 * phase - 1);
+            break;
+        case 3:
+            v = soften.Run(phase < 0.5 ? 1 : -1);
+            break;
+        default:
+            v = std::sin(kTwoPi * phase);
         }
         double a = i < attackN ? double(i) / attackN : (env *= k);
         if (n - i < release) a *= double(n - i) / release;
@@ -194,7 +207,8 @@ void Pluck(Buffer& b, double at, double length, double freq, double brightness, 
         mean += x;
     }
     mean /= double(len);
-    for (auto& x : line) x -= mean; // a string has no DC: it would linger as an offset
+    for (auto& x : line)
+        x -= mean; // a string has no DC: it would linger as an offset
 
     double damp = 0.996 - 0.004 * (1 - brightness);
     long release = std::min(n, long(0.03 * b.rate));
@@ -250,16 +264,20 @@ void Reverb(Buffer& b, double size, double damping, double wet) {
         std::vector<float>& x = ch ? b.right : b.left;
         std::vector<Comb> combs(8);
         std::vector<AllPass> alls(4);
-        for (int i = 0; i < 8; ++i) combs[i].buf.assign(size_t((kComb[i] + ch * 23) * scale) + 1, 0.0f);
-        for (int i = 0; i < 4; ++i) alls[i].buf.assign(size_t((kAll[i] + ch * 23) * scale) + 1, 0.0f);
+        for (int i = 0; i < 8; ++i)
+            combs[i].buf.assign(size_t((kComb[i] + ch * 23) * scale) + 1, 0.0f);
+        for (int i = 0; i < 4; ++i)
+            alls[i].buf.assign(size_t((kAll[i] + ch * 23) * scale) + 1, 0.0f);
         std::vector<float> dry = x;
         // A loop is run twice so its tail comes round into its start.
         int passes = b.loop ? 2 : 1;
         for (int pass = 0; pass < passes; ++pass) {
             for (size_t i = 0; i < dry.size(); ++i) {
                 float in = dry[i] * 0.015f, acc = 0;
-                for (auto& c : combs) acc += c.Run(in, feedback, damp);
-                for (auto& a : alls) acc = a.Run(acc);
+                for (auto& c : combs)
+                    acc += c.Run(in, feedback, damp);
+                for (auto& a : alls)
+                    acc = a.Run(acc);
                 if (pass == passes - 1) x[i] = float(dry[i] + wet * acc * 3.0);
             }
         }
@@ -280,15 +298,21 @@ static void FilterAll(Buffer& b, Biquad proto) {
     }
 }
 
-void LowPassAll(Buffer& b, double freq) { FilterAll(b, Biquad::LowPass(b.rate, freq)); }
-void HighPassAll(Buffer& b, double freq) { FilterAll(b, Biquad::HighPass(b.rate, freq)); }
+void LowPassAll(Buffer& b, double freq) {
+    FilterAll(b, Biquad::LowPass(b.rate, freq));
+}
+void HighPassAll(Buffer& b, double freq) {
+    FilterAll(b, Biquad::HighPass(b.rate, freq));
+}
 
 double Normalize(Buffer& b, double peak) {
     float m = 0;
-    for (size_t i = 0; i < b.Size(); ++i) m = std::max({m, std::fabs(b.left[i]), std::fabs(b.right[i])});
+    for (size_t i = 0; i < b.Size(); ++i)
+        m = std::max({m, std::fabs(b.left[i]), std::fabs(b.right[i])});
     if (m <= 0) return 1.0;
     double g = peak / m;
-    for (size_t i = 0; i < b.Size(); ++i) b.left[i] *= float(g), b.right[i] *= float(g);
+    for (size_t i = 0; i < b.Size(); ++i)
+        b.left[i] *= float(g), b.right[i] *= float(g);
     return g;
 }
 

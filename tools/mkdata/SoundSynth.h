@@ -34,7 +34,7 @@ public:
         m_u ^= m_u << 5;
         return m_u;
     }
-    double Uniform() { return (Next() >> 8) * (1.0 / 16777216.0); }         // 0 .. 1
+    double Uniform() { return (Next() >> 8) * (1.0 / 16777216.0); } // 0 .. 1
     double Range(double a, double b) { return a + (b - a) * Uniform(); }
     double Noise() { return Uniform() * 2.0 - 1.0; }
     int Int(int n) { return n > 0 ? int(Next() % uint32_t(n)) : 0; }
@@ -55,7 +55,9 @@ struct Buffer {
     size_t Size() const { return left.size(); }
     double Seconds() const { return double(Size()) / rate; }
     void Add(long index, float l, float r);
-    void Add(long index, float v, double pan) { Add(index, float(v * PanLeft(pan)), float(v * PanRight(pan))); }
+    void Add(long index, float v, double pan) {
+        Add(index, float(v * PanLeft(pan)), float(v * PanRight(pan)));
+    }
     void Mix(const Buffer& other, double at, double gain = 1.0, double pan = 0.0);
 
     static double PanLeft(double pan) { return pan <= 0 ? 1.0 : 1.0 - pan; }

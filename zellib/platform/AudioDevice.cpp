@@ -24,7 +24,8 @@ void VirtualAudioDevice::Render(uint32_t frames) {
     if (!m_pMixer || frames == 0) return;
     if (m_scratch.size() < size_t(frames) * 2) m_scratch.resize(size_t(frames) * 2);
     m_pMixer->Mix(m_scratch.data(), frames);
-    if (m_bCapture) m_captured.insert(m_captured.end(), m_scratch.begin(), m_scratch.begin() + size_t(frames) * 2);
+    if (m_bCapture)
+        m_captured.insert(m_captured.end(), m_scratch.begin(), m_scratch.begin() + size_t(frames) * 2);
     m_uFrames += frames;
 }
 

@@ -29,7 +29,8 @@ public:
     // Encodes sampleCount samples into (sampleCount + 1) / 2 bytes; an odd count
     // leaves the last high nibble 0. When decoded is given it receives what the
     // decoder will produce.
-    static void Encode(const int16_t* samples, size_t sampleCount, uint8_t* codes, int16_t* decoded = nullptr);
+    static void Encode(const int16_t* samples, size_t sampleCount, uint8_t* codes,
+                       int16_t* decoded = nullptr);
 
 private:
     static int Difference(int step, unsigned nibble);

@@ -26,8 +26,12 @@ bool MixerReportQueue::IsEmpty() const {
 
 namespace {
 
-inline int From8(uint8_t b) { return (int(b) - 128) * 256; }
-inline int From16(const uint8_t* p) { return int16_t(uint16_t(p[0] | (p[1] << 8))); }
+inline int From8(uint8_t b) {
+    return (int(b) - 128) * 256;
+}
+inline int From16(const uint8_t* p) {
+    return int16_t(uint16_t(p[0] | (p[1] << 8)));
+}
 
 template <int F> inline void ReadFrame(const uint8_t* d, uint32_t i, int& l, int& r) {
     if constexpr (F == 1) {
@@ -46,8 +50,8 @@ template <int F> inline void ReadFrame(const uint8_t* d, uint32_t i, int& l, int
 // Linear interpolation between a frame and the next one (the loop's first
 // frame while repetitions remain); exact samples when the rates match.
 template <int F>
-uint32_t MixFrames(const uint8_t* d, uint32_t frames, uint64_t& pos, uint64_t step, int32_t& loops, int gl, int gr,
-                   int32_t* acc, uint32_t n, bool& ended) {
+uint32_t MixFrames(const uint8_t* d, uint32_t frames, uint64_t& pos, uint64_t step, int32_t& loops, int gl,
+                   int gr, int32_t* acc, uint32_t n, bool& ended) {
     if (frames == 0) {
         ended = true;
         return 0;
@@ -90,11 +94,14 @@ Mixer::Mixer(uint32_t outputRate) : m_uOutputRate(outputRate ? outputRate : 4410
 void Mixer::SetOutputRate(uint32_t rate) {
     if (!rate) return;
     m_uOutputRate = rate;
-    for (Voice& v : m_aVoices) v.step = StepFor(v.rate);
+    for (Voice& v : m_aVoices)
+        v.step = StepFor(v.rate);
     m_song.step = StepFor(m_song.rate);
 }
 
-uint64_t Mixer::StepFor(uint32_t rate) const { return (uint64_t(rate) << 32) / m_uOutputRate; }
+uint64_t Mixer::StepFor(uint32_t rate) const {
+    return (uint64_t(rate) << 32) / m_uOutputRate;
+}
 
 int Mixer::PanGain(int pan, bool right) {
     if (pan < 0) pan = 0;
@@ -110,10 +117,10 @@ int Mixer::Gain(int volume, int pan, bool right) {
     return ((volume + 1) * PanGain(pan, right)) >> 15;
 }
 
-bool Mixer::StartVoice(int voice, int32_t handle, const void* samples, uint32_t frames, int format, uint32_t rate,
-                       int32_t loops, int pan, int volume) {
-    if (voice < 0 || voice >= kVoices || !samples || format < 1 || format > 4 || rate == 0 || rate > 1000000 ||
-        frames > 0x7FFFFFFFu || loops < -1)
+bool Mixer::StartVoice(int voice, int32_t handle, const void* samples, uint32_t frames, int format,
+                       uint32_t rate, int32_t loops, int pan, int volume) {
+    if (voice < 0 || voice >= kVoices || !samples || format < 1 || format > 4 || rate == 0 ||
+        rate > 1000000 || frames > 0x7FFFFFFFu || loops < -1)
         return false;
     Voice& v = m_aVoices[voice];
     v = Voice();
@@ -135,7 +142,9 @@ void Mixer::StopVoice(int voice) {
     m_aVoices[voice] = Voice();
 }
 
-bool Mixer::IsVoiceActive(int voice) const { return voice >= 0 && voice < kVoices && m_aVoices[voice].active; }
+bool Mixer::IsVoiceActive(int voice) const {
+    return voice >= 0 && voice < kVoices && m_aVoices[voice].active;
+}
 
 int32_t Mixer::GetVoiceHandle(int voice) const {
     return voice >= 0 && voice < kVoices ? m_aVoices[voice].handle : -1;
@@ -146,7 +155,8 @@ uint64_t Mixer::GetVoiceFramesPlayed(int voice) const {
 }
 
 bool Mixer::StartSong(int32_t handle, int bits, int channels, uint32_t rate, int volume) {
-    if ((bits != 8 && bits != 16) || (channels != 1 && channels != 2) || rate == 0 || rate > 1000000) return false;
+    if ((bits != 8 && bits != 16) || (channels != 1 && channels != 2) || rate == 0 || rate > 1000000)
+        return false;
     m_song = Song();
     m_song.active = true;
     m_song.handle = handle;
@@ -167,7 +177,8 @@ void Mixer::SetSongRate(uint32_t rate) {
 }
 
 bool Mixer::QueueSongBuffer(int buffer, const uint8_t* data, uint32_t validBytes) {
-    if (!m_song.active || buffer < 0 || buffer >= kSongBuffers || !data || validBytes > kSongBufferSize) return false;
+    if (!m_song.active || buffer < 0 || buffer >= kSongBuffers || !data || validBytes > kSongBufferSize)
+        return false;
     if (m_song.current == buffer) return false;
     for (int i = 0; i < m_song.queued; ++i)
         if (m_song.queue[(m_song.queueHead + i) % kSongBuffers] == buffer) return false;
@@ -179,7 +190,9 @@ bool Mixer::QueueSongBuffer(int buffer, const uint8_t* data, uint32_t validBytes
     return true;
 }
 
-void Mixer::StopSong() { m_song = Song(); }
+void Mixer::StopSong() {
+    m_song = Song();
+}
 
 bool Mixer::NextSongFrame(int& left, int& right) {
     for (;;) {
@@ -246,11 +259,24 @@ void Mixer::MixVoice(Voice& v, int32_t* acc, uint32_t frames) {
     bool ended = false;
     uint32_t n = 0;
     switch (v.format) {
-    case 1: n = MixFrames<1>(v.data, v.frames, v.pos, v.step, v.loops, v.gainLeft, v.gainRight, acc, frames, ended); break;
-    case 2: n = MixFrames<2>(v.data, v.frames, v.pos, v.step, v.loops, v.gainLeft, v.gainRight, acc, frames, ended); break;
-    case 3: n = MixFrames<3>(v.data, v.frames, v.pos, v.step, v.loops, v.gainLeft, v.gainRight, acc, frames, ended); break;
-    case 4: n = MixFrames<4>(v.data, v.frames, v.pos, v.step, v.loops, v.gainLeft, v.gainRight, acc, frames, ended); break;
-    default: ended = true;
+    case 1:
+        n = MixFrames<1>(v.data, v.frames, v.pos, v.step, v.loops, v.gainLeft, v.gainRight, acc, frames,
+                         ended);
+        break;
+    case 2:
+        n = MixFrames<2>(v.data, v.frames, v.pos, v.step, v.loops, v.gainLeft, v.gainRight, acc, frames,
+                         ended);
+        break;
+    case 3:
+        n = MixFrames<3>(v.data, v.frames, v.pos, v.step, v.loops, v.gainLeft, v.gainRight, acc, frames,
+                         ended);
+        break;
+    case 4:
+        n = MixFrames<4>(v.data, v.frames, v.pos, v.step, v.loops, v.gainLeft, v.gainRight, acc, frames,
+                         ended);
+        break;
+    default:
+        ended = true;
     }
     v.played += n;
     if (ended) {

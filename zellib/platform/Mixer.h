@@ -48,8 +48,8 @@ public:
     // stay the caller's and must outlive the voice. loops: further repetitions
     // after the first play, -1 for ever. pan 0 (left) .. 0xFFFF (right), volume
     // 0 .. 0x7fff. Answers false (and plays nothing) for bad arguments.
-    bool StartVoice(int voice, int32_t handle, const void* samples, uint32_t frames, int format, uint32_t rate,
-                    int32_t loops, int pan, int volume);
+    bool StartVoice(int voice, int32_t handle, const void* samples, uint32_t frames, int format,
+                    uint32_t rate, int32_t loops, int pan, int volume);
     void StopVoice(int voice);
     bool IsVoiceActive(int voice) const;
     int32_t GetVoiceHandle(int voice) const;

@@ -5,12 +5,19 @@
 
 namespace {
 
-uint32_t Read32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t Read16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-bool IsTag(const uint8_t* p, const char* tag) { return memcmp(p, tag, 4) == 0; }
+uint32_t Read32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t Read16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
+bool IsTag(const uint8_t* p, const char* tag) {
+    return memcmp(p, tag, 4) == 0;
+}
 
 void Put32(uint8_t* p, uint32_t x) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(x >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(x >> (8 * i));
 }
 void Put16(uint8_t* p, uint16_t x) {
     p[0] = uint8_t(x);
@@ -77,11 +84,16 @@ RiffWave::Result RiffWave::Parse(const uint8_t* bytes, size_t size, WaveInfo& in
 
 const char* RiffWave::ResultText(Result result) {
     switch (result) {
-    case kOk: return "ok";
-    case kNoWaveForm: return "no RIFF WAVE form";
-    case kNoFormat: return "no \"fmt \" chunk";
-    case kShortFormat: return "\"fmt \" chunk shorter than 16 bytes";
-    case kNoData: return "no \"data\" chunk";
+    case kOk:
+        return "ok";
+    case kNoWaveForm:
+        return "no RIFF WAVE form";
+    case kNoFormat:
+        return "no \"fmt \" chunk";
+    case kShortFormat:
+        return "\"fmt \" chunk shorter than 16 bytes";
+    case kNoData:
+        return "no \"data\" chunk";
     }
     return "?";
 }

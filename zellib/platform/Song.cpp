@@ -5,8 +5,12 @@
 #include <cstring>
 
 namespace {
-uint32_t Read32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t Read16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint32_t Read32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t Read16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
 } // namespace
 
 Song::Song(int32_t number, ResourceManager* manager) : Resource(kResWAV, number, manager, kStreamed) {

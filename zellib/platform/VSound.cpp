@@ -9,11 +9,17 @@
 namespace {
 int g_iSoundSampleWidth = 16;
 
-uint32_t Read32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint32_t Read32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
 } // namespace
 
-void SetSoundSampleWidth(int bits) { g_iSoundSampleWidth = bits; }
-int GetSoundSampleWidth() { return g_iSoundSampleWidth; }
+void SetSoundSampleWidth(int bits) {
+    g_iSoundSampleWidth = bits;
+}
+int GetSoundSampleWidth() {
+    return g_iSoundSampleWidth;
+}
 
 int SoundFormatBytesPerFrame(int format) {
     static const int bytes[] = {0, 1, 2, 2, 4};
@@ -28,7 +34,9 @@ int SoundFormatChannels(int format) {
 VSound::VSound(uint32_t type, int32_t number, ResourceManager* manager)
     : Resource(type, number, manager, kMemory) {}
 
-VSound::~VSound() { delete[] m_pSamples; }
+VSound::~VSound() {
+    delete[] m_pSamples;
+}
 
 void VSound::FreeRawBytes() {
     delete[] m_pData;
@@ -51,7 +59,8 @@ void VSound::ConvertTo8Bit() {
     DebugString("Converting 16bit sound to 8bit.\n");
     size_t values = size_t(m_uFrames) * size_t(SoundFormatChannels(m_iFormat));
     uint8_t* eight = new uint8_t[values ? values : 1];
-    for (size_t i = 0; i < values; ++i) eight[i] = uint8_t(m_pSamples[2 * i + 1] + 128); // high byte, little-endian
+    for (size_t i = 0; i < values; ++i)
+        eight[i] = uint8_t(m_pSamples[2 * i + 1] + 128); // high byte, little-endian
     delete[] m_pSamples;
     m_pSamples = eight;
     m_iFormat = m_iFormat == 3 ? 1 : 2;
@@ -71,19 +80,28 @@ Sound::Sound(int32_t number, ResourceManager* manager) : VSound(kResWAV, number,
         return;
     }
     int format = 0;
-    if (info.channels == 1 && info.blockAlign == 1) format = 1;
-    else if (info.channels == 1 && info.blockAlign == 2) format = 3;
-    else if (info.channels == 2 && info.blockAlign == 2) format = 2;
-    else if (info.channels == 2 && info.blockAlign == 4) format = 4;
+    if (info.channels == 1 && info.blockAlign == 1)
+        format = 1;
+    else if (info.channels == 1 && info.blockAlign == 2)
+        format = 3;
+    else if (info.channels == 2 && info.blockAlign == 2)
+        format = 2;
+    else if (info.channels == 2 && info.blockAlign == 4)
+        format = 4;
     uint32_t rate = info.samplesPerSec & 0xFFFF;
-    if (rate != 11025 && rate != 22050 && rate != 44100) rate = rate < 22050 ? 11025 : (rate < 44100 ? 22050 : 44100);
+    if (rate != 11025 && rate != 22050 && rate != 44100)
+        rate = rate < 22050 ? 11025 : (rate < 44100 ? 22050 : 44100);
     if (info.dataSize < info.declaredDataSize)
-        DebugPrintf("Sound %d: its data chunk claims %u bytes but the resource holds %u; cut to those.\n", number,
-                    info.declaredDataSize, info.dataSize);
-    if (info.bitsPerSample == 8 && info.channels == 1) format = 1;
-    else if (info.bitsPerSample == 8 && info.channels == 2) format = 2;
-    else if (info.bitsPerSample == 16 && info.channels == 1) format = 3;
-    else if (info.bitsPerSample == 16 && info.channels == 2) format = 4;
+        DebugPrintf("Sound %d: its data chunk claims %u bytes but the resource holds %u; cut to those.\n",
+                    number, info.declaredDataSize, info.dataSize);
+    if (info.bitsPerSample == 8 && info.channels == 1)
+        format = 1;
+    else if (info.bitsPerSample == 8 && info.channels == 2)
+        format = 2;
+    else if (info.bitsPerSample == 16 && info.channels == 1)
+        format = 3;
+    else if (info.bitsPerSample == 16 && info.channels == 2)
+        format = 4;
     // Frames always count whole frames of the format, so playing never reads past the samples.
     uint32_t bytesPerFrame = uint32_t(SoundFormatBytesPerFrame(format));
     uint32_t frames = bytesPerFrame ? info.dataSize / bytesPerFrame : 0;
@@ -105,8 +123,8 @@ SoundC::SoundC(int32_t number, ResourceManager* manager) : VSound(kResCMP, numbe
         return;
     }
     if (m_uDataSize < 32) {
-        DebugPrintf("Sound %d: its CMP resource is %u bytes, shorter than its header; it has no samples.\n", number,
-                    m_uDataSize);
+        DebugPrintf("Sound %d: its CMP resource is %u bytes, shorter than its header; it has no samples.\n",
+                    number, m_uDataSize);
         FreeRawBytes();
         return;
     }
@@ -114,8 +132,9 @@ SoundC::SoundC(int32_t number, ResourceManager* manager) : VSound(kResCMP, numbe
     // Two samples of two bytes come from each byte of codes: no more can be decoded.
     uint64_t reach = uint64_t(m_uDataSize - 32) * 4;
     if (decodedSize > reach) {
-        DebugPrintf("Sound %d: its CMP resource claims %u bytes of samples but holds codes for %llu; cut to those.\n",
-                    number, decodedSize, (unsigned long long)reach);
+        DebugPrintf(
+            "Sound %d: its CMP resource claims %u bytes of samples but holds codes for %llu; cut to those.\n",
+            number, decodedSize, (unsigned long long)reach);
         decodedSize = uint32_t(reach);
     }
     uint32_t count = decodedSize / 2;

@@ -17,7 +17,9 @@ SoundClock& Clock() {
 }
 } // namespace
 
-void SetSoundClock(SoundClock clock) { Clock() = std::move(clock); }
+void SetSoundClock(SoundClock clock) {
+    Clock() = std::move(clock);
+}
 
 int32_t GetSoundTicks() {
     if (Clock()) return Clock()();

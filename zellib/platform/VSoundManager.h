@@ -40,8 +40,8 @@ public:
     virtual void DeliverReports() {}
 
     // Ticks until the sound ends (negative for an endless one), or 0 when nothing plays.
-    int32_t PlaySound(int32_t number, ResourceManager* manager, int32_t loops, int32_t* playHandle, int32_t volume,
-                      int32_t pan, bool exclusive);
+    int32_t PlaySound(int32_t number, ResourceManager* manager, int32_t loops, int32_t* playHandle,
+                      int32_t volume, int32_t pan, bool exclusive);
     void StopByHandle(int32_t playHandle, bool stopFlag);
     void StopBySampleHandle(int32_t sampleHandle, bool stopFlag);
     // The first channel holding the sound (null: the first free one), or -1.

@@ -6,7 +6,9 @@
 
 SdlAudioDevice::SdlAudioDevice() {}
 
-SdlAudioDevice::~SdlAudioDevice() { Close(); }
+SdlAudioDevice::~SdlAudioDevice() {
+    Close();
+}
 
 bool SdlAudioDevice::IsAvailable() {
     const char* forced = SDL_getenv("SDL_AUDIODRIVER");

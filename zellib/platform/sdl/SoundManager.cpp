@@ -12,12 +12,16 @@
 
 SoundManager::SoundManager() {
     std::unique_ptr<AudioDevice> device;
-    if (SdlAudioDevice::IsAvailable()) device = std::make_unique<SdlAudioDevice>();
-    else device = std::make_unique<VirtualAudioDevice>();
+    if (SdlAudioDevice::IsAvailable())
+        device = std::make_unique<SdlAudioDevice>();
+    else
+        device = std::make_unique<VirtualAudioDevice>();
     Init(std::move(device));
 }
 
-SoundManager::SoundManager(std::unique_ptr<AudioDevice> device) { Init(std::move(device)); }
+SoundManager::SoundManager(std::unique_ptr<AudioDevice> device) {
+    Init(std::move(device));
+}
 
 void SoundManager::Init(std::unique_ptr<AudioDevice> device) {
     m_poDevice = device ? std::move(device) : std::make_unique<VirtualAudioDevice>();
@@ -39,7 +43,8 @@ SoundManager::~SoundManager() {
 }
 
 VirtualAudioDevice* SoundManager::GetVirtualDevice() {
-    return m_poDevice && m_poDevice->IsVirtual() ? static_cast<VirtualAudioDevice*>(m_poDevice.get()) : nullptr;
+    return m_poDevice && m_poDevice->IsVirtual() ? static_cast<VirtualAudioDevice*>(m_poDevice.get())
+                                                 : nullptr;
 }
 
 int32_t SoundManager::NextSampleHandle() {
@@ -108,7 +113,8 @@ void SoundManager::Service() {
     }
     if (m_bAcquired && !m_poSong) {
         bool idle = true;
-        for (int i = 0; i < kChannels; ++i) idle = idle && !m_apoChannelSound[i];
+        for (int i = 0; i < kChannels; ++i)
+            idle = idle && !m_apoChannelSound[i];
         if (idle && GetSoundTicks() - m_iLastStopTick > kIdleTicks) ReleaseDevice();
     }
 }
@@ -145,12 +151,12 @@ void SoundManager::Play(VSound* sound, int channel, int32_t* playHandle) {
         int32_t loops = sound->m_iLoopCount < -1 ? -1 : sound->m_iLoopCount;
         int pan = sound->m_iPan == -1 ? Mixer::kCentrePan : sound->m_iPan;
         m_poDevice->Lock();
-        bool started = m_mixer.StartVoice(channel, handle, sound->m_pSamples, sound->m_uFrames, sound->m_iFormat,
-                                          sound->m_uRate, loops, pan, Mixer::kFullVolume);
+        bool started = m_mixer.StartVoice(channel, handle, sound->m_pSamples, sound->m_uFrames,
+                                          sound->m_iFormat, sound->m_uRate, loops, pan, Mixer::kFullVolume);
         m_poDevice->Unlock();
         if (!started) {
-            DebugPrintf("Sound %d cannot be played (format %d, %u Hz).\n", sound->GetNumber(), sound->m_iFormat,
-                        unsigned(sound->m_uRate));
+            DebugPrintf("Sound %d cannot be played (format %d, %u Hz).\n", sound->GetNumber(),
+                        sound->m_iFormat, unsigned(sound->m_uRate));
             DropSound(sound, channel);
             return;
         }
@@ -194,7 +200,8 @@ void SoundManager::WaveOutStop(int channel) {
 
 void SoundManager::Stop(int channel, bool stopFlag) {
     if (channel == -1) {
-        for (int i = 0; i < kChannels; ++i) Stop(i, true);
+        for (int i = 0; i < kChannels; ++i)
+            Stop(i, true);
         return;
     }
     if (channel < 0 || channel >= kChannels || !m_apoChannelSound[channel]) return;
@@ -258,7 +265,8 @@ void SoundManager::Load(Song* song) {
     uint32_t rate = uint32_t(song->m_iRate * m_dSongRate);
     ++m_iSongStream;
     m_poDevice->Lock();
-    bool started = m_mixer.StartSong(m_iSongStream, song->m_iBitsPerSample, song->m_iChannels, rate, Mixer::kHalfVolume);
+    bool started =
+        m_mixer.StartSong(m_iSongStream, song->m_iBitsPerSample, song->m_iChannels, rate, Mixer::kHalfVolume);
     m_poDevice->Unlock();
     if (!started) {
         DebugPrintf("Song %d cannot be played.\n", song->GetNumber());
