@@ -8,14 +8,13 @@
 #include "zellib/platform/RiffWave.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <mutex>
 #include <set>
 #include <sstream>
-#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace mkdata {
 
@@ -222,33 +221,56 @@ bool Run(const Context& ctx) {
         if (!stamps.back().UpToDate() || !fs::exists(staging / OutputName(jobs[i]))) todo.push_back(i);
     }
 
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
-    std::mutex report;
-    auto worker = [&] {
-        for (size_t k; (k = next++) < todo.size();) {
+    // The program's allocator serves one thread only, so the work is shared
+    // out to child processes instead; each writes its sounds and their stamps.
+    auto buildShare = [&](size_t first, size_t step) {
+        bool good = true;
+        for (size_t k = first; k < todo.size(); k += step) {
             const Job& j = jobs[todo[k]];
             std::vector<uint8_t> bytes;
             std::string error;
-            bool good = Build(j, bytes, error) &&
-                        WriteFileAtomic(staging / OutputName(j), bytes.data(), bytes.size());
-            std::lock_guard<std::mutex> lock(report);
-            if (!good) {
-                fprintf(stderr, "%s:%d: sound %d: %s\n", j.file.c_str(), j.line, j.number,
-                        error.empty() ? "cannot write" : error.c_str());
-                failed = true;
-            } else {
+            if (Build(j, bytes, error) &&
+                WriteFileAtomic(staging / OutputName(j), bytes.data(), bytes.size())) {
                 stamps[todo[k]].Commit();
                 if (ctx.verbose) printf("mkdata: sound %d (%zu bytes)\n", j.number, bytes.size());
+            } else {
+                fprintf(stderr, "%s:%d: sound %d: %s\n", j.file.c_str(), j.line, j.number,
+                        error.empty() ? "cannot write" : error.c_str());
+                good = false;
             }
         }
+        return good;
     };
-    unsigned threads = std::max(1u, std::min(6u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads && t < todo.size(); ++t)
-        pool.emplace_back(worker);
-    for (auto& t : pool)
-        t.join();
+    size_t workers = std::min<size_t>(todo.size() / 4, 6);
+    bool failed = false;
+    if (workers < 2) {
+        failed = !buildShare(0, 1);
+    } else {
+        fflush(stdout);
+        fflush(stderr);
+        std::vector<pid_t> children;
+        for (size_t w = 0; w < workers; ++w) {
+            pid_t pid = fork();
+            if (pid == 0) {
+                bool good = buildShare(w, workers);
+                fflush(stdout);
+                fflush(stderr);
+                _exit(good ? 0 : 1);
+            }
+            if (pid < 0) {
+                // No more processes: this one does the rest of the shares itself.
+                for (size_t rest = w; rest < workers; ++rest)
+                    failed |= !buildShare(rest, workers);
+                break;
+            }
+            children.push_back(pid);
+        }
+        for (pid_t pid : children) {
+            int status = 0;
+            if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                failed = true;
+        }
+    }
     if (failed) return false;
 
     // Sounds no longer listed leave the archive: the last build's list says which were ours.
