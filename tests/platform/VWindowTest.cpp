@@ -205,8 +205,14 @@ TEST(VWindowRECT, PoolHandsOutBlocksOf32) {
     for (int i = 0; i < 40; ++i)
         held.push_back(new VWindowRECT());
     EXPECT_EQ(VWindowRECT::PoolBlockCount(), blocks + 1);
+    // The blocks go back only when no rectangle is in use.
+    EXPECT_FALSE(VWindowRECT::ReleasePool());
     for (VWindowRECT* r : held)
         delete r;
+    EXPECT_TRUE(VWindowRECT::ReleasePool());
+    EXPECT_EQ(VWindowRECT::PoolBlockCount(), 0);
+    delete new VWindowRECT();
+    EXPECT_EQ(VWindowRECT::PoolBlockCount(), 1);
 }
 
 TEST(VWindowRECT, Tests) {

@@ -3,6 +3,7 @@
 #include "zellib/platform/VApplication.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -13,39 +14,54 @@ namespace {
 
 bool g_bShowDirtyRects = false;
 
-// The pool's free list is threaded through the storage of freed rectangles.
+// The pool's free list is threaded through the storage of freed rectangles;
+// each block starts with a link to the block taken before it.
 struct FreeRect {
     FreeRect* next;
 };
+struct PoolBlock {
+    PoolBlock* previous;
+};
 FreeRect* g_pFreeRects = nullptr;
+PoolBlock* g_pBlocks = nullptr;
 int g_iPoolBlocks = 0;
+int g_iRectsOut = 0;
 constexpr int RECTS_PER_BLOCK = 32;
+constexpr size_t BLOCK_HEAD =
+    (sizeof(PoolBlock) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 
 } // namespace
 
 void SetShowDirtyRects(bool on) {
     g_bShowDirtyRects = on;
 }
+// On when set here (tests) or when the application read it from the settings.
 bool GetShowDirtyRects() {
-    return g_bShowDirtyRects;
+    return g_bShowDirtyRects || (g_poApplication && g_poApplication->m_bShowDirtyRects);
 }
 
 void* VWindowRECT::operator new(std::size_t size) {
     if (size != sizeof(VWindowRECT)) return ::operator new(size);
     if (!g_pFreeRects) {
         static_assert(sizeof(VWindowRECT) >= sizeof(FreeRect));
-        char* block = static_cast<char*>(::operator new(sizeof(VWindowRECT) * RECTS_PER_BLOCK));
+        char* raw = static_cast<char*>(::operator new(BLOCK_HEAD + sizeof(VWindowRECT) * RECTS_PER_BLOCK));
+        PoolBlock* head = reinterpret_cast<PoolBlock*>(raw);
+        head->previous = g_pBlocks;
+        g_pBlocks = head;
         ++g_iPoolBlocks;
+        char* block = raw + BLOCK_HEAD;
         // The first is handed out; the other 31 are chained into the free list.
         for (int i = RECTS_PER_BLOCK - 1; i >= 1; --i) {
             FreeRect* f = reinterpret_cast<FreeRect*>(block + i * sizeof(VWindowRECT));
             f->next = g_pFreeRects;
             g_pFreeRects = f;
         }
+        ++g_iRectsOut;
         return block;
     }
     FreeRect* f = g_pFreeRects;
     g_pFreeRects = f->next;
+    ++g_iRectsOut;
     return f;
 }
 
@@ -58,10 +74,23 @@ void VWindowRECT::operator delete(void* p, std::size_t size) {
     FreeRect* f = static_cast<FreeRect*>(p);
     f->next = g_pFreeRects;
     g_pFreeRects = f;
+    --g_iRectsOut;
 }
 
 int VWindowRECT::PoolBlockCount() {
     return g_iPoolBlocks;
+}
+
+bool VWindowRECT::ReleasePool() {
+    if (g_iRectsOut != 0) return false;
+    while (g_pBlocks) {
+        PoolBlock* previous = g_pBlocks->previous;
+        ::operator delete(g_pBlocks);
+        g_pBlocks = previous;
+    }
+    g_pFreeRects = nullptr;
+    g_iPoolBlocks = 0;
+    return true;
 }
 
 VWindow::~VWindow() {

@@ -20,8 +20,11 @@ public:
 
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
-    // Blocks of 32 taken from the allocator so far (never returned).
+    // Blocks of 32 taken from the allocator so far. They are kept for the
+    // program's life; ReleasePool gives them back at shutdown, when no
+    // rectangle is in use (false, and nothing freed, otherwise).
     static int PoolBlockCount();
+    static bool ReleasePool();
 
     Rect ToRect() const { return Rect(left, top, right, bottom); }
     bool IsEmpty() const { return !(left < right && top < bottom); }
