@@ -36,7 +36,7 @@ uint32_t FlushKeyWithFillers(uint32_t m, int F) {
 int StraightTopWithFillers(uint32_t m, int F) {
     uint32_t v = (m << 1) | (m >> 12 & 1u);
     for (int t = 14; t >= 5; --t)
-        if (5 - std::popcount(v >> (t - 5) & 0x1Fu) <= F) return t;
+        if (5 - Pop(v >> (t - 5) & 0x1Fu) <= F) return t;
     return 0;
 }
 
@@ -45,7 +45,7 @@ int StraightTopWithFillers(uint32_t m, int F) {
 uint32_t High(const PokerCardMasks& pm) {
     const uint16_t* m = pm.ausSuit;
     const int W = pm.ucWilds, B = pm.ucBugs, n = pm.shCount;
-    if (W == 0 && B == 0 && !pm.bIrregular) return HighNatural(m[0], m[1], m[2], m[3], n);
+    if (W == 0 && B == 0 && !pm.bIrregular) return HighNatural(m[0], m[1], m[2], m[3]);
 
     uint32_t R = m[0] | m[1] | m[2] | m[3];
     int c[13];
@@ -71,11 +71,11 @@ uint32_t High(const PokerCardMasks& pm) {
     bool flush = false;
     if (n >= 5) {
         straightTop = StraightTopWithFillers(R, F);
-        for (int i = 0; i < 4; ++i) flush |= std::popcount(unsigned(m[i])) + F >= 5;
+        for (int i = 0; i < 4; ++i) flush |= Pop(unsigned(m[i])) + F >= 5;
         if (flush && straightTop) {
             int best = 0;
             for (int i = 0; i < 4; ++i)
-                if (std::popcount(unsigned(m[i])) + F >= 5) best = std::max(best, StraightTopWithFillers(m[i], F));
+                if (Pop(unsigned(m[i])) + F >= 5) best = std::max(best, StraightTopWithFillers(m[i], F));
             if (best) return MakeKey(StraightFlush, best);
         }
     }
@@ -98,7 +98,7 @@ uint32_t High(const PokerCardMasks& pm) {
     if (flush) {
         uint32_t best = 0;
         for (int i = 0; i < 4; ++i)
-            if (std::popcount(unsigned(m[i])) + F >= 5) best = std::max(best, FlushKeyWithFillers(m[i], F));
+            if (Pop(unsigned(m[i])) + F >= 5) best = std::max(best, FlushKeyWithFillers(m[i], F));
         return best;
     }
     if (straightTop) return MakeKey(Straight, straightTop);
@@ -136,7 +136,7 @@ uint32_t AceToFiveLow5(uint32_t s, uint32_t h, uint32_t d, uint32_t c, int n) {
         }
         return w;
     };
-    if (std::popcount(R) == n) {
+    if (Pop(R) == n) {
         int top = HighBit(R);
         return MakeKey(NoPair, top + 1) | kick(R & ~(1u << top), 4, 12);
     }
@@ -171,7 +171,7 @@ uint32_t AceToFiveLowNatural(const uint8_t* puc, int n, const PokerCardMasks& pm
     if (n <= 5) return AceToFiveLow5(m[0], m[1], m[2], m[3], n);
     uint32_t R = m[0] | m[1] | m[2] | m[3];
     uint32_t low = ((R << 1) | (R >> 12 & 1u)) & 0x1FFFu;
-    if (std::popcount(low) >= 5) {
+    if (Pop(low) >= 5) {
         // The five smallest different values make the best low.
         int v[5];
         for (int i = 0; i < 5; ++i) {
@@ -680,21 +680,100 @@ uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f) {
     return RulesValuation(puc, n, f).Run();
 }
 
+uint32_t HighOf(const uint8_t* puc, int n) {
+    // The ordinary cards in one word, 16 bits a suit (clubs lowest), and the
+    // number of cards of each suit in another; both stay in registers.
+    uint64_t all = 0, dup = 0, counts = 0;
+    int bugs = 0, wilds = 0;
+    bool odd = n <= 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned uc = puc[i], s = (uc >> 4) - 1u, r = uc & 0x0Fu;
+        if (s < 4 && r < 13) {
+            const uint64_t bit = uint64_t(1) << (s * 16 + r);
+            dup |= all & bit;
+            all |= bit;
+            counts += uint64_t(1) << (s * 16);
+        } else if (uc == PokerBugByte) {
+            ++bugs;
+        } else if (uc == PokerWildByte) {
+            ++wilds;
+        } else {
+            odd = true;
+        }
+    }
+    if (odd || dup) return Rules(puc, n, StandardHighFlags);
+    const uint32_t c = uint32_t(all) & 0x1FFFu, d = uint32_t(all >> 16) & 0x1FFFu, h = uint32_t(all >> 32) & 0x1FFFu,
+                   s = uint32_t(all >> 48) & 0x1FFFu;
+    if (bugs == 0 && wilds == 0)
+        return HighNatural(s, h, d, c, int(counts >> 48 & 0xFFFF), int(counts >> 32 & 0xFFFF),
+                           int(counts >> 16 & 0xFFFF), int(counts & 0xFFFF));
+    PokerCardMasks pm;
+    pm.ausSuit[0] = uint16_t(s), pm.ausSuit[1] = uint16_t(h), pm.ausSuit[2] = uint16_t(d), pm.ausSuit[3] = uint16_t(c);
+    pm.ucBugs = uint8_t(bugs), pm.ucWilds = uint8_t(wilds);
+    pm.shCount = int16_t(n);
+    return High(pm);
+}
+
 uint32_t Evaluate(const uint8_t* puc, int n, const PokerEvalFlags& f) {
-    const bool special = f.bAllowFourFlush || f.bAllowTigers || f.bAllowDogs;
-    if (!special && f.bAllowAceLow) {
-        if (f.bHighValue && f.bAllowAceHigh && f.bAllowStraightsAndFlushes) {
-            if (n <= 0) return MakeKey(NoPair, 0);
+    if (f.bAllowFourFlush || f.bAllowTigers || f.bAllowDogs || !f.bAllowAceLow) return Rules(puc, n, f);
+    if (f.bHighValue) {
+        if (f.bAllowAceHigh && f.bAllowStraightsAndFlushes) return HighOf(puc, n);
+    } else if (!f.bAllowStraightsAndFlushes && n > 0) {
+        // Ace-to-five, or the ace either way (the same for such cards): natural cards only.
+        uint64_t all = 0, dup = 0;
+        bool odd = false;
+        for (int i = 0; i < n; ++i) {
+            const unsigned uc = puc[i], s = (uc >> 4) - 1u, r = uc & 0x0Fu;
+            odd |= s >= 4 || r >= 13;
+            const uint64_t bit = uint64_t(1) << ((s & 3) * 16 + r);
+            dup |= all & bit;
+            all |= bit;
+        }
+        if (!odd && !dup) {
             PokerCardMasks pm;
-            for (int i = 0; i < n; ++i) pm.Add(puc[i]);
-            if (!pm.bIrregular) return High(pm);
-        } else if (!f.bHighValue && !f.bAllowStraightsAndFlushes && n > 0) {
-            PokerCardMasks pm;
-            for (int i = 0; i < n; ++i) pm.Add(puc[i]);
-            if (!pm.bIrregular && pm.ucWilds == 0 && pm.ucBugs == 0) return AceToFiveLowNatural(puc, n, pm);
+            pm.ausSuit[0] = uint16_t(all >> 48), pm.ausSuit[1] = uint16_t(all >> 32);
+            pm.ausSuit[2] = uint16_t(all >> 16), pm.ausSuit[3] = uint16_t(all);
+            pm.shCount = int16_t(n);
+            return AceToFiveLowNatural(puc, n, pm);
         }
     }
     return Rules(puc, n, f);
+}
+
+uint32_t AceToFiveLowQuick(const uint8_t* puc, int n) {
+    static constexpr uint8_t lowValue[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 1, 13, 1};
+    uint32_t m = 0;
+    for (int i = 0; i < n; ++i) m |= 1u << lowValue[puc[i] & 0x0F];
+    if (Pop(m) >= 5) {
+        int v[5];
+        for (int i = 0; i < 5; ++i) {
+            v[i] = std::countr_zero(m);
+            m &= m - 1;
+        }
+        return MakeKey(NoPair, v[4], v[3], v[2], v[1], v[0]);
+    }
+    return Evaluate(puc, n, AceToFiveLowFlags);
+}
+
+int HoldemStrength(uint8_t a, uint8_t b) {
+    int va = (a & 0x0F) + 2, vb = (b & 0x0F) + 2;
+    int hi = std::max(va, vb), lo = std::min(va, vb);
+    bool suited = (a & 0xF0) == (b & 0xF0);
+    if (hi >= 12 && lo >= 12) return 6;
+    if (hi >= 10 && lo >= 10) return 5;
+    if (hi >= 9 && lo >= 9) return 4;
+    if (hi == 14) return 4;
+    if (suited) {
+        if ((lo == 8 && hi <= 10) || (lo == 7 && hi == 8) || (lo == 6 && hi == 7)) return 4;
+        if (lo == 8 || hi == 13 || (lo == 7 && hi == 9) || (lo == 6 && hi == 8) || (lo == 5 && hi == 6) ||
+            (lo == 4 && hi == 5))
+            return 3;
+        return 2;
+    }
+    if ((lo == 8 && hi <= 9) || (lo == 7 && hi == 7)) return 4;
+    if (lo == 8 || hi == 13 || (lo == 7 && hi == 8) || lo == hi) return 3;
+    if (hi >= 11 || lo >= 6) return 2;
+    return 1;
 }
 
 } // namespace PokerEvaluator

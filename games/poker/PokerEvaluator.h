@@ -57,10 +57,19 @@ inline constexpr uint32_t kNoEightLowKey = MakeKey(NoPair, 9); // every hand wit
 
 inline PokerHandValue ToValue(uint32_t key) { return PokerHandValue::FromRaw(uint8_t(key >> 16), uint16_t(key)); }
 
-inline int HighBit(uint32_t x) { return 31 - std::countl_zero(x); }
+constexpr int HighBit(uint32_t x) { return 31 - std::countl_zero(x); }
+
+// Bit count without relying on a popcount instruction (the baseline x86-64
+// target has none, and the library call costs more than the evaluation).
+constexpr int Pop(uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return int((x * 0x01010101u) >> 24);
+}
 
 // Top value of the best straight in a rank mask (the ace also plays low), 0 for none.
-inline int StraightTop(uint32_t m) {
+constexpr int StraightTop(uint32_t m) {
     uint32_t v = (m << 1) | (m >> 12 & 1u);
     uint32_t run = v & v >> 1 & v >> 2 & v >> 3 & v >> 4;
     return run ? HighBit(run) + 5 : 0;
@@ -78,59 +87,92 @@ inline uint32_t TopKickers(uint32_t m, int k, int shift) {
     return w;
 }
 
-// High value (standard high options) of natural cards only, no card twice;
-// n is the number of cards.
-inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c, int n) {
-    uint32_t R = s | h | d | c;
+// For every 13-bit rank mask: its five highest values packed as strength and
+// kickers (bits 0-19: v1 << 16 | v2 << 12 | .. | v5, values rank + 2, 0 where
+// the mask runs out) and the top of its best straight (bits 20-23).
+struct PokerRankTable {
+    uint32_t au[8192];
+};
+constexpr PokerRankTable MakePokerRankTable() {
+    PokerRankTable t{};
+    for (uint32_t m = 0; m < 8192; ++m) {
+        uint32_t packed = 0, rest = m;
+        for (int shift = 16; shift >= 0 && rest; shift -= 4) {
+            int r = 31 - std::countl_zero(rest);
+            rest ^= 1u << r;
+            packed |= uint32_t(r + 2) << shift;
+        }
+        t.au[m] = packed | uint32_t(StraightTop(m)) << 20;
+    }
+    return t;
+}
+inline constexpr PokerRankTable kRankTable = MakePokerRankTable();
+
+// The k highest values of m as kickers 1 .. k (nibbles from bit 12 down).
+inline uint32_t Kickers(uint32_t m, int k) {
+    static constexpr uint32_t keep[5] = {0x0000u, 0xF000u, 0xFF00u, 0xFFF0u, 0xFFFFu};
+    return (kRankTable.au[m] >> 4) & keep[k];
+}
+
+// Value of a flush suit: its five highest ranks.
+inline uint32_t FlushKey(uint32_t m) { return MakeKey(Flush, 0) + (kRankTable.au[m] & 0xFFFFFu); }
+
+// High value (standard high options) of natural cards only, no card twice: the
+// four suit masks and how many cards each holds.
+inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c, int ns, int nh, int nd, int nc) {
     uint32_t flushKey = 0;
-    if (n >= 5) {
-        int sfTop = 0;
+    if (ns >= 5 || nh >= 5 || nd >= 5 || nc >= 5) {
         const uint32_t m[4] = {s, h, d, c};
+        const int cnt[4] = {ns, nh, nd, nc};
+        int sfTop = 0;
         for (int i = 0; i < 4; ++i) {
-            if (std::popcount(m[i]) < 5) continue;
-            int t = StraightTop(m[i]);
+            if (cnt[i] < 5) continue;
+            int t = int(kRankTable.au[m[i]] >> 20);
             if (t > sfTop) sfTop = t;
-            uint32_t k = MakeKey(Flush, 0) + (uint32_t(HighBit(m[i]) + 2) << 16) +
-                         TopKickers(m[i] & ~(1u << HighBit(m[i])), 4, 12);
+            uint32_t k = FlushKey(m[i]);
             if (k > flushKey) flushKey = k;
         }
         if (sfTop) return MakeKey(StraightFlush, sfTop);
     }
-    if (std::popcount(R) == n) {
+    const uint32_t R = s | h | d | c;
+    const uint32_t entry = kRankTable.au[R];
+    if (!((s & h) | ((s | h) & d) | ((s | h | d) & c))) {
         // No two cards of one rank.
         if (flushKey) return flushKey;
-        if (int t = StraightTop(R)) return MakeKey(Straight, t);
-        int top = HighBit(R);
-        return MakeKey(NoPair, top + 2) | TopKickers(R & ~(1u << top), 4, 12);
+        if (entry >> 20) return MakeKey(Straight, int(entry >> 20));
+        return MakeKey(NoPair, 0) + (entry & 0xFFFFFu);
     }
     // Bit-sliced count of each rank: b0 + 2 b1 + 4 b2.
     uint32_t b0 = s, b1 = 0, b2 = 0, carry;
     carry = b0 & h, b0 ^= h, b2 |= b1 & carry, b1 ^= carry;
     carry = b0 & d, b0 ^= d, b2 |= b1 & carry, b1 ^= carry;
     carry = b0 & c, b0 ^= c, b2 |= b1 & carry, b1 ^= carry;
-    uint32_t quads = b2, trips = b0 & b1, pairs = b1 & ~b0;
+    const uint32_t quads = b2, trips = b0 & b1, pairs = b1 & ~b0;
     if (quads) {
         int q = HighBit(quads);
-        uint32_t rest = R & ~(1u << q);
-        return MakeKey(FourOfAKind, q + 2, rest ? HighBit(rest) + 2 : 0);
+        return MakeKey(FourOfAKind, q + 2) | Kickers(R & ~(1u << q), 1);
     }
     if (trips) {
         int t = HighBit(trips);
         uint32_t rest = (trips & ~(1u << t)) | pairs;
         if (rest) return MakeKey(FullHouse, t + 2, HighBit(rest) + 2);
         if (flushKey) return flushKey;
-        if (int st = StraightTop(R)) return MakeKey(Straight, st);
-        return MakeKey(ThreeOfAKind, t + 2) | TopKickers(R & ~(1u << t), 2, 12);
+        if (entry >> 20) return MakeKey(Straight, int(entry >> 20));
+        return MakeKey(ThreeOfAKind, t + 2) | Kickers(R & ~(1u << t), 2);
     }
     if (flushKey) return flushKey;
-    if (int st = StraightTop(R)) return MakeKey(Straight, st);
+    if (entry >> 20) return MakeKey(Straight, int(entry >> 20));
     int p1 = HighBit(pairs);
     uint32_t lower = pairs & ~(1u << p1);
     if (lower) {
         int p2 = HighBit(lower);
-        return MakeKey(TwoPair, p1 + 2, p2 + 2) | TopKickers(R & ~(1u << p1) & ~(1u << p2), 1, 8);
+        return MakeKey(TwoPair, p1 + 2, p2 + 2) | (Kickers(R & ~(1u << p1) & ~(1u << p2), 1) >> 4);
     }
-    return MakeKey(OnePair, p1 + 2) | TopKickers(R & ~(1u << p1), 3, 12);
+    return MakeKey(OnePair, p1 + 2) | Kickers(R & ~(1u << p1), 3);
+}
+
+inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c) {
+    return HighNatural(s, h, d, c, Pop(s), Pop(h), Pop(d), Pop(c));
 }
 
 // High value (standard high options) of any masks, wild cards and bugs included.
@@ -145,5 +187,25 @@ uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f);
 
 // What PokerHand::Evaluate answers: the fast path where one applies, else Rules.
 uint32_t Evaluate(const uint8_t* puc, int n, const PokerEvalFlags& f);
+
+// The standard high value (Evaluate with StandardHighFlags).
+uint32_t HighOf(const uint8_t* puc, int n);
+
+// PokerHand::EvaluateAceToFiveLow: cards counted by low value (ace and bug 1,
+// wild card 13); five different values give the five smallest at once.
+uint32_t AceToFiveLowQuick(const uint8_t* puc, int n);
+
+// PokerHand::GetOmahaEightOrBetterLowValue of own cards (two of which may be
+// used) and widow cards (three of which may be used).
+uint32_t OmahaEightOrBetterLowKey(const uint8_t* own, int nOwn, const uint8_t* widow, int nWidow);
+
+// The hold'em starting-hand class (1 .. 6) of two ordinary cards.
+int HoldemStrength(uint8_t a, uint8_t b);
+
+// Low value of a card byte: ace and bug 1, wild card 13, others rank + 2.
+constexpr int LowValueOf(uint8_t uc) {
+    int r = uc & 0x0F;
+    return r == 14 ? 13 : r < 12 ? r + 2 : 1;
+}
 
 } // namespace PokerEvaluator

@@ -1,0 +1,331 @@
+// Omaha: exactly two hole cards with exactly three board cards, the count of
+// opponent holdings that beat a hand, and the hole-card and board ratings the
+// Omaha computer opponents decide by.
+#include "games/poker/PokerAssert.h"
+#include "games/poker/PokerCombinations.h"
+#include "games/poker/PokerEvaluator.h"
+#include "games/poker/PokerHand.h"
+
+#include <algorithm>
+
+using namespace PokerEvaluator;
+
+namespace {
+
+// Best value of two own cards with the widow (all of it when it holds fewer than
+// four cards, else each three of it); the winning selection in the out indices.
+uint32_t BestTwoPlusThree(const uint8_t* own, int nOwn, const uint8_t* widow, int nWidow, const PokerEvalFlags& f,
+                          int* pPair = nullptr, int* pTriple = nullptr) {
+    const bool high = f.bHighValue;
+    uint32_t best = high ? kLowestHighKey : kWorstKey;
+    uint8_t cand[16];
+    for (int i = 0; i < nOwn; ++i)
+        for (int j = i + 1; j < nOwn; ++j) {
+            cand[0] = own[i], cand[1] = own[j];
+            auto consider = [&](int n, int a, int b, int c) {
+                uint32_t k = Evaluate(cand, n, f);
+                if (high ? k > best : k < best) {
+                    best = k;
+                    if (pPair) pPair[0] = i, pPair[1] = j;
+                    if (pTriple) pTriple[0] = a, pTriple[1] = b, pTriple[2] = c;
+                }
+            };
+            if (nWidow < 4) {
+                for (int w = 0; w < nWidow; ++w) cand[2 + w] = widow[w];
+                consider(2 + nWidow, -1, -1, -1);
+                continue;
+            }
+            for (int a = 0; a < nWidow; ++a)
+                for (int b = a + 1; b < nWidow; ++b)
+                    for (int c = b + 1; c < nWidow; ++c) {
+                        cand[2] = widow[a], cand[3] = widow[b], cand[4] = widow[c];
+                        consider(5, a, b, c);
+                    }
+        }
+    return best;
+}
+
+// Cards of each value 1 .. 14, the ace at both ends.
+void CountValues(const PokerHand& ph, int* count) {
+    std::fill(count, count + 15, 0);
+    for (short i = 0; i < ph.Size(); ++i) {
+        int r = ph.GetCards()[i].GetByte() & 0x0F;
+        if (r > 12) continue;
+        ++count[r + 2];
+        if (r == 12) ++count[1];
+    }
+}
+
+} // namespace
+
+PokerHand& PokerHand::GetBestTwoCards(PokerHand& phOut, const PokerHand& phWidow, bool bHighValue,
+                                      bool bAllowAceHigh, bool bAllowAceLow, bool bAllowStraightsAndFlushes,
+                                      bool bAllowFourFlush, bool bAllowTigers, bool bAllowDogs) const {
+    POKER_ASSERT((shSize == 4) || (shSize == 2), "(shSize == 4) || (shSize == 2)");
+    PokerEvalFlags f{bHighValue,        bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
+                     bAllowFourFlush, bAllowTigers,  bAllowDogs};
+    int pair[2] = {-1, -1}, triple[3] = {-1, -1, -1};
+    const int nWidow = std::min<int>(phWidow.shSize, 14);
+    BestTwoPlusThree(Bytes(), shSize, phWidow.Bytes(), nWidow, f, pair, triple);
+    PokerHand phBest;
+    if (pair[0] >= 0) {
+        phBest.AddCard(ppcCardsInHand[pair[0]]);
+        phBest.AddCard(ppcCardsInHand[pair[1]]);
+        if (triple[0] < 0) {
+            for (int w = 0; w < nWidow; ++w) phBest.AddCard(phWidow.ppcCardsInHand[w]);
+        } else {
+            for (int t : triple) phBest.AddCard(phWidow.ppcCardsInHand[t]);
+        }
+    }
+    phOut = phBest;
+    return phOut;
+}
+
+PokerHandValue& PokerHand::EvaluateBestTwoCards(PokerHandValue& phv, const PokerHand& phWidow, bool bHighValue,
+                                                bool bAllowAceHigh, bool bAllowAceLow,
+                                                bool bAllowStraightsAndFlushes, bool bAllowFourFlush,
+                                                bool bAllowTigers, bool bAllowDogs) const {
+    PokerHand phBest;
+    GetBestTwoCards(phBest, phWidow, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
+                    bAllowFourFlush, bAllowTigers, bAllowDogs);
+    return phBest.Evaluate(phv, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes, bAllowFourFlush,
+                           bAllowTigers, bAllowDogs);
+}
+
+void PokerHand::CountOmahaOpponentHands(PokerHand phWidow, int32_t& lBetter, int32_t& lTie, int32_t& lWorse,
+                                        bool bHighValue) const {
+    POKER_ASSERT(shSize == 4, "shSize == 4");
+    POKER_ASSERT(phWidow.shSize >= 3, "phWidow.shSize >= 3");
+    POKER_ASSERT(!ContainsCard(PokerCard(BugRank, BugSuit)), "!ContainsCard(PokerCard(BugRank,BugSuit))");
+    POKER_ASSERT(!ContainsCard(PokerCard(WildRank, WildSuit)), "!ContainsCard(PokerCard(WildRank,WildSuit))");
+    lBetter = lTie = lWorse = 0;
+    const int nWidow = std::min<int>(phWidow.shSize, 14);
+    const uint8_t* widow = phWidow.Bytes();
+    uint32_t own;
+    if (bHighValue) {
+        own = BestTwoPlusThree(Bytes(), shSize, widow, nWidow, StandardHighFlags);
+    } else {
+        own = std::min(BestTwoPlusThree(Bytes(), shSize, widow, nWidow, AceToFiveLowFlags), kNoEightLowKey);
+    }
+    PokerCardBag pcb;
+    pcb.SetFullDeck();
+    pcb.RemoveHand(*this);
+    pcb.RemoveHand(phWidow);
+    uint8_t cards[64];
+    const int nBag = pcb.GetCardsInOrder(cards, 64);
+    for (int i = 0; i < nBag; ++i)
+        for (int j = i + 1; j < nBag; ++j) {
+            uint8_t holding[2] = {cards[i], cards[j]};
+            if (bHighValue) {
+                uint32_t k = BestTwoPlusThree(holding, 2, widow, nWidow, StandardHighFlags);
+                if (k > own) ++lBetter;
+                else if (k == own) ++lTie;
+                else ++lWorse;
+            } else {
+                uint32_t k = std::min(OmahaEightOrBetterLowKey(holding, 2, widow, nWidow), kNoEightLowKey);
+                if (k < own) ++lBetter;
+                else if (k == own) ++lTie;
+                else ++lWorse;
+            }
+        }
+}
+
+void PokerHand::RateOmahaHoleCards(short ashOut[9]) const {
+    POKER_ASSERT(shSize == 4, "shSize == 4");
+    POKER_ASSERT(!ContainsCard(PokerCard(BugRank, BugSuit)), "!ContainsCard(PokerCard(BugRank,BugSuit))");
+    POKER_ASSERT(!ContainsCard(PokerCard(WildRank, WildSuit)), "!ContainsCard(PokerCard(WildRank,WildSuit))");
+    for (int i = 0; i < 9; ++i) ashOut[i] = 0;
+    int held[15];
+    CountValues(*this, held);
+
+    // 1. Straight weight over every three-value flop.
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a + 1; b <= 13; ++b)
+            for (int c = b + 1; c <= 13; ++c) {
+                bool flop[15] = {};
+                flop[a] = flop[b] = flop[c] = true;
+                if (flop[1]) flop[14] = true;
+                for (int t = 14; t >= 5; --t) {
+                    int weight = 1, fromFlop = 0;
+                    bool ok = true;
+                    for (int v = t - 4; v <= t && ok; ++v) {
+                        if (flop[v]) {
+                            weight *= 4 - held[v];
+                            ++fromFlop;
+                        } else if (held[v] == 0) {
+                            ok = false;
+                        }
+                    }
+                    if (ok && fromFlop == 3) {
+                        ashOut[0] = short(ashOut[0] + weight);
+                        break;
+                    }
+                }
+            }
+    // 2. Pairs and high cards.
+    for (int v = 2; v <= 14; ++v) {
+        if (held[v] >= 2) {
+            ashOut[1] = short(held[v] - 2);
+            ashOut[3] = ashOut[2];
+            ashOut[2] = short(v);
+        }
+        if (held[v] >= 1) {
+            ashOut[5] = ashOut[4];
+            ashOut[4] = short(v);
+        }
+    }
+    // 3. Suited cards.
+    for (int si = 0; si < 4; ++si) {
+        int count = 0, highest = 0;
+        for (short i = 0; i < shSize; ++i) {
+            uint8_t uc = Bytes()[i];
+            if ((uc & 0x0F) > 12 || PokerSuitIndex(uc & 0xF0) != si) continue;
+            ++count;
+            highest = std::max(highest, (uc & 0x0F) + 2);
+        }
+        if (count < 2) continue;
+        ashOut[6] = short(count - 2);
+        if (ashOut[7] == 0) ashOut[7] = short(highest);
+        else ashOut[8] = short(highest);
+    }
+}
+
+void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
+    POKER_ASSERT(shSize == 4, "shSize == 4");
+    POKER_ASSERT((phWidow.shSize == 3) || (phWidow.shSize == 4) || (phWidow.shSize == 5),
+                 "(phWidow.shSize == 3) || (phWidow.shSize == 4) || (phWidow.shSize == 5)");
+    POKER_ASSERT(!ContainsCard(PokerCard(BugRank, BugSuit)), "!ContainsCard(PokerCard(BugRank,BugSuit))");
+    POKER_ASSERT(!ContainsCard(PokerCard(WildRank, WildSuit)), "!ContainsCard(PokerCard(WildRank,WildSuit))");
+    POKER_ASSERT(!phWidow.ContainsCard(PokerCard(BugRank, BugSuit)),
+                 "!phWidow.ContainsCard(PokerCard(BugRank,BugSuit))");
+    POKER_ASSERT(!phWidow.ContainsCard(PokerCard(WildRank, WildSuit)),
+                 "!phWidow.ContainsCard(PokerCard(WildRank,WildSuit))");
+    for (int i = 0; i < 15; ++i) alOut[i] = 0;
+    int own[15], board[15];
+    CountValues(*this, own);
+    CountValues(phWidow, board);
+    const int m = std::clamp(5 - int(phWidow.shSize), 0, 5);
+
+    auto rateRunout = [&](const int* added, int weight) {
+        int full[15];
+        for (int v = 1; v <= 14; ++v) full[v] = board[v] + added[v];
+        // Four of a kind.
+        bool ended = false;
+        for (int v = 14; v >= 2 && !ended; --v) {
+            if (full[v] == 2 && own[v] == 2) {
+                alOut[1] += weight, ended = true;
+            } else if (full[v] == 3) {
+                alOut[own[v] == 1 ? 1 : 2] += weight, ended = true;
+            }
+        }
+        if (!ended) alOut[0] += weight;
+        // Full house.
+        bool offered = false, made = false;
+        int bestV = 0, bestU = 0;
+        for (int v = 14; v >= 2 && !made; --v)
+            for (int u = 14; u >= 2 && !made; --u) {
+                if (u == v) continue;
+                int t = std::min(full[v], 3), p = std::min(full[u], 2);
+                if (t + p < 3) continue;
+                if (!offered) offered = true, bestV = v, bestU = u;
+                if (own[v] + t >= 3 && own[u] + p >= 2 && own[v] + own[u] >= 2) {
+                    alOut[(v == bestV && u == bestU) ? 4 : 5] += weight;
+                    made = true;
+                }
+            }
+        if (!made) alOut[offered ? 6 : 3] += weight;
+        // Straight.
+        bool open = false, straight = false;
+        int bestTop = 0;
+        for (int t = 14; t >= 5 && !straight; --t) {
+            int b = 0, o = 0, a = 0;
+            for (int v = t - 4; v <= t; ++v) {
+                b += full[v] > 0;
+                o += own[v] > 0;
+                a += (full[v] > 0 || own[v] > 0);
+            }
+            if (b < 3) continue;
+            if (!open) open = true, bestTop = t;
+            if (o >= 2 && a == 5) {
+                alOut[t == bestTop ? 12 : 13] += weight;
+                straight = true;
+            }
+        }
+        if (!straight) alOut[open ? 14 : 11] += weight;
+    };
+
+    // Rank runouts, weighted by the card combinations that give them.
+    int added[15];
+    if (m == 0) {
+        std::fill(added, added + 15, 0);
+        rateRunout(added, 1);
+    } else {
+        PokerCombinations pc(13, m);
+        while (pc.Next()) {
+            std::fill(added, added + 15, 0);
+            int weight = 1;
+            for (int i = 0; i < m; ++i) {
+                int v = pc.GetIndex(i) + 1;
+                weight *= 4 - own[v] - board[v];
+                ++added[v];
+                if (v == 1) ++added[14];
+            }
+            if (weight > 0) rateRunout(added, weight);
+        }
+        if (phWidow.shSize == 3)
+            for (int v = 1; v <= 13; ++v) {
+                int weight = (4 - own[v] - board[v]) * (3 - own[v] - board[v]) / 2;
+                if (weight <= 0) continue;
+                std::fill(added, added + 15, 0);
+                added[v] = 2;
+                if (v == 1) added[14] = 2;
+                rateRunout(added, weight);
+            }
+    }
+
+    // Card runouts: the first suit with three cards on the completed board.
+    uint16_t seenMask[4] = {0, 0, 0, 0}, handMask[4] = {0, 0, 0, 0}, boardMask[4] = {0, 0, 0, 0};
+    auto addTo = [](uint16_t* masks, const PokerHand& ph) {
+        for (short i = 0; i < ph.Size(); ++i) {
+            uint8_t uc = ph.GetCards()[i].GetByte();
+            if ((uc & 0x0F) > 12 || uc < 0x10 || uc >= 0x50) continue;
+            masks[PokerSuitIndex(uc & 0xF0)] |= uint16_t(1u << (uc & 0x0F));
+        }
+    };
+    addTo(handMask, *this);
+    addTo(boardMask, phWidow);
+    for (int s = 0; s < 4; ++s) seenMask[s] = uint16_t(handMask[s] | boardMask[s]);
+    // Card index i: suit i / 13 (spades, hearts, diamonds, clubs), rank i % 13 (ace, two .. king).
+    auto rankBit = [](int i) { return uint16_t(1u << (i % 13 == 0 ? 12 : i % 13 - 1)); };
+    auto rateCards = [&](const int* idx, int k) {
+        uint16_t full[4] = {boardMask[0], boardMask[1], boardMask[2], boardMask[3]};
+        for (int i = 0; i < k; ++i) full[idx[i] / 13] |= rankBit(idx[i]);
+        for (int s = 0; s < 4; ++s) {
+            if (Pop(unsigned(full[s])) < 3) continue;
+            if (Pop(unsigned(handMask[s])) < 2) {
+                ++alOut[10];
+                return;
+            }
+            int r = 12;
+            while (r >= 8 && (full[s] >> r & 1u)) --r; // ace, king .. ten; the nine when all five are out
+            if (handMask[s] >> r & 1u) ++alOut[8];
+            else ++alOut[9];
+            return;
+        }
+        ++alOut[7];
+    };
+    if (m == 0) {
+        rateCards(nullptr, 0);
+    } else {
+        PokerCombinations pc(52, m);
+        int idx[5];
+        while (pc.Next()) {
+            bool skip = false;
+            for (int i = 0; i < m; ++i) {
+                idx[i] = pc.GetIndex(i);
+                skip |= (seenMask[idx[i] / 13] & rankBit(idx[i])) != 0;
+            }
+            if (!skip) rateCards(idx, m);
+        }
+    }
+}
