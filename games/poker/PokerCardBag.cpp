@@ -37,8 +37,10 @@ void PokerCardBag::AddCard(PokerCard pc) {
     } else if (r == BugRank.ucRank) {
         ZEL_ASSERT(ucBugs <= 0x1u);
         ++ucBugs;
+    } else if (r <= AceRank.ucRank) {
+        GetSuitMask(pc) |= uint16_t(1u << r);
     } else {
-        GetSuitMask(pc) |= uint16_t(1u << (r & 0x0F));
+        GetSuitMask(pc); // reports the card that belongs to no suit
     }
 }
 

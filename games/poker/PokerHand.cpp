@@ -60,8 +60,10 @@ bool PokerHand::ContainsCard(PokerCard pc) const {
 }
 
 void PokerHand::AddCard(PokerCard pcAdd) {
-    ZEL_ASSERT(!ContainsCard(pcAdd) || (pcAdd == PokerCard(BugRank, BugSuit)) ||
-               (pcAdd == PokerCard(WildRank, WildSuit)));
+    POKER_ASSERT(!ContainsCard(pcAdd) || (pcAdd == PokerCard(BugRank, BugSuit)) ||
+                     (pcAdd == PokerCard(WildRank, WildSuit)),
+                 "!ContainsCard(pcAdd) || (pcAdd == PokerCard(BugRank,BugSuit)) || (pcAdd == "
+                 "PokerCard(WildRank,WildSuit))");
     if (shSize == shCapacity) {
         // Grow in blocks of 7; an emptied hand keeps its storage for reuse.
         PokerCard* ppcOld = ppcCardsInHand;
