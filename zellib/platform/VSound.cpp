@@ -41,7 +41,8 @@ VSound::~VSound() {
 void VSound::FreeRawBytes() {
     delete[] m_pData;
     m_pData = nullptr;
-    m_uDataSize = 0;
+    // From now on the size is that of the samples GetData gives.
+    m_uDataSize = m_pSamples ? m_uFrames * uint32_t(SoundFormatBytesPerFrame(m_iFormat)) : 0;
 }
 
 void VSound::TakeSamples(uint8_t* samples, int format, uint32_t rate, uint32_t frames) {
@@ -68,16 +69,17 @@ void VSound::ConvertTo8Bit() {
 }
 
 Sound::Sound(int32_t number, ResourceManager* manager) : VSound(kResWAV, number, manager) {
-    if (!m_pData || m_uDataSize == 0) {
-        FreeRawBytes();
-        return;
-    }
+    if (m_pData && m_uDataSize > 0) Decode(m_pData, m_uDataSize);
+    FreeRawBytes();
+}
+
+bool Sound::Decode(const uint8_t* bytes, uint32_t size) {
+    const int number = m_iNumber;
     WaveInfo info;
-    RiffWave::Result result = RiffWave::Parse(m_pData, m_uDataSize, info);
+    RiffWave::Result result = RiffWave::Parse(bytes, size, info);
     if (result != RiffWave::kOk) {
         DebugPrintf("Sound %d: %s; it has no samples.\n", number, RiffWave::ResultText(result));
-        FreeRawBytes();
-        return;
+        return false;
     }
     int format = 0;
     if (info.channels == 1 && info.blockAlign == 1)
@@ -108,29 +110,29 @@ Sound::Sound(int32_t number, ResourceManager* manager) : VSound(kResWAV, number,
     if (frames == 0) {
         DebugPrintf("Sound %d: %s; it has no samples.\n", number,
                     format ? "its data chunk is empty" : "its sample format is not one that plays");
-        FreeRawBytes();
-        return;
+        return false;
     }
     uint8_t* samples = new uint8_t[size_t(frames) * bytesPerFrame];
     memcpy(samples, info.data, size_t(frames) * bytesPerFrame);
-    FreeRawBytes();
     TakeSamples(samples, format, rate, frames);
+    return true;
 }
 
 SoundC::SoundC(int32_t number, ResourceManager* manager) : VSound(kResCMP, number, manager) {
-    if (!m_pData || m_uDataSize == 0) {
-        FreeRawBytes();
-        return;
-    }
-    if (m_uDataSize < 32) {
+    if (m_pData && m_uDataSize > 0) Decode(m_pData, m_uDataSize);
+    FreeRawBytes();
+}
+
+bool SoundC::Decode(const uint8_t* bytes, uint32_t size) {
+    const int number = m_iNumber;
+    if (size < 32) {
         DebugPrintf("Sound %d: its CMP resource is %u bytes, shorter than its header; it has no samples.\n",
-                    number, m_uDataSize);
-        FreeRawBytes();
-        return;
+                    number, size);
+        return false;
     }
-    uint32_t decodedSize = Read32(m_pData + 8);
+    uint32_t decodedSize = Read32(bytes + 8);
     // Two samples of two bytes come from each byte of codes: no more can be decoded.
-    uint64_t reach = uint64_t(m_uDataSize - 32) * 4;
+    uint64_t reach = uint64_t(size - 32) * 4;
     if (decodedSize > reach) {
         DebugPrintf(
             "Sound %d: its CMP resource claims %u bytes of samples but holds codes for %llu; cut to those.\n",
@@ -140,17 +142,16 @@ SoundC::SoundC(int32_t number, ResourceManager* manager) : VSound(kResCMP, numbe
     uint32_t count = decodedSize / 2;
     if (count == 0) {
         DebugPrintf("Sound %d: its CMP resource holds no samples.\n", number);
-        FreeRawBytes();
-        return;
+        return false;
     }
     int16_t* pcm = new int16_t[count];
-    size_t made = ImaAdpcm::Decode(m_pData + 32, m_uDataSize - 32, pcm, count);
+    size_t made = ImaAdpcm::Decode(bytes + 32, size - 32, pcm, count);
     uint8_t* samples = new uint8_t[size_t(count) * 2];
     for (size_t i = 0; i < made; ++i) {
         samples[2 * i] = uint8_t(uint16_t(pcm[i]) & 0xFF);
         samples[2 * i + 1] = uint8_t(uint16_t(pcm[i]) >> 8);
     }
     delete[] pcm;
-    FreeRawBytes();
     TakeSamples(samples, 3, 22050, count);
+    return true;
 }

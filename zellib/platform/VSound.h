@@ -45,9 +45,13 @@ protected:
 class Sound : public VSound {
 public:
     explicit Sound(int32_t number, ResourceManager* manager = nullptr);
+    // Makes the samples from the bytes of a RIFF WAVE file; false (logged) when it holds none.
+    bool Decode(const uint8_t* bytes, uint32_t size);
 };
 
 class SoundC : public VSound {
 public:
     explicit SoundC(int32_t number, ResourceManager* manager = nullptr);
+    // Makes the samples from the bytes of a "CMP " resource; false (logged) when it holds none.
+    bool Decode(const uint8_t* bytes, uint32_t size);
 };
