@@ -30,13 +30,15 @@ public:
     virtual int32_t Position(int32_t playHandle) = 0;
     // A channel, or -1 for all; stopFlag false when the sound has already ended by itself.
     virtual void Stop(int channel, bool stopFlag) = 0;
-    // Takes the song over; null stops the music.
+    // Takes over a song made for it (PlaySong makes them; not one from a cache) and
+    // deletes it when it stops; null stops the music.
     virtual void Load(Song* song) = 0;
     virtual bool IsReady() = 0;
     virtual void SetSongRate(double factor) = 0;
     virtual void ReleaseFiles() = 0;
     virtual void Play(VSound* sound, int channel, int32_t* playHandle) = 0;
-    // The message pump's part: hands on what the audio side reported since.
+    // The message pump's part (Application::DoEvents calls it every time): hands
+    // on what the audio side reported since, as Service does.
     virtual void DeliverReports() {}
 
     // Ticks until the sound ends (negative for an endless one), or 0 when nothing plays.
