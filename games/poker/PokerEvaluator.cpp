@@ -32,12 +32,33 @@ uint32_t FlushKeyWithFillers(uint32_t m, int F) {
     return MakeKey(Flush, vals[0], vals[1], vals[2], vals[3], vals[4]);
 }
 
+// For every rank mask, the best straight top when 1, 2, 3 or 4 cards may be
+// filled in (a nibble each, from bit 0).
+struct FillerStraightTable {
+    uint16_t aus[8192];
+};
+constexpr FillerStraightTable MakeFillerStraightTable() {
+    FillerStraightTable t{};
+    for (uint32_t m = 0; m < 8192; ++m) {
+        uint32_t v = (m << 1) | (m >> 12 & 1u);
+        uint16_t packed = 0;
+        for (int F = 1; F <= 4; ++F)
+            for (int top = 14; top >= 5; --top)
+                if (5 - Pop(v >> (top - 5) & 0x1Fu) <= F) {
+                    packed = uint16_t(packed | top << (4 * (F - 1)));
+                    break;
+                }
+        t.aus[m] = packed;
+    }
+    return t;
+}
+constexpr FillerStraightTable kFillerStraights = MakeFillerStraightTable();
+
 // Highest straight top 14 .. 5 of a rank mask when up to F cards may be filled in.
 int StraightTopWithFillers(uint32_t m, int F) {
-    uint32_t v = (m << 1) | (m >> 12 & 1u);
-    for (int t = 14; t >= 5; --t)
-        if (5 - Pop(v >> (t - 5) & 0x1Fu) <= F) return t;
-    return 0;
+    if (F <= 0) return int(kRankTable.au[m & 0x1FFFu] >> 20);
+    if (F >= 5) return 14;
+    return kFillerStraights.aus[m & 0x1FFFu] >> (4 * (F - 1)) & 0xF;
 }
 
 } // namespace
@@ -47,21 +68,34 @@ uint32_t High(const PokerCardMasks& pm) {
     const int W = pm.ucWilds, B = pm.ucBugs, n = pm.shCount;
     if (W == 0 && B == 0 && !pm.bIrregular) return HighNatural(m[0], m[1], m[2], m[3]);
 
-    uint32_t R = m[0] | m[1] | m[2] | m[3];
-    int c[13];
-    for (int r = 0; r < 13; ++r)
-        c[r] = int(m[0] >> r & 1u) + int(m[1] >> r & 1u) + int(m[2] >> r & 1u) + int(m[3] >> r & 1u);
-    c[12] += B; // the bug pairs with aces
-
-    int most = 0, mostR = -1, second = 0, secondR = -1;
-    for (int r = 12; r >= 0; --r)
-        if (c[r] > most) most = c[r], mostR = r;
+    const uint32_t R = m[0] | m[1] | m[2] | m[3];
+    // Natural cards of each rank by count, then the ace's count with the bugs.
+    uint32_t b0 = m[0], b1 = 0, b2 = 0, carry;
+    carry = b0 & m[1], b0 ^= m[1], b2 |= b1 & carry, b1 ^= carry;
+    carry = b0 & m[2], b0 ^= m[2], b2 |= b1 & carry, b1 ^= carry;
+    carry = b0 & m[3], b0 ^= m[3], b2 |= b1 & carry, b1 ^= carry;
+    constexpr uint32_t kAce = 1u << 12;
+    const uint32_t byCount[5] = {0, b0 & ~b1 & ~kAce, b1 & ~b0 & ~kAce, b0 & b1 & ~kAce, b2 & ~kAce};
+    const int aceCount = int(b0 >> 12 & 1u) + 2 * int(b1 >> 12 & 1u) + 4 * int(b2 >> 12 & 1u) + B;
+    // The largest group among the other ranks, leaving out one rank: the highest rank wins ties.
+    auto largest = [&](uint32_t without, int& rank) {
+        for (int k = 4; k >= 1; --k)
+            if (uint32_t x = byCount[k] & ~without) {
+                rank = HighBit(x);
+                return k;
+            }
+        rank = -1;
+        return 0;
+    };
+    int mostR, secondR;
+    int most = largest(0, mostR);
+    if (aceCount > 0 && aceCount >= most) most = aceCount, mostR = 12; // the ace is the highest value
     if (most == 0) {
         POKER_ASSERT(W > 0, "shWildCount");
         mostR = 12; // only wild cards: they become aces
     }
-    for (int r = 12; r >= 0; --r)
-        if (r != mostR && c[r] > second) second = c[r], secondR = r;
+    int second = largest(mostR >= 0 ? 1u << mostR : 0u, secondR);
+    if (mostR != 12 && aceCount > 0 && aceCount >= second) second = aceCount, secondR = 12;
     if (most + W >= 5) return MakeKey(FiveOfAKind, mostR + 2);
 
     const int F = W + B;
@@ -69,13 +103,14 @@ uint32_t High(const PokerCardMasks& pm) {
     const uint32_t mostBit = 1u << mostR;
     int straightTop = 0;
     bool flush = false;
+    const int suitCount[4] = {Pop(m[0]), Pop(m[1]), Pop(m[2]), Pop(m[3])};
     if (n >= 5) {
         straightTop = StraightTopWithFillers(R, F);
-        for (int i = 0; i < 4; ++i) flush |= Pop(unsigned(m[i])) + F >= 5;
+        for (int i = 0; i < 4; ++i) flush |= suitCount[i] + F >= 5;
         if (flush && straightTop) {
             int best = 0;
             for (int i = 0; i < 4; ++i)
-                if (Pop(unsigned(m[i])) + F >= 5) best = std::max(best, StraightTopWithFillers(m[i], F));
+                if (suitCount[i] + F >= 5) best = std::max(best, StraightTopWithFillers(m[i], F));
             if (best) return MakeKey(StraightFlush, best);
         }
     }
@@ -87,35 +122,33 @@ uint32_t High(const PokerCardMasks& pm) {
     }
     if (most + W == 3 && second >= 2) {
         int p = secondR;
-        if (second != 2)
-            for (int r = 12; r >= 0; --r)
-                if (r != mostR && c[r] >= 2) {
-                    p = r;
-                    break;
-                }
+        if (second != 2) {
+            uint32_t twoOrMore = (byCount[2] | byCount[3] | byCount[4] | (aceCount >= 2 ? kAce : 0u)) & ~mostBit;
+            p = HighBit(twoOrMore);
+        }
         return MakeKey(FullHouse, mostR + 2, p + 2);
     }
     if (flush) {
         uint32_t best = 0;
         for (int i = 0; i < 4; ++i)
-            if (Pop(unsigned(m[i])) + F >= 5) best = std::max(best, FlushKeyWithFillers(m[i], F));
+            if (suitCount[i] + F >= 5) best = std::max(best, FlushKeyWithFillers(m[i], F));
         return best;
     }
     if (straightTop) return MakeKey(Straight, straightTop);
     uint32_t rest = avail & ~mostBit;
     if (most + W == 3) {
-        return MakeKey(ThreeOfAKind, mostR + 2) | TopKickers(rest, n >= 5 ? 2 : n >= 4 ? 1 : 0, 12);
+        return MakeKey(ThreeOfAKind, mostR + 2) | Kickers(rest, n >= 5 ? 2 : n >= 4 ? 1 : 0);
     }
     if (most == 2 && second == 2) {
         uint32_t kick = rest & ~(1u << secondR);
-        return MakeKey(TwoPair, mostR + 2, secondR + 2) | TopKickers(kick, n >= 5 ? 1 : 0, 8);
+        return MakeKey(TwoPair, mostR + 2, secondR + 2) | (Kickers(kick, n >= 5 ? 1 : 0) >> 4);
     }
     if (most + W == 2) {
         int k = n >= 5 ? 3 : n >= 4 ? 2 : n >= 3 ? 1 : 0;
-        return MakeKey(OnePair, mostR + 2) | TopKickers(rest, k, 12);
+        return MakeKey(OnePair, mostR + 2) | Kickers(rest, k);
     }
     int k = std::min(n - 1, 4);
-    return MakeKey(NoPair, mostR + 2) | TopKickers(rest, std::max(k, 0), 12);
+    return MakeKey(NoPair, mostR + 2) | Kickers(rest, std::max(k, 0));
 }
 
 namespace {

@@ -63,7 +63,7 @@ public:
     bool IsHoldemWidowStraightFlushPossible(bool bMoreThanThree) const;
     short GetWidowDescriptionIndex() const;
 
-    // Omaha. Outputs are numbered from 1 in the descriptions, from 0 in the arrays.
+    // Omaha. Output n of a rating is element n - 1 of its array.
     PokerHand& GetBestTwoCards(PokerHand& phOut, const PokerHand& phWidow, bool bHighValue, bool bAllowAceHigh,
                                bool bAllowAceLow, bool bAllowStraightsAndFlushes, bool bAllowFourFlush,
                                bool bAllowTigers, bool bAllowDogs) const;

@@ -168,9 +168,9 @@ TEST(PokerHandEvaluate, LowOfSevenIsTheLowestOfItsSelections) {
 
 TEST(PokerHandEvaluate, FastPathsAgreeWithTheFullRules) {
     std::mt19937 rng(2024);
-    for (int iter = 0; iter < 60000; ++iter) {
+    for (int iter = 0; iter < 80000; ++iter) {
         int n = 1 + iter % 9;
-        int wilds = (iter / 9) % 3, bugs = (iter / 27) % 3 == 2 ? 1 : 0;
+        int wilds = (iter / 9) % 4, bugs = (iter / 36) % 4 == 3 ? 1 + (iter / 144) % 2 : 0;
         if (wilds + bugs > n) wilds = bugs = 0;
         PokerHand h = RandomHand(rng, n - wilds - bugs, wilds, bugs);
         const uint8_t* b = reinterpret_cast<const uint8_t*>(h.GetCards());
