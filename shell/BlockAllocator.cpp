@@ -1,5 +1,8 @@
 #include "shell/BlockAllocator.h"
 
+#include <atomic>
+#include <thread>
+
 #include "shell/MessageTable.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/MessageBoxHook.h"
@@ -337,8 +340,27 @@ bool IsBlockAllocatorForwarding() { return kForwardToMalloc; }
 
 namespace {
 
+// The game itself runs on one thread, but SDL's audio callback, test workers and
+// tools may allocate from others: one lock keeps the pools whole. It is
+// re-entrant because a purge, a log line or the out-of-memory box allocate too.
+std::atomic_flag g_bPoolLocked = ATOMIC_FLAG_INIT;
+constinit thread_local int t_iPoolLockDepth = 0;
+
+struct PoolLock {
+    PoolLock() {
+        if (t_iPoolLockDepth++ == 0)
+            while (g_bPoolLocked.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    ~PoolLock() {
+        if (--t_iPoolLockDepth == 0) g_bPoolLocked.clear(std::memory_order_release);
+    }
+    PoolLock(const PoolLock&) = delete;
+    PoolLock& operator=(const PoolLock&) = delete;
+};
+
 void* NewImpl(size_t size, size_t alignment) {
     void* p;
+    PoolLock lock;
     if (kForwardToMalloc || alignment > 16)
         p = g_oBlockPool.AllocateDirect(size, alignment);
     else
@@ -349,6 +371,7 @@ void* NewImpl(size_t size, size_t alignment) {
 }
 
 void DeleteImpl(void* p, size_t alignment) noexcept {
+    PoolLock lock;
     if (kForwardToMalloc || alignment > 16)
         g_oBlockPool.FreeDirect(p);
     else
