@@ -1,0 +1,66 @@
+#include "shell/CardDisplay.h"
+
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "zellib/platform/Assert.h"
+
+namespace {
+
+// The two jokers' offsets from the joker picture base, by deck design.
+struct JokerOffsets {
+    int32_t iDesign;
+    int32_t iSuit1;
+    int32_t iSuit2;
+};
+constexpr JokerOffsets kJokers[] = {
+    {2800, 1, 0},    {27694, 3, 2},    {3150003, 5, 4},   {27127, 7, 6},
+    {3150000, 9, 8}, {3150002, 9, 8}, {3150001, 11, 10},
+};
+
+} // namespace
+
+int32_t GetCardPicture(CardValue card, bool faceDown) {
+    Shell* shell = g_poProductShell;
+    if (!shell) return 0;
+    if (card == NO_CARD || faceDown) return shell->GetPlayerCardBack();
+
+    int rank = GetRank(card), suit = GetSuit(card);
+    if (rank == RANK_JOKER && (suit == SUIT_CLUBS || suit == SUIT_DIAMONDS)) {
+        Player* p = shell->GetLoggedInPlayer();
+        if (!p || p->IsEmpty()) AssertFailed("!IsEmpty()", __FILE__, __LINE__);
+        int32_t design = p ? p->GetGameSettings()->iCardDeck : 0;
+        int32_t offset = suit == SUIT_CLUBS ? 1 : 0;
+        bool known = false;
+        for (const JokerOffsets& j : kJokers)
+            if (j.iDesign == design) {
+                offset = suit == SUIT_CLUBS ? j.iSuit1 : j.iSuit2;
+                known = true;
+                break;
+            }
+        if (!known) ZEL_ASSERT_EXPR("false");
+        return shell->GetJokerPictureBase() + offset;
+    }
+
+    int32_t base = shell->GetCurrentCardDeck();
+    if (shell->IsWholeDeckPicture(base)) return base;
+    int32_t offset = 0;
+    switch (suit) {
+    case SUIT_SPADES: offset = 0; break;
+    case SUIT_CLUBS: offset = 13; break;
+    case SUIT_DIAMONDS: offset = 26; break;
+    case SUIT_HEARTS: offset = 39; break;
+    default: ZEL_ASSERT_EXPR("false"); break;
+    }
+    if (rank == RANK_ACE_LOW || rank == RANK_ACE) return base + offset;
+    return base + offset + rank - 1;
+}
+
+int32_t GetCardCel(CardValue card) {
+    Shell* shell = g_poProductShell;
+    if (card == NO_CARD || !shell) return 0;
+    if (!shell->IsWholeDeckPicture(GetCardPicture(card, false))) return 0;
+    int rank = GetRank(card);
+    if (rank == RANK_ACE_LOW) rank = RANK_ACE;
+    int32_t cel = (GetSuit(card) - 1) * 13 + rank - 2;
+    return cel < 0 ? 0 : cel;
+}

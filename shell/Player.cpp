@@ -1,0 +1,423 @@
+#include "shell/Player.h"
+
+#include "shell/Character.h"
+#include "shell/Shell.h"
+#include "shell/StartupValues.h"
+#include "shell/UserFiles.h"
+#include "zellib/platform/Assert.h"
+#include "zellib/platform/Debug.h"
+
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+void PutU32(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+}
+
+uint32_t GetU32(const uint8_t* p) { return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+void PutF64(uint8_t* p, double d) {
+    uint64_t v;
+    memcpy(&v, &d, 8);
+    for (int i = 0; i < 8; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+
+double GetF64(const uint8_t* p) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= uint64_t(p[i]) << (8 * i);
+    double d;
+    memcpy(&d, &v, 8);
+    return d;
+}
+
+void AppendU32(std::vector<uint8_t>& out, uint32_t v) {
+    uint8_t b[4];
+    PutU32(b, v);
+    out.insert(out.end(), b, b + 4);
+}
+
+Shell* TheShell() { return g_poProductShell; }
+
+int NumberOfGames() {
+    Shell* shell = TheShell();
+    if (!shell) return 0;
+    int n = shell->GetNumberOfGames();
+    return n < 0 ? 0 : n > MAX_POSSIBLE_GAMES ? MAX_POSSIBLE_GAMES : n;
+}
+
+int GameBlockSize(int game) {
+    Shell* shell = TheShell();
+    int n = shell ? shell->GetSizeOfGameSpecificSettings(game) : 0;
+    return n < 0 ? 0 : n;
+}
+
+int ProductBlockSize() {
+    Shell* shell = TheShell();
+    int n = shell ? shell->GetSizeOfProductSpecificSettings() : 0;
+    return n < 0 ? 0 : n;
+}
+
+int RoomOrCurrent(int room) {
+    if (room != -1) return room;
+    Shell* shell = TheShell();
+    return shell ? shell->GetCurrentRoomNumber() : -1;
+}
+
+// A profile read from its bytes: what the file holds, and how far it is sound.
+class ProfileReader {
+public:
+    explicit ProfileReader(std::vector<uint8_t> bytes) : m_aBytes(std::move(bytes)) {}
+
+    bool Damaged() const { return m_bDamaged; }
+    void MarkDamaged() { m_bDamaged = true; }
+    bool AtEnd() const { return m_iPos == m_aBytes.size(); }
+
+    // The next block's size field; false at the end or when the file breaks off.
+    bool ReadSize(uint32_t* size) {
+        if (m_bDamaged) return false;
+        if (m_aBytes.size() - m_iPos < 4) {
+            if (!AtEnd()) m_bDamaged = true;
+            return false;
+        }
+        *size = GetU32(&m_aBytes[m_iPos]);
+        m_iPos += 4;
+        if (*size > m_aBytes.size() - m_iPos) {
+            m_bDamaged = true;
+            return false;
+        }
+        return true;
+    }
+    const uint8_t* Take(uint32_t size) {
+        const uint8_t* p = m_aBytes.data() + m_iPos;
+        m_iPos += size;
+        return p;
+    }
+
+private:
+    std::vector<uint8_t> m_aBytes;
+    size_t m_iPos = 0;
+    bool m_bDamaged = false;
+};
+
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* bytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bytes->clear();
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes->insert(bytes->end(), buf, buf + n);
+    bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
+
+} // namespace
+
+void GameSettings::Write(uint8_t (&out)[SIZE]) const {
+    memset(out, 0, SIZE);
+    PutU32(out + 0, uint32_t(iKind));
+    memcpy(out + 4, szName, 16);
+    memcpy(out + 20, szFaceFile, 28);
+    PutU32(out + 48, uint32_t(iPortrait));
+    out[52] = ucAnimations;
+    out[53] = ucSoundEffects;
+    out[54] = ucSpeech;
+    out[55] = ucSpeed;
+    PutF64(out + 56, dGamma);
+    out[64] = uint8_t(cTalkLevel);
+    memcpy(out + 65, aucPlayerCount, 256);
+    memcpy(out + 321, aucCharacterOption, 256);
+    out[577] = ucMusic;
+    PutU32(out + 580, uint32_t(iMusicTrack));
+    memcpy(out + 584, aucGameOption, 256);
+    PutU32(out + 840, uint32_t(iCardBack));
+    PutU32(out + 844, uint32_t(iCardDeck));
+    PutU32(out + 848, uint32_t(iBackground));
+    PutU32(out + 852, uint32_t(iReserved));
+}
+
+void GameSettings::Read(const uint8_t (&in)[SIZE]) {
+    iKind = int32_t(GetU32(in + 0));
+    memcpy(szName, in + 4, 16);
+    szName[15] = 0;
+    memcpy(szFaceFile, in + 20, 28);
+    szFaceFile[27] = 0;
+    iPortrait = int32_t(GetU32(in + 48));
+    ucAnimations = in[52];
+    ucSoundEffects = in[53];
+    ucSpeech = in[54];
+    ucSpeed = in[55];
+    dGamma = GetF64(in + 56);
+    cTalkLevel = int8_t(in[64]);
+    memcpy(aucPlayerCount, in + 65, 256);
+    memcpy(aucCharacterOption, in + 321, 256);
+    ucMusic = in[577];
+    iMusicTrack = int32_t(GetU32(in + 580));
+    memcpy(aucGameOption, in + 584, 256);
+    iCardBack = int32_t(GetU32(in + 840));
+    iCardDeck = int32_t(GetU32(in + 844));
+    iBackground = int32_t(GetU32(in + 848));
+    iReserved = int32_t(GetU32(in + 852));
+}
+
+Player::Player() = default;
+
+Player::~Player() {
+    delete m_poCharacter;
+    m_poCharacter = nullptr;
+    FreeGameData();
+}
+
+void Player::FreeGameData() {
+    m_aProductBlock.clear();
+    m_aProductBlock.shrink_to_fit();
+    m_aGameBlocks.clear();
+    m_aGameBlocks.shrink_to_fit();
+    m_bHasGameBlocks = false;
+    m_oSettings = GameSettings();
+}
+
+void Player::SetProfileFile(const char* file) {
+    // The name may be this player's own field.
+    char copy[sizeof m_szProfileFile] = {};
+    if (file) memcpy(copy, file, strnlen(file, sizeof copy - 1));
+    memcpy(m_szProfileFile, copy, sizeof copy);
+}
+
+void Player::SetName(const char* name) {
+    char copy[sizeof m_oSettings.szName] = {};
+    if (name) memcpy(copy, name, strnlen(name, sizeof copy - 1));
+    memcpy(m_oSettings.szName, copy, sizeof copy);
+}
+
+void Player::InitSeat(int seat, int kind) {
+    m_iSeat = seat;
+    m_iCharacter = -1;
+    SetProfileFile(nullptr);
+    SetDefaultSettings();
+    m_oSettings.iKind = kind;
+    int games = NumberOfGames();
+    for (int g = 0; g < games; ++g) ResetGameData(g);
+    m_aProductBlock.assign(size_t(ProductBlockSize()), 0);
+    ResetProductSettings();
+}
+
+void Player::SetDefaultSettings() {
+    GameSettings& s = m_oSettings;
+    s = GameSettings();
+    Shell* shell = TheShell();
+    s.ucAnimations = 1;
+    s.ucSoundEffects = 1;
+    s.ucSpeech = 1;
+    s.ucSpeed = 3;
+    s.dGamma = GetEngineGamma();
+    s.cTalkLevel = 5;
+    int games = NumberOfGames();
+    for (int g = 0; g < games; ++g) s.aucPlayerCount[g] = uint8_t(shell->GetDefaultPlayerCount(g));
+    s.ucMusic = 1;
+    s.iMusicTrack = shell && shell->GetNumMusicTracks() > 0 ? shell->GetMusicTrack(0) : 0;
+    memset(s.aucGameOption, 1, sizeof s.aucGameOption);
+    s.iCardBack = shell ? shell->GetDefaultCardBack() : 0;
+    s.iCardDeck = shell ? shell->GetDefaultCardDeck() : 0;
+    s.iBackground = -1;
+}
+
+void Player::AllocateGameBlocks() {
+    if (m_bHasGameBlocks) return;
+    m_aGameBlocks.assign(size_t(NumberOfGames()), {});
+    m_bHasGameBlocks = true;
+}
+
+void Player::ResetGameData(int game) {
+    AllocateGameBlocks();
+    if (!ZEL_ASSERT(game >= 0 && game < int(m_aGameBlocks.size()))) return;
+    std::vector<uint8_t>& block = m_aGameBlocks[size_t(game)];
+    block.assign(size_t(GameBlockSize(game)), 0);
+    if (Shell* shell = TheShell()) shell->ResetGameBlock(game, block.empty() ? nullptr : block.data());
+}
+
+void Player::ApplyGameDefaults(int room) {
+    room = RoomOrCurrent(room);
+    uint8_t* block = GetGameSpecificSettings(room);
+    if (Shell* shell = TheShell()) shell->SetDefaultGameSettings(room, block);
+}
+
+uint8_t* Player::GetGameSpecificSettings(int room) {
+    room = RoomOrCurrent(room);
+    if (room < 0 || room >= int(m_aGameBlocks.size()) || m_aGameBlocks[size_t(room)].empty()) return nullptr;
+    return m_aGameBlocks[size_t(room)].data();
+}
+
+int Player::GetGameSpecificSettingsSize(int room) {
+    room = RoomOrCurrent(room);
+    if (room < 0 || room >= int(m_aGameBlocks.size())) return 0;
+    return int(m_aGameBlocks[size_t(room)].size());
+}
+
+void Player::SetGameOptionByte(int character, uint8_t value) {
+    Shell* shell = TheShell();
+    int slot = shell ? shell->FindCharacterSlot(character) : 0;
+    if (slot < 0 || slot >= 256) return;
+    m_oSettings.aucCharacterOption[slot] = value;
+}
+
+uint8_t Player::GetGameOptionByte(int character) {
+    if (IsEmpty()) AssertFailed("!IsEmpty()", __FILE__, __LINE__);
+    Shell* shell = TheShell();
+    int slot = shell ? shell->FindCharacterSlot(character) : 0;
+    if (slot < 0 || slot >= 256) return 0;
+    return m_oSettings.aucCharacterOption[slot];
+}
+
+void Player::SetCharacter(int character) {
+    if (m_poCharacter && m_poCharacter->IsTalking()) m_poCharacter->StopTalking(true);
+    m_iCharacter = character;
+    if (character != -1) {
+        char name[sizeof m_oSettings.szName] = {};
+        if (Shell* shell = TheShell()) shell->CopyCharacterName(character, name, int(sizeof name));
+        SetName(name);
+    }
+}
+
+void Player::CreateCharacter(int character, zelPlane* plane, bool flag) {
+    if (character != -1) {
+        m_oSettings.iKind = KIND_COMPUTER;
+        SetCharacter(character);
+    }
+    DeleteCharacter();
+    m_poCharacter = new Character();
+    m_poCharacter->Setup(this, plane, flag);
+    m_poCharacter->SetPosition(0, 0);
+}
+
+void Player::DeleteCharacter() {
+    if (!m_poCharacter) return;
+    m_poCharacter->Hide(true);
+    delete m_poCharacter;
+    m_poCharacter = nullptr;
+}
+
+bool Player::IsTalkingAI() const {
+    return m_poCharacter && m_oSettings.iKind == KIND_COMPUTER && m_poCharacter->IsTalking();
+}
+
+void Player::CopyFrom(Player& other) {
+    if (&other == this) return;
+    m_iSeat = other.m_iSeat;
+    m_iCharacter = other.m_iCharacter;
+    SetProfileFile(other.m_szProfileFile);
+    delete m_poCharacter;
+    m_poCharacter = nullptr;
+    if (!m_szProfileFile[0] || !LoadProfile(m_szProfileFile)) {
+        // Without a readable profile only the settings travel; the blocks stay empty.
+        FreeGameData();
+        m_oSettings = other.m_oSettings;
+    }
+}
+
+std::vector<uint8_t> Player::BuildProfileBytes() const {
+    std::vector<uint8_t> out;
+    uint8_t settings[GameSettings::SIZE];
+    m_oSettings.Write(settings);
+    AppendU32(out, GameSettings::SIZE);
+    out.insert(out.end(), settings, settings + GameSettings::SIZE);
+    AppendU32(out, uint32_t(m_aProductBlock.size()));
+    out.insert(out.end(), m_aProductBlock.begin(), m_aProductBlock.end());
+    int games = NumberOfGames();
+    for (int g = 0; g < games; ++g) {
+        static const std::vector<uint8_t> kNone;
+        const std::vector<uint8_t>& block = g < int(m_aGameBlocks.size()) ? m_aGameBlocks[size_t(g)] : kNone;
+        AppendU32(out, uint32_t(block.size()));
+        out.insert(out.end(), block.begin(), block.end());
+    }
+    return out;
+}
+
+bool Player::SaveProfile() {
+    if (!m_szProfileFile[0]) {
+        ZEL_ASSERT_EXPR("false");
+        return false;
+    }
+    std::filesystem::path path = GetUserFilePath(m_szProfileFile);
+    if (path.empty()) {
+        DebugPrintf("Refusing to write the profile \"%s\"\r\n", m_szProfileFile);
+        return false;
+    }
+    std::vector<uint8_t> bytes = BuildProfileBytes();
+    return WriteFileReplacing(path, bytes.data(), bytes.size());
+}
+
+bool Player::LoadProfile(const char* file) {
+    std::filesystem::path path = GetUserFilePath(file);
+    std::vector<uint8_t> bytes;
+    if (path.empty() || strlen(file) >= sizeof m_szProfileFile || !ReadWholeFile(path, &bytes)) return false;
+
+    SetProfileFile(file);
+    FreeGameData();
+    ProfileReader in(std::move(bytes));
+
+    // The settings and the product's block: a file that breaks off before
+    // either is damaged.
+    uint32_t size = 0;
+    bool have = in.ReadSize(&size);
+    if (!have) in.MarkDamaged();
+    if (have && size == GameSettings::SIZE) {
+        uint8_t raw[GameSettings::SIZE];
+        memcpy(raw, in.Take(size), size);
+        m_oSettings.Read(raw);
+        if (m_oSettings.iKind < KIND_EMPTY || m_oSettings.iKind > KIND_HUMAN_FACE) {
+            DebugPrintf("Profile %s: unknown player kind %d\r\n", file, int(m_oSettings.iKind));
+            m_oSettings.iKind = KIND_EMPTY;
+        }
+    } else {
+        SetDefaultSettings();
+        if (have) in.Take(size);
+        AssertFailed("i == sizeof(GameSettings)", __FILE__, __LINE__);
+    }
+
+    int productSize = ProductBlockSize();
+    m_aProductBlock.assign(size_t(productSize), 0);
+    have = in.ReadSize(&size);
+    if (!have) in.MarkDamaged();
+    if (have && size == uint32_t(productSize)) {
+        if (size) memcpy(m_aProductBlock.data(), in.Take(size), size);
+    } else {
+        ResetProductSettings();
+        if (have) in.Take(size);
+        AssertFailed("i == shell->GetSizeOfProductSpecificSettings()", __FILE__, __LINE__);
+    }
+
+    // One block per game. A block of another size (a game changed) or missing
+    // at a clean end of the file (a game added) starts from the game's
+    // defaults and the file is brought up to date; a damaged file is left
+    // alone until the player's data is saved again.
+    bool rewrite = false;
+    int games = NumberOfGames();
+    AllocateGameBlocks();
+    for (int g = 0; g < games; ++g) {
+        int blockSize = GameBlockSize(g);
+        have = in.ReadSize(&size);
+        if (have && size == uint32_t(blockSize)) {
+            m_aGameBlocks[size_t(g)].assign(size_t(blockSize), 0);
+            if (size) memcpy(m_aGameBlocks[size_t(g)].data(), in.Take(size), size);
+            continue;
+        }
+        ResetGameData(g);
+        if (have) in.Take(size);
+        if (!in.Damaged()) rewrite = true;
+    }
+    if (in.Damaged()) {
+        DebugPrintf("Profile %s is damaged; the rest of it starts from the defaults\r\n", file);
+        return true;
+    }
+    if (rewrite) SaveProfile();
+    return true;
+}

@@ -1,0 +1,66 @@
+// The registry entry of one game: what the shell asks a game before its room
+// exists (seats, limits, the size and defaults of its block in every player's
+// profile, its archives, its deck) and tells it when its room is entered. The
+// product's shell owns one per registered game and deletes them at shutdown.
+#pragma once
+#include "zellib/zelObject.h"
+
+#include <cstdint>
+
+// The seven player-count limits a game fills.
+enum : int {
+    LIMIT_SEATS_TO_FILL = 0,
+    LIMIT_MIN_PLAYERS = 1,
+    LIMIT_MAX_PLAYERS = 2,
+    LIMIT_MIN_HUMANS = 3,
+    LIMIT_MAX_HUMANS = 4,
+    LIMIT_MIN_COMPUTERS = 5,
+    LIMIT_MAX_COMPUTERS = 6,
+    NUM_PLAYER_LIMITS = 7,
+};
+
+class RoomInterface : public zelObject {
+public:
+    RoomInterface() = default;
+    ~RoomInterface() override = default;
+
+    virtual const char* GetName() { return ""; }
+    // Constant short key; the game's save files are named after it.
+    virtual const char* GetKey() { return ""; }
+    virtual bool IsVideoGame() { return false; }
+    // The game's archive names, ending at a null pointer or an empty text.
+    virtual const char* const* GetFolders() { return nullptr; }
+    virtual int GetNumberOfSeats() { return 4; }
+    virtual int GetMaxPlayers() { return 4; }
+    // Fills all seven limits.
+    virtual void GetDefaultOptions(int32_t* limits, int option) {
+        (void)option;
+        static const int32_t kDefault[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
+        for (int i = 0; i < NUM_PLAYER_LIMITS; ++i) limits[i] = kDefault[i];
+    }
+    virtual int GetSizeOfGameSpecificSettings() { return 0; }
+    virtual void WriteDefaultSettings(uint8_t* block) { (void)block; }
+    virtual void CopySettingsToPlayer(uint8_t* block) { (void)block; }
+    virtual void ClearStatistics(uint8_t* block) { (void)block; }
+    virtual bool IsExternalGame() { return false; }
+    virtual bool IsTournamentEntry() { return false; }
+    virtual bool OpenGame(int id) {
+        (void)id;
+        return false;
+    }
+    virtual bool OnStatisticsGameCommand(int id) {
+        (void)id;
+        return false;
+    }
+    virtual bool OnStatisticsCommand2(int id) {
+        (void)id;
+        return false;
+    }
+    // The game's own deck design, or 0 for the player's choice.
+    virtual int32_t GetDeckDesign() { return 0; }
+    virtual bool OnEnterRoom(int room, int option) {
+        (void)room;
+        (void)option;
+        return true;
+    }
+};

@@ -1,0 +1,397 @@
+// The product-neutral shell: the seats and their players, the registry of
+// games, the shell's own rooms, the product's texts and archives, the web link,
+// the logged-in player's options and the lists of card backs, decks, table
+// backgrounds and portraits. Almost every operation is a hook with a neutral
+// answer that the product's shell replaces.
+#pragma once
+#include "zellib/zelObject.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Character;
+class Player;
+class RoomInterface;
+
+constexpr int NUM_SHELL_SOUNDS = 10;
+constexpr int MAX_POSSIBLE_GAMES = 256;
+constexpr int MAX_POSSIBLE_CHARACTERS = 256;
+constexpr int NUM_AI_CHARACTER_RECORDS = 25;
+
+// Shell rooms.
+enum : int {
+    ROOM_MAIN_SCREEN = 1000,
+    ROOM_INTRO_MOVIE = 1001,
+    ROOM_CREDITS = 1002,
+    ROOM_INTERNET_OR_CD = 1003,
+    ROOM_SYNC_VIEWER = 1004,
+    ROOM_EXIT_SCREEN = 1100,
+};
+
+struct ShellPoint {
+    int32_t iX = 0;
+    int32_t iY = 0;
+};
+
+// A stock portrait: the picture left of the screen's centre, the one right of
+// it (a mirrored pair or the same), and a number carried along unread.
+struct HumanPictureRecord {
+    int32_t iLeft = 0;
+    int32_t iRight = 0;
+    int32_t iExtra = 0;
+};
+
+struct AIGesture {
+    int32_t iResource;
+    int32_t iValue;
+    char szName[32];
+};
+
+struct AICharacterRecord {
+    int32_t iId; // -1 ends the table
+    char szName[32];
+    int32_t iRightSideViews; // 1: a second set of views for seats right of centre
+    int32_t iViewBase;
+    int32_t iGestureCount;
+    AIGesture aGestures[20];
+};
+// The table of computer characters, ended by a record with id -1.
+const AICharacterRecord* GetAICharacterTable();
+
+// The product's texts, copied once after the shell is made (CacheProductStrings)
+// and read from here by the start-up, the window title and the message codes.
+struct ProductStrings {
+    char szIniFileName[260] = {};
+    char szProductString2[260] = {};
+    char szProductTitle[260] = {};
+    char szWindowTitle[260] = {};
+    char szDiscMarkerFile[260] = {};
+    char szHelpFileName[260] = {};
+    char szIntroMovieFile[260] = {};
+    char szProductString9[260] = {};
+    char szProductString10[260] = {};
+    char szProductFolderName[37] = {}; // with a final "/"
+    char szProductString12[20] = {};
+};
+extern ProductStrings g_oProductStrings;
+
+// Values kept beside the shell.
+extern char g_szPlayURL[100];
+extern bool g_bIntroMovie;        // "SkipMovie" is 0
+extern bool g_bInternetOrCDRoom;  // "InternetOrCDRoom"
+extern bool g_bSpecialDebugMode;  // "SpecialDebugMode"
+extern bool g_bDebugMenu;         // toggled by Ctrl+W
+extern int32_t g_iPendingGameRoom; // the last EnterGameRoom arguments
+extern int32_t g_iPendingGameOption;
+
+// How a document or web link reaches the desktop. The default starts the
+// desktop's opener with the address as its only argument; tests record instead.
+using DocumentOpener = std::function<bool(const char* address)>;
+DocumentOpener SetDocumentOpener(DocumentOpener opener);
+bool OpenDocumentWithOpener(const char* address);
+
+class Shell : public zelObject {
+public:
+    explicit Shell(int width = 640, int height = 480);
+    ~Shell() override;
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // Seats, settings, the first room.
+    virtual void Init();
+
+    // ---- texts, start-up and product switches
+    virtual const char* GetKeyName(int key);
+    virtual const char* GetTitle();
+    virtual const char* GetQuitText();
+    virtual const char* GetQuitCaption();
+    virtual bool DeletePlayersAndGames();
+    virtual bool IsMemoryStatsOn() { return false; }
+    virtual void CacheProductStrings();
+    virtual bool UseSingleInstanceMutex() { return true; }
+    virtual bool UsesMainScreen() { return true; }
+    virtual bool IsIntroMovieAllowed() { return true; }
+    virtual bool HasFaceDemo() { return false; }
+    virtual bool HasSpeedSetting() { return true; }
+    virtual bool UsesAlternateDialogHelp() { return true; }
+
+    // ---- games
+    virtual RoomInterface* GetGame(int index) {
+        (void)index;
+        return nullptr;
+    }
+    virtual int GetNumberOfRegisteredGames() { return 0; }
+    virtual int GetNumberOfGames() { return 0; }
+    virtual int GetSizeOfProductSpecificSettings() { return 0; }
+    virtual int32_t GetTextBase(int room = -1) {
+        (void)room;
+        return 0;
+    }
+    virtual int GetDefaultPlayerCount(int game);
+    virtual int GetMaxPlayerCount(int game);
+    virtual int GetSizeOfGameSpecificSettings(int game);
+    virtual int GetMaxPlayersOverAllGames();
+
+    // ---- product texts (null unless the product gives them)
+    virtual const char* GetProductString2() { return nullptr; }
+    virtual const char* GetProductTitle() { return nullptr; }
+    virtual const char* GetWindowTitle() { return nullptr; }
+    virtual const char* GetVersionText() { return nullptr; }
+    virtual const char* GetMainPackageName() { return nullptr; }
+    virtual const char* GetIniFileName() { return nullptr; }
+    virtual const char* GetDiscMarkerFile() { return nullptr; }
+    virtual const char* GetHelpFileName() { return nullptr; }
+    virtual const char* GetIntroMovieFile() { return nullptr; }
+    virtual const char* GetProductString9() { return nullptr; }
+    virtual const char* GetProductString10() { return nullptr; }
+    virtual const char* GetProductFolderName() { return nullptr; }
+    virtual const char* GetProductString12() { return nullptr; }
+    virtual int32_t GetPlaqueTime() { return 0; }
+    virtual int32_t GetRoomChangePicture() { return 0; }
+    virtual const char* GetDefaultPlayURL();
+
+    // ---- computer characters
+    virtual int GetAICharacter(int index) {
+        (void)index;
+        return 0;
+    }
+    virtual int GetNumAICharacters() { return 0; }
+    virtual bool HasEnvironmentNote() { return false; }
+
+    // ---- music (the shell's own list is empty)
+    virtual int GetNumMusicTracks() { return 0; }
+    virtual int32_t GetMusicTrack(int index) {
+        (void)index;
+        return 0;
+    }
+
+    // ---- card backs and decks
+    virtual int GetNumCardBacks();
+    virtual int32_t GetCardBack(int index);
+    virtual int GetCardBackIndex(int32_t picture);
+    virtual int32_t GetDefaultCardBack();
+    virtual int32_t GetJokerPictureBase();
+    virtual int32_t GetCardBackExtra() { return 0; }
+    virtual int GetNumCardDecks();
+    virtual int32_t GetCardDeck(int index);
+    virtual int GetCardDeckIndex(int32_t deck);
+    virtual int32_t GetDefaultCardDeck();
+    virtual bool IsWholeDeckPicture(int32_t deck) { return deck >= 3150000; }
+    virtual bool IsDeckDesign1(int32_t deck) { return deck == 3150000; }
+    virtual bool IsDeckDesign2(int32_t deck) { return deck == 3150001 || deck == 3150002; }
+    virtual bool OffersCardDecks() { return false; }
+    virtual int32_t GetDeckPreview(int32_t deck) {
+        (void)deck;
+        return 0;
+    }
+
+    // ---- table backgrounds
+    virtual int GetNumBackgrounds();
+    virtual int32_t GetBackground(int index);
+    virtual int GetBackgroundIndex(int32_t picture);
+    virtual int32_t GetDefaultBackground();
+    virtual int32_t PickRandomBackground();
+    virtual const char* GetBackgroundName(int32_t picture);
+    virtual int32_t GetBackgroundPreview(int32_t picture);
+
+    // ---- stock portraits
+    virtual void GetHumanPictureRecord(HumanPictureRecord* record, int index);
+    virtual int GetNumberOfShellPictures();
+    virtual int GetNumberOfProductPictures();
+    virtual int GetNumberOfHumanPictures() { return GetNumberOfShellPictures() + GetNumberOfProductPictures(); }
+
+    // ---- resource folders and archives
+    virtual const char* const* GetResourceFolderList() { return nullptr; }
+    virtual const char* const* GetResourceFolderList2() { return nullptr; }
+    virtual const char* const* GetResourcePackageList() { return nullptr; }
+    virtual void AddResourceFolders();
+    virtual void AddResourceFolders2();
+    virtual void AddResourcePackages();
+
+    // ---- menus
+    virtual int GetMenuFont() { return 0; }
+    virtual ShellPoint GetMenuBarPosition() { return {}; }
+    virtual int GetMenuButtonAdvance() { return 0; }
+    virtual int GetMenuBarFlags() { return 0; }
+    virtual int GetMenuValue() { return 0; }
+    virtual const void* GetShellMenuItems() { return nullptr; }
+    virtual bool HandleShellCommand(int command, int argument) {
+        (void)command;
+        (void)argument;
+        return false;
+    }
+    virtual int GetFirstRoom() { return ROOM_MAIN_SCREEN; }
+
+    // ---- main screen
+    virtual int GetNumMainScreenButtons() { return 0; }
+    virtual int32_t GetMainScreenButtonValue(int i) { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonValue2(int i) { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonRoom(int i) { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonValue3(int i) { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonValue4(int i) { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonValue5(int i) { return (void)i, 0; }
+    virtual ShellPoint GetMainScreenButtonPosition(int i) { return (void)i, ShellPoint{}; }
+    virtual int32_t GetMainScreenPicture() { return 0; }
+    virtual int32_t GetMainScreenBackground() { return 0; }
+    virtual int32_t GetMainScreenButtonValue6() { return 0; }
+    virtual int32_t GetMainScreenValue7() { return 0; }
+    virtual ShellPoint GetMainScreenTextPosition() { return {}; }
+    virtual int32_t GetMainScreenValue8() { return 0; }
+    virtual int32_t GetMainScreenValue9() { return 0; }
+    virtual int GetDefaultMainScreenButton();
+    virtual int32_t GetFaceDemoPicture() { return 0; }
+    virtual bool HasFaceDemoCycler() { return true; }
+    virtual ShellPoint GetFaceDemoPosition() { return {}; }
+    virtual int32_t GetFaceDemoValue() { return 0; }
+
+    // ---- internet-or-CD room, credits, about, human settings
+    virtual int32_t GetInternetOrCDPicture() { return 0; }
+    virtual int32_t GetInternetOrCDValue() { return 0; }
+    virtual int32_t GetInternetOrCDPicture2() { return 0; }
+    virtual int32_t GetInternetOrCDValue2() { return 0; }
+    virtual ShellPoint GetInternetOrCDPosition() { return {}; }
+    virtual int32_t GetInternetOrCDPicture3() { return 0; }
+    virtual int32_t GetInternetOrCDValue3() { return 0; }
+    virtual int32_t GetInternetOrCDValue4() { return 0; }
+    virtual int32_t GetInternetOrCDValue5() { return 0; }
+    virtual int32_t GetCreditsPicture() { return 0; }
+    virtual int32_t GetCreditsValue() { return 0; }
+    virtual int32_t GetCreditsValue2() { return 0; }
+    virtual ShellPoint GetCreditsPosition() { return {}; }
+    virtual int32_t GetCreditsValue3() { return 0; }
+    virtual int32_t GetCreditsValue4() { return 0; }
+    virtual int32_t GetAboutPicture() { return 0; }
+    virtual ShellPoint GetAboutPosition() { return {}; }
+    virtual int32_t GetHumanSettingsPicture() { return 0; }
+    virtual int32_t GetHumanSettingsPicture2() { return 0; }
+    virtual int32_t GetProductMessage() { return 3200249; }
+
+    // ---- setup wizard, exit screen
+    virtual int GetNumSetupWizardPages() { return 0; }
+    virtual int32_t GetSetupWizardPageText(int page) { return (void)page, 0; }
+    virtual int32_t GetSetupWizardValue(int i) { return (void)i, -1; }
+    virtual int32_t GetSetupWizardValue2() { return 0; }
+    virtual int32_t GetSetupWizardValue3() { return -1; }
+    virtual int32_t GetExitScreenValue() { return 0; }
+
+    // ---- players and games
+    virtual Player* CreatePlayer();
+    virtual void InitGameSettings(int game, uint8_t* block);
+    virtual void SetDefaultGameSettings(int game, uint8_t* block);
+    virtual void RestoreGameSettings(int game, uint8_t* block);
+    virtual void EnterGameRoom(int room, int option);
+    virtual void GetGameName(int game, char* buffer, int size);
+    virtual bool IsGameRoom(int room = -1);
+    virtual bool OnGameRoomEvent(int game);
+    virtual int32_t GetGameValue(int game) { return (void)game, 0; }
+    virtual void GoToRoom(int room);
+    virtual void OpenWebLink(const char* url);
+    virtual void OpenDocument(const char* path);
+    virtual bool GetGameFlag(int game) { return (void)game, false; }
+
+    // ---- seats
+    virtual void ReleaseTemporaryPlayers();
+    virtual int SeatPlayersForRoom();
+    virtual bool LocksPlayerProfiles() { return false; }
+    virtual void GetPlayerCountLimits(int game, int32_t* limits, int option);
+    virtual bool IsPlayerNameSeated(const Player* player);
+    virtual int PickAICharacter(int seatsToFill);
+    virtual int GetPreferredAICharacter() { return -1; }
+    virtual bool IsSilentEvent(const void* speechEvent) { return (void)speechEvent, false; }
+    virtual bool IsSilentEvent2(const void* speechEvent) { return (void)speechEvent, false; }
+
+    // ---- the logged-in player's pictures
+    virtual int32_t GetPlayerCardBack();
+    virtual void SetPlayerCardBack(int32_t picture);
+    virtual int32_t GetPlayerCardDeck();
+    virtual void SetPlayerCardDeck(int32_t deck);
+    virtual int32_t GetPlayerBackground();
+    virtual void SetPlayerBackground(int32_t picture);
+
+    virtual bool AlwaysSpeaks(int character) { return (void)character, false; }
+    virtual int GetCommandForIndex(int index);
+    virtual int GetIndexForCommand(int command);
+    virtual void CopyCharacterName(int character, char* buffer, int size);
+    virtual const char* GetCharacterName(int character);
+
+    virtual void BuildSetupWizardPage(int page) { (void)page; }
+    virtual void ShowSetupWizardPage(int page) { (void)page; }
+    virtual void OnSetupWizardButton(int id) { (void)id; }
+    virtual void CloseSetupWizardPage(int page) { (void)page; }
+    virtual int32_t GetStatisticsPicture() { return 3200209; }
+    virtual void OnStatisticsCommand(int id);
+    virtual void OnStatisticsGameCommand(int id, int game);
+    virtual void OnStatisticsCommand2(int id);
+
+    // ---- non-virtual: games and rooms
+    bool IsValidGameRoom(int room);
+    bool IsCurrentRoom(int room);
+    double GetGamma();
+    bool IsSpecialDebugModeOn() const;
+    void ResetGameBlock(int game, uint8_t* block);
+    void RunExternalGame(const char* text, const char* argument);
+    // The number of the room now shown, -1 before the first.
+    int GetCurrentRoomNumber() const { return m_iCurrentRoomNum; }
+    // The forced card back of the current room, 0 when it has none.
+    int32_t GetRoomCardBack() const { return m_iRoomCardBack; }
+    void SetRoomCardBack(int32_t picture) { m_iRoomCardBack = picture; }
+    // Room changes: recorded until the room change is carried out.
+    virtual void SetNewRoom(int room);
+    int GetNewRoom() const { return m_iNewRoom; }
+    void SetCurrentRoomNumber(int room) { m_iCurrentRoomNum = room; }
+
+    // ---- non-virtual: seats and characters
+    int GetNumSeats() const { return m_iNumSeats; }
+    Player* GetSeatPlayer(int seat);
+    int CountSeatedPlayers();
+    int CountHumanPlayers();
+    int CountAIPlayers() { return CountSeatedPlayers() - CountHumanPlayers(); }
+    bool NoHumanPlayers() { return CountHumanPlayers() == 0; }
+    bool IsHumanSeat(int seat);
+    bool IsAISeat(int seat);
+    Character* GetSeatCharacter(int seat);
+    bool FindSeatOfAICharacter(int id);
+    bool IsNamedPlayerSeated(const char* name);
+    int FindNamedPlayerSeat(const char* name);
+    int PickRandomAISeat();
+    int FindAICharacterIndex(int id);
+    int FindCharacterSlot(int id);
+    int32_t GetCharacterViewBase(int id, bool leftOfCentre);
+    int GetCharacterAltFlag(int id);
+    void EmptyAllSeats();
+    bool FindProfileByPlayerName(const char* name, char* path, int size);
+
+    // ---- non-virtual: the logged-in player
+    Player* GetLoggedInPlayer();
+    uint8_t* GetCurrentGameSettings(int room = -1);
+    bool SaveCurrentPlayer();
+    bool IsAnimationOn();
+    bool AreSoundEffectsOn();
+    bool IsSpeechOn(bool checkDisc);
+    bool IsBackgroundMusicOn();
+    int GetTalkLevel();
+    int GetDelayValue(int kind);
+    int GetPerGameOptionByte(int room = -1);
+
+    // ---- non-virtual: pictures
+    int32_t GetHumanPicture(int index, bool leftOfCentre);
+    int32_t GetCurrentCardDeck();
+
+protected:
+    // The logged-in player when it holds a player, else null (after the
+    // assertion "!IsEmpty()" when it is empty).
+    Player* LoggedInForRead();
+
+    Player** m_ppSeats = nullptr;
+    int m_iNumSeats = 0;
+    void* m_apSounds[NUM_SHELL_SOUNDS] = {};
+    int m_iWidth;
+    int m_iHeight;
+    int m_iCurrentRoomNum = -1;
+    int m_iNewRoom = -1;
+    int32_t m_iRoomCardBack = 0;
+};
+
+// The shell: set by the constructor, cleared by the destructor.
+extern Shell* g_poProductShell;

@@ -1,0 +1,71 @@
+#include "shell/UserFiles.h"
+
+#include "zellib/platform/Debug.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& UserFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+fs::path DefaultUserFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return fs::path(xdg) / "dovra-casino";
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) return fs::path(home) / ".local" / "share" / "dovra-casino";
+    return fs::temp_directory_path() / "dovra-casino";
+}
+} // namespace
+
+void SetUserFolder(const fs::path& folder) { UserFolder() = folder; }
+
+fs::path GetUserFolder() {
+    if (UserFolder().empty()) UserFolder() = DefaultUserFolder();
+    return UserFolder();
+}
+
+bool IsPlainFileName(const char* name) {
+    if (!name || !name[0]) return false;
+    if (!strcmp(name, ".") || !strcmp(name, "..")) return false;
+    for (const char* p = name; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+}
+
+fs::path GetUserFilePath(const char* name) {
+    if (!IsPlainFileName(name)) return {};
+    return GetUserFolder() / name;
+}
+
+bool WriteFileReplacing(const fs::path& path, const void* data, size_t size) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    fs::path tmp = path;
+    tmp += ".tmp";
+    FILE* f = fopen(tmp.c_str(), "wb");
+    if (!f) {
+        DebugPrintf("Cannot create %s\r\n", tmp.c_str());
+        return false;
+    }
+    bool ok = size == 0 || fwrite(data, 1, size, f) == size;
+    ok = fflush(f) == 0 && ok;
+    ok = fclose(f) == 0 && ok;
+    if (ok) {
+        fs::rename(tmp, path, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        DebugPrintf("Cannot write %s\r\n", path.c_str());
+        fs::remove(tmp, ec);
+    }
+    return ok;
+}

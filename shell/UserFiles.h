@@ -1,0 +1,24 @@
+// The one writable folder that holds each player's files (profiles, save
+// folders, tournament files), apart from the program's own folder, and the
+// safe way to write a file there.
+#pragma once
+#include <cstddef>
+#include <filesystem>
+
+// By default a folder of the user's data directory ($XDG_DATA_HOME, else
+// ~/.local/share); the start-up or a test may point it elsewhere.
+void SetUserFolder(const std::filesystem::path& folder);
+std::filesystem::path GetUserFolder();
+
+// True for a bare file name: not empty, no separator, not "." or "..", no
+// control characters. Names from files and players must pass before they are
+// joined to a folder.
+bool IsPlainFileName(const char* name);
+
+// The path of a plain file name in the user folder; empty for any other name.
+std::filesystem::path GetUserFilePath(const char* name);
+
+// Writes the bytes to a temporary file beside path and renames it over path,
+// so a failed write leaves the old file as it was. Creates the folder when
+// needed. False (and logged) on any failure.
+bool WriteFileReplacing(const std::filesystem::path& path, const void* data, size_t size);

@@ -1,0 +1,157 @@
+// A stand-in product shell with stand-in game entries, and a fixture that sets
+// up the application's generator, the built message table and a user folder of
+// its own for every test.
+#pragma once
+#include "shell/MessageTable.h"
+#include "shell/Player.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "shell/StartupValues.h"
+#include "shell/UserFiles.h"
+#include "tests/support/TestSupport.h"
+#include "zellib/platform/Random.h"
+#include "zellib/platform/VApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+// A game: its seats, limits and block size are set by the test. Its default
+// block is filled with its fill byte and its statistics (the last byte) cleared.
+class TestGame : public RoomInterface {
+public:
+    TestGame(const char* name, int blockSize, std::vector<int32_t> limits = {4, 1, 4, 1, 4, 0, 3})
+        : m_sName(name), m_iBlockSize(blockSize), m_aLimits(std::move(limits)) {}
+
+    const char* GetName() override { return m_sName.c_str(); }
+    const char* GetKey() override { return m_sName.c_str(); }
+    const char* const* GetFolders() override { return m_apFolders; }
+    int GetNumberOfSeats() override { return m_aLimits[0]; }
+    int GetMaxPlayers() override { return m_iMaxPlayers ? m_iMaxPlayers : m_aLimits[2]; }
+    void GetDefaultOptions(int32_t* limits, int option) override {
+        m_iLastOption = option;
+        for (int i = 0; i < NUM_PLAYER_LIMITS; ++i) limits[i] = m_aLimits[size_t(i)];
+    }
+    int GetSizeOfGameSpecificSettings() override { return m_iBlockSize; }
+    void WriteDefaultSettings(uint8_t* block) override { memset(block, m_ucFill, size_t(m_iBlockSize)); }
+    void ClearStatistics(uint8_t* block) override {
+        if (m_iBlockSize > 0) block[m_iBlockSize - 1] = 0;
+    }
+    void CopySettingsToPlayer(uint8_t*) override { ++m_iCopies; }
+    bool IsVideoGame() override { return m_bVideo; }
+    bool OpenGame(int id) override {
+        m_aOpened.push_back(id);
+        return id == m_iTitle;
+    }
+    int32_t GetDeckDesign() override { return m_iDeck; }
+    bool OnEnterRoom(int room, int option) override {
+        m_aEntered.push_back({room, option});
+        return true;
+    }
+
+    std::string m_sName;
+    int m_iBlockSize;
+    std::vector<int32_t> m_aLimits;
+    int m_iMaxPlayers = 0;
+    uint8_t m_ucFill = 0x5A;
+    bool m_bVideo = false;
+    int32_t m_iDeck = 0;
+    int m_iTitle = -12345;
+    int m_iLastOption = -99;
+    int m_iCopies = 0;
+    std::vector<int> m_aOpened;
+    std::vector<std::pair<int, int>> m_aEntered;
+    const char* m_apFolders[3] = {nullptr, nullptr, nullptr};
+};
+
+// The product's shell as the tests need it: a few games, the casino's eight
+// characters (13 to 20) and a product block.
+class TestShell : public Shell {
+public:
+    TestShell() = default;
+    ~TestShell() override {
+        DeletePlayersAndGames();
+    }
+
+    RoomInterface* GetGame(int index) override {
+        return index >= 0 && index < int(m_apGames.size()) ? m_apGames[size_t(index)] : nullptr;
+    }
+    int GetNumberOfRegisteredGames() override { return int(m_apGames.size()); }
+    int GetNumberOfGames() override { return int(m_apGames.size()); }
+    int GetSizeOfProductSpecificSettings() override { return m_iProductSize; }
+    int GetAICharacter(int index) override {
+        return index >= 0 && index < int(m_aCharacters.size()) ? m_aCharacters[size_t(index)] : -1;
+    }
+    int GetNumAICharacters() override { return int(m_aCharacters.size()); }
+    int GetPreferredAICharacter() override { return m_iPreferred; }
+    int GetNumMusicTracks() override { return int(m_aTracks.size()); }
+    int32_t GetMusicTrack(int index) override {
+        return index >= 0 && index < int(m_aTracks.size()) ? m_aTracks[size_t(index)] : 0;
+    }
+    bool DeletePlayersAndGames() override {
+        Shell::DeletePlayersAndGames();
+        m_apGames.clear();
+        return true;
+    }
+
+    TestGame* AddGame(TestGame* game) {
+        m_apGames.push_back(game);
+        return game;
+    }
+    TestGame* Game(int i) { return static_cast<TestGame*>(m_apGames[size_t(i)]); }
+
+    // A logged-in human in seat 0 (and others), as the login dialog leaves them.
+    Player* SeatHuman(int seat, const char* name) {
+        Player* p = GetSeatPlayer(seat);
+        p->InitSeat(seat, KIND_HUMAN_PORTRAIT);
+        p->SetName(name);
+        return p;
+    }
+
+    std::vector<RoomInterface*> m_apGames;
+    int m_iProductSize = 16;
+    std::vector<int> m_aCharacters = {13, 14, 15, 16, 17, 18, 19, 20};
+    int m_iPreferred = -1;
+    std::vector<int32_t> m_aTracks;
+};
+
+class ShellFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        m_oApp.Init();
+        m_oApp.m_poRandom->SetSeed(1234);
+        SetUserFolder(m_oUserDir.Path());
+        SetProgramFolder(zeltest::DataDir());
+        ASSERT_TRUE(LoadStrings());
+    }
+    void TearDown() override {
+        delete m_poShell;
+        m_poShell = nullptr;
+        FreeStrings();
+        SetUserFolder({});
+        SetLowMemory(false);
+    }
+
+    // The shell with games of the given block sizes, initialised (seats made).
+    TestShell* MakeShell(std::vector<int> blockSizes = {8, 12}) {
+        m_poShell = new TestShell();
+        for (size_t i = 0; i < blockSizes.size(); ++i) {
+            std::string name = "game" + std::to_string(i);
+            m_poShell->AddGame(new TestGame(name.c_str(), blockSizes[i]))->m_ucFill = uint8_t(0x50 + i);
+        }
+        m_poShell->Init();
+        return m_poShell;
+    }
+
+    std::filesystem::path UserFile(const char* name) const { return m_oUserDir / name; }
+
+    VApplication m_oApp;
+    zeltest::TempDir m_oUserDir;
+    TestShell* m_poShell = nullptr;
+};
+
+} // namespace shelltest
