@@ -4,6 +4,7 @@
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/List.h"
+#include "zellib/platform/MemoryWindow.h"
 #include "zellib/platform/Random.h"
 #include "zellib/platform/ResourceManager.h"
 
@@ -55,6 +56,10 @@ VApplication::~VApplication() {
 
 VIniFile* VApplication::CreateIniFile(const char* file, const char* section) {
     return new IniFile(file, section);
+}
+
+VWindow* VApplication::CreateWindow() {
+    return new MemoryWindow;
 }
 
 bool VApplication::OpenSettings(const char* path) {

@@ -35,6 +35,9 @@ public:
     virtual void DoEvents() {}
     // A new ini file object on file and section (the back end may replace it).
     virtual VIniFile* CreateIniFile(const char* file, const char* section);
+    // A new, not yet created window for a top-level plane. Headless (and until
+    // the back end replaces it) a MemoryWindow; the caller owns it.
+    virtual VWindow* CreateWindow();
 
     // Opens the settings ini file (section "Settings") and lets the debug
     // output and the assertion reporter read their switches from it. The back
