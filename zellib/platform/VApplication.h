@@ -16,6 +16,7 @@ class Random;
 class ResourceManager;
 class VIniFile;
 class VSoundManager;
+class VPrintJob;
 class VTimer;
 class VWindow;
 
@@ -33,6 +34,14 @@ public:
     virtual void Exit();
     // The back end delivers every pending window event here and returns at once.
     virtual void DoEvents() {}
+    // Waits until an event is pending or timeoutMs have passed, whichever is
+    // first; the main loop calls it when no tick is due, so that an idle game
+    // does not keep a processor busy. Returns at once without a back end.
+    virtual void WaitForEvents(uint32_t timeoutMs) { (void)timeoutMs; }
+    // The other platform objects other layers may not create themselves; null
+    // (and 0 joysticks) without a system back end.
+    virtual VPrintJob* CreatePrintJob() { return nullptr; }
+    virtual int NumJoysticks() { return 0; }
     // A new ini file object on file and section (the back end may replace it).
     virtual VIniFile* CreateIniFile(const char* file, const char* section);
     // A new, not yet created window for a top-level plane. Headless (and until
@@ -70,6 +79,13 @@ public:
     bool m_bNoDisc = false;  // the data was found only in the program folder
     std::string m_sDiscRoot; // drive letters do not exist here: the folder that plays the disc's root
     int32_t m_iResourceCacheBudget = 33554432; // bytes; the level -1 of PurgeMemory
+    bool m_bLowMemory = false;         // animation is forced off while it is set
+    uint8_t m_ucSoundSampleWidth = 16; // 16, 8 or 0 (no sound device)
+    uint8_t m_ucColorDepth = 32;       // the desktop's bits per pixel
+    std::string m_sProductTitle;       // the window's title and class name
+    std::string m_sDataFolder;         // where the main archive was found; documents may be opened from it
+    std::string m_sUserFolder;         // the user's writable files: settings, profiles, prints
+    std::string m_sHelpFilePath;       // the help page
 
 private:
     bool m_bInitialised = false;

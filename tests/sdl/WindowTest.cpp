@@ -1,0 +1,359 @@
+#include "tests/sdl/SdlFixture.h"
+
+#include "zellib/platform/sdl/SystemServices.h"
+
+#include <fstream>
+
+using namespace zeltest;
+
+namespace {
+
+SDL_Event Key(uint32_t type, SDL_Scancode sc, SDL_Keycode sym, uint16_t mod = 0, uint8_t repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event Text(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+    return e;
+}
+
+SDL_Event Motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event Button(bool down, uint8_t button, int x, int y, uint32_t timestamp = 0) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.timestamp = timestamp;
+    return e;
+}
+
+SDL_Event Wheel(float y, bool flipped, int x, int yy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = int(y);
+    e.wheel.preciseY = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = yy;
+    return e;
+}
+
+struct KeyCase {
+    const char* name;
+    std::vector<SDL_Event> events;
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+TEST(WindowLayout, WholeMultiplesWhereTheyFitLetterboxedAndCentred) {
+    struct Case {
+        int outW, outH, x, y, w, h;
+        bool whole;
+    } cases[] = {
+        {640, 480, 0, 0, 640, 480, true},      {1920, 1080, 320, 60, 1280, 960, true},
+        {800, 600, 80, 60, 640, 480, true},    {1280, 480, 320, 0, 640, 480, true},
+        {2560, 1440, 320, 0, 1920, 1440, true}, {320, 240, 0, 0, 320, 240, false},
+        {640, 240, 160, 0, 320, 240, false},
+    };
+    for (const Case& c : cases) {
+        WindowLayout l = ComputeWindowLayout(c.outW, c.outH, 640, 480);
+        SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH));
+        EXPECT_EQ(l.destX, c.x);
+        EXPECT_EQ(l.destY, c.y);
+        EXPECT_EQ(l.destWidth, c.w);
+        EXPECT_EQ(l.destHeight, c.h);
+        EXPECT_EQ(l.wholeMultiple, c.whole);
+    }
+}
+
+TEST(WindowLayout, PointsMapBackToImagePixelsAlsoOutsideTheImage) {
+    WindowLayout l = ComputeWindowLayout(1920, 1080, 640, 480); // image at (320, 60), twice the size
+    struct Case {
+        int ox, oy, x, y;
+    } cases[] = {{320, 60, 0, 0}, {321, 61, 0, 0}, {322, 62, 1, 1}, {1599, 1019, 639, 479},
+                 {1600, 1020, 640, 480}, {0, 0, -160, -30}, {319, 59, -1, -1}};
+    for (const Case& c : cases) {
+        int x, y;
+        MapOutputToImage(l, 640, 480, c.ox, c.oy, &x, &y);
+        EXPECT_EQ(x, c.x) << c.ox;
+        EXPECT_EQ(y, c.y) << c.oy;
+    }
+    WindowLayout half = ComputeWindowLayout(320, 240, 640, 480);
+    int x, y;
+    MapOutputToImage(half, 640, 480, 160, 120, &x, &y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 240);
+}
+
+TEST(WindowLayout, TheWindowTakesTheLargestWholeMultipleThatFitsTheWorkArea) {
+    EXPECT_EQ(ChooseWindowScale(1920, 1040, 16, 48, 640, 480), 2);
+    EXPECT_EQ(ChooseWindowScale(1366, 728, 16, 48, 640, 480), 1);
+    EXPECT_EQ(ChooseWindowScale(3840, 2120, 16, 48, 640, 480), 4);
+    EXPECT_EQ(ChooseWindowScale(640, 480, 16, 48, 640, 480), 0); // a frame no longer fits
+    EXPECT_EQ(ChooseWindowScale(1280, 1007, 0, 48, 640, 480), 1);
+}
+
+TEST_F(SdlApp, KeysBecomeTheMessageSequencesOfTheWindowProcedure) {
+    MakeWindow();
+    const uint16_t ctrl = KMOD_LCTRL, alt = KMOD_LALT, num = KMOD_NUM;
+    std::vector<KeyCase> cases = {
+        {"up arrow", {Key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP)}, {"key 38 neither", "key 38 down"}},
+        {"up arrow released", {Key(SDL_KEYUP, SDL_SCANCODE_UP, SDLK_UP)}, {"char 38 up"}},
+        {"left, right, down", {Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT), Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, SDLK_RIGHT), Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN, SDLK_DOWN)},
+         {"key 37 neither", "key 37 down", "key 39 neither", "key 39 down", "key 40 neither", "key 40 down"}},
+        {"home end page up page down", {Key(SDL_KEYDOWN, SDL_SCANCODE_HOME, SDLK_HOME), Key(SDL_KEYDOWN, SDL_SCANCODE_END, SDLK_END), Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP), Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN)},
+         {"key 36 neither", "key 36 down", "key 35 neither", "key 35 down", "key 33 neither", "key 33 down", "key 34 neither", "key 34 down"}},
+        {"delete", {Key(SDL_KEYDOWN, SDL_SCANCODE_DELETE, SDLK_DELETE)}, {"key 46 neither", "key 46 down"}},
+        {"backspace", {Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)}, {"key 8 down", "key 8 neither"}},
+        {"backspace released", {Key(SDL_KEYUP, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)}, {"char 8 up"}},
+        {"enter", {Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN)}, {"key 13 down", "char 13 neither"}},
+        {"keypad enter", {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER)}, {"key 13 down", "char 13 neither"}},
+        {"escape", {Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)},
+         {"key 27 down", "char 27 neither", "char 27 up"}},
+        {"tab", {Key(SDL_KEYDOWN, SDL_SCANCODE_TAB, SDLK_TAB)}, {"key 9 down", "char 9 neither"}},
+        {"space", {Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" ")}, {"key 32 down", "char 32 neither"}},
+        {"letter a", {Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a), Text("a"), Key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a)},
+         {"key 65 down", "char 97 neither", "char 65 up"}},
+        {"shifted A", {Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT), Text("A")}, {"key 65 down", "char 65 neither"}},
+        {"digit and punctuation", {Key(SDL_KEYDOWN, SDL_SCANCODE_7, SDLK_7), Text("7"), Key(SDL_KEYUP, SDL_SCANCODE_PERIOD, SDLK_PERIOD)},
+         {"key 55 down", "char 55 neither", "char 190 up"}},
+        {"text outside ASCII", {Text("\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD")}, {"char 233 neither", "char 128 neither"}},
+        {"ctrl+c", {Key(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, ctrl), Text("c")}, {"key 67 down", "char 3 neither"}},
+        {"ctrl+a released", {Key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a, ctrl)}, {"char 65 up"}},
+        {"ctrl+up", {Key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP, ctrl)}, {"key 38 neither", "key 38 down"}},
+        {"ctrl pressed and released", {Key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL, SDLK_LCTRL, ctrl), Key(SDL_KEYUP, SDL_SCANCODE_LCTRL, SDLK_LCTRL)},
+         {"key 17 down", "char 17 up"}},
+        {"f1", {Key(SDL_KEYDOWN, SDL_SCANCODE_F1, SDLK_F1), Key(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1)}, {"key 112 down", "char 112 up"}},
+        {"alt+enter in a game", {Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, alt)}, {"command -100"}},
+        {"alt+enter held (repeat)", {Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, alt, 1)}, {}},
+        {"alt+x types nothing", {Key(SDL_KEYDOWN, SDL_SCANCODE_X, SDLK_x, alt), Text("x"), Key(SDL_KEYUP, SDL_SCANCODE_X, SDLK_x, alt)}, {}},
+        {"alt alone", {Key(SDL_KEYDOWN, SDL_SCANCODE_LALT, SDLK_LALT, alt), Key(SDL_KEYUP, SDL_SCANCODE_LALT, SDLK_LALT)}, {}},
+        {"altgr character", {Key(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_q, KMOD_MODE), Text("@")}, {"key 81 down", "char 64 neither"}},
+        {"keypad 8 as an arrow", {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8)}, {"key 38 neither", "key 38 down"}},
+        {"keypad 8 with num lock", {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8, num), Text("8")}, {"key 104 down", "char 56 neither"}},
+        {"an unknown key", {Key(SDL_KEYDOWN, SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY)}, {}},
+    };
+    for (KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.calls.clear();
+        for (SDL_Event& e : c.events) {
+            if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) e.key.windowID = window->GetID();
+            app->DispatchEvent(e);
+        }
+        EXPECT_EQ(input.calls, c.calls);
+    }
+    SetKeyModifierState(0);
+}
+
+TEST_F(SdlApp, KeyStateFollowsTheKeyEvents) {
+    MakeWindow();
+    app->DispatchEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL | KMOD_LSHIFT));
+    EXPECT_TRUE(IsControlKeyDown());
+    EXPECT_TRUE(IsShiftKeyDown());
+    EXPECT_FALSE(IsAltKeyDown());
+    app->DispatchEvent(Key(SDL_KEYUP, SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LSHIFT));
+    EXPECT_FALSE(IsControlKeyDown());
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(IsShiftKeyDown());
+}
+
+TEST_F(SdlApp, AltEnterOutsideAGameDoesNothing) {
+    MakeWindow();
+    input.inGame = false;
+    app->DispatchEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(input.calls.empty());
+    SetKeyModifierState(0);
+}
+
+TEST_F(SdlApp, MouseMovesButtonsAndWheelInImagePixels) {
+    MakeWindow();
+    app->DispatchEvent(Motion(10, 10)); // not active yet: dropped
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 1000));
+    app->DispatchEvent(Motion(100, 50));
+    app->DispatchEvent(Button(true, SDL_BUTTON_LEFT, 100, 50, 5000));
+    EXPECT_TRUE(window->IsMouseCaptured());
+    // Held: the pointer may leave the window and still be followed, beyond the image's edges.
+    app->DispatchEvent(Motion(-20, 700));
+    app->DispatchEvent(Button(false, SDL_BUTTON_LEFT, -20, 700, 5100));
+    EXPECT_FALSE(window->IsMouseCaptured());
+    app->DispatchEvent(Button(true, SDL_BUTTON_RIGHT, 5, 6, 6000));
+    app->DispatchEvent(Button(false, SDL_BUTTON_RIGHT, 5, 6, 6001));
+    app->DispatchEvent(Button(true, SDL_BUTTON_MIDDLE, 5, 6, 6002));
+    app->DispatchEvent(Wheel(1, false, 30, 40));
+    app->DispatchEvent(Wheel(2, true, 30, 40));
+    std::vector<std::string> expected = {"move 100 50", "left down 100 50", "move -20 700", "left up -20 700",
+                                         "right down 5 6", "right up 5 6", "wheel 30 40 120", "wheel 30 40 -240"};
+    EXPECT_EQ(input.calls, expected);
+}
+
+TEST_F(SdlApp, TheClickThatActivatesTheWindowIsOnlyAMove) {
+    MakeWindow();
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 1000));
+    app->DispatchEvent(Button(true, SDL_BUTTON_LEFT, 20, 30, 1010));
+    app->DispatchEvent(Button(false, SDL_BUTTON_LEFT, 20, 30, 1100));
+    app->DispatchEvent(Button(true, SDL_BUTTON_LEFT, 20, 30, 1200));
+    std::vector<std::string> expected = {"move 20 30", "left up 20 30", "left down 20 30"};
+    EXPECT_EQ(input.calls, expected);
+
+    // Activated from the keyboard, a click a while later is a click.
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, 2000));
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 3000));
+    input.calls.clear();
+    app->DispatchEvent(Button(true, SDL_BUTTON_RIGHT, 1, 2, 4000));
+    EXPECT_EQ(input.calls, std::vector<std::string>{"right down 1 2"});
+}
+
+TEST_F(SdlApp, AnInactiveWindowGetsNoMovesOrPressesUnlessAskedTo) {
+    MakeWindow();
+    app->DispatchEvent(Motion(1, 1));
+    app->DispatchEvent(Button(true, SDL_BUTTON_LEFT, 1, 1, 10));
+    app->DispatchEvent(Button(false, SDL_BUTTON_LEFT, 1, 1, 20));
+    EXPECT_EQ(input.calls, std::vector<std::string>{"left up 1 1"});
+    input.calls.clear();
+    window->SetInputWhenInactive(true);
+    app->DispatchEvent(Motion(2, 2));
+    app->DispatchEvent(Button(true, SDL_BUTTON_LEFT, 2, 2, 30));
+    EXPECT_EQ(input.calls, (std::vector<std::string>{"move 2 2", "left down 2 2"}));
+}
+
+TEST_F(SdlApp, ALargerWindowShowsTheImageScaledAndMapsThePointerBack) {
+    MakeWindow();
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 1));
+    SDL_SetWindowSize(window->GetSDLWindow(), 1400, 1000);
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(window->GetLayout().destWidth, 1280);
+    EXPECT_EQ(window->GetLayout().destX, 60);
+    EXPECT_EQ(window->GetLayout().destY, 20);
+    app->DispatchEvent(Motion(60 + 2 * 100, 20 + 2 * 200));
+    app->DispatchEvent(Motion(10, 10)); // on the band left of the image
+    EXPECT_EQ(input.calls, (std::vector<std::string>{"move 100 200", "move -25 -5"}));
+    // The engine still sees a 640 x 480 window.
+    EXPECT_EQ(window->GetClientAreaWidth(), 640);
+    EXPECT_EQ(window->GetClientHeight(), 480);
+}
+
+TEST_F(SdlApp, CloseBoxAndSystemQuitGoThroughTheQuitPath) {
+    MakeWindow();
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app->DispatchEvent(quit);
+    EXPECT_EQ(input.calls, (std::vector<std::string>{"quit", "force quit"}));
+}
+
+TEST_F(SdlApp, OneDoEventsDeliversEveryPendingEventAndReturns) {
+    MakeWindow();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event close = WindowEvent(SDL_WINDOWEVENT_CLOSE);
+    SDL_PushEvent(&close);
+    SDL_PushEvent(&close);
+    app->DoEvents();
+    EXPECT_EQ(input.calls, (std::vector<std::string>{"quit", "quit"}));
+    uint32_t before = SDL_GetTicks();
+    app->DoEvents(); // nothing pending: returns at once
+    EXPECT_LT(SDL_GetTicks() - before, 100u);
+}
+
+TEST_F(SdlApp, FullScreenTogglesAndIsSaved) {
+    MakeWindow();
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_FALSE(app->m_poSettings->GetBool("FullScreen", true));
+    window->ToggleFullScreen();
+    EXPECT_TRUE(window->IsFullScreen());
+    EXPECT_TRUE(app->m_poSettings->GetBool("FullScreen", false));
+    EXPECT_TRUE(SDL_GetWindowFlags(window->GetSDLWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Full screen keeps a 640 x 480 image, letterboxed on the desktop.
+    EXPECT_EQ(window->GetLayout().destWidth, 640);
+    EXPECT_EQ(window->GetLayout().destX, (1024 - 640) / 2);
+    window->ToggleFullScreen();
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_FALSE(app->m_poSettings->GetBool("FullScreen", true));
+}
+
+TEST_F(SdlApp, LeavingFullScreenForAWhileComesBackOnActivation) {
+    MakeWindow();
+    window->GoFullScreen();
+    window->GoWindowed(false); // as for help or a document
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_TRUE(app->m_poSettings->GetBool("FullScreen", false)); // not saved
+    EXPECT_TRUE(window->GetRestoreFullScreenOnActivate());
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, 50));
+    EXPECT_TRUE(window->IsFullScreen());
+    EXPECT_FALSE(window->GetRestoreFullScreenOnActivate());
+}
+
+TEST_F(SdlApp, TheFullScreenSettingOpensTheWindowFullScreen) {
+    app->m_poSettings->SetBool("FullScreen", true);
+    app->m_poSettings->WriteString("Gamma", "2.25x");
+    MakeWindow();
+    EXPECT_TRUE(window->IsFullScreen());
+    EXPECT_TRUE(window->IsAppActive());
+    EXPECT_DOUBLE_EQ(GetGammaSetting(), 2.25);
+}
+
+TEST_F(SdlApp, MaximisingAndRestoringTheWindowIsRemembered) {
+    MakeWindow();
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_MAXIMIZED));
+    EXPECT_TRUE(app->m_poSettings->GetBool("MaximizeWindow", false));
+    app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_FALSE(app->m_poSettings->GetBool("MaximizeWindow", true));
+}
+
+TEST_F(SdlApp, FlushedRectanglesReachTheScreen) {
+    MakeWindow();
+    FrameBuffer* fb = window->GetFrameBuffer();
+    fb->FillRect(0, 0, 639, 479, MakeColor(0, 0, 255), BLEND_ALPHA);
+    fb->FillRect(100, 200, 109, 209, MakeColor(255, 128, 0), BLEND_ALPHA);
+    window->AddDirtyRect(Rect(0, 0, 640, 480));
+    window->FlushDirtyRects();
+    EXPECT_TRUE(window->IsPresentPending());
+    uint64_t presents = window->GetPresentCount();
+    app->DoEvents();
+    EXPECT_EQ(window->GetPresentCount(), presents + 1);
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(window->ReadScreen(px, &w, &h));
+    const WindowLayout& l = window->GetLayout();
+    ASSERT_EQ(w, l.outWidth);
+    auto at = [&](int x, int y) {
+        int scale = l.destWidth / 640;
+        return px[size_t(l.destY + y * scale) * size_t(w) + size_t(l.destX + x * scale)] & 0xFFFFFF;
+    };
+    EXPECT_EQ(at(0, 0), 0x0000FFu);
+    EXPECT_EQ(at(105, 205), 0xFF8000u);
+    EXPECT_EQ(at(639, 479), 0x0000FFu);
+    // A rectangle partly outside the image is cut to it.
+    window->BlitRect(Rect(600, 400, 900, 900));
+    EXPECT_TRUE(window->IsPresentPending());
+}
+
+TEST(SdlMessageBox, HeadlessTheResponderAnswers) {
+    MessageBoxCapture boxes(ZID_NO);
+    Application app;
+    ASSERT_TRUE(app.IsHeadless());
+    EXPECT_EQ(SystemMessageBox("Go on?", "Question", ZMB_YESNO), ZID_NO);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Go on?");
+    // No box can be shown here: the default button answers.
+    EXPECT_EQ(ShowSDLMessageBox("Really?", "Question", ZMB_YESNO), ZID_YES);
+    EXPECT_EQ(ShowSDLMessageBox("Sure?", "Question", ZMB_OKCANCEL), ZID_OK);
+}

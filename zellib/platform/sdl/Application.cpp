@@ -1,0 +1,178 @@
+#include "zellib/platform/sdl/Application.h"
+
+#include "zellib/platform/Debug.h"
+#include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/Windows1252.h"
+#include "zellib/platform/WindowInput.h"
+#include "zellib/platform/sdl/PrintJob.h"
+#include "zellib/platform/sdl/Timer.h"
+#include "zellib/platform/sdl/Window.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace {
+MessageBoxHandler g_oPreviousBoxHandler;
+
+Window* MainWindow() {
+    return g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
+}
+
+// The window an event is addressed to; events for no window go to the main window.
+Window* TargetOf(const SDL_Event& e) {
+    uint32_t id = 0;
+    switch (e.type) {
+    case SDL_WINDOWEVENT: id = e.window.windowID; break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: id = e.key.windowID; break;
+    case SDL_TEXTINPUT: id = e.text.windowID; break;
+    case SDL_MOUSEMOTION: id = e.motion.windowID; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: id = e.button.windowID; break;
+    case SDL_MOUSEWHEEL: id = e.wheel.windowID; break;
+    default: break;
+    }
+    if (id == 0) return MainWindow();
+    // Events of windows that are not ours (a message box's) are not for the game.
+    return Window::FromID(id);
+}
+} // namespace
+
+int ShowSDLMessageBox(const char* text, const char* caption, unsigned flags) {
+    std::string t = Windows1252ToUtf8(text), c = Windows1252ToUtf8(caption);
+    DebugPrintf("MessageBox [%s]: %s\n", caption, text);
+    SDL_MessageBoxButtonData buttons[2];
+    int count;
+    const int both = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    if ((flags & 0xF) == ZMB_YESNO) {
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, ZID_YES, "Yes"};
+        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, ZID_NO, "No"};
+        count = 2;
+    } else if ((flags & 0xF) == ZMB_OKCANCEL) {
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, ZID_OK, "OK"};
+        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, ZID_CANCEL, "Cancel"};
+        count = 2;
+    } else {
+        buttons[0] = {both, ZID_OK, "OK"};
+        count = 1;
+    }
+    uint32_t kind = SDL_MESSAGEBOX_INFORMATION;
+    if ((flags & 0xF0) == 0x10) kind = SDL_MESSAGEBOX_ERROR;
+    if ((flags & 0xF0) == 0x30) kind = SDL_MESSAGEBOX_WARNING;
+    // Without a display nobody could answer: the default button does.
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (driver && (strcmp(driver, "dummy") == 0 || strcmp(driver, "offscreen") == 0))
+        return DefaultMessageBoxAnswer(flags);
+    Window* w = MainWindow();
+    SDL_MessageBoxData data{kind, w ? w->GetSDLWindow() : nullptr, c.c_str(), t.c_str(), count, buttons, nullptr};
+    int answer = 0;
+    if (SDL_ShowMessageBox(&data, &answer) != 0 || answer <= 0) {
+        if (answer != 0 || strlen(SDL_GetError())) DebugPrintf("No message box: %s\n", SDL_GetError());
+        return DefaultMessageBoxAnswer(flags);
+    }
+    return answer;
+}
+
+Application::Application() {
+    // The program does its own swallowing of the click that activates the window,
+    // and the close box goes through the quit path, not straight to SDL's quit.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0) {
+        m_bVideo = true;
+    } else {
+        DebugPrintf("SDL could not start its video: %s\n", SDL_GetError());
+        SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_Joystick* j = SDL_JoystickOpen(i)) {
+                ++m_iJoysticks;
+                SDL_JoystickClose(j);
+            }
+        }
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    }
+    if (m_bVideo && !IsHeadless()) {
+        g_oPreviousBoxHandler = SetSystemMessageBoxHandler(ShowSDLMessageBox);
+        m_bBoxHandlerInstalled = true;
+    }
+}
+
+Application::~Application() {
+    if (m_bInitialisedByUs) Exit();
+    if (m_bBoxHandlerInstalled) SetSystemMessageBoxHandler(std::move(g_oPreviousBoxHandler));
+    SDL_Quit();
+}
+
+bool Application::IsHeadless() const {
+    const char* driver = m_bVideo ? SDL_GetCurrentVideoDriver() : nullptr;
+    return !driver || strcmp(driver, "dummy") == 0 || strcmp(driver, "offscreen") == 0;
+}
+
+bool Application::Init() {
+    m_poTimer = new Timer;
+    if (!m_sSettingsPath.empty()) OpenSettings(m_sSettingsPath.c_str());
+    m_bInitialisedByUs = true;
+    return VApplication::Init();
+}
+
+void Application::Exit() {
+    delete m_poTimer;
+    m_poTimer = nullptr;
+    CloseSettings();
+    m_bInitialisedByUs = false;
+    VApplication::Exit();
+}
+
+void Application::DoEvents() {
+    VApplication::DoEvents();
+    Window* w = MainWindow();
+    if (w && w->IsPresentPending()) w->Present();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        DispatchEvent(e);
+    w = MainWindow();
+    if (w && w->IsPresentPending()) w->Present();
+}
+
+void Application::WaitForEvents(uint32_t timeoutMs) {
+    if (timeoutMs == 0) return;
+    SDL_WaitEventTimeout(nullptr, int(timeoutMs));
+}
+
+void Application::DispatchEvent(const SDL_Event& e) {
+    for (size_t i = 0; i < m_aHooks.size(); ++i)
+        if (m_aHooks[i].second && m_aHooks[i].second(e)) return;
+    if (e.type == SDL_QUIT) {
+        // Only the system asks this (the close box comes as a window event): end now.
+        if (WindowInput* in = GetWindowInput()) in->ForceQuit();
+        return;
+    }
+    if (Window* w = TargetOf(e)) w->HandleEvent(e);
+}
+
+int Application::AddEventHook(EventHook hook) {
+    int id = m_iNextHookId++;
+    m_aHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Application::RemoveEventHook(int id) {
+    for (size_t i = 0; i < m_aHooks.size(); ++i)
+        if (m_aHooks[i].first == id) {
+            m_aHooks.erase(m_aHooks.begin() + ptrdiff_t(i));
+            return;
+        }
+}
+
+VWindow* Application::CreateWindow() {
+    return new Window;
+}
+
+VPrintJob* Application::CreatePrintJob() {
+    return new PrintJob;
+}
