@@ -18,13 +18,13 @@ TEST_F(SdlApp, StartsHeadlessWithTimerSettingsAndResources) {
 }
 
 TEST(Timer, SixtyTicksASecondInUnsignedArithmetic) {
-    EXPECT_EQ(VTimer::MillisecondsToTicks(1000), 60u);
-    EXPECT_EQ(VTimer::MillisecondsToTicks(50), 3u);
-    EXPECT_EQ(VTimer::MillisecondsToTicks(49), 2u);
+    EXPECT_EQ(MillisecondsToTicks(1000), 60u);
+    EXPECT_EQ(MillisecondsToTicks(50), 3u);
+    EXPECT_EQ(MillisecondsToTicks(49), 2u);
     // The product wraps in 32 bits, as the main loop expects.
-    EXPECT_EQ(VTimer::MillisecondsToTicks(0x60000000u), (0x60000000u * 3u) / 50u);
+    EXPECT_EQ(MillisecondsToTicks(0x60000000u), (0x60000000u * 3u) / 50u);
     Timer t;
     uint32_t ms = t.GetMilliseconds();
     uint32_t ticks = t.GetTicks();
-    EXPECT_LE(ticks, VTimer::MillisecondsToTicks(ms + 50));
+    EXPECT_LE(ticks, MillisecondsToTicks(ms + 50));
 }

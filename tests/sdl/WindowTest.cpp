@@ -167,13 +167,11 @@ TEST_F(SdlApp, KeysBecomeTheMessageSequencesOfTheWindowProcedure) {
 TEST_F(SdlApp, KeyStateFollowsTheKeyEvents) {
     MakeWindow();
     app->DispatchEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL | KMOD_LSHIFT));
-    EXPECT_TRUE(IsControlKeyDown());
-    EXPECT_TRUE(IsShiftKeyDown());
-    EXPECT_FALSE(IsAltKeyDown());
+    EXPECT_EQ(GetKeyModifierState(), KMOD_LCTRL | KMOD_LSHIFT);
     app->DispatchEvent(Key(SDL_KEYUP, SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LSHIFT));
-    EXPECT_FALSE(IsControlKeyDown());
+    EXPECT_EQ(GetKeyModifierState(), KMOD_LSHIFT);
     app->DispatchEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    EXPECT_FALSE(IsShiftKeyDown());
+    EXPECT_EQ(GetKeyModifierState(), 0);
 }
 
 TEST_F(SdlApp, AltEnterOutsideAGameDoesNothing) {

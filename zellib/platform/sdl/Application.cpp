@@ -5,6 +5,7 @@
 #include "zellib/platform/Windows1252.h"
 #include "zellib/platform/WindowInput.h"
 #include "zellib/platform/sdl/PrintJob.h"
+#include "zellib/platform/sdl/SoundManager.h"
 #include "zellib/platform/sdl/Timer.h"
 #include "zellib/platform/sdl/Window.h"
 
@@ -116,11 +117,14 @@ bool Application::IsHeadless() const {
 bool Application::Init() {
     m_poTimer = new Timer;
     if (!m_sSettingsPath.empty()) OpenSettings(m_sSettingsPath.c_str());
+    m_poSoundManager = new SoundManager;
     m_bInitialisedByUs = true;
     return VApplication::Init();
 }
 
 void Application::Exit() {
+    delete m_poSoundManager;
+    m_poSoundManager = nullptr;
     delete m_poTimer;
     m_poTimer = nullptr;
     CloseSettings();
@@ -130,6 +134,8 @@ void Application::Exit() {
 
 void Application::DoEvents() {
     VApplication::DoEvents();
+    // What the audio side reported (a sound ended) is handed on here, on the main thread.
+    if (m_poSoundManager) m_poSoundManager->DeliverReports();
     Window* w = MainWindow();
     if (w && w->IsPresentPending()) w->Present();
     SDL_Event e;

@@ -26,33 +26,12 @@ bool StartsWithNoCase(const char* s, const char* prefix) {
 }
 } // namespace
 
-bool IsControlKeyDown() {
-    return (g_uKeyModifiers & KMOD_CTRL) != 0;
-}
-
-bool IsShiftKeyDown() {
-    return (g_uKeyModifiers & KMOD_SHIFT) != 0;
-}
-
-bool IsAltKeyDown() {
-    return (g_uKeyModifiers & KMOD_ALT) != 0;
-}
-
 void SetKeyModifierState(uint16_t sdlModifiers) {
     g_uKeyModifiers = sdlModifiers;
 }
 
 uint16_t GetKeyModifierState() {
     return g_uKeyModifiers;
-}
-
-void SleepMs(uint32_t milliseconds) {
-    SDL_Delay(milliseconds);
-}
-
-uint32_t GetDoubleClickMs() {
-    // SDL does not tell the desktop's setting; this is the usual default.
-    return 500;
 }
 
 CursorPoint GetCursorPosition() {

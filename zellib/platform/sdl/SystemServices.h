@@ -1,22 +1,15 @@
-// The small system services of the engine and the shell over SDL: the state of
-// the modifier keys, pauses, the double-click time, the cursor and the game
-// window's coordinates, whether the game is the active program, and opening a
-// document or web page with the desktop's opener.
+// The system services of the engine and the shell that need the game window:
+// the cursor and the window's coordinates, whether the game is the active
+// program, and opening a document or web page with the desktop's opener. (The
+// modifier keys, pauses and the double-click time: SdlSystemFunctions.h.)
 #pragma once
 #include <cstdint>
 #include <string>
 
-// Whether the key is down now: as the window last saw it in a key event.
-bool IsControlKeyDown();
-bool IsShiftKeyDown();
-bool IsAltKeyDown();
-// The window keeps the state current (SDL's modifier bits); tests may set it.
+// SDL's modifier bits of the last key event the window handled (0 after the
+// window lost the keyboard): what a text event that follows was typed with.
 void SetKeyModifierState(uint16_t sdlModifiers);
 uint16_t GetKeyModifierState();
-
-void SleepMs(uint32_t milliseconds);
-// The time within which a second click makes a double click.
-uint32_t GetDoubleClickMs();
 
 struct CursorPoint {
     int x = 0, y = 0;
