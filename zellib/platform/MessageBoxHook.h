@@ -4,8 +4,17 @@
 #pragma once
 #include <functional>
 
-// Button sets, as the flags of the classic message box.
-enum : unsigned { ZMB_OK = 0, ZMB_OKCANCEL = 1, ZMB_YESNO = 4 };
+// Button sets, as the flags of the classic message box, and the icon and
+// modality that may be added to them.
+enum : unsigned {
+    ZMB_OK = 0,
+    ZMB_OKCANCEL = 1,
+    ZMB_YESNO = 4,
+    ZMB_ICONERROR = 0x10,
+    ZMB_ICONQUESTION = 0x20,
+    ZMB_ICONWARNING = 0x30,
+    ZMB_TASKMODAL = 0x2000,
+};
 // Answers.
 enum : int { ZID_OK = 1, ZID_CANCEL = 2, ZID_YES = 6, ZID_NO = 7 };
 
