@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+class FrameBuffer;
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -64,6 +66,9 @@ struct Image {
     // colour(x, y) answers MakeColor(r, g, b, a).
     static Image From(int w, int h, const std::function<uint32_t(int x, int y)>& colour);
 };
+// Writes a frame buffer as an RGB PNG; false when it cannot.
+bool WriteFramePng(const FrameBuffer* frame, const std::string& path);
+
 // "TEX " bytes with one loop per list of images.
 std::vector<uint8_t> BuildTex(const std::vector<std::vector<Image>>& loops);
 
@@ -92,6 +97,8 @@ protected:
     // the plane under the pointer.
     void Send(int32_t type, int32_t x, int32_t y, uint32_t modifiers = MOD_LEFT_BUTTON);
 
+    // Set by a fixture's constructor: the built data set's archive is searched.
+    bool m_bUseDataSet = false;
     std::string m_sSettingsPath;
     VApplication* app = nullptr;
     ManualTimer* timer = nullptr;
