@@ -1,5 +1,7 @@
 #include "zellib/zelFeature.h"
 
+#include "zellib/platform/VPrintJob.h"
+#include "zellib/platform/VWindow.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelList.h"
 #include "zellib/zelPlane.h"
@@ -194,4 +196,23 @@ void zelFeature::InvalidateArea(const Rect& rect) {
         r.bottom = r.top + (r.bottom - r.top) * m_iScale;
     }
     m_pPlane->InvalidateRect(r);
+}
+
+Rect zelFeature::GetPrintRect(const Rect* rect) const {
+    Rect r = GetRect();
+    if (!rect) return r;
+    return Rect(rect->left < 0 ? r.left : rect->left, rect->top < 0 ? r.top : rect->top,
+                rect->right < 0 ? r.right : rect->right, rect->bottom < 0 ? r.bottom : rect->bottom);
+}
+
+bool zelFeature::PrintWindow(VPrintJob* job, Rect* destination, int mode, int flags, const Rect* rect) {
+    if (!job || !m_pPlane || !m_pPlane->GetWindow()) return false;
+    VWindow* window = m_pPlane->GetWindow();
+    window->InvalidateAll();
+    return job->PrintWindow(window, GetPrintRect(rect), destination, mode, flags);
+}
+
+bool zelFeature::PrintRect(VPrintJob* job, Rect* destination, int mode, int flags, const Rect* rect) {
+    if (!job) return false;
+    return job->PrintArea(GetPrintRect(rect), destination, mode, flags);
 }

@@ -10,6 +10,7 @@
 
 class zelEvent;
 class zelList;
+class VPrintJob;
 class zelPlane;
 
 class zelFeature : public zelObject {
@@ -74,6 +75,11 @@ public:
         (void)a;
         (void)b;
     }
+    // Prints the feature's rectangle (or rect, whose negative edges are the
+    // feature's own) from the plane's window, after making it all dirty.
+    virtual bool PrintWindow(VPrintJob* job, Rect* destination, int mode, int flags, const Rect* rect);
+    // Where that rectangle would be printed (VPrintJob::PrintArea).
+    virtual bool PrintRect(VPrintJob* job, Rect* destination, int mode, int flags, const Rect* rect);
 
     // Init, MoveTo, SetPriority and SetId, in that order.
     void Setup(int32_t x, int32_t y, int32_t priority, int32_t id);
@@ -102,6 +108,8 @@ public:
     void Invalidate();
     // Adds a plane-relative rectangle (magnified by the scale) to the window's dirty rectangles.
     void InvalidateArea(const Rect& rect);
+    // The rectangle to print: the feature's own, or rect with each negative edge replaced by the feature's.
+    Rect GetPrintRect(const Rect* rect) const;
 
 protected:
     zelPlane* m_pPlane = nullptr;

@@ -1,6 +1,5 @@
 // What the engine needs from layers it cannot see: the shell's message box and
-// allocator figures, the input functions' cursor, the sound manager and the
-// text features. Each layer installs its functions here at start-up; until
+// allocator figures and the text features. Each layer installs its functions here at start-up; until
 // then (and in engine tests) the neutral default named beside each one answers.
 #pragma once
 #include <cstdint>
@@ -12,14 +11,9 @@ struct zelEngineHooks {
     // The quit question (the shell's ShowMessage, flags and answers of
     // MessageBoxHook.h). Default: the system message box.
     std::function<int(const char* text, const char* caption, unsigned flags)> showMessage;
-    // A room is going: stop every sound channel and release the streamed files.
-    // Default: nothing.
-    std::function<void()> stopAllSounds;
-    // A plane opened: deliver a move at the pointer's current place, so the
-    // features under a pointer that did not move see the change. Default: nothing.
-    std::function<void()> refreshMousePosition;
-    // The pointer in screen coordinates and in the game window's image. False
-    // (the default) when it cannot be told; the mouse texts then stay as they are.
+    // The pointer in screen coordinates and in the game window's image, for
+    // the mouse texts. Default: the system's cursor; a false answer leaves the
+    // texts as they are.
     std::function<bool(int* screenX, int* screenY, int* clientX, int* clientY)> getCursorPositions;
     // The allocator's peak bytes in use since the last reset (a room reports
     // its peak). Default: no reset, 0.

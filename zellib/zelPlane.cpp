@@ -4,9 +4,9 @@
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
+#include "zellib/platform/sdl/SystemServices.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelFeature.h"
-#include "zellib/zelHooks.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelRoom.h"
 #include "zellib/zelShell.h"
@@ -225,7 +225,7 @@ void zelPlane::SetSize(int32_t width, int32_t height) {
 }
 
 void zelPlane::Open() {
-    if (GetEngineHooks().refreshMousePosition) GetEngineHooks().refreshMousePosition();
+    RefreshMousePosition();
     if (m_pWindow && !m_pWindow->IsFullScreen()) m_pWindow->Show();
     if (g_poShell) {
         zelList& planes = g_poShell->GetPlanes();

@@ -4,8 +4,10 @@
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/VApplication.h"
+#include "zellib/platform/VSoundManager.h"
 #include "zellib/platform/VTimer.h"
 #include "zellib/platform/VWindow.h"
+#include "zellib/platform/sdl/SystemServices.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelFeature.h"
 #include "zellib/zelHooks.h"
@@ -183,7 +185,17 @@ void zelShell::ReportFrameRate() {
 void zelShell::ShowMousePosition() {
     zelEngineHooks& hooks = GetEngineHooks();
     int sx = 0, sy = 0, cx = 0, cy = 0;
-    if (!hooks.getCursorPositions || !hooks.getCursorPositions(&sx, &sy, &cx, &cy) || !hooks.setText) return;
+    if (hooks.getCursorPositions) {
+        if (!hooks.getCursorPositions(&sx, &sy, &cx, &cy)) return;
+    } else {
+        CursorPoint screen = GetCursorPosition(), client = screen;
+        ScreenToClientPoint(client);
+        sx = screen.x;
+        sy = screen.y;
+        cx = client.x;
+        cy = client.y;
+    }
+    if (!hooks.setText) return;
     char text[64];
     snprintf(text, sizeof text, " Screen: %i,%i", sx, sy);
     hooks.setText(g_poMouseScreenText, text);
@@ -236,7 +248,10 @@ void zelShell::NewRoom(int32_t room) {
 
 void zelShell::DisposeRoom(int32_t next) {
     if (g_poRoom) {
-        if (GetEngineHooks().stopAllSounds) GetEngineHooks().stopAllSounds();
+        if (VSoundManager* sound = g_poApplication ? g_poApplication->m_poSoundManager : nullptr) {
+            sound->Stop(-1, true);
+            sound->ReleaseFiles();
+        }
         zelRoom* room = g_poRoom;
         delete room;
         g_poRoom = nullptr;

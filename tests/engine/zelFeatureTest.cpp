@@ -1,5 +1,6 @@
 #include "tests/engine/EngineTestSupport.h"
 
+#include "zellib/platform/VPrintJob.h"
 #include "zellib/zelFeature.h"
 #include "zellib/zelList.h"
 
@@ -193,6 +194,44 @@ TEST_F(FeatureTest, InvalidationIsScaledAndSkipsAnUnchangedPriority) {
     EXPECT_EQ(Window()->GetNumDirtyRects(), 0);
     p->SetPriority(4);
     EXPECT_EQ(Window()->GetNumDirtyRects(), 1);
+}
+
+TEST_F(FeatureTest, PrintingTakesTheFeaturesEdgesWhereNoneAreGiven) {
+    struct RecordingJob : VPrintJob {
+        bool PrintWindow(VWindow* window, const Rect& source, Rect*, int mode, int flags) override {
+            printed.push_back(source);
+            seen = window;
+            last = mode * 100 + flags;
+            return true;
+        }
+        bool GetScale(double* x, double* y) override {
+            *x = *y = 1;
+            return true;
+        }
+        bool GetMetrics(int* w, int* h, int* pw, int* ph, int* pl, int* pt) override {
+            for (int* p : {w, h, pw, ph})
+                if (p) *p = 1000;
+            for (int* p : {pl, pt})
+                if (p) *p = 0;
+            return true;
+        }
+        std::vector<Rect> printed;
+        VWindow* seen = nullptr;
+        int last = 0;
+    };
+    Probe* p = MakeProbe(30, 40, 100, 50);
+    const Rect partial(-1, 5, -1, 20);
+    EXPECT_EQ(p->GetPrintRect(&partial), Rect(30, 5, 130, 20));
+    EXPECT_EQ(p->GetPrintRect(nullptr), Rect(30, 40, 130, 90));
+    RecordingJob job;
+    EXPECT_TRUE(p->PrintWindow(&job, nullptr, PRINT_ACTUAL_SIZE, ALIGN_TOP, &partial));
+    ASSERT_EQ(job.printed.size(), 1u);
+    EXPECT_EQ(job.printed[0], Rect(30, 5, 130, 20));
+    EXPECT_EQ(job.seen, Window());
+    EXPECT_EQ(job.last, PRINT_ACTUAL_SIZE * 100 + ALIGN_TOP);
+    Rect where;
+    EXPECT_TRUE(p->PrintRect(&job, &where, PRINT_ACTUAL_SIZE, 0, nullptr));
+    EXPECT_FALSE(p->PrintRect(nullptr, &where, PRINT_ACTUAL_SIZE, 0, nullptr));
 }
 
 TEST_F(FeatureTest, PlacingAndLeaving) {

@@ -2,6 +2,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/VSoundManager.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/zelFeature.h"
 #include "zellib/zelHooks.h"
@@ -143,6 +144,30 @@ TEST_F(ShellTest, RoomChangeRequestedFromAnEventHappensAtTheNextStep) {
     EXPECT_EQ(MainPlane()->GetCast().Size(), 0);
     EXPECT_TRUE(GetUnplacedFeatures()->IsEmpty());
     EXPECT_EQ(rm->GetCacheSize(), cached - 1);
+}
+
+TEST_F(ShellTest, LeavingARoomSilencesEveryChannel) {
+    struct FakeSound : VSoundManager {
+        void Service() override {}
+        int32_t Position(int32_t) override { return -1; }
+        void Stop(int channel, bool stopFlag) override { stops.push_back({channel, stopFlag}); }
+        void Load(Song*) override {}
+        bool IsReady() override { return true; }
+        void SetSongRate(double) override {}
+        void ReleaseFiles() override { ++releases; }
+        void Play(VSound*, int, int32_t*) override {}
+        std::vector<std::pair<int, bool>> stops;
+        int releases = 0;
+    };
+    FakeSound sound;
+    app->m_poSoundManager = &sound;
+    StartRoom(3); // no room before: nothing to silence
+    EXPECT_TRUE(sound.stops.empty());
+    shell->SetNewRoom(4);
+    Pass(1);
+    EXPECT_EQ(sound.stops, (std::vector<std::pair<int, bool>>{{-1, true}}));
+    EXPECT_EQ(sound.releases, 1);
+    app->m_poSoundManager = nullptr;
 }
 
 TEST_F(ShellTest, RequestingTheCurrentRoomMakesItAgain) {
