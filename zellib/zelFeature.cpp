@@ -7,10 +7,13 @@
 #include "zellib/zelPlane.h"
 #include "zellib/zelShell.h"
 
+namespace {
+// Made at program start (before any leak baseline) and destroyed at exit.
+zelList g_oUnplacedFeatures;
+} // namespace
+
 zelList* GetUnplacedFeatures() {
-    // Made at first use and kept for the whole run.
-    static zelList* list = new zelList;
-    return list;
+    return &g_oUnplacedFeatures;
 }
 
 void DeleteUnplacedFeatures() {
@@ -145,7 +148,8 @@ void zelFeature::MoveOnScreen() {
 }
 
 void zelFeature::SetPlane(zelPlane* plane) {
-    if (m_pPlane) {
+    // A feature not yet initialized only named its plane, which may be gone by now.
+    if (m_pPlane && m_bInitialized) {
         Invalidate();
         m_pPlane->RemoveFromCast(this);
     }

@@ -7,7 +7,8 @@
 zelProp::zelProp() = default;
 
 zelProp::~zelProp() {
-    if (m_pPlane) m_pPlane->RemoveFromProps(this);
+    // Only an initialized prop joined its plane; an unplaced one may outlive the plane it named.
+    if (m_pPlane && m_bInitialized) m_pPlane->RemoveFromProps(this);
     zelScript* script = m_pScript;
     m_pScript = nullptr;
     delete script;
@@ -22,7 +23,7 @@ void zelProp::Init() {
 }
 
 void zelProp::SetPlane(zelPlane* plane) {
-    if (m_pPlane) {
+    if (m_pPlane && m_bInitialized) {
         Invalidate();
         m_pPlane->RemoveFromProps(this);
     }

@@ -20,9 +20,12 @@
 
 zelShell* g_poShell = nullptr;
 
+namespace {
+zelEngineHooks g_oEngineHooks;
+} // namespace
+
 zelEngineHooks& GetEngineHooks() {
-    static zelEngineHooks* hooks = new zelEngineHooks;
-    return *hooks;
+    return g_oEngineHooks;
 }
 
 namespace {
@@ -80,7 +83,7 @@ int32_t zelShell::GetTicks() const {
 
 void zelShell::Init() {
     m_iGameTime = GetTicks();
-    m_iCurrentTick = m_iLastTick = m_iReportTick = m_iGameTime;
+    m_iReportTick = m_iGameTime; // the first frame-rate report covers a second, not the whole run
     m_pMainPlane = new zelPlane(false, nullptr, m_iWidth, m_iHeight);
     if (g_poApplication && m_pMainPlane->GetWindow()) g_poApplication->m_poWindow = m_pMainPlane->GetWindow();
     VIniFile* ini = g_poApplication ? g_poApplication->m_poSettings : nullptr;

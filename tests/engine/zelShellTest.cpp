@@ -6,6 +6,7 @@
 #include "zellib/platform/VWindow.h"
 #include "zellib/zelFeature.h"
 #include "zellib/zelHooks.h"
+#include "zellib/zelProp.h"
 #include "zellib/zelScript.h"
 
 #include <map>
@@ -122,7 +123,9 @@ TEST_F(ShellTest, RoomChangeRequestedFromAnEventHappensAtTheNextStep) {
     dialog->Open();
     zelFeature* onMain = new zelFeature;
     onMain->Init();
-    new zelFeature; // never placed
+    new zelFeature;               // never placed
+    zelProp* named = new zelProp; // named a plane of the room but never placed
+    named->SetPlane(dialog);
     ResourceManager* rm = app->m_poResourceManager;
     Resource* r = rm->Get(MakeResType("ZZZZ"), 7);
     rm->Release(r);
