@@ -1,13 +1,10 @@
-// Dovra Casino 6: creates the application and the casino shell and runs the loop.
-#include "zellib/platform/Debug.h"
-
-#include <cstdio>
-#include <filesystem>
+// Dovra Casino 6: creates the application and the product's shell and runs the loop.
+#include "shell/StandInProductShell.h"
+#include "shell/Startup.h"
 
 int main(int, char**) {
-    std::filesystem::path data = ZEL_DEFAULT_DATA_DIR;
-    printf("Dovra Casino 6\n");
-    printf("Data set: %s\n", data.c_str());
-    printf("No room exists yet: the casino is still being built.\n");
-    return 0;
+    StartupOptions options;
+    options.createShell = CreateStandInProductShell;
+    options.dataFolders = {ZEL_DEFAULT_DATA_DIR};
+    return RunProgram(options);
 }

@@ -7,6 +7,9 @@
 #include "zellib/platform/VirtualKeys.h"
 #include "zellib/platform/sdl/SdlSystemFunctions.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelPlane.h"
+#include "zellib/zelRoom.h"
+#include "zellib/zelShell.h"
 
 #include <cstdlib>
 
@@ -18,6 +21,8 @@ struct InputState {
     int lastClickX = 0, lastClickY = 0;
     uint32_t doubleClickBlock = 0; // 0: none
 };
+constexpr int kIntroMovieRoom = 1001, kExitScreenRoom = 1100;
+
 InputState g_oState;
 InputRoute* g_pRoute = nullptr;
 bool g_bConfirmQuit = true;
@@ -234,7 +239,7 @@ void RequestQuit() {
     VIniFile* s = g_poApplication ? g_poApplication->m_poSettings : nullptr;
     if (s) g_bConfirmQuit = s->GetBool("confirmQuit", g_bConfirmQuit);
     int room = r->GetCurrentRoomNum();
-    if (room == ROOM_EXIT_SCREEN || room == ROOM_INTRO_MOVIE)
+    if (room == kExitScreenRoom || room == kIntroMovieRoom)
         r->QueryQuit(true);
     else
         r->QueryQuit(!g_bConfirmQuit);
@@ -248,7 +253,7 @@ bool IsInGame() {
     InputRoute* r = Route();
     if (!r || !r->IsRunning()) return false;
     int room = r->GetCurrentRoomNum();
-    return room != ROOM_INTRO_MOVIE && room != ROOM_EXIT_SCREEN;
+    return room != kIntroMovieRoom && room != kExitScreenRoom;
 }
 
 bool IsDialogUp() {
@@ -273,8 +278,36 @@ bool ShellWindowInput::IsDialogUp() {
 }
 
 namespace {
-// Until the engine shell is built there is nothing to route to.
+// The engine shell and its current room.
+class EngineRoute : public InputRoute {
+public:
+    bool IsRunning() override { return g_poShell && g_poRoom; }
+    int GetCurrentRoomNum() override { return g_poShell ? g_poShell->GetCurrentRoomNum() : -1; }
+    bool HasDialog() override { return g_poShell && g_poShell->GetDialog(); }
+    void QueryQuit(bool force) override {
+        if (g_poShell) g_poShell->QueryQuit(force);
+    }
+    void PostCommand(int command) override { zelRoom::PostCommand(command); }
+    zelPlane* GetBottomPlane() override {
+        if (!g_poShell || g_poShell->GetPlanes().Size() == 0) return nullptr;
+        return static_cast<zelPlane*>(g_poShell->GetPlanes().At(0));
+    }
+    zelPlane* GetEventTarget(int x, int y, VWindow* window) override {
+        return g_poShell ? g_poShell->GetEventTarget(x, y, window) : nullptr;
+    }
+    void GetPlaneOrigin(zelPlane* plane, int* left, int* top) override {
+        *left = plane ? plane->GetX() : 0;
+        *top = plane ? plane->GetY() : 0;
+    }
+    VWindow* GetPlaneWindow(zelPlane* plane) override { return plane ? plane->GetWindow() : nullptr; }
+    bool DoubleClicksOn() override { return g_poShell && g_poShell->GetDoubleClicks(); }
+    void HandleEvent(zelEvent* event) override {
+        if (g_poShell) g_poShell->HandleEvent(event);
+    }
+};
+
 InputRoute* GetEngineInputRoute() {
-    return nullptr;
+    static EngineRoute route;
+    return &route;
 }
 } // namespace

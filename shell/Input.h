@@ -45,15 +45,12 @@ public:
 void SetInputRoute(InputRoute* route);
 InputRoute* GetInputRoute();
 
-// The intro movie room and the exit screen room: no game runs in them.
-enum : int { ROOM_INTRO_MOVIE = 1001, ROOM_EXIT_SCREEN = 1100 };
-
 // The user closed the window or chose to quit: nothing while a dialog is up;
-// in the intro movie and exit screen at once; elsewhere the shell asks first
+// in the intro movie (room 1001) and the exit screen (1100) at once; elsewhere the shell asks first
 // when the setting "confirmQuit" (read afresh, kept) is on.
 void RequestQuit();
 void ForceQuit();
-// A room other than the intro movie and the exit screen is current.
+// A room other than the intro movie (1001) and the exit screen (1100) is current.
 bool IsInGame();
 bool IsDialogUp();
 // "confirmQuit" as last read; on at start.

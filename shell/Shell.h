@@ -5,6 +5,7 @@
 // answer that the product's shell replaces.
 #pragma once
 #include "zellib/zelObject.h"
+#include "zellib/zelShell.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,7 @@ enum : int {
     ROOM_CREDITS = 1002,
     ROOM_INTERNET_OR_CD = 1003,
     ROOM_SYNC_VIEWER = 1004,
-    ROOM_EXIT_SCREEN = 1100,
+    // ROOM_EXIT_SCREEN (1100) comes with the engine shell.
 };
 
 struct ShellPoint {

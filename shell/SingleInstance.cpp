@@ -47,11 +47,3 @@ std::filesystem::path GetRuntimeFolder(const std::filesystem::path& fallback) {
     }
     return fallback;
 }
-
-std::filesystem::path GetDefaultUserFolder() {
-    const char* data = getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return std::filesystem::path(data) / "dovra-casino-6";
-    const char* home = getenv("HOME");
-    std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
-    return base / ".local" / "share" / "dovra-casino-6";
-}

@@ -27,6 +27,3 @@ private:
 
 // The user's runtime folder ($XDG_RUNTIME_DIR), or fallback when it is not set.
 std::filesystem::path GetRuntimeFolder(const std::filesystem::path& fallback);
-// The user's folder of writable files: $XDG_DATA_HOME/dovra-casino-6, by default
-// ~/.local/share/dovra-casino-6.
-std::filesystem::path GetDefaultUserFolder();

@@ -1,13 +1,23 @@
 #include "shell/Startup.h"
 
+#include "shell/BlockAllocator.h"
+#include "shell/Input.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
-#include "shell/ProductStrings.h"
+#include "shell/Shell.h"
+#include "shell/StartupValues.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
+#include "shell/SingleInstance.h"
+#include "shell/UserFiles.h"
 #include "zellib/platform/VApplication.h"
+#include "zellib/platform/VWindow.h"
+#include "zellib/platform/WindowInput.h"
+#include "zellib/platform/sdl/Application.h"
+#include "zellib/platform/sdl/SdlSystemFunctions.h"
+#include "zellib/zelShell.h"
 
 #include <algorithm>
 #include <climits>
@@ -34,7 +44,7 @@ bool CanOpen(const fs::path& file) {
 
 std::string SettingText(VIniFile* settings, const char* key) {
     if (!settings) return {};
-    char buf[kProductStringSize];
+    char buf[260];
     settings->GetString(key, "", buf, sizeof buf);
     return buf;
 }
@@ -57,13 +67,14 @@ fs::path FindFileNoCase(const fs::path& folder, const std::string& name) {
 }
 
 fs::path GetSettingsPath() {
-    return GetStartupState().userFolder / GetProductStrings().iniFileName;
+    return GetStartupState().userFolder / g_oProductStrings.szIniFileName;
 }
 
 fs::path FindMessageTableFolder() {
     StartupState& st = GetStartupState();
     std::vector<fs::path> candidates;
-    {
+    // Before the product's strings are known there is no settings file to ask.
+    if (g_oProductStrings.szIniFileName[0]) {
         IniFile settings(GetSettingsPath().c_str(), "Settings");
         std::string named = SettingText(&settings, "DataFolder");
         if (!named.empty()) candidates.push_back(named);
@@ -85,7 +96,7 @@ int FindProgramFolder(const MachineInfo& machine) {
 
 void FindHelpFile() {
     StartupState& st = GetStartupState();
-    const char* name = GetProductStrings().helpFileName;
+    const char* name = g_oProductStrings.szHelpFileName;
     fs::path inFolder = fs::path(st.programFolder) / name;
     st.helpFilePath = !st.programFolder.empty() && CanOpen(inFolder) ? inFolder.string() : std::string(name);
     if (g_poApplication) g_poApplication->m_sHelpFilePath = st.helpFilePath;
@@ -103,7 +114,7 @@ int CheckSoundCard(const MachineInfo& machine, char* text, size_t size) {
 }
 
 int CheckDisplay(const MachineInfo& machine, char* text, size_t size) {
-    const char* title = GetProductStrings().productTitle;
+    const char* title = g_oProductStrings.szProductTitle;
     if (g_poApplication) g_poApplication->m_ucColorDepth = uint8_t(std::clamp(machine.colorDepth, 0, 255));
     int status = STARTUP_OK;
     if (!machine.haveDisplay || machine.desktopWidth < 640 || machine.desktopHeight < 480) {
@@ -123,11 +134,12 @@ void CheckMemory(const MachineInfo& machine) {
     int64_t budget = int64_t(std::min<uint64_t>(machine.physicalMemory, uint64_t(INT64_MAX))) - 4 * kMiB;
     g_poApplication->m_iResourceCacheBudget = int32_t(std::clamp<int64_t>(budget, 8 * kMiB, INT32_MAX));
     g_poApplication->m_bLowMemory = machine.physicalMemory < uint64_t(15 * kMiB);
+    SetLowMemory(g_poApplication->m_bLowMemory);
 }
 
 int FindDataDisc(VIniFile* settings) {
     StartupState& st = GetStartupState();
-    const char* marker = GetProductStrings().discMarkerFile;
+    const char* marker = g_oProductStrings.szDiscMarkerFile;
     std::vector<fs::path> candidates;
     std::string named = SettingText(settings, "DataFolder");
     if (!named.empty()) candidates.push_back(named);
@@ -163,7 +175,7 @@ int FindDataDisc(VIniFile* settings) {
 bool CheckSystem(const MachineInfo& machine) {
     char text[256] = "";
     char caption[256] = "";
-    const char* title = GetProductStrings().productTitle;
+    const char* title = g_oProductStrings.szProductTitle;
     int status = FindProgramFolder(machine);
     if (status != STARTUP_OK) Format(text, sizeof text, 500203, {});
     FindHelpFile();
@@ -181,8 +193,8 @@ bool CheckSystem(const MachineInfo& machine) {
     }
     // A help page in the data folder is ours too.
     if (g_poApplication && !g_poApplication->m_sDataFolder.empty() &&
-        GetStartupState().helpFilePath == GetProductStrings().helpFileName) {
-        fs::path help = FindFileNoCase(g_poApplication->m_sDataFolder, GetProductStrings().helpFileName);
+        GetStartupState().helpFilePath == g_oProductStrings.szHelpFileName) {
+        fs::path help = FindFileNoCase(g_poApplication->m_sDataFolder, g_oProductStrings.szHelpFileName);
         if (!help.empty()) {
             GetStartupState().helpFilePath = help.string();
             g_poApplication->m_sHelpFilePath = help.string();
@@ -202,4 +214,146 @@ bool CheckSystem(const MachineInfo& machine) {
         return false;
     default: return true;
     }
+}
+
+namespace {
+Application* g_poStartupApplication = nullptr;
+StartupShell* g_poStartupShell = nullptr;
+bool g_bApplicationInitialised = false;
+ShellWindowInput g_oShellWindowInput;
+
+void Step(const StartupOptions& o, const char* name) {
+    if (o.onStep) o.onStep(name);
+}
+} // namespace
+
+Application* GetStartupApplication() {
+    return g_poStartupApplication;
+}
+
+StartupShell* GetStartupShell() {
+    return g_poStartupShell;
+}
+
+bool CreateGlobals(const StartupOptions& o) {
+    StartupState& st = GetStartupState();
+    st = StartupState();
+    st.dataFolders = o.dataFolders;
+    st.userFolder = o.userFolder.empty() ? GetUserFolder() : o.userFolder;
+    SetUserFolder(st.userFolder);
+    MachineInfo early = o.probeMachine ? o.probeMachine() : MachineInfo();
+    if (!o.probeMachine) {
+        // Only the program's own folder is needed this early.
+        MachineInfo m = ProbeMachine();
+        early.executablePath = m.executablePath;
+    }
+    FindProgramFolder(early);
+    g_oProductStrings = ProductStrings();
+    SetProgramFolder(FindMessageTableFolder());
+    LoadStrings();
+    Step(o, "strings");
+
+    // The engine's switches and start-up values from their defaults.
+    SetConfirmQuit(true);
+    ResetInputState();
+    SetLowMemory(false);
+    Step(o, "defaults");
+
+    g_poStartupApplication = new Application;
+    g_bApplicationInitialised = false;
+    Step(o, "application");
+    g_poStartupShell = o.createShell ? o.createShell() : nullptr;
+    Step(o, "shell");
+    if (g_poStartupShell) g_poStartupShell->CacheProductStrings();
+    g_poStartupApplication->m_sProductTitle = g_oProductStrings.szProductTitle;
+    g_poStartupApplication->m_sUserFolder = st.userFolder.string();
+    Step(o, "product strings");
+    return true;
+}
+
+int RunApplication(const StartupOptions& o) {
+    Application* app = g_poStartupApplication;
+    StartupShell* shell = g_poStartupShell;
+    if (!app || !shell) return 0;
+    shell->AddResourceFolders();
+    shell->AddResourceFolders2();
+    shell->AddResourcePackages();
+    Step(o, "resource folders");
+    std::error_code ec;
+    fs::create_directories(GetStartupState().userFolder, ec);
+    app->SetSettingsPath(GetSettingsPath().string());
+    app->Init();
+    g_bApplicationInitialised = true;
+    SetWindowInput(&g_oShellWindowInput);
+    Step(o, "application init");
+    shell->Init();
+    Step(o, "shell init");
+    zelShell* engine = shell->GetEngineShell();
+    Step(o, "main loop");
+    while (engine && !engine->IsQuitting()) {
+        engine->Doit();
+        if (o.onPass) o.onPass();
+    }
+    Step(o, "main loop ended");
+    return 0;
+}
+
+bool ShutdownApplication(const StartupOptions& o) {
+    bool memoryStats = false;
+    if (StartupShell* shell = g_poStartupShell) {
+        shell->DeletePlayersAndGames();
+        Step(o, "players and games");
+        memoryStats = shell->IsMemoryStatsOn();
+        g_poStartupShell = nullptr;
+        delete shell;
+        Step(o, "shell deleted");
+    }
+    SetWindowInput(nullptr);
+    if (Application* app = g_poStartupApplication) {
+        if (g_bApplicationInitialised) {
+            app->Exit();
+            Step(o, "application exit");
+        }
+        g_bApplicationInitialised = false;
+        g_poStartupApplication = nullptr;
+        delete app;
+        Step(o, "application deleted");
+    }
+    FreeStrings();
+    Step(o, "strings freed");
+    if (memoryStats) {
+        SleepMs(500);
+        ReportMemoryStatistics();
+        SleepMs(500);
+        Step(o, "memory report");
+    }
+    return true;
+}
+
+int RunProgram(const StartupOptions& o) {
+    CreateGlobals(o);
+    StartupShell* shell = g_poStartupShell;
+    SingleInstanceLock lock;
+    if (shell && shell->UseSingleInstanceMutex()) {
+        const char* name = shell->GetMainPackageName();
+        fs::path runtime =
+            o.runtimeFolder.empty() ? GetRuntimeFolder(GetStartupState().userFolder) : o.runtimeFolder;
+        if (!lock.Acquire(runtime, name ? name : "Dovra Casino 6.prf")) {
+            // Another copy runs: end at once, without a word and without clean-up.
+            Step(o, "another copy runs");
+            return 0;
+        }
+        Step(o, "lock");
+    }
+    MachineInfo machine = o.probeMachine ? o.probeMachine() : ProbeMachine();
+    if (!CheckSystem(machine)) {
+        Step(o, "check refused");
+        return 0;
+    }
+    Step(o, "check");
+    int result = RunApplication(o);
+    lock.Release();
+    Step(o, "lock released");
+    ShutdownApplication(o);
+    return result;
 }

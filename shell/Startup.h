@@ -12,7 +12,58 @@
 #include <string>
 #include <vector>
 
+class Application;
 class VIniFile;
+class zelShell;
+
+// What the start-up asks of the product's shell: the casino's, or until it is
+// built the stand-in of StandInProductShell.h.
+class StartupShell {
+public:
+    virtual ~StartupShell() = default;
+    virtual zelShell* GetEngineShell() = 0;
+    // Copies the product's fixed texts into the product string buffers.
+    virtual void CacheProductStrings() = 0;
+    virtual bool UseSingleInstanceMutex() = 0;
+    virtual const char* GetMainPackageName() = 0;
+    // Register the data folders and archives with the resource system.
+    virtual void AddResourceFolders() = 0;
+    virtual void AddResourceFolders2() = 0;
+    virtual void AddResourcePackages() = 0;
+    // Builds the main plane, the players and the first room.
+    virtual void Init() = 0;
+    virtual bool DeletePlayersAndGames() = 0;
+    virtual bool IsMemoryStatsOn() = 0;
+};
+
+// How the program starts: the product, where its files are, and the hooks
+// tests and benchmarks use to watch and drive a run.
+struct StartupOptions {
+    std::function<StartupShell*()> createShell; // the product's shell (CreateCasinoShell)
+    std::filesystem::path userFolder;           // empty: the user's data folder
+    std::filesystem::path runtimeFolder;        // empty: $XDG_RUNTIME_DIR, else the user folder
+    std::vector<std::filesystem::path> dataFolders;
+    std::function<MachineInfo()> probeMachine;  // empty: ProbeMachine
+    // Called after every pass of the main loop.
+    std::function<void()> onPass;
+    // Told each step of the start-up and the shutdown, by name, in order.
+    std::function<void(const char* step)> onStep;
+};
+
+// The entry point: 0 when the start-up is abandoned (a second copy, a refused
+// machine check, no data), else the main loop's result (0).
+int RunProgram(const StartupOptions& options);
+// Message table, engine defaults, application object, shell, product strings.
+bool CreateGlobals(const StartupOptions& options);
+// Resource folders and packages, the application's and the shell's parts, the main loop.
+int RunApplication(const StartupOptions& options);
+// Players and games, the shell, the application's parts and object, the
+// message table, and the memory report when memory statistics are on.
+bool ShutdownApplication(const StartupOptions& options);
+
+// The two objects that live for the whole run; null before and after.
+Application* GetStartupApplication();
+StartupShell* GetStartupShell();
 
 // Statuses of the machine check.
 enum : int { STARTUP_OK = 0, STARTUP_MACHINE_PROBLEM = 2, STARTUP_NO_DATA = 3 };

@@ -17,10 +17,10 @@ fs::path& UserFolder() {
 
 fs::path DefaultUserFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return fs::path(xdg) / "dovra-casino";
+    if (xdg && xdg[0] == '/') return fs::path(xdg) / "dovra-casino-6";
     const char* home = std::getenv("HOME");
-    if (home && home[0]) return fs::path(home) / ".local" / "share" / "dovra-casino";
-    return fs::temp_directory_path() / "dovra-casino";
+    if (home && home[0]) return fs::path(home) / ".local" / "share" / "dovra-casino-6";
+    return fs::temp_directory_path() / "dovra-casino-6";
 }
 } // namespace
 

@@ -113,7 +113,18 @@ void zelShell::Doit() {
             m_iLastTick = m_iCurrentTick = 0;
     }
     if (m_iCurrentTick == m_iLastTick && !m_bRunFullSpeed) {
-        if (g_poApplication) g_poApplication->DoEvents();
+        if (g_poApplication) {
+            // Nothing to run before the next tick: sleep until then or until an event comes.
+            VTimer* timer = g_poApplication->m_poTimer;
+            if (timer) {
+                uint32_t ms = timer->GetMilliseconds();
+                uint32_t next = uint32_t((uint64_t(MillisecondsToTicks(ms)) + 1) * 50u + 2u) / 3u;
+                uint32_t wait = next - ms;
+                if (wait > 17) wait = 17;
+                g_poApplication->WaitForEvents(wait);
+            }
+            g_poApplication->DoEvents();
+        }
         return;
     }
     int32_t n = m_iCurrentTick - m_iLastTick;

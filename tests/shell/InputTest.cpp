@@ -202,7 +202,7 @@ TEST_F(InputFromTheWindow, AltEnterAsksTheRoomToToggleFullScreenInAGameOnly) {
     Send(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT));
     EXPECT_EQ(shell.commands, std::vector<int>{-100});
     EXPECT_TRUE(shell.events.empty());
-    for (int room : {ROOM_INTRO_MOVIE, ROOM_EXIT_SCREEN}) {
+    for (int room : {1001, 1100}) {
         shell.room = room;
         Send(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT));
     }
@@ -303,9 +303,9 @@ TEST(Input, QuitRequestsFollowTheRoomAndTheSetting) {
     SetInputRoute(&shell);
     SetConfirmQuit(true);
     RequestQuit(); // confirmQuit is on: the shell asks
-    shell.room = ROOM_EXIT_SCREEN;
+    shell.room = 1100;
     RequestQuit();
-    shell.room = ROOM_INTRO_MOVIE;
+    shell.room = 1001;
     RequestQuit();
     shell.dialog = true;
     RequestQuit(); // nothing while a dialog is up
@@ -333,7 +333,7 @@ TEST(Input, QuitRequestsFollowTheRoomAndTheSetting) {
 
     shell.room = 3;
     EXPECT_TRUE(IsInGame());
-    shell.room = ROOM_EXIT_SCREEN;
+    shell.room = 1100;
     EXPECT_FALSE(IsInGame());
     shell.running = false;
     EXPECT_FALSE(IsInGame());

@@ -1,6 +1,7 @@
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
-#include "shell/ProductStrings.h"
+#include "shell/Shell.h"
+#include "shell/UserFiles.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,11 +25,11 @@ namespace {
 class MachineCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProductStrings& p = GetProductStrings();
-        SetProductString(p.iniFileName, "Dovra Casino 6.ini");
-        SetProductString(p.productTitle, "Dovra Casino 6");
-        SetProductString(p.discMarkerFile, "Dovra Casino 6.prf");
-        SetProductString(p.helpFileName, "Dovra Casino 6 Help.html");
+        ProductStrings& p = g_oProductStrings;
+        strcpy(p.szIniFileName, "Dovra Casino 6.ini");
+        strcpy(p.szProductTitle, "Dovra Casino 6");
+        strcpy(p.szDiscMarkerFile, "Dovra Casino 6.prf");
+        strcpy(p.szHelpFileName, "Dovra Casino 6 Help.html");
         SetProgramFolder(DataDir());
         ASSERT_TRUE(LoadStrings());
         fs::create_directories(dir / "user");
@@ -208,10 +210,13 @@ TEST(SingleInstance, FoldersFromTheEnvironment) {
     const char* oldData = getenv("XDG_DATA_HOME");
     std::string saved = oldData ? oldData : "";
     setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
-    EXPECT_EQ(GetDefaultUserFolder(), fs::path("/tmp/xdg-test/dovra-casino-6"));
+    SetUserFolder({});
+    EXPECT_EQ(GetUserFolder(), fs::path("/tmp/xdg-test/dovra-casino-6"));
+    SetUserFolder({});
     setenv("XDG_DATA_HOME", "relative", 1); // not absolute: ignored
-    EXPECT_EQ(GetDefaultUserFolder().filename(), "dovra-casino-6");
-    EXPECT_NE(GetDefaultUserFolder(), fs::path("relative/dovra-casino-6"));
+    EXPECT_EQ(GetUserFolder().filename(), "dovra-casino-6");
+    EXPECT_NE(GetUserFolder(), fs::path("relative/dovra-casino-6"));
+    SetUserFolder({});
     if (oldData)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
