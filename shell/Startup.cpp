@@ -12,6 +12,7 @@
 #include "zellib/platform/MessageBoxHook.h"
 #include "shell/SingleInstance.h"
 #include "shell/UserFiles.h"
+#include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/platform/WindowInput.h"
@@ -320,6 +321,17 @@ bool ShutdownApplication(const StartupOptions& o) {
         Step(o, "application deleted");
     }
     FreeStrings();
+    // The search tables and the dirty-rectangle pool outlive every object that used them.
+    FreePrfFolders();
+    ClearResourceFolders();
+    ClearPrfNames();
+    VWindowRECT::ReleasePool();
+    {
+        // Swapped out rather than assigned, so that the strings' memory goes too.
+        StartupState empty;
+        std::swap(GetStartupState(), empty);
+    }
+    SetUserFolder(fs::path());
     Step(o, "strings freed");
     if (memoryStats) {
         SleepMs(500);

@@ -24,7 +24,8 @@ fs::path DefaultUserFolder() {
 }
 } // namespace
 
-void SetUserFolder(const fs::path& folder) { UserFolder() = folder; }
+// Swapped in, so that an empty folder gives the old one's memory back.
+void SetUserFolder(const fs::path& folder) { fs::path(folder).swap(UserFolder()); }
 
 fs::path GetUserFolder() {
     if (UserFolder().empty()) UserFolder() = DefaultUserFolder();

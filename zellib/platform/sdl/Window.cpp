@@ -19,8 +19,8 @@ namespace {
 
 double g_dGamma = 1.0;
 std::vector<Window*>& Registry() {
-    static std::vector<Window*>* r = new std::vector<Window*>;
-    return *r;
+    static std::vector<Window*> r;
+    return r;
 }
 
 // A press this soon after the window was activated is the click that activated it.
@@ -442,6 +442,8 @@ void Window::Destroy() {
     m_pWindow = nullptr;
     auto& reg = Registry();
     reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
+    // The last window gone, the list gives its memory back: nothing stays behind at exit.
+    if (reg.empty()) std::vector<Window*>().swap(reg);
     m_uWindowID = 0;
     m_bPresentPending = false;
 }
