@@ -51,6 +51,16 @@ bool ToInt(const std::string& s, int* out) {
     return true;
 }
 
+// Resource numbers take the whole positive range of a signed 32-bit number.
+bool ToNumber(const std::string& s, int* out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long long v = strtoll(s.c_str(), &end, 10);
+    if (*end || v <= 0 || v > 2147483647LL) return false;
+    *out = int(v);
+    return true;
+}
+
 } // namespace
 
 bool ParseManifest(const std::string& text, const std::string& fileName, Manifest* manifest,
@@ -79,7 +89,7 @@ bool ParseManifest(const std::string& text, const std::string& fileName, Manifes
             current = &manifest->resources.back();
             current->line = lineNo;
             current->text = line + "\n";
-            if (!ToInt(w[1], &current->number) || current->number <= 0)
+            if (!ToNumber(w[1], &current->number))
                 return fail("the resource number must be a positive number");
             current->archive = w[2];
             if (current->archive.empty() || current->archive.find('/') != std::string::npos ||
