@@ -1,0 +1,53 @@
+#include "zellib/zelDialogBox.h"
+
+#include "zellib/zelEvent.h"
+#include "zellib/zelShell.h"
+#include "zellib/zelText.h"
+
+namespace {
+zelPlane* ParentOrMain(zelPlane* parent) {
+    if (parent) return parent;
+    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
+}
+} // namespace
+
+zelDialogBox::zelDialogBox(bool modal, zelPlane* parent) : zelPlane(modal, ParentOrMain(parent), 640, 480) {}
+
+zelDialogBox::~zelDialogBox() {
+    delete m_pTitle;
+    m_pTitle = nullptr;
+}
+
+void zelDialogBox::HandleEvent(zelEvent* event) {
+    zelPlane::HandleEvent(event);
+    if (m_bClaimEveryEvent) event->m_bClaimed = true;
+}
+
+void zelDialogBox::Center(int16_t dx, int16_t dy) {
+    zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+    if (!main) return;
+    zelPlane::MoveTo((main->GetWidth() - GetWidth()) / 2 + dx, (main->GetHeight() - GetHeight()) / 2 + dy);
+    if (m_pTitle) m_pTitle->SetWidth(GetWidth());
+}
+
+void zelDialogBox::SetTitle(const char* text, int32_t font, int32_t dx, int32_t dy) {
+    if (!m_pTitle) m_pTitle = new zelText;
+    m_pTitle->SetPlane(this);
+    m_pTitle->Setup(text, font, GetWidth() - 20, 20, 7 + dx, 3 + dy, 3, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    m_pTitle->Show();
+}
+
+void zelDialogBox::AddEtchedHLine(int32_t x, int32_t y, int32_t length) {
+    const uint32_t dark = g_poShell ? g_poShell->GetEtchDarkColor() : 0;
+    const uint32_t light = g_poShell ? g_poShell->GetEtchLightColor() : 0xFFFFFF;
+    AddRect(nullptr, -1, length, 1, x, y, 1, uint8_t(dark), uint8_t(dark >> 8), uint8_t(dark >> 16), 0, 0, 0);
+    AddRect(nullptr, -1, length, 1, x + 1, y + 1, 1, uint8_t(light), uint8_t(light >> 8), uint8_t(light >> 16), 0, 0,
+            0);
+}
+
+void zelDialogBox::AddEtchedVLine(int32_t x, int32_t y, int32_t length) {
+    const uint32_t dark = g_poShell ? g_poShell->GetEtchDarkColor() : 0;
+    const uint32_t light = g_poShell ? g_poShell->GetEtchLightColor() : 0xFFFFFF;
+    AddRect(nullptr, -1, 1, length, x, y, 1, uint8_t(dark), uint8_t(dark >> 8), uint8_t(dark >> 16), 0, 0, 0);
+    AddRect(nullptr, -1, 1, length, x + 1, y, 1, uint8_t(light), uint8_t(light >> 8), uint8_t(light >> 16), 0, 0, 0);
+}
