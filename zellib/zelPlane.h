@@ -23,6 +23,18 @@ class zelEvent;
 class zelFeature;
 class zelProp;
 class zelView;
+class zelDropListButton;
+class zelListBox;
+class zelScrollBox;
+class zelSlider;
+class zelSpinBox;
+class zelTab;
+class zelTabGroup;
+struct zelEditBoxSetup;
+struct zelListBoxSetup;
+struct zelScrollBoxSetup;
+struct zelSliderSetup;
+struct zelSpinBoxSetup;
 
 class zelPlane : public zelObject {
 public:
@@ -182,6 +194,38 @@ public:
     void DeleteAllControls();
     // The first feature of a list with that id, or null.
     static zelFeature* FindInList(const zelList& list, int32_t id);
+
+    // Tabs, drop lists, edit boxes, scroll and list boxes, sliders and spin
+    // boxes (their files hold these). Each factory takes the caller's object or
+    // makes one, lists it, gives it this plane, sets it up and shows it; the
+    // controls with long set-ups take them as a record of named fields.
+    zelTabGroup* AddTab(zelTab* tab, zelTabGroup* group, int32_t tabId, int32_t groupId, int32_t viewNumber,
+                        int32_t x, int32_t y, int32_t priority, const char* label, int32_t font,
+                        int32_t pressedFont, int32_t disabledFont, int32_t hoverFont);
+    zelTabGroup* FindTabGroup(int32_t id) const;
+    zelTab* FindTab(int32_t tabId, int32_t groupId) const;
+    zelDropListButton* AddDropListButton(zelDropListButton* button, int32_t id, int32_t viewNumber, int32_t x,
+                                         int32_t y, int32_t priority, int32_t menuId, bool showsSelection,
+                                         const char* label, int32_t font, int32_t pressedFont,
+                                         int32_t disabledFont, int32_t hoverFont);
+    zelDropListButton* FindDropListButton(int32_t id) const;
+    void DeleteDropListButton(zelDropListButton* button, int32_t id);
+    zelEditBox* AddEditBox(zelEditBox* box, int32_t id, const zelEditBoxSetup& setup);
+    zelEditBox* FindEditBox(int32_t id) const;
+    void DeleteEditBox(zelEditBox* box, int32_t id);
+    // The text of the edit box with that id, or null when there is none.
+    const char* GetEditText(int32_t id) const;
+    void SetEditText(int32_t id, const char* text);
+    zelScrollBox* AddScrollBox(zelScrollBox* box, int32_t id, const zelScrollBoxSetup& setup);
+    zelScrollBox* FindScrollBox(int32_t id) const;
+    zelListBox* AddListBox(zelListBox* list, int32_t id, const zelListBoxSetup& setup);
+    zelListBox* FindListBox(int32_t id) const;
+    void DeleteListBox(zelListBox* list, int32_t id);
+    zelSlider* AddSlider(zelSlider* slider, int32_t id, const zelSliderSetup& setup);
+    zelSlider* FindSlider(int32_t id) const;
+    zelSpinBox* AddSpinBox(zelSpinBox* box, int32_t id, const zelSpinBoxSetup& setup);
+    zelSpinBox* FindSpinBox(int32_t id) const;
+    void DeleteSpinBox(zelSpinBox* box, int32_t id);
 
     zelList m_oViews;
     zelList m_oButtons;
