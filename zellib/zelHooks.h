@@ -20,6 +20,11 @@ struct zelEngineHooks {
     std::function<void()> resetPeakMemory;
     std::function<int64_t()> getPeakMemory;
 
+    // Plays an engine sound effect once, as the rollover buttons' shared
+    // engine sound does (only while the shell's sound effects are on).
+    // Default: nothing.
+    std::function<void(int32_t number)> playEffect;
+
     // The room's debug texts are text features; the text layer makes them.
     // Without createText no debug text is made (the pointers stay null).
     std::function<zelFeature*(const char* text, int font, int width, int height, int x, int y, int priority,

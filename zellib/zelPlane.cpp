@@ -5,6 +5,7 @@
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/platform/sdl/SystemServices.h"
+#include "zellib/zelButton.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelFeature.h"
 #include "zellib/zelProp.h"
@@ -241,7 +242,10 @@ void zelPlane::Open() {
 }
 
 void zelPlane::Close() {
-    // Buttons in their hover look go back to normal here once buttons exist.
+    for (int32_t i = 0; i < m_oButtons.Size(); ++i) {
+        zelButton* button = static_cast<zelButton*>(m_oButtons.At(i));
+        if (button && button->GetState() == LOOK_HOVER) button->SetState(LOOK_NORMAL);
+    }
     if (g_poShell) {
         if (m_bOpen && g_poShell->GetCapturePlane() == this) g_poShell->SetCapturePlane(nullptr);
         if (m_bModal && m_bOpen && g_poShell->GetDialog() == this) {

@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/zelButton.h"
 #include "zellib/zelFont.h"
 #include "zellib/zelRoom.h"
 #include "zellib/zelText.h"
@@ -15,6 +16,7 @@ namespace zeltest {
 void TextEngineTest::SetUp() {
     AddPrfFolder(DataDir().c_str());
     AddResourcePackageName("Dovra Casino 6.prf");
+    zelButton::SetHotkeyPause(0);
     EngineTest::SetUp();
     shell->roomFactory = [](int32_t) { return new zelRoom; };
     StartRoom(1);
@@ -26,6 +28,7 @@ void TextEngineTest::TearDown() {
     EngineTest::TearDown();
     FreePrfFolders();
     ClearPrfNames();
+    zelButton::SetHotkeyPause(100);
 }
 
 void TextEngineTest::AddFixedFont(int32_t font, int32_t glyphWidth, int32_t lineHeight, int32_t spacing) {
