@@ -33,9 +33,20 @@ function(zel_tests name folder)
   # gtest_discover_tests (CMake 3.25), each eating one level of escaping of
   # the separators; with fewer, every test gets only the first variable.
   set(sep "\\\\\\\\\\\\\\;")
+  # Tests named "...Exhaustive..." walk whole spaces of cases: they get the label
+  # "long", which the sanitizer build's run leaves out (ctest -LE long).
   gtest_discover_tests(tests_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    TEST_FILTER "-*Exhaustive*"
+    TEST_LIST tests_${name}_short
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(tests_${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    TEST_FILTER "*Exhaustive*"
+    TEST_LIST tests_${name}_long
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS long)
 endfunction()

@@ -327,7 +327,7 @@ TEST(BlockAllocator, ProgramWideNewUsesThePoolAndFeedsThePurgeCount) {
     struct alignas(64) Wide {
         char bytes[64];
     };
-    Wide* w = new Wide;
+    Wide* volatile w = new Wide; // volatile: clang may otherwise elide the allocation
     EXPECT_EQ(reinterpret_cast<uintptr_t>(w) % 64, 0u);
     EXPECT_GE(GetBytesInUse() - before, 64);
     delete w;

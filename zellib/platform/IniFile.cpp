@@ -1,13 +1,13 @@
 #include "zellib/platform/IniFile.h"
 
 #include "zellib/platform/Debug.h"
+#include "zellib/platform/SafeWrite.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <strings.h>
@@ -201,17 +201,7 @@ bool IniFile::Write(const char* key, const char* value) {
     }
 
     // Through a temporary file renamed over the old one, so a failed write never leaves half a file.
-    std::string tmp = m_sFile + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    bool ok = f != nullptr;
-    if (f) {
-        ok = fwrite(all.data(), 1, all.size(), f) == all.size();
-        ok = (fclose(f) == 0) && ok;
-    }
-    std::error_code ec;
-    if (ok) std::filesystem::rename(tmp, m_sFile, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(tmp, ec);
+    if (!WriteFileSafely(m_sFile, all)) {
         DebugPrintf("Cannot write the ini file %s.\n", m_sFile.c_str());
         return false;
     }

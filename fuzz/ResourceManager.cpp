@@ -1,0 +1,56 @@
+// Resources as the program gets them: the manager finds the archive in its
+// folder, and every entry is loaded into memory (through the class the
+// factory makes for its type: sprites, and sounds as they come) and opened as
+// a stream. Both must give the archive's own bytes.
+#include "zellib/platform/ResourceManager.h"
+#include "fuzz/support/FuzzSupport.h"
+#include "zellib/platform/PRF.h"
+
+#include <cstring>
+#include <vector>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    zelfuzz::Init();
+    AddPrfFolder(zelfuzz::ScratchDir().c_str());
+    AddResourcePackageName("fuzz.prf");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = zelfuzz::ScratchPath("fuzz.prf");
+    zelfuzz::WriteFile(path, data, size);
+    ResourceManager manager;
+    if (manager.GetArchives()->Size() != 1) return 0;
+    PRF* prf = static_cast<PRF*>(manager.GetArchives()->At(0));
+
+    std::vector<Resource*> held;
+    for (int i = 0; i < prf->GetCount() && i < 64; ++i) {
+        const PrfEntry e = prf->GetEntry(i);
+        Resource* r = manager.Get(e.m_uType, e.m_iNumber);
+        ZEL_FUZZ_CHECK(r != nullptr);
+        held.push_back(r);
+        ZEL_FUZZ_CHECK(manager.Get(e.m_uType, e.m_iNumber) == r);
+        manager.Release(r);
+
+        Resource streamed(e.m_uType, e.m_iNumber, &manager, Resource::kStreamed);
+        if (FILE* f = streamed.GetFile()) {
+            uint32_t off = streamed.GetStreamOffset(), len = streamed.GetStreamSize();
+            ZEL_FUZZ_CHECK(uint64_t(off) + len <= size);
+            std::vector<uint8_t> bytes(len);
+            ZEL_FUZZ_CHECK(fseek(f, long(off), SEEK_SET) == 0 && fread(bytes.data(), 1, len, f) == len);
+            ZEL_FUZZ_CHECK(len == 0 || memcmp(bytes.data(), data + off, len) == 0);
+        }
+        // A plain resource's data are the archive's bytes.
+        Resource plain(e.m_uType, e.m_iNumber, &manager, Resource::kMemory);
+        if (plain.GetData() && streamed.GetFile()) {
+            ZEL_FUZZ_CHECK(plain.GetSize() == streamed.GetStreamSize());
+            ZEL_FUZZ_CHECK(plain.GetSize() == 0 ||
+                           memcmp(plain.GetData(), data + streamed.GetStreamOffset(), plain.GetSize()) == 0);
+        }
+    }
+    for (Resource* r : held)
+        manager.Release(r);
+    manager.Purge(0);
+    ZEL_FUZZ_CHECK(manager.GetCacheSize() == 0);
+    return 0;
+}
