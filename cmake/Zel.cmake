@@ -33,6 +33,10 @@ function(zel_tests name folder)
   # gtest_discover_tests (CMake 3.25), each eating one level of escaping of
   # the separators; with fewer, every test gets only the first variable.
   set(sep "\\\\\\\\\\\\\\;")
+  set(san "")
+  if(ZEL_SANITIZE)
+    set(san "${sep}LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp${sep}UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
   # Tests named "...Exhaustive..." walk whole spaces of cases: they get the label
   # "long", which the sanitizer build's run leaves out (ctest -LE long).
   gtest_discover_tests(tests_${name}
@@ -41,12 +45,12 @@ function(zel_tests name folder)
     TEST_FILTER "-*Exhaustive*"
     TEST_LIST tests_${name}_short
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${san}")
   gtest_discover_tests(tests_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "*Exhaustive*"
     TEST_LIST tests_${name}_long
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS long)
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${san}" LABELS long)
 endfunction()

@@ -1,6 +1,7 @@
 #include "shell/UserFiles.h"
 
 #include "zellib/platform/Debug.h"
+#include "zellib/platform/SafeWrite.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,23 +51,5 @@ fs::path GetUserFilePath(const char* name) {
 bool WriteFileReplacing(const fs::path& path, const void* data, size_t size) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path tmp = path;
-    tmp += ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (!f) {
-        DebugPrintf("Cannot create %s\r\n", tmp.c_str());
-        return false;
-    }
-    bool ok = size == 0 || fwrite(data, 1, size, f) == size;
-    ok = fflush(f) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (ok) {
-        fs::rename(tmp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        DebugPrintf("Cannot write %s\r\n", path.c_str());
-        fs::remove(tmp, ec);
-    }
-    return ok;
+    return WriteFileSafely(path.string(), data, size);
 }

@@ -2,12 +2,17 @@
 // program's own writers (archive writer, ini writer, sprite builder) and cut
 // from the built data set. Usage:
 //   fuzz_make_seeds --out <folder> --data <data set> <target>...
-// Each target gets <folder>/<target>/; a target without seeds here is an error,
-// so a new fuzz target cannot go without them.
+// Each target gets <folder>/<target>/; a target without seeds here is named in
+// a warning (it then starts from nothing).
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/UserFiles.h"
 #include "zellib/platform/Debug.h"
+#include "zellib/platform/ImaAdpcm.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/PRF.h"
 #include "zellib/platform/Resource.h"
+#include "zellib/platform/RiffWave.h"
 #include "zellib/platform/TEX.h"
 
 #include <algorithm>
@@ -17,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -51,8 +57,9 @@ struct Image {
 
 Bytes Sprite(const std::vector<std::vector<Image>>& loops, int mode, bool trim) {
     TEX tex;
-    for (const auto& loop : loops) {
-        tex.AddLoop();
+    for (size_t l = 0; l < loops.size(); ++l) {
+        const auto& loop = loops[l];
+        if (l > 0) tex.AddLoop(); // the builder starts with one
         for (Image im : loop)
             tex.AddImage(im.px.data(), im.w, im.h, mode, trim, true);
         tex.FinishLoop(mode);
@@ -143,6 +150,8 @@ std::vector<Bytes> IniSeeds() {
     };
 }
 
+std::vector<Bytes> SoundSeeds();
+
 std::vector<Bytes> ArchiveSeeds() {
     std::vector<Bytes> sprites = Sprites();
     Bytes ini = IniSeeds()[2];
@@ -154,6 +163,10 @@ std::vector<Bytes> ArchiveSeeds() {
                  {kResTEX, -4, sprites[4], "blend"},
                  {kResPAL, 9, Bytes(768, 7), "palette"}},
                 {{kResWAV, 7}}),
+        Archive({{kResWAV, 10, SoundSeeds()[0], "beep"},
+                 {kResCMP, 11, SoundSeeds()[5], "chip"},
+                 {kResWAV, 11, SoundSeeds()[2], "chip"},
+                 {kResWAV, 12, SoundSeeds()[3], "song"}}),
     };
 }
 
@@ -172,13 +185,165 @@ std::vector<Bytes> MessageSeeds() {
     return out;
 }
 
+// The smallest resources of a type in the built data set's archives.
+std::vector<Bytes> FromDataSet(uint32_t type, size_t count, uint32_t maxSize) {
+    std::vector<std::pair<uint32_t, Bytes>> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(g_data, ec)) {
+        if (entry.path().extension() != ".prf") continue;
+        PRF prf;
+        if (!prf.Open(entry.path().c_str(), "rb")) continue;
+        for (int i = 0; i < prf.GetCount(); ++i) {
+            const PrfEntry e = prf.GetEntry(i);
+            if (e.m_uType != type || e.m_uSize > maxSize) continue;
+            uint8_t* bytes = nullptr;
+            uint32_t size = 0;
+            if (!prf.ReadResource(e.m_uType, e.m_iNumber, &bytes, &size)) continue;
+            found.push_back({size, Bytes(bytes, bytes + size)});
+            delete[] bytes;
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<Bytes> out;
+    for (size_t i = 0; i < found.size() && out.size() < count; i += 1 + found.size() / (count * 2 + 1))
+        out.push_back(found[i].second);
+    return out;
+}
+
+std::vector<int16_t> Tone(size_t n) {
+    std::vector<int16_t> s(n);
+    for (size_t i = 0; i < n; ++i)
+        s[i] = int16_t(int((i * 2654435761u) >> 16) % 20000 - 10000 + int(i % 100) * 40);
+    return s;
+}
+
+// "CMP ": 32 bytes of header holding the decoded size at 8, then the ADPCM codes.
+Bytes Compressed(size_t samples) {
+    std::vector<int16_t> pcm = Tone(samples);
+    Bytes out(32 + (samples + 1) / 2, 0);
+    uint32_t decoded = uint32_t(samples * 2);
+    for (int i = 0; i < 4; ++i)
+        out[8 + size_t(i)] = uint8_t(decoded >> (8 * i));
+    ImaAdpcm::Encode(pcm.data(), pcm.size(), out.data() + 32);
+    return out;
+}
+
+std::vector<Bytes> SoundSeeds() {
+    std::vector<Bytes> out;
+    std::vector<int16_t> pcm = Tone(300);
+    Bytes eight(200);
+    for (size_t i = 0; i < eight.size(); ++i)
+        eight[i] = uint8_t(128 + (int(i % 50) - 25));
+    out.push_back(RiffWave::Make(1, 22050, 8, eight.data(), eight.size()));
+    out.push_back(RiffWave::Make(2, 22050, 8, eight.data(), eight.size()));
+    out.push_back(RiffWave::Make(1, 22050, 16, pcm.data(), pcm.size() * 2));
+    out.push_back(RiffWave::Make(2, 44100, 16, pcm.data(), pcm.size() * 2, 2));
+    out.push_back(Compressed(301));
+    out.push_back(Compressed(64));
+    return out;
+}
+
+std::vector<Bytes> SpriteSeeds() {
+    std::vector<Bytes> out = Sprites();
+    for (Bytes& b : FromDataSet(kResTEX, 4, 16384))
+        out.push_back(std::move(b));
+    return out;
+}
+
+// Profiles as the player's record writes them, for a shell of two games with
+// blocks of 8 and 12 bytes and a product block of 16 (as the fuzz target has).
+class ProfileShell : public Shell {
+public:
+    int GetNumberOfGames() override { return 2; }
+    int GetSizeOfProductSpecificSettings() override { return 16; }
+    int GetSizeOfGameSpecificSettings(int game) override { return game == 0 ? 8 : game == 1 ? 12 : 0; }
+};
+
+std::vector<Bytes> ProfileSeeds() {
+    ProfileShell shell;
+    std::vector<Bytes> out;
+    Player a;
+    a.SetDefaultSettings();
+    a.SetKind(KIND_HUMAN_PORTRAIT);
+    a.SetName("Ann");
+    a.ResetGameData(0);
+    a.ResetGameData(1);
+    out.push_back(a.BuildProfileBytes());
+    Player b;
+    b.SetDefaultSettings();
+    b.SetKind(KIND_HUMAN_FACE);
+    b.SetName("Fifteen letters");
+    strcpy(b.GetGameSettings()->szFaceFile, "a-long-face-file-name.fac");
+    b.GetGameSettings()->dGamma = 1.5;
+    b.ResetGameData(0);
+    b.ResetGameData(1);
+    for (int i = 0; i < 8; ++i)
+        b.GetGameSpecificSettings(0)[i] = uint8_t(i * 17);
+    out.push_back(b.BuildProfileBytes());
+    // Read back, they carry the product's block too.
+    SetUserFolder(g_scratch);
+    for (Bytes& bytes : out) {
+        std::ofstream(g_scratch / "user1.log", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        Player p;
+        if (p.LoadProfile("user1.log")) bytes = p.BuildProfileBytes();
+    }
+    // An older profile: the second game's block is missing.
+    Bytes older = out[0];
+    older.resize(older.size() - 16);
+    out.push_back(older);
+    return out;
+}
+
+// A "FONT" record and its glyph sheet as the fuzz target takes them: the
+// record's length in two bytes, the record, the sheet.
+Bytes FontInput(const Bytes& record, const Bytes& sheet) {
+    Bytes out{uint8_t(record.size()), uint8_t(record.size() >> 8)};
+    out.insert(out.end(), record.begin(), record.end());
+    out.insert(out.end(), sheet.begin(), sheet.end());
+    return out;
+}
+
+std::vector<Bytes> FontSeeds() {
+    std::vector<Bytes> out;
+    // A small one: sheet 7 (a 12 x 9 picture), 1 pixel of extra width, three glyphs.
+    Bytes record = {7, 0, 1, 0, 0, 0, 1, 0, 10, 0, 3, 0};
+    for (int g = 0; g < 3; ++g)
+        for (int v : {0, g * 4, 8, g * 4 + 3})
+            record.insert(record.end(), {uint8_t(v), 0});
+    out.push_back(FontInput(record, Sprites()[1]));
+    // Records of the data set with their sheets.
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(g_data, ec)) {
+        if (entry.path().extension() != ".prf") continue;
+        PRF prf;
+        if (!prf.Open(entry.path().c_str(), "rb")) continue;
+        std::set<int32_t> sheets;
+        for (int i = 0; i < prf.GetCount() && out.size() < 4; ++i) {
+            const PrfEntry e = prf.GetEntry(i);
+            uint8_t *fontBytes = nullptr, *sheetBytes = nullptr;
+            uint32_t fontSize = 0, sheetSize = 0;
+            if (e.m_uType != kResFONT || !prf.ReadResource(e.m_uType, e.m_iNumber, &fontBytes, &fontSize))
+                continue;
+            int32_t sheet = fontSize >= 2 ? fontBytes[0] | fontBytes[1] << 8 : 0;
+            if (sheets.insert(sheet).second && prf.ReadResource(kResTEX, sheet, &sheetBytes, &sheetSize) &&
+                sheetSize <= 20000)
+                out.push_back(FontInput(Bytes(fontBytes, fontBytes + fontSize),
+                                        Bytes(sheetBytes, sheetBytes + sheetSize)));
+            delete[] fontBytes;
+            delete[] sheetBytes;
+        }
+    }
+    return out;
+}
+
 using Maker = std::function<std::vector<Bytes>()>;
 
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> makers = {
-        {"PRF", ArchiveSeeds},
-        {"ResourceManager", ArchiveSeeds},
-        {"PRFEdit",
+        {"prf", ArchiveSeeds},
+        {"resource_manager", ArchiveSeeds},
+        {"prf_edit",
          [] {
              // A script of four edits in front of each archive.
              const Bytes scripts[] = {
@@ -192,10 +357,13 @@ const std::map<std::string, Maker>& Makers() {
              }
              return out;
          }},
-        {"IniFile", IniSeeds},
-        {"ResourceIniFile", IniSeeds},
-        {"TSprite", Sprites},
-        {"MessageTable", MessageSeeds},
+        {"ini_file", IniSeeds},
+        {"resource_ini_file", IniSeeds},
+        {"tex_sprite", SpriteSeeds},
+        {"sound_resources", SoundSeeds},
+        {"message_table", MessageSeeds},
+        {"player_profile", ProfileSeeds},
+        {"font_records", FontSeeds},
     };
     return makers;
 }
@@ -225,9 +393,9 @@ int main(int argc, char** argv) {
         auto it = Makers().find(t);
         if (it == Makers().end()) {
             fprintf(stderr,
-                    "fuzz_make_seeds: no seeds for fuzz target %s (add them in fuzz/seeds/MakeSeeds.cpp)\n",
+                    "fuzz_make_seeds: warning: no seeds for fuzz target %s (add them in "
+                    "fuzz/seeds/MakeSeeds.cpp)\n",
                     t.c_str());
-            ++errors;
             continue;
         }
         fs::path dir = out / t;

@@ -18,9 +18,14 @@ Resource* CreateResourceOfType(uint32_t type, int32_t number, ResourceManager* m
         delete compressed;
         return new Sound(number, manager);
     }
-    case kResSONG:
-        // A song's own type is "WAV "; the program starts songs through the sound manager instead.
-        return new Song(number, manager);
+    case kResSONG: {
+        // A song streams a "WAV " resource; the program starts songs through the sound
+        // manager instead. Cached as "SONG", so that the cache finds it again and never
+        // hands it out as a sound effect of that number.
+        Song* song = new Song(number, manager);
+        song->SetType(kResSONG);
+        return song;
+    }
     case kResTEX:
         return new TSprite(type, number, manager, Resource::kMemory);
     default:

@@ -1,9 +1,9 @@
 // The message table "strings.txt": parsing, lookups with the expansion codes,
 // cut copies, and the checked formatter over every text with arguments of
 // every kind (the texts come from outside and are never trusted as formats).
-#include "shell/MessageTable.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "shell/MessageFormat.h"
+#include "shell/MessageTable.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,13 @@
 // Resources as the program gets them: the manager finds the archive in its
-// folder, and every entry is loaded into memory (through the class the
-// factory makes for its type: sprites, and sounds as they come) and opened as
-// a stream. Both must give the archive's own bytes.
-#include "zellib/platform/ResourceManager.h"
+// folder, and every entry is loaded into memory through the class the factory
+// makes for its type (sprites; sounds, compressed or not; songs, read through
+// to the end) and opened as a stream; a plain load and the stream must give
+// the archive's own bytes.
 #include "fuzz/support/FuzzSupport.h"
 #include "zellib/platform/PRF.h"
+#include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/Song.h"
+#include "zellib/platform/VSound.h"
 
 #include <cstring>
 #include <vector>
@@ -31,6 +34,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         held.push_back(r);
         ZEL_FUZZ_CHECK(manager.Get(e.m_uType, e.m_iNumber) == r);
         manager.Release(r);
+        // A sound is asked for as "WAV " whether it is stored compressed or not.
+        if (e.m_uType == kResCMP || e.m_uType == kResWAV) {
+            VSound* sound = static_cast<VSound*>(manager.Get(kResWAV, e.m_iNumber));
+            ZEL_FUZZ_CHECK(sound != nullptr);
+            if (sound->GetData()) {
+                uint32_t bytes = uint32_t(SoundFormatBytesPerFrame(sound->m_iFormat)) * sound->m_uFrames;
+                ZEL_FUZZ_CHECK(bytes > 0);
+                const uint8_t* p = static_cast<const uint8_t*>(sound->GetData());
+                volatile uint8_t sum = 0;
+                sum = sum + p[0] + p[bytes - 1]; // the first and last sample bytes exist
+            }
+            held.push_back(sound);
+        }
+        if (e.m_uType == kResWAV) {
+            Song song(e.m_iNumber, &manager);
+            uint8_t buf[4096];
+            uint32_t at = 0;
+            for (int k = 0; k < 64 && song.HasData(); ++k) {
+                size_t n = song.ReadData(at, buf, sizeof buf);
+                ZEL_FUZZ_CHECK(n <= sizeof buf && at + n <= song.GetDataSize());
+                if (n == 0) break;
+                at += uint32_t(n);
+            }
+        }
 
         Resource streamed(e.m_uType, e.m_iNumber, &manager, Resource::kStreamed);
         if (FILE* f = streamed.GetFile()) {

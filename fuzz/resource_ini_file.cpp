@@ -1,8 +1,8 @@
 // "INI " resources (the face maker's part tables), loaded as loose files the
 // way the data folders hold them. Sections and keys are those the text names;
 // an object that has cached where its section starts must answer as a fresh one.
-#include "zellib/platform/ResourceIniFile.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "zellib/platform/ResourceIniFile.h"
 #include "zellib/platform/ResourceManager.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 // Ini files as the program reads and rewrites them (the settings). Sections
 // and keys are looked up by the names the file itself holds; then a key is
 // written and must read back, while another key keeps its value.
-#include "zellib/platform/IniFile.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "zellib/platform/IniFile.h"
 
 #include <cstring>
 #include <string>
