@@ -31,7 +31,7 @@ public:
     const char* GetTitle() override { return "%s - %s"; }
     const char* GetQuitText() override { return "Quit %s?"; }
     const char* GetQuitCaption() override { return "Quit"; }
-    bool AreSoundEffectsOn() override { return false; }
+    bool AreSoundEffectsOn() override { return soundEffectsOn; }
     int32_t GetMenuItemPicture(int32_t) override { return 0; }
     int32_t GetDropListItemPicture(int32_t) override { return 0; }
     int32_t GetMenuTextFont() override { return 31; }
@@ -53,6 +53,7 @@ public:
     }
 
     std::function<zelRoom*(int32_t)> roomFactory;
+    bool soundEffectsOn = false;
     int dialogOpened = 0;
     int dialogClosed = 0;
 };

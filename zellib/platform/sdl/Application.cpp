@@ -2,6 +2,8 @@
 
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/VSound.h"
+#include "zellib/platform/VSoundManager.h"
 #include "zellib/platform/Windows1252.h"
 #include "zellib/platform/WindowInput.h"
 #include "zellib/platform/sdl/PrintJob.h"
@@ -117,6 +119,9 @@ bool Application::IsHeadless() const {
 bool Application::Init() {
     m_poTimer = new Timer;
     if (!m_sSettingsPath.empty()) OpenSettings(m_sSettingsPath.c_str());
+    // Sounds end on the program's own tick, and load at the width the start-up found.
+    SetSoundClock([this] { return m_poTimer ? int32_t(m_poTimer->GetTicks()) : 0; });
+    SetSoundSampleWidth(m_ucSoundSampleWidth);
     m_poSoundManager = new SoundManager;
     m_bInitialisedByUs = true;
     return VApplication::Init();
@@ -125,6 +130,7 @@ bool Application::Init() {
 void Application::Exit() {
     delete m_poSoundManager;
     m_poSoundManager = nullptr;
+    SetSoundClock(nullptr);
     delete m_poTimer;
     m_poTimer = nullptr;
     CloseSettings();
