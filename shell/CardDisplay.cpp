@@ -2,6 +2,7 @@
 
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "zellib/zelEvent.h"
 #include "zellib/platform/Assert.h"
 
 namespace {
@@ -63,4 +64,67 @@ int32_t GetCardCel(CardValue card) {
     if (rank == RANK_ACE_LOW) rank = RANK_ACE;
     int32_t cel = (GetSuit(card) - 1) * 13 + rank - 2;
     return cel < 0 ? 0 : cel;
+}
+
+bool g_bCardHeld = false;
+
+CardDisplay::CardDisplay(zelObject* owner, zelPlane* plane) : m_pOwner(owner) {
+    m_bDraggable = true;
+    if (plane) m_pPlane = plane;
+    Init();
+}
+
+CardDisplay::~CardDisplay() = default;
+
+bool CardDisplay::AcceptsMouseDown(zelEvent*) { return IsClickable(); }
+
+bool CardDisplay::AcceptsRightMouseDown(zelEvent*) { return !g_bCardHeld && IsClickable(); }
+
+void CardDisplay::OnMouseDown(zelEvent* event) {
+    if (IsTracking() || !OnMe(event)) return;
+    StartTracking(event);
+    event->m_bClaimed = true;
+    g_bCardHeld = true;
+    if (m_bDraggable) {
+        // The card is held by the point where it was taken.
+        m_iGrabX = event->m_iX - m_iAnchorX;
+        m_iGrabY = event->m_iY - m_iAnchorY;
+        m_iDragOriginX = m_iAnchorX;
+        m_iDragOriginY = m_iAnchorY;
+        m_iPriorityBeforeDrag = GetPriority();
+        SetPriority(GetDragPriority());
+    }
+}
+
+void CardDisplay::OnMouseMove(zelEvent* event) {
+    if (OnMe(event)) event->m_bClaimed = true;
+    if (IsTracking() && m_bDraggable) MoveTo(event->m_iX - m_iGrabX, event->m_iY - m_iGrabY);
+}
+
+void CardDisplay::OnMouseUp(zelEvent* event) {
+    StopTracking(event);
+    if (OnMe(event)) event->m_bClaimed = true;
+    OnClicked();
+    g_bCardHeld = false;
+}
+
+void CardDisplay::OnRightMouseDown(zelEvent* event) {
+    if (IsTracking() || g_bCardHeld) return;
+    if (OnMe(event)) {
+        // A right click is over at once: no release is awaited.
+        StartTracking(event);
+        StopTracking(event);
+        event->m_bClaimed = true;
+    }
+    OnRightClicked();
+}
+
+void CardDisplay::Show() {
+    if (m_wCard == 0) {
+        Hide();
+        return;
+    }
+    SetView(GetPicture());
+    SetCel(GetCel());
+    zelActor::Show();
 }

@@ -1,6 +1,8 @@
 #include "shell/Player.h"
 
 #include "shell/Character.h"
+#include "shell/Room.h"
+#include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/StartupValues.h"
 #include "shell/UserFiles.h"
@@ -66,7 +68,7 @@ int ProductBlockSize() {
 int RoomOrCurrent(int room) {
     if (room != -1) return room;
     Shell* shell = TheShell();
-    return shell ? shell->GetCurrentRoomNumber() : -1;
+    return shell ? shell->GetCurrentRoomNum() : -1;
 }
 
 // A profile read from its bytes: what the file holds, and how far it is sound.
@@ -293,9 +295,22 @@ void Player::CreateCharacter(int character, zelPlane* plane, bool flag) {
         SetCharacter(character);
     }
     DeleteCharacter();
+    Shell* shell = TheShell();
+    if (!plane && shell) plane = shell->GetMainPlane();
     m_poCharacter = new Character();
     m_poCharacter->Setup(this, plane, flag);
-    m_poCharacter->SetPosition(0, 0);
+    Room* room = shell ? shell->GetCurrentRoom() : nullptr;
+    int x = 0, y = 0;
+    if (room && shell->IsGameRoom(-1)) {
+        int32_t limits[NUM_PLAYER_LIMITS] = {};
+        shell->GetPlayerCountLimits(shell->GetCurrentRoomNum(), limits, -1);
+        if (m_iSeat >= 0 && m_iSeat < limits[LIMIT_SEATS_TO_FILL]) {
+            x = room->GetSeatX(m_iSeat);
+            y = room->GetSeatY(m_iSeat);
+        }
+    }
+    m_poCharacter->SetPosition(x, y);
+    if (room && room->ShowsCharacters()) m_poCharacter->UpdatePictures(true, 0);
 }
 
 void Player::DeleteCharacter() {

@@ -1,9 +1,17 @@
 #include "shell/Shell.h"
 
 #include "shell/MessageTable.h"
+#include "shell/CreditsRoom.h"
+#include "shell/ExitScreenRoom.h"
+#include "shell/InternetOrCDRoom.h"
+#include "shell/IntroMovieRoom.h"
+#include "shell/MainScreenRoom.h"
 #include "shell/Player.h"
+#include "shell/Room.h"
 #include "shell/RoomInterface.h"
+#include "shell/SyncViewerRoom.h"
 #include "shell/ShellUtilities.h"
+#include "shell/Startup.h"
 #include "shell/StartupValues.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Debug.h"
@@ -12,17 +20,16 @@
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
+#include "zellib/platform/sdl/SystemServices.h"
+#include "zellib/zelEvent.h"
+#include "zellib/zelPlane.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <spawn.h>
 #include <string>
 #include <strings.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 Shell* g_poProductShell = nullptr;
 ProductStrings g_oProductStrings;
@@ -44,50 +51,15 @@ void CopyCut(char* out, size_t size, const char* text) {
     out[n] = 0;
 }
 
-// Children of the desktop opener are reaped on the next launch.
-std::vector<pid_t>& OpenerChildren() {
-    static std::vector<pid_t> children;
-    return children;
-}
-
-bool LaunchWithDesktopOpener(const char* address) {
-    auto& children = OpenerChildren();
-    children.erase(std::remove_if(children.begin(), children.end(),
-                                  [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
-                   children.end());
-    // Started directly with the address as its only argument: no shell sees it.
-    char program[] = "xdg-open";
-    std::string arg = address;
-    char* argv[] = {program, arg.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-        DebugPrintf("Cannot start xdg-open for %s\r\n", address);
-        return false;
-    }
-    children.push_back(pid);
-    return true;
-}
-
 DocumentOpener& Opener() {
     static DocumentOpener opener;
     return opener;
 }
 
-bool IsWebAddress(const char* url) {
-    if (!url) return false;
-    size_t skip;
-    if (!strncasecmp(url, "http://", 7))
-        skip = 7;
-    else if (!strncasecmp(url, "https://", 8))
-        skip = 8;
-    else
-        return false;
-    if (!url[skip]) return false;
-    for (const char* p = url; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (c <= 32 || c == 127) return false;
-    }
-    return true;
+// The program's own folder (where "ambrel.inf" lies).
+std::filesystem::path ProgramFolder() {
+    const std::string& folder = GetStartupState().programFolder;
+    return folder.empty() ? GetProgramFolder() : std::filesystem::path(folder);
 }
 
 bool IsProductId(const char* id) {
@@ -95,22 +67,6 @@ bool IsProductId(const char* id) {
     for (const char* p = id; *p; ++p)
         if (!isalnum(static_cast<unsigned char>(*p)) && *p != '-' && *p != '_') return false;
     return true;
-}
-
-// A file inside the program's folder (the data set and its documents).
-bool IsOwnDocument(const char* path) {
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::weakly_canonical(GetProgramFolder(), ec);
-    if (ec || folder.empty()) return false;
-    std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
-    if (ec || !std::filesystem::is_regular_file(file, ec)) return false;
-    auto rel = file.lexically_relative(folder);
-    return !rel.empty() && *rel.begin() != "..";
-}
-
-void LeaveFullScreen() {
-    VWindow* window = g_poApplication ? g_poApplication->m_poWindow : nullptr;
-    if (window && window->IsFullScreen()) window->GoWindowed(false);
 }
 
 } // namespace
@@ -122,21 +78,29 @@ DocumentOpener SetDocumentOpener(DocumentOpener opener) {
 }
 
 bool OpenDocumentWithOpener(const char* address) {
-    if (!address || !*address) return false;
-    LeaveFullScreen();
+    // Only web addresses and the data folder's own files reach the desktop.
+    std::string argument;
+    std::string why = CheckDocumentTarget(address, &argument);
+    if (!why.empty()) {
+        DebugPrintf("Not opening %s: %s\n", address ? address : "(null)", why.c_str());
+        return false;
+    }
     DocumentOpener opener = Opener();
-    if (opener) return opener(address);
-    return LaunchWithDesktopOpener(address);
+    if (!opener) return ::OpenDocument(argument.c_str());
+    VWindow* window = g_poApplication ? g_poApplication->m_poWindow : nullptr;
+    if (window && window->IsFullScreen()) window->GoWindowed(false);
+    return opener(argument.c_str());
 }
 
-Shell::Shell(int width, int height) : m_iWidth(width), m_iHeight(height) {
+Shell::Shell(int width, int height) : zelShell(width, height) {
     g_poProductShell = this;
     ZEL_ASSERT(GetNumberOfGames() < MAX_POSSIBLE_GAMES);
     ZEL_ASSERT(GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS);
 }
 
 Shell::~Shell() {
-    for (void*& sound : m_apSounds) sound = nullptr;
+    DisposeRoom(-1);
+    for (zelSound*& sound : m_apSounds) sound = nullptr;
     // The players were deleted by DeletePlayersAndGames; only the array is left.
     delete[] m_ppSeats;
     m_ppSeats = nullptr;
@@ -148,6 +112,7 @@ Shell::~Shell() {
 }
 
 void Shell::Init() {
+    zelShell::Init();
     if (!m_ppSeats) {
         // Seat 0 is the logged-in player's, whatever the games need.
         m_iNumSeats = std::max(1, GetMaxPlayersOverAllGames());
@@ -178,7 +143,9 @@ void Shell::Init() {
         SetNewRoom(GetFirstRoom());
 }
 
-const char* Shell::GetKeyName(int key) {
+const char* Shell::GetString(int32_t number) { return ::GetString(number); }
+
+const char* Shell::GetKeyName(int32_t key) {
     switch (key) {
     case 1: return ::GetString(500030);
     case 8: return ::GetString(500025);
@@ -258,7 +225,7 @@ int Shell::GetMaxPlayersOverAllGames() {
 }
 
 void Shell::AddResourceFolders() {
-    std::string folder = GetProgramFolder().string();
+    std::string folder = ProgramFolder().string();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     AddResourceFolder((folder + "resource").c_str());
     AddResourceFolder(folder.empty() ? "./" : folder.c_str());
@@ -267,7 +234,7 @@ void Shell::AddResourceFolders() {
 }
 
 void Shell::AddResourceFolders2() {
-    std::string folder = GetProgramFolder().string();
+    std::string folder = ProgramFolder().string();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     AddPrfFolder((folder + "resource").c_str());
     AddPrfFolder(folder.empty() ? "./" : folder.c_str());
@@ -338,11 +305,11 @@ bool Shell::IsValidGameRoom(int room) {
 }
 
 bool Shell::IsGameRoom(int room) {
-    if (room == -1) room = GetCurrentRoomNumber();
+    if (room == -1) room = GetCurrentRoomNum();
     return room != GetFirstRoom() && room >= 0 && room < GetNumberOfGames();
 }
 
-bool Shell::IsCurrentRoom(int room) { return room == GetCurrentRoomNumber(); }
+bool Shell::IsCurrentRoom(int room) { return room == GetCurrentRoomNum(); }
 
 bool Shell::OnGameRoomEvent(int game) {
     RoomInterface* ri = game >= 0 && game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
@@ -363,20 +330,81 @@ double Shell::GetGamma() {
 
 bool Shell::IsSpecialDebugModeOn() const { return g_bDebugMenu && g_bSpecialDebugMode; }
 
-void Shell::SetNewRoom(int room) {
+void Shell::SetNewRoom(int32_t room) {
     if (m_ppSeats && m_ppSeats[0]) ReleaseTemporaryPlayers();
-    m_iNewRoom = room;
+    zelShell::SetNewRoom(room);
+}
+
+void Shell::HandleEvent(zelEvent* event) {
+    if (event && event->m_iType == EVENT_KEY_UP && (event->m_ucKey == 'w' || event->m_ucKey == 'W') &&
+        (event->m_uModifiers & (MOD_CONTROL | MOD_SPECIAL_KEY))) {
+        g_bDebugMenu = !g_bDebugMenu;
+        Room* room = GetCurrentRoom();
+        if (room && room->HasMenuBar() && room->FindMenu(100000)) {
+            if (g_bDebugMenu)
+                room->ReplaceMenuItem(100010, 100002);
+            else
+                room->ReplaceMenuItem(100002, 100010);
+        }
+    }
+    zelShell::HandleEvent(event);
+}
+
+Room* Shell::CreateRoom(int room) {
+    switch (room) {
+    case ROOM_MAIN_SCREEN: return new MainScreenRoom();
+    case ROOM_INTRO_MOVIE: return new IntroMovieRoom();
+    case ROOM_CREDITS: return new CreditsRoom();
+    case ROOM_INTERNET_OR_CD: return new InternetOrCDRoom();
+    case ROOM_SYNC_VIEWER: return new SyncViewerRoom();
+    case ROOM_EXIT_SCREEN: return new ExitScreenRoom();
+    default: return nullptr;
+    }
+}
+
+void Shell::DisposeRoom(int32_t next) {
+    if (m_poCurrentRoom) AdjustPlanePalettes(int32_t(GetGamma() * 100.0), 0);
+    if (m_pMainPlane && m_pMainPlane->GetWindow()) m_pMainPlane->GetWindow()->DeleteDirtyRects();
+    zelShell::DisposeRoom(next);
+    m_poCurrentRoom = nullptr;
+    if (next == -1) return;
+    if (int32_t picture = GetRoomChangePicture()) {
+        // A picture covers the screen while the next room is built.
+        if (m_pMainPlane) {
+            m_pMainPlane->Open();
+            m_pMainPlane->SetPicture(picture, 0);
+            m_pMainPlane->Invalidate();
+        }
+    }
+    if (next == ROOM_SYNC_VIEWER)
+        if (Player* p = GetLoggedInPlayer()) p->GetGameSettings()->ucMusic = 0;
+    Room* room = CreateRoom(next);
+    if (!room) {
+        // A number no room answers to (a setting may name any): the first room instead.
+        ZEL_ASSERT_EXPR("room");
+        int first = GetFirstRoom();
+        if (first != next) {
+            m_iCurrentRoom = first;
+            room = CreateRoom(first);
+        }
+        if (!room) return;
+    }
+    m_poCurrentRoom = room;
+    room->Init();
 }
 
 void Shell::EnterGameRoom(int room, int option) {
     g_iPendingGameRoom = room;
     g_iPendingGameOption = option;
+    if (Room* current = GetCurrentRoom())
+        if (!current->ConfirmLeave()) return;
     if (IsValidGameRoom(room)) {
         int32_t limits[NUM_PLAYER_LIMITS] = {};
         if (RoomInterface* ri = GetGame(room)) ri->GetDefaultOptions(limits, option);
         int humans = CountHumanPlayers();
         if (humans < limits[LIMIT_MIN_HUMANS]) {
             ShowMessage(::GetString(93), ::GetString(94), ZMB_OK);
+            if (Room* current = GetCurrentRoom()) current->OpenLoginDialog(false, false, room, option, false);
             return;
         }
         if (humans > limits[LIMIT_MAX_HUMANS]) {
@@ -404,13 +432,15 @@ void Shell::GoToRoom(int room) {
 void Shell::OpenWebLink(const char* url) {
     if (!url || !*url) return;
     char id[101] = {};
-    std::filesystem::path inf = GetProgramFolder() / "ambrel.inf";
+    std::filesystem::path inf = ProgramFolder() / "ambrel.inf";
     IniFile ini(inf.c_str(), "Ident");
     ini.GetString("SubProductID", "", id, int(sizeof id));
     if (!id[0]) ini.GetString("ProductID", "", id, int(sizeof id));
     if (!id[0]) CopyCut(id, sizeof id, "2000");
     // Only a web address with a plain product id goes to the desktop.
-    if (!IsWebAddress(url) || !IsProductId(id)) {
+    bool web = (!strncasecmp(url, "http://", 7) || !strncasecmp(url, "https://", 8)) &&
+               CheckDocumentTarget(url, nullptr).empty();
+    if (!web || !IsProductId(id)) {
         DebugPrintf("Not opening the web link \"%s\" with id \"%s\"\r\n", url, id);
         return;
     }
@@ -419,12 +449,7 @@ void Shell::OpenWebLink(const char* url) {
 }
 
 void Shell::OpenDocument(const char* path) {
-    if (!path || !*path) return;
-    if (!IsWebAddress(path) && !IsOwnDocument(path)) {
-        DebugPrintf("Not opening the document \"%s\"\r\n", path);
-        return;
-    }
-    OpenDocumentWithOpener(path);
+    if (path && *path) OpenDocumentWithOpener(path);
 }
 
 int Shell::GetCommandForIndex(int index) { return index >= 0 && index <= 24 ? 100046 + index : -1; }

@@ -4,7 +4,6 @@
 // backgrounds and portraits. Almost every operation is a hook with a neutral
 // answer that the product's shell replaces.
 #pragma once
-#include "zellib/zelObject.h"
 #include "zellib/zelShell.h"
 
 #include <cstdint>
@@ -13,7 +12,9 @@
 
 class Character;
 class Player;
+class Room;
 class RoomInterface;
+class zelSound;
 
 constexpr int NUM_SHELL_SOUNDS = 10;
 constexpr int MAX_POSSIBLE_GAMES = 256;
@@ -92,23 +93,41 @@ using DocumentOpener = std::function<bool(const char* address)>;
 DocumentOpener SetDocumentOpener(DocumentOpener opener);
 bool OpenDocumentWithOpener(const char* address);
 
-class Shell : public zelObject {
+class Shell : public zelShell {
 public:
     explicit Shell(int width = 640, int height = 480);
     ~Shell() override;
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    // Seats, settings, the first room.
-    virtual void Init();
+    // ---- the engine shell's operations
+    // The main plane, seats, settings, the first room.
+    void Init() override;
+    // Ctrl+W flips the debug menu, then the engine routes the event.
+    void HandleEvent(zelEvent* event) override;
+    const char* GetString(int32_t number) override;
+    const char* GetKeyName(int32_t key) override;
+    const char* GetTitle() override;
+    const char* GetQuitText() override;
+    const char* GetQuitCaption() override;
+    // Computer characters leave their seats at every room change.
+    void SetNewRoom(int32_t room) override;
+    bool AreSoundEffectsOn() override;
+    int32_t GetMenuItemPicture(int32_t index) override { return (void)index, 0; }
+    int32_t GetDropListItemPicture(int32_t index) override { return (void)index, 0; }
+    int32_t GetMenuTextFont() override { return 2; }
+    int32_t GetMenuHiliteFont() override { return 2; }
+    int32_t GetMenuDisabledFont() override { return 2; }
+    int32_t GetSubMenuArrowPicture() override { return 3200009; }
+    int32_t GetCheckMarkPicture() override { return 3200010; }
+    uint32_t GetEtchDarkColor() override { return 120u | 124u << 8 | 161u << 16 | 0xFF000000u; }
+    uint32_t GetEtchLightColor() override { return 0xFFFFFFFFu; }
+    // Replaces the current room by a new one of number next (-1: none).
+    void DisposeRoom(int32_t next) override;
 
     // ---- texts, start-up and product switches
-    virtual const char* GetKeyName(int key);
-    virtual const char* GetTitle();
-    virtual const char* GetQuitText();
-    virtual const char* GetQuitCaption();
     virtual bool DeletePlayersAndGames();
-    virtual bool IsMemoryStatsOn() { return false; }
+    virtual bool IsMemoryStatsOn() { return IsShowMemoryStats(); }
     virtual void CacheProductStrings();
     virtual bool UseSingleInstanceMutex() { return true; }
     virtual bool UsesMainScreen() { return true; }
@@ -129,6 +148,9 @@ public:
         (void)room;
         return 0;
     }
+    // The rooms of the shell by number; null for any other.
+    virtual Room* CreateRoom(int room);
+    virtual Room* GetCurrentRoom() { return m_poCurrentRoom; }
     virtual int GetDefaultPlayerCount(int game);
     virtual int GetMaxPlayerCount(int game);
     virtual int GetSizeOfGameSpecificSettings(int game);
@@ -332,15 +354,6 @@ public:
     bool IsSpecialDebugModeOn() const;
     void ResetGameBlock(int game, uint8_t* block);
     void RunExternalGame(const char* text, const char* argument);
-    // The number of the room now shown, -1 before the first.
-    int GetCurrentRoomNumber() const { return m_iCurrentRoomNum; }
-    // The forced card back of the current room, 0 when it has none.
-    int32_t GetRoomCardBack() const { return m_iRoomCardBack; }
-    void SetRoomCardBack(int32_t picture) { m_iRoomCardBack = picture; }
-    // Room changes: recorded until the room change is carried out.
-    virtual void SetNewRoom(int room);
-    int GetNewRoom() const { return m_iNewRoom; }
-    void SetCurrentRoomNumber(int room) { m_iCurrentRoomNum = room; }
 
     // ---- non-virtual: seats and characters
     int GetNumSeats() const { return m_iNumSeats; }
@@ -368,7 +381,6 @@ public:
     uint8_t* GetCurrentGameSettings(int room = -1);
     bool SaveCurrentPlayer();
     bool IsAnimationOn();
-    bool AreSoundEffectsOn();
     bool IsSpeechOn(bool checkDisc);
     bool IsBackgroundMusicOn();
     int GetTalkLevel();
@@ -386,12 +398,8 @@ protected:
 
     Player** m_ppSeats = nullptr;
     int m_iNumSeats = 0;
-    void* m_apSounds[NUM_SHELL_SOUNDS] = {};
-    int m_iWidth;
-    int m_iHeight;
-    int m_iCurrentRoomNum = -1;
-    int m_iNewRoom = -1;
-    int32_t m_iRoomCardBack = 0;
+    zelSound* m_apSounds[NUM_SHELL_SOUNDS] = {};
+    Room* m_poCurrentRoom = nullptr;
 };
 
 // The shell: set by the constructor, cleared by the destructor.

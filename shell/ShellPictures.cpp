@@ -3,6 +3,7 @@
 // player's choices among them.
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
+#include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
@@ -177,7 +178,8 @@ int32_t Shell::GetHumanPicture(int index, bool leftOfCentre) {
 }
 
 int32_t Shell::GetPlayerCardBack() {
-    if (int32_t forced = GetRoomCardBack()) return forced;
+    if (Room* room = GetCurrentRoom())
+        if (int32_t forced = room->GetForcedCardBack()) return forced;
     Player* p = LoggedInForRead();
     return p ? p->GetGameSettings()->iCardBack : GetDefaultCardBack();
 }
@@ -208,7 +210,7 @@ void Shell::SetPlayerBackground(int32_t picture) {
 
 int32_t Shell::GetCurrentCardDeck() {
     if (IsGameRoom(-1)) {
-        int room = GetCurrentRoomNumber();
+        int room = GetCurrentRoomNum();
         RoomInterface* ri = room < GetNumberOfRegisteredGames() ? GetGame(room) : nullptr;
         if (int32_t own = ri ? ri->GetDeckDesign() : 0) return own;
     }

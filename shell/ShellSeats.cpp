@@ -315,7 +315,7 @@ int Shell::GetDelayValue(int kind) {
 
 int Shell::GetPerGameOptionByte(int room) {
     Player* p = GetLoggedInPlayer();
-    if (room == -1) room = GetCurrentRoomNumber();
+    if (room == -1) room = GetCurrentRoomNum();
     if (!p || room < 0 || room >= 256) return 0;
     return p->GetGameSettings()->aucGameOption[room];
 }
@@ -342,7 +342,7 @@ void Shell::GetPlayerCountLimits(int game, int32_t* limits, int option) {
 
 int Shell::SeatPlayersForRoom() {
     int32_t limits[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
-    GetPlayerCountLimits(GetCurrentRoomNumber(), limits, -1);
+    GetPlayerCountLimits(GetCurrentRoomNum(), limits, -1);
 
     int seated = 0;
     for (int seat = 0; seat < m_iNumSeats; ++seat) {

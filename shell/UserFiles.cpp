@@ -1,7 +1,9 @@
 #include "shell/UserFiles.h"
 
+#include "shell/Startup.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/SafeWrite.h"
+#include "zellib/platform/VApplication.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +31,11 @@ fs::path DefaultUserFolder() {
 void SetUserFolder(const fs::path& folder) { fs::path(folder).swap(UserFolder()); }
 
 fs::path GetUserFolder() {
-    if (UserFolder().empty()) UserFolder() = DefaultUserFolder();
-    return UserFolder();
+    // A folder set here (by a test) first, then the start-up's.
+    if (!UserFolder().empty()) return UserFolder();
+    if (g_poApplication && !g_poApplication->m_sUserFolder.empty()) return g_poApplication->m_sUserFolder;
+    if (!GetStartupState().userFolder.empty()) return GetStartupState().userFolder;
+    return DefaultUserFolder();
 }
 
 bool IsPlainFileName(const char* name) {

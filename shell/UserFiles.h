@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <filesystem>
 
-// By default a folder of the user's data directory ($XDG_DATA_HOME, else
-// ~/.local/share); the start-up or a test may point it elsewhere.
+// The start-up's user folder; by default a folder of the user's data
+// directory ($XDG_DATA_HOME, else ~/.local/share). A test may set its own.
 void SetUserFolder(const std::filesystem::path& folder);
 std::filesystem::path GetUserFolder();
 

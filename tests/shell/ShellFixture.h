@@ -4,6 +4,7 @@
 #pragma once
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
+#include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/StartupValues.h"
@@ -11,10 +12,13 @@
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/Random.h"
 #include "zellib/platform/VApplication.h"
+#include "zellib/platform/VTimer.h"
+#include "zellib/zelPlane.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,15 @@ public:
         m_apGames.clear();
         return true;
     }
+    // The test's rooms first, then the shell's own.
+    Room* CreateRoom(int room) override {
+        ++m_iRoomsCreated;
+        if (m_fnRooms)
+            if (Room* r = m_fnRooms(room)) return r;
+        return Shell::CreateRoom(room);
+    }
+    // As a room change would leave it, without a room.
+    void ForceCurrentRoom(int room) { m_iCurrentRoom = room; }
 
     TestGame* AddGame(TestGame* game) {
         m_apGames.push_back(game);
@@ -117,11 +130,40 @@ public:
     std::vector<int> m_aCharacters = {13, 14, 15, 16, 17, 18, 19, 20};
     int m_iPreferred = -1;
     std::vector<int32_t> m_aTracks;
+    std::function<Room*(int)> m_fnRooms;
+    int m_iRoomsCreated = 0;
+};
+
+// A room with the seat places, card back and answers a test gives it.
+class TestRoom : public Room {
+public:
+    int32_t GetSeatX(int seat) override { return 100 + seat * 10; }
+    int32_t GetSeatY(int seat) override { return 200 + seat; }
+    bool ShowsCharacters() override { return m_bShowsCharacters; }
+    int32_t GetForcedCardBack() override { return m_iForcedBack; }
+    bool ConfirmLeave() override {
+        ++m_iConfirms;
+        return m_bMayLeave;
+    }
+    void OpenLoginDialog(bool a, bool b, int room, int option, bool c) override {
+        m_aLogins.push_back({a, b, room, option, c});
+    }
+    struct Login {
+        bool showAll, asMain;
+        int room, option;
+        bool fillSeat;
+    };
+    bool m_bShowsCharacters = true;
+    int32_t m_iForcedBack = 0;
+    bool m_bMayLeave = true;
+    int m_iConfirms = 0;
+    std::vector<Login> m_aLogins;
 };
 
 class ShellFixture : public testing::Test {
 protected:
     void SetUp() override {
+        m_oApp.m_poTimer = &m_oTimer;
         m_oApp.Init();
         m_oApp.m_poRandom->SetSeed(1234);
         SetUserFolder(m_oUserDir.Path());
@@ -134,6 +176,18 @@ protected:
         FreeStrings();
         SetUserFolder({});
         SetLowMemory(false);
+        m_oApp.m_poTimer = nullptr;
+    }
+
+    // Advances the clock and runs one pass of the main loop.
+    void Pass(int ticks = 1) {
+        m_oTimer.Advance(ticks);
+        m_poShell->Doit();
+    }
+    // Carries out a room change to room now.
+    void GoTo(int room) {
+        m_poShell->SetNewRoom(room);
+        Pass();
     }
 
     // The shell with games of the given block sizes, initialised (seats made).
@@ -149,6 +203,7 @@ protected:
 
     std::filesystem::path UserFile(const char* name) const { return m_oUserDir / name; }
 
+    ManualTimer m_oTimer{1000};
     VApplication m_oApp;
     zeltest::TempDir m_oUserDir;
     TestShell* m_poShell = nullptr;

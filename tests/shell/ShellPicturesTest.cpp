@@ -114,7 +114,12 @@ TEST_F(PicturesTest, CardBackChoiceAndForcedBacks) {
     EXPECT_EQ(m_poShell->GetPlayerCardBack(), 3100350);
     m_poShell->SetPlayerCardBack(3100361);
     EXPECT_EQ(m_poShell->GetPlayerCardBack(), 3100361);
-    m_poShell->SetRoomCardBack(3100375);
+    m_poShell->m_fnRooms = [](int) {
+        TestRoom* r = new TestRoom();
+        r->m_iForcedBack = 3100375;
+        return r;
+    };
+    GoTo(5);
     EXPECT_EQ(m_poShell->GetPlayerCardBack(), 3100375);
     EXPECT_EQ(m_poShell->GetLoggedInPlayer()->GetGameSettings()->iCardBack, 3100361);
     m_poShell->SetPlayerCardDeck(27694);

@@ -27,7 +27,7 @@ protected:
 
     // Seats a room as the room's Init does.
     int SeatRoom(int room) {
-        m_poShell->SetCurrentRoomNumber(room);
+        m_poShell->ForceCurrentRoom(room);
         return m_poShell->SeatPlayersForRoom();
     }
 
@@ -230,7 +230,7 @@ TEST_F(SeatsTest, TheLoggedInPlayersOptions) {
     s->aucGameOption[2] = 0;
     EXPECT_EQ(m_poShell->GetPerGameOptionByte(2), 0);
     EXPECT_EQ(m_poShell->GetPerGameOptionByte(1), 1);
-    m_poShell->SetCurrentRoomNumber(2);
+    m_poShell->ForceCurrentRoom(2);
     EXPECT_EQ(m_poShell->GetPerGameOptionByte(), 0);
     EXPECT_EQ(m_poShell->GetCurrentGameSettings(), ada->GetGameSpecificSettings(2));
     EXPECT_EQ(m_poShell->GetPerGameOptionByte(300), 0);

@@ -110,7 +110,7 @@ TEST_F(ShellTest, GameQueries) {
     EXPECT_FALSE(m_poShell->IsValidGameRoom(2));
     EXPECT_FALSE(m_poShell->IsValidGameRoom(-1));
     EXPECT_FALSE(m_poShell->IsGameRoom(ROOM_MAIN_SCREEN));
-    m_poShell->SetCurrentRoomNumber(0);
+    m_poShell->ForceCurrentRoom(0);
     EXPECT_TRUE(m_poShell->IsGameRoom());
     EXPECT_TRUE(m_poShell->IsCurrentRoom(0));
 
@@ -151,7 +151,7 @@ TEST_F(ShellTest, EnteringAGameNeedsEnoughHumans) {
     MakeShell();
     m_poShell->Game(1)->m_aLimits = {4, 2, 4, 2, 4, 0, 2};
     m_poShell->SeatHuman(0, "Ada");
-    m_poShell->SetCurrentRoomNumber(ROOM_MAIN_SCREEN);
+    m_poShell->ForceCurrentRoom(ROOM_MAIN_SCREEN);
     m_poShell->SetNewRoom(ROOM_MAIN_SCREEN);
     MessageBoxCapture boxes;
     m_poShell->EnterGameRoom(1, 3);
@@ -262,7 +262,8 @@ TEST_F(ShellTest, TheWebLinkCarriesTheProductId) {
     m_poShell->OpenWebLink("https://dovra-casino.example/play");
     EXPECT_TRUE(opened.empty());
 
-    // Documents: web addresses and files of the program's own folder.
+    // Documents: web addresses and files of the data folder.
+    m_oApp.m_sDataFolder = program.Path().string();
     std::ofstream(program / "help.html") << "help";
     m_poShell->OpenDocument((program / "help.html").c_str());
     m_poShell->OpenDocument("/etc/hostname");
