@@ -187,6 +187,7 @@ void Shell::CacheProductStrings() {
     strcat(p.szProductFolderName, "/");
     CopyCut(p.szProductString12, sizeof p.szProductString12, GetProductString12());
     SetExpansionProductStrings(p.szProductTitle, p.szProductString2);
+    SetProductTexts(p.szProductTitle, p.szWindowTitle, GetVersionText());
 }
 
 int Shell::GetDefaultPlayerCount(int game) {

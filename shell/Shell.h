@@ -4,6 +4,7 @@
 // backgrounds and portraits. Almost every operation is a hook with a neutral
 // answer that the product's shell replaces.
 #pragma once
+#include "shell/Startup.h"
 #include "zellib/zelShell.h"
 
 #include <cstdint>
@@ -93,7 +94,7 @@ using DocumentOpener = std::function<bool(const char* address)>;
 DocumentOpener SetDocumentOpener(DocumentOpener opener);
 bool OpenDocumentWithOpener(const char* address);
 
-class Shell : public zelShell {
+class Shell : public zelShell, public StartupShell {
 public:
     explicit Shell(int width = 640, int height = 480);
     ~Shell() override;
@@ -126,10 +127,11 @@ public:
     void DisposeRoom(int32_t next) override;
 
     // ---- texts, start-up and product switches
-    virtual bool DeletePlayersAndGames();
-    virtual bool IsMemoryStatsOn() { return IsShowMemoryStats(); }
-    virtual void CacheProductStrings();
-    virtual bool UseSingleInstanceMutex() { return true; }
+    zelShell* GetEngineShell() override { return this; }
+    bool DeletePlayersAndGames() override;
+    bool IsMemoryStatsOn() override { return IsShowMemoryStats(); }
+    void CacheProductStrings() override;
+    bool UseSingleInstanceMutex() override { return true; }
     virtual bool UsesMainScreen() { return true; }
     virtual bool IsIntroMovieAllowed() { return true; }
     virtual bool HasFaceDemo() { return false; }
@@ -161,7 +163,7 @@ public:
     virtual const char* GetProductTitle() { return nullptr; }
     virtual const char* GetWindowTitle() { return nullptr; }
     virtual const char* GetVersionText() { return nullptr; }
-    virtual const char* GetMainPackageName() { return nullptr; }
+    const char* GetMainPackageName() override { return nullptr; }
     virtual const char* GetIniFileName() { return nullptr; }
     virtual const char* GetDiscMarkerFile() { return nullptr; }
     virtual const char* GetHelpFileName() { return nullptr; }
@@ -228,9 +230,9 @@ public:
     virtual const char* const* GetResourceFolderList() { return nullptr; }
     virtual const char* const* GetResourceFolderList2() { return nullptr; }
     virtual const char* const* GetResourcePackageList() { return nullptr; }
-    virtual void AddResourceFolders();
-    virtual void AddResourceFolders2();
-    virtual void AddResourcePackages();
+    void AddResourceFolders() override;
+    void AddResourceFolders2() override;
+    void AddResourcePackages() override;
 
     // ---- menus
     virtual int GetMenuFont() { return 0; }
