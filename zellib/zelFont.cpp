@@ -164,8 +164,15 @@ bool zelFont::SetFont(int32_t font, int32_t pointSize, uint32_t colour, int32_t 
     } else {
         LoadScalableFont(manager, pointSize, colour);
     }
+    m_iOwnLineHeight = m_rFontRecord.lineHeight;
+    m_iLineHeightOverride = lineHeightOverride;
     if (lineHeightOverride != -1) m_rFontRecord.lineHeight = int16_t(lineHeightOverride);
     return true;
+}
+
+void zelFont::SetLineHeightOverride(int32_t pixels) {
+    m_iLineHeightOverride = pixels;
+    m_rFontRecord.lineHeight = int16_t(pixels != -1 ? pixels : m_iOwnLineHeight);
 }
 
 void zelFont::LoadFontFont(ResourceManager* manager) {

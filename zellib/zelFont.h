@@ -91,6 +91,9 @@ public:
     int32_t GetFontKind() const { return m_iFontKind; }
     const FontRecord& GetRecord() const { return m_rFontRecord; }
     int32_t GetLineHeight() const { return m_rFontRecord.lineHeight; }
+    // A line height in place of the font's own (-1: the font's own again),
+    // from now on and for every font set later.
+    void SetLineHeightOverride(int32_t pixels);
     TSprite* GetGlyphSprite() const { return m_poGlyphSprite; }
     const GlyphRects* GetGlyphRects() const { return m_pGlyphRects; }
     const FTFontInfo& GetFTFontInfo() const { return m_rFTFontInfo; }
@@ -104,6 +107,8 @@ private:
     TSprite* GetSprite(ResourceManager* manager, uint32_t type, int32_t number);
 
     int32_t m_iFontNumber = -1;
+    int32_t m_iOwnLineHeight = 0;
+    int32_t m_iLineHeightOverride = -1;
     int32_t m_iFontKind = KIND_NONE;
     FontRecord m_rFontRecord;
     GlyphRects* m_pGlyphRects = nullptr;

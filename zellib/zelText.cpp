@@ -116,7 +116,10 @@ void zelText::SetTextOffset(int32_t x, int32_t y) {
 }
 
 void zelText::SetLineHeight(int32_t pixels) {
+    // At once, and kept for later fonts: waiting for the next font change
+    // would lose it when that font is the one already in use.
     m_iLineHeightOverride = pixels;
+    m_oFont.SetLineHeightOverride(pixels);
     Invalidate();
 }
 

@@ -58,7 +58,7 @@ public:
     void SetTextOffset(int32_t x, int32_t y);
     int32_t GetTextOffsetX() const { return m_iTextOffsetX; }
     int32_t GetTextOffsetY() const { return m_iTextOffsetY; }
-    // -1: the font's own; applied at the next SetFont.
+    // -1: the font's own; kept through later font changes.
     void SetLineHeight(int32_t pixels);
     // Opacity of the glyphs.
     void SetAlpha(uint8_t alpha);

@@ -262,3 +262,25 @@ TEST_F(FontTest, MissingFontFileLeavesTheTextWithoutAFont) {
     }
     data.App()->m_poResourceManager = saved;
 }
+
+TEST_F(FontTest, EveryFontOfTheDataSetLoads) {
+    // Every sprite font of the table, with a cel per character as high as its line.
+    for (int n = 0; n < FONT_TABLE_SIZE; ++n) {
+        const FontRecord r = GetFontTableEntry(n);
+        if (!r.resourceNumber || r.lineHeight < 0) continue;
+        zelFont f;
+        f.SetFont(n, -1, zelFont::DEFAULT_COLOR);
+        ASSERT_NE(f.GetGlyphSprite(), nullptr) << "font " << n;
+        EXPECT_EQ(f.GetGlyphSprite()->GetNumCels(0), 191) << "font " << n;
+        EXPECT_EQ(f.GetGlyphSprite()->GetHeight(0, 'g' - 32), r.lineHeight) << "font " << n;
+    }
+    // Every FONT font the program's texts name, each its own (not font 2).
+    for (int n : {2, 4, 5, 32, 40, 42, 43, 44, 45, 46, 52, 53, 55, 56, 59, 60, 108, 110}) {
+        zelFont f;
+        f.SetFont(n, -1, zelFont::DEFAULT_COLOR);
+        EXPECT_EQ(f.GetFontNumber(), n);
+        ASSERT_NE(f.GetGlyphSprite(), nullptr) << "FONT " << n;
+        EXPECT_EQ(f.GetCharHeight('g'), f.GetLineHeight()) << "FONT " << n;
+        EXPECT_GT(f.GetCharWidth(0xAA), 0) << "FONT " << n << " has the trade mark";
+    }
+}

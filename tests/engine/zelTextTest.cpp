@@ -58,6 +58,16 @@ TEST_F(TextLayoutTest, NewTextDefaults) {
     EXPECT_STREQ(t.GetText(), "-42");
 }
 
+TEST_F(TextLayoutTest, LineHeightOverride) {
+    // Given with the font already in use (31 is every text's first font).
+    zelText* t = MainPlane()->AddText(nullptr, -1, "a", 31, 50, 50, 0, 0, 1, 5, 16);
+    EXPECT_EQ(t->GetLineHeight(), 16);
+    t->SetFont(56);
+    EXPECT_EQ(t->GetLineHeight(), 16) << "kept for the next font";
+    t->SetLineHeight(-1);
+    EXPECT_EQ(t->GetLineHeight(), 17) << "FONT 56's own";
+}
+
 TEST_F(TextLayoutTest, SameTextAgainChangesNothing) {
     zelText* t = AddText("same", 200, 100, 20, 5);
     Flush();
