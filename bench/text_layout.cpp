@@ -38,8 +38,9 @@ public:
 };
 
 std::string Paragraph() {
-    const std::string words = "The dealer turns the last card and the table waits while the chips are counted "
-                              "twice before the winners are paid and a new hand begins. ";
+    const std::string words =
+        "The dealer turns the last card and the table waits while the chips are counted "
+        "twice before the winners are paid and a new hand begins. ";
     std::string text;
     while (text.size() < 400)
         text += words;
@@ -62,7 +63,8 @@ void Run(benchmark::State& state, int32_t font, int32_t pointSize) {
         // A first text of the same font, size and colour warms the glyph cache.
         zelText warm;
         warm.SetFont(font, pointSize, zelFont::DEFAULT_COLOR);
-        zelText* t = shell->GetMainPlane()->AddText(nullptr, -1, text.c_str(), font, 300, 400, 20, 20, 1, 5, -1);
+        zelText* t =
+            shell->GetMainPlane()->AddText(nullptr, -1, text.c_str(), font, 300, 400, 20, 20, 1, 5, -1);
         t->SetFont(font, pointSize, zelFont::DEFAULT_COLOR);
         if (!t->GetFont().GetGlyphSprite()) state.SkipWithError("the data set's fonts were not found");
         const Rect clip(0, 0, 640, 480);
@@ -73,7 +75,8 @@ void Run(benchmark::State& state, int32_t font, int32_t pointSize) {
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         state.counters["lines"] = t->CountLines();
-        state.counters["tick"] = state.iterations() ? seconds / double(state.iterations()) / (1.0 / 60.0) : 0.0;
+        state.counters["tick"] =
+            state.iterations() ? seconds / double(state.iterations()) / (1.0 / 60.0) : 0.0;
     }
     delete shell;
     app->m_poTimer = nullptr;

@@ -62,8 +62,10 @@ void zelButton::Release(zelEvent* event, bool right) {
     if (OnMe(event)) {
         SetState(LOOK_HOVER);
         StateChanged(this, LOOK_HOVER);
-        if (right) OnRightClick();
-        else OnClick();
+        if (right)
+            OnRightClick();
+        else
+            OnClick();
     } else {
         StateChanged(this, LOOK_NORMAL);
         SetState(LOOK_NORMAL);
@@ -130,8 +132,10 @@ void zelButton::OnKeyDown(zelEvent* event) {
     StateChanged(this, LOOK_NORMAL);
     SetState(LOOK_NORMAL);
     event->m_bClaimed = true;
-    if (left) OnClick();
-    else OnRightClick();
+    if (left)
+        OnClick();
+    else
+        OnRightClick();
 }
 
 void zelButton::MoveTo(int32_t x, int32_t y) {
@@ -173,8 +177,10 @@ void zelButton::SetButtonView(int32_t viewNumber) {
 void zelButton::Enable() {
     if (!m_bEnabled) m_bTracking = false;
     m_bEnabled = true;
-    if (m_pPlane && Contains(m_pPlane->GetMouseX(), m_pPlane->GetMouseY())) SetState(LOOK_HOVER);
-    else SetState(LOOK_NORMAL);
+    if (m_pPlane && Contains(m_pPlane->GetMouseX(), m_pPlane->GetMouseY()))
+        SetState(LOOK_HOVER);
+    else
+        SetState(LOOK_NORMAL);
 }
 
 void zelButton::Disable() {
@@ -185,8 +191,10 @@ void zelButton::Disable() {
 }
 
 void zelButton::SetEnabled(bool enabled) {
-    if (enabled) Enable();
-    else Disable();
+    if (enabled)
+        Enable();
+    else
+        Disable();
 }
 
 void zelButton::SetState(int32_t look) {
@@ -235,7 +243,8 @@ void zelButton::CreateLabel(const char* text, int32_t font, int32_t pressedFont,
     m_pLabel->SetPlane(m_pPlane);
     m_pLabel->Setup(text, m_iNormalFont, m_oLabelBox.right - m_oLabelBox.left + 1,
                     m_oLabelBox.bottom - m_oLabelBox.top + 1, GetViewX() + m_oLabelBox.left + GetCelXOffset(),
-                    GetViewY() + m_oLabelBox.top + GetCelYOffset(), GetPriority() + 1, m_uLabelJustification, -1);
+                    GetViewY() + m_oLabelBox.top + GetCelYOffset(), GetPriority() + 1, m_uLabelJustification,
+                    -1);
     m_pLabel->SetTextOffset(textX, textY);
     if (IsVisible()) m_pLabel->Show();
 }
@@ -253,7 +262,8 @@ void zelButton::LayoutLabel() {
     GetOpaqueBounds(&m_oLabelBox);
     m_pLabel->SetWidth(m_oLabelBox.right - m_oLabelBox.left + 1);
     m_pLabel->SetHeight(m_oLabelBox.bottom - m_oLabelBox.top + 1);
-    m_pLabel->MoveTo(GetViewX() + m_oLabelBox.left + GetCelXOffset(), GetViewY() + m_oLabelBox.top + GetCelYOffset());
+    m_pLabel->MoveTo(GetViewX() + m_oLabelBox.left + GetCelXOffset(),
+                     GetViewY() + m_oLabelBox.top + GetCelYOffset());
 }
 
 void zelButton::SetHotkey(int32_t key) {
@@ -325,7 +335,8 @@ void zelRolloverButton::SetSounds(int32_t press, int32_t rollover, int32_t altRo
 
 void zelRolloverButton::SetState(int32_t look) {
     int32_t sound = 0;
-    if (m_iLook == LOOK_HOVER && look == LOOK_PRESSED) sound = m_iPressSound;
+    if (m_iLook == LOOK_HOVER && look == LOOK_PRESSED)
+        sound = m_iPressSound;
     else if (m_iLook == LOOK_NORMAL && look == LOOK_HOVER)
         sound = g_bAlternateSounds ? m_iAltRolloverSound : m_iRolloverSound;
     if (sound != 0 && GetEngineHooks().playEffect) GetEngineHooks().playEffect(sound);
@@ -344,8 +355,10 @@ void zelButtonRepeatScript::ChangeState() {
     case 1:
         Wait(0, button->GetRepeatInterval());
         if (button->IsEnabled() && button->IsVisible()) {
-            if (m_bRight) button->OnRightClick();
-            else button->OnClick();
+            if (m_bRight)
+                button->OnRightClick();
+            else
+                button->OnClick();
         }
         break;
     default:

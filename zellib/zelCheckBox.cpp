@@ -16,8 +16,10 @@ void zelCheckBox::Finish(zelEvent* event, bool right) {
     if (OnMe(event)) {
         SetState(LOOK_HOVER);
         Toggle();
-        if (right) OnRightClick();
-        else OnClick();
+        if (right)
+            OnRightClick();
+        else
+            OnClick();
     } else {
         SetState(LOOK_NORMAL);
     }
@@ -73,8 +75,10 @@ void zelCheckBox::UpdateLook() {
 }
 
 void zelCheckBox::Toggle() {
-    if (m_bChecked) Uncheck();
-    else Check();
+    if (m_bChecked)
+        Uncheck();
+    else
+        Check();
 }
 
 void zelCheckBox::Check() {
@@ -95,8 +99,9 @@ void zelCheckBox::NotifyChange() {
     if (m_pPlane) m_pPlane->OnCheckBox(m_iId);
 }
 
-void zelCheckBox::SetLooks(int32_t normal, int32_t pressed, int32_t disabled, int32_t hover, int32_t checkedNormal,
-                           int32_t checkedPressed, int32_t checkedDisabled, int32_t checkedHover) {
+void zelCheckBox::SetLooks(int32_t normal, int32_t pressed, int32_t disabled, int32_t hover,
+                           int32_t checkedNormal, int32_t checkedPressed, int32_t checkedDisabled,
+                           int32_t checkedHover) {
     const int32_t unchecked[4] = {normal, pressed, disabled, hover};
     const int32_t checked[4] = {checkedNormal, checkedPressed, checkedDisabled, checkedHover};
     for (int i = 0; i < 4; ++i) {

@@ -17,8 +17,8 @@ public:
     // The box or the label.
     bool OnMe(zelEvent* event) override;
     void SetButtonView(int32_t viewNumber) override;
-    void CreateLabel(const char* text, int32_t font, int32_t pressedFont, int32_t disabledFont, int32_t hoverFont,
-                     int32_t labelX, int32_t labelY) override;
+    void CreateLabel(const char* text, int32_t font, int32_t pressedFont, int32_t disabledFont,
+                     int32_t hoverFont, int32_t labelX, int32_t labelY) override;
     void SetText(const char* text) override;
     void LayoutLabel() override;
     void UpdateLook() override;

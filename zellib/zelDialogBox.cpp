@@ -41,13 +41,14 @@ void zelDialogBox::AddEtchedHLine(int32_t x, int32_t y, int32_t length) {
     const uint32_t dark = g_poShell ? g_poShell->GetEtchDarkColor() : 0;
     const uint32_t light = g_poShell ? g_poShell->GetEtchLightColor() : 0xFFFFFF;
     AddRect(nullptr, -1, length, 1, x, y, 1, uint8_t(dark), uint8_t(dark >> 8), uint8_t(dark >> 16), 0, 0, 0);
-    AddRect(nullptr, -1, length, 1, x + 1, y + 1, 1, uint8_t(light), uint8_t(light >> 8), uint8_t(light >> 16), 0, 0,
-            0);
+    AddRect(nullptr, -1, length, 1, x + 1, y + 1, 1, uint8_t(light), uint8_t(light >> 8),
+            uint8_t(light >> 16), 0, 0, 0);
 }
 
 void zelDialogBox::AddEtchedVLine(int32_t x, int32_t y, int32_t length) {
     const uint32_t dark = g_poShell ? g_poShell->GetEtchDarkColor() : 0;
     const uint32_t light = g_poShell ? g_poShell->GetEtchLightColor() : 0xFFFFFF;
     AddRect(nullptr, -1, 1, length, x, y, 1, uint8_t(dark), uint8_t(dark >> 8), uint8_t(dark >> 16), 0, 0, 0);
-    AddRect(nullptr, -1, 1, length, x + 1, y, 1, uint8_t(light), uint8_t(light >> 8), uint8_t(light >> 16), 0, 0, 0);
+    AddRect(nullptr, -1, 1, length, x + 1, y, 1, uint8_t(light), uint8_t(light >> 8), uint8_t(light >> 16), 0,
+            0, 0);
 }

@@ -90,7 +90,8 @@ FontRecord GetFontTableEntry(int32_t font) {
     return FontTable[font];
 }
 
-FontSprite::FontSprite(uint32_t type, int32_t number, const void* bytes, uint32_t size, ResourceManager* manager)
+FontSprite::FontSprite(uint32_t type, int32_t number, const void* bytes, uint32_t size,
+                       ResourceManager* manager)
     : TSprite(type, number, bytes, size, manager) {}
 
 FontSprite::~FontSprite() = default;
@@ -270,9 +271,12 @@ void zelFont::LoadScalableFont(ResourceManager* manager, int32_t pointSize, uint
         m_rFTFontInfo = info;
     }
     int32_t size = 11;
-    if (pointSize >= 1) size = pointSize;
-    else if (hasInfo) size = m_rFTFontInfo.iPointSize;
-    else if (m_rFontRecord.spacing >= 1) size = m_rFontRecord.spacing;
+    if (pointSize >= 1)
+        size = pointSize;
+    else if (hasInfo)
+        size = m_rFTFontInfo.iPointSize;
+    else if (m_rFontRecord.spacing >= 1)
+        size = m_rFontRecord.spacing;
     m_rFTFontInfo.iPointSize = size;
     m_rFontRecord.spacing = 0;
     FT_Set_Char_Size(m_hFTFace, FT_F26Dot6(size) * 64, 0, 0, 0);
@@ -360,8 +364,10 @@ bool zelFont::RenderGlyphCache(ResourceManager* manager, int32_t key, uint8_t r,
                     const int x = x0 + j;
                     if (x >= w) break;
                     uint8_t a;
-                    if (bm.pixel_mode == FT_PIXEL_MODE_MONO) a = (src[j >> 3] & (0x80 >> (j & 7))) ? 255 : 0;
-                    else a = src[j];
+                    if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
+                        a = (src[j >> 3] & (0x80 >> (j & 7))) ? 255 : 0;
+                    else
+                        a = src[j];
                     if (!a) continue;
                     uint8_t* p = &image[(size_t(y) * size_t(w) + size_t(x)) * 4];
                     p[0] = r;

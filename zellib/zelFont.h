@@ -81,7 +81,9 @@ public:
     int32_t GetCharWidth(uint8_t c, int32_t following = -1) const;
     int32_t GetCharHeight(uint8_t c) const;
     // What a character moves the pen: glyph width plus spacing.
-    int32_t GetAdvance(uint8_t c) const { return GetCharWidth(c) - m_rFontRecord.extraWidth + m_rFontRecord.spacing; }
+    int32_t GetAdvance(uint8_t c) const {
+        return GetCharWidth(c) - m_rFontRecord.extraWidth + m_rFontRecord.spacing;
+    }
 
     // Where a character is taken from: the sprite cel (loop 0) and the source
     // rectangle in it, right and bottom exclusive (Draw's rules per kind).
@@ -103,7 +105,8 @@ private:
     void ReleaseAll();
     void LoadFontFont(ResourceManager* manager);
     void LoadScalableFont(ResourceManager* manager, int32_t pointSize, uint32_t colour);
-    bool RenderGlyphCache(ResourceManager* manager, int32_t key, uint8_t r, uint8_t g, uint8_t b, bool antialias);
+    bool RenderGlyphCache(ResourceManager* manager, int32_t key, uint8_t r, uint8_t g, uint8_t b,
+                          bool antialias);
     TSprite* GetSprite(ResourceManager* manager, uint32_t type, int32_t number);
 
     int32_t m_iFontNumber = -1;

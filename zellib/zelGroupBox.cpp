@@ -30,12 +30,14 @@ void zelGroupBoxOutline::Draw(const Rect& clip) {
         } else {
             const int32_t gapLeft = caption->GetX() - 3;
             const int32_t gapRight = caption->GetX() + caption->zelFeature::GetWidth() + 2;
-            if (gapLeft > v.left) m_pPlane->DrawHLine(v.left, std::min(gapLeft, v.right - 1), own.top, colour, m_iBlendMode);
+            if (gapLeft > v.left)
+                m_pPlane->DrawHLine(v.left, std::min(gapLeft, v.right - 1), own.top, colour, m_iBlendMode);
             const int32_t from = std::max(gapRight, v.left);
             if (from <= v.right - 1) m_pPlane->DrawHLine(from, v.right - 1, own.top, colour, m_iBlendMode);
         }
     }
-    if (v.bottom == own.bottom) m_pPlane->DrawHLine(v.left, v.right - 1, own.bottom - 1, colour, m_iBlendMode);
+    if (v.bottom == own.bottom)
+        m_pPlane->DrawHLine(v.left, v.right - 1, own.bottom - 1, colour, m_iBlendMode);
     if (v.left == own.left) m_pPlane->DrawVLine(own.left, v.top, v.bottom - 1, colour, m_iBlendMode);
     if (v.right == own.right) m_pPlane->DrawVLine(own.right - 1, v.top, v.bottom - 1, colour, m_iBlendMode);
 }
@@ -47,9 +49,9 @@ zelGroupBox::~zelGroupBox() {
     delete[] m_pszCaption;
 }
 
-void zelGroupBox::Create(const char* caption, int32_t font, int32_t width, int32_t height, int32_t x, int32_t y,
-                         int32_t priority, uint8_t lightRed, uint8_t lightGreen, uint8_t lightBlue, uint8_t darkRed,
-                         uint8_t darkGreen, uint8_t darkBlue, bool opaque, int32_t id) {
+void zelGroupBox::Create(const char* caption, int32_t font, int32_t width, int32_t height, int32_t x,
+                         int32_t y, int32_t priority, uint8_t lightRed, uint8_t lightGreen, uint8_t lightBlue,
+                         uint8_t darkRed, uint8_t darkGreen, uint8_t darkBlue, bool opaque, int32_t id) {
     SetOpaqueCaption(opaque);
     SetCaptionFont(font);
     SetCaption(caption);
@@ -180,15 +182,15 @@ void zelGroupBox::Hide() {
     if (m_pCaption) m_pCaption->Hide();
 }
 
-zelGroupBox* zelPlane::AddGroupBox(zelGroupBox* box, int32_t id, const char* caption, int32_t font, int32_t width,
-                                   int32_t height, int32_t x, int32_t y, int32_t priority, uint8_t lightRed,
-                                   uint8_t lightGreen, uint8_t lightBlue, uint8_t darkRed, uint8_t darkGreen,
-                                   uint8_t darkBlue, bool opaqueCaption) {
+zelGroupBox* zelPlane::AddGroupBox(zelGroupBox* box, int32_t id, const char* caption, int32_t font,
+                                   int32_t width, int32_t height, int32_t x, int32_t y, int32_t priority,
+                                   uint8_t lightRed, uint8_t lightGreen, uint8_t lightBlue, uint8_t darkRed,
+                                   uint8_t darkGreen, uint8_t darkBlue, bool opaqueCaption) {
     if (!box) box = new zelGroupBox;
     m_oGroupBoxes.Add(box);
     box->SetPlane(this);
-    box->Create(caption, font, width, height, x, y, priority, lightRed, lightGreen, lightBlue, darkRed, darkGreen,
-                darkBlue, opaqueCaption, id);
+    box->Create(caption, font, width, height, x, y, priority, lightRed, lightGreen, lightBlue, darkRed,
+                darkGreen, darkBlue, opaqueCaption, id);
     box->Show();
     return box;
 }

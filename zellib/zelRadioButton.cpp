@@ -13,8 +13,10 @@ zelRadioButton::~zelRadioButton() = default;
 
 void zelRadioButton::Toggle() {
     if (m_bChecked) return;
-    if (m_pGroup) m_pGroup->SelectId(m_iId);
-    else Check(); // a button of no group checks itself
+    if (m_pGroup)
+        m_pGroup->SelectId(m_iId);
+    else
+        Check(); // a button of no group checks itself
 }
 
 void zelRadioButton::Check() {
@@ -131,11 +133,11 @@ void zelRadioButtonGroup::DeleteAll() {
     }
 }
 
-zelRadioButtonGroup* zelPlane::AddRadioButton(zelRadioButton* button, zelRadioButtonGroup* group, int32_t buttonId,
-                                              int32_t groupId, int32_t viewNumber, int32_t x, int32_t y,
-                                              int32_t priority, const char* label, int32_t font,
-                                              int32_t pressedFont, int32_t disabledFont, int32_t hoverFont,
-                                              int32_t labelX, int32_t labelY) {
+zelRadioButtonGroup* zelPlane::AddRadioButton(zelRadioButton* button, zelRadioButtonGroup* group,
+                                              int32_t buttonId, int32_t groupId, int32_t viewNumber,
+                                              int32_t x, int32_t y, int32_t priority, const char* label,
+                                              int32_t font, int32_t pressedFont, int32_t disabledFont,
+                                              int32_t hoverFont, int32_t labelX, int32_t labelY) {
     if (!group) group = FindRadioButtonGroup(groupId);
     if (!group || !m_oRadioButtonGroups.Contains(group)) {
         if (!group) group = new zelRadioButtonGroup;

@@ -14,7 +14,8 @@ uint32_t Pack(const uint8_t c[3]) {
 zelRect::zelRect() = default;
 zelRect::~zelRect() = default;
 
-void zelRect::SetRectAndSize(int32_t width, int32_t height, int32_t x, int32_t y, int32_t priority, int32_t id) {
+void zelRect::SetRectAndSize(int32_t width, int32_t height, int32_t x, int32_t y, int32_t priority,
+                             int32_t id) {
     Setup(x, y, priority, id);
     SetSize(width, height);
 }
@@ -97,9 +98,11 @@ void zelRect::Draw(const Rect& clip) {
     if (m_bFrameOn) {
         const uint32_t colour = Pack(m_aucFrameColor) | uint32_t(m_ucAlpha) << 24;
         if (c.top == own.top) m_pPlane->DrawHLine(c.left, c.right - 1, own.top, colour, m_iBlendMode);
-        if (c.bottom == own.bottom) m_pPlane->DrawHLine(c.left, c.right - 1, own.bottom - 1, colour, m_iBlendMode);
+        if (c.bottom == own.bottom)
+            m_pPlane->DrawHLine(c.left, c.right - 1, own.bottom - 1, colour, m_iBlendMode);
         if (c.left == own.left) m_pPlane->DrawVLine(own.left, c.top, c.bottom - 1, colour, m_iBlendMode);
-        if (c.right == own.right) m_pPlane->DrawVLine(own.right - 1, c.top, c.bottom - 1, colour, m_iBlendMode);
+        if (c.right == own.right)
+            m_pPlane->DrawVLine(own.right - 1, c.top, c.bottom - 1, colour, m_iBlendMode);
     }
 }
 

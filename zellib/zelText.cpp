@@ -128,9 +128,8 @@ void zelText::SetAlpha(uint8_t alpha) {
     m_ucTextAlpha = alpha;
     if (IsInitialized() && IsVisible() && m_pPlane && m_pPlane->GetWindow()) {
         const Rect r = GetRect();
-        m_pPlane->GetWindow()->AddDirtyRect(
-            Rect(r.left + m_pPlane->GetX(), r.top + m_pPlane->GetY(), r.right + m_pPlane->GetX(),
-                 r.bottom + m_pPlane->GetY()));
+        m_pPlane->GetWindow()->AddDirtyRect(Rect(r.left + m_pPlane->GetX(), r.top + m_pPlane->GetY(),
+                                                 r.right + m_pPlane->GetX(), r.bottom + m_pPlane->GetY()));
     }
 }
 
@@ -152,8 +151,8 @@ void zelText::GetNextLine(int32_t start, int32_t* lineStart, int32_t* next, int3
         const uint8_t c = uint8_t(t[i]);
         if (!c) return;
         const int32_t following = t[i + 1] ? uint8_t(t[i + 1]) : -1;
-        const int32_t w = m_oFont.GetCharWidth(c, following) - m_oFont.GetRecord().extraWidth +
-                          m_oFont.GetRecord().spacing;
+        const int32_t w =
+            m_oFont.GetCharWidth(c, following) - m_oFont.GetRecord().extraWidth + m_oFont.GetRecord().spacing;
         const int32_t candidate = *width + w;
         if (c == ' ') {
             haveBreak = true;
@@ -246,8 +245,10 @@ void zelText::SetTextFitting(const char* text) {
     const bool right = (m_uJustification & JUSTIFY_RIGHT) != 0;
     while (buf[0] && GetWidth() >= m_iBoxWidth) {
         const size_t n = strlen(buf);
-        if (right) memmove(buf, buf + 1, n); // the terminator moves too
-        else buf[n - 1] = 0;
+        if (right)
+            memmove(buf, buf + 1, n); // the terminator moves too
+        else
+            buf[n - 1] = 0;
         SetText(buf);
     }
 }
@@ -295,8 +296,10 @@ int32_t zelText::AdjustedHeight(int32_t h) const {
 
 int32_t zelText::FirstLineTop(int32_t h) const {
     int32_t y = 0;
-    if (m_uJustification & JUSTIFY_BOTTOM) y = m_iBoxHeight - h;
-    else if (m_uJustification & JUSTIFY_MIDDLE) y = (m_iBoxHeight - h) / 2;
+    if (m_uJustification & JUSTIFY_BOTTOM)
+        y = m_iBoxHeight - h;
+    else if (m_uJustification & JUSTIFY_MIDDLE)
+        y = (m_iBoxHeight - h) / 2;
     return y + m_iTextOffsetY;
 }
 
@@ -311,16 +314,17 @@ void zelText::DrawGlyph(uint8_t c, int32_t x, int32_t y, const Rect& visible) {
     const Rect celBounds(0, 0, std::max(0, sprite->GetWidth(0, cel)), std::max(0, sprite->GetHeight(0, cel)));
     if (!ClipRects(dest, visible, src, celBounds)) return;
     const int32_t px = m_pPlane->GetX(), py = m_pPlane->GetY();
-    sprite->Draw(0, cel, m_pPlane->GetWindow()->GetFrameBuffer(), dest.left + px, dest.top + py, dest.right + px,
-                 dest.bottom + py, src.left, src.top, src.right, src.bottom, m_ucTextAlpha, 1);
+    sprite->Draw(0, cel, m_pPlane->GetWindow()->GetFrameBuffer(), dest.left + px, dest.top + py,
+                 dest.right + px, dest.bottom + py, src.left, src.top, src.right, src.bottom, m_ucTextAlpha,
+                 1);
 }
 
 void zelText::Draw(const Rect& clip) {
     if (!CanDraw()) return;
     zelRect::Draw(clip);
     const Rect own = GetRect();
-    const Rect visible(std::max(own.left, clip.left), std::max(own.top, clip.top), std::min(own.right, clip.right),
-                       std::min(own.bottom, clip.bottom));
+    const Rect visible(std::max(own.left, clip.left), std::max(own.top, clip.top),
+                       std::min(own.right, clip.right), std::min(own.bottom, clip.bottom));
     if (visible.IsEmpty()) return;
 
     const char* t = m_pszText;
@@ -389,8 +393,10 @@ void zelText::Draw(const Rect& clip) {
 }
 
 void zelText::DrawCaret(int32_t x, int32_t y, const Rect& visible, int32_t lineWidth) {
-    if (m_iCaretIndex == 0) x = LineX(lineWidth) + m_iTextOffsetX - 1;
-    else x = x - 1;
+    if (m_iCaretIndex == 0)
+        x = LineX(lineWidth) + m_iTextOffsetX - 1;
+    else
+        x = x - 1;
     if (!m_bCaretEnabled || !m_bCaretOn || !HasKeyFocus()) return;
     if (m_ucCaretStyle == 1) {
         DrawGlyph('|', x, y, visible);
@@ -404,8 +410,8 @@ void zelText::DrawCaret(int32_t x, int32_t y, const Rect& visible, int32_t lineW
              std::min(r.bottom, visible.bottom));
     if (r.IsEmpty() || !m_pPlane->GetWindow()) return;
     const int32_t px = m_pPlane->GetX(), py = m_pPlane->GetY();
-    m_pPlane->GetWindow()->GetFrameBuffer()->DrawVLine(r.left + px, r.top + py, r.bottom - 1 + py, 0xFF000000u,
-                                                       BLEND_ALPHA);
+    m_pPlane->GetWindow()->GetFrameBuffer()->DrawVLine(r.left + px, r.top + py, r.bottom - 1 + py,
+                                                       0xFF000000u, BLEND_ALPHA);
 }
 
 // ---- Caret

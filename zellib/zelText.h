@@ -67,7 +67,9 @@ public:
 
     // Glyph metrics of the current font.
     int32_t MapChar(uint8_t c) const { return m_oFont.MapChar(c); }
-    int32_t GetCharWidth(uint8_t c, int32_t following = -1) const { return m_oFont.GetCharWidth(c, following); }
+    int32_t GetCharWidth(uint8_t c, int32_t following = -1) const {
+        return m_oFont.GetCharWidth(c, following);
+    }
     int32_t GetCharHeight(uint8_t c) const { return m_oFont.GetCharHeight(c); }
     int32_t GetFontNumber() const { return m_oFont.GetFontNumber(); }
     int32_t GetFontKind() const { return m_oFont.GetFontKind(); }

@@ -40,8 +40,8 @@ bool WritePng(const std::filesystem::path& path, const Picture& p) {
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(p.width), png_uint_32(p.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(p.width), png_uint_32(p.height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < p.height; ++y)
         png_write_row(png, p.rgb.data() + size_t(y) * size_t(p.width) * 3);
@@ -80,8 +80,8 @@ TEST_F(SampleDialogTest, RendersLikeTheReference) {
     zelRadioButtonGroup* speed = nullptr;
     const char* speeds[] = {"Slow", "Normal", "Fast"};
     for (int i = 0; i < 3; ++i)
-        speed = d.AddRadioButton(nullptr, speed, 10 + i, 4, 3200202, 132, 52 + 22 * i, 2, speeds[i], 31, 69, 66, -1,
-                                 20, 0);
+        speed = d.AddRadioButton(nullptr, speed, 10 + i, 4, 3200202, 132, 52 + 22 * i, 2, speeds[i], 31, 69,
+                                 66, -1, 20, 0);
     d.AddEtchedHLine(4, 126, 247);
     zelButton* ok = d.AddButton(nullptr, 0, 3200229, 36, 134, 2, "OK", 72, 75, 74, -1, 13);
     d.AddButton(nullptr, 1, 3200222, 136, 134, 2, "Cancel", 72, 75, 74, -1, 27);

@@ -32,7 +32,8 @@ protected:
         Send(EVENT_BUTTON_UP, x, y);
     }
     zelRadioButtonGroup* AddRadio(int32_t id, int32_t group, int32_t y) {
-        return dialog->AddRadioButton(nullptr, nullptr, id, group, RADIO, 300, y, 1, "Choice", 31, 69, 66, -1, 20, 0);
+        return dialog->AddRadioButton(nullptr, nullptr, id, group, RADIO, 300, y, 1, "Choice", 31, 69, 66, -1,
+                                      20, 0);
     }
     std::vector<std::string>& Log() { return dialog->log; }
     RecordingDialog* dialog = nullptr;
@@ -41,7 +42,8 @@ protected:
 } // namespace
 
 TEST_F(CheckBoxTest, ClickOnTheBoxOrTheLabelToggles) {
-    zelCheckBox* box = dialog->AddCheckBox(nullptr, 5, CHECK_BOX, 50, 50, 1, "Sound effects", 31, 69, 66, -1, 20, 0);
+    zelCheckBox* box =
+        dialog->AddCheckBox(nullptr, 5, CHECK_BOX, 50, 50, 1, "Sound effects", 31, 69, 66, -1, 20, 0);
     zelText* label = box->GetLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetBoxWidth(), label->GetWidth() + 5);

@@ -25,8 +25,8 @@ protected:
         TextEngineTest::TearDown();
     }
     zelGroupBox* Add(const char* caption, bool opaque = true, int width = 200) {
-        return dialog->AddGroupBox(nullptr, 1, caption, 72, width, 100, 100, 100, 1, 255, 255, 255, 120, 124, 161,
-                                   opaque);
+        return dialog->AddGroupBox(nullptr, 1, caption, 72, width, 100, 100, 100, 1, 255, 255, 255, 120, 124,
+                                   161, opaque);
     }
     RecordingDialog* dialog = nullptr;
 };

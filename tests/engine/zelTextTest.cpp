@@ -41,7 +41,6 @@ protected:
     }
 };
 
-
 } // namespace
 
 TEST_F(TextLayoutTest, NewTextDefaults) {

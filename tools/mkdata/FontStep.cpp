@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -30,7 +30,8 @@ const char* const DEFAULT_ARCHIVE = "Dovra Casino 6.prf";
 constexpr int GLYPH_SHEET_BASE = 2300;
 // Glyphs of a "FONT" font: control codes, ASCII, then ten extra ones.
 constexpr int FONT_GLYPHS = 0x89;
-constexpr uint32_t kFontExtraUnicode[10] = {0xE9, 0xB0, 0x2022, 0xAE, 0xA9, 0x2122, 0x201C, 0x201D, 0x2018, 0x2019};
+constexpr uint32_t kFontExtraUnicode[10] = {0xE9,   0xB0,   0x2022, 0xAE,   0xA9,
+                                            0x2122, 0x201C, 0x201D, 0x2018, 0x2019};
 
 struct Colour {
     int r = 0, g = 0, b = 0;
@@ -86,7 +87,8 @@ bool ToInt(const std::string& s, int* v) {
     return true;
 }
 
-bool Parse(const std::string& text, const std::string& file, std::vector<FontBlock>* blocks, std::string* error) {
+bool Parse(const std::string& text, const std::string& file, std::vector<FontBlock>* blocks,
+           std::string* error) {
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -100,12 +102,14 @@ bool Parse(const std::string& text, const std::string& file, std::vector<FontBlo
         std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         if (!cur) {
-            if (w[0] != "SPRITE" && w[0] != "FONT" && w[0] != "FNTF") return fail("a block starts with SPRITE, FONT or FNTF");
+            if (w[0] != "SPRITE" && w[0] != "FONT" && w[0] != "FNTF")
+                return fail("a block starts with SPRITE, FONT or FNTF");
             blocks->emplace_back();
             cur = &blocks->back();
             cur->kind = w[0];
             cur->line = lineNo;
-            if (w.size() < 2 || !ToInt(w[1], &cur->number) || cur->number < 0 || cur->number >= FONT_TABLE_SIZE)
+            if (w.size() < 2 || !ToInt(w[1], &cur->number) || cur->number < 0 ||
+                cur->number >= FONT_TABLE_SIZE)
                 return fail("a font number from 0 to 255");
             if (w.size() > 2) cur->archive = w[2];
             cur->text = line + "\n";
@@ -113,22 +117,26 @@ bool Parse(const std::string& text, const std::string& file, std::vector<FontBlo
         }
         cur->text += line + "\n";
         auto colour = [&](size_t at, Colour* c) {
-            return w.size() >= at + 3 && ToInt(w[at], &c->r) && ToInt(w[at + 1], &c->g) && ToInt(w[at + 2], &c->b);
+            return w.size() >= at + 3 && ToInt(w[at], &c->r) && ToInt(w[at + 1], &c->g) &&
+                   ToInt(w[at + 2], &c->b);
         };
         if (w[0] == "end") {
             if (cur->face.empty()) return fail("the block names no face");
             cur = nullptr;
         } else if (w[0] == "face" && w.size() == 2) {
             cur->face = w[1];
-        } else if (w[0] == "size" && w.size() == 2 && ToInt(w[1], &cur->size) && cur->size > 0 && cur->size < 200) {
+        } else if (w[0] == "size" && w.size() == 2 && ToInt(w[1], &cur->size) && cur->size > 0 &&
+                   cur->size < 200) {
         } else if (w[0] == "colour" && colour(1, &cur->colour)) {
         } else if (w[0] == "outline" && colour(1, &cur->outline)) {
             cur->hasOutline = true;
-        } else if (w[0] == "shadow" && colour(1, &cur->shadow) && w.size() == 6 && ToInt(w[4], &cur->shadowDx) &&
-                   ToInt(w[5], &cur->shadowDy) && cur->shadowDx >= 0 && cur->shadowDy >= 0) {
+        } else if (w[0] == "shadow" && colour(1, &cur->shadow) && w.size() == 6 &&
+                   ToInt(w[4], &cur->shadowDx) && ToInt(w[5], &cur->shadowDy) && cur->shadowDx >= 0 &&
+                   cur->shadowDy >= 0) {
             cur->hasShadow = true;
         } else if (w[0] == "baseline" && w.size() == 2 && ToInt(w[1], &cur->baseline)) {
-        } else if (w[0] == "lineheight" && w.size() == 2 && ToInt(w[1], &cur->lineHeight) && cur->lineHeight > 0) {
+        } else if (w[0] == "lineheight" && w.size() == 2 && ToInt(w[1], &cur->lineHeight) &&
+                   cur->lineHeight > 0) {
         } else {
             return fail("cannot read \"" + line + "\"");
         }
@@ -225,7 +233,8 @@ private:
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx) {
                             const int sx = x + dx, sy = y + dy;
-                            if (sx >= 0 && sy >= 0 && sx < w && sy < h) m = std::max(m, fill[size_t(sy) * w + sx]);
+                            if (sx >= 0 && sy >= 0 && sx < w && sy < h)
+                                m = std::max(m, fill[size_t(sy) * w + sx]);
                         }
                     outline[size_t(y) * w + x] = m;
                 }
@@ -313,8 +322,8 @@ bool BuildSprite(const FontBlock& b, FT_Face face, std::vector<uint8_t>* out, st
     return true;
 }
 
-bool BuildFontFont(const FontBlock& b, FT_Face face, std::vector<uint8_t>* sheet, std::vector<uint8_t>* record,
-                   std::string* error) {
+bool BuildFontFont(const FontBlock& b, FT_Face face, std::vector<uint8_t>* sheet,
+                   std::vector<uint8_t>* record, std::string* error) {
     if (b.lineHeight <= 0) {
         *error = "a FONT font needs a lineheight";
         return false;
@@ -350,8 +359,9 @@ bool BuildFontFont(const FontBlock& b, FT_Face face, std::vector<uint8_t>* sheet
     for (int g = 32; g < FONT_GLYPHS; ++g) {
         const Cell& c = cells[size_t(g)];
         for (int row = 0; row < c.h; ++row)
-            memcpy(&image.rgba[(size_t(at[size_t(g)].y + row) * size_t(sheetW) + size_t(at[size_t(g)].x)) * 4],
-                   &c.rgba[size_t(row) * size_t(c.w) * 4], size_t(c.w) * 4);
+            memcpy(
+                &image.rgba[(size_t(at[size_t(g)].y + row) * size_t(sheetW) + size_t(at[size_t(g)].x)) * 4],
+                &c.rgba[size_t(row) * size_t(c.w) * 4], size_t(c.w) * 4);
     }
     TEX tex;
     if (!AddCel(tex, image, error)) return false;
@@ -404,11 +414,16 @@ bool CheckTable(const std::vector<FontBlock>& blocks, std::string* error) {
     }
     for (int n = 0; n < FONT_TABLE_SIZE; ++n) {
         const FontRecord r = GetFontTableEntry(n);
-        const bool sprite = r.resourceNumber && r.lineHeight >= 0, scalable = r.resourceNumber && r.lineHeight < 0;
-        if (sprite && !sprites.count(n)) *error = "the font table's sprite font " + std::to_string(n) + " has no SPRITE block";
-        if (scalable && !files.count(n)) *error = "the font table's scalable font " + std::to_string(n) + " has no FNTF block";
-        if (!sprite && sprites.count(n)) *error = "SPRITE " + std::to_string(n) + " is not a sprite font of the font table";
-        if (r.resourceNumber && fonts.count(n)) *error = "FONT " + std::to_string(n) + " has an entry in the font table, which hides it";
+        const bool sprite = r.resourceNumber && r.lineHeight >= 0,
+                   scalable = r.resourceNumber && r.lineHeight < 0;
+        if (sprite && !sprites.count(n))
+            *error = "the font table's sprite font " + std::to_string(n) + " has no SPRITE block";
+        if (scalable && !files.count(n))
+            *error = "the font table's scalable font " + std::to_string(n) + " has no FNTF block";
+        if (!sprite && sprites.count(n))
+            *error = "SPRITE " + std::to_string(n) + " is not a sprite font of the font table";
+        if (r.resourceNumber && fonts.count(n))
+            *error = "FONT " + std::to_string(n) + " has an entry in the font table, which hides it";
         if (!error->empty()) return false;
     }
     return true;
@@ -450,12 +465,14 @@ bool RunFonts(const Context& ctx) {
         std::vector<Output> outputs;
         const fs::path staging = ctx.Staging(b.archive);
         if (b.kind == "SPRITE") {
-            outputs.push_back({staging / (std::to_string(SPRITE_FONT_BASE + uint32_t(b.number)) + ".TEX"), {}});
+            outputs.push_back(
+                {staging / (std::to_string(SPRITE_FONT_BASE + uint32_t(b.number)) + ".TEX"), {}});
         } else if (b.kind == "FONT") {
             outputs.push_back({staging / (std::to_string(GLYPH_SHEET_BASE + b.number) + ".TEX"), {}});
             outputs.push_back({staging / (std::to_string(b.number) + ".FONT"), {}});
         } else {
-            outputs.push_back({staging / (std::to_string(SPRITE_FONT_BASE + uint32_t(b.number)) + ".FNTF"), {}});
+            outputs.push_back(
+                {staging / (std::to_string(SPRITE_FONT_BASE + uint32_t(b.number)) + ".FNTF"), {}});
         }
         Stamp stamp(ctx, "fonts/" + b.archive + "/" + b.kind + std::to_string(b.number));
         stamp.AddText(FONT_RULES);
@@ -474,8 +491,10 @@ bool RunFonts(const Context& ctx) {
                 error = "FreeType cannot open " + face->second.string();
             } else {
                 FT_Set_Pixel_Sizes(ftFace, 0, FT_UInt(b.size));
-                if (b.kind == "SPRITE") BuildSprite(b, ftFace, &outputs[0].data, &error);
-                else BuildFontFont(b, ftFace, &outputs[0].data, &outputs[1].data, &error);
+                if (b.kind == "SPRITE")
+                    BuildSprite(b, ftFace, &outputs[0].data, &error);
+                else
+                    BuildFontFont(b, ftFace, &outputs[0].data, &outputs[1].data, &error);
                 FT_Done_Face(ftFace);
             }
         }
