@@ -7,6 +7,13 @@
 
 class zelFeature;
 
+// The text layer's debug texts (zelText.cpp), the defaults below.
+zelFeature* CreateDebugText(const char* text, int font, int width, int height, int x, int y, int priority,
+                            int justification, uint32_t colour);
+void SetDebugText(zelFeature* text, const char* value);
+int GetDebugTextWidth(zelFeature* text);
+int GetDebugTextLineHeight(zelFeature* text);
+
 struct zelEngineHooks {
     // The quit question (the shell's ShowMessage, flags and answers of
     // MessageBoxHook.h). Default: the system message box.
@@ -25,14 +32,14 @@ struct zelEngineHooks {
     // Default: nothing.
     std::function<void(int32_t number)> playEffect;
 
-    // The room's debug texts are text features; the text layer makes them.
-    // Without createText no debug text is made (the pointers stay null).
+    // The room's debug texts are text features. Default: zelText features
+    // (zelText.cpp); a null createText makes no debug text.
     std::function<zelFeature*(const char* text, int font, int width, int height, int x, int y, int priority,
                               int justification, uint32_t colour)>
-        createText;
-    std::function<void(zelFeature* text, const char* value)> setText;
-    std::function<int(zelFeature* text)> getTextWidth;  // width of the text's longest line
-    std::function<int(zelFeature* text)> getLineHeight; // height of one line
+        createText = CreateDebugText;
+    std::function<void(zelFeature* text, const char* value)> setText = SetDebugText;
+    std::function<int(zelFeature* text)> getTextWidth = GetDebugTextWidth;       // its longest line
+    std::function<int(zelFeature* text)> getLineHeight = GetDebugTextLineHeight; // one line
 };
 
 zelEngineHooks& GetEngineHooks();

@@ -2,6 +2,7 @@
 
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/VWindow.h"
+#include "zellib/zelHooks.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelShell.h"
 
@@ -525,4 +526,29 @@ void zelPlane::DeleteText(zelText* text, int32_t id) {
 
 void zelPlane::SetText(int32_t id, const char* string) {
     if (zelText* text = FindText(id)) text->SetText(string);
+}
+
+// ---- The room's debug texts
+
+zelFeature* CreateDebugText(const char* text, int font, int width, int height, int x, int y, int priority,
+                            int justification, uint32_t colour) {
+    zelText* t = new zelText;
+    t->Setup(text, font, width, height, x, y, priority, uint32_t(justification), -1);
+    t->SetColorPacked(colour);
+    return t;
+}
+
+// A debug text made by another createText need not be a zelText.
+void SetDebugText(zelFeature* text, const char* value) {
+    if (zelText* t = dynamic_cast<zelText*>(text)) t->SetText(value);
+}
+
+int GetDebugTextWidth(zelFeature* text) {
+    zelText* t = dynamic_cast<zelText*>(text);
+    return t ? t->GetTextWidth() : 0;
+}
+
+int GetDebugTextLineHeight(zelFeature* text) {
+    zelText* t = dynamic_cast<zelText*>(text);
+    return t ? t->GetLineHeight() : 0;
 }

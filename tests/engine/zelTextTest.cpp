@@ -2,6 +2,7 @@
 
 #include "tests/engine/TextEngineTest.h"
 #include "zellib/platform/VWindow.h"
+#include "zellib/zelHooks.h"
 #include "zellib/zelProp.h"
 
 #include <gtest/gtest.h>
@@ -365,4 +366,22 @@ TEST_F(TextLayoutTest, DrawsEachFontKind) {
     font->SetAlpha(0);
     Repaint();
     EXPECT_TRUE(InkBounds(Rect(10, 40, 110, 60)).IsEmpty());
+}
+
+TEST_F(TextLayoutTest, TheRoomsDebugTextsAreTexts) {
+    zelEngineHooks& hooks = GetEngineHooks();
+    zelFeature* f = hooks.createText("", 200, 100, 15, 0, 0, 9999, 48, MakeColor(192, 192, 192));
+    zelText* t = dynamic_cast<zelText*>(f);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetFontNumber(), 200);
+    uint8_t r, g, b;
+    t->GetColorRGB(&r, &g, &b);
+    EXPECT_EQ(r, 192);
+    hooks.setText(f, "abc\nab");
+    EXPECT_STREQ(t->GetText(), "abc\nab");
+    EXPECT_EQ(hooks.getTextWidth(f), 15);
+    EXPECT_EQ(hooks.getLineHeight(f), 10);
+    zelFeature other;
+    EXPECT_EQ(hooks.getTextWidth(&other), 0) << "a feature that is no text";
+    delete f;
 }
