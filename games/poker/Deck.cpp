@@ -1,7 +1,37 @@
 #include "games/poker/Deck.h"
 
+#include "games/poker/CardView.h"
+
 #include <ctime>
-#include <utility>
+
+Card::~Card() {
+    delete m_pView;
+}
+
+void Card::CreateView() {
+    if (!m_pView) m_pView = new CardView;
+    m_pView->Hide();
+    m_pView->SetView(kPicture);
+    m_pView->SetCel(0);
+    m_pView->Init();
+}
+
+void Card::ShowFace() {
+    // A card shown before it was dealt still gets its view rather than nothing.
+    if (!m_pView) CreateView();
+    m_pView->SetView(kPicture);
+    m_pView->SetCel(m_lNumber);
+    m_pView->SetPriority(kFrontPriority);
+    m_pView->Show();
+}
+
+void Card::ShowBack(bool bFront) {
+    if (!m_pView) CreateView();
+    m_pView->SetView(kPicture);
+    m_pView->SetCel(kBackCel);
+    m_pView->SetPriority(bFront ? kFrontPriority : kBelowPriority);
+    m_pView->Show();
+}
 
 PokerCard Card::ToPokerCard(int32_t lNumber) {
     if (lNumber < 0 || lNumber > 51) return PokerCard();
@@ -11,16 +41,20 @@ PokerCard Card::ToPokerCard(int32_t lNumber) {
     return PokerCard(pcr, suits[lNumber / 13]);
 }
 
-Deck::Deck(int32_t lVariant) : m_lVariant(lVariant), m_pRandom(std::make_unique<Random>(0)) {
+Deck::Deck(int32_t lVariant)
+    : m_lVariant(lVariant), m_pRandom(std::make_unique<Random>(0)),
+      m_pSecondList(std::make_unique<zelList>()) {
     m_pRandom->SetSeed(uint32_t(std::time(nullptr)));
-    m_cards.reserve(52);
-    for (int i = 0; i < 52; ++i) m_cards.insert(m_cards.begin(), new Card);
+    for (int i = 0; i < 52; ++i)
+        AddToFront(new Card);
     InitCards();
 }
 
 Deck::~Deck() {
-    for (Card* pCard : m_cards) delete pCard;
-    m_cards.clear();
+    while (Card* pCard = At(0)) {
+        Remove(pCard);
+        delete pCard;
+    }
 }
 
 void Deck::InitCards() {
@@ -39,11 +73,8 @@ void Deck::Shuffle() {
     for (int pass = 0; pass < 5; ++pass)
         for (int32_t i = n - 1; i >= 1; --i) {
             int32_t j = int32_t(m_pRandom->Get(uint32_t(i + 1)));
-            std::swap(m_cards[size_t(i)], m_cards[size_t(j)]);
+            Card* pI = At(i);
+            SetAt(i, At(j));
+            SetAt(j, pI);
         }
-}
-
-Card* Deck::At(int32_t lIndex) const {
-    if (lIndex < 0 || lIndex >= Size()) return nullptr;
-    return m_cards[size_t(lIndex)];
 }
