@@ -23,6 +23,7 @@
 #include "zellib/platform/sdl/SystemServices.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelPlane.h"
+#include "zellib/zelSound.h"
 
 #include <algorithm>
 #include <cctype>
@@ -100,7 +101,10 @@ Shell::Shell(int width, int height) : zelShell(width, height) {
 
 Shell::~Shell() {
     DisposeRoom(-1);
-    for (zelSound*& sound : m_apSounds) sound = nullptr;
+    for (zelSound*& sound : m_apSounds) {
+        delete sound;
+        sound = nullptr;
+    }
     // The players were deleted by DeletePlayersAndGames; only the array is left.
     delete[] m_ppSeats;
     m_ppSeats = nullptr;
@@ -136,6 +140,10 @@ void Shell::Init() {
         if (!m_ppSeats[i]) m_ppSeats[i] = CreatePlayer();
         m_ppSeats[i]->InitSeat(i, KIND_EMPTY);
     }
+
+    ResourceManager* resources = g_poApplication ? g_poApplication->m_poResourceManager : nullptr;
+    for (zelSound*& sound : m_apSounds)
+        if (!sound) sound = new zelSound(resources);
 
     if (g_bIntroMovie && IsIntroMovieAllowed())
         SetNewRoom(ROOM_INTRO_MOVIE);

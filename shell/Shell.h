@@ -356,6 +356,10 @@ public:
     bool IsSpecialDebugModeOn() const;
     void ResetGameBlock(int game, uint8_t* block);
     void RunExternalGame(const char* text, const char* argument);
+    // One of the shell's ten sound channels; null before Init.
+    zelSound* GetShellSound(int index) const {
+        return index >= 0 && index < NUM_SHELL_SOUNDS ? m_apSounds[index] : nullptr;
+    }
 
     // ---- non-virtual: seats and characters
     int GetNumSeats() const { return m_iNumSeats; }

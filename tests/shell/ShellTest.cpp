@@ -77,6 +77,8 @@ TEST_F(ShellTest, ConstructionAndInit) {
         EXPECT_EQ(m_poShell->GetSeatPlayer(i)->GetGameSpecificSettingsSize(1), 12);
     }
     EXPECT_EQ(m_poShell->GetSeatPlayer(4), nullptr);
+    for (int i = 0; i < NUM_SHELL_SOUNDS; ++i) EXPECT_NE(m_poShell->GetShellSound(i), nullptr) << i;
+    EXPECT_EQ(m_poShell->GetShellSound(NUM_SHELL_SOUNDS), nullptr);
     EXPECT_STREQ(g_szPlayURL, "https://example.org/tables");
     EXPECT_FALSE(g_bIntroMovie);
     EXPECT_FALSE(g_bInternetOrCDRoom);
