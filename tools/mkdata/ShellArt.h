@@ -1,0 +1,50 @@
+// The shell's pictures made from templates: card faces of every deck design,
+// jokers, card backs, table felts with their previews, and the stock portraits.
+// Each picture is one or more SVG texts and the cels cut from them; the art
+// step renders them with the same code as the drawn pictures of data/art/.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace mkdata::shellart {
+
+struct Cel {
+    std::string file; // one of the picture's SVG texts
+    int x = 0, y = 0, w = 0, h = 0; // part of the rendered file; w 0 for all of it
+};
+
+struct Picture {
+    int number = 0;
+    std::string archive;
+    bool trim = true;
+    int originX = 0, originY = 0;
+    std::vector<Cel> cels; // one loop
+    std::map<std::string, std::string> svgs; // file name -> SVG text
+};
+
+// The card size at the tables, and the margin around a card for its shadow.
+constexpr int CARD_W = 72;
+constexpr int CARD_H = 96;
+constexpr int CARD_PAD = 7;
+
+// Card faces: for a per-card design the 52 pictures base + suit offset (spades
+// 0, clubs 13, diamonds 26, hearts 39) + (ace 0, else rank - 1); for a
+// whole-deck design one picture of 52 cels ((suit - 1) x 13 + rank - 2).
+std::vector<Picture> CardFaces(int design);
+bool IsWholeDeckDesign(int design);
+const std::vector<int>& DeckDesigns();
+// The twelve jokers from the joker base, two per design.
+std::vector<Picture> Jokers(int jokerBase);
+// 3100350 to 3100375.
+std::vector<Picture> CardBacks();
+// 2300000 to 2300026, their previews 2300500 to 2300526 and 2300598, the
+// preview of a random felt.
+std::vector<Picture> Backgrounds();
+// The stock portraits: cel 0 the resting face, 1 to 8 idle frames, 9 the body.
+std::vector<Picture> Portraits();
+
+// Every picture above.
+std::vector<Picture> AllPictures();
+
+} // namespace mkdata::shellart
