@@ -113,9 +113,12 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* byte
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return false;
     bytes->clear();
+    // Far more than any profile holds: what lies beyond is not read.
+    constexpr size_t kMaxProfileBytes = 16u << 20;
     uint8_t buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes->insert(bytes->end(), buf, buf + n);
+    while (bytes->size() < kMaxProfileBytes && (n = fread(buf, 1, sizeof buf, f)) > 0)
+        bytes->insert(bytes->end(), buf, buf + n);
     bool ok = !ferror(f);
     fclose(f);
     return ok;
