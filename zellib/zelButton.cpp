@@ -6,6 +6,7 @@
 #include "zellib/zelHooks.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelShell.h"
+#include "zellib/zelSound.h"
 #include "zellib/zelText.h"
 
 #include <cctype>
@@ -15,6 +16,8 @@ bool g_bAlternateSounds = false;
 namespace {
 int32_t g_iHotkeyPauseMs = 100;
 int32_t g_iLiveRolloverButtons = 0;
+// All rollover buttons share one engine sound, made by the first and deleted by the last.
+zelSound* g_poRolloverSound = nullptr;
 
 int8_t Lower(int32_t key) {
     return int8_t(tolower(static_cast<unsigned char>(key)));
@@ -316,11 +319,14 @@ void zelButton::SetLabelLineHeight(int32_t pixels) {
 
 zelRolloverButton::zelRolloverButton(int32_t pressSound, int32_t rolloverSound, int32_t altRolloverSound)
     : m_iPressSound(pressSound), m_iRolloverSound(rolloverSound), m_iAltRolloverSound(altRolloverSound) {
-    ++g_iLiveRolloverButtons;
+    if (g_iLiveRolloverButtons++ == 0) g_poRolloverSound = new zelSound();
 }
 
 zelRolloverButton::~zelRolloverButton() {
-    --g_iLiveRolloverButtons;
+    if (--g_iLiveRolloverButtons == 0) {
+        delete g_poRolloverSound;
+        g_poRolloverSound = nullptr;
+    }
 }
 
 int32_t zelRolloverButton::GetLiveCount() {
@@ -339,7 +345,12 @@ void zelRolloverButton::SetState(int32_t look) {
         sound = m_iPressSound;
     else if (m_iLook == LOOK_NORMAL && look == LOOK_HOVER)
         sound = g_bAlternateSounds ? m_iAltRolloverSound : m_iRolloverSound;
-    if (sound != 0 && GetEngineHooks().playEffect) GetEngineHooks().playEffect(sound);
+    if (sound != 0) {
+        if (GetEngineHooks().playEffect)
+            GetEngineHooks().playEffect(sound);
+        else if (g_poRolloverSound)
+            g_poRolloverSound->Play(sound, -1, nullptr, -1);
+    }
     zelButton::SetState(look);
 }
 

@@ -27,9 +27,8 @@ struct zelEngineHooks {
     std::function<void()> resetPeakMemory;
     std::function<int64_t()> getPeakMemory;
 
-    // Plays an engine sound effect once, as the rollover buttons' shared
-    // engine sound does (only while the shell's sound effects are on).
-    // Default: nothing.
+    // Observes the rollover buttons' sounds (tests). Default: none, and the
+    // buttons play through their shared engine sound.
     std::function<void(int32_t number)> playEffect;
 
     // The room's debug texts are text features. Default: zelText features
