@@ -109,9 +109,9 @@ bool FormatMessageArgs(char* out, size_t size, const char* text, const MessageAr
             continue;
         }
 
-        std::string spec = "%" + flags;
-        if (width > 0) spec += std::to_string(width);
-        if (precision >= 0) spec += "." + std::to_string(precision);
+        std::string format = "%" + flags;
+        if (width > 0) format += std::to_string(width);
+        if (precision >= 0) format += "." + std::to_string(precision);
         char piece[1280];
         if (kind == MessageArg::kString) {
             // By hand: the text can be longer than any piece buffer.
@@ -123,22 +123,22 @@ bool FormatMessageArgs(char* out, size_t size, const char* text, const MessageAr
             o.Put(s, n);
             if (left) o.Pad(pad);
         } else if (kind == MessageArg::kDouble) {
-            spec += conv;
-            snprintf(piece, sizeof piece, spec.c_str(), arg->GetDouble());
+            format += conv;
+            snprintf(piece, sizeof piece, format.c_str(), arg->GetDouble());
             o.Put(piece, strlen(piece));
         } else if (conv == 'c') {
-            spec += conv;
-            snprintf(piece, sizeof piece, spec.c_str(), int((unsigned char)arg->GetInteger()));
+            format += conv;
+            snprintf(piece, sizeof piece, format.c_str(), int((unsigned char)arg->GetInteger()));
             o.Put(piece, strlen(piece));
         } else if (conv == 'd' || conv == 'i') {
-            spec += "ll";
-            spec += conv;
-            snprintf(piece, sizeof piece, spec.c_str(), arg->GetInteger());
+            format += "ll";
+            format += conv;
+            snprintf(piece, sizeof piece, format.c_str(), arg->GetInteger());
             o.Put(piece, strlen(piece));
         } else {
-            spec += "ll";
-            spec += conv;
-            snprintf(piece, sizeof piece, spec.c_str(), (unsigned long long)arg->GetInteger());
+            format += "ll";
+            format += conv;
+            snprintf(piece, sizeof piece, format.c_str(), (unsigned long long)arg->GetInteger());
             o.Put(piece, strlen(piece));
         }
         p = end;
