@@ -364,6 +364,14 @@ const std::map<std::string, Maker>& Makers() {
         {"message_table", MessageSeeds},
         {"player_profile", ProfileSeeds},
         {"font_records", FontSeeds},
+        {"ambrel_inf",
+         [] {
+             return std::vector<Bytes>{
+                 FromText(Ini({{"Ident", "ProductID", "2000"}, {"Ident", "SubProductID", "dc6-web"}})),
+                 FromText(Ini({{"Ident", "ProductID", "2000"},
+                               {"Settings", "PlayURL", "http://play.example.org/a?b=c"}})),
+             };
+         }},
     };
     return makers;
 }
