@@ -96,7 +96,7 @@ TEST_F(FontTest, FontFontReadsItsRecordAndMapsTenExtraCodes) {
     for (const Case& c : cases)
         EXPECT_EQ(f.MapChar(c.code), c.glyph) << int(c.code);
 
-    const GlyphRect& m = f.GetGlyphRects()->rects['M'];
+    const GlyphRect& m = f.GetGlyphRects()->rects[int('M')];
     EXPECT_EQ(f.GetCharWidth('M'), m.right - m.left + 1);
     EXPECT_EQ(f.GetCharHeight('M'), 17);
     EXPECT_EQ(f.GetCharWidth('\n'), 0) << "control codes have empty glyphs";

@@ -25,7 +25,8 @@ TEST(PokerHand, StorageGrowsInBlocksOfSeven) {
     EXPECT_EQ(h.GetCapacity(), 14); // kept for reuse
     h.FreeCards();
     EXPECT_EQ(h.GetCapacity(), 0);
-    copy = copy;
+    PokerHand& same = copy; // assigned to itself, through a second name
+    copy = same;
     EXPECT_EQ(Text(copy), "2s 3s 4s 5s 6s");
 }
 
