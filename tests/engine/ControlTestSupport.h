@@ -2,6 +2,7 @@
 // notification its controls send, and plain pictures to build controls from.
 #pragma once
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/TextEngineTest.h"
 
 #include "zellib/platform/FrameBuffer.h"
 
@@ -38,17 +39,35 @@ public:
 
 using Notes = std::vector<std::string>;
 
-// A room of a given kind running, and a plane of 400 x 300 at (0, 0) over its
-// main plane that takes the notifications.
-class ControlTest : public EngineTest {
+// The data set's fonts, a room running (a plain zelRoom unless the fixture
+// makes its own), and a plane of 400 x 300 at (0, 0) over the main plane that
+// takes the notifications.
+class ControlTest : public TextEngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        if (!shell->roomFactory) shell->roomFactory = [](int32_t) { return new zelRoom; };
-        StartRoom(3);
+        TextEngineTest::SetUp();
+        if (zelRoom* (*make)() = RoomMaker()) {
+            shell->roomFactory = [make](int32_t) { return make(); };
+            StartRoom(2);
+        }
         plane = new NotePlane(false, MainPlane(), 400, 300);
         plane->SetDragHeight(0);
         plane->Open();
+    }
+    virtual zelRoom* (*RoomMaker())() { return nullptr; }
+    // A key event as the input functions make it.
+    void Key(uint8_t key, uint32_t modifiers = 0) {
+        zelEvent e;
+        e.m_iType = EVENT_KEY;
+        e.m_ucKey = key;
+        e.m_uModifiers = modifiers;
+        zelPlane* p = shell->GetEventTarget(0, 0, Window());
+        e.m_pPlane = p;
+        shell->HandleEvent(&e);
+    }
+    void Type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            Key(uint8_t(*c));
     }
     NotePlane* plane = nullptr;
 };
