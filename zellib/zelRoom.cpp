@@ -6,6 +6,7 @@
 #include "zellib/zelEvent.h"
 #include "zellib/zelFeature.h"
 #include "zellib/zelHooks.h"
+#include "zellib/zelMenu.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelScript.h"
 #include "zellib/zelShell.h"
@@ -48,7 +49,11 @@ zelRoom::zelRoom() {
 zelRoom::~zelRoom() {
     const int64_t peak = GetEngineHooks().getPeakMemory ? GetEngineHooks().getPeakMemory() : 0;
     DebugPrintf("Max Memory used = %d.\n", int(peak));
-    m_oMenus.Clear(); // the menus themselves come with the menu controls
+    while (!m_oMenus.IsEmpty()) {
+        zelObject* menu = m_oMenus.At(0);
+        m_oMenus.Remove(menu);
+        delete menu;
+    }
     DeleteDebugText(g_poFrameRateText);
     DeleteDebugText(g_poBuildVersionText);
     DeleteDebugText(g_poMouseScreenText);
@@ -136,7 +141,12 @@ void zelRoom::HandleEvent(zelEvent* event) {
     if (event->m_iType == EVENT_BUTTON_DOWN) {
         // A click on a menu-bar button leaves the open menus to the button;
         // anywhere else outside the menus closes them.
-        const bool onMenuBar = false; // no menu-bar buttons until the menus exist
+        bool onMenuBar = false;
+        for (int32_t i = 0; i < m_oMenuBarButtons.Size() && !onMenuBar; ++i) {
+            zelMenuButton* b = static_cast<zelMenuButton*>(m_oMenuBarButtons.At(i));
+            zelPlane* bp = b->GetPlane();
+            onMenuBar = bp && b->Contains(wx - bp->GetX(), wy - bp->GetY());
+        }
         if (!onMenuBar && !m_oMenus.Contains(event->m_pPlane)) HideMenus();
         zelPlane* p = event->m_pPlane;
         aimAt(p);
@@ -167,10 +177,25 @@ bool zelRoom::InitMenuBar() {
     int32_t x = 0, y = 0;
     const MenuBarEntry* table = nullptr;
     if (!GetMenuBar(&x, &y, &table) || !table) return false;
-    // The bar's buttons and their menus are made with the menu controls.
+    zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+    for (const MenuBarEntry* e = table; main && e->iMenuId != -1; ++e) {
+        zelMenuButton* b = MakeMenuButton(e->iMenuId, e->iPicture, x, y);
+        x += e->iAdvance;
+        m_oMenuBarButtons.Add(b);
+        CreateMenu(e->iMenuId, MENU_POPUP, 0);
+    }
     AdjustMenus();
     if (g_poShell) g_poShell->OnMenuBarBuilt();
     return true;
+}
+
+zelMenuButton* zelRoom::MakeMenuButton(int32_t menuId, int32_t picture, int32_t x, int32_t y) {
+    zelPlane* main = g_poShell->GetMainPlane();
+    const int32_t font = g_poShell->GetMenuTextFont();
+    zelMenuButton* b = new zelMenuButton(menuId, 1);
+    main->AddButton(b, menuId, picture, x, y, 10000, "", font, g_poShell->GetMenuHiliteFont(),
+                    g_poShell->GetMenuDisabledFont(), -1, 0);
+    return b;
 }
 
 void zelRoom::SetPicture(int32_t picture) {
@@ -188,48 +213,219 @@ void zelRoom::SetScript(zelScript* script) {
     if (script) script->Init(this);
 }
 
-zelMenu* zelRoom::FindMenu(int32_t) {
+zelMenu* zelRoom::FindMenu(int32_t menuId) {
+    for (int32_t i = 0; i < m_oMenus.Size(); ++i) {
+        zelMenu* m = static_cast<zelMenu*>(m_oMenus.At(i));
+        if (m && m->GetMenuId() == menuId) return m;
+    }
     return nullptr;
 }
-zelMenu* zelRoom::CreateMenu(int32_t, int32_t, int32_t) {
+
+zelMenu* zelRoom::CreateMenu(int32_t menuId, int32_t kind, int32_t modal) {
+    if (zelMenu* old = FindMenu(menuId)) {
+        if (old->GetKind() == kind && old->IsModal() == (modal != 0)) return old;
+        DeleteMenu(menuId);
+    }
+    if (!g_poShell || !g_poShell->GetMainPlane()) return nullptr;
+    zelMenu* menu = new zelMenu(kind, modal != 0, g_poShell->GetMainPlane());
+    menu->SetMenuId(menuId);
+    // Listed before it is built, so a sub-menu that leads back to it finds it.
+    m_oMenus.Add(menu);
+    menu->Build(menuId);
+    FillMenu(menu, menuId);
+    g_poShell->OnMenuCreated(menu, menuId);
+    return menu;
+}
+
+void zelRoom::DeleteMenu(int32_t menuId) {
+    zelMenu* menu = FindMenu(menuId);
+    if (!menu) return;
+    m_oMenus.Remove(menu);
+    // A menu whose item is choosing just now goes once the event is done.
+    if (menu->IsHandlingEvent())
+        menu->Dispose();
+    else
+        delete menu;
+}
+
+zelMenu* zelRoom::AddMenu(int32_t menuId, int32_t x, int32_t y, int32_t placement, zelMenu* parent, int32_t kind) {
+    zelMenu* menu = FindMenu(menuId);
+    if (!menu) menu = CreateMenu(menuId, kind, kind == MENU_DROP_LIST);
+    if (!menu) return nullptr;
+    if (parent) menu->SetParentMenu(parent);
+    menu->PlaceAt(x, y, placement);
+    menu->ShowMenu();
+    return menu;
+}
+
+void zelRoom::HideMenu(int32_t menuId) {
+    // Only an open one: a chain of sub-menus that leads back ends here.
+    zelMenu* menu = FindMenu(menuId);
+    if (menu && menu->IsOpen()) menu->Hide();
+}
+
+void zelRoom::HideMenus() {
+    for (int32_t i = 0; i < m_oMenus.Size(); ++i) {
+        zelMenu* m = static_cast<zelMenu*>(m_oMenus.At(i));
+        if (m && m->IsOpen()) m->Hide();
+    }
+}
+
+void zelRoom::HideSubMenus(int32_t menuId) {
+    zelMenu* menu = FindMenu(menuId);
+    if (!menu) return;
+    for (int32_t i = 0; i < menu->GetItemCount(); ++i)
+        menu->GetItem(i)->CloseSubMenu();
+}
+
+bool zelRoom::IsMenuOpen(int32_t menuId) {
+    zelMenu* menu = FindMenu(menuId);
+    return menu && menu->IsOpen();
+}
+
+zelMenuItem* zelRoom::FindMenuItem(int32_t id) {
+    for (int32_t i = 0; i < m_oMenus.Size(); ++i)
+        if (zelMenuItem* item = static_cast<zelMenu*>(m_oMenus.At(i))->FindItem(id)) return item;
     return nullptr;
 }
-void zelRoom::DeleteMenu(int32_t) {}
-zelMenu* zelRoom::AddMenu(int32_t, int32_t, int32_t, int32_t, zelFeature*, int32_t) {
+
+void zelRoom::EnableMenuItem(int32_t id, bool enable) {
+    zelMenuItem* item = FindMenuItem(id);
+    if (!item) return;
+    if (enable)
+        item->Enable();
+    else
+        item->Disable();
+}
+
+bool zelRoom::IsMenuItemEnabled(int32_t id) {
+    zelMenuItem* item = FindMenuItem(id);
+    return item && item->IsEnabled();
+}
+
+void zelRoom::CheckMenuItem(int32_t id) {
+    if (zelMenuItem* item = FindMenuItem(id)) item->Check();
+}
+
+void zelRoom::UncheckMenuItem(int32_t id) {
+    if (zelMenuItem* item = FindMenuItem(id)) item->Uncheck();
+}
+
+void zelRoom::ClearMenuChecks(int32_t menuId) {
+    zelMenu* menu = FindMenu(menuId);
+    if (!menu) return;
+    for (int32_t i = 0; i < menu->GetItemCount(); ++i)
+        menu->GetItem(i)->Uncheck();
+}
+
+void zelRoom::ReplaceMenuItem(int32_t newId, int32_t oldId) {
+    for (int32_t i = 0; i < m_oMenus.Size(); ++i) {
+        zelMenu* m = static_cast<zelMenu*>(m_oMenus.At(i));
+        if (m->FindItem(oldId)) {
+            m->ReplaceItem(newId, oldId);
+            return;
+        }
+    }
+}
+
+bool zelRoom::InsertMenuButton(int32_t menuId, int32_t advance, int32_t position) {
+    zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+    if (!main) return false;
+    const int32_t n = m_oMenuBarButtons.Size();
+    int32_t at; // the index the new button takes
+    if (position == -1) {
+        at = 0;
+    } else if (position == -2) {
+        at = n;
+    } else {
+        zelMenuButton* named = FindMenuButton(position < 0 ? -position : position);
+        if (!named) return false;
+        at = m_oMenuBarButtons.IndexOf(named) + (position < 0 ? 0 : 1);
+    }
+    MenuBarButtonDesc desc;
+    if (!GetMenuBarButtonDesc(menuId, &desc)) {
+        ZEL_ASSERT_EXPR("false");
+        return false;
+    }
+    auto button = [&](int32_t i) { return static_cast<zelMenuButton*>(m_oMenuBarButtons.At(i)); };
+    int32_t x = 0, y = 0;
+    if (at == n) {
+        if (n > 0) {
+            x = button(n - 1)->GetViewX() + advance;
+            y = button(n - 1)->GetViewY();
+        } else {
+            const MenuBarEntry* table = nullptr;
+            GetMenuBar(&x, &y, &table);
+        }
+    } else {
+        // Every button from here on takes the place of the one after it; the last moves by the advance.
+        x = button(at)->GetViewX();
+        y = button(at)->GetViewY();
+        for (int32_t i = at; i < n; ++i) {
+            zelMenuButton* b = button(i);
+            if (i + 1 < n)
+                b->MoveTo(button(i + 1)->GetViewX(), button(i + 1)->GetViewY());
+            else
+                b->MoveTo(b->GetViewX() + advance, b->GetViewY());
+        }
+    }
+    zelMenuButton* b = MakeMenuButton(menuId, desc.iPicture, x, y);
+    if (at == 0)
+        m_oMenuBarButtons.AddToFront(b);
+    else
+        m_oMenuBarButtons.InsertAfter(button(at - 1), b);
+    CreateMenu(menuId, MENU_POPUP, 0);
+    return true;
+}
+
+bool zelRoom::RemoveMenuButton(int32_t menuId) {
+    zelMenuButton* b = FindMenuButton(menuId);
+    if (!b) return false;
+    const int32_t at = m_oMenuBarButtons.IndexOf(b);
+    int32_t dx = 0, dy = 0;
+    if (zelMenuButton* next = static_cast<zelMenuButton*>(m_oMenuBarButtons.At(at + 1))) {
+        dx = next->GetViewX() - b->GetViewX();
+        dy = next->GetViewY() - b->GetViewY();
+    }
+    m_oMenuBarButtons.Remove(b);
+    if (zelPlane* p = b->GetPlane())
+        p->DeleteButton(b, -1);
+    else
+        delete b;
+    for (int32_t i = at; i < m_oMenuBarButtons.Size(); ++i) {
+        zelMenuButton* m = static_cast<zelMenuButton*>(m_oMenuBarButtons.At(i));
+        m->MoveTo(m->GetViewX() - dx, m->GetViewY() - dy);
+    }
+    return true;
+}
+
+zelMenuButton* zelRoom::FindMenuButton(int32_t menuId) {
+    for (int32_t i = 0; i < m_oMenuBarButtons.Size(); ++i) {
+        zelMenuButton* b = static_cast<zelMenuButton*>(m_oMenuBarButtons.At(i));
+        if (b && b->GetMenuId() == menuId) return b;
+    }
     return nullptr;
 }
-void zelRoom::HideMenu(int32_t) {}
-void zelRoom::HideMenus() {}
-void zelRoom::HideSubMenus(int32_t) {}
-bool zelRoom::IsMenuOpen(int32_t) {
-    return false;
-}
-zelMenuItem* zelRoom::FindMenuItem(int32_t) {
-    return nullptr;
-}
-void zelRoom::EnableMenuItem(int32_t, bool) {}
-bool zelRoom::IsMenuItemEnabled(int32_t) {
-    return false;
-}
-void zelRoom::CheckMenuItem(int32_t) {}
-void zelRoom::UncheckMenuItem(int32_t) {}
-void zelRoom::ClearMenuChecks(int32_t) {}
-void zelRoom::ReplaceMenuItem(int32_t, int32_t) {}
-bool zelRoom::InsertMenuButton(int32_t, int32_t, int32_t) {
-    return false;
-}
-bool zelRoom::RemoveMenuButton(int32_t) {
-    return false;
-}
-zelMenuButton* zelRoom::FindMenuButton(int32_t) {
-    return nullptr;
-}
+
 void zelRoom::ClearMenuBar() {
-    m_oMenuBarButtons.Clear();
-    m_oMenus.Clear();
+    while (!m_oMenuBarButtons.IsEmpty()) {
+        zelMenuButton* b = static_cast<zelMenuButton*>(m_oMenuBarButtons.At(0));
+        m_oMenuBarButtons.Remove(b);
+        if (zelPlane* p = b->GetPlane()) p->m_oButtons.Remove(b);
+        delete b;
+    }
+    while (!m_oMenus.IsEmpty()) DeleteMenu(static_cast<zelMenu*>(m_oMenus.At(0))->GetMenuId());
 }
-void zelRoom::HideMenuBar() {}
-void zelRoom::ShowMenuBar() {}
+
+void zelRoom::HideMenuBar() {
+    for (int32_t i = 0; i < m_oMenuBarButtons.Size(); ++i)
+        static_cast<zelMenuButton*>(m_oMenuBarButtons.At(i))->Hide();
+}
+
+void zelRoom::ShowMenuBar() {
+    for (int32_t i = 0; i < m_oMenuBarButtons.Size(); ++i)
+        static_cast<zelMenuButton*>(m_oMenuBarButtons.At(i))->Show();
+}
 
 void zelRoom::PostCommand(int32_t command) {
     if (g_poRoom) g_poRoom->HandleCommand(command, -1);

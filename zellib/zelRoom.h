@@ -121,14 +121,14 @@ public:
     void SetScript(zelScript* script);
     zelScript* GetScript() const { return m_pScript; }
 
-    // Menus. The pop-up menus and the menu-bar buttons are controls of their
-    // own; until they exist every room answers "no menu": nothing is found,
-    // made or shown, and the bar stays empty.
+    // Menus, found by their menu id. CreateMenu keeps a menu of that id when
+    // it has the same kind and modal flag; a new one is built from the room's
+    // definitions, filled by FillMenu and reported to the shell. AddMenu makes
+    // the menu when needed, places it at (x, y) (window coordinates) and opens it.
     zelMenu* FindMenu(int32_t menuId);
-    zelMenu* CreateMenu(int32_t menuId, int32_t kind, int32_t flag);
+    zelMenu* CreateMenu(int32_t menuId, int32_t kind, int32_t modal);
     void DeleteMenu(int32_t menuId);
-    zelMenu* AddMenu(int32_t menuId, int32_t x, int32_t y, int32_t placement, zelFeature* owner,
-                     int32_t kind);
+    zelMenu* AddMenu(int32_t menuId, int32_t x, int32_t y, int32_t placement, zelMenu* parent, int32_t kind);
     void HideMenu(int32_t menuId);
     void HideMenus();
     void HideSubMenus(int32_t menuId);
@@ -141,6 +141,8 @@ public:
     void UncheckMenuItem(int32_t id);
     void ClearMenuChecks(int32_t menuId);
     void ReplaceMenuItem(int32_t newId, int32_t oldId);
+    // position: -1 before every button, -2 after the last, a menu id after
+    // that menu's button, minus a menu id before it.
     bool InsertMenuButton(int32_t menuId, int32_t advance, int32_t position);
     bool RemoveMenuButton(int32_t menuId);
     zelMenuButton* FindMenuButton(int32_t menuId);
@@ -154,6 +156,9 @@ public:
     static void PostCommand(int32_t command);
 
 protected:
+    // A menu-bar button in the main plane, with an empty label.
+    zelMenuButton* MakeMenuButton(int32_t menuId, int32_t picture, int32_t x, int32_t y);
+
     zelScript* m_pScript = nullptr;
     zelList m_oMenus;          // of zelMenu, owned
     zelList m_oMenuBarButtons; // of zelMenuButton, owned by the main plane's button list

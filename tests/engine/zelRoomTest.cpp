@@ -3,6 +3,7 @@
 
 #include "zellib/zelFeature.h"
 #include "zellib/zelHooks.h"
+#include "zellib/zelMenu.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelScript.h"
 
@@ -186,13 +187,20 @@ TEST_F(RoomTest, LeavingARoomTakesItsPlanesControlsAndScript) {
     EXPECT_TRUE(lines.Contains("Max Memory used = 4096."));
 }
 
-TEST_F(RoomTest, WithoutMenusEveryMenuOperationAnswersNoMenu) {
+TEST_F(RoomTest, ARoomWithoutMenuDefinitionsHasEmptyMenusAndNoBar) {
     EXPECT_TRUE(g_poRoom->InitMenuBar());
     EXPECT_EQ(g_poRoom->FindMenu(1), nullptr);
-    EXPECT_EQ(g_poRoom->CreateMenu(1, 0, 0), nullptr);
+    // A menu without its definition holds its two caps only.
+    zelMenu* m = g_poRoom->CreateMenu(1, 0, 0);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(g_poRoom->FindMenu(1), m);
+    EXPECT_EQ(m->GetItemCount(), 0);
     EXPECT_FALSE(g_poRoom->IsMenuOpen(1));
     EXPECT_FALSE(g_poRoom->IsMenuItemEnabled(1));
-    EXPECT_FALSE(g_poRoom->InsertMenuButton(1, 40, -2));
+    {
+        LogCapture log;
+        EXPECT_FALSE(g_poRoom->InsertMenuButton(1, 40, -2));
+    }
     EXPECT_FALSE(g_poRoom->RemoveMenuButton(1));
     EXPECT_TRUE(g_poRoom->GetMenuBarButtons().IsEmpty());
 }
