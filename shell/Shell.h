@@ -4,6 +4,7 @@
 // backgrounds and portraits. Almost every operation is a hook with a neutral
 // answer that the product's shell replaces.
 #pragma once
+#include "shell/GameSaver.h"
 #include "shell/Startup.h"
 #include "zellib/zelShell.h"
 
@@ -397,6 +398,9 @@ public:
     int32_t GetHumanPicture(int index, bool leftOfCentre);
     int32_t GetCurrentCardDeck();
 
+    // The logged-in player's saved games.
+    GameSaver& GetGameSaver() { return m_oGameSaver; }
+
 protected:
     // The logged-in player when it holds a player, else null (after the
     // assertion "!IsEmpty()" when it is empty).
@@ -406,6 +410,7 @@ protected:
     int m_iNumSeats = 0;
     zelSound* m_apSounds[NUM_SHELL_SOUNDS] = {};
     Room* m_poCurrentRoom = nullptr;
+    GameSaver m_oGameSaver;
 };
 
 // The shell: set by the constructor, cleared by the destructor.

@@ -4,6 +4,7 @@
 //   fuzz_make_seeds --out <folder> --data <data set> <target>...
 // Each target gets <folder>/<target>/; a target without seeds here is named in
 // a warning (it then starts from nothing).
+#include "shell/GameSaver.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/UserFiles.h"
@@ -295,6 +296,39 @@ std::vector<Bytes> ProfileSeeds() {
     return out;
 }
 
+// Saved games as the saver writes them: a table of four seats with a block of
+// eight bytes, and one of eight seats with a bigger block and a room state.
+std::vector<Bytes> SaveGameSeeds() {
+    std::vector<Bytes> out;
+    SaveGameFile f;
+    f.oHeader.cWhichGame = 0;
+    strcpy(f.oHeader.szName, "Lucky Streak");
+    for (size_t i = 0; i < f.oHeader.aThumbnail.size(); ++i) f.oHeader.aThumbnail[i] = uint8_t(i % 251);
+    f.aSeats.resize(4);
+    f.aSeats[0].cKind = KIND_HUMAN_PORTRAIT;
+    f.aSeats[0].cCharacter = -1;
+    strcpy(f.aSeats[0].szName, "Ann");
+    strcpy(f.aSeats[0].szProfileFile, "user3.log");
+    f.aSeats[1].cKind = KIND_COMPUTER;
+    f.aSeats[1].cCharacter = 14;
+    strcpy(f.aSeats[1].szName, "Derek");
+    f.aSeats[3].cKind = KIND_HUMAN_FACE;
+    strcpy(f.aSeats[3].szName, "fifteen letters");
+    strcpy(f.aSeats[3].szProfileFile, "user99.log");
+    f.aPlayerBlock = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7};
+    f.aRoomState = {0};
+    out.push_back(f.Write());
+    f.oHeader.cWhichGame = 7;
+    strcpy(f.oHeader.szName, "twenty characters!!!");
+    f.aSeats.resize(8);
+    f.aSeats[6].cKind = KIND_COMPUTER;
+    f.aSeats[6].cCharacter = 20;
+    f.aPlayerBlock.assign(300, 0x5A);
+    f.aRoomState.assign(40, 0x11);
+    out.push_back(f.Write());
+    return out;
+}
+
 // A "FONT" record and its glyph sheet as the fuzz target takes them: the
 // record's length in two bytes, the record, the sheet.
 Bytes FontInput(const Bytes& record, const Bytes& sheet) {
@@ -363,6 +397,7 @@ const std::map<std::string, Maker>& Makers() {
         {"sound_resources", SoundSeeds},
         {"message_table", MessageSeeds},
         {"player_profile", ProfileSeeds},
+        {"save_game", SaveGameSeeds},
         {"font_records", FontSeeds},
         {"ambrel_inf",
          [] {

@@ -1,0 +1,133 @@
+#include "shell/PlayerProfiles.h"
+
+#include "shell/GameSaver.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/UserFiles.h"
+#include "zellib/platform/Debug.h"
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <strings.h>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+    size_t n = strlen(tail);
+    return s.size() > n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// Removes a file the program wrote; a file already gone is no failure.
+void RemoveFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::remove(path, ec) && ec) DebugPrintf("Could not delete %s\r\n", path.c_str());
+}
+
+} // namespace
+
+std::string TrimPlayerName(const char* typed) {
+    std::string s = typed ? typed : "";
+    size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    size_t last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+bool IsTypedNameAllowed(const char* name, int maxLength) {
+    if (!name || int(strlen(name)) > maxLength) return false;
+    for (const char* p = name; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return strstr(name, "..") == nullptr;
+}
+
+std::string ProfileFileName(int number) {
+    return "user" + std::to_string(number) + ".log";
+}
+
+std::string FindFreeProfileFile() {
+    for (int n = 0; n < MAX_PROFILES; ++n) {
+        std::string file = ProfileFileName(n);
+        if (!Exists(GetUserFilePath(file.c_str()))) return file;
+    }
+    return {};
+}
+
+bool AreAllProfilesUsed() {
+    return FindFreeProfileFile().empty();
+}
+
+bool IsProfileNameUsed(const char* name) {
+    Shell* shell = g_poProductShell;
+    if (!name) return false;
+    std::unique_ptr<Player> probe(shell ? shell->CreatePlayer() : new Player());
+    for (int n = 0; n < MAX_PROFILES; ++n) {
+        std::string file = ProfileFileName(n);
+        if (probe->LoadProfile(file.c_str()) && !strcasecmp(probe->GetName(), name)) return true;
+    }
+    return false;
+}
+
+Player* CreatePlayerProfile(const char* name) {
+    Shell* shell = g_poProductShell;
+    std::string file = FindFreeProfileFile();
+    if (file.empty()) return nullptr;
+    Player* player = shell ? shell->CreatePlayer() : new Player();
+    player->InitSeat(0, KIND_HUMAN_PORTRAIT);
+    player->SetName(name);
+    player->SetProfileFile(file.c_str());
+    if (!player->SaveProfile()) {
+        delete player;
+        return nullptr;
+    }
+    return player;
+}
+
+std::string ProfileFolderName(const char* profileFile) {
+    std::string folder(profileFile ? profileFile : "", profileFile ? strnlen(profileFile, 13) : 0);
+    size_t dot = folder.find('.');
+    if (dot != std::string::npos) folder.resize(dot);
+    return folder;
+}
+
+bool DeleteProfileFiles(const char* profileFile) {
+    // Only a profile of ours, and only one that is there: a name from anywhere
+    // else deletes nothing.
+    if (!IsProfileFileName(profileFile)) return false;
+    fs::path profile = GetUserFilePath(profileFile);
+    std::error_code ec;
+    if (profile.empty() || !fs::is_regular_file(profile, ec)) return false;
+    RemoveFile(profile);
+    RemoveFile(fs::path(profile.string() + ".tmp"));
+
+    std::string folderName = ProfileFolderName(profileFile);
+    fs::path folder = GetUserFilePath(folderName.c_str());
+    if (fs::is_directory(fs::symlink_status(folder, ec))) {
+        // The saved games, and what a save cut short by a crash left behind.
+        std::vector<fs::path> saves;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string leaf = it->path().filename().string();
+            if (it->is_regular_file(ec) && (EndsWith(leaf, ".sav") || EndsWith(leaf, ".sav.tmp")))
+                saves.push_back(it->path());
+        }
+        for (const fs::path& p : saves)
+            RemoveFile(p);
+        // Anything else the player put there keeps the folder.
+        fs::remove(folder, ec);
+    }
+    std::string tournament = folderName + ".pok";
+    fs::path pok = GetUserFilePath(tournament.c_str());
+    if (fs::is_regular_file(fs::symlink_status(pok, ec))) RemoveFile(pok);
+    return true;
+}
