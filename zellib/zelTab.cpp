@@ -42,6 +42,10 @@ void zelTab::SetButtonView(int32_t viewNumber) {
     zelButton::SetButtonView(viewNumber);
 }
 
+void zelTab::LayoutLabel() {
+    zelButton::LayoutLabel();
+}
+
 void zelTab::UpdateLook() {
     zelCheckBox::UpdateLook();
     if (m_bChecked && m_pLabel && (m_iLook == LOOK_HOVER || m_iLook == LOOK_PRESSED))

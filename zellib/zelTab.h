@@ -21,6 +21,8 @@ public:
     void MoveTo(int32_t x, int32_t y) override;
     // Lays the label out again, unlike a check box.
     void SetButtonView(int32_t viewNumber) override;
+    // The label stays over the opaque part of the cel, where SetLabel put it.
+    void LayoutLabel() override;
     // The selected tab's label keeps its normal font under the pointer.
     void UpdateLook() override;
     // Hides every other page, shows this one's and brings the row to the front.
