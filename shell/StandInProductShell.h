@@ -43,8 +43,6 @@ public:
     int32_t GetMenuTextFont() override { return 31; }
     int32_t GetMenuHiliteFont() override { return 69; }
     int32_t GetMenuDisabledFont() override { return 66; }
-    int32_t GetSubMenuArrowPicture() override { return 0; }
-    int32_t GetCheckMarkPicture() override { return 0; }
     // Only the first room and the exit screen exist; any other number gets the first room.
     Room* CreateRoom(int room) override;
 };
