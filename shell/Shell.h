@@ -260,7 +260,7 @@ public:
     virtual ShellPoint GetMainScreenButtonPosition(int i) { return (void)i, ShellPoint{}; }
     virtual int32_t GetMainScreenPicture() { return 0; }
     virtual int32_t GetMainScreenBackground() { return 0; }
-    virtual int32_t GetMainScreenButtonValue6() { return 0; }
+    virtual int32_t GetMainScreenButtonValue6(int i) { return (void)i, 0; }
     virtual int32_t GetMainScreenValue7() { return 0; }
     virtual ShellPoint GetMainScreenTextPosition() { return {}; }
     virtual int32_t GetMainScreenValue8() { return 0; }
