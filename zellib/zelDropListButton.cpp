@@ -80,10 +80,10 @@ int32_t zelDropListButton::GetSelectedIndex() const {
 
 // ---- Plane controls: drop lists
 
-zelDropListButton* zelPlane::AddDropListButton(zelDropListButton* button, int32_t id, int32_t viewNumber, int32_t x,
-                                               int32_t y, int32_t priority, int32_t menuId, bool showsSelection,
-                                               const char* label, int32_t font, int32_t pressedFont,
-                                               int32_t disabledFont, int32_t hoverFont) {
+zelDropListButton* zelPlane::AddDropListButton(zelDropListButton* button, int32_t id, int32_t viewNumber,
+                                               int32_t x, int32_t y, int32_t priority, int32_t menuId,
+                                               bool showsSelection, const char* label, int32_t font,
+                                               int32_t pressedFont, int32_t disabledFont, int32_t hoverFont) {
     if (!button) button = new zelDropListButton(menuId, 2, showsSelection);
     m_oDropListButtons.Add(button);
     button->SetPlane(this);

@@ -17,8 +17,8 @@ public:
     // The plane hears the click; then the list opens, or closes when it is open.
     void OnClick() override;
     // The label's text starts 10 pixels in, left-justified and centred vertically.
-    void CreateLabel(const char* text, int32_t font, int32_t pressedFont, int32_t disabledFont, int32_t hoverFont,
-                     int32_t textX, int32_t textY) override;
+    void CreateLabel(const char* text, int32_t font, int32_t pressedFont, int32_t disabledFont,
+                     int32_t hoverFont, int32_t textX, int32_t textY) override;
     void SelectItem(int32_t itemId, bool notify) override;
     void OnItemSelected(int32_t itemId) override;
 

@@ -49,8 +49,9 @@ public:
     // Tells the plane, also when the text stays the same.
     void SetText(const char* text) override;
 
-    void Setup(int32_t view, int32_t x, int32_t y, int32_t font, const char* text, int32_t width, int32_t height,
-               int32_t textX, int32_t textY, int32_t priority, uint32_t justification, int32_t id);
+    void Setup(int32_t view, int32_t x, int32_t y, int32_t font, const char* text, int32_t width,
+               int32_t height, int32_t textX, int32_t textY, int32_t priority, uint32_t justification,
+               int32_t id);
     void SetMaxLength(int32_t length) { m_iMaxLength = length; }
     int32_t GetMaxLength() const { return m_iMaxLength; }
     void SetFocus();

@@ -62,7 +62,8 @@ void zelListBoxText::Hide() {
     zelRect::Hide();
 }
 
-void zelListBoxText::SetRow(const char* text, int32_t font, uint32_t colour, int32_t priority, bool withIcon) {
+void zelListBoxText::SetRow(const char* text, int32_t font, uint32_t colour, int32_t priority,
+                            bool withIcon) {
     SetText(text);
     SetFont(font, -1, zelFont::DEFAULT_COLOR);
     SetColorPacked(colour);
@@ -120,8 +121,8 @@ void zelListBox::Create(const zelListBoxSetup& s, int32_t id) {
         zelListBoxText* row = CreateRowText();
         row->SetPlane(m_pPlane);
         row->Setup("", m_iNormalFont, m_iRowWidth, m_iRowHeight, s.oScroll.iX + m_iRowX,
-                   s.oScroll.iY + m_iRowY + r * m_iRowHeight, s.oScroll.iPriority + 2, JUSTIFY_LEFT | JUSTIFY_MIDDLE,
-                   -1);
+                   s.oScroll.iY + m_iRowY + r * m_iRowHeight, s.oScroll.iPriority + 2,
+                   JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
         row->SetTextOffset(m_iTextIndent, 0);
         m_oRows.Add(row);
     }
@@ -200,7 +201,8 @@ void zelListBox::DrawItem(int32_t item, int32_t row) {
     const int32_t p = GetPriority() + 2;
     // Rows of a list whose scrolling is off stay in the disabled font.
     if (it->IsSelected())
-        r->SetRow(text.c_str(), m_bScrolling ? m_iSelectedFont : m_iDisabledFont, Packed(m_aucSelectedColor), p, true);
+        r->SetRow(text.c_str(), m_bScrolling ? m_iSelectedFont : m_iDisabledFont, Packed(m_aucSelectedColor),
+                  p, true);
     else
         r->SetRow(text.c_str(), m_bScrolling ? m_iNormalFont : m_iDisabledFont, 0, p, false);
 }

@@ -250,8 +250,8 @@ void zelMenuItem::OnMouseMove(zelEvent* event) {
 void zelMenuItem::OpenSubMenu() {
     if (!g_poRoom || !m_pMenu || m_iSubMenuId == -1) return;
     g_poRoom->HideSubMenus(m_pMenu->GetMenuId());
-    g_poRoom->AddMenu(m_iSubMenuId, m_pMenu->GetX() + GetViewX() + GetWidth(), m_pMenu->GetY() + GetViewY(), 2,
-                      m_pMenu, MENU_POPUP);
+    g_poRoom->AddMenu(m_iSubMenuId, m_pMenu->GetX() + GetViewX() + GetWidth(), m_pMenu->GetY() + GetViewY(),
+                      2, m_pMenu, MENU_POPUP);
     m_pMenu->SetOpenItemId(GetId());
     SetScript(nullptr);
 }
@@ -294,7 +294,8 @@ void zelMenuDelayScript::ChangeState() {
 
 // ---- Menus
 
-zelMenu::zelMenu(int32_t kind, bool modal, zelPlane* parent) : zelPlane(modal, parent, 640, 480), m_iKind(kind) {
+zelMenu::zelMenu(int32_t kind, bool modal, zelPlane* parent)
+    : zelPlane(modal, parent, 640, 480), m_iKind(kind) {
     m_iDragHeight = -1;
 }
 
@@ -390,7 +391,8 @@ zelMenuItem* zelMenu::Insert(const MenuItemDefinition* d, int32_t picture, int32
                 m_oButtons.InsertAfter(m_oButtons.At(at - 1), item);
         }
     }
-    if (withSubMenu && d->iSubMenuId != -1 && g_poRoom) g_poRoom->CreateMenu(d->iSubMenuId, MENU_POPUP, false);
+    if (withSubMenu && d->iSubMenuId != -1 && g_poRoom)
+        g_poRoom->CreateMenu(d->iSubMenuId, MENU_POPUP, false);
     Relayout();
     return item;
 }
@@ -519,8 +521,9 @@ int32_t zelMenu::PickItemPicture() {
         if (PictureWidth(candidate) >= w + 10) return candidate;
         last = candidate;
     }
-    DebugPrintf("ALERT! ALERT! A menu item button view that assures every text will fit on the button was not "
-                "found.\n");
+    DebugPrintf(
+        "ALERT! ALERT! A menu item button view that assures every text will fit on the button was not "
+        "found.\n");
     return last;
 }
 

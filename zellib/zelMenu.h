@@ -154,8 +154,8 @@ public:
 
 private:
     // With after, the new item goes right after that item whatever position says.
-    zelMenuItem* Insert(const MenuItemDefinition* definition, int32_t picture, int32_t position, bool withSubMenu,
-                        zelMenuItem* after);
+    zelMenuItem* Insert(const MenuItemDefinition* definition, int32_t picture, int32_t position,
+                        bool withSubMenu, zelMenuItem* after);
 
     int32_t m_iKind;
     int32_t m_iOpenItemId = -1;

@@ -248,7 +248,8 @@ void zelRoom::DeleteMenu(int32_t menuId) {
         delete menu;
 }
 
-zelMenu* zelRoom::AddMenu(int32_t menuId, int32_t x, int32_t y, int32_t placement, zelMenu* parent, int32_t kind) {
+zelMenu* zelRoom::AddMenu(int32_t menuId, int32_t x, int32_t y, int32_t placement, zelMenu* parent,
+                          int32_t kind) {
     zelMenu* menu = FindMenu(menuId);
     if (!menu) menu = CreateMenu(menuId, kind, kind == MENU_DROP_LIST);
     if (!menu) return nullptr;
@@ -414,7 +415,8 @@ void zelRoom::ClearMenuBar() {
         if (zelPlane* p = b->GetPlane()) p->m_oButtons.Remove(b);
         delete b;
     }
-    while (!m_oMenus.IsEmpty()) DeleteMenu(static_cast<zelMenu*>(m_oMenus.At(0))->GetMenuId());
+    while (!m_oMenus.IsEmpty())
+        DeleteMenu(static_cast<zelMenu*>(m_oMenus.At(0))->GetMenuId());
 }
 
 void zelRoom::HideMenuBar() {

@@ -21,7 +21,8 @@ void zelScrollRect::OnMouseDown(zelEvent* event) {
 
 // ---- Arrows
 
-zelScrollButton::zelScrollButton(zelScrollBox* owner, int32_t direction) : m_pOwner(owner), m_iDirection(direction) {
+zelScrollButton::zelScrollButton(zelScrollBox* owner, int32_t direction)
+    : m_pOwner(owner), m_iDirection(direction) {
     SetRepeat(20, 10);
 }
 
@@ -105,8 +106,8 @@ void zelScrollBox::Create(const zelScrollBoxSetup& s, int32_t id) {
         m_pBackground->InitView(s.iBackground, s.iX, s.iY, s.iPriority, -1);
     else
         m_pBackground->Hide();
-    m_pTrack->SetRectAndSize(s.iTrackWidth, s.iTrackHeight, s.iX + s.iTrackX, s.iY + s.iTrackY, s.iPriority + 1,
-                             -1);
+    m_pTrack->SetRectAndSize(s.iTrackWidth, s.iTrackHeight, s.iX + s.iTrackX, s.iY + s.iTrackY,
+                             s.iPriority + 1, -1);
     m_pForward->InitView(s.iForwardArrow, s.iX + s.iForwardX, s.iY + s.iForwardY, s.iPriority + 2, -1);
     m_pBack->InitView(s.iBackArrow, s.iX + s.iBackX, s.iY + s.iBackY, s.iPriority + 2, -1);
     if (IsHorizontal()) {
@@ -202,7 +203,8 @@ void zelScrollBox::Scroll(int32_t direction, int32_t count) {
     m_iFirstVisibleItem = first;
     // Also when nothing moved, rows that were hidden must come back.
     if (first == old && !rescroll) return;
-    if (first < 0 || first > items - 1) ZEL_ASSERT_EXPR("firstVisibleItem >= 0 && firstVisibleItem <= (GetNumItems() - 1)");
+    if (first < 0 || first > items - 1)
+        ZEL_ASSERT_EXPR("firstVisibleItem >= 0 && firstVisibleItem <= (GetNumItems() - 1)");
     PositionThumb(first);
     Refresh();
 }
@@ -253,7 +255,8 @@ void zelScrollBox::UpdateFromThumb() {
         if (length == 0) {
             m_iFirstVisibleItem = 0;
         } else {
-            const double v = double(m_pThumb->GetPosition() - m_pThumb->GetTrackStart()) / (double(length) / range);
+            const double v =
+                double(m_pThumb->GetPosition() - m_pThumb->GetTrackStart()) / (double(length) / range);
             m_iFirstVisibleItem = std::clamp(int32_t(std::floor(v + 0.5)), 0, range);
         }
     }

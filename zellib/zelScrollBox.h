@@ -21,7 +21,7 @@ struct zelScrollBoxSetup {
     int32_t iX = 0;
     int32_t iY = 0;
     int32_t iPriority = 0;
-    int32_t iOrientation = 0; // 1 horizontal, anything else vertical
+    int32_t iOrientation = 0;  // 1 horizontal, anything else vertical
     int32_t iForwardArrow = 0; // down or right
     int32_t iForwardX = 0;
     int32_t iForwardY = 0;

@@ -117,9 +117,9 @@ void zelTabGroup::Arrange(zelTab* tab) {
 
 // ---- Plane controls: tabs
 
-zelTabGroup* zelPlane::AddTab(zelTab* tab, zelTabGroup* group, int32_t tabId, int32_t groupId, int32_t viewNumber,
-                              int32_t x, int32_t y, int32_t priority, const char* label, int32_t font,
-                              int32_t pressedFont, int32_t disabledFont, int32_t hoverFont) {
+zelTabGroup* zelPlane::AddTab(zelTab* tab, zelTabGroup* group, int32_t tabId, int32_t groupId,
+                              int32_t viewNumber, int32_t x, int32_t y, int32_t priority, const char* label,
+                              int32_t font, int32_t pressedFont, int32_t disabledFont, int32_t hoverFont) {
     if (!group) group = FindTabGroup(groupId);
     if (!group || !m_oTabGroups.Contains(group)) {
         if (!group) group = new zelTabGroup;

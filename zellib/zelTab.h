@@ -30,7 +30,8 @@ public:
     void Uncheck() override;
 
     // A label over the opaque part of the cel, centred.
-    void SetLabel(const char* text, int32_t font, int32_t pressedFont, int32_t disabledFont, int32_t hoverFont);
+    void SetLabel(const char* text, int32_t font, int32_t pressedFont, int32_t disabledFont,
+                  int32_t hoverFont);
     void AddPage(zelFeature* feature);
     void RemoveFromPage(zelFeature* feature);
     zelList* GetPage() const { return m_pPage; }

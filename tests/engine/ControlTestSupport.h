@@ -46,7 +46,7 @@ class ControlTest : public TextEngineTest {
 protected:
     void SetUp() override {
         TextEngineTest::SetUp();
-        if (zelRoom* (*make)() = RoomMaker()) {
+        if (zelRoom * (*make)() = RoomMaker()) {
             shell->roomFactory = [make](int32_t) { return make(); };
             StartRoom(2);
         }

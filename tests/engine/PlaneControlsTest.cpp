@@ -81,15 +81,16 @@ TEST_F(PlaneControlsTest, LookupsTakeTheFirstOfAnIdAndDeletersExactlyTheirContro
     EXPECT_EQ(g->GetPriority(), 1);
 
     plane->DeleteAllControls();
-    for (zelList* list : {&plane->m_oListBoxes, &plane->m_oSpinBoxes, &plane->m_oEditBoxes, &plane->m_oSliders,
-                          &plane->m_oScrollBoxes, &plane->m_oTabGroups})
+    for (zelList* list : {&plane->m_oListBoxes, &plane->m_oSpinBoxes, &plane->m_oEditBoxes,
+                          &plane->m_oSliders, &plane->m_oScrollBoxes, &plane->m_oTabGroups})
         EXPECT_TRUE(list->IsEmpty());
     EXPECT_EQ(plane->GetCast().Size(), 0);
 }
 
 TEST_F(PlaneControlsTest, AControlMadeByTheCallerIsTheOneListed) {
     zelListBox* mine = new zelListBox;
-    EXPECT_EQ(plane->AddListBox(mine, 3, {.oScroll = {.iThumb = kPic, .iTrackEnd = 50}, .iVisibleRows = 1}), mine);
+    EXPECT_EQ(plane->AddListBox(mine, 3, {.oScroll = {.iThumb = kPic, .iTrackEnd = 50}, .iVisibleRows = 1}),
+              mine);
     EXPECT_EQ(plane->FindListBox(3), mine);
     EXPECT_EQ(mine->GetPlane(), plane);
     EXPECT_TRUE(mine->IsVisible());

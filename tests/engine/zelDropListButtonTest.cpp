@@ -47,7 +47,8 @@ protected:
         shell->strings[702] = "Keno";
     }
     zelDropListButton* List(bool showsSelection) {
-        return plane->AddDropListButton(nullptr, 3, kButton, 100, 40, 1, 503, showsSelection, "", 31, 69, 66, -1);
+        return plane->AddDropListButton(nullptr, 3, kButton, 100, 40, 1, 503, showsSelection, "", 31, 69, 66,
+                                        -1);
     }
     zelMenu* Menu() { return g_poRoom->FindMenu(503); }
     void Click(int x, int y) {

@@ -4,10 +4,10 @@
 #include "shell/Input.h"
 
 #include "tests/support/TestSupport.h"
+#include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/sdl/Application.h"
 #include "zellib/platform/sdl/SdlSystemFunctions.h"
 #include "zellib/platform/sdl/Window.h"
-#include "zellib/platform/ResourceManager.h"
 #include "zellib/zelEditBox.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelRoom.h"
