@@ -225,7 +225,7 @@ void zelMenuItem::OnMouseMove(zelEvent* event) {
             for (int32_t i = 0; i < parent->GetItemCount(); ++i) {
                 zelMenuItem* it = parent->GetItem(i);
                 it->SetScript(nullptr);
-                it->SetState(LOOK_NORMAL);
+                if (it->IsEnabled()) it->SetState(LOOK_NORMAL);
             }
             if (zelMenuItem* opener = parent->FindItem(parent->GetOpenItemId())) opener->SetState(LOOK_HOVER);
         }
