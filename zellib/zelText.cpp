@@ -267,8 +267,8 @@ void zelText::SizeToText() {
         int32_t a = 0, b = 0;
         const GlyphRects* rects = m_oFont.GetGlyphRects();
         if (rects && rects->count > 'y') {
-            a = std::max(rects->rects['y'].top, rects->rects['Y'].top);
-            b = std::max(rects->rects['y'].bottom, rects->rects['Y'].bottom);
+            a = std::max(rects->rects[int('y')].top, rects->rects[int('Y')].top);
+            b = std::max(rects->rects[int('y')].bottom, rects->rects[int('Y')].bottom);
         }
         SetHeight(h + int32_t((b - a) * 0.3));
         return;

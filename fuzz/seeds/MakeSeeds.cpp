@@ -433,6 +433,9 @@ int main(int argc, char** argv) {
     fs::create_directories(g_scratch);
     int errors = 0;
     for (const std::string& t : targets) {
+        fs::path dir = out / t;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
         auto it = Makers().find(t);
         if (it == Makers().end()) {
             fprintf(stderr,
@@ -441,9 +444,6 @@ int main(int argc, char** argv) {
                     t.c_str());
             continue;
         }
-        fs::path dir = out / t;
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         int n = 0;
         for (const Bytes& b : it->second()) {
             if (b.empty()) continue;
