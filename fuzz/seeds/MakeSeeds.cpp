@@ -296,6 +296,14 @@ std::vector<Bytes> ProfileSeeds() {
     return out;
 }
 
+// A save without its thumbnail, as the fuzz target takes it (it puts the thumbnail back).
+Bytes WithoutThumbnail(Bytes b) {
+    const long at = 1 + long(SAVE_NAME_SIZE);
+    if (b.size() >= size_t(at) + SAVE_THUMBNAIL_BYTES)
+        b.erase(b.begin() + at, b.begin() + at + long(SAVE_THUMBNAIL_BYTES));
+    return b;
+}
+
 // Saved games as the saver writes them: a table of four seats with a block of
 // eight bytes, and one of eight seats with a bigger block and a room state.
 std::vector<Bytes> SaveGameSeeds() {
@@ -303,7 +311,8 @@ std::vector<Bytes> SaveGameSeeds() {
     SaveGameFile f;
     f.oHeader.cWhichGame = 0;
     strcpy(f.oHeader.szName, "Lucky Streak");
-    for (size_t i = 0; i < f.oHeader.aThumbnail.size(); ++i) f.oHeader.aThumbnail[i] = uint8_t(i % 251);
+    for (size_t i = 0; i < f.oHeader.aThumbnail.size(); ++i)
+        f.oHeader.aThumbnail[i] = uint8_t(i % 251);
     f.aSeats.resize(4);
     f.aSeats[0].cKind = KIND_HUMAN_PORTRAIT;
     f.aSeats[0].cCharacter = -1;
@@ -317,7 +326,7 @@ std::vector<Bytes> SaveGameSeeds() {
     strcpy(f.aSeats[3].szProfileFile, "user99.log");
     f.aPlayerBlock = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7};
     f.aRoomState = {0};
-    out.push_back(f.Write());
+    out.push_back(WithoutThumbnail(f.Write()));
     f.oHeader.cWhichGame = 7;
     strcpy(f.oHeader.szName, "twenty characters!!!");
     f.aSeats.resize(8);
@@ -325,7 +334,7 @@ std::vector<Bytes> SaveGameSeeds() {
     f.aSeats[6].cCharacter = 20;
     f.aPlayerBlock.assign(300, 0x5A);
     f.aRoomState.assign(40, 0x11);
-    out.push_back(f.Write());
+    out.push_back(WithoutThumbnail(f.Write()));
     return out;
 }
 

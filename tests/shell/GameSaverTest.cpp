@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace shelltest;
 using zeltest::MessageBoxCapture;
@@ -285,6 +289,43 @@ TEST_F(GameSaverTest, AFailedWriteKeepsTheOldSave) {
     EXPECT_FALSE(Saver().Save("Dawn", Saver().ListSaves(), m_aThumbnail.data()));
     ClearSafeWriteFaults();
     EXPECT_FALSE(fs::exists(UserFile("user3") / "blackjack1.sav"));
+}
+
+// The process is killed (in a child) between writing the new save and renaming
+// it, or while writing it: the old save is still whole and restores.
+TEST_F(GameSaverTest, AKilledSaveKeepsTheOldSave) {
+    MessageBoxCapture boxes(ZID_YES);
+    std::string path = SaveAs("Night");
+    std::vector<uint8_t> before = zeltest::ReadFileBytes(UserFile(path.c_str()));
+    m_poAnn->GetGameSpecificSettings(0)[0] = 0x02;
+    for (bool beforeRename : {true, false}) {
+        SCOPED_TRACE(beforeRename);
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (beforeRename) {
+                SafeWriteFaults faults;
+                faults.beforeRename = [](const char*) { _exit(99); };
+                SetSafeWriteFaults(faults);
+            } else {
+                signal(SIGXFSZ, SIG_DFL);
+                rlimit limit{4096, 4096};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            Saver().Write(path, "Night", m_aThumbnail.data());
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (beforeRename)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 99);
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        EXPECT_TRUE(zeltest::ReadFileBytes(UserFile(path.c_str())) == before);
+    }
+    SaveGameFile f;
+    ASSERT_EQ(ReadSaveGameFile(before.data(), before.size(), m_poShell->GetNumSeats(), &f), SaveReadResult::Ok);
+    EXPECT_EQ(f.aPlayerBlock[0], 0xA0);
+    EXPECT_TRUE(Saver().Restore(path));
 }
 
 TEST_F(GameSaverTest, MissingPlayersBecomeHousePlayers) {

@@ -30,15 +30,8 @@ protected:
 TEST_F(ShellRoomsTest, TheShellsRoomsByNumber) {
     MakeShell();
     ASSERT_NE(m_poShell->GetMainPlane(), nullptr);
-    // The intro movie first; without a movie it moves on to the first room.
-    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_INTRO_MOVIE);
-    Pass();
-    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_INTRO_MOVIE);
-    Pass();
-    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_MAIN_SCREEN);
-    EXPECT_NE(dynamic_cast<MainScreenRoom*>(m_poShell->GetCurrentRoom()), nullptr);
-    EXPECT_EQ(m_poShell->GetCurrentRoom(), g_poRoom);
-
+    // The factory, probed before any room runs: a room makes itself the current
+    // one, so probing later would leave the running room unowned.
     for (int room : {int(ROOM_MAIN_SCREEN), int(ROOM_INTRO_MOVIE), int(ROOM_CREDITS), int(ROOM_INTERNET_OR_CD), int(ROOM_SYNC_VIEWER),
                      int(ROOM_EXIT_SCREEN)}) {
         Room* r = m_poShell->Shell::CreateRoom(room);
@@ -47,6 +40,15 @@ TEST_F(ShellRoomsTest, TheShellsRoomsByNumber) {
     }
     EXPECT_EQ(m_poShell->Shell::CreateRoom(0), nullptr);
     EXPECT_EQ(m_poShell->Shell::CreateRoom(1005), nullptr);
+
+    // The intro movie first; without a movie it moves on to the first room.
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_INTRO_MOVIE);
+    Pass();
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_INTRO_MOVIE);
+    Pass();
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_MAIN_SCREEN);
+    EXPECT_NE(dynamic_cast<MainScreenRoom*>(m_poShell->GetCurrentRoom()), nullptr);
+    EXPECT_EQ(m_poShell->GetCurrentRoom(), g_poRoom);
 
     // A number no room answers to: the first room instead.
     LogCapture log;
