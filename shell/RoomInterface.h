@@ -4,6 +4,7 @@
 // product's shell owns one per registered game and deletes them at shutdown.
 #pragma once
 #include "zellib/zelObject.h"
+#include "zellib/zelRoom.h"
 
 #include <cstdint>
 
@@ -63,4 +64,13 @@ public:
         (void)option;
         return true;
     }
+
+    // The game's menus, asked before the shell's. Tables end with an id of -1.
+    // Items for the file menus and the tournament menu 5006, or null.
+    virtual const MenuItemDefinition* GetFileMenuItems() { return nullptr; }
+    virtual const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) { return (void)menuId, nullptr; }
+    virtual const MenuDefinition* GetMenuDefinitions() { return nullptr; }
+    virtual const MenuItemDefinition* GetMenuItemDefinitions() { return nullptr; }
+    // True: the game handled the command.
+    virtual bool HandleMenuCommand(int32_t command, int32_t menuId) { return (void)command, (void)menuId, false; }
 };

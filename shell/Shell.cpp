@@ -97,6 +97,7 @@ Shell::Shell(int width, int height) : zelShell(width, height) {
     g_poProductShell = this;
     ZEL_ASSERT(GetNumberOfGames() < MAX_POSSIBLE_GAMES);
     ZEL_ASSERT(GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS);
+    ClearSpeechMarks();
 }
 
 Shell::~Shell() {

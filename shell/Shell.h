@@ -16,7 +16,11 @@ class Character;
 class Player;
 class Room;
 class RoomInterface;
+class zelScript;
 class zelSound;
+struct SituationInstance;
+struct SpeechEvent;
+struct SpeechSituation;
 
 constexpr int NUM_SHELL_SOUNDS = 10;
 constexpr int MAX_POSSIBLE_GAMES = 256;
@@ -191,6 +195,8 @@ public:
         (void)index;
         return 0;
     }
+    virtual int32_t GetCreditsSong() { return 0; }
+    virtual int32_t GetMainScreenSong() { return 0; }
 
     // ---- card backs and decks
     virtual int GetNumCardBacks();
@@ -400,6 +406,41 @@ public:
 
     // The logged-in player's saved games.
     GameSaver& GetGameSaver() { return m_oGameSaver; }
+
+    // ---- speech situations, the shell's sounds and the music (ShellSpeech.cpp)
+    // A line of the instance not said since its marks were last cleared; -1
+    // when there is no instance or none of its lines is present.
+    int PickSituationLine(int character, int situation, int target);
+    SpeechSituation* FindSituation(int situation);
+    // target -1: any.
+    SituationInstance* FindSituationInstance(int character, int situation, int target);
+    SituationInstance* FindNthSituationInstance(int character, int n);
+    bool HasSituationLine(int character, int situation, int target);
+    // The line's lip-sync track ("CDS ") exists and is not empty.
+    bool IsLineResourcePresent(int32_t line);
+    void ClearSpeechMarks();
+    // The seat's character speaks or, silent, gives the script its ticks.
+    void ReactToSituation(const SpeechEvent* event, zelScript* script, int32_t ticks, bool flag);
+    void StopTalkingAndCue();
+    void StopTalkingSilently();
+    // On the first of the ten channels that is free (channel 0 when none is);
+    // answers the duration in ticks.
+    virtual int32_t PlaySound(int32_t number, zelScript* timedScript, zelScript* caller, int32_t spare,
+                              int32_t pan);
+    void StopShellSounds(bool cue);
+    void PlaySong(int32_t number);
+    void StopMusic();
+    bool IsSongPlaying();
+    // The song of the current room by the player's music choices.
+    virtual void UpdateBackgroundMusic();
+    int32_t GetBackgroundMusic();
+    void SetBackgroundMusic(int32_t track);
+    int GetMusicTrackIndex(int32_t track);
+    const char* GetMusicTrackName(int32_t track);
+    // The song last started while one is streaming, else -1.
+    int32_t GetPlayingSong();
+    // The seats' players, GetNumSeats of them (rooms move players between seats).
+    Player** GetSeatArray() { return m_ppSeats; }
 
 protected:
     // The logged-in player when it holds a player, else null (after the

@@ -86,7 +86,8 @@ TEST_F(ShellRoomsTest, ComputerCharactersLeaveAtEveryRoomChange) {
     m_poShell->m_fnRooms = [](int room) -> Room* { return room < 2 ? new TestRoom() : nullptr; };
     m_poShell->SeatHuman(0, "Ada");
     GoTo(0);
-    EXPECT_EQ(m_poShell->SeatPlayersForRoom(), 4);
+    // The table seats its players as it starts.
+    EXPECT_EQ(m_poShell->CountSeatedPlayers(), 4);
     EXPECT_EQ(m_poShell->CountAIPlayers(), 3);
     m_poShell->SetNewRoom(ROOM_MAIN_SCREEN);
     EXPECT_EQ(m_poShell->CountAIPlayers(), 0);

@@ -1,0 +1,84 @@
+#include "shell/StandInDialogs.h"
+
+#include "shell/Room.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelShell.h"
+#include "zellib/zelText.h"
+
+#include <cstring>
+
+namespace {
+// The small dialog face (256 x 166) and its default button.
+constexpr int32_t kFacePicture = 3200243;
+constexpr int32_t kOkButtonPicture = 3200229;
+} // namespace
+
+StandInDialog::StandInDialog(const char* name, Closer closer) : zelDialogBox(true, nullptr), m_pCloser(closer) {
+    strncpy(m_szName, name ? name : "", sizeof m_szName - 1);
+}
+
+StandInDialog::~StandInDialog() = default;
+
+void StandInDialog::Build() {
+    SetPicture(kFacePicture, 0);
+    SetSize(256, 166);
+    AddText(nullptr, 0, m_szName, 73, 244, 25, 5, 3, 2, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    const char* ok = g_poShell ? g_poShell->GetString(5) : "OK";
+    AddButton(nullptr, 0, kOkButtonPicture, 86, 131, 2, ok, 72, 75, 74, -1, 13);
+    Center(0, 0);
+}
+
+void StandInDialog::Show() { Open(); }
+
+void StandInDialog::OnButton(int32_t) {
+    // The closer disposes of this dialog: nothing of it may be touched afterwards.
+    if (Room* room = dynamic_cast<Room*>(g_poRoom); room && m_pCloser) (room->*m_pCloser)();
+}
+
+LoginDialog::LoginDialog(bool showAllProfiles, bool logInAsMain, int destinationRoom, int destinationArgument,
+                         bool fillPendingSeat)
+    : StandInDialog("LoginDialog", &Room::CloseLoginDialog), m_bShowAllProfiles(showAllProfiles),
+      m_bLogInAsMain(logInAsMain), m_iDestinationRoom(destinationRoom), m_iDestinationArgument(destinationArgument),
+      m_bFillPendingSeat(fillPendingSeat) {}
+
+EnvironmentDialog::EnvironmentDialog() : StandInDialog("EnvironmentDialog", &Room::CloseEnvironmentDialog) {}
+
+SettingsDialog::SettingsDialog() : StandInDialog("SettingsDialog", &Room::CloseSettingsDialog) {}
+
+void SettingsDialog::ShowPage(int32_t page) {
+    m_iPage = page;
+    Show();
+}
+
+HumanSettingsDialog::HumanSettingsDialog() : StandInDialog("HumanSettingsDialog", nullptr) {}
+
+SaveRestoreDialog::SaveRestoreDialog() : StandInDialog("SaveRestoreDialog", &Room::CloseSaveRestoreDialog) {}
+
+void SaveRestoreDialog::Build(bool isSave) {
+    m_bSave = isSave;
+    StandInDialog::Build();
+}
+
+GettingStartedDialog::GettingStartedDialog(bool)
+    : StandInDialog("GettingStartedDialog", &Room::CloseGettingStartedDialog) {}
+
+StatisticsDialog::StatisticsDialog() : StandInDialog("StatisticsDialog", &Room::CloseStatisticsDialog) {}
+
+FaceMakerDialog::FaceMakerDialog(FMResourceManager* resources, bool)
+    : StandInDialog("FaceMakerDialog", &Room::CloseFaceMaker), m_poResources(resources) {}
+
+FaceMakerDialog::~FaceMakerDialog() { ReleaseResources(); }
+
+void FaceMakerDialog::ReleaseResources() {
+    delete m_poResources;
+    m_poResources = nullptr;
+}
+
+SaveFaceDialog::SaveFaceDialog(bool) : StandInDialog("SaveFaceDialog", &Room::CloseSaveFaceDialog) {}
+
+SetupWizardDialog::SetupWizardDialog(Player* player)
+    : StandInDialog("SetupWizardDialog", &Room::CloseSetupWizard), m_poPlayer(player) {}
+
+BackgroundsDialog::BackgroundsDialog() : StandInDialog("BackgroundsDialog", &Room::CloseBackgroundsDialog) {}
+
+CardsDialog::CardsDialog() : StandInDialog("CardsDialog", &Room::CloseCardsDialog) {}

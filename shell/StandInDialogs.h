@@ -1,0 +1,126 @@
+// Stand-ins for the shell's dialogs that are not built yet (login, settings,
+// environment, getting started, statistics, save and restore, face maker,
+// saved faces, setup wizard, backgrounds, cards): each is an empty dialog box
+// titled with its name and an OK button that closes it through the room, so
+// every menu command that opens one can be followed. The real dialogs take
+// their places one by one, with the same names and operations.
+#pragma once
+#include "zellib/zelDialogBox.h"
+
+#include <cstdint>
+
+class Player;
+class Room;
+
+class StandInDialog : public zelDialogBox {
+public:
+    // The room's closer for this dialog.
+    using Closer = void (Room::*)();
+    StandInDialog(const char* name, Closer closer);
+    ~StandInDialog() override;
+
+    // The small dialog face, the title and the OK button.
+    void Build();
+    // Opens the dialog (again).
+    void Show();
+    // OK: the current room closes the dialog.
+    void OnButton(int32_t id) override;
+    const char* GetName() const { return m_szName; }
+
+private:
+    char m_szName[40] = {};
+    Closer m_pCloser;
+};
+
+class LoginDialog : public StandInDialog {
+public:
+    LoginDialog(bool showAllProfiles, bool logInAsMain, int destinationRoom, int destinationArgument,
+                bool fillPendingSeat);
+    bool m_bShowAllProfiles, m_bLogInAsMain;
+    int m_iDestinationRoom, m_iDestinationArgument;
+    bool m_bFillPendingSeat;
+};
+
+class EnvironmentDialog : public StandInDialog {
+public:
+    EnvironmentDialog();
+};
+
+class SettingsDialog : public StandInDialog {
+public:
+    SettingsDialog();
+    // 3 the game page, 4 the players page; shows the dialog.
+    void ShowPage(int32_t page);
+    int32_t GetPage() const { return m_iPage; }
+
+private:
+    int32_t m_iPage = 0;
+};
+
+class HumanSettingsDialog : public StandInDialog {
+public:
+    HumanSettingsDialog();
+    // The first radio group's choice (3: the stock portraits).
+    void SelectPortraitChoice(int32_t choice) { m_iPortraitChoice = choice; }
+    void Refresh() { ++m_iRefreshes; }
+    int32_t m_iPortraitChoice = 0;
+    int m_iRefreshes = 0;
+};
+
+class SaveRestoreDialog : public StandInDialog {
+public:
+    SaveRestoreDialog();
+    void Build(bool isSave);
+    bool IsSave() const { return m_bSave; }
+
+private:
+    bool m_bSave = false;
+};
+
+class GettingStartedDialog : public StandInDialog {
+public:
+    explicit GettingStartedDialog(bool flag);
+};
+
+class StatisticsDialog : public StandInDialog {
+public:
+    StatisticsDialog();
+};
+
+// The face maker's resources; none exist yet.
+class FMResourceManager {
+public:
+    bool HasResources() const { return false; }
+};
+
+class FaceMakerDialog : public StandInDialog {
+public:
+    FaceMakerDialog(FMResourceManager* resources, bool flag);
+    ~FaceMakerDialog() override;
+    // Before the dialog is disposed.
+    void ReleaseResources();
+
+private:
+    FMResourceManager* m_poResources;
+};
+
+class SaveFaceDialog : public StandInDialog {
+public:
+    explicit SaveFaceDialog(bool flag);
+};
+
+class SetupWizardDialog : public StandInDialog {
+public:
+    explicit SetupWizardDialog(Player* player);
+    Player* m_poPlayer;
+};
+
+class BackgroundsDialog : public StandInDialog {
+public:
+    BackgroundsDialog();
+};
+
+class CardsDialog : public StandInDialog {
+public:
+    CardsDialog();
+};
