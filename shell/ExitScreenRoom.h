@@ -1,16 +1,27 @@
-// The room every quit passes through. For now it ends the main loop at once;
-// the farewell picture comes with the room itself.
+// The last room of every run: all quitting passes through it. It shows the
+// closing picture for the seconds the product chooses, or until a click or a
+// key, and then sets the shell's quit flag, which ends the main loop.
 #pragma once
 #include "shell/Room.h"
-#include "zellib/zelShell.h"
+#include "zellib/zelScript.h"
+
+// The closing picture.
+constexpr int32_t EXIT_SCREEN_PICTURE = 2500000;
 
 class ExitScreenRoom : public Room {
 public:
-    ExitScreenRoom() = default;
-    ~ExitScreenRoom() override = default;
+    // The closing picture, when the data has it, is the room's background.
+    ExitScreenRoom();
+    ~ExitScreenRoom() override;
 
-    void Init() override {
-        Room::Init();
-        if (g_poShell) g_poShell->QueryQuit(true);
-    }
+    void Init() override;
+    // A click or a key ends the wait; no event goes further.
+    void HandleEvent(zelEvent* event) override;
+    bool HasMenuBar() override { return false; }
+    bool HasGameMenus() override { return false; }
+};
+
+class ExitScreenRoomScript : public zelScript {
+public:
+    void ChangeState() override;
 };

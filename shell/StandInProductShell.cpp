@@ -1,6 +1,5 @@
 #include "shell/StandInProductShell.h"
 
-#include "shell/ExitScreenRoom.h"
 #include "shell/MessageTable.h"
 #include "shell/StartupValues.h"
 #include "zellib/platform/ResourceManager.h"
@@ -28,6 +27,10 @@ const char* StandInProductShell::GetProductTitle() {
     return Or(::GetString(3200032), "Dovra Casino 6");
 }
 
+const char* StandInProductShell::GetIntroMovieFile() {
+    return Or(::GetString(3200036), "intro.dmv");
+}
+
 const char* StandInProductShell::GetHelpFileName() {
     return Or(::GetString(3200035), "Dovra Casino 6 Help.html");
 }
@@ -53,12 +56,11 @@ void StandInProductShell::Init() {
     SetDoubleClicks(false);
     SetEngineGamma(GetGammaSetting());
     SetWindowTitle(nullptr);
-    NewRoom(GetFirstRoom());
 }
 
 Room* StandInProductShell::CreateRoom(int room) {
-    if (room == ROOM_EXIT_SCREEN) return new ExitScreenRoom();
-    return new StandInFirstRoom;
+    if (room == GetFirstRoom()) return new StandInFirstRoom;
+    return Shell::CreateRoom(room);
 }
 
 int32_t StandInProductShell::GetMenuItemPicture(int32_t index) {
@@ -67,19 +69,6 @@ int32_t StandInProductShell::GetMenuItemPicture(int32_t index) {
 
 StandInFirstRoom::StandInFirstRoom() {
     m_iPicture = kStandInFirstRoomPicture;
-}
-
-void StandInFirstRoom::HandleCommand(int32_t command, int32_t extra) {
-    if (command != -100) {
-        Room::HandleCommand(command, extra);
-        return;
-    }
-    VWindow* w = g_poApplication ? g_poApplication->m_poWindow : nullptr;
-    if (!w) return;
-    if (w->IsFullScreen())
-        w->GoWindowed(true);
-    else
-        w->GoFullScreen();
 }
 
 StartupShell* CreateStandInProductShell() {

@@ -1,8 +1,9 @@
 // A stand-in for the casino's own shell, used until the casino framework
 // exists: it answers the start-up with the product's constants (title, file
-// names, single instance, no double clicks), shows one first room drawn from
-// the data set, and leaves through the quit path. Nothing else depends on it;
-// the real casino shell takes its place in app/main.cpp.
+// names, single instance, no double clicks), plays the intro, shows one first
+// room drawn from the data set with the shell's menu bar, offers the credits
+// and the about box, and leaves through the quit path and the exit screen.
+// Nothing else depends on it; the real casino shell takes its place in app/main.cpp.
 #pragma once
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -32,9 +33,25 @@ public:
     const char* GetHelpFileName() override;
     const char* GetDiscMarkerFile() override { return kStandInMainPackage; }
     const char* GetVersionText() override { return "6.0"; }
+    // Message 3200036: the intro movie's file in the data folder.
+    const char* GetIntroMovieFile() override;
     int GetFirstRoom() override { return 0; }
     bool UsesMainScreen() override { return false; }
-    bool IsIntroMovieAllowed() override { return false; }
+    bool IsIntroMovieAllowed() override { return true; }
+
+    // The casino's pictures, songs and timings of the shell's rooms.
+    int32_t GetCreditsPicture() override { return 1260; }
+    int32_t GetCreditsValue() override { return 1327; }
+    int32_t GetCreditsValue2() override { return 1261; }
+    ShellPoint GetCreditsPosition() override { return {0, 480}; }
+    int32_t GetCreditsValue3() override { return 1; }
+    int32_t GetCreditsValue4() override { return 5; }
+    int32_t GetCreditsSong() override { return 3200001; }
+    int32_t GetMainScreenSong() override { return 3200000; }
+    int32_t GetAboutPicture() override { return 8170; }
+    int32_t GetExitScreenValue() override { return 5; }
+    ShellPoint GetMenuBarPosition() override { return {0, 451}; }
+    int GetMenuButtonAdvance() override { return 60; }
 
     // Engine hooks with the product's values.
     bool AreSoundEffectsOn() override { return true; }
@@ -43,16 +60,16 @@ public:
     int32_t GetMenuTextFont() override { return 31; }
     int32_t GetMenuHiliteFont() override { return 69; }
     int32_t GetMenuDisabledFont() override { return 66; }
-    // Only the first room and the exit screen exist; any other number gets the first room.
+    // The first room (0) and the shell's own rooms.
     Room* CreateRoom(int room) override;
 };
 
-// The first room: the casino's picture over the whole window. Alt+Enter's
-// command toggles full screen.
+// The first room: the casino's picture over the whole window, with the
+// plain menu bar (no game runs here).
 class StandInFirstRoom : public Room {
 public:
     StandInFirstRoom();
-    void HandleCommand(int32_t command, int32_t extra) override;
+    bool HasGameMenus() override { return false; }
 };
 
 // The factory app/main.cpp hands to the start-up.

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "shell/BlockAllocator.h"
+#include "shell/EngineHooks.h"
 #include "shell/Input.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
@@ -286,6 +287,7 @@ int RunApplication(const StartupOptions& o) {
     app->Init();
     g_bApplicationInitialised = true;
     SetWindowInput(&g_oShellWindowInput);
+    InstallEngineHooks(app->IsHeadless());
     Step(o, "application init");
     shell->Init();
     Step(o, "shell init");
@@ -310,6 +312,7 @@ bool ShutdownApplication(const StartupOptions& o) {
         Step(o, "shell deleted");
     }
     SetWindowInput(nullptr);
+    RemoveEngineHooks();
     if (Application* app = g_poStartupApplication) {
         if (g_bApplicationInitialised) {
             app->Exit();

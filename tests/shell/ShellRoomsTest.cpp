@@ -45,7 +45,7 @@ TEST_F(ShellRoomsTest, TheShellsRoomsByNumber) {
     EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_INTRO_MOVIE);
     Pass();
     EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_INTRO_MOVIE);
-    Pass();
+    Pass(2);
     EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_MAIN_SCREEN);
     EXPECT_NE(dynamic_cast<MainScreenRoom*>(m_poShell->GetCurrentRoom()), nullptr);
     EXPECT_EQ(m_poShell->GetCurrentRoom(), g_poRoom);
@@ -65,6 +65,7 @@ TEST_F(ShellRoomsTest, TheShellsRoomsByNumber) {
 
     // Quitting passes through the exit screen, which ends the loop.
     GoTo(ROOM_EXIT_SCREEN);
+    Pass(3);
     EXPECT_TRUE(m_poShell->IsQuitting());
 
     // Disposing with no room to follow leaves none.

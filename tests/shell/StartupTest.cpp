@@ -50,7 +50,16 @@ struct ProgramRun {
     int maxPasses = 2000;
     ManualTimer* timer = nullptr;
 
-    ProgramRun() {
+    // skipMovie: the setting that leaves the intro out, written before the start.
+    explicit ProgramRun(bool skipMovie = true) {
+        if (skipMovie) {
+            fs::create_directories(dir / "user");
+            FILE* f = fopen((dir / "user" / "Dovra Casino 6.ini").c_str(), "w");
+            if (f) {
+                fputs("[Settings]\nSkipMovie=1\n", f);
+                fclose(f);
+            }
+        }
         options.createShell = CreateStandInProductShell;
         options.userFolder = dir / "user";
         options.runtimeFolder = dir / "run";
@@ -192,7 +201,8 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
     EXPECT_EQ(GetBlockPool().CountLeaks(), 0);
     if (GetBlockPool().CountLeaks() != 0) GetBlockPool().Report();
     EXPECT_EQ(checks, 4);
-    EXPECT_LT(run.passes, 210); // ended by the close box, not by the script's limit
+    // Ended by the close box and the exit screen's five seconds, not by the script's limit.
+    EXPECT_LT(run.passes, 210 + 300 + 10);
     EXPECT_EQ(boxes.count, 1); // the quit question
     EXPECT_STREQ(boxes.text, "Are you sure you want to leave Dovra Casino 6?");
     std::vector<std::string> expected = {"strings",          "defaults",         "application",

@@ -1,0 +1,117 @@
+#include "zellib/zelMessageBox.h"
+
+#include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/VApplication.h"
+#include "zellib/platform/VWindow.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelShell.h"
+#include "zellib/zelText.h"
+#include "zellib/zelView.h"
+
+namespace {
+// Empty until set: made without the heap, whenever first asked for.
+zelMessageBox::Responder& TheResponder() {
+    static zelMessageBox::Responder r;
+    return r;
+}
+std::function<void(zelMessageBox*)>& TheShownHook() {
+    static std::function<void(zelMessageBox*)> h;
+    return h;
+}
+const char* Label(int32_t number) { return g_poShell ? g_poShell->GetString(number) : ""; }
+} // namespace
+
+zelMessageBox::Responder zelMessageBox::SetResponder(Responder responder) {
+    Responder old = std::move(TheResponder());
+    TheResponder() = std::move(responder);
+    return old;
+}
+
+std::function<void(zelMessageBox*)> zelMessageBox::SetShownHook(std::function<void(zelMessageBox*)> hook) {
+    std::function<void(zelMessageBox*)> old = std::move(TheShownHook());
+    TheShownHook() = std::move(hook);
+    return old;
+}
+
+zelMessageBox::zelMessageBox(bool modal, zelPlane* parent) : zelDialogBox(modal, parent) {}
+
+zelMessageBox::~zelMessageBox() = default;
+
+int zelMessageBox::Show(const char* text, const char* caption, unsigned flags) {
+    zelMessageBox* box = new zelMessageBox(true, nullptr);
+    box->Build(caption, text, flags);
+    const int result = box->GetResult();
+    delete box;
+    return result;
+}
+
+void zelMessageBox::Build(const char* caption, const char* text, unsigned flags) {
+    SetPicture(BACKGROUND_PICTURE, 0);
+    Center(0, 0);
+    m_bModal = true;
+    Open();
+    AddText(nullptr, 0, caption ? caption : "", 73, 251, 25, 3, 3, 1, JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);
+    AddText(nullptr, 1, text ? text : "", 31, 230, 100, 13, 30, 1, JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);
+    zelButton* first = AddButton(nullptr, 0, FIRST_BUTTON_PICTURE, 0, 0, 1, "", 72, 75, 74, 72, 0);
+    zelButton* second = AddButton(nullptr, 1, SECOND_BUTTON_PICTURE, 0, 0, 1, "", 72, 75, 74, 72, 0);
+
+    // The buttons stand on the picture's opaque part.
+    Rect bounds;
+    {
+        zelView measure;
+        measure.SetPlane(this);
+        measure.InitView(BACKGROUND_PICTURE, 0, 0, 0, -1);
+        measure.GetOpaqueBounds(&bounds);
+    }
+    const int32_t W = bounds.Width(), H = bounds.Height();
+    const int32_t w0 = first->GetWidth(), h0 = first->GetHeight(), w1 = second->GetWidth();
+    const bool yesNo = (flags & ZMB_YESNO) != 0, okCancel = !yesNo && (flags & ZMB_OKCANCEL) != 0;
+    if (yesNo || okCancel) {
+        m_iFirstCode = yesNo ? ZID_YES : ZID_OK;
+        m_iSecondCode = yesNo ? ZID_NO : ZID_CANCEL;
+        first->SetText(Label(yesNo ? 19 : 5));
+        second->SetText(Label(yesNo ? 20 : 6));
+        first->SetHotkey(13);
+        first->SetHotkey2(yesNo ? 'y' : ' ');
+        second->SetHotkey(27);
+        if (yesNo) second->SetHotkey2('n');
+        first->MoveTo((W - w0 - w1 - 10) / 2, H - h0 - 13);
+        second->MoveTo(W / 2 + 5, H - h0 - 13);
+    } else {
+        m_iFirstCode = m_iSecondCode = ZID_OK;
+        first->SetText(Label(5));
+        first->SetHotkey(13);
+        first->SetHotkey2(' ');
+        first->MoveTo((W - w0) / 2, H - h0 - 13);
+        second->Hide();
+    }
+    if (TheShownHook()) TheShownHook()(this);
+    Wait(caption, text, flags);
+    Close();
+}
+
+void zelMessageBox::Wait(const char* caption, const char* text, unsigned flags) {
+    if (Responder responder = TheResponder()) {
+        const int answer = responder(text ? text : "", caption ? caption : "", flags);
+        OnButton(answer == m_iSecondCode && answer != m_iFirstCode ? 1 : 0);
+        return;
+    }
+    VWindow* window = GetWindow();
+    VApplication* app = g_poApplication;
+    while (!m_bDone) {
+        if (!app || !window || (g_poShell && g_poShell->IsQuitting())) {
+            // Nobody can press a button: the first one answers.
+            OnButton(0);
+            break;
+        }
+        app->DoEvents();
+        window->FlushDirtyRects();
+        if (!m_bDone) app->WaitForEvents(17);
+    }
+}
+
+void zelMessageBox::OnButton(int32_t id) {
+    if (id == 0) m_iResult = m_iFirstCode;
+    if (id == 1) m_iResult = m_iSecondCode;
+    m_bDone = true;
+}

@@ -1,0 +1,45 @@
+// The message box the program draws itself while a room exists: a caption, a
+// text and one or two buttons (OK; OK and Cancel; Yes and No) that answer as
+// the system's message box does. Build shows it and returns only once a button
+// was pressed; meanwhile it runs a message loop of its own, in which no tick
+// advances. Without a screen a responder gives the answer instead.
+#pragma once
+#include "zellib/zelDialogBox.h"
+
+#include <functional>
+
+class zelMessageBox : public zelDialogBox {
+public:
+    static constexpr int32_t BACKGROUND_PICTURE = 3200224;
+    static constexpr int32_t FIRST_BUTTON_PICTURE = 3200229;
+    static constexpr int32_t SECOND_BUTTON_PICTURE = 3200222;
+
+    // A null parent means the shell's main plane.
+    zelMessageBox(bool modal, zelPlane* parent);
+    ~zelMessageBox() override;
+
+    // Lays the box out, shows it, waits for a button and closes the box.
+    void Build(const char* caption, const char* text, unsigned flags);
+    // Button 0 answers the first code, button 1 the second; either ends the wait.
+    void OnButton(int32_t id) override;
+    int32_t GetResult() const { return m_iResult; }
+    bool IsDone() const { return m_bDone; }
+
+    // Builds a box over the main plane, answers its result and deletes it.
+    static int Show(const char* text, const char* caption, unsigned flags);
+
+    // Asked for the answer (ZID_...) while the box is up, instead of waiting
+    // for the user: headless runs and tests set one. Answers the old one.
+    using Responder = std::function<int(const char* text, const char* caption, unsigned flags)>;
+    static Responder SetResponder(Responder responder);
+    // Called once the box is laid out and shown, before the wait (tests look at it).
+    static std::function<void(zelMessageBox*)> SetShownHook(std::function<void(zelMessageBox*)> hook);
+
+private:
+    void Wait(const char* caption, const char* text, unsigned flags);
+
+    bool m_bDone = false;
+    int32_t m_iResult = 0;
+    int32_t m_iFirstCode = 1;
+    int32_t m_iSecondCode = 2;
+};
