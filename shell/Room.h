@@ -7,7 +7,6 @@
 #include "zellib/zelRoom.h"
 
 #include <cstdint>
-#include <vector>
 
 class AboutDialog;
 class BackgroundsDialog;
@@ -89,12 +88,6 @@ enum : int32_t {
     CMD_TOGGLE_FULL_SCREEN = -100,
 };
 
-// An item a menu gets when it is made, beyond its definition.
-struct MenuFillItem {
-    int32_t iItem;
-    bool bSubMenu;
-};
-
 // The shell's fixed table of menu item definitions, ending with id -1.
 const MenuItemDefinition* GetShellMenuItemTable();
 
@@ -116,15 +109,14 @@ public:
     void DoitWhileDialog() override;
     bool HasMenuBar() override { return true; }
     bool AdjustMenus() override;
+    // The characters in the seat menus, the games' items in the file menus
+    // and the tournament menu.
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     bool GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** table) override;
     bool GetMenuBarButtonDesc(int32_t menuId, MenuBarButtonDesc* desc) override;
     bool GetMenuDefinition(int32_t menuId, MenuDefinition* definition) override;
     bool GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* definition) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
-    // What FillMenu adds to a new menu: the characters in the seat menus, the
-    // games' items in the file menus and the tournament menu.
-    void GetMenuFillItems(int32_t menuId, std::vector<MenuFillItem>* items);
     // Full screen and back; the menu item follows.
     void ToggleFullScreen();
 

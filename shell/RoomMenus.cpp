@@ -13,6 +13,7 @@
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/platform/sdl/SystemServices.h"
+#include "zellib/zelMenu.h"
 
 #include <cstring>
 
@@ -70,13 +71,6 @@ const MenuItemDefinition kShellMenuItems[] = {
 };
 
 Shell* TheShell() { return g_poProductShell; }
-
-// Until the menu controls exist a menu holds no items.
-void AddMenuItemAtEnd(zelMenu* menu, int32_t item, bool subMenu) {
-    (void)menu;
-    (void)item;
-    (void)subMenu;
-}
 
 // The first record with that id in a table ending with id -1.
 const MenuItemDefinition* FindItem(const MenuItemDefinition* table, int32_t id) {
@@ -179,17 +173,16 @@ bool Room::GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* definition)
     return false;
 }
 
-void Room::GetMenuFillItems(int32_t menuId, std::vector<MenuFillItem>* items) {
+bool Room::FillMenu(zelMenu* menu, int32_t menuId) {
     Shell* shell = TheShell();
-    if (!items || !shell) return;
-    items->clear();
+    if (!menu || !shell) return true;
     switch (menuId) {
     case MENU_SEAT_ALL:
     case MENU_SEAT_REMOVE_OR_SWAP:
     case MENU_SEAT_HUMAN_OR_SWAP:
     case MENU_SEAT_SWAP: {
         const int n = shell->GetNumAICharacters();
-        for (int i = 0; i < n; ++i) items->push_back({shell->GetCommandForIndex(shell->GetAICharacter(i)), true});
+        for (int i = 0; i < n; ++i) menu->AddItemById(shell->GetCommandForIndex(shell->GetAICharacter(i)), -1, -2, true);
         break;
     }
     case MENU_TOURNAMENTS:
@@ -200,20 +193,13 @@ void Room::GetMenuFillItems(int32_t menuId, std::vector<MenuFillItem>* items) {
         for (int g = 0; g < games; ++g) {
             RoomInterface* ri = shell->GetGame(g);
             if (!ri || (!files && !ri->IsTournamentEntry())) continue;
-            for (const MenuItemDefinition* d = ri->GetFileMenuItems(); d && d->iId != -1; ++d)
-                items->push_back({d->iId, files});
+            if (const MenuItemDefinition* table = ri->GetFileMenuItems()) menu->AddItems(table, -1, -2, files);
         }
+        if (files) OnInit();
         break;
     }
     default: break;
     }
-}
-
-bool Room::FillMenu(zelMenu* menu, int32_t menuId) {
-    std::vector<MenuFillItem> items;
-    GetMenuFillItems(menuId, &items);
-    for (const MenuFillItem& item : items) AddMenuItemAtEnd(menu, item.iItem, item.bSubMenu);
-    if (menuId == 100011 || menuId == 100012) OnInit();
     return true;
 }
 

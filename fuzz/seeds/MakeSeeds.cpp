@@ -10,6 +10,7 @@
 #include "shell/UserFiles.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/ImaAdpcm.h"
+#include "zellib/platform/MoviePlayer.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/PRF.h"
 #include "zellib/platform/Resource.h"
@@ -380,6 +381,40 @@ std::vector<Bytes> FontSeeds() {
     return out;
 }
 
+// Movies as mkdata makes them: a header, the frames as one picture's cels, a soundtrack.
+std::vector<Bytes> MovieSeeds() {
+    std::vector<Bytes> out;
+    const uint32_t kMOVI = MakeResType("MOVI");
+    for (int variant = 0; variant < 3; ++variant) {
+        MovieHeader h;
+        h.uVersion = MOVIE_VERSION;
+        h.uFramesPerSecond = variant == 2 ? 60 : 10;
+        h.uWidth = 4;
+        h.uHeight = 3;
+        h.uFrameCount = variant == 1 ? 1 : 2;
+        h.uFlags = variant == 0 ? MOVIE_FLAG_SOUNDTRACK : 0;
+        uint8_t header[MOVIE_HEADER_SIZE];
+        WriteMovieHeader(h, header);
+        std::vector<Image> frames;
+        for (int f = 0; f < 2; ++f) {
+            Image im(4, 3);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 4; ++x) im.Set(x, y, 40 * x, 60 * y + f * 50, 90, 255);
+            frames.push_back(im);
+        }
+        std::vector<std::tuple<uint32_t, int32_t, Bytes, std::string>> items = {
+            {kMOVI, 1, Bytes(header, header + sizeof header), ""},
+            {kResTEX, 1, Sprite({frames}, 4, false), ""},
+        };
+        if (variant == 0) {
+            const int16_t pcm[8] = {0, 1000, -1000, 2000, -2000, 0, 500, -500};
+            items.push_back({kResWAV, 1, RiffWave::Make(2, 22050, 16, pcm, sizeof pcm), ""});
+        }
+        out.push_back(Archive(items));
+    }
+    return out;
+}
+
 using Maker = std::function<std::vector<Bytes>()>;
 
 const std::map<std::string, Maker>& Makers() {
@@ -408,6 +443,7 @@ const std::map<std::string, Maker>& Makers() {
         {"player_profile", ProfileSeeds},
         {"save_game", SaveGameSeeds},
         {"font_records", FontSeeds},
+        {"movie_file", MovieSeeds},
         {"ambrel_inf",
          [] {
              return std::vector<Bytes>{

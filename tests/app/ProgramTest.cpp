@@ -165,6 +165,9 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
     ASSERT_TRUE(LoadPicture(9901, &w, &h, picture));
 
     Environment env;
+    // Straight to the first room: the intro is the headless session's to show.
+    fs::create_directories(env.Settings().parent_path());
+    std::ofstream(env.Settings()) << "[Settings]\nSkipMovie=1\n";
     // A display number of our own, so that parallel runs do not meet.
     int display = 100 + int(getpid() % 800);
     while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
@@ -195,7 +198,8 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
                 for (int x = 0; x + w * k <= shot.width; ++x) {
                     if (shot.At(x, y) != picture[0]) continue;
                     int bad = 0;
-                    for (int sy = 0; sy < h && bad < 20; sy += 7)
+                    // The menu bar lies over the picture's last 29 rows.
+                    for (int sy = 0; sy < h - 29 && bad < 20; sy += 7)
                         for (int sx = 0; sx < w; sx += 11)
                             if (shot.At(x + sx * k + k / 2, y + sy * k + k / 2) != picture[size_t(sy) * w + sx]) ++bad;
                     if (bad < 20) {

@@ -130,7 +130,8 @@ struct QuietBoxes {
     ~QuietBoxes() { SetSystemMessageBoxHandler(std::move(old)); }
 };
 
-// Pixels of the frame buffer that differ from the picture's cel.
+// Pixels of the frame buffer that differ from the picture's cel, above the
+// menu bar (the room's menu-bar buttons stand on its last 29 rows).
 int DifferingPixels(FrameBuffer* fb, int picture) {
     TSprite* sprite = static_cast<TSprite*>(g_poApplication->m_poResourceManager->Get(kResTEX, picture));
     if (!sprite || sprite->GetNumLoops() == 0) return -1;
@@ -140,7 +141,7 @@ int DifferingPixels(FrameBuffer* fb, int picture) {
     g_poApplication->m_poResourceManager->Release(sprite);
     if (w != fb->GetWidth() || h != fb->GetHeight()) return -2;
     int differ = 0;
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h - 29; ++y)
         for (int x = 0; x < w; ++x) {
             const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
             if ((fb->GetPixelRow(y)[x] & 0xFFFFFF) != MakePixel(p[0], p[1], p[2])) ++differ;

@@ -35,20 +35,29 @@ TempDir::~TempDir() {
 }
 
 LogCapture::LogCapture() {
-    m_id = AddDebugListener([this](const char* t) { m_lines.emplace_back(t); });
+    m_id = AddDebugListener([this](const char* t) {
+        if (m_iReading != 0) return;
+        ++m_iReading;
+        m_lines.emplace_back(t);
+        --m_iReading;
+    });
 }
 LogCapture::~LogCapture() { RemoveDebugListener(m_id); }
 
 std::string LogCapture::All() const {
+    ++m_iReading;
     std::string s;
     for (auto& l : m_lines) s += l;
+    --m_iReading;
     return s;
 }
 bool LogCapture::Contains(const std::string& needle) const { return All().find(needle) != std::string::npos; }
 int LogCapture::Count(const std::string& needle) const {
+    ++m_iReading;
     int n = 0;
     for (auto& l : m_lines)
         if (l.find(needle) != std::string::npos) ++n;
+    --m_iReading;
     return n;
 }
 

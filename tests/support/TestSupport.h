@@ -38,6 +38,10 @@ public:
 private:
     int m_id;
     std::vector<std::string> m_lines;
+    // While the lines are added to or read, lines logged meanwhile (the
+    // allocator logs its new blocks) are left out, so that the list does not
+    // move under the code that is using it.
+    mutable int m_iReading = 0;
 };
 
 // Answers every system message box with a fixed button and records it.

@@ -1,0 +1,37 @@
+// The pictures of the shell's rooms that are made from templates, frame by
+// frame: the fourteen win animations with their overlays, the fifteen pieces
+// of confetti, and the frames of the intro movie. Each picture is one SVG text
+// per cel; the room-art step renders them with the same code as the drawn
+// pictures of data/art/ and packs the intro's frames, soundtrack and header
+// into the movie file.
+#pragma once
+#include "tools/mkdata/ShellArt.h"
+
+#include <string>
+#include <vector>
+
+namespace mkdata::roomart {
+
+using shellart::Cel;
+using shellart::Picture;
+
+// The movie: its file (a staging folder of its own), size, speed and length.
+constexpr const char* kMovieArchive = "intro.dmv";
+constexpr int kMovieWidth = 320;
+constexpr int kMovieHeight = 240;
+constexpr int kMovieFramesPerSecond = 10;
+constexpr int kMovieFrames = 50;
+
+// 2400000 to 2400016: the animations and their overlays.
+std::vector<Picture> WinAnimations();
+// 2400017 to 2400031: seven cels each.
+std::vector<Picture> Confetti();
+// TEX 1 of the movie file: one cel per frame.
+Picture IntroFrames();
+
+std::vector<Picture> AllPictures();
+
+// The soundtrack's recipe for the sound synthesiser (a "tune"), key=value words.
+std::string IntroSoundtrackRecipe();
+
+} // namespace mkdata::roomart

@@ -1,0 +1,154 @@
+// The pictures of the shell's rooms made from templates (RoomArt.h): the win
+// animations, the confetti and the intro movie's frames; and the rest of the
+// movie file: its header and its soundtrack. Each picture's SVG texts are
+// written into the build folder and rendered and encoded by the same code as
+// the drawn pictures; a picture whose texts did not change since the last
+// build is not rebuilt.
+#include "tools/mkdata/Mkdata.h"
+#include "tools/mkdata/RoomArt.h"
+#include "tools/mkdata/SoundSynth.h"
+#include "tools/mkdata/art/Art.h"
+#include "zellib/platform/MoviePlayer.h"
+#include "zellib/platform/RiffWave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace mkdata {
+namespace {
+
+// Raise when the way these pictures are built changes, so that all are rebuilt.
+const char* const ROOM_ART_RULES = "room art rules 1";
+
+std::string Describe(const roomart::Picture& p) {
+    std::string d = ROOM_ART_RULES;
+    d += "|" + p.archive + "|" + std::to_string(p.number) + "|" + (p.trim ? "trim" : "full") + "|" +
+         std::to_string(p.originX) + "," + std::to_string(p.originY);
+    for (const roomart::Cel& c : p.cels)
+        d += "|" + c.file + ":" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) +
+             "," + std::to_string(c.h);
+    for (const auto& [name, text] : p.svgs) d += "|" + name + "\n" + text;
+    return d;
+}
+
+std::string StampKey(const roomart::Picture& p) { return "roomart/" + p.archive + "/" + std::to_string(p.number); }
+
+fs::path Output(const Context& ctx, const roomart::Picture& p) {
+    return ctx.Staging(p.archive) / (std::to_string(p.number) + ".TEX");
+}
+
+bool BuildPicture(const Context& ctx, const roomart::Picture& p) {
+    const fs::path folder = ctx.out / "gen" / "roomart" / p.archive / std::to_string(p.number);
+    for (const auto& [name, text] : p.svgs)
+        if (!WriteFileAtomic(folder / name, text.data(), text.size())) return false;
+    art::ArtResource r;
+    r.number = p.number;
+    r.archive = p.archive;
+    r.trim = p.trim;
+    r.originX = p.originX;
+    r.originY = p.originY;
+    r.loops.emplace_back();
+    for (const roomart::Cel& c : p.cels) {
+        art::CelSource cel;
+        cel.file = c.file;
+        if (c.w > 0) {
+            cel.hasRect = true;
+            cel.x = c.x;
+            cel.y = c.y;
+            cel.w = c.w;
+            cel.h = c.h;
+        }
+        r.loops.back().push_back(cel);
+    }
+    std::vector<uint8_t> data;
+    std::string error;
+    if (!art::BuildSprite(r, folder, &data, &error)) {
+        fprintf(stderr, "mkdata: room art: TEX %d: %s\n", p.number, error.c_str());
+        return false;
+    }
+    return WriteFileAtomic(Output(ctx, p), data.data(), data.size());
+}
+
+bool BuildPictures(const Context& ctx) {
+    std::vector<roomart::Picture> all = roomart::AllPictures();
+    std::vector<const roomart::Picture*> todo;
+    for (const roomart::Picture& p : all) {
+        Stamp stamp(ctx, StampKey(p));
+        stamp.AddText(Describe(p));
+        if (stamp.UpToDate() && fs::exists(Output(ctx, p))) continue;
+        todo.push_back(&p);
+    }
+    if (todo.empty()) return true;
+
+    // In this process: the art steps before have started the rendering
+    // libraries' threads, and a process forked now could hang on their locks.
+    bool ok = true;
+    for (size_t i = 0; i < todo.size() && ok; ++i) ok = BuildPicture(ctx, *todo[i]);
+    if (!ok) return false;
+    for (const roomart::Picture* p : todo) {
+        Stamp stamp(ctx, StampKey(*p));
+        stamp.AddText(Describe(*p));
+        stamp.Commit();
+    }
+    if (ctx.verbose) printf("mkdata: room art: %zu of %zu pictures built\n", todo.size(), all.size());
+    return true;
+}
+
+// The movie's header ("MOVI" 1) and soundtrack ("WAV " 1) beside its frames.
+bool BuildMovieRest(const Context& ctx) {
+    const fs::path folder = ctx.Staging(roomart::kMovieArchive);
+    MovieHeader h;
+    h.uVersion = MOVIE_VERSION;
+    h.uFramesPerSecond = roomart::kMovieFramesPerSecond;
+    h.uWidth = roomart::kMovieWidth;
+    h.uHeight = roomart::kMovieHeight;
+    h.uFrameCount = roomart::kMovieFrames;
+    h.uFlags = MOVIE_FLAG_SOUNDTRACK;
+    uint8_t header[MOVIE_HEADER_SIZE];
+    WriteMovieHeader(h, header);
+    if (!WriteFileAtomic(folder / "1.MOVI", header, sizeof header)) return false;
+
+    const std::string recipe = roomart::IntroSoundtrackRecipe();
+    const fs::path wave = folder / "1.WAV";
+    Stamp stamp(ctx, "roomart/intro soundtrack");
+    stamp.AddText(recipe);
+    if (stamp.UpToDate() && fs::exists(wave)) return true;
+    snd::Params params;
+    std::istringstream words(recipe);
+    for (std::string word; words >> word;) {
+        const size_t eq = word.find('=');
+        if (eq != std::string::npos) params.Set(word.substr(0, eq), word.substr(eq + 1));
+    }
+    params.Set("rate", "22050");
+    snd::Buffer b;
+    std::string error;
+    if (!snd::MakeEffect("tune", params, b, error)) {
+        fprintf(stderr, "mkdata: room art: the intro's soundtrack: %s\n", error.c_str());
+        return false;
+    }
+    // As long as the movie, with a short fade at the end.
+    const size_t n = size_t(double(roomart::kMovieFrames) / roomart::kMovieFramesPerSecond * b.rate);
+    std::vector<uint8_t> pcm(n * 4, 0);
+    for (size_t i = 0; i < n && i < b.Size(); ++i) {
+        const double fade = std::min(1.0, double(n - i) / (b.rate * 0.3));
+        const int16_t l = int16_t(std::lround(std::clamp(b.left[i] * fade, -1.0, 1.0) * 32767));
+        const int16_t r = int16_t(std::lround(std::clamp(b.right[i] * fade, -1.0, 1.0) * 32767));
+        pcm[4 * i] = uint8_t(l & 0xFF);
+        pcm[4 * i + 1] = uint8_t(uint16_t(l) >> 8);
+        pcm[4 * i + 2] = uint8_t(r & 0xFF);
+        pcm[4 * i + 3] = uint8_t(uint16_t(r) >> 8);
+    }
+    std::vector<uint8_t> bytes = RiffWave::Make(2, uint32_t(b.rate), 16, pcm.data(), pcm.size(), 0);
+    if (!WriteFileAtomic(wave, bytes.data(), bytes.size())) return false;
+    stamp.Commit();
+    return true;
+}
+
+bool RunRoomArt(const Context& ctx) { return BuildPictures(ctx) && BuildMovieRest(ctx); }
+
+Registrar roomart("room art", 22, &RunRoomArt);
+
+} // namespace
+} // namespace mkdata
