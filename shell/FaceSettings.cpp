@@ -9,9 +9,13 @@
 
 namespace fs = std::filesystem;
 
-fs::path GetFaceFolder() { return GetUserFolder() / "faces"; }
+fs::path GetFaceFolder() {
+    return GetUserFolder() / "faces";
+}
 
-FaceSettings::FaceSettings() { LoadAll(); }
+FaceSettings::FaceSettings() {
+    LoadAll();
+}
 
 FaceSettings::~FaceSettings() = default;
 
@@ -29,7 +33,8 @@ bool FaceSettings::LoadAll() {
     }
     // The folder's order is the system's; a sorted list is the same on every run.
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) LoadFace(name.c_str());
+    for (const std::string& name : names)
+        LoadFace(name.c_str());
     return any;
 }
 

@@ -5,12 +5,14 @@
 #include "shell/PlayerProfiles.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
+#include "shell/SaveRestoreDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "shell/UserFiles.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/VWindow.h"
 #include "zellib/zelPlane.h"
 
 #include <algorithm>
@@ -49,26 +51,39 @@ Shell* TheShell() {
     return g_poProductShell;
 }
 
-// The room's part in a save. The base room keeps no state of its own: it
-// writes one byte that means nothing, asks before a restore replaces the game
-// and keeps a save whose players are missing.
-bool RoomHasSaveState(Room*) {
-    return true;
+// The room's part in a save; without a room, the base room's answers: one
+// meaningless byte of state, a question before the game is replaced.
+bool RoomHasSaveState(Room* room) {
+    return room ? room->HasSaveState() : true;
 }
-uint32_t RoomSaveStateSize(Room*) {
-    return 1;
+uint32_t RoomSaveStateSize(Room* room) {
+    int32_t n = room ? room->GetSaveStateSize() : 1;
+    return n < 0 ? 0u : uint32_t(n);
 }
-void RoomWriteSaveState(Room*, uint8_t*) {}
-void RoomReadSaveState(Room*, const uint8_t*) {}
-bool RoomCanLeaveWithoutAsking(Room*) {
-    return false;
+void RoomWriteSaveState(Room* room, uint8_t* state) {
+    if (room) room->WriteSaveState(state);
 }
-bool RoomDiscardsSaveWhenPlayersMissing(Room*, const uint8_t*) {
-    return false;
+void RoomReadSaveState(Room* room, const uint8_t* state) {
+    if (room) room->ReadSaveState(state);
 }
-// Silences the win animation, the characters and the shell's sounds.
-void RoomStopForRestore(Room*) {}
-void RoomSetBusy(Room*, bool) {}
+bool RoomCanLeaveWithoutAsking(Room* room) {
+    return room && room->CanLeaveWithoutAsking();
+}
+bool RoomDiscardsSaveWhenPlayersMissing(Room* room, const uint8_t* state, size_t size) {
+    int32_t value = 0;
+    for (size_t i = 0; i < size && i < 4; ++i)
+        value |= int32_t(uint32_t(state[i]) << (8 * i));
+    return room && room->DiscardSaveWhenPlayersMissing(value);
+}
+// The win animation, the characters and the shell's sounds fall silent.
+void RoomStopForRestore(Shell* shell, Room* room) {
+    if (room) room->StopWinAnimation(false);
+    shell->StopTalkingSilently();
+    shell->StopShellSounds(false);
+}
+void RoomSetBusy(Room* room, bool busy) {
+    if (room) room->SetBusy(busy);
+}
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -324,6 +339,10 @@ bool GameSaver::Save(const char* typed, const std::vector<SavedGameEntry>& liste
     } else if (!IsTypedNameAllowed(name.c_str(), SAVE_NAME_MAX)) {
         Ask(kBadSaveName, kSaveCaption, ZMB_OK);
         return false;
+    } else if (MakePath(MakeFileName(0)).empty()) {
+        // No game here to name a save after, or no player to keep it.
+        Ask(kSaveFailed, kSaveCaption, ZMB_OK | ZMB_ICONWARNING);
+        return false;
     } else {
         path = FindFreeSavePath();
         if (path.empty()) {
@@ -335,6 +354,30 @@ bool GameSaver::Save(const char* typed, const std::vector<SavedGameEntry>& liste
     if (!Write(path, name.c_str(), thumbnail)) return false;
     if (pathOut) *pathOut = path;
     return true;
+}
+
+bool GameSaver::SaveFromDialog() {
+    SaveRestoreDialog* dialog = g_poSaveRestoreDialog;
+    if (!dialog) return false;
+    std::string name = dialog->GetSaveName();
+    if (!Save(name.c_str(), dialog->GetListedSaves(), dialog->GetThumbnail())) return false;
+    dialog->Close();
+    if (VWindow* window = dialog->GetWindow()) window->InvalidateAll();
+    return true;
+}
+
+bool GameSaver::RestoreFromDialog() {
+    SaveRestoreDialog* dialog = g_poSaveRestoreDialog;
+    const char* path = dialog ? dialog->GetSelectedPath() : nullptr;
+    if (!path || !*path) return false;
+    return Restore(path, dialog);
+}
+
+bool GameSaver::DeleteSelected() {
+    SaveRestoreDialog* dialog = g_poSaveRestoreDialog;
+    const char* path = dialog ? dialog->GetSelectedPath() : nullptr;
+    if (!path || !*path) return false;
+    return DeleteSave(path);
 }
 
 bool GameSaver::Write(const std::string& path, const char* name, const uint8_t* thumbnail) {
@@ -406,7 +449,7 @@ bool GameSaver::Restore(const std::string& path, zelPlane* dialog) {
         return refuse("it is another player's");
 
     if (AnyPlayerMissing(f.aSeats)) {
-        if (DiscardWhenPlayersMissing(f.aRoomState.data())) {
+        if (RoomDiscardsSaveWhenPlayersMissing(room, f.aRoomState.data(), f.aRoomState.size())) {
             Ask(kPlayersMissingDiscarded, kPlayersMissingCaption, ZMB_OK);
             std::error_code ec;
             fs::remove(FullPath(path), ec);
@@ -419,7 +462,7 @@ bool GameSaver::Restore(const std::string& path, zelPlane* dialog) {
     SeatPlayers(f.aSeats);
     player = shell->GetLoggedInPlayer();
     if (player) player->GetGameSettings()->aucPlayerCount[uint8_t(current)] = uint8_t(m_iSeatCount);
-    RoomStopForRestore(room);
+    RoomStopForRestore(shell, room);
     shell->RestoreGameSettings(current, f.aPlayerBlock.empty() ? nullptr : f.aPlayerBlock.data());
     RoomReadSaveState(room, f.aRoomState.data());
     RoomSetBusy(room, false);
@@ -523,5 +566,6 @@ bool GameSaver::IsSeatPlayerMissing(const SaveGameSeat& record) {
 
 bool GameSaver::DiscardWhenPlayersMissing(const uint8_t* state) {
     Shell* shell = TheShell();
-    return RoomDiscardsSaveWhenPlayersMissing(shell ? shell->GetCurrentRoom() : nullptr, state);
+    return RoomDiscardsSaveWhenPlayersMissing(shell ? shell->GetCurrentRoom() : nullptr, state,
+                                              state ? 1 : 0);
 }

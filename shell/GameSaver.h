@@ -92,6 +92,12 @@ public:
     // The logged-in player's saves of the current game, sorted by name ignoring case.
     std::vector<SavedGameEntry> ListSaves();
 
+    // Through the open save and restore dialog: its name field, its list, its
+    // selection and its thumbnail. A save closes the dialog when it is written.
+    bool SaveFromDialog();
+    bool RestoreFromDialog();
+    bool DeleteSelected();
+
     // Saves under a typed name: asks before overwriting a listed save of that
     // name (in any case), refuses a 101st save, an empty or unusable name, and
     // tells the player when the file cannot be written. pathOut: the file written.

@@ -6,7 +6,9 @@
 
 HelpGroupBox::HelpGroupBox() : m_pHelpText(new zelText) {}
 
-HelpGroupBox::~HelpGroupBox() { delete m_pHelpText; }
+HelpGroupBox::~HelpGroupBox() {
+    delete m_pHelpText;
+}
 
 void HelpGroupBox::Show() {
     zelGroupBox::Show();
@@ -20,8 +22,8 @@ void HelpGroupBox::Hide() {
 
 void HelpGroupBox::Setup(int32_t x, int32_t y, int32_t priority, int32_t width, int32_t height, uint8_t r1,
                          uint8_t g1, uint8_t b1, uint8_t r2, uint8_t g2, uint8_t b2, const char* caption,
-                         int32_t captionFont, int32_t textX, int32_t textY, int32_t textWidth, int32_t textHeight,
-                         int32_t textFont, bool opaqueCaption, int32_t id) {
+                         int32_t captionFont, int32_t textX, int32_t textY, int32_t textWidth,
+                         int32_t textHeight, int32_t textFont, bool opaqueCaption, int32_t id) {
     Create(caption, captionFont, width, height, x, y, priority, r1, g1, b1, r2, g2, b2, opaqueCaption, id);
     m_pHelpText->SetPlane(GetPlane());
     m_pHelpText->Setup("", textFont, textWidth, textHeight, x + textX, y + textY, priority + 1,
@@ -34,4 +36,6 @@ void HelpGroupBox::SetHelpText(const char* text) {
     if (strcmp(m_pHelpText->GetText(), text) != 0) m_pHelpText->SetText(text);
 }
 
-const char* HelpGroupBox::GetHelpText() const { return m_pHelpText ? m_pHelpText->GetText() : ""; }
+const char* HelpGroupBox::GetHelpText() const {
+    return m_pHelpText ? m_pHelpText->GetText() : "";
+}

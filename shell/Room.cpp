@@ -1,12 +1,16 @@
 #include "shell/Room.h"
 
+#include "shell/LoginDialog.h"
+
 #include "shell/AboutDialog.h"
 #include "shell/Character.h"
+#include "shell/LoginDialog.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
+#include "shell/SaveRestoreDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "shell/StandInDialogs.h"

@@ -35,15 +35,11 @@ void StandInDialog::OnButton(int32_t) {
     if (Room* room = dynamic_cast<Room*>(g_poRoom); room && m_pCloser) (room->*m_pCloser)();
 }
 
-LoginDialog::LoginDialog(bool showAllProfiles, bool logInAsMain, int destinationRoom, int destinationArgument,
-                         bool fillPendingSeat)
-    : StandInDialog("LoginDialog", &Room::CloseLoginDialog), m_bShowAllProfiles(showAllProfiles),
-      m_bLogInAsMain(logInAsMain), m_iDestinationRoom(destinationRoom), m_iDestinationArgument(destinationArgument),
-      m_bFillPendingSeat(fillPendingSeat) {}
-
 EnvironmentDialog::EnvironmentDialog() : StandInDialog("EnvironmentDialog", &Room::CloseEnvironmentDialog) {}
 
 SettingsDialog::SettingsDialog() : StandInDialog("SettingsDialog", &Room::CloseSettingsDialog) {}
+
+void SettingsDialog::SetPlayerPortrait(const char*, int, int, const char*) { ++m_iPortraitsSet; }
 
 void SettingsDialog::ShowPage(int32_t page) {
     m_iPage = page;
@@ -51,13 +47,6 @@ void SettingsDialog::ShowPage(int32_t page) {
 }
 
 HumanSettingsDialog::HumanSettingsDialog() : StandInDialog("HumanSettingsDialog", nullptr) {}
-
-SaveRestoreDialog::SaveRestoreDialog() : StandInDialog("SaveRestoreDialog", &Room::CloseSaveRestoreDialog) {}
-
-void SaveRestoreDialog::Build(bool isSave) {
-    m_bSave = isSave;
-    StandInDialog::Build();
-}
 
 GettingStartedDialog::GettingStartedDialog(bool)
     : StandInDialog("GettingStartedDialog", &Room::CloseGettingStartedDialog) {}

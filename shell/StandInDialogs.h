@@ -32,14 +32,6 @@ private:
     Closer m_pCloser;
 };
 
-class LoginDialog : public StandInDialog {
-public:
-    LoginDialog(bool showAllProfiles, bool logInAsMain, int destinationRoom, int destinationArgument,
-                bool fillPendingSeat);
-    bool m_bShowAllProfiles, m_bLogInAsMain;
-    int m_iDestinationRoom, m_iDestinationArgument;
-    bool m_bFillPendingSeat;
-};
 
 class EnvironmentDialog : public StandInDialog {
 public:
@@ -52,6 +44,11 @@ public:
     // 3 the game page, 4 the players page; shows the dialog.
     void ShowPage(int32_t page);
     int32_t GetPage() const { return m_iPage; }
+    // The login dialog's choice for the player being chosen (recorded).
+    void SetPlayerPortrait(const char* profileFile, int kind, int portraitIndex, const char* faceName);
+    // One of the dialog's seat players is a human of exactly that name (none here).
+    bool IsNamedPlayerSeated(const char* name) { return (void)name, false; }
+    int m_iPortraitsSet = 0;
 
 private:
     int32_t m_iPage = 0;
@@ -67,15 +64,6 @@ public:
     int m_iRefreshes = 0;
 };
 
-class SaveRestoreDialog : public StandInDialog {
-public:
-    SaveRestoreDialog();
-    void Build(bool isSave);
-    bool IsSave() const { return m_bSave; }
-
-private:
-    bool m_bSave = false;
-};
 
 class GettingStartedDialog : public StandInDialog {
 public:

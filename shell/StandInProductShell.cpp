@@ -1,11 +1,15 @@
 #include "shell/StandInProductShell.h"
 
+#include "shell/LoginDialog.h"
 #include "shell/MessageTable.h"
+#include "shell/StandInCasino.h"
 #include "shell/StartupValues.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/platform/sdl/Window.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelPlane.h"
 
 #include <cstring>
 
@@ -15,9 +19,38 @@ const char* Or(const char* text, const char* fallback) {
 }
 } // namespace
 
-StandInProductShell::StandInProductShell() : Shell(640, 480) {}
+StandInProductShell::StandInProductShell() : Shell(640, 480) {
+    m_apGames[STAND_IN_LOBBY_ROOM] = new StandInLobbyGame;
+    m_apGames[STAND_IN_TABLE_ROOM] = new StandInTableGame;
+    InstallStandInLoginCard();
+}
 
-StandInProductShell::~StandInProductShell() = default;
+StandInProductShell::~StandInProductShell() {
+    SetLoginCardReader(nullptr);
+    for (RoomInterface*& game : m_apGames) {
+        delete game;
+        game = nullptr;
+    }
+}
+
+bool StandInProductShell::DeletePlayersAndGames() {
+    Shell::DeletePlayersAndGames();
+    for (RoomInterface*& game : m_apGames)
+        game = nullptr;
+    return true;
+}
+
+Player* StandInProductShell::CreatePlayer() {
+    return new StandInCasinoPlayer;
+}
+
+int StandInProductShell::GetSizeOfProductSpecificSettings() {
+    return STAND_IN_PRODUCT_BLOCK_SIZE;
+}
+
+RoomInterface* StandInProductShell::GetGame(int index) {
+    return index >= 0 && index < 2 ? m_apGames[index] : nullptr;
+}
 
 const char* StandInProductShell::GetIniFileName() {
     return Or(::GetString(3200031), "Dovra Casino 6.ini");
@@ -60,6 +93,7 @@ void StandInProductShell::Init() {
 
 Room* StandInProductShell::CreateRoom(int room) {
     if (room == GetFirstRoom()) return new StandInFirstRoom;
+    if (room == STAND_IN_TABLE_ROOM) return new StandInTableRoom;
     return Shell::CreateRoom(room);
 }
 
@@ -69,6 +103,17 @@ int32_t StandInProductShell::GetMenuItemPicture(int32_t index) {
 
 StandInFirstRoom::StandInFirstRoom() {
     m_iPicture = kStandInFirstRoomPicture;
+}
+
+void StandInFirstRoom::OnInit() {
+    Shell* shell = g_poProductShell;
+    zelPlane* plane = shell ? shell->GetMainPlane() : nullptr;
+    if (plane) plane->AddButton(nullptr, 0, 3200223, 255, 410, 5, "Practice Table", 72, 75, 74, -1, 0);
+    if (shell && shell->NoHumanPlayers()) OpenLoginDialog(true, false, -1, -1, false);
+}
+
+void StandInFirstRoom::OnButton(int32_t id) {
+    if (Shell* shell = g_poProductShell; shell && id == 0) shell->EnterGameRoom(STAND_IN_TABLE_ROOM, -1);
 }
 
 StartupShell* CreateStandInProductShell() {

@@ -60,8 +60,45 @@ public:
     int32_t GetMenuTextFont() override { return 31; }
     int32_t GetMenuHiliteFont() override { return 69; }
     int32_t GetMenuDisabledFont() override { return 66; }
-    // The first room (0) and the shell's own rooms.
+    // The first room (0), the practice table (1) and the shell's own rooms.
     Room* CreateRoom(int room) override;
+
+    // ---- players and games: the casino's players with their cards, a lobby
+    // and a practice table (StandInCasino.h)
+    Player* CreatePlayer() override;
+    int GetSizeOfProductSpecificSettings() override;
+    RoomInterface* GetGame(int index) override;
+    int GetNumberOfRegisteredGames() override { return 2; }
+    int GetNumberOfGames() override { return 2; }
+    bool DeletePlayersAndGames() override;
+
+    // ---- the main screen and the internet-or-disc room as the casino has them
+    bool HasFaceDemo() override { return true; }
+    int GetNumMainScreenButtons() override { return 18; }
+    int32_t GetMainScreenButtonValue(int i) override { return MainScreenTable(i); }
+    int32_t GetMainScreenButtonValue2(int i) override { return MainScreenTable(i); }
+    int32_t GetMainScreenButtonRoom(int i) override { return MainScreenTable(i); }
+    int32_t GetMainScreenButtonValue3(int i) override { return MainScreenTable(i); }
+    int32_t GetMainScreenButtonValue4(int i) override { return MainScreenTable(i); }
+    int32_t GetMainScreenButtonValue5(int i) override { return MainScreenTable(i); }
+    int32_t GetMainScreenButtonValue6(int i) override { return MainScreenTable(i); }
+    int32_t GetMainScreenPicture() override { return 2300004; }
+    ShellPoint GetMainScreenTextPosition() override { return {20, -85}; }
+    int32_t GetMainScreenValue8() override { return 6; }
+    int32_t GetFaceDemoPicture() override { return 25273; }
+    ShellPoint GetFaceDemoPosition() override { return {-76, 350}; }
+    int32_t GetFaceDemoValue() override { return 6; }
+    int32_t GetInternetOrCDPicture() override { return 1324; }
+    int32_t GetInternetOrCDPicture2() override { return 1322; }
+    int32_t GetInternetOrCDValue2() override { return 8047; }
+    ShellPoint GetInternetOrCDPosition() override { return {20, -257}; }
+    int32_t GetInternetOrCDPicture3() override { return 1328; }
+
+private:
+    // The casino's main-screen button tables hold nothing: 0 for its 18 buttons, -1 beyond.
+    static int32_t MainScreenTable(int i) { return i >= 0 && i < 18 ? 0 : -1; }
+
+    RoomInterface* m_apGames[2] = {};
 };
 
 // The first room: the casino's picture over the whole window, with the
@@ -70,6 +107,11 @@ class StandInFirstRoom : public Room {
 public:
     StandInFirstRoom();
     bool HasGameMenus() override { return false; }
+    // No game is played here: nothing to lose by leaving.
+    bool CanLeaveWithoutAsking() override { return true; }
+    // Nobody seated yet: the start-up login. A button leads to the practice table.
+    void OnInit() override;
+    void OnButton(int32_t id) override;
 };
 
 // The factory app/main.cpp hands to the start-up.

@@ -198,10 +198,13 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
                 for (int x = 0; x + w * k <= shot.width; ++x) {
                     if (shot.At(x, y) != picture[0]) continue;
                     int bad = 0;
-                    // The menu bar lies over the picture's last 29 rows.
+                    // The menu bar lies over the picture's last 29 rows, the start-up
+                    // login (520 x 424) over its middle.
                     for (int sy = 0; sy < h - 29 && bad < 20; sy += 7)
-                        for (int sx = 0; sx < w; sx += 11)
+                        for (int sx = 0; sx < w; sx += 11) {
+                            if (sy >= (h - 424) / 2 && sx >= (w - 520) / 2 && sx < (w + 520) / 2) continue;
                             if (shot.At(x + sx * k + k / 2, y + sy * k + k / 2) != picture[size_t(sy) * w + sx]) ++bad;
+                        }
                     if (bad < 20) {
                         foundX = x;
                         foundY = y;

@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A room number no game answers to.
+constexpr int kNotAGame = 900;
+
 class GameSaverTest : public ShellFixture {
 protected:
     void SetUp() override {
@@ -323,7 +326,8 @@ TEST_F(GameSaverTest, AKilledSaveKeepsTheOldSave) {
         EXPECT_TRUE(zeltest::ReadFileBytes(UserFile(path.c_str())) == before);
     }
     SaveGameFile f;
-    ASSERT_EQ(ReadSaveGameFile(before.data(), before.size(), m_poShell->GetNumSeats(), &f), SaveReadResult::Ok);
+    ASSERT_EQ(ReadSaveGameFile(before.data(), before.size(), m_poShell->GetNumSeats(), &f),
+              SaveReadResult::Ok);
     EXPECT_EQ(f.aPlayerBlock[0], 0xA0);
     EXPECT_TRUE(Saver().Restore(path));
 }
@@ -484,4 +488,13 @@ TEST(SaveGameFileTest, ProfileFileNames) {
                             "user1.log.tmp", "user1.LOG", "user-1.log", "../user1.log", "user1"})
         EXPECT_FALSE(IsProfileFileName(bad)) << bad;
     EXPECT_FALSE(IsProfileFileName(nullptr));
+}
+
+TEST_F(GameSaverTest, NoGameHereToSave) {
+    MessageBoxCapture boxes;
+    m_poShell->ForceCurrentRoom(kNotAGame);
+    EXPECT_FALSE(Saver().Save("Anywhere", {}, m_aThumbnail.data()));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500250));
+    EXPECT_TRUE(Saver().ListSaves().empty());
 }

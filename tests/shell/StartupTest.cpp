@@ -110,6 +110,15 @@ struct ProgramRun {
         e.type = SDL_KEYUP;
         Push(e);
     }
+    void PushKey(SDL_Keycode sym, SDL_Scancode scancode) {
+        SDL_Event e{};
+        e.key.keysym.scancode = scancode;
+        e.key.keysym.sym = sym;
+        for (uint32_t type : {uint32_t(SDL_KEYDOWN), uint32_t(SDL_KEYUP)}) {
+            e.type = type;
+            Push(e);
+        }
+    }
     bool SettingFullScreen() { return g_poApplication->m_poSettings->GetBool("FullScreen", false); }
     std::vector<std::string> Steps() const { return std::vector<std::string>(stepLog, stepLog + stepCount); }
     std::string LastStep() const { return stepCount ? stepLog[stepCount - 1] : ""; }
@@ -130,9 +139,10 @@ struct QuietBoxes {
     ~QuietBoxes() { SetSystemMessageBoxHandler(std::move(old)); }
 };
 
-// Pixels of the frame buffer that differ from the picture's cel, above the
-// menu bar (the room's menu-bar buttons stand on its last 29 rows).
-int DifferingPixels(FrameBuffer* fb, int picture) {
+// Pixels of the frame buffer that differ from the picture's cel, in the bands
+// the centred login dialog (520 x 424) leaves free at the top and on the left,
+// above the menu bar and the practice table's button.
+int DifferingPixelsAroundLogin(FrameBuffer* fb, int picture) {
     TSprite* sprite = static_cast<TSprite*>(g_poApplication->m_poResourceManager->Get(kResTEX, picture));
     if (!sprite || sprite->GetNumLoops() == 0) return -1;
     int w = sprite->GetWidth(0, 0), h = sprite->GetHeight(0, 0);
@@ -141,8 +151,9 @@ int DifferingPixels(FrameBuffer* fb, int picture) {
     g_poApplication->m_poResourceManager->Release(sprite);
     if (w != fb->GetWidth() || h != fb->GetHeight()) return -2;
     int differ = 0;
-    for (int y = 0; y < h - 29; ++y)
+    for (int y = 0; y < 400; ++y)
         for (int x = 0; x < w; ++x) {
+            if (y >= (480 - 424) / 2 && x >= (640 - 520) / 2) continue;
             const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
             if ((fb->GetPixelRow(y)[x] & 0xFFFFFF) != MakePixel(p[0], p[1], p[2])) ++differ;
         }
@@ -163,8 +174,9 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
         EXPECT_TRUE(w->IsShown());
         EXPECT_STREQ(w->GetTitle(), "Dovra Casino 6");
         EXPECT_STREQ(SDL_GetWindowTitle(w->GetSDLWindow()), "Dovra Casino 6");
-        // The first frame is on screen already: the first room's picture.
-        EXPECT_EQ(DifferingPixels(w->GetFrameBuffer(), kStandInFirstRoomPicture), 0);
+        // The first frame is on screen already: the first room's picture
+        // around the start-up login (nobody has logged in yet).
+        EXPECT_EQ(DifferingPixelsAroundLogin(w->GetFrameBuffer(), kStandInFirstRoomPicture), 0);
         EXPECT_GE(w->GetPresentCount(), 1u);
         ++checks;
         run.PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -183,10 +195,13 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
     };
     run.script[200] = [&] {
         // Still the picture after 200 ticks, input and two mode changes.
-        EXPECT_EQ(DifferingPixels(run.MainWindow()->GetFrameBuffer(), kStandInFirstRoomPicture), 0);
+        EXPECT_EQ(DifferingPixelsAroundLogin(run.MainWindow()->GetFrameBuffer(), kStandInFirstRoomPicture),
+                  0);
         EXPECT_EQ(GetStartupShell()->GetEngineShell()->GetCurrentRoomNum(), 0);
         ++checks;
-        run.PushWindowEvent(SDL_WINDOWEVENT_CLOSE); // the close box
+        // The close box does nothing while a dialog is up; the login's Quit (Escape) asks.
+        run.PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        run.PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     };
     {
         // A first run makes what the process keeps for good (the runtime's and
@@ -202,7 +217,7 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
     EXPECT_EQ(GetBlockPool().CountLeaks(), 0);
     if (GetBlockPool().CountLeaks() != 0) GetBlockPool().Report();
     EXPECT_EQ(checks, 4);
-    // Ended by the close box and the exit screen's five seconds, not by the script's limit.
+    // Ended by the login's Quit and the exit screen's five seconds, not by the script's limit.
     EXPECT_LT(run.passes, 210 + 300 + 10);
     EXPECT_EQ(boxes.count, 1); // the quit question
     EXPECT_STREQ(boxes.text, "Are you sure you want to leave Dovra Casino 6?");

@@ -1,0 +1,93 @@
+#include "shell/NewPlayerDialog.h"
+
+#include "shell/LoginDialog.h"
+#include "shell/LoginPictureScroll.h"
+#include "shell/MessageTable.h"
+#include "shell/Player.h"
+#include "shell/PlayerProfiles.h"
+#include "shell/Room.h"
+#include "zellib/zelEditBox.h"
+#include "zellib/zelEvent.h"
+#include "zellib/zelShell.h"
+#include "zellib/zelText.h"
+
+#include <cstring>
+
+namespace {
+constexpr int32_t kBackground = 3200243;
+constexpr int32_t kWidth = 256, kHeight = 166;
+} // namespace
+
+NewPlayerDialog::NewPlayerDialog() : zelDialogBox(true, nullptr) {
+    SetPicture(kBackground, 0);
+    SetSize(kWidth, kHeight);
+}
+
+NewPlayerDialog::~NewPlayerDialog() {
+    LoginDialog* login = g_poLoginDialog;
+    if (login && login->GetNewPlayerDialog() == this) login->OnNewPlayerDialogGone();
+}
+
+void NewPlayerDialog::Build() {
+    LoginDialog* login = g_poLoginDialog;
+    AddText(nullptr, -1, GetString(500141), 73, 244, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddButton(new NewPlayerButton, 0, 3200229, 43, 131, 1, GetString(5), 72, 75, 74, -1, 13);
+    bool quitInstead = login && login->ShowsAllProfiles() && login->GetNumProfiles() == 0;
+    AddButton(new NewPlayerButton, 1, 3200222, 133, 131, 1, GetString(quitInstead ? 14 : 6), 72, 75, 74, -1,
+              27);
+    AddEditBox(nullptr, 0,
+               {.iView = 3200227,
+                .iX = 21,
+                .iY = 46,
+                .pszText = "",
+                .iFont = 31,
+                .iWidth = 200,
+                .iHeight = 16,
+                .iTextX = 9,
+                .iTextY = 24,
+                .iPriority = 1,
+                .iMaxLength = PLAYER_NAME_MAX,
+                .uJustification = JUSTIFY_LEFT | JUSTIFY_TOP});
+    AddText(nullptr, 0, GetString(500142), 72, 116, 20, 28, 48, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddRect(nullptr, -1, 252, 1, 2, 124, 1, 120, 124, 161, 0, 0, 0);
+    AddRect(nullptr, -1, 252, 1, 3, 125, 1, 255, 255, 255, 0, 0, 0);
+}
+
+const char* NewPlayerDialog::GetName() {
+    std::string name = TrimPlayerName(GetEditText(0));
+    memset(m_szName, 0, sizeof m_szName);
+    memcpy(m_szName, name.data(), std::min(name.size(), sizeof m_szName - 1));
+    return m_szName;
+}
+
+void NewPlayerDialog::OnButton(int32_t id) {
+    LoginDialog* login = g_poLoginDialog;
+    if (!login) return;
+    if (id == 0) {
+        if (login->CreateNewPlayer()) login->OnNewPlayerClosed(true);
+        return;
+    }
+    if (id != 1) return;
+    login->DeleteNewPlayer();
+    if (login->GetNumProfiles() > 0) {
+        login->OnNewPlayerClosed(false);
+    } else if (!login->ShowsAllProfiles()) {
+        login->OnNewPlayerClosed(false);
+        if (Room* room = dynamic_cast<Room*>(g_poRoom)) room->CloseLoginDialog();
+    } else if (g_poShell) {
+        // The start-up login without a player: Cancel means leaving the casino.
+        g_poShell->QueryQuit(false);
+    }
+}
+
+void NewPlayerButton::HandleEvent(zelEvent* event) {
+    LoginDialog* login = g_poLoginDialog;
+    const uint32_t hidden = MOD_SHIFT | MOD_CONTROL | MOD_ALT;
+    if (event && GetId() == 0 && event->m_iType == EVENT_BUTTON_DOWN && !event->m_bClaimed &&
+        (event->m_uModifiers & hidden) == hidden && OnMe(event) && login && login->GetPictureScroll() &&
+        login->IsPortraitMode()) {
+        g_bShowProductPortraits = true;
+        login->GetPictureScroll()->Refresh();
+    }
+    zelButton::HandleEvent(event);
+}

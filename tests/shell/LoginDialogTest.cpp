@@ -1,0 +1,446 @@
+// The login dialog: the listed profiles (sorted, seated ones hidden), the
+// start-up choice by "LastLogin", logging in as the main player or for a seat,
+// making and deleting players, the card panel and the help lines.
+#include "shell/LoginDialog.h"
+
+#include "LoginFixture.h"
+#include "shell/LoginPictureScroll.h"
+#include "shell/NewPlayerDialog.h"
+#include "zellib/platform/SafeWrite.h"
+#include "zellib/zelEditBox.h"
+#include "zellib/zelRadioButton.h"
+#include "zellib/zelText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace shelltest;
+using zeltest::MessageBoxCapture;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LoginDialogTest : public LoginFixture {
+protected:
+    void TearDown() override {
+        ClearSafeWriteFaults();
+        SetLoginCardReader(nullptr);
+        SetTournamentModeQuery(nullptr);
+        LoginFixture::TearDown();
+    }
+    std::vector<std::string> Listed(LoginDialog* d) {
+        std::vector<std::string> names;
+        for (int i = 0; i < d->GetNumProfiles(); ++i)
+            names.push_back(d->GetItem(i)->GetText());
+        return names;
+    }
+    std::string Selected(LoginDialog* d) {
+        LoginListBoxItem* item = d->GetSelectedItem();
+        return item ? item->GetText() : "";
+    }
+    std::string Text(zelPlane* p, int32_t id) {
+        zelText* t = p->FindText(id);
+        return t ? t->GetText() : "<none>";
+    }
+    // Types a name into the open new-player dialog and presses its OK.
+    void NewPlayer(const char* name) {
+        NewPlayerDialog* n = g_poLoginDialog->GetNewPlayerDialog();
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(n->IsOpen());
+        n->SetEditText(0, name);
+        Click(n, n->FindButton(0));
+    }
+};
+
+} // namespace
+
+TEST_F(LoginDialogTest, StartUpLoginListsEveryProfileSortedAndPicksLastLogin) {
+    MakeLobby();
+    MakeProfile(0, "cy");
+    MakeProfile(1, "Ann");
+    MakeProfile(3, "Bob");
+    zeltest::WriteFileBytes(UserFile("user4.log"), {1, 2, 3}); // not a profile: not listed
+    m_poShell->SeatHuman(1, "Bob");
+    SetSetting("LastLogin", "BOB");
+
+    LoginDialog* d = OpenLogin(true);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->IsOpen());
+    EXPECT_TRUE(d->LogsInAsMain()); // forced by the start-up login
+    EXPECT_EQ(Listed(d), (std::vector<std::string>{"Ann", "Bob", "cy"}));
+    EXPECT_EQ(Selected(d), "Bob");
+    EXPECT_EQ(Text(d, LOGIN_TEXT_SELECTED_NAME), "Bob");
+    EXPECT_STREQ(d->FindButton(LOGIN_CANCEL)->GetText(), GetString(14));
+    EXPECT_EQ(Text(d, 0), GetString(500116));
+    // Centred on the screen.
+    EXPECT_EQ(d->GetX(), (640 - 520) / 2);
+    EXPECT_EQ(d->GetY(), (480 - 424) / 2);
+    CurrentRoom()->CloseLoginDialog();
+    EXPECT_EQ(g_poLoginDialog, nullptr);
+
+    // No "LastLogin", or one nobody has: the first player.
+    for (const char* last : {"", "Zed"}) {
+        SetSetting("LastLogin", last);
+        d = OpenLogin(true);
+        EXPECT_EQ(Selected(d), "Ann") << last;
+        CurrentRoom()->CloseLoginDialog();
+    }
+    // "LastLogin" counts only at start-up.
+    SetSetting("LastLogin", "cy");
+    d = OpenLogin(false, true);
+    EXPECT_EQ(Selected(d), "Ann");
+}
+
+TEST_F(LoginDialogTest, SeatedPlayersAreHiddenUnlessAllAreShown) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    MakeProfile(1, "Bob");
+    m_poShell->SeatHuman(0, "Ann");
+    LoginDialog* d = OpenLogin(false, true);
+    EXPECT_EQ(Listed(d), (std::vector<std::string>{"Bob"}));
+    EXPECT_EQ(Text(d, 0), GetString(500117));
+    EXPECT_STREQ(d->FindButton(LOGIN_CANCEL)->GetText(), GetString(6));
+    // Cancel closes without asking.
+    MessageBoxCapture boxes;
+    Click(d, d->FindButton(LOGIN_CANCEL));
+    EXPECT_EQ(g_poLoginDialog, nullptr);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_STREQ(m_poShell->GetSeatPlayer(0)->GetName(), "Ann");
+}
+
+TEST_F(LoginDialogTest, LoggingInAsTheMainPlayer) {
+    MakeLobby();
+    MakeProfile(0, "Ann", KIND_HUMAN_PORTRAIT, 4);
+    MakeProfile(1, "Bob");
+    LoginDialog* d = OpenLogin(true);
+    ASSERT_EQ(Selected(d), "Ann");
+    Click(d, d->FindButton(LOGIN_OK));
+    EXPECT_EQ(g_poLoginDialog, nullptr);
+    Player* main = m_poShell->GetSeatPlayer(0);
+    EXPECT_STREQ(main->GetName(), "Ann");
+    EXPECT_STREQ(main->GetProfileFile(), "user0.log");
+    EXPECT_EQ(main->GetKind(), KIND_HUMAN_PORTRAIT);
+    EXPECT_EQ(main->GetGameSettings()->iPortrait, 4);
+    EXPECT_EQ(Setting("LastLogin"), "Ann");
+
+    // Choosing a player who sits at another seat swaps the two seats.
+    Player* bob = m_poShell->GetSeatPlayer(2);
+    bob->LoadProfile("user1.log");
+    d = OpenLogin(true); // all are shown
+    LoginListBox* list = d->GetList();
+    list->SetSelection(1, true);
+    ASSERT_EQ(Selected(d), "Bob");
+    Key(d, 13); // Enter is OK's hotkey
+    EXPECT_EQ(m_poShell->GetSeatPlayer(0), bob);
+    EXPECT_EQ(bob->GetSeat(), 0);
+    EXPECT_STREQ(m_poShell->GetSeatPlayer(2)->GetName(), "Ann");
+    EXPECT_EQ(m_poShell->GetSeatPlayer(2)->GetSeat(), 2);
+    EXPECT_EQ(Setting("LastLogin"), "Bob");
+}
+
+TEST_F(LoginDialogTest, AProfileThatCannotBeWrittenIsReportedAndKept) {
+    MakeLobby();
+    MakeProfile(0, "Ann", KIND_HUMAN_PORTRAIT, 1);
+    LoginDialog* d = OpenLogin(true);
+    d->GetPictureScroll()->Select(7);
+    std::vector<unsigned char> before = zeltest::ReadFileBytes(UserFile("user0.log"));
+    SafeWriteFaults faults;
+    faults.failAfterBytes = 10;
+    SetSafeWriteFaults(faults);
+    MessageBoxCapture boxes;
+    Click(d, d->FindButton(LOGIN_OK));
+    ClearSafeWriteFaults();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500253));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500254));
+    // The player plays on with the choice; the old file is whole.
+    EXPECT_EQ(m_poShell->GetSeatPlayer(0)->GetGameSettings()->iPortrait, 7);
+    EXPECT_TRUE(zeltest::ReadFileBytes(UserFile("user0.log")) == before);
+}
+
+TEST_F(LoginDialogTest, StartUpCancelAsksWhetherToQuit) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    LoginDialog* d = OpenLogin(true);
+    MessageBoxCapture boxes(ZID_NO);
+    Click(d, d->FindButton(LOGIN_CANCEL));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(g_poLoginDialog, d); // staying: the dialog stays
+    EXPECT_FALSE(m_poShell->IsExiting());
+    boxes.SetAnswer(ZID_YES);
+    Click(d, d->FindButton(LOGIN_CANCEL));
+    EXPECT_TRUE(m_poShell->IsExiting());
+    EXPECT_EQ(g_poLoginDialog, nullptr);
+}
+
+TEST_F(LoginDialogTest, WithoutProfilesTheNewPlayerDialogOpensAtOnce) {
+    MakeLobby();
+    LoginDialog* d = OpenLogin(true);
+    EXPECT_EQ(d->GetNumProfiles(), 0);
+    NewPlayerDialog* n = d->GetNewPlayerDialog();
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->IsOpen());
+    EXPECT_STREQ(n->FindButton(1)->GetText(), GetString(14));
+    EXPECT_EQ(Text(d, LOGIN_TEXT_BANKROLL), "");
+    // Its Cancel asks whether to quit and leaves both open.
+    MessageBoxCapture boxes(ZID_NO);
+    Click(n, n->FindButton(1));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(n->IsOpen());
+    EXPECT_EQ(g_poLoginDialog, d);
+    CurrentRoom()->CloseLoginDialog();
+
+    // Not at start-up, Cancel closes both.
+    d = OpenLogin(false, true);
+    n = d->GetNewPlayerDialog();
+    ASSERT_NE(n, nullptr);
+    EXPECT_STREQ(n->FindButton(1)->GetText(), GetString(6));
+    Click(n, n->FindButton(1));
+    EXPECT_EQ(g_poLoginDialog, nullptr);
+    EXPECT_TRUE(n->IsDisposed());
+
+    // During a tournament nobody new may join: a message, and the dialog cancels.
+    SetTournamentModeQuery([] { return true; });
+    d = OpenLogin(false, true);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].text, GetString(500121));
+    EXPECT_EQ(boxes.Boxes()[1].caption, GetString(500122));
+    EXPECT_EQ(g_poLoginDialog, nullptr);
+}
+
+TEST_F(LoginDialogTest, NewPlayerNameRules) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    MakeProfile(2, "Zoe");
+    m_poShell->SeatHuman(0, "Zoe"); // hidden from the list, still taken
+    Player* ai = m_poShell->GetSeatPlayer(1);
+    ai->InitSeat(1, KIND_COMPUTER);
+    ai->SetCharacter(14);
+    const std::string computer = ai->GetName();
+    LoginDialog* d = OpenLogin(false, true);
+    ASSERT_EQ(Listed(d), (std::vector<std::string>{"Ann"}));
+    MessageBoxCapture boxes;
+    Click(d, d->FindButton(LOGIN_NEW_PLAYER));
+    NewPlayerDialog* n = d->GetNewPlayerDialog();
+    ASSERT_NE(n, nullptr);
+
+    struct Case {
+        const char* typed;
+        int32_t message; // 0: accepted
+    } cases[] = {
+        {"ann", 500123}, {"  ANN ", 500123}, {"Zoe", 500123}, {"zoe", 500123},
+        {"   ", 500125}, {"", 500125},       {"a/b", 500251}, {"..", 500251},
+    };
+    for (const Case& c : cases) {
+        size_t before = boxes.Boxes().size();
+        NewPlayer(c.typed);
+        ASSERT_EQ(boxes.Boxes().size(), before + 1) << c.typed;
+        EXPECT_EQ(boxes.Boxes().back().text, GetString(c.message)) << c.typed;
+        EXPECT_TRUE(n->IsOpen()) << c.typed;
+        EXPECT_STREQ(n->GetEditText(0), c.typed) << "the text stays as typed";
+    }
+    EXPECT_FALSE(fs::exists(UserFile("user1.log")));
+
+    // A computer character's name does not block a player; blanks around the full 14 go.
+    NewPlayer(computer.c_str());
+    EXPECT_TRUE(n->IsDisposed());
+    EXPECT_TRUE(fs::exists(UserFile("user1.log"))) << "written at once, under the first free number";
+    EXPECT_EQ(Selected(d), computer);
+    Click(d, d->FindButton(LOGIN_NEW_PLAYER));
+    NewPlayer("  fourteen chars  ");
+    ASSERT_TRUE(fs::exists(UserFile("user3.log")));
+    Player back;
+    ASSERT_TRUE(back.LoadProfile("user3.log"));
+    EXPECT_STREQ(back.GetName(), "fourteen chars");
+    EXPECT_EQ(back.GetKind(), KIND_HUMAN_PORTRAIT);
+    EXPECT_EQ(Selected(d), "fourteen chars");
+    EXPECT_EQ(d->GetSelectedItem()->cPortraitIndex, 0);
+    EXPECT_STREQ(d->GetSelectedItem()->szProfileFile, "user3.log");
+    EXPECT_EQ(d->GetNewPlayer(), nullptr); // no setup wizard: not kept
+    EXPECT_EQ(Listed(d).size(), 3u);
+}
+
+TEST_F(LoginDialogTest, ANewProfileThatCannotBeWrittenKeepsTheDialogOpen) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    LoginDialog* d = OpenLogin(true);
+    d->OpenNewPlayerDialog();
+    SafeWriteFaults faults;
+    faults.failAfterBytes = 0;
+    SetSafeWriteFaults(faults);
+    MessageBoxCapture boxes;
+    NewPlayer("Bea");
+    ClearSafeWriteFaults();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500253));
+    EXPECT_TRUE(d->GetNewPlayerDialog()->IsOpen());
+    EXPECT_FALSE(fs::exists(UserFile("user1.log")));
+    EXPECT_EQ(d->GetNumProfiles(), 1);
+    // Once the disc takes it again, the same OK makes the player.
+    Click(d->GetNewPlayerDialog(), d->GetNewPlayerDialog()->FindButton(0));
+    EXPECT_TRUE(fs::exists(UserFile("user1.log")));
+    EXPECT_EQ(d->GetNumProfiles(), 2);
+}
+
+TEST_F(LoginDialogTest, AllHundredProfilesInUse) {
+    MakeLobby();
+    for (int n = 0; n < MAX_PROFILES; ++n)
+        zeltest::WriteFileBytes(UserFile(ProfileFileName(n).c_str()), {0});
+    MakeProfile(5, "Ann");
+    LoginDialog* d = OpenLogin(true);
+    MessageBoxCapture boxes;
+    Click(d, d->FindButton(LOGIN_NEW_PLAYER));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500119));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500120));
+    EXPECT_EQ(d->GetNewPlayerDialog(), nullptr);
+}
+
+TEST_F(LoginDialogTest, DeletingAPlayerDeletesItsFiles) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    MakeProfile(7, "Gus");
+    zeltest::WriteFileBytes(UserFile("user7.pok"), {1});
+    fs::create_directories(UserFile("user7"));
+    zeltest::WriteFileBytes(UserFile("user7") / "blackjack0.sav", {1});
+    zeltest::WriteFileBytes(UserFile("user7") / "blackjack1.sav", {1});
+    SetSetting("LastLogin", "Gus");
+    LoginDialog* d = OpenLogin(true);
+    ASSERT_EQ(Selected(d), "Gus");
+
+    MessageBoxCapture boxes(ZID_NO);
+    Click(d, d->FindButton(LOGIN_DELETE_PLAYER));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500127));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(9));
+    EXPECT_TRUE(fs::exists(UserFile("user7.log")));
+
+    boxes.SetAnswer(ZID_YES);
+    Click(d, d->FindButton(LOGIN_DELETE_PLAYER));
+    for (const char* gone : {"user7.log", "user7", "user7.pok"})
+        EXPECT_FALSE(fs::exists(UserFile(gone))) << gone;
+    EXPECT_TRUE(fs::exists(UserFile("user0.log")));
+    EXPECT_EQ(Setting("LastLogin"), "");
+    EXPECT_EQ(Listed(d), (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(Selected(d), "Ann");
+
+    // The last player: the new-player dialog opens and the card is blank.
+    Click(d, d->FindButton(LOGIN_DELETE_PLAYER));
+    EXPECT_EQ(d->GetNumProfiles(), 0);
+    EXPECT_FALSE(fs::exists(UserFile("user0.log")));
+    ASSERT_NE(d->GetNewPlayerDialog(), nullptr);
+    EXPECT_TRUE(d->GetNewPlayerDialog()->IsOpen());
+    EXPECT_EQ(Text(d, LOGIN_TEXT_CARD_NAME), "");
+}
+
+TEST_F(LoginDialogTest, DeletingTheLoggedInPlayer) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    MakeProfile(1, "Bob");
+    Player* ann = m_poShell->GetSeatPlayer(0);
+    ASSERT_TRUE(ann->LoadProfile("user0.log"));
+    SetSetting("LastLogin", "Ann");
+    LoginDialog* d = OpenLogin(true);
+    ASSERT_EQ(Selected(d), "Ann");
+    MessageBoxCapture boxes(ZID_YES);
+    Click(d, d->FindButton(LOGIN_DELETE_PLAYER));
+    EXPECT_FALSE(fs::exists(UserFile("user0.log")));
+    EXPECT_EQ(Setting("LastLogin"), "");
+    // The seat lets the deleted player go, so nothing writes the profile again.
+    EXPECT_TRUE(ann->IsEmpty());
+    EXPECT_FALSE(m_poShell->SaveCurrentPlayer());
+    EXPECT_FALSE(fs::exists(UserFile("user0.log")));
+    EXPECT_EQ(Selected(d), "Bob");
+}
+
+TEST_F(LoginDialogTest, TheCardPanelShowsWhatTheProductKnows) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    SetLoginCardReader([](Player* p, LoginCard* card) {
+        card->iLevel = 3;
+        card->sNumber = "4000 1234 5678 9010";
+        card->sBankroll = std::string("$1,250.50 ") + p->GetName();
+        return true;
+    });
+    LoginDialog* d = OpenLogin(true);
+    EXPECT_EQ(Text(d, LOGIN_TEXT_BANKROLL), std::string(GetString(500128)) + "$1,250.50 Ann");
+    EXPECT_EQ(Text(d, LOGIN_TEXT_CARD_NUMBER), "4000 1234 5678 9010");
+    EXPECT_EQ(Text(d, LOGIN_TEXT_CARD_NAME), "Ann");
+    EXPECT_EQ(d->FindView(LOGIN_CARD_VIEW)->GetCel(), 3);
+}
+
+TEST_F(LoginDialogTest, FillingTheFirstSeatWithoutAHuman) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    MakeProfile(1, "Bob", KIND_HUMAN_PORTRAIT, 2);
+    m_poShell->SeatHuman(0, "Ann");
+    LoginDialog* d = OpenLogin(false, false, 0);
+    ASSERT_EQ(Selected(d), "Bob");
+    Click(d, d->FindButton(LOGIN_OK));
+    EXPECT_STREQ(m_poShell->GetSeatPlayer(1)->GetName(), "Bob");
+    EXPECT_EQ(m_poShell->GetSeatPlayer(1)->GetGameSettings()->iPortrait, 2);
+    EXPECT_EQ(m_poShell->GetNewRoom(), 0) << "then the game's room";
+    EXPECT_EQ(Setting("LastLogin"), "");
+
+    // With every seat held by a human nothing is loaded.
+    for (int i = 0; i < m_poShell->GetNumSeats(); ++i)
+        if (!m_poShell->IsHumanSeat(i)) m_poShell->SeatHuman(i, ("H" + std::to_string(i)).c_str());
+    MakeProfile(2, "Cy");
+    d = OpenLogin(false, false);
+    ASSERT_EQ(Selected(d), "Cy");
+    Click(d, d->FindButton(LOGIN_OK));
+    for (int i = 0; i < m_poShell->GetNumSeats(); ++i)
+        EXPECT_STRNE(m_poShell->GetSeatPlayer(i)->GetName(), "Cy");
+}
+
+TEST_F(LoginDialogTest, HelpLinesFollowThePointer) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    LoginDialog* d = OpenLogin(true);
+    HelpGroupBox* help = d->GetHelpBox();
+    auto over = [&](zelFeature* f) {
+        Rect r = f->GetRect();
+        Send(d, EVENT_MOUSE_MOVE, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        return std::string(help->GetHelpText());
+    };
+    EXPECT_EQ(over(d->FindButton(LOGIN_OK)), GetString(500129));
+    EXPECT_EQ(over(d->FindButton(LOGIN_CANCEL)), GetString(500130)); // it reads Quit
+    EXPECT_EQ(over(d->FindButton(LOGIN_NEW_PLAYER)), GetString(500132));
+    EXPECT_EQ(over(d->FindButton(LOGIN_FACE_MAKER)), GetString(500134));
+    EXPECT_EQ(over(d->FindRadioButton(LOGIN_FACES, 0)), GetString(500139));
+    EXPECT_EQ(over(d->FindView(0)), GetString(500137));
+    EXPECT_EQ(over(d->GetList()->GetBackground()), GetString(500140));
+    Send(d, EVENT_MOUSE_MOVE, 5, 415);
+    EXPECT_STREQ(help->GetHelpText(), "");
+}
+
+TEST_F(LoginDialogTest, FillingTheSeatTheRoomIsChanging) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    MakeProfile(1, "Bob", KIND_HUMAN_PORTRAIT, 2);
+    m_poShell->SeatHuman(0, "Ann");
+    Player* pending = m_poShell->GetSeatPlayer(1);
+    pending->InitSeat(1, KIND_COMPUTER);
+    pending->SetCharacter(14);
+    Player* other = m_poShell->SeatHuman(2, "bob"); // another name by case: keeps its picture
+    other->GetGameSettings()->iPortrait = 9;
+    CurrentRoom()->SetPendingSeatPlayer(pending);
+    LoginDialog* d = OpenLogin(false, false, -1, true);
+    ASSERT_EQ(Selected(d), "Bob");
+    d->GetPictureScroll()->Select(6);
+    Click(d, d->FindButton(LOGIN_OK));
+    EXPECT_EQ(g_poLoginDialog, nullptr);
+    Player* bob = m_poShell->GetSeatPlayer(1);
+    EXPECT_STREQ(bob->GetName(), "Bob");
+    EXPECT_EQ(bob->GetKind(), KIND_HUMAN_PORTRAIT);
+    EXPECT_EQ(bob->GetSeat(), 1);
+    EXPECT_EQ(bob->GetGameSettings()->iPortrait, 6);
+    EXPECT_EQ(CurrentRoom()->GetPendingSeatPlayer(), nullptr);
+    EXPECT_EQ(other->GetGameSettings()->iPortrait, 9);
+    EXPECT_STREQ(m_poShell->GetSeatPlayer(0)->GetName(), "Ann");
+    Player back;
+    ASSERT_TRUE(back.LoadProfile("user1.log"));
+    EXPECT_EQ(back.GetGameSettings()->iPortrait, 6);
+}

@@ -1,0 +1,460 @@
+// A whole session of the program, driven by the window's own input (SDL
+// events through the window and the input functions): a new player is made
+// and logs in, sits down at the practice table, stacks chips and saves; the
+// program quits and starts again, the player logs in and restores the game.
+// Run headless by ctest, and once more under Xvfb with a real window, where
+// the login and save dialogs are written as PNG screenshots to look at.
+#include "shell/Startup.h"
+
+#include "shell/GameSaver.h"
+#include "shell/LoginDialog.h"
+#include "shell/NewPlayerDialog.h"
+#include "shell/Room.h"
+#include "shell/SaveRestoreDialog.h"
+#include "shell/Shell.h"
+#include "shell/StandInCasino.h"
+#include "shell/StandInProductShell.h"
+#include "tests/support/TestSupport.h"
+#include "zellib/platform/IniFile.h"
+#include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/VTimer.h"
+#include "zellib/platform/sdl/Application.h"
+#include "zellib/platform/sdl/Window.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelMenu.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace zeltest;
+namespace fs = std::filesystem;
+
+namespace {
+
+MachineInfo GoodMachine() {
+    MachineInfo m = ProbeMachine();
+    m.haveDisplay = true;
+    m.desktopWidth = 1920;
+    m.desktopHeight = 1080;
+    m.colorDepth = 24;
+    m.soundDevices = 1;
+    m.physicalMemory = 8ull << 30;
+    return m;
+}
+
+// Answers every box with its default button and keeps the texts.
+struct Boxes {
+    std::vector<std::string> texts;
+    MessageBoxHandler old;
+    Boxes() {
+        old = SetSystemMessageBoxHandler([this](const char* t, const char*, unsigned flags) {
+            texts.push_back(t ? t : "");
+            return DefaultMessageBoxAnswer(flags);
+        });
+    }
+    ~Boxes() { SetSystemMessageBoxHandler(std::move(old)); }
+};
+
+bool WritePng(const fs::path& path, const std::vector<uint32_t>& pixels, int w, int h) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> row(size_t(w) * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = pixels[size_t(y) * size_t(w) + size_t(x)];
+            row[size_t(x) * 3] = uint8_t(p >> 16);
+            row[size_t(x) * 3 + 1] = uint8_t(p >> 8);
+            row[size_t(x) * 3 + 2] = uint8_t(p);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return fclose(f) == 0;
+}
+
+// One run of the program in this process. Each step of the script runs at a
+// pass once the one before it is done; a step answers false to be tried
+// again at the next pass (while the program gets where the step needs it).
+struct Session {
+    fs::path user;
+    TempDir run;
+    StartupOptions options;
+    std::vector<std::function<bool()>> steps;
+    size_t next = 0;
+    int passes = 0;
+    int waited = 0;
+    ManualTimer* timer = nullptr;
+    uint32_t stamp = 100000;
+    std::string failure;
+
+    explicit Session(const fs::path& userFolder) : user(userFolder) {
+        options.createShell = CreateStandInProductShell;
+        options.userFolder = user;
+        options.runtimeFolder = run / "run";
+        options.dataFolders = {DataDir()};
+        options.probeMachine = GoodMachine;
+        options.onStep = [this](const char* s) {
+            if (strcmp(s, "application init") == 0) {
+                Application* app = GetStartupApplication();
+                delete app->m_poTimer;
+                timer = new ManualTimer(1000);
+                app->m_poTimer = timer;
+            }
+        };
+        options.onPass = [this] { Pass(); };
+    }
+
+    void Pass() {
+        ++passes;
+        if (timer) timer->Advance(1);
+        if (passes == 2) {
+            // The window becomes active; the click that would activate it is
+            // swallowed, so one goes to a corner where nothing is.
+            Focus();
+            ClickAt(1, 1);
+        }
+        if (passes < 3 || next >= steps.size()) {
+            if (passes > 3000) Quit();
+            return;
+        }
+        if (steps[next]()) {
+            ++next;
+            waited = 0;
+        } else if (++waited > 400) {
+            failure = "step " + std::to_string(next) + " never got what it waited for";
+            Quit();
+        }
+    }
+    static void Quit() {
+        if (StartupShell* s = GetStartupShell()) s->GetEngineShell()->QueryQuit(true);
+    }
+
+    static Shell* TheShell() { return g_poProductShell; }
+    static Room* CurrentRoom() { return TheShell() ? TheShell()->GetCurrentRoom() : nullptr; }
+    static Window* MainWindow() { return dynamic_cast<Window*>(g_poApplication->m_poWindow); }
+
+    void Push(SDL_Event e) {
+        uint32_t id = MainWindow()->GetID();
+        switch (e.type) {
+        case SDL_WINDOWEVENT:
+            e.window.windowID = id;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.key.windowID = id;
+            break;
+        case SDL_TEXTINPUT:
+            e.text.windowID = id;
+            break;
+        case SDL_MOUSEMOTION:
+            e.motion.windowID = id;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            e.button.windowID = id;
+            break;
+        default:
+            break;
+        }
+        SDL_PushEvent(&e);
+    }
+    void Focus() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        e.window.timestamp = 1;
+        Push(e);
+    }
+    // A point of the 640 x 480 image in the window's coordinates.
+    void ToWindow(int x, int y, int* wx, int* wy) {
+        const WindowLayout& l = MainWindow()->GetLayout();
+        int w = l.destWidth > 0 ? l.destWidth : 640, h = l.destHeight > 0 ? l.destHeight : 480;
+        *wx = l.destX + (x * w + w / 2) / 640;
+        *wy = l.destY + (y * h + h / 2) / 480;
+    }
+    void ClickAt(int x, int y) {
+        int wx, wy;
+        ToWindow(x, y, &wx, &wy);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = wx;
+        e.motion.y = wy;
+        e.motion.timestamp = stamp++;
+        Push(e);
+        for (uint32_t type : {uint32_t(SDL_MOUSEBUTTONDOWN), uint32_t(SDL_MOUSEBUTTONUP)}) {
+            SDL_Event b{};
+            b.type = type;
+            b.button.button = SDL_BUTTON_LEFT;
+            b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            b.button.clicks = 1;
+            b.button.x = wx;
+            b.button.y = wy;
+            b.button.timestamp = stamp++;
+            Push(b);
+        }
+    }
+    // The centre of a feature of a plane, in image coordinates.
+    void Click(zelFeature* f) {
+        zelPlane* p = f->GetPlane();
+        Rect r = f->GetRect();
+        ClickAt(p->GetX() + (r.left + r.right) / 2, p->GetY() + (r.top + r.bottom) / 2);
+    }
+    void Type(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        snprintf(e.text.text, sizeof e.text.text, "%s", text);
+        e.text.timestamp = stamp++;
+        Push(e);
+    }
+    void Enter() {
+        for (uint32_t type : {uint32_t(SDL_KEYDOWN), uint32_t(SDL_KEYUP)}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+            e.key.keysym.sym = SDLK_RETURN;
+            e.key.timestamp = stamp++;
+            Push(e);
+        }
+    }
+    // Opens a menu of the menu bar and chooses the item, as the player does.
+    void ChooseMenuItem(int32_t menuId, int32_t itemId) {
+        steps.push_back([this, menuId] {
+            zelMenuButton* button = CurrentRoom() ? CurrentRoom()->FindMenuButton(menuId) : nullptr;
+            if (!button) return false;
+            Click(button);
+            return true;
+        });
+        steps.push_back([this, itemId] {
+            zelMenuItem* item = CurrentRoom() ? CurrentRoom()->FindMenuItem(itemId) : nullptr;
+            if (!item || !item->IsVisible() || !item->GetPlane() || !item->GetPlane()->IsOpen()) return false;
+            Click(item);
+            return true;
+        });
+    }
+    // What the window shows now, as PNG, when screenshots are asked for.
+    void Screenshot(const char* name) {
+        const char* dir = getenv("ZEL_SCREENSHOT_DIR");
+        if (!dir || !*dir) return;
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+        fs::create_directories(dir);
+        if (!MainWindow()->ReadScreen(pixels, &w, &h) || w <= 0 || h <= 0) {
+            failure = std::string("the window could not be read for ") + name;
+            return;
+        }
+        fs::path file = fs::path(dir) / (std::string(name) + ".png");
+        if (!WritePng(file, pixels, w, h)) failure = "could not write " + file.string();
+    }
+    // Waits a few passes so that what changed is drawn and shown.
+    void Settle(int n = 3) {
+        auto count = std::make_shared<int>(0);
+        steps.push_back([count, n] { return ++*count >= n; });
+    }
+    int Run() { return RunProgram(options); }
+};
+
+StandInTableRoom* Table() {
+    return dynamic_cast<StandInTableRoom*>(Session::CurrentRoom());
+}
+
+} // namespace
+
+TEST(LoginSession, NewPlayerLogsInSavesQuitsAndRestores) {
+    TempDir home;
+    fs::path user = home / "user";
+    fs::create_directories(user);
+    {
+        FILE* f = fopen((user / "Dovra Casino 6.ini").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs("[Settings]\nSkipMovie=1\n", f);
+        fclose(f);
+    }
+    zelButton::SetHotkeyPause(0);
+    Boxes boxes;
+
+    // ---- the first run
+    Session first(user);
+    first.steps.push_back([&] {
+        // Nobody exists yet: the start-up login, and over it the new player's name.
+        LoginDialog* login = g_poLoginDialog;
+        if (!login || !login->GetNewPlayerDialog() || !login->GetNewPlayerDialog()->IsOpen()) return false;
+        first.Type("Tess");
+        return true;
+    });
+    first.steps.push_back([&] {
+        NewPlayerDialog* n = g_poLoginDialog ? g_poLoginDialog->GetNewPlayerDialog() : nullptr;
+        if (!n || strcmp(n->GetName(), "Tess") != 0) return false;
+        first.Click(n->FindButton(0));
+        return true;
+    });
+    first.steps.push_back([&] {
+        LoginDialog* login = g_poLoginDialog;
+        if (!login || login->GetNewPlayerDialog() || !login->GetSelectedItem()) return false;
+        EXPECT_STREQ(login->GetSelectedItem()->GetText(), "Tess");
+        EXPECT_TRUE(fs::exists(user / "user0.log"));
+        return true;
+    });
+    first.Settle();
+    first.steps.push_back([&] {
+        first.Screenshot("login-dialog");
+        first.Enter(); // OK
+        return true;
+    });
+    first.steps.push_back([&] {
+        if (g_poLoginDialog) return false;
+        Player* main = Session::TheShell()->GetLoggedInPlayer();
+        EXPECT_STREQ(main->GetName(), "Tess");
+        zelButton* table = Session::TheShell()->GetMainPlane()->FindButton(0);
+        if (!table) return false;
+        first.Click(table);
+        return true;
+    });
+    first.steps.push_back([&] {
+        if (!Table()) return false;
+        for (int i = 0; i < 3; ++i)
+            first.ClickAt(300 + 20 * i, 200);
+        return true;
+    });
+    first.steps.push_back([&] { return Table() && Table()->GetChips() == 3; });
+    first.ChooseMenuItem(100001, CMD_SAVE);
+    first.steps.push_back([&] {
+        if (!g_poSaveRestoreDialog || !g_poSaveRestoreDialog->IsOpen()) return false;
+        first.Type("Three chips");
+        return true;
+    });
+    first.Settle();
+    first.steps.push_back([&] {
+        if (!g_poSaveRestoreDialog || strcmp(g_poSaveRestoreDialog->GetSaveName(), "Three chips") != 0)
+            return false;
+        first.Screenshot("save-dialog");
+        first.Enter();
+        return true;
+    });
+    first.steps.push_back([&] {
+        if (g_poSaveRestoreDialog) return false;
+        EXPECT_TRUE(fs::exists(user / "user0" / "practice0.sav"));
+        // More chips after the save: the restore must take them away again.
+        first.ClickAt(400, 200);
+        return true;
+    });
+    first.steps.push_back([&] {
+        if (!Table() || Table()->GetChips() != 4) return false;
+        Session::Quit();
+        return true;
+    });
+    EXPECT_EQ(first.Run(), 0);
+    EXPECT_EQ(first.failure, "");
+    ASSERT_EQ(first.next, first.steps.size()) << "the first run stopped at step " << first.next;
+
+    // ---- the second run
+    Session second(user);
+    second.steps.push_back([&] {
+        LoginDialog* login = g_poLoginDialog;
+        if (!login || !login->GetSelectedItem()) return false;
+        EXPECT_STREQ(login->GetSelectedItem()->GetText(), "Tess"); // "LastLogin"
+        EXPECT_EQ(login->GetNewPlayerDialog(), nullptr);
+        second.Click(login->FindButton(LOGIN_OK));
+        return true;
+    });
+    second.steps.push_back([&] {
+        if (g_poLoginDialog) return false;
+        zelButton* table = Session::TheShell()->GetMainPlane()->FindButton(0);
+        if (!table) return false;
+        second.Click(table);
+        return true;
+    });
+    second.steps.push_back([&] { return Table() && Table()->GetChips() == 0; });
+    second.ChooseMenuItem(100001, CMD_RESTORE);
+    second.steps.push_back([&] {
+        SaveRestoreDialog* d = g_poSaveRestoreDialog;
+        if (!d || !d->IsOpen() || !d->GetSelectedPath()) return false;
+        EXPECT_STREQ(d->GetItem(0)->GetText(), "Three chips");
+        second.Click(d->FindButton(SAVE_OK));
+        return true;
+    });
+    second.steps.push_back([&] {
+        if (g_poSaveRestoreDialog || !Table()) return false;
+        EXPECT_EQ(Table()->GetChips(), 3u);
+        EXPECT_STREQ(Session::TheShell()->GetLoggedInPlayer()->GetName(), "Tess");
+        Session::Quit();
+        return true;
+    });
+    EXPECT_EQ(second.Run(), 0);
+    EXPECT_EQ(second.failure, "");
+    EXPECT_EQ(second.next, second.steps.size()) << "the second run stopped at step " << second.next;
+    for (const std::string& t : boxes.texts)
+        ADD_FAILURE() << "unexpected message: " << t;
+}
+
+// The same session with a real window on an X server of its own; the login
+// and save dialogs are kept as PNG pictures in the build's "screenshots" folder.
+TEST(LoginSession, UnderXvfbWithScreenshots) {
+    if (getenv("ZEL_SCREENSHOT_DIR")) GTEST_SKIP() << "this is the run inside Xvfb";
+    const char* xvfbRun = "/usr/bin/xvfb-run";
+    if (!fs::exists(xvfbRun)) GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no screenshots";
+    char self[4096] = {};
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    fs::path shots = fs::current_path() / "screenshots";
+    fs::remove(shots / "login-dialog.png");
+    fs::remove(shots / "save-dialog.png");
+    TempDir logs;
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("ZEL_SCREENSHOT_DIR", shots.c_str(), 1);
+        // The X and GL libraries keep what they load to the end; the headless
+        // run is the one whose memory is checked.
+        std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+        setenv("ASAN_OPTIONS", (asan.empty() ? "detect_leaks=0" : asan + ":detect_leaks=0").c_str(), 1);
+        FILE* out = fopen((logs / "run.log").c_str(), "w");
+        if (out) {
+            dup2(fileno(out), 1);
+            dup2(fileno(out), 2);
+        }
+        execl(xvfbRun, xvfbRun, "-a", "-s", "-screen 0 1920x1080x24 -nolisten tcp", self,
+              "--gtest_filter=LoginSession.NewPlayerLogsInSavesQuitsAndRestores",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::string log;
+    for (unsigned char c : ReadFileBytes(logs / "run.log"))
+        log += char(c);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "xvfb-run could not start";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+    for (const char* name : {"login-dialog.png", "save-dialog.png"}) {
+        fs::path file = shots / name;
+        ASSERT_TRUE(fs::exists(file)) << file << "\n" << log;
+        std::vector<unsigned char> bytes = ReadFileBytes(file);
+        ASSERT_GT(bytes.size(), 1000u) << file;
+        EXPECT_EQ(memcmp(bytes.data(), "\x89PNG", 4), 0) << file;
+        printf("screenshot: %s\n", file.c_str());
+    }
+}
