@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MovieHeader header;
     if (ParseMovieHeader(data, size, &header)) {
         ZEL_FUZZ_CHECK(header.uFramesPerSecond >= 1 && header.uFramesPerSecond <= 60);
-        ZEL_FUZZ_CHECK(header.uWidth >= 1 && header.uWidth <= 640 && header.uHeight >= 1 && header.uHeight <= 480);
+        ZEL_FUZZ_CHECK(header.uWidth >= 1 && header.uWidth <= 640 && header.uHeight >= 1 &&
+                       header.uHeight <= 480);
     }
     static const std::string path = zelfuzz::ScratchPath("in.dmv");
     zelfuzz::WriteFile(path, data, size);

@@ -10,11 +10,17 @@ namespace {
 int32_t g_iScrollY = 0;
 int32_t g_iScrollX = 0;
 
-zelPlane* MainPlane() { return g_poShell ? g_poShell->GetMainPlane() : nullptr; }
+zelPlane* MainPlane() {
+    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
+}
 } // namespace
 
-int32_t CreditsRoom::GetScrollY() { return g_iScrollY; }
-int32_t CreditsRoom::GetScrollX() { return g_iScrollX; }
+int32_t CreditsRoom::GetScrollY() {
+    return g_iScrollY;
+}
+int32_t CreditsRoom::GetScrollX() {
+    return g_iScrollX;
+}
 
 CreditsRoom::CreditsRoom() {
     if (g_poShell) g_poShell->SetWindowTitle(GetString(500039));
@@ -32,7 +38,8 @@ void CreditsRoom::Init() {
     if (shell && main) {
         const ShellPoint at = shell->GetCreditsPosition();
         main->AddView(nullptr, 0, shell->GetCreditsValue(), at.iX, at.iY, 10, 0, 255, false);
-        if (int32_t overlay = shell->GetCreditsValue2()) main->AddView(nullptr, 1, overlay, 0, 0, 11, 0, 255, false);
+        if (int32_t overlay = shell->GetCreditsValue2())
+            main->AddView(nullptr, 1, overlay, 0, 0, 11, 0, 255, false);
     }
     SetScript(new CreditsRoomScript);
 }
@@ -68,6 +75,7 @@ void CreditsRoomScript::ChangeState() {
         if (view && g_iScrollY < -view->GetHeight()) g_iScrollY = start.iY;
         Wait(1, shell->GetCreditsValue4());
         break;
-    default: break;
+    default:
+        break;
     }
 }

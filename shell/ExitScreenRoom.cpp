@@ -31,11 +31,16 @@ void ExitScreenRoom::HandleEvent(zelEvent* event) {
 
 void ExitScreenRoomScript::ChangeState() {
     switch (m_iState) {
-    case 0: Wait(1, 0); break;
-    case 1: WaitSeconds(2, g_poProductShell ? g_poProductShell->GetExitScreenValue() : 0); break;
+    case 0:
+        Wait(1, 0);
+        break;
+    case 1:
+        WaitSeconds(2, g_poProductShell ? g_poProductShell->GetExitScreenValue() : 0);
+        break;
     case 2:
         if (g_poShell) g_poShell->QueryQuit(true);
         break;
-    default: break;
+    default:
+        break;
     }
 }

@@ -17,7 +17,9 @@ namespace {
 bool g_bSkip = false;
 MoviePlayer* g_poMovie = nullptr;
 
-VWindow* AppWindow() { return g_poApplication ? g_poApplication->m_poWindow : nullptr; }
+VWindow* AppWindow() {
+    return g_poApplication ? g_poApplication->m_poWindow : nullptr;
+}
 
 void CloseMovie() {
     if (!g_poMovie) return;
@@ -29,9 +31,15 @@ void CloseMovie() {
 
 } // namespace
 
-bool IntroMovieRoom::IsSkipping() { return g_bSkip; }
-void IntroMovieRoom::SetSkipping(bool skip) { g_bSkip = skip; }
-MoviePlayer* IntroMovieRoom::GetMovie() { return g_poMovie; }
+bool IntroMovieRoom::IsSkipping() {
+    return g_bSkip;
+}
+void IntroMovieRoom::SetSkipping(bool skip) {
+    g_bSkip = skip;
+}
+MoviePlayer* IntroMovieRoom::GetMovie() {
+    return g_poMovie;
+}
 
 bool OpenIntroMovie(MoviePlayer* movie) {
     if (!movie) return false;
@@ -129,6 +137,7 @@ void IntroMovieRoomScript::ChangeState() {
         if (g_poShell) g_poShell->SetNewRoom(next);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }

@@ -42,9 +42,13 @@ HumanSettingsDialog* g_poHumanSettingsDialog = nullptr;
 
 namespace {
 
-Shell* TheShell() { return g_poProductShell; }
+Shell* TheShell() {
+    return g_poProductShell;
+}
 
-VWindow* AppWindow() { return g_poApplication ? g_poApplication->m_poWindow : nullptr; }
+VWindow* AppWindow() {
+    return g_poApplication ? g_poApplication->m_poWindow : nullptr;
+}
 
 // Disposes of a dialog that is open and forgets it.
 template <class T> void CloseDialog(T*& dialog) {
@@ -184,7 +188,8 @@ void Room::RemoveSeatPlayer() {
     if (CompactsSeatsOnChange()) CompactSeats(shell->GetSeatArray());
     if (Player* me = shell->GetLoggedInPlayer()) {
         const int room = shell->GetCurrentRoomNum();
-        if (room >= 0 && room < 256) me->GetGameSettings()->aucPlayerCount[room] = uint8_t(shell->CountSeatedPlayers());
+        if (room >= 0 && room < 256)
+            me->GetGameSettings()->aucPlayerCount[room] = uint8_t(shell->CountSeatedPlayers());
         shell->SaveCurrentPlayer();
     }
     OnPlayersChanged(true);
@@ -271,18 +276,20 @@ bool Room::ConfirmLeave() {
 
 // ---- dialogs
 
-void Room::OpenLoginDialog(bool showAllProfiles, bool logInAsMain, int destinationRoom, int destinationArgument,
-                           bool fillPendingSeat) {
+void Room::OpenLoginDialog(bool showAllProfiles, bool logInAsMain, int destinationRoom,
+                           int destinationArgument, bool fillPendingSeat) {
     if (!g_poLoginDialog) {
-        g_poLoginDialog =
-            new LoginDialog(showAllProfiles, logInAsMain, destinationRoom, destinationArgument, fillPendingSeat);
+        g_poLoginDialog = new LoginDialog(showAllProfiles, logInAsMain, destinationRoom, destinationArgument,
+                                          fillPendingSeat);
         g_poLoginDialog->Build();
         g_poLoginDialog->Center(0, 0);
     }
     g_poLoginDialog->Show();
 }
 
-void Room::CloseLoginDialog() { CloseDialog(g_poLoginDialog); }
+void Room::CloseLoginDialog() {
+    CloseDialog(g_poLoginDialog);
+}
 
 void Room::OpenEnvironmentDialog() {
     if (!g_poEnvironmentDialog) {
@@ -293,7 +300,9 @@ void Room::OpenEnvironmentDialog() {
     g_poEnvironmentDialog->Open();
 }
 
-void Room::CloseEnvironmentDialog() { CloseDialog(g_poEnvironmentDialog); }
+void Room::CloseEnvironmentDialog() {
+    CloseDialog(g_poEnvironmentDialog);
+}
 
 void Room::OpenSettingsDialog(int32_t page) {
     if (!g_poSettingsDialog) {
@@ -319,7 +328,9 @@ void Room::OpenSaveRestoreDialog(bool isSave) {
     g_poSaveRestoreDialog->Show();
 }
 
-void Room::CloseSaveRestoreDialog() { CloseDialog(g_poSaveRestoreDialog); }
+void Room::CloseSaveRestoreDialog() {
+    CloseDialog(g_poSaveRestoreDialog);
+}
 
 bool Room::OpenGettingStartedDialog(bool force, bool flag) {
     Shell* shell = TheShell();
@@ -337,7 +348,9 @@ bool Room::OpenGettingStartedDialog(bool force, bool flag) {
     return true;
 }
 
-void Room::CloseGettingStartedDialog() { CloseDialog(g_poGettingStartedDialog); }
+void Room::CloseGettingStartedDialog() {
+    CloseDialog(g_poGettingStartedDialog);
+}
 
 void Room::OpenStatisticsDialog() {
     if (!g_poStatisticsDialog) {
@@ -348,7 +361,9 @@ void Room::OpenStatisticsDialog() {
     g_poStatisticsDialog->Open();
 }
 
-void Room::CloseStatisticsDialog() { CloseDialog(g_poStatisticsDialog); }
+void Room::CloseStatisticsDialog() {
+    CloseDialog(g_poStatisticsDialog);
+}
 
 void Room::OpenAboutDialog() {
     if (!m_poAboutDialog) {
@@ -359,7 +374,9 @@ void Room::OpenAboutDialog() {
     m_poAboutDialog->Open();
 }
 
-void Room::CloseAboutDialog() { CloseDialog(m_poAboutDialog); }
+void Room::CloseAboutDialog() {
+    CloseDialog(m_poAboutDialog);
+}
 
 void Room::OpenFaceMaker(bool flag) {
     FMResourceManager* resources = new FMResourceManager;
@@ -402,7 +419,9 @@ void Room::OpenSaveFaceDialog(bool flag) {
     g_poSaveFaceDialog->Show();
 }
 
-void Room::CloseSaveFaceDialog() { CloseDialog(g_poSaveFaceDialog); }
+void Room::CloseSaveFaceDialog() {
+    CloseDialog(g_poSaveFaceDialog);
+}
 
 void Room::OpenSetupWizard(Player* player) {
     Shell* shell = TheShell();
@@ -415,7 +434,9 @@ void Room::OpenSetupWizard(Player* player) {
     g_poSetupWizardDialog->Show();
 }
 
-void Room::CloseSetupWizard() { CloseDialog(g_poSetupWizardDialog); }
+void Room::CloseSetupWizard() {
+    CloseDialog(g_poSetupWizardDialog);
+}
 
 void Room::OpenBackgroundsDialog() {
     if (!g_poBackgroundsDialog) {
@@ -426,7 +447,9 @@ void Room::OpenBackgroundsDialog() {
     g_poBackgroundsDialog->Open();
 }
 
-void Room::CloseBackgroundsDialog() { CloseDialog(g_poBackgroundsDialog); }
+void Room::CloseBackgroundsDialog() {
+    CloseDialog(g_poBackgroundsDialog);
+}
 
 void Room::OpenCardsDialog() {
     if (!g_poCardsDialog) {
@@ -437,7 +460,9 @@ void Room::OpenCardsDialog() {
     g_poCardsDialog->Open();
 }
 
-void Room::CloseCardsDialog() { CloseDialog(g_poCardsDialog); }
+void Room::CloseCardsDialog() {
+    CloseDialog(g_poCardsDialog);
+}
 
 // ---- plaques
 
@@ -447,11 +472,13 @@ int32_t Room::GetPlaquePicture(bool) {
 }
 
 void Room::PlacePlaque(Plaque* plaque, Character* character) {
-    if (plaque && character) plaque->MoveTo(character->GetX() - 2, character->GetY() + character->GetHeight());
+    if (plaque && character)
+        plaque->MoveTo(character->GetX() - 2, character->GetY() + character->GetHeight());
 }
 
 void Room::PlacePlaqueNameText(Plaque* plaque) {
-    if (plaque && plaque->GetNameText()) plaque->GetNameText()->MoveTo(plaque->GetViewX() + 8, plaque->GetViewY() + 3);
+    if (plaque && plaque->GetNameText())
+        plaque->GetNameText()->MoveTo(plaque->GetViewX() + 8, plaque->GetViewY() + 3);
 }
 
 void Room::PlacePlaqueSecondText(Plaque* plaque) {
@@ -461,7 +488,7 @@ void Room::PlacePlaqueSecondText(Plaque* plaque) {
 
 // ---- the win animation
 
-void Room::StartWinAnimation(zelScript* script, int32_t seat) {
+void Room::StartWinAnimation(zelScript* script, int32_t seat, int index) {
     HideMenus();
     Shell* shell = TheShell();
     const bool noDisc = g_poApplication && g_poApplication->m_bNoDisc;
@@ -476,7 +503,10 @@ void Room::StartWinAnimation(zelScript* script, int32_t seat) {
     }
     if (!m_poWinAnimation) m_poWinAnimation = new WinAnimation;
     m_poWinAnimation->SetRememberedSong(song);
-    m_poWinAnimation->Start(script, seat);
+    if (index >= 0)
+        m_poWinAnimation->StartIndex(script, seat, index);
+    else
+        m_poWinAnimation->Start(script, seat);
 }
 
 void Room::StopWinAnimation(bool destroy) {

@@ -45,7 +45,7 @@ extern HumanSettingsDialog* g_poHumanSettingsDialog;
 
 // Seat menus that pop up over a computer character.
 enum : int32_t {
-    MENU_SEAT_ALL = 5000,           // remove, another human, characters
+    MENU_SEAT_ALL = 5000,            // remove, another human, characters
     MENU_SEAT_REMOVE_OR_SWAP = 5001, // remove, characters
     MENU_SEAT_REMOVE_OR_HUMAN = 5002,
     MENU_SEAT_HUMAN_OR_SWAP = 5003,
@@ -160,7 +160,9 @@ public:
     }
     virtual void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t page) { (void)dialog, (void)page; }
     // True: the settings dialog's OK asks before applying.
-    virtual bool HaveSettingsChanged(SettingsDialog* dialog, int32_t page) { return (void)dialog, (void)page, false; }
+    virtual bool HaveSettingsChanged(SettingsDialog* dialog, int32_t page) {
+        return (void)dialog, (void)page, false;
+    }
     virtual void OnPlayersPageBuilt(int32_t a, int32_t b, int32_t c) { (void)a, (void)b, (void)c; }
     virtual void OnSettingsPageShown(int32_t page) { (void)page; }
     virtual void OnPlayersPageRefreshed() {}
@@ -186,7 +188,9 @@ public:
     virtual bool AskBeforeSeatChange() { return !CanLeaveWithoutAsking(); }
     virtual bool GetRoomFlag2() { return true; }
     virtual bool CompactsSeatsOnChange() { return true; }
-    virtual bool CanChangePlayer(int seat, Player* player, bool flag) { return (void)seat, (void)player, (void)flag, true; }
+    virtual bool CanChangePlayer(int seat, Player* player, bool flag) {
+        return (void)seat, (void)player, (void)flag, true;
+    }
     virtual void OnPlayersChanged(bool flag) { (void)flag; }
     virtual void ChangeSeatCharacter(int character);
     virtual void ChangeSeatPlayer(int seat, Player* player);
@@ -267,7 +271,8 @@ public:
     void CloseCardsDialog();
 
     // ---- the win animation
-    void StartWinAnimation(zelScript* script, int32_t seat);
+    // The winner's seat; index picks one of the animations (-1: one at random).
+    void StartWinAnimation(zelScript* script, int32_t seat, int index = -1);
     void StopWinAnimation(bool destroy);
     WinAnimation* GetWinAnimation() const { return m_poWinAnimation; }
     // The room's own sounds; the second plays the win animation's.

@@ -48,29 +48,85 @@ const ShellMenuRecord kShellMenus[] = {
 };
 
 const MenuItemDefinition kShellMenuItems[] = {
-    {SEP, 0, -1, 0},          {100002, 600002, -1, 0},  {100005, 600004, -1, 0},  {100004, 600005, -1, 0},
-    {100008, 600006, -1, 0},  {100006, 600007, -1, 0},  {100007, 600008, -1, 0},  {100009, 600009, -1, 0},
-    {100010, 600010, -1, 0},  {100013, 600012, -1, 0},  {100015, 600014, -1, 0},  {100014, 600015, -1, 0},
-    {100018, 600023, -1, 0},  {100021, 600024, -1, 1},  {100022, 600025, -1, 1},  {100019, 600029, -1, 0},
-    {100020, 600030, -1, 0},  {100023, 600027, -1, 0},  {100024, 600028, -1, 0},  {100025, 600034, -1, 0},
-    {100026, 600035, -1, 0},  {100027, 600036, -1, 0},  {100028, 600037, -1, 0},  {100029, 600038, -1, 0},
-    {100030, 600039, -1, 0},  {100031, 600040, -1, 0},  {100032, 111, -1, 0},     {100033, 600041, -1, 0},
-    {100034, 113, -1, 0},     {100038, 600022, -1, 0},  {100035, 600016, -1, 0},  {100039, 600017, -1, 0},
-    {100040, 600018, -1, 0},  {100042, 600019, -1, 0},  {100041, 600020, -1, 0},  {100043, 600021, -1, 0},
-    {100071, 600052, -1, 0},  {100072, 600046, -1, 0},  {100073, 600053, -1, 0},  {100074, 600047, -1, 0},
-    {100075, 600048, -1, 0},  {100076, 600045, -1, 0},  {100077, 600049, -1, 0},  {100078, 600050, -1, 0},
-    {100079, 600051, -1, 0},  {100044, 500178, -1, 0},  {100045, 600001, -1, 0},
+    {SEP, 0, -1, 0},
+    {100002, 600002, -1, 0},
+    {100005, 600004, -1, 0},
+    {100004, 600005, -1, 0},
+    {100008, 600006, -1, 0},
+    {100006, 600007, -1, 0},
+    {100007, 600008, -1, 0},
+    {100009, 600009, -1, 0},
+    {100010, 600010, -1, 0},
+    {100013, 600012, -1, 0},
+    {100015, 600014, -1, 0},
+    {100014, 600015, -1, 0},
+    {100018, 600023, -1, 0},
+    {100021, 600024, -1, 1},
+    {100022, 600025, -1, 1},
+    {100019, 600029, -1, 0},
+    {100020, 600030, -1, 0},
+    {100023, 600027, -1, 0},
+    {100024, 600028, -1, 0},
+    {100025, 600034, -1, 0},
+    {100026, 600035, -1, 0},
+    {100027, 600036, -1, 0},
+    {100028, 600037, -1, 0},
+    {100029, 600038, -1, 0},
+    {100030, 600039, -1, 0},
+    {100031, 600040, -1, 0},
+    {100032, 111, -1, 0},
+    {100033, 600041, -1, 0},
+    {100034, 113, -1, 0},
+    {100038, 600022, -1, 0},
+    {100035, 600016, -1, 0},
+    {100039, 600017, -1, 0},
+    {100040, 600018, -1, 0},
+    {100042, 600019, -1, 0},
+    {100041, 600020, -1, 0},
+    {100043, 600021, -1, 0},
+    {100071, 600052, -1, 0},
+    {100072, 600046, -1, 0},
+    {100073, 600053, -1, 0},
+    {100074, 600047, -1, 0},
+    {100075, 600048, -1, 0},
+    {100076, 600045, -1, 0},
+    {100077, 600049, -1, 0},
+    {100078, 600050, -1, 0},
+    {100079, 600051, -1, 0},
+    {100044, 500178, -1, 0},
+    {100045, 600001, -1, 0},
     // The computer characters: character i has the item 100046 + i.
-    {100046, 2200022, -1, 0}, {100047, 2200025, -1, 0}, {100052, 2200013, -1, 0}, {100048, 2200028, -1, 0},
-    {100049, 2200004, -1, 0}, {100050, 2200031, -1, 0}, {100051, 2200034, -1, 0}, {100053, 2200037, -1, 0},
-    {100058, 2200016, -1, 0}, {100054, 2200040, -1, 0}, {100055, 2200007, -1, 0}, {100056, 2200019, -1, 0},
-    {100057, 2200010, -1, 0}, {100059, 2200043, -1, 0}, {100060, 2200046, -1, 0}, {100061, 2200048, -1, 0},
-    {100062, 2200051, -1, 0}, {100063, 2200054, -1, 0}, {100064, 2200056, -1, 0}, {100065, 2200059, -1, 0},
-    {100066, 2200062, -1, 0}, {100067, 2200001, -1, 0}, {100068, 2200002, -1, 0}, {100069, 2200003, -1, 0},
-    {100070, 2200065, -1, 0}, {-1, 0, -1, 0},
+    {100046, 2200022, -1, 0},
+    {100047, 2200025, -1, 0},
+    {100052, 2200013, -1, 0},
+    {100048, 2200028, -1, 0},
+    {100049, 2200004, -1, 0},
+    {100050, 2200031, -1, 0},
+    {100051, 2200034, -1, 0},
+    {100053, 2200037, -1, 0},
+    {100058, 2200016, -1, 0},
+    {100054, 2200040, -1, 0},
+    {100055, 2200007, -1, 0},
+    {100056, 2200019, -1, 0},
+    {100057, 2200010, -1, 0},
+    {100059, 2200043, -1, 0},
+    {100060, 2200046, -1, 0},
+    {100061, 2200048, -1, 0},
+    {100062, 2200051, -1, 0},
+    {100063, 2200054, -1, 0},
+    {100064, 2200056, -1, 0},
+    {100065, 2200059, -1, 0},
+    {100066, 2200062, -1, 0},
+    {100067, 2200001, -1, 0},
+    {100068, 2200002, -1, 0},
+    {100069, 2200003, -1, 0},
+    {100070, 2200065, -1, 0},
+    {-1, 0, -1, 0},
 };
 
-Shell* TheShell() { return g_poProductShell; }
+Shell* TheShell() {
+    return g_poProductShell;
+}
 
 // The first record with that id in a table ending with id -1.
 const MenuItemDefinition* FindItem(const MenuItemDefinition* table, int32_t id) {
@@ -81,7 +137,9 @@ const MenuItemDefinition* FindItem(const MenuItemDefinition* table, int32_t id) 
 
 } // namespace
 
-const MenuItemDefinition* GetShellMenuItemTable() { return kShellMenuItems; }
+const MenuItemDefinition* GetShellMenuItemTable() {
+    return kShellMenuItems;
+}
 
 void Room::FillMenuBarTables() {
     if (m_bMenuBarsFilled) return;
@@ -131,7 +189,8 @@ bool Room::GetMenuDefinition(int32_t menuId, MenuDefinition* definition) {
         const int games = shell->GetNumberOfRegisteredGames();
         for (int g = 0; g < games; ++g) {
             RoomInterface* ri = shell->GetGame(g);
-            for (const MenuDefinition* d = ri ? ri->GetMenuDefinitions() : nullptr; d && d->iMenuId != -1; ++d) {
+            for (const MenuDefinition* d = ri ? ri->GetMenuDefinitions() : nullptr; d && d->iMenuId != -1;
+                 ++d) {
                 if (d->iMenuId != menuId) continue;
                 *definition = *d;
                 return true;
@@ -161,7 +220,8 @@ bool Room::GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* definition)
         const int games = shell->GetNumberOfRegisteredGames();
         for (int g = 0; g < games && !found; ++g)
             if (RoomInterface* ri = shell->GetGame(g)) found = FindItem(ri->GetMenuItemDefinitions(), itemId);
-        if (!found) found = FindItem(static_cast<const MenuItemDefinition*>(shell->GetShellMenuItems()), itemId);
+        if (!found)
+            found = FindItem(static_cast<const MenuItemDefinition*>(shell->GetShellMenuItems()), itemId);
     }
     if (!found) found = FindItem(kShellMenuItems, itemId);
     if (found) {
@@ -182,7 +242,8 @@ bool Room::FillMenu(zelMenu* menu, int32_t menuId) {
     case MENU_SEAT_HUMAN_OR_SWAP:
     case MENU_SEAT_SWAP: {
         const int n = shell->GetNumAICharacters();
-        for (int i = 0; i < n; ++i) menu->AddItemById(shell->GetCommandForIndex(shell->GetAICharacter(i)), -1, -2, true);
+        for (int i = 0; i < n; ++i)
+            menu->AddItemById(shell->GetCommandForIndex(shell->GetAICharacter(i)), -1, -2, true);
         break;
     }
     case MENU_TOURNAMENTS:
@@ -193,12 +254,14 @@ bool Room::FillMenu(zelMenu* menu, int32_t menuId) {
         for (int g = 0; g < games; ++g) {
             RoomInterface* ri = shell->GetGame(g);
             if (!ri || (!files && !ri->IsTournamentEntry())) continue;
-            if (const MenuItemDefinition* table = ri->GetFileMenuItems()) menu->AddItems(table, -1, -2, files);
+            if (const MenuItemDefinition* table = ri->GetFileMenuItems())
+                menu->AddItems(table, -1, -2, files);
         }
         if (files) OnInit();
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -234,45 +297,91 @@ void Room::HandleCommand(int32_t command, int32_t menuId) {
         return;
     }
     switch (command) {
-    case CMD_QUIT: RequestQuit(); break;
-    case CMD_STATISTICS: OpenStatisticsDialog(); break;
-    case CMD_CHANGE_PLAYER: OpenLoginDialog(false, true, -1, -1, false); break;
+    case CMD_QUIT:
+        RequestQuit();
+        break;
+    case CMD_STATISTICS:
+        OpenStatisticsDialog();
+        break;
+    case CMD_CHANGE_PLAYER:
+        OpenLoginDialog(false, true, -1, -1, false);
+        break;
     case CMD_SAVE:
         HideMenu(100001);
-        if (VWindow* window = g_poApplication ? g_poApplication->m_poWindow : nullptr) window->InvalidateAll();
+        if (VWindow* window = g_poApplication ? g_poApplication->m_poWindow : nullptr)
+            window->InvalidateAll();
         OpenSaveRestoreDialog(true);
         break;
-    case CMD_RESTORE: OpenSaveRestoreDialog(false); break;
+    case CMD_RESTORE:
+        OpenSaveRestoreDialog(false);
+        break;
     case CMD_PAUSE:
         if (!CanLeaveWithoutAsking() && !IsRunning() &&
             ShowMessage(GetString(76), GetString(500040), ZMB_YESNO) == ZID_NO)
             break;
         SetPaused(!IsRunning());
         break;
-    case CMD_SYNC_VIEWER: shell->SetNewRoom(ROOM_SYNC_VIEWER); break;
-    case CMD_WEB_LINK: shell->OpenWebLink(g_szPlayURL); break;
-    case CMD_FACE_MAKER: OpenFaceMaker(false); break;
+    case CMD_SYNC_VIEWER:
+        shell->SetNewRoom(ROOM_SYNC_VIEWER);
+        break;
+    case CMD_WEB_LINK:
+        shell->OpenWebLink(g_szPlayURL);
+        break;
+    case CMD_FACE_MAKER:
+        OpenFaceMaker(false);
+        break;
     case CMD_LEAVE_TABLE:
         if (shell->IsGameRoom(-1) && !ConfirmLeave()) break;
         shell->SetNewRoom(shell->GetFirstRoom());
         break;
-    case CMD_ENVIRONMENT: OpenEnvironmentDialog(); break;
-    case CMD_SETTINGS_PLAYERS: OpenSettingsDialog(4); break;
-    case CMD_SETTINGS_GAME: OpenSettingsDialog(3); break;
+    case CMD_ENVIRONMENT:
+        OpenEnvironmentDialog();
+        break;
+    case CMD_SETTINGS_PLAYERS:
+        OpenSettingsDialog(4);
+        break;
+    case CMD_SETTINGS_GAME:
+        OpenSettingsDialog(3);
+        break;
     case CMD_FULL_SCREEN:
     case CMD_WINDOWED:
-    case CMD_TOGGLE_FULL_SCREEN: ToggleFullScreen(); break;
-    case CMD_BACKGROUNDS: OpenBackgroundsDialog(); break;
-    case CMD_CARDS: OpenCardsDialog(); break;
-    case CMD_HELP: ShowHelpTopic(1); break;
-    case CMD_GAME_HELP: ShowHelpTopic(shell->GetTextBase(-1)); break;
-    case CMD_GETTING_STARTED: OpenGettingStartedDialog(true, false); break;
-    case CMD_SETUP_WIZARD: OpenSetupWizard(nullptr); break;
-    case CMD_CREDITS: shell->SetNewRoom(ROOM_CREDITS); break;
-    case CMD_ABOUT: OpenAboutDialog(); break;
-    case CMD_PRODUCT_LINK: shell->OpenWebLink(GetString(500196)); break;
-    case CMD_REMOVE_PLAYER: RemoveSeatPlayer(); break;
-    case CMD_ANOTHER_HUMAN: OpenLoginDialog(false, false, -1, -1, true); break;
-    default: break;
+    case CMD_TOGGLE_FULL_SCREEN:
+        ToggleFullScreen();
+        break;
+    case CMD_BACKGROUNDS:
+        OpenBackgroundsDialog();
+        break;
+    case CMD_CARDS:
+        OpenCardsDialog();
+        break;
+    case CMD_HELP:
+        ShowHelpTopic(1);
+        break;
+    case CMD_GAME_HELP:
+        ShowHelpTopic(shell->GetTextBase(-1));
+        break;
+    case CMD_GETTING_STARTED:
+        OpenGettingStartedDialog(true, false);
+        break;
+    case CMD_SETUP_WIZARD:
+        OpenSetupWizard(nullptr);
+        break;
+    case CMD_CREDITS:
+        shell->SetNewRoom(ROOM_CREDITS);
+        break;
+    case CMD_ABOUT:
+        OpenAboutDialog();
+        break;
+    case CMD_PRODUCT_LINK:
+        shell->OpenWebLink(GetString(500196));
+        break;
+    case CMD_REMOVE_PLAYER:
+        RemoveSeatPlayer();
+        break;
+    case CMD_ANOTHER_HUMAN:
+        OpenLoginDialog(false, false, -1, -1, true);
+        break;
+    default:
+        break;
     }
 }

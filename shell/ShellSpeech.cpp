@@ -1,11 +1,11 @@
 // The shell's speech situations, its ten sound channels and the background music.
 #include "shell/Character.h"
+#include "shell/MessageTable.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "shell/SpeechSituations.h"
-#include "shell/MessageTable.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/Resource.h"
@@ -19,15 +19,21 @@
 
 namespace {
 
-VSoundManager* Sounds() { return g_poApplication ? g_poApplication->m_poSoundManager : nullptr; }
+VSoundManager* Sounds() {
+    return g_poApplication ? g_poApplication->m_poSoundManager : nullptr;
+}
 
-ResourceManager* Resources() { return g_poApplication ? g_poApplication->m_poResourceManager : nullptr; }
+ResourceManager* Resources() {
+    return g_poApplication ? g_poApplication->m_poResourceManager : nullptr;
+}
 
 // The song PlaySong started last; what streams while the sound manager has a song.
 int32_t g_iLastSong = -1;
 
 // Running without the data disc: no background music.
-bool NoDisc() { return g_poApplication && g_poApplication->m_bNoDisc; }
+bool NoDisc() {
+    return g_poApplication && g_poApplication->m_bNoDisc;
+}
 
 } // namespace
 
@@ -90,7 +96,8 @@ void Shell::ClearSpeechMarks() {
     for (int i = 0; i < NUM_SPEECH_SITUATIONS; ++i)
         if (table[i].iLineCount > MAX_SITUATION_LINES) ZEL_ASSERT_EXPR("false");
     SituationInstance* rows = GetSituationInstances();
-    for (int i = 0; i < NUM_SITUATION_INSTANCES; ++i) memset(rows[i].aucUsed, 0, sizeof rows[i].aucUsed);
+    for (int i = 0; i < NUM_SITUATION_INSTANCES; ++i)
+        memset(rows[i].aucUsed, 0, sizeof rows[i].aucUsed);
 }
 
 int Shell::PickSituationLine(int character, int situation, int target) {
@@ -117,7 +124,8 @@ int Shell::PickSituationLine(int character, int situation, int target) {
     // A character without the tracks of these lines says nothing rather than drawing for ever.
     if (!anyPresent) return -1;
     int k = RandomNumber(n);
-    while (instance->aucUsed[k] || !present[k]) k = RandomNumber(n);
+    while (instance->aucUsed[k] || !present[k])
+        k = RandomNumber(n);
     instance->aucUsed[k] = 1;
     return instance->iFirstLine + k;
 }
@@ -144,7 +152,8 @@ void Shell::StopTalkingSilently() {
             if (Character* c = GetSeatCharacter(i)) c->StopTalking(false);
 }
 
-int32_t Shell::PlaySound(int32_t number, zelScript* timedScript, zelScript* caller, int32_t spare, int32_t pan) {
+int32_t Shell::PlaySound(int32_t number, zelScript* timedScript, zelScript* caller, int32_t spare,
+                         int32_t pan) {
     int channel = -1;
     for (int i = 0; i < NUM_SHELL_SOUNDS && channel < 0; ++i)
         if (m_apSounds[i] && m_apSounds[i]->IsDone()) channel = i;
@@ -170,7 +179,9 @@ void Shell::PlaySong(int32_t number) {
     if (VSoundManager* sm = Sounds()) sm->PlaySong(number);
 }
 
-int32_t Shell::GetPlayingSong() { return IsSongPlaying() ? g_iLastSong : -1; }
+int32_t Shell::GetPlayingSong() {
+    return IsSongPlaying() ? g_iLastSong : -1;
+}
 
 void Shell::StopMusic() {
     if (VSoundManager* sm = Sounds()) {

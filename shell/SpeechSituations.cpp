@@ -175,8 +175,9 @@ constexpr int kSpeakers[8] = {17, 13, 19, 14, 15, 20, 16, 18};
 constexpr int kPrefixes[8] = {10, 11, 12, 13, 14, 15, 16, 17};
 // Block offset of a line said to another character, by speaker 13..20 and addressee 13..20.
 constexpr int kTargetOffset[8][8] = {
-    {-1, 4, 5, 2, 0, 1, 6, 3}, {4, -1, 5, 2, 0, 1, 6, 3}, {4, 5, -1, 2, 0, 1, 6, 3}, {4, 3, 5, -1, 0, 1, 6, 2},
-    {0, 4, 5, 2, -1, 1, 6, 3}, {4, 3, 5, 2, 0, -1, 6, 1}, {0, 4, 5, 2, 6, 1, -1, 3}, {4, 3, 5, 2, 0, 1, 6, -1},
+    {-1, 4, 5, 2, 0, 1, 6, 3}, {4, -1, 5, 2, 0, 1, 6, 3}, {4, 5, -1, 2, 0, 1, 6, 3},
+    {4, 3, 5, -1, 0, 1, 6, 2}, {0, 4, 5, 2, -1, 1, 6, 3}, {4, 3, 5, 2, 0, -1, 6, 1},
+    {0, 4, 5, 2, 6, 1, -1, 3}, {4, 3, 5, 2, 0, 1, 6, -1},
 };
 
 bool IsCharacterToCharacter(int situation) {
@@ -202,7 +203,8 @@ struct InstanceTable {
                     if (k < 0) continue;
                     // Character 19 recorded nothing good or bad to say to character 15.
                     if (speaker == 19 && target == 15 && (id == 1045 || id == 1077)) continue;
-                    if (n < NUM_SITUATION_INSTANCES) rows[n] = {speaker, target, id, base + (id + k) * 100, {}};
+                    if (n < NUM_SITUATION_INSTANCES)
+                        rows[n] = {speaker, target, id, base + (id + k) * 100, {}};
                     ++n;
                 }
             }
@@ -218,9 +220,13 @@ InstanceTable& Instances() {
 
 } // namespace
 
-SpeechSituation* GetSpeechSituations() { return g_aSituations; }
+SpeechSituation* GetSpeechSituations() {
+    return g_aSituations;
+}
 
-SituationInstance* GetSituationInstances() { return Instances().rows; }
+SituationInstance* GetSituationInstances() {
+    return Instances().rows;
+}
 
 int GetSpeechLinePrefix(int character) {
     for (int i = 0; i < 8; ++i)

@@ -26,7 +26,9 @@ constexpr int32_t kCelByCelPicture = 2400012;
 constexpr int32_t kOwnSoundPicture = 2400007;
 constexpr int32_t kOwnSound = 8010;
 
-Room* CurrentRoom() { return dynamic_cast<Room*>(g_poRoom); }
+Room* CurrentRoom() {
+    return dynamic_cast<Room*>(g_poRoom);
+}
 
 zelSound* RoomSound() {
     Room* room = CurrentRoom();
@@ -37,7 +39,9 @@ void PlayRoomSound(int32_t number) {
     if (zelSound* s = RoomSound()) s->Play(number, 0, nullptr, -1);
 }
 
-zelPlane* MainPlane() { return g_poShell ? g_poShell->GetMainPlane() : nullptr; }
+zelPlane* MainPlane() {
+    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
+}
 
 } // namespace
 
@@ -71,7 +75,9 @@ void WinAnimation::DeleteExtras() {
     m_poOwnSound = nullptr;
 }
 
-void WinAnimation::Start(zelScript* caller, int seat) { StartIndex(caller, seat, RandomNumber(NUM_WIN_ANIMATIONS)); }
+void WinAnimation::Start(zelScript* caller, int seat) {
+    StartIndex(caller, seat, RandomNumber(NUM_WIN_ANIMATIONS));
+}
 
 void WinAnimation::StartIndex(zelScript* caller, int seat, int index) {
     m_bRunning = true;
@@ -109,8 +115,8 @@ void WinAnimation::StartIndex(zelScript* caller, int seat, int index) {
         m_poNameText = new zelText;
         m_poNameText->SetPlane(GetPlane());
         const bool low = m_iPicture == 2400013;
-        m_poNameText->Setup("", 31, 130, 15, low ? 258 : 260, low ? 352 : 220, 2001, JUSTIFY_MIDDLE | JUSTIFY_CENTER,
-                            -1);
+        m_poNameText->Setup("", 31, 130, 15, low ? 258 : 260, low ? 352 : 220, 2001,
+                            JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);
         m_poNameText->SetTextFitting(m_pszName);
         if (low) m_poNameText->Show();
     }
@@ -161,7 +167,8 @@ void WinAnimation::Stop(bool stopSound) {
         if (zelSound* s = RoomSound()) s->Stop(false);
     if (Shell* shell = g_poProductShell) {
         Player* p = shell->GetLoggedInPlayer();
-        if (shell->IsBackgroundMusicOn() && p && p->GetGameSettings()->iMusicTrack == -1 && m_iRememberedSong != -1)
+        if (shell->IsBackgroundMusicOn() && p && p->GetGameSettings()->iMusicTrack == -1 &&
+            m_iRememberedSong != -1)
             shell->PlaySong(m_iRememberedSong);
         else
             shell->UpdateBackgroundMusic();
@@ -199,9 +206,15 @@ void WinAnimationScript::Fade(int32_t state, int32_t ticks) {
 
 void WinAnimationScript::ChangeState() {
     switch (m_poAnimation->GetAnimationPicture()) {
-    case kCelByCelPicture: MachineA(); break;
-    case kConfettiPicture: MachineB(); break;
-    default: MachineC(); break;
+    case kCelByCelPicture:
+        MachineA();
+        break;
+    case kConfettiPicture:
+        MachineB();
+        break;
+    default:
+        MachineC();
+        break;
     }
 }
 
@@ -227,8 +240,11 @@ void WinAnimationScript::MachineA() {
             Wait(m_iState, 2);
         ++m_iCel;
         break;
-    case 3: Fade(3, 2); break;
-    default: break;
+    case 3:
+        Fade(3, 2);
+        break;
+    default:
+        break;
     }
 }
 
@@ -256,8 +272,11 @@ void WinAnimationScript::MachineB() {
         SetNextState(2);
         break;
     }
-    case 2: Fade(2, 5); break;
-    default: break;
+    case 2:
+        Fade(2, 5);
+        break;
+    default:
+        break;
     }
 }
 
@@ -281,21 +300,31 @@ void WinAnimationScript::MachineC() {
         switch (picture) {
         case 2400000:
         case 2400001:
-        case 2400005: ticks = 0; break;
+        case 2400005:
+            ticks = 0;
+            break;
         case 2400004:
-        case 2400007: ticks = 60; break;
+        case 2400007:
+            ticks = 60;
+            break;
         case 2400011:
-        case 2400009: ticks = 30; break;
+        case 2400009:
+            ticks = 30;
+            break;
         case 2400010:
             if (zelText* name = a->GetNameText()) name->Show();
             ticks = 200;
             break;
-        default: break;
+        default:
+            break;
         }
         Wait(2, ticks);
         break;
     }
-    case 2: Fade(2, 2); break;
-    default: break;
+    case 2:
+        Fade(2, 2);
+        break;
+    default:
+        break;
     }
 }

@@ -18,7 +18,9 @@ std::function<void(zelMessageBox*)>& TheShownHook() {
     static std::function<void(zelMessageBox*)> h;
     return h;
 }
-const char* Label(int32_t number) { return g_poShell ? g_poShell->GetString(number) : ""; }
+const char* Label(int32_t number) {
+    return g_poShell ? g_poShell->GetString(number) : "";
+}
 } // namespace
 
 zelMessageBox::Responder zelMessageBox::SetResponder(Responder responder) {

@@ -15,7 +15,8 @@ std::string N(double v) {
     char buf[32];
     snprintf(buf, sizeof buf, "%.2f", v);
     std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     return s;
@@ -53,9 +54,12 @@ std::string Open(int w, int h) {
 // Gradients and the soft shadow every picture may use.
 std::string Defs() {
     return "<defs>"
-           "<linearGradient id=\"gold\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#f2d27a\"/>"
-           "<stop offset=\"0.55\" stop-color=\"#d4a637\"/><stop offset=\"1\" stop-color=\"#8c6a1c\"/></linearGradient>"
-           "<radialGradient id=\"coin\" cx=\"0.4\" cy=\"0.35\" r=\"0.7\"><stop offset=\"0\" stop-color=\"#f2d27a\"/>"
+           "<linearGradient id=\"gold\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
+           "stop-color=\"#f2d27a\"/>"
+           "<stop offset=\"0.55\" stop-color=\"#d4a637\"/><stop offset=\"1\" "
+           "stop-color=\"#8c6a1c\"/></linearGradient>"
+           "<radialGradient id=\"coin\" cx=\"0.4\" cy=\"0.35\" r=\"0.7\"><stop offset=\"0\" "
+           "stop-color=\"#f2d27a\"/>"
            "<stop offset=\"1\" stop-color=\"#b8862b\"/></radialGradient>"
            "<filter id=\"sh\" x=\"-20%\" y=\"-20%\" width=\"150%\" height=\"150%\">"
            "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"2\"/><feOffset dx=\"2\" dy=\"2\"/>"
@@ -77,8 +81,8 @@ std::string Title(double x, double y, int size, const std::string& fill, const s
 }
 
 std::string Circle(double x, double y, double r, const std::string& fill, const std::string& extra = "") {
-    return "<circle cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" r=\"" + N(r) + "\" fill=\"" + fill + "\"" + extra +
-           "/>\n";
+    return "<circle cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" r=\"" + N(r) + "\" fill=\"" + fill + "\"" +
+           extra + "/>\n";
 }
 
 // A four-pointed sparkle.
@@ -86,8 +90,8 @@ std::string Sparkle(double x, double y, double r, const std::string& fill, doubl
     const double t = r * 0.22;
     return "<path d=\"M" + N(x) + " " + N(y - r) + " L" + N(x + t) + " " + N(y - t) + " L" + N(x + r) + " " +
            N(y) + " L" + N(x + t) + " " + N(y + t) + " L" + N(x) + " " + N(y + r) + " L" + N(x - t) + " " +
-           N(y + t) + " L" + N(x - r) + " " + N(y) + " L" + N(x - t) + " " + N(y - t) + " Z\" fill=\"" + fill +
-           "\" opacity=\"" + N(opacity) + "\"/>\n";
+           N(y + t) + " L" + N(x - r) + " " + N(y) + " L" + N(x - t) + " " + N(y - t) + " Z\" fill=\"" +
+           fill + "\" opacity=\"" + N(opacity) + "\"/>\n";
 }
 
 // A five-pointed star.
@@ -108,8 +112,8 @@ std::string Coin(double x, double y, double r, double turn) {
     std::string s = "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"" + N(rx) + "\" ry=\"" + N(r) +
                     "\" fill=\"url(#coin)\" stroke=\"" + kGoldDark + "\" stroke-width=\"1.5\"/>\n";
     if (rx > r * 0.45)
-        s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"" + N(rx * 0.62) + "\" ry=\"" + N(r * 0.62) +
-             "\" fill=\"none\" stroke=\"" + kGoldDark + "\" stroke-width=\"1\"/>\n";
+        s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"" + N(rx * 0.62) + "\" ry=\"" +
+             N(r * 0.62) + "\" fill=\"none\" stroke=\"" + kGoldDark + "\" stroke-width=\"1\"/>\n";
     return s;
 }
 
@@ -117,8 +121,8 @@ std::string Coin(double x, double y, double r, double turn) {
 std::string Chip(double x, double y, const std::string& colour) {
     return "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y + 5) + "\" rx=\"28\" ry=\"9\" fill=\"" + colour +
            "\" stroke=\"#000000\" stroke-opacity=\"0.4\"/>\n<rect x=\"" + N(x - 28) + "\" y=\"" + N(y) +
-           "\" width=\"56\" height=\"5\" fill=\"" + colour + "\"/>\n<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) +
-           "\" rx=\"28\" ry=\"9\" fill=\"" + colour + "\" stroke=\"" + kCream +
+           "\" width=\"56\" height=\"5\" fill=\"" + colour + "\"/>\n<ellipse cx=\"" + N(x) + "\" cy=\"" +
+           N(y) + "\" rx=\"28\" ry=\"9\" fill=\"" + colour + "\" stroke=\"" + kCream +
            "\" stroke-width=\"1.5\" stroke-dasharray=\"6 5\"/>\n";
 }
 
@@ -166,8 +170,9 @@ template <class Draw> Picture Animation(int number, int w, int h, int cels, Draw
 
 std::string Jackpot(int c) {
     const double pulse = 1 + 0.05 * sin(c * kPi / 4);
-    std::string s = "<g filter=\"url(#sh)\"><rect x=\"20\" y=\"20\" width=\"360\" height=\"234\" rx=\"24\" fill=\"" +
-                    std::string(kNavy) + "\" stroke=\"url(#gold)\" stroke-width=\"6\"/></g>\n";
+    std::string s =
+        "<g filter=\"url(#sh)\"><rect x=\"20\" y=\"20\" width=\"360\" height=\"234\" rx=\"24\" fill=\"" +
+        std::string(kNavy) + "\" stroke=\"url(#gold)\" stroke-width=\"6\"/></g>\n";
     s += Bulbs(34, 34, 366, 240, 30, c);
     s += "<g transform=\"translate(200 137) scale(" + N(pulse) + ") translate(-200 -137)\">";
     s += Title(200, 150, 62, kGoldLight, "JACKPOT!");
@@ -178,20 +183,22 @@ std::string Jackpot(int c) {
 
 std::string Trophy(int c) {
     const std::string cup = "M116 30 L236 30 C236 96 212 128 176 132 C140 128 116 96 116 30 Z";
-    std::string s = "<defs><clipPath id=\"cup\"><path d=\"" + cup + "\"/></clipPath></defs>\n<g filter=\"url(#sh)\">";
+    std::string s =
+        "<defs><clipPath id=\"cup\"><path d=\"" + cup + "\"/></clipPath></defs>\n<g filter=\"url(#sh)\">";
     // Handles, the cup, the stem and the base.
     s += "<path d=\"M118 44 C86 44 86 96 132 104\" fill=\"none\" stroke=\"url(#gold)\" stroke-width=\"9\"/>";
-    s += "<path d=\"M234 44 C266 44 266 96 220 104\" fill=\"none\" stroke=\"url(#gold)\" stroke-width=\"9\"/>";
+    s +=
+        "<path d=\"M234 44 C266 44 266 96 220 104\" fill=\"none\" stroke=\"url(#gold)\" stroke-width=\"9\"/>";
     s += "<path d=\"" + cup + "\" fill=\"url(#gold)\" stroke=\"" + kGoldDark + "\" stroke-width=\"2\"/>";
     s += "<rect x=\"166\" y=\"130\" width=\"20\" height=\"26\" fill=\"url(#gold)\"/>";
-    s += "<path d=\"M140 172 L212 172 L200 154 L152 154 Z\" fill=\"url(#gold)\" stroke=\"" + std::string(kGoldDark) +
-         "\"/>";
+    s += "<path d=\"M140 172 L212 172 L200 154 L152 154 Z\" fill=\"url(#gold)\" stroke=\"" +
+         std::string(kGoldDark) + "\"/>";
     s += "</g>\n";
     s += Star(176, 76, 22, kCream, 0, " opacity=\"0.85\"");
     // The shine sweeping over the cup.
     const double x = 80 + c * 22;
-    s += "<g clip-path=\"url(#cup)\"><path d=\"M" + N(x) + " 20 L" + N(x + 26) + " 20 L" + N(x - 24) + " 140 L" +
-         N(x - 50) + " 140 Z\" fill=\"#ffffff\" opacity=\"0.45\"/></g>\n";
+    s += "<g clip-path=\"url(#cup)\"><path d=\"M" + N(x) + " 20 L" + N(x + 26) + " 20 L" + N(x - 24) +
+         " 140 L" + N(x - 50) + " 140 Z\" fill=\"#ffffff\" opacity=\"0.45\"/></g>\n";
     // The plate the winner's name goes on (the text lies at 116, 180, 130 x 15).
     s += "<g filter=\"url(#sh)\"><rect x=\"100\" y=\"172\" width=\"152\" height=\"32\" rx=\"4\" fill=\"" +
          std::string(kNavy) + "\" stroke=\"url(#gold)\" stroke-width=\"3\"/></g>\n";
@@ -211,21 +218,23 @@ std::string ChipCascade(int c) {
     std::string s;
     for (int i = 0; i < 8; ++i) {
         const int height = std::clamp(int((c - i * 0.7) * 2), 0, 9);
-        for (int k = 0; k < height; ++k) s += Chip(40 + i * 80, 238 - k * 10, colours[(i + k) % 5]);
+        for (int k = 0; k < height; ++k)
+            s += Chip(40 + i * 80, 238 - k * 10, colours[(i + k) % 5]);
     }
     if (c >= 5) s += Title(320, 80, 56, kGoldLight, "BIG WIN!", std::min(1.0, (c - 4) / 6.0));
     return s;
 }
 
 std::string Starburst(int c) {
-    std::string s = "<defs><clipPath id=\"oval\"><ellipse cx=\"184\" cy=\"84\" rx=\"182\" ry=\"82\"/></clipPath>"
-                    "</defs>\n<g clip-path=\"url(#oval)\">";
+    std::string s =
+        "<defs><clipPath id=\"oval\"><ellipse cx=\"184\" cy=\"84\" rx=\"182\" ry=\"82\"/></clipPath>"
+        "</defs>\n<g clip-path=\"url(#oval)\">";
     const double turn = c * (360.0 / 16 / 8) * 2;
     for (int i = 0; i < 16; ++i) {
         const double a0 = (i * 22.5 + turn) * kPi / 180, a1 = a0 + 11.25 * kPi / 180;
         s += "<path d=\"M184 84 L" + N(184 + 400 * cos(a0)) + " " + N(84 + 400 * sin(a0)) + " L" +
-             N(184 + 400 * cos(a1)) + " " + N(84 + 400 * sin(a1)) + " Z\" fill=\"" + (i % 2 ? kGold : kGoldLight) +
-             "\" opacity=\"0.8\"/>";
+             N(184 + 400 * cos(a1)) + " " + N(84 + 400 * sin(a1)) + " Z\" fill=\"" +
+             (i % 2 ? kGold : kGoldLight) + "\" opacity=\"0.8\"/>";
     }
     s += "</g>\n<g filter=\"url(#sh)\"><ellipse cx=\"184\" cy=\"84\" rx=\"120\" ry=\"44\" fill=\"" +
          std::string(kRed) + "\" stroke=\"url(#gold)\" stroke-width=\"4\"/></g>\n";
@@ -242,13 +251,16 @@ std::string SlotMachine(int c) {
     const bool lights = c >= 8;
     s += Bulbs(44, 30, 266, 80, 20, lights ? c : 0);
     s += Title(155, 66, 30, lights && c % 2 ? kRed : kGoldLight, lights ? "BIG WIN" : "7 7 7");
-    s += "<rect x=\"40\" y=\"150\" width=\"230\" height=\"104\" rx=\"6\" fill=\"" + std::string(kNavyDeep) + "\"/>\n";
+    s += "<rect x=\"40\" y=\"150\" width=\"230\" height=\"104\" rx=\"6\" fill=\"" + std::string(kNavyDeep) +
+         "\"/>\n";
     for (int r = 0; r < 3; ++r) {
         const double x = 48 + r * 74;
-        s += "<rect x=\"" + N(x) + "\" y=\"158\" width=\"66\" height=\"88\" rx=\"4\" fill=\"" + kCream + "\"/>\n";
+        s += "<rect x=\"" + N(x) + "\" y=\"158\" width=\"66\" height=\"88\" rx=\"4\" fill=\"" + kCream +
+             "\"/>\n";
         const bool stopped = c >= 2 * r + 2;
         if (stopped) {
-            s += "<text x=\"" + N(x + 33) + "\" y=\"228\" text-anchor=\"middle\" font-family=\"DejaVu Serif\" "
+            s += "<text x=\"" + N(x + 33) +
+                 "\" y=\"228\" text-anchor=\"middle\" font-family=\"DejaVu Serif\" "
                  "font-weight=\"bold\" font-size=\"70\" fill=\"" +
                  std::string(kRed) + "\" stroke=\"" + kGoldDark + "\" stroke-width=\"2\">7</text>\n";
             if (lights && (c + r) % 2 == 0) s += Sparkle(x + 56, 166, 10, kGoldLight);
@@ -256,8 +268,9 @@ std::string SlotMachine(int c) {
             // Spinning: symbols streaked past the window.
             for (int k = 0; k < 3; ++k) {
                 const double y = 150 + std::fmod(c * 37.0 + r * 23 + k * 40, 110);
-                s += "<rect x=\"" + N(x + 12) + "\" y=\"" + N(y) + "\" width=\"42\" height=\"18\" rx=\"3\" fill=\"" +
-                     (k == 1 ? kRed : kNavy) + "\" opacity=\"0.55\"/>\n";
+                s += "<rect x=\"" + N(x + 12) + "\" y=\"" + N(y) +
+                     "\" width=\"42\" height=\"18\" rx=\"3\" fill=\"" + (k == 1 ? kRed : kNavy) +
+                     "\" opacity=\"0.55\"/>\n";
             }
         }
     }
@@ -273,8 +286,9 @@ std::string SlotMachine(int c) {
 }
 
 std::string Marquee(int c) {
-    std::string s = "<g filter=\"url(#sh)\"><rect x=\"30\" y=\"20\" width=\"220\" height=\"230\" rx=\"20\" fill=\"" +
-                    std::string(kRed) + "\" stroke=\"url(#gold)\" stroke-width=\"6\"/></g>\n";
+    std::string s =
+        "<g filter=\"url(#sh)\"><rect x=\"30\" y=\"20\" width=\"220\" height=\"230\" rx=\"20\" fill=\"" +
+        std::string(kRed) + "\" stroke=\"url(#gold)\" stroke-width=\"6\"/></g>\n";
     s += Bulbs(44, 34, 236, 236, 26, c);
     s += Star(140, 100, 44, kGoldLight, c * 9.0, " stroke=\"#8c6a1c\" stroke-width=\"2\"");
     s += Title(140, 200, 38, kCream, "WINNER");
@@ -291,8 +305,8 @@ std::string CoinStacks(int c) {
         const int height = std::clamp(int((c + 1) * 1.6 - i * 0.8), 0, 14);
         for (int k = 0; k < height; ++k) {
             const double x = 64 + i * 70, y = 360 - k * 9;
-            s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"27\" ry=\"8\" fill=\"url(#coin)\" stroke=\"" +
-                 kGoldDark + "\"/>\n";
+            s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) +
+                 "\" rx=\"27\" ry=\"8\" fill=\"url(#coin)\" stroke=\"" + kGoldDark + "\"/>\n";
         }
     }
     const double rise = std::min(1.0, c / 8.0);
@@ -306,13 +320,13 @@ std::string Ribbon(int c) {
     std::string s = "<defs><clipPath id=\"band\"><rect x=\"" + N(x0) + "\" y=\"40\" width=\"" + N(w) +
                     "\" height=\"110\"/></clipPath></defs>\n";
     // The tails behind the band.
-    s += "<path d=\"M" + N(x0 + 10) + " 70 L" + N(x0 - 30) + " 70 L" + N(x0 - 12) + " 115 L" + N(x0 - 30) + " 160 L" +
-         N(x0 + 10) + " 160 Z\" fill=\"#7d1d14\"/>\n";
+    s += "<path d=\"M" + N(x0 + 10) + " 70 L" + N(x0 - 30) + " 70 L" + N(x0 - 12) + " 115 L" + N(x0 - 30) +
+         " 160 L" + N(x0 + 10) + " 160 Z\" fill=\"#7d1d14\"/>\n";
     s += "<path d=\"M" + N(x0 + w - 10) + " 70 L" + N(x0 + w + 30) + " 70 L" + N(x0 + w + 12) + " 115 L" +
          N(x0 + w + 30) + " 160 L" + N(x0 + w - 10) + " 160 Z\" fill=\"#7d1d14\"/>\n";
-    s += "<g filter=\"url(#sh)\"><rect x=\"" + N(x0) + "\" y=\"50\" width=\"" + N(w) + "\" height=\"92\" fill=\"" +
-         std::string(kRed) + "\"/><rect x=\"" + N(x0) + "\" y=\"56\" width=\"" + N(w) +
-         "\" height=\"4\" fill=\"url(#gold)\"/><rect x=\"" + N(x0) + "\" y=\"132\" width=\"" + N(w) +
+    s += "<g filter=\"url(#sh)\"><rect x=\"" + N(x0) + "\" y=\"50\" width=\"" + N(w) +
+         "\" height=\"92\" fill=\"" + std::string(kRed) + "\"/><rect x=\"" + N(x0) + "\" y=\"56\" width=\"" +
+         N(w) + "\" height=\"4\" fill=\"url(#gold)\"/><rect x=\"" + N(x0) + "\" y=\"132\" width=\"" + N(w) +
          "\" height=\"4\" fill=\"url(#gold)\"/></g>\n";
     s += "<g clip-path=\"url(#band)\">" + Title(320, 112, 42, kCream, "CONGRATULATIONS!") + "</g>\n";
     return s;
@@ -340,7 +354,8 @@ std::string CoinShower(int c) {
     std::string s;
     Dice d(11);
     for (int i = 0; i < 36; ++i) {
-        const double x = 20 + d.Below(600), y0 = -60 - d.Below(420), speed = 30 + d.Below(22), phase = d.Unit() * 6;
+        const double x = 20 + d.Below(600), y0 = -60 - d.Below(420), speed = 30 + d.Below(22),
+                     phase = d.Unit() * 6;
         const double y = y0 + c * speed;
         if (y < -30 || y > 510) continue;
         s += Coin(x, y, 14, cos(phase + c * 0.7));
@@ -363,14 +378,17 @@ std::string Spotlight(int c) {
     const double x = 80 + 480.0 * c / 19, y = 250 + 70 * sin(c * kPi / 6);
     std::string s = "<path d=\"M320 -10 L" + N(x - 100) + " " + N(y) + " L" + N(x + 100) + " " + N(y) +
                     " Z\" fill=\"#fff4c2\" opacity=\"0.12\"/>\n";
-    s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"104\" ry=\"60\" fill=\"#fff4c2\" opacity=\"0.22\"/>\n";
-    s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"70\" ry=\"40\" fill=\"#fff4c2\" opacity=\"0.18\"/>\n";
+    s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) +
+         "\" rx=\"104\" ry=\"60\" fill=\"#fff4c2\" opacity=\"0.22\"/>\n";
+    s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) +
+         "\" rx=\"70\" ry=\"40\" fill=\"#fff4c2\" opacity=\"0.18\"/>\n";
     return s;
 }
 
 std::string SpotlightFrame() {
-    std::string s = "<g filter=\"url(#sh)\"><rect x=\"150\" y=\"24\" width=\"340\" height=\"72\" rx=\"14\" fill=\"" +
-                    std::string(kNavy) + "\" stroke=\"url(#gold)\" stroke-width=\"4\"/></g>\n";
+    std::string s =
+        "<g filter=\"url(#sh)\"><rect x=\"150\" y=\"24\" width=\"340\" height=\"72\" rx=\"14\" fill=\"" +
+        std::string(kNavy) + "\" stroke=\"url(#gold)\" stroke-width=\"4\"/></g>\n";
     s += Title(320, 76, 40, kGoldLight, "WINNER");
     s += Star(186, 60, 16, kGoldLight) + Star(454, 60, 16, kGoldLight);
     return s;
@@ -383,7 +401,9 @@ std::string Fireworks(int c) {
         int start;
         const char* colour;
     };
-    static const Burst bursts[] = {{180, 150, 0, "#e74c3c"}, {460, 120, 12, "#f2d27a"}, {320, 210, 24, "#5dade2"},
+    static const Burst bursts[] = {{180, 150, 0, "#e74c3c"},
+                                   {460, 120, 12, "#f2d27a"},
+                                   {320, 210, 24, "#5dade2"},
                                    {200, 250, 36, "#58d68d"}};
     std::string s;
     for (const Burst& b : bursts) {
@@ -392,7 +412,8 @@ std::string Fireworks(int c) {
         if (t < 8) {
             const double y = 480 - (480 - b.y) * (t + 1) / 8.0;
             s += "<line x1=\"" + N(b.x) + "\" y1=\"" + N(y + 40) + "\" x2=\"" + N(b.x) + "\" y2=\"" + N(y) +
-                 "\" stroke=\"" + kGoldLight + "\" stroke-width=\"3\" stroke-linecap=\"round\" opacity=\"0.8\"/>\n";
+                 "\" stroke=\"" + kGoldLight +
+                 "\" stroke-width=\"3\" stroke-linecap=\"round\" opacity=\"0.8\"/>\n";
             s += Circle(b.x, y, 4, "#ffffff");
         } else if (t < 20) {
             const double k = t - 8, r = 10 + 11 * k, fade = 1 - k / 12;
@@ -407,7 +428,9 @@ std::string Fireworks(int c) {
     return s;
 }
 
-std::string Bravo(int c) { return Title(320, 430, 64, kGoldLight, "BRAVO!", (c + 1) / 12.0); }
+std::string Bravo(int c) {
+    return Title(320, 430, 64, kGoldLight, "BRAVO!", (c + 1) / 12.0);
+}
 
 // The lucky star: it shoots in, shines over the table, and shoots off again.
 std::string LuckyStar(int c) {
@@ -428,7 +451,8 @@ std::string LuckyStar(int c) {
         Dice d(17);
         for (int i = 0; i < 10; ++i) {
             const double a = d.Unit() * 2 * kPi, rr = 110 + d.Below(60);
-            s += Sparkle(340 + rr * cos(a), 240 + rr * sin(a), 4 + 6 * std::fabs(sin((c + i) * 0.6)), "#ffffff", 0.9);
+            s += Sparkle(340 + rr * cos(a), 240 + rr * sin(a), 4 + 6 * std::fabs(sin((c + i) * 0.6)),
+                         "#ffffff", 0.9);
         }
     } else if (c >= 52 && c <= 75) {
         const double t = (c - 52) / 23.0, x = 340 + 360 * t, y = 240 - 280 * t;
@@ -447,18 +471,21 @@ std::string Balloons(int c) {
     std::string s;
     Dice d(23);
     for (int i = 0; i < 14; ++i) {
-        const double x0 = 30 + d.Below(580), y0 = 520 + d.Below(240), speed = 26 + d.Below(12), phase = d.Unit() * 6;
+        const double x0 = 30 + d.Below(580), y0 = 520 + d.Below(240), speed = 26 + d.Below(12),
+                     phase = d.Unit() * 6;
         const double x = x0 + 10 * sin(c * 0.45 + phase), y = y0 - c * speed;
         if (y < -80 || y > 560) continue;
         const char* colour = colours[i % 6];
-        s += "<path d=\"M" + N(x) + " " + N(y + 34) + " C" + N(x - 6) + " " + N(y + 50) + " " + N(x + 6) + " " +
-             N(y + 60) + " " + N(x) + " " + N(y + 76) + "\" fill=\"none\" stroke=\"#5d6573\" stroke-width=\"1\"/>\n";
+        s += "<path d=\"M" + N(x) + " " + N(y + 34) + " C" + N(x - 6) + " " + N(y + 50) + " " + N(x + 6) +
+             " " + N(y + 60) + " " + N(x) + " " + N(y + 76) +
+             "\" fill=\"none\" stroke=\"#5d6573\" stroke-width=\"1\"/>\n";
         s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"22\" ry=\"28\" fill=\"" + colour +
              "\" stroke=\"#000000\" stroke-opacity=\"0.25\"/>\n";
-        s += "<ellipse cx=\"" + N(x - 8) + "\" cy=\"" + N(y - 10) + "\" rx=\"5\" ry=\"8\" fill=\"#ffffff\" "
+        s += "<ellipse cx=\"" + N(x - 8) + "\" cy=\"" + N(y - 10) +
+             "\" rx=\"5\" ry=\"8\" fill=\"#ffffff\" "
              "opacity=\"0.5\"/>\n";
-        s += "<path d=\"M" + N(x - 4) + " " + N(y + 34) + " L" + N(x + 4) + " " + N(y + 34) + " L" + N(x) + " " +
-             N(y + 27) + " Z\" fill=\"" + colour + "\"/>\n";
+        s += "<path d=\"M" + N(x - 4) + " " + N(y + 34) + " L" + N(x + 4) + " " + N(y + 34) + " L" + N(x) +
+             " " + N(y + 27) + " Z\" fill=\"" + colour + "\"/>\n";
     }
     return s;
 }
@@ -466,19 +493,25 @@ std::string Balloons(int c) {
 // ---------------------------------------------------------------- confetti
 
 std::string ConfettiPiece(int piece, int c) {
-    static const char* const colours[] = {"#e74c3c", "#f2d27a", "#5dade2", "#58d68d", "#af7ac5",
-                                          "#f5b041", "#fbf8f0", "#1f2a55"};
+    static const char* const colours[] = {"#e74c3c", "#f2d27a", "#5dade2", "#58d68d",
+                                          "#af7ac5", "#f5b041", "#fbf8f0", "#1f2a55"};
     const char* colour = colours[piece % 8];
     const double flip = std::max(0.15, std::fabs(cos(c * kPi / 6))), turn = c * 26.0 + piece * 17;
     std::string shape;
     switch (piece % 4) {
-    case 0: shape = "<rect x=\"-7\" y=\"-3.5\" width=\"14\" height=\"7\" fill=\"" + std::string(colour) + "\"/>"; break;
-    case 1: shape = "<circle cx=\"0\" cy=\"0\" r=\"5.5\" fill=\"" + std::string(colour) + "\"/>"; break;
-    case 2:
-        shape = "<path d=\"M-9 0 C-5 -6 -1 6 3 0 C5 -3 7 -3 9 0\" fill=\"none\" stroke=\"" + std::string(colour) +
-                "\" stroke-width=\"3\" stroke-linecap=\"round\"/>";
+    case 0:
+        shape = "<rect x=\"-7\" y=\"-3.5\" width=\"14\" height=\"7\" fill=\"" + std::string(colour) + "\"/>";
         break;
-    default: shape = Star(0, 0, 7, colour); break;
+    case 1:
+        shape = "<circle cx=\"0\" cy=\"0\" r=\"5.5\" fill=\"" + std::string(colour) + "\"/>";
+        break;
+    case 2:
+        shape = "<path d=\"M-9 0 C-5 -6 -1 6 3 0 C5 -3 7 -3 9 0\" fill=\"none\" stroke=\"" +
+                std::string(colour) + "\" stroke-width=\"3\" stroke-linecap=\"round\"/>";
+        break;
+    default:
+        shape = Star(0, 0, 7, colour);
+        break;
     }
     return "<g transform=\"translate(12 12) rotate(" + N(turn) + ") scale(" + N(flip) + " 1)\">" + shape +
            "<rect x=\"-8\" y=\"-8\" width=\"16\" height=\"16\" fill=\"none\"/></g>\n";
@@ -492,33 +525,41 @@ double Ease(double t) {
 }
 
 std::string IntroFrame(int f) {
-    std::string s = "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"" + std::string(kFelt) + "\"/>\n";
+    std::string s =
+        "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"" + std::string(kFelt) + "\"/>\n";
     s += "<ellipse cx=\"160\" cy=\"120\" rx=\"150\" ry=\"100\" fill=\"#2f8a50\" opacity=\"0.5\"/>\n";
-    s += "<rect x=\"6\" y=\"6\" width=\"308\" height=\"228\" rx=\"14\" fill=\"none\" stroke=\"" + std::string(kGold) +
-         "\" stroke-width=\"2\"/>\n";
+    s += "<rect x=\"6\" y=\"6\" width=\"308\" height=\"228\" rx=\"14\" fill=\"none\" stroke=\"" +
+         std::string(kGold) + "\" stroke-width=\"2\"/>\n";
     // Four aces slide up and fan out.
     static const struct {
         const char* suit;
         const char* colour;
-    } aces[] = {{"&#9824;", "#1b1b1b"}, {"&#9829;", "#b3261e"}, {"&#9827;", "#1b1b1b"}, {"&#9830;", "#b3261e"}};
+    } aces[] = {
+        {"&#9824;", "#1b1b1b"}, {"&#9829;", "#b3261e"}, {"&#9827;", "#1b1b1b"}, {"&#9830;", "#b3261e"}};
     const double slide = Ease((f - 4) / 12.0), fan = Ease((f - 14) / 10.0);
     if (f >= 4) {
         for (int i = 0; i < 4; ++i) {
             const double angle = (-30 + 20 * i) * fan, y = 330 - 170 * slide;
             s += "<g transform=\"translate(110 " + N(y) + ") rotate(" + N(angle) +
-                 ") translate(-20 -70)\" filter=\"url(#sh)\"><rect width=\"40\" height=\"56\" rx=\"4\" fill=\"" +
-                 kCream + "\" stroke=\"#5d6573\"/><text x=\"5\" y=\"14\" font-family=\"DejaVu Serif\" "
-                 "font-weight=\"bold\" font-size=\"12\" fill=\"" + aces[i].colour +
+                 ") translate(-20 -70)\" filter=\"url(#sh)\"><rect width=\"40\" height=\"56\" rx=\"4\" "
+                 "fill=\"" +
+                 kCream +
+                 "\" stroke=\"#5d6573\"/><text x=\"5\" y=\"14\" font-family=\"DejaVu Serif\" "
+                 "font-weight=\"bold\" font-size=\"12\" fill=\"" +
+                 aces[i].colour +
                  "\">A</text><text x=\"20\" y=\"38\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" "
-                 "font-size=\"20\" fill=\"" + aces[i].colour + "\">" + aces[i].suit + "</text></g>\n";
+                 "font-size=\"20\" fill=\"" +
+                 aces[i].colour + "\">" + aces[i].suit + "</text></g>\n";
         }
     }
     // A chip drops beside them and bounces.
     if (f >= 12) {
         const double t = (f - 12) / 10.0;
         double y = 150;
-        if (t < 1) y = -30 + 180 * t * t;
-        else if (t < 1.6) y = 150 - 40 * std::sin((t - 1) / 0.6 * kPi);
+        if (t < 1)
+            y = -30 + 180 * t * t;
+        else if (t < 1.6)
+            y = 150 - 40 * std::sin((t - 1) / 0.6 * kPi);
         s += "<g transform=\"translate(230 0)\">" + Chip(0, y, kRed) + "</g>\n";
     }
     // The title comes up, and a shine runs over it.
@@ -527,11 +568,14 @@ std::string IntroFrame(int f) {
         s += Title(160, 62, 30, kGoldLight, "Dovra Casino 6", t);
         if (f >= 38) {
             const double x = 40 + (f - 38) * 26;
-            s += "<defs><clipPath id=\"title\"><rect x=\"40\" y=\"34\" width=\"240\" height=\"36\"/></clipPath></defs>";
-            s += "<g clip-path=\"url(#title)\"><rect x=\"" + N(x) + "\" y=\"30\" width=\"16\" height=\"44\" "
+            s += "<defs><clipPath id=\"title\"><rect x=\"40\" y=\"34\" width=\"240\" "
+                 "height=\"36\"/></clipPath></defs>";
+            s += "<g clip-path=\"url(#title)\"><rect x=\"" + N(x) +
+                 "\" y=\"30\" width=\"16\" height=\"44\" "
                  "fill=\"#ffffff\" opacity=\"0.45\" transform=\"skewX(-20)\"/></g>\n";
         }
-        s += "<text x=\"160\" y=\"222\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"11\" fill=\"" +
+        s += "<text x=\"160\" y=\"222\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"11\" "
+             "fill=\"" +
              std::string(kCream) + "\" opacity=\"" + N(t) + "\">Take a seat, the tables are open</text>\n";
     }
     // Up out of the dark at the start, back into it at the end.
@@ -539,7 +583,8 @@ std::string IntroFrame(int f) {
     if (f < 8) dark = 1 - f / 8.0;
     if (f > kMovieFrames - 6) dark = (f - (kMovieFrames - 6)) / 6.0;
     if (dark > 0)
-        s += "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"#000000\" opacity=\"" + N(dark) + "\"/>\n";
+        s += "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"#000000\" opacity=\"" + N(dark) +
+             "\"/>\n";
     return s;
 }
 
@@ -589,7 +634,8 @@ Picture IntroFrames() {
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all = WinAnimations();
-    for (Picture& p : Confetti()) all.push_back(std::move(p));
+    for (Picture& p : Confetti())
+        all.push_back(std::move(p));
     all.push_back(IntroFrames());
     return all;
 }

@@ -27,13 +27,16 @@ std::string Describe(const roomart::Picture& p) {
     d += "|" + p.archive + "|" + std::to_string(p.number) + "|" + (p.trim ? "trim" : "full") + "|" +
          std::to_string(p.originX) + "," + std::to_string(p.originY);
     for (const roomart::Cel& c : p.cels)
-        d += "|" + c.file + ":" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) +
-             "," + std::to_string(c.h);
-    for (const auto& [name, text] : p.svgs) d += "|" + name + "\n" + text;
+        d += "|" + c.file + ":" + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+             std::to_string(c.w) + "," + std::to_string(c.h);
+    for (const auto& [name, text] : p.svgs)
+        d += "|" + name + "\n" + text;
     return d;
 }
 
-std::string StampKey(const roomart::Picture& p) { return "roomart/" + p.archive + "/" + std::to_string(p.number); }
+std::string StampKey(const roomart::Picture& p) {
+    return "roomart/" + p.archive + "/" + std::to_string(p.number);
+}
 
 fs::path Output(const Context& ctx, const roomart::Picture& p) {
     return ctx.Staging(p.archive) / (std::to_string(p.number) + ".TEX");
@@ -85,7 +88,8 @@ bool BuildPictures(const Context& ctx) {
     // In this process: the art steps before have started the rendering
     // libraries' threads, and a process forked now could hang on their locks.
     bool ok = true;
-    for (size_t i = 0; i < todo.size() && ok; ++i) ok = BuildPicture(ctx, *todo[i]);
+    for (size_t i = 0; i < todo.size() && ok; ++i)
+        ok = BuildPicture(ctx, *todo[i]);
     if (!ok) return false;
     for (const roomart::Picture* p : todo) {
         Stamp stamp(ctx, StampKey(*p));
@@ -146,7 +150,9 @@ bool BuildMovieRest(const Context& ctx) {
     return true;
 }
 
-bool RunRoomArt(const Context& ctx) { return BuildPictures(ctx) && BuildMovieRest(ctx); }
+bool RunRoomArt(const Context& ctx) {
+    return BuildPictures(ctx) && BuildMovieRest(ctx);
+}
 
 Registrar roomart("room art", 22, &RunRoomArt);
 

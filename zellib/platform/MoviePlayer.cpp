@@ -20,8 +20,12 @@ constexpr int32_t kMovieNumber = 1;
 // A name no archive or folder has: the movie's manager searches nothing but its file.
 constexpr const char* kNoArchive = "\x01movie";
 
-uint32_t U16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t U32(const uint8_t* p) { return U16(p) | U16(p + 2) << 16; }
+uint32_t U16(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8;
+}
+uint32_t U32(const uint8_t* p) {
+    return U16(p) | U16(p + 2) << 16;
+}
 void Put16(uint8_t* p, uint32_t v) {
     p[0] = uint8_t(v);
     p[1] = uint8_t(v >> 8);
@@ -31,7 +35,9 @@ void Put32(uint8_t* p, uint32_t v) {
     Put16(p + 2, v >> 16);
 }
 
-VWindow* AppWindow() { return g_poApplication ? g_poApplication->m_poWindow : nullptr; }
+VWindow* AppWindow() {
+    return g_poApplication ? g_poApplication->m_poWindow : nullptr;
+}
 
 } // namespace
 
@@ -66,7 +72,9 @@ void WriteMovieHeader(const MovieHeader& h, uint8_t (&out)[MOVIE_HEADER_SIZE]) {
     Put32(out + 12, h.uFlags);
 }
 
-MoviePlayer::~MoviePlayer() { Close(); }
+MoviePlayer::~MoviePlayer() {
+    Close();
+}
 
 bool MoviePlayer::IsDeviceAvailable() {
     VWindow* window = AppWindow();

@@ -1,0 +1,289 @@
+#include "RoomFixture.h"
+#include "shell/AboutDialog.h"
+#include "shell/Character.h"
+#include "zellib/platform/MessageBoxHook.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelText.h"
+
+#include <gtest/gtest.h>
+
+using namespace shelltest;
+using zeltest::LogCapture;
+using zeltest::MessageBoxCapture;
+
+namespace {
+
+class RoomCommandsTest : public RoomFixture {
+protected:
+    // Presses the OK button of the shell's modal dialog (the stand-ins' and the about box's).
+    void PressOk() {
+        zelPlane* dialog = m_poShell->GetDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->OnButton(0);
+        Pass();
+    }
+};
+
+} // namespace
+
+TEST_F(RoomCommandsTest, CommandsOpenTheirDialogsOnceAndOkClosesThem) {
+    MakeRoomShell(1);
+    m_poRoomShell->m_iWizardPages = 4;
+    struct Case {
+        int32_t command;
+        const char* dialog;
+        void* const* singleton;
+    } cases[] = {
+        {CMD_STATISTICS, "StatisticsDialog", reinterpret_cast<void* const*>(&g_poStatisticsDialog)},
+        {CMD_CHANGE_PLAYER, "LoginDialog", reinterpret_cast<void* const*>(&g_poLoginDialog)},
+        {CMD_SAVE, "SaveRestoreDialog", reinterpret_cast<void* const*>(&g_poSaveRestoreDialog)},
+        {CMD_ENVIRONMENT, "EnvironmentDialog", reinterpret_cast<void* const*>(&g_poEnvironmentDialog)},
+        {CMD_SETTINGS_PLAYERS, "SettingsDialog", reinterpret_cast<void* const*>(&g_poSettingsDialog)},
+        {CMD_BACKGROUNDS, "BackgroundsDialog", reinterpret_cast<void* const*>(&g_poBackgroundsDialog)},
+        {CMD_CARDS, "CardsDialog", reinterpret_cast<void* const*>(&g_poCardsDialog)},
+        {CMD_GETTING_STARTED, "GettingStartedDialog",
+         reinterpret_cast<void* const*>(&g_poGettingStartedDialog)},
+        {CMD_SETUP_WIZARD, "SetupWizardDialog", reinterpret_cast<void* const*>(&g_poSetupWizardDialog)},
+        {CMD_ANOTHER_HUMAN, "LoginDialog", reinterpret_cast<void* const*>(&g_poLoginDialog)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        CurrentRoom()->HandleCommand(c.command, -1);
+        void* opened = *c.singleton;
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(OpenDialogName(), c.dialog);
+        // An open dialog is shown again, never made twice.
+        CurrentRoom()->HandleCommand(c.command, -1);
+        EXPECT_EQ(*c.singleton, opened);
+        // Titled with its name.
+        StandInDialog* d = static_cast<StandInDialog*>(m_poShell->GetDialog());
+        ASSERT_NE(d->FindText(0), nullptr);
+        EXPECT_STREQ(d->FindText(0)->GetText(), c.dialog);
+        PressOk();
+        EXPECT_EQ(*c.singleton, nullptr);
+        EXPECT_EQ(m_poShell->GetDialog(), nullptr);
+    }
+    // What the dialogs were opened with.
+    CurrentRoom()->HandleCommand(CMD_CHANGE_PLAYER, -1);
+    EXPECT_FALSE(g_poLoginDialog->m_bShowAllProfiles);
+    EXPECT_TRUE(g_poLoginDialog->m_bLogInAsMain);
+    EXPECT_FALSE(g_poLoginDialog->m_bFillPendingSeat);
+    PressOk();
+    CurrentRoom()->HandleCommand(CMD_ANOTHER_HUMAN, -1);
+    EXPECT_TRUE(g_poLoginDialog->m_bFillPendingSeat);
+    EXPECT_FALSE(g_poLoginDialog->m_bLogInAsMain);
+    PressOk();
+    CurrentRoom()->HandleCommand(CMD_RESTORE, -1);
+    EXPECT_FALSE(g_poSaveRestoreDialog->IsSave());
+    PressOk();
+    CurrentRoom()->HandleCommand(CMD_SAVE, -1);
+    EXPECT_TRUE(g_poSaveRestoreDialog->IsSave());
+    PressOk();
+    CurrentRoom()->HandleCommand(CMD_SETTINGS_GAME, -1);
+    EXPECT_EQ(g_poSettingsDialog->GetPage(), 3);
+    // The settings dialog closed brings back the getting-started dialog that was up.
+    CurrentRoom()->HandleCommand(CMD_GETTING_STARTED, -1);
+    ASSERT_NE(g_poGettingStartedDialog, nullptr);
+    g_poSettingsDialog->OnButton(0);
+    EXPECT_EQ(m_poShell->GetDialog(), g_poGettingStartedDialog);
+    PressOk();
+    // Without setup wizard pages there is no wizard.
+    m_poRoomShell->m_iWizardPages = 0;
+    CurrentRoom()->HandleCommand(CMD_SETUP_WIZARD, -1);
+    EXPECT_EQ(g_poSetupWizardDialog, nullptr);
+    // Getting started opens by itself only when the player's byte for the room is set.
+    m_poShell->GetLoggedInPlayer()->GetGameSettings()->aucGameOption[1] = 0;
+    EXPECT_FALSE(CurrentRoom()->OpenGettingStartedDialog(false, false));
+    m_poShell->GetLoggedInPlayer()->GetGameSettings()->aucGameOption[1] = 1;
+    EXPECT_TRUE(CurrentRoom()->OpenGettingStartedDialog(false, false));
+    PressOk();
+}
+
+TEST_F(RoomCommandsTest, TheAboutBoxShowsTheProductAndClosesOnOk) {
+    MakeRoomShell(1);
+    CurrentRoom()->HandleCommand(CMD_ABOUT, 100036);
+    AboutDialog* about = CurrentRoom()->GetAboutDialog();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(m_poShell->GetDialog(), about);
+    EXPECT_EQ(about->GetPictureNumber(), 3200243);
+    EXPECT_EQ(about->GetWidth(), 256);
+    ASSERT_NE(about->FindView(0), nullptr);
+    EXPECT_EQ(about->FindView(0)->GetView(), 8170);
+    EXPECT_STREQ(about->FindText(0)->GetText(), "About Dovra Casino 6");
+    EXPECT_STREQ(about->FindText(1)->GetText(), "Version 6.0");
+    EXPECT_EQ(about->FindText(1)->GetX(), 92);
+    EXPECT_EQ(about->FindText(1)->GetY(), 50);
+    // One line of version: the small print at 70 and 90.
+    EXPECT_EQ(about->FindText(2)->GetY(), 70);
+    EXPECT_EQ(about->FindText(3)->GetY(), 90);
+    zelButton* ok = about->FindButton(0);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_STREQ(ok->GetText(), "OK");
+    EXPECT_EQ(ok->GetView(), 3200229);
+    EXPECT_EQ(about->m_oRects.Size(), 2);
+    // Asked again, the same box.
+    CurrentRoom()->HandleCommand(CMD_ABOUT, 100036);
+    EXPECT_EQ(CurrentRoom()->GetAboutDialog(), about);
+    about->OnButton(0);
+    EXPECT_EQ(CurrentRoom()->GetAboutDialog(), nullptr);
+    Pass();
+    EXPECT_EQ(m_poShell->GetDialog(), nullptr);
+}
+
+TEST_F(RoomCommandsTest, RoomChangesQuitHelpAndLinks) {
+    MakeRoomShell(1);
+    std::vector<std::string> opened;
+    DocumentOpener old = SetDocumentOpener([&](const char* a) {
+        opened.push_back(a);
+        return true;
+    });
+    CurrentRoom()->HandleCommand(CMD_WEB_LINK, 100012);
+    CurrentRoom()->HandleCommand(CMD_PRODUCT_LINK, -1);
+    SetDocumentOpener(std::move(old));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], std::string(g_szPlayURL) + "#2000");
+    EXPECT_EQ(opened[1], std::string(GetString(500196)) + "#2000");
+
+    LogCapture log;
+    CurrentRoom()->HandleCommand(CMD_HELP, -1);
+    CurrentRoom()->HandleCommand(CMD_GAME_HELP, -1);
+    EXPECT_TRUE(log.Contains("Help topic 1\n"));
+    EXPECT_TRUE(log.Contains("Help topic 777\n"));
+
+    // Commands nobody handles change nothing.
+    for (int32_t command : {100009, 100011, 100016, 100025, 100031, 100036, 100071, 424242})
+        CurrentRoom()->HandleCommand(command, -1);
+    EXPECT_EQ(m_poShell->GetNewRoom(), -1);
+    EXPECT_EQ(m_poShell->GetDialog(), nullptr);
+
+    CurrentRoom()->HandleCommand(CMD_SYNC_VIEWER, -1);
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_SYNC_VIEWER);
+    CurrentRoom()->HandleCommand(CMD_CREDITS, 100037);
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_CREDITS);
+    Pass();
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_CREDITS);
+
+    // Quit asks (the setting "confirmQuit" is on) and goes through the exit screen.
+    GoTo(1);
+    MessageBoxCapture boxes(ZID_NO);
+    CurrentRoom()->HandleCommand(CMD_QUIT, 100001);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Are you sure you want to leave Dovra Casino 6?");
+    EXPECT_EQ(m_poShell->GetNewRoom(), -1);
+    boxes.SetAnswer(ZID_YES);
+    CurrentRoom()->HandleCommand(CMD_QUIT, 100001);
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_EXIT_SCREEN);
+    Pass(4);
+    EXPECT_TRUE(m_poShell->IsQuitting());
+}
+
+TEST_F(RoomCommandsTest, LeavingTheTableAsksTheQuestion) {
+    MakeRoomShell(1);
+    MessageBoxCapture boxes(ZID_NO);
+    CurrentRoom()->HandleCommand(CMD_LEAVE_TABLE, 100012);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Leave the game1 table now? The hand in progress will be lost.");
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500042));
+    EXPECT_EQ(boxes.Boxes()[0].flags & 0xF, unsigned(ZMB_YESNO));
+    EXPECT_EQ(m_poShell->GetNewRoom(), -1);
+    boxes.SetAnswer(ZID_YES);
+    CurrentRoom()->HandleCommand(CMD_LEAVE_TABLE, 100012);
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_MAIN_SCREEN);
+    // A room that may be left freely does not ask; nor does a room that is no table.
+    m_fnConfigure = [](HookRoom* r) { r->m_bLeaveFreely = true; };
+    GoTo(1);
+    CurrentRoom()->HandleCommand(CMD_LEAVE_TABLE, 100012);
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_MAIN_SCREEN);
+    GoTo(ROOM_MAIN_SCREEN);
+    CurrentRoom()->HandleCommand(CMD_LEAVE_TABLE, 100012);
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_MAIN_SCREEN);
+}
+
+TEST_F(RoomCommandsTest, PauseAsksOnlyWhenTheGameIsNotRunning) {
+    MakeRoomShell(1);
+    MessageBoxCapture boxes(ZID_NO);
+    CurrentRoom()->HandleCommand(CMD_PAUSE, 100001);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(m_poRoom->m_aPaused, (std::vector<bool>{false}));
+    m_poRoom->m_bRunning = false;
+    CurrentRoom()->HandleCommand(CMD_PAUSE, 100001);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(76));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500040));
+    EXPECT_EQ(m_poRoom->m_aPaused.size(), 1u);
+    boxes.SetAnswer(ZID_YES);
+    CurrentRoom()->HandleCommand(CMD_PAUSE, 100001);
+    EXPECT_EQ(m_poRoom->m_aPaused, (std::vector<bool>{false, true}));
+    m_poRoom->m_bLeaveFreely = true;
+    CurrentRoom()->HandleCommand(CMD_PAUSE, 100001);
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(m_poRoom->m_aPaused.size(), 3u);
+}
+
+TEST_F(RoomCommandsTest, FullScreenTogglesAndTheItemFollows) {
+    MakeRoomShell(1);
+    UseFullScreenWindow();
+    GoTo(1);
+    EXPECT_NE(CurrentRoom()->FindMenuItem(CMD_FULL_SCREEN), nullptr);
+    EXPECT_EQ(CurrentRoom()->FindMenuItem(CMD_WINDOWED), nullptr);
+    for (int32_t command : {int32_t(CMD_FULL_SCREEN), int32_t(CMD_WINDOWED), int32_t(CMD_TOGGLE_FULL_SCREEN),
+                            int32_t(CMD_TOGGLE_FULL_SCREEN)}) {
+        const bool wasFull = m_oFullScreen.m_bFull;
+        CurrentRoom()->HandleCommand(command, -1);
+        EXPECT_EQ(m_oFullScreen.m_bFull, !wasFull) << command;
+        EXPECT_EQ(CurrentRoom()->FindMenuItem(CMD_WINDOWED) != nullptr, !wasFull) << command;
+        EXPECT_EQ(CurrentRoom()->FindMenuItem(CMD_FULL_SCREEN) != nullptr, wasFull) << command;
+    }
+    // A room that starts in full screen shows the item to go back to a window.
+    m_oFullScreen.m_bFull = true;
+    GoTo(0);
+    EXPECT_NE(CurrentRoom()->FindMenuItem(CMD_WINDOWED), nullptr);
+    EXPECT_EQ(CurrentRoom()->FindMenuItem(CMD_FULL_SCREEN), nullptr);
+    EXPECT_STREQ(CurrentRoom()->FindMenuItem(CMD_WINDOWED)->GetText(), GetString(600025));
+}
+
+TEST_F(RoomCommandsTest, TheFaceMakerIsMissingAndSaysSo) {
+    MakeRoomShell(1);
+    MessageBoxCapture boxes;
+    CurrentRoom()->HandleCommand(CMD_FACE_MAKER, 100012);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("Dovra Casino 6"), std::string::npos);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Dovra Casino 6");
+    EXPECT_EQ(g_poFaceMakerDialog, nullptr);
+    EXPECT_EQ(m_poShell->GetDialog(), nullptr);
+}
+
+TEST_F(RoomCommandsTest, TheGameSettingsItemAndTheSaveItemFollowTheRoom) {
+    m_fnConfigure = [](HookRoom* r) {
+        r->m_bNoGameOptions = true;
+        r->m_bCanSave = true;
+    };
+    MakeRoomShell(1);
+    EXPECT_FALSE(CurrentRoom()->IsMenuItemEnabled(CMD_SETTINGS_GAME));
+    EXPECT_TRUE(CurrentRoom()->IsMenuItemEnabled(CMD_SETTINGS_PLAYERS));
+    // No room script: not between moves, so no saving.
+    Pass();
+    EXPECT_FALSE(CurrentRoom()->IsMenuItemEnabled(CMD_SAVE));
+    CountingScript* script = new CountingScript;
+    CurrentRoom()->SetScript(script);
+    Pass();
+    EXPECT_TRUE(CurrentRoom()->IsMenuItemEnabled(CMD_SAVE));
+    // A move in progress (a sub-script) or a busy room: no saving.
+    script->SetScript(new CountingScript);
+    Pass();
+    EXPECT_FALSE(CurrentRoom()->IsMenuItemEnabled(CMD_SAVE));
+    script->SetScript(nullptr);
+    Pass();
+    EXPECT_TRUE(CurrentRoom()->IsMenuItemEnabled(CMD_SAVE));
+    CurrentRoom()->SetBusy(true);
+    Pass();
+    EXPECT_FALSE(CurrentRoom()->IsMenuItemEnabled(CMD_SAVE));
+    // A room that cannot save leaves the item as it is.
+    m_poRoom->m_bCanSave = false;
+    CurrentRoom()->SetBusy(false);
+    CurrentRoom()->EnableSaveCommand(true);
+    Pass();
+    EXPECT_TRUE(CurrentRoom()->IsMenuItemEnabled(CMD_SAVE));
+}
