@@ -1,7 +1,5 @@
 #include "shell/Room.h"
 
-#include "shell/LoginDialog.h"
-
 #include "shell/AboutDialog.h"
 #include "shell/Character.h"
 #include "shell/LoginDialog.h"

@@ -1,6 +1,8 @@
 #include "RoomFixture.h"
 #include "shell/AboutDialog.h"
 #include "shell/Character.h"
+#include "shell/LoginDialog.h"
+#include "shell/SaveRestoreDialog.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelText.h"
@@ -35,8 +37,6 @@ TEST_F(RoomCommandsTest, CommandsOpenTheirDialogsOnceAndOkClosesThem) {
         void* const* singleton;
     } cases[] = {
         {CMD_STATISTICS, "StatisticsDialog", reinterpret_cast<void* const*>(&g_poStatisticsDialog)},
-        {CMD_CHANGE_PLAYER, "LoginDialog", reinterpret_cast<void* const*>(&g_poLoginDialog)},
-        {CMD_SAVE, "SaveRestoreDialog", reinterpret_cast<void* const*>(&g_poSaveRestoreDialog)},
         {CMD_ENVIRONMENT, "EnvironmentDialog", reinterpret_cast<void* const*>(&g_poEnvironmentDialog)},
         {CMD_SETTINGS_PLAYERS, "SettingsDialog", reinterpret_cast<void* const*>(&g_poSettingsDialog)},
         {CMD_BACKGROUNDS, "BackgroundsDialog", reinterpret_cast<void* const*>(&g_poBackgroundsDialog)},
@@ -44,7 +44,6 @@ TEST_F(RoomCommandsTest, CommandsOpenTheirDialogsOnceAndOkClosesThem) {
         {CMD_GETTING_STARTED, "GettingStartedDialog",
          reinterpret_cast<void* const*>(&g_poGettingStartedDialog)},
         {CMD_SETUP_WIZARD, "SetupWizardDialog", reinterpret_cast<void* const*>(&g_poSetupWizardDialog)},
-        {CMD_ANOTHER_HUMAN, "LoginDialog", reinterpret_cast<void* const*>(&g_poLoginDialog)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -63,22 +62,30 @@ TEST_F(RoomCommandsTest, CommandsOpenTheirDialogsOnceAndOkClosesThem) {
         EXPECT_EQ(*c.singleton, nullptr);
         EXPECT_EQ(m_poShell->GetDialog(), nullptr);
     }
-    // What the dialogs were opened with.
-    CurrentRoom()->HandleCommand(CMD_CHANGE_PLAYER, -1);
-    EXPECT_FALSE(g_poLoginDialog->m_bShowAllProfiles);
-    EXPECT_TRUE(g_poLoginDialog->m_bLogInAsMain);
-    EXPECT_FALSE(g_poLoginDialog->m_bFillPendingSeat);
-    PressOk();
-    CurrentRoom()->HandleCommand(CMD_ANOTHER_HUMAN, -1);
-    EXPECT_TRUE(g_poLoginDialog->m_bFillPendingSeat);
-    EXPECT_FALSE(g_poLoginDialog->m_bLogInAsMain);
-    PressOk();
-    CurrentRoom()->HandleCommand(CMD_RESTORE, -1);
-    EXPECT_FALSE(g_poSaveRestoreDialog->IsSave());
-    PressOk();
-    CurrentRoom()->HandleCommand(CMD_SAVE, -1);
+    // The login dialog, to change the player or to bring one to the pending
+    // seat, and the save and restore dialog, are the real ones.
+    for (int32_t command : {int32_t(CMD_CHANGE_PLAYER), int32_t(CMD_ANOTHER_HUMAN)}) {
+        CurrentRoom()->HandleCommand(command, -1);
+        ASSERT_NE(g_poLoginDialog, nullptr) << command;
+        CurrentRoom()->CloseLoginDialog();
+        EXPECT_EQ(g_poLoginDialog, nullptr);
+        Pass();
+    }
+    CurrentRoom()->HandleCommand(CMD_SAVE, 100001);
+    ASSERT_NE(g_poSaveRestoreDialog, nullptr);
     EXPECT_TRUE(g_poSaveRestoreDialog->IsSave());
-    PressOk();
+    CurrentRoom()->CloseSaveRestoreDialog();
+    EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
+    Pass();
+    {
+        // Nothing saved yet: there is nothing to restore, and the player is told.
+        MessageBoxCapture boxes;
+        CurrentRoom()->HandleCommand(CMD_RESTORE, 100001);
+        EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, GetString(500159));
+        Pass();
+    }
     CurrentRoom()->HandleCommand(CMD_SETTINGS_GAME, -1);
     EXPECT_EQ(g_poSettingsDialog->GetPage(), 3);
     // The settings dialog closed brings back the getting-started dialog that was up.

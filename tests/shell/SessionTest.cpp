@@ -4,6 +4,7 @@
 // box, the exit screen and the end, with nothing left behind.
 #include "shell/BlockAllocator.h"
 #include "shell/IntroMovieRoom.h"
+#include "shell/LoginDialog.h"
 #include "shell/Room.h"
 #include "shell/StandInProductShell.h"
 #include "shell/Startup.h"
@@ -102,8 +103,18 @@ TEST(Session, IntroFirstRoomQuitCommandExitScreenAndAnEmptyLeakReport) {
     auto quitFromTheMenu = [](Session& s, int* at) {
         s.everyPass = [&s, at] {
             Room* room = Session::CurrentRoom();
-            if (*at || !room || Session::Engine()->GetCurrentRoomNum() != 0) return;
-            *at = s.passes;
+            if (!room || Session::Engine()->GetCurrentRoomNum() != 0 || Session::Engine()->GetNewRoom() != -1)
+                return;
+            if (!*at) {
+                // The first room asks who plays (a new player first, as there is
+                // none); logging in is the login session's to show: the dialog
+                // is put away, and with it its new-player dialog.
+                *at = s.passes;
+                EXPECT_NE(g_poLoginDialog, nullptr);
+                room->CloseLoginDialog();
+                return;
+            }
+            if (g_poShell->GetDialog()) return;
             zelMenuItem* quit = room->FindMenuItem(CMD_QUIT);
             ASSERT_NE(quit, nullptr);
             EXPECT_STREQ(quit->GetText(), "Quit");
