@@ -110,10 +110,11 @@ TEST_F(ShellScreensTest, AKeyOrAClickEndsTheExitScreenAndGoesNoFurther) {
 }
 
 TEST_F(ShellScreensTest, WithoutItsPictureTheExitScreenStillQuits) {
-    MakeRoomShell(1);
+    // No archive at all, from the start.
     ClearPrfNames();
     delete m_oApp.m_poResourceManager;
     m_oApp.m_poResourceManager = new ResourceManager(nullptr);
+    MakeRoomShell(1);
     GoTo(ROOM_EXIT_SCREEN);
     EXPECT_EQ(CurrentRoom()->GetPicture(), 0);
     Pass(3);
