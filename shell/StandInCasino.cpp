@@ -146,6 +146,8 @@ void StandInTableGame::WriteDefaultSettings(uint8_t* block) {
 StandInTableRoom::StandInTableRoom() = default;
 
 void StandInTableRoom::OnInit() {
+    // Runs again whenever the file menu is filled: the table is set up once.
+    if (m_poChipsText) return;
     // The table waits between moves: an idle room script lets the save command on.
     SetScript(new zelScript());
     ApplyBackground();
