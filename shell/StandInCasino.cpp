@@ -1,6 +1,7 @@
 #include "shell/StandInCasino.h"
 
 #include "shell/LoginDialog.h"
+#include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
@@ -173,7 +174,7 @@ void StandInTableRoom::SetChips(uint32_t chips) {
     zelPlane* plane = g_poShell ? g_poShell->GetMainPlane() : nullptr;
     if (!plane || !m_poChipsText) return;
     char text[64];
-    snprintf(text, sizeof text, "Chips: %u", chips);
+    FormatMessageText(text, ::GetString(500260), {MessageArg(chips)});
     m_poChipsText->SetText(text);
     // The stack in front of the player, at most twenty chips high.
     for (int i = 0; i < kMostChipsShown; ++i) {

@@ -108,7 +108,7 @@ StandInFirstRoom::StandInFirstRoom() {
 void StandInFirstRoom::OnInit() {
     Shell* shell = g_poProductShell;
     zelPlane* plane = shell ? shell->GetMainPlane() : nullptr;
-    if (plane) plane->AddButton(nullptr, 0, 3200223, 255, 410, 5, "Practice Table", 72, 75, 74, -1, 0);
+    if (plane) plane->AddButton(nullptr, 0, 3200223, 255, 410, 5, ::GetString(500261), 72, 75, 74, -1, 0);
     if (shell && shell->NoHumanPlayers()) OpenLoginDialog(true, false, -1, -1, false);
 }
 
