@@ -7,7 +7,6 @@
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/RoomArt.h"
 #include "tools/mkdata/SoundSynth.h"
-#include "tools/mkdata/art/Art.h"
 #include "zellib/platform/MoviePlayer.h"
 #include "zellib/platform/RiffWave.h"
 
@@ -21,84 +20,6 @@ namespace {
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
 const char* const ROOM_ART_RULES = "room art rules 1";
-
-std::string Describe(const roomart::Picture& p) {
-    std::string d = ROOM_ART_RULES;
-    d += "|" + p.archive + "|" + std::to_string(p.number) + "|" + (p.trim ? "trim" : "full") + "|" +
-         std::to_string(p.originX) + "," + std::to_string(p.originY);
-    for (const roomart::Cel& c : p.cels)
-        d += "|" + c.file + ":" + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
-             std::to_string(c.w) + "," + std::to_string(c.h);
-    for (const auto& [name, text] : p.svgs)
-        d += "|" + name + "\n" + text;
-    return d;
-}
-
-std::string StampKey(const roomart::Picture& p) {
-    return "roomart/" + p.archive + "/" + std::to_string(p.number);
-}
-
-fs::path Output(const Context& ctx, const roomart::Picture& p) {
-    return ctx.Staging(p.archive) / (std::to_string(p.number) + ".TEX");
-}
-
-bool BuildPicture(const Context& ctx, const roomart::Picture& p) {
-    const fs::path folder = ctx.out / "gen" / "roomart" / p.archive / std::to_string(p.number);
-    for (const auto& [name, text] : p.svgs)
-        if (!WriteFileAtomic(folder / name, text.data(), text.size())) return false;
-    art::ArtResource r;
-    r.number = p.number;
-    r.archive = p.archive;
-    r.trim = p.trim;
-    r.originX = p.originX;
-    r.originY = p.originY;
-    r.loops.emplace_back();
-    for (const roomart::Cel& c : p.cels) {
-        art::CelSource cel;
-        cel.file = c.file;
-        if (c.w > 0) {
-            cel.hasRect = true;
-            cel.x = c.x;
-            cel.y = c.y;
-            cel.w = c.w;
-            cel.h = c.h;
-        }
-        r.loops.back().push_back(cel);
-    }
-    std::vector<uint8_t> data;
-    std::string error;
-    if (!art::BuildSprite(r, folder, &data, &error)) {
-        fprintf(stderr, "mkdata: room art: TEX %d: %s\n", p.number, error.c_str());
-        return false;
-    }
-    return WriteFileAtomic(Output(ctx, p), data.data(), data.size());
-}
-
-bool BuildPictures(const Context& ctx) {
-    std::vector<roomart::Picture> all = roomart::AllPictures();
-    std::vector<const roomart::Picture*> todo;
-    for (const roomart::Picture& p : all) {
-        Stamp stamp(ctx, StampKey(p));
-        stamp.AddText(Describe(p));
-        if (stamp.UpToDate() && fs::exists(Output(ctx, p))) continue;
-        todo.push_back(&p);
-    }
-    if (todo.empty()) return true;
-
-    // In this process: the art steps before have started the rendering
-    // libraries' threads, and a process forked now could hang on their locks.
-    bool ok = true;
-    for (size_t i = 0; i < todo.size() && ok; ++i)
-        ok = BuildPicture(ctx, *todo[i]);
-    if (!ok) return false;
-    for (const roomart::Picture* p : todo) {
-        Stamp stamp(ctx, StampKey(*p));
-        stamp.AddText(Describe(*p));
-        stamp.Commit();
-    }
-    if (ctx.verbose) printf("mkdata: room art: %zu of %zu pictures built\n", todo.size(), all.size());
-    return true;
-}
 
 // The movie's header ("MOVI" 1) and soundtrack ("WAV " 1) beside its frames.
 bool BuildMovieRest(const Context& ctx) {
@@ -151,7 +72,8 @@ bool BuildMovieRest(const Context& ctx) {
 }
 
 bool RunRoomArt(const Context& ctx) {
-    return BuildPictures(ctx) && BuildMovieRest(ctx);
+    return shellart::BuildTemplatePictures(ctx, roomart::AllPictures(), "roomart", "room art", ROOM_ART_RULES) &&
+           BuildMovieRest(ctx);
 }
 
 Registrar roomart("room art", 22, &RunRoomArt);

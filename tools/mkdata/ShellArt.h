@@ -3,6 +3,8 @@
 // Each picture is one or more SVG texts and the cels cut from them; the art
 // step renders them with the same code as the drawn pictures of data/art/.
 #pragma once
+#include "tools/mkdata/Mkdata.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -46,5 +48,10 @@ std::vector<Picture> Portraits();
 
 // Every picture above.
 std::vector<Picture> AllPictures();
+
+// Renders and stages every picture whose templates changed since the last
+// build; kind names their stamps and build folder, label their messages.
+bool BuildTemplatePictures(const Context& ctx, const std::vector<Picture>& pictures, const std::string& kind,
+                           const char* label, const char* rules);
 
 } // namespace mkdata::shellart

@@ -2,36 +2,35 @@
 // card backs, table felts and their previews, stock portraits. Each picture's
 // SVG texts are written into the build folder and rendered and encoded by the
 // same code as the drawn pictures; a picture whose texts did not change since
-// the last build is not rebuilt. The pictures are shared out to a few child
-// processes, since the allocator serves one thread.
+// the last build is not rebuilt.
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Art.h"
 
 #include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace mkdata {
+namespace shellart {
+
 namespace {
 
-// Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const SHELL_ART_RULES = "shell art rules 1";
-constexpr int kWorkers = 4;
-
-std::string Describe(const shellart::Picture& p) {
-    std::string d = SHELL_ART_RULES;
+std::string Describe(const Picture& p, const char* rules) {
+    std::string d = rules;
     d += "|" + p.archive + "|" + std::to_string(p.number) + "|" + (p.trim ? "trim" : "full") + "|" +
          std::to_string(p.originX) + "," + std::to_string(p.originY);
-    for (const shellart::Cel& c : p.cels)
+    for (const Cel& c : p.cels)
         d += "|" + c.file + ":" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) +
              "," + std::to_string(c.h);
     for (const auto& [name, text] : p.svgs) d += "|" + name + "\n" + text;
     return d;
 }
 
-bool BuildPicture(const Context& ctx, const shellart::Picture& p) {
-    const fs::path folder = ctx.out / "gen" / "shellart" / std::to_string(p.number);
+fs::path Output(const Context& ctx, const Picture& p) {
+    return ctx.Staging(p.archive) / (std::to_string(p.number) + ".TEX");
+}
+
+bool BuildPicture(const Context& ctx, const Picture& p, const std::string& kind, const char* label) {
+    const fs::path folder = ctx.out / "gen" / kind / p.archive / std::to_string(p.number);
     for (const auto& [name, text] : p.svgs)
         if (!WriteFileAtomic(folder / name, text.data(), text.size())) return false;
     art::ArtResource r;
@@ -41,7 +40,7 @@ bool BuildPicture(const Context& ctx, const shellart::Picture& p) {
     r.originX = p.originX;
     r.originY = p.originY;
     r.loops.emplace_back();
-    for (const shellart::Cel& c : p.cels) {
+    for (const Cel& c : p.cels) {
         art::CelSource cel;
         cel.file = c.file;
         if (c.w > 0) {
@@ -56,60 +55,43 @@ bool BuildPicture(const Context& ctx, const shellart::Picture& p) {
     std::vector<uint8_t> data;
     std::string error;
     if (!art::BuildSprite(r, folder, &data, &error)) {
-        fprintf(stderr, "mkdata: shell art: TEX %d: %s\n", p.number, error.c_str());
+        fprintf(stderr, "mkdata: %s: TEX %d: %s\n", label, p.number, error.c_str());
         return false;
     }
-    const fs::path out = ctx.Staging(p.archive) / (std::to_string(p.number) + ".TEX");
-    return WriteFileAtomic(out, data.data(), data.size());
+    return WriteFileAtomic(Output(ctx, p), data.data(), data.size());
 }
 
-bool RunShellArt(const Context& ctx) {
-    std::vector<shellart::Picture> all = shellart::AllPictures();
-    std::vector<const shellart::Picture*> todo;
-    std::vector<std::string> descriptions;
-    for (const shellart::Picture& p : all) {
-        Stamp stamp(ctx, "shellart/" + p.archive + "/" + std::to_string(p.number));
-        stamp.AddText(Describe(p));
-        const fs::path out = ctx.Staging(p.archive) / (std::to_string(p.number) + ".TEX");
-        if (stamp.UpToDate() && fs::exists(out)) continue;
-        todo.push_back(&p);
-    }
-    if (todo.empty()) return true;
+} // namespace
 
-    // Each worker builds every kWorkers-th picture; the stamps are written
-    // here once all of them succeeded.
-    int workers = todo.size() < 8 ? 1 : kWorkers;
-    std::vector<pid_t> children;
-    bool ok = true;
-    for (int w = 1; w < workers; ++w) {
-        fflush(nullptr);
-        pid_t pid = fork();
-        if (pid == 0) {
-            bool good = true;
-            for (size_t i = size_t(w); i < todo.size() && good; i += size_t(workers)) good = BuildPicture(ctx, *todo[i]);
-            fflush(nullptr);
-            _exit(good ? 0 : 1);
-        }
-        if (pid < 0) {
-            workers = w;
-            break;
-        }
-        children.push_back(pid);
-    }
-    for (size_t i = 0; i < todo.size() && ok; i += size_t(workers)) ok = BuildPicture(ctx, *todo[i]);
-    for (pid_t pid : children) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
-    }
-    if (!ok) return false;
-    for (const shellart::Picture* p : todo) {
-        Stamp stamp(ctx, "shellart/" + p->archive + "/" + std::to_string(p->number));
-        stamp.AddText(Describe(*p));
-        stamp.Commit();
-    }
-    if (ctx.verbose) printf("mkdata: shell art: %zu of %zu pictures built\n", todo.size(), all.size());
+bool BuildTemplatePictures(const Context& ctx, const std::vector<Picture>& all, const std::string& kind,
+                           const char* label, const char* rules) {
+    std::vector<const Picture*> todo;
+    auto stampOf = [&](const Picture& p) {
+        Stamp stamp(ctx, kind + "/" + p.archive + "/" + std::to_string(p.number));
+        stamp.AddText(Describe(p, rules));
+        return stamp;
+    };
+    for (const Picture& p : all)
+        if (!stampOf(p).UpToDate() || !fs::exists(Output(ctx, p))) todo.push_back(&p);
+    // In this process: the steps before have started the rendering libraries'
+    // threads, and a process forked now could hang on their locks.
+    for (const Picture* p : todo)
+        if (!BuildPicture(ctx, *p, kind, label)) return false;
+    for (const Picture* p : todo) stampOf(*p).Commit();
+    if (ctx.verbose && !todo.empty())
+        printf("mkdata: %s: %zu of %zu pictures built\n", label, todo.size(), all.size());
     return true;
+}
+
+} // namespace shellart
+
+namespace {
+
+// Raise when the way these pictures are built changes, so that all are rebuilt.
+const char* const SHELL_ART_RULES = "shell art rules 1";
+
+bool RunShellArt(const Context& ctx) {
+    return shellart::BuildTemplatePictures(ctx, shellart::AllPictures(), "shellart", "shell art", SHELL_ART_RULES);
 }
 
 Registrar shellart("shell art", 21, &RunShellArt);
