@@ -14,6 +14,8 @@
 #include "zellib/zelRoom.h"
 #include "zellib/zelShell.h"
 
+#include "tests/engine/TestShell.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,26 +23,6 @@
 
 namespace {
 
-class BenchShell : public zelShell {
-public:
-    BenchShell() : zelShell(640, 480) {}
-    const char* GetString(int32_t) override { return ""; }
-    const char* GetKeyName(int32_t) override { return ""; }
-    const char* GetTitle() override { return "%s"; }
-    const char* GetQuitText() override { return ""; }
-    const char* GetQuitCaption() override { return ""; }
-    bool AreSoundEffectsOn() override { return false; }
-    int32_t GetMenuItemPicture(int32_t) override { return 0; }
-    int32_t GetDropListItemPicture(int32_t) override { return 0; }
-    int32_t GetMenuTextFont() override { return 31; }
-    int32_t GetMenuHiliteFont() override { return 31; }
-    int32_t GetMenuDisabledFont() override { return 31; }
-    int32_t GetSubMenuArrowPicture() override { return 0; }
-    int32_t GetCheckMarkPicture() override { return 0; }
-    uint32_t GetEtchDarkColor() override { return 0; }
-    uint32_t GetEtchLightColor() override { return 0; }
-    void DisposeRoom(int32_t next) override;
-};
 
 class BusyRoom : public zelRoom {
 public:
@@ -89,10 +71,6 @@ public:
     std::vector<zelActor*> actors;
 };
 
-void BenchShell::DisposeRoom(int32_t next) {
-    zelShell::DisposeRoom(next);
-    if (next != -1) (new BusyRoom)->Init();
-}
 
 void BM_EngineStep(benchmark::State& state) {
     SetDebugEcho(false);
@@ -102,7 +80,8 @@ void BM_EngineStep(benchmark::State& state) {
     ManualTimer* timer = new ManualTimer(1000);
     app->m_poTimer = timer;
     app->Init();
-    BenchShell* shell = new BenchShell;
+    zeltest::TestShell* shell = new zeltest::TestShell;
+    shell->roomFactory = [](int32_t) { return new BusyRoom; };
     shell->Init();
     shell->SetNewRoom(1);
     timer->Advance(1);

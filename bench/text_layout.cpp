@@ -10,6 +10,8 @@
 #include "zellib/zelShell.h"
 #include "zellib/zelText.h"
 
+#include "tests/engine/TestShell.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,25 +19,6 @@
 
 namespace {
 
-class BenchShell : public zelShell {
-public:
-    BenchShell() : zelShell(640, 480) {}
-    const char* GetString(int32_t) override { return ""; }
-    const char* GetKeyName(int32_t) override { return ""; }
-    const char* GetTitle() override { return "%s"; }
-    const char* GetQuitText() override { return ""; }
-    const char* GetQuitCaption() override { return ""; }
-    bool AreSoundEffectsOn() override { return false; }
-    int32_t GetMenuItemPicture(int32_t) override { return 0; }
-    int32_t GetDropListItemPicture(int32_t) override { return 0; }
-    int32_t GetMenuTextFont() override { return 31; }
-    int32_t GetMenuHiliteFont() override { return 31; }
-    int32_t GetMenuDisabledFont() override { return 31; }
-    int32_t GetSubMenuArrowPicture() override { return 0; }
-    int32_t GetCheckMarkPicture() override { return 0; }
-    uint32_t GetEtchDarkColor() override { return 0; }
-    uint32_t GetEtchLightColor() override { return 0; }
-};
 
 std::string Paragraph() {
     const std::string words =
@@ -56,7 +39,7 @@ void Run(benchmark::State& state, int32_t font, int32_t pointSize) {
     ManualTimer* timer = new ManualTimer(1000);
     app->m_poTimer = timer;
     app->Init();
-    BenchShell* shell = new BenchShell;
+    zeltest::TestShell* shell = new zeltest::TestShell;
     shell->Init();
     const std::string text = Paragraph();
     {
