@@ -5,6 +5,7 @@
 // Run headless by ctest, and once more under Xvfb with a real window, where
 // the login and save dialogs are written as PNG screenshots to look at.
 #include "shell/Startup.h"
+#include "tests/shell/GoodMachine.h"
 
 #include "shell/GameSaver.h"
 #include "shell/LoginDialog.h"
@@ -42,17 +43,6 @@ using namespace zeltest;
 namespace fs = std::filesystem;
 
 namespace {
-
-MachineInfo GoodMachine() {
-    MachineInfo m = ProbeMachine();
-    m.haveDisplay = true;
-    m.desktopWidth = 1920;
-    m.desktopHeight = 1080;
-    m.colorDepth = 24;
-    m.soundDevices = 1;
-    m.physicalMemory = 8ull << 30;
-    return m;
-}
 
 // Answers every box with its default button and keeps the texts.
 struct Boxes {

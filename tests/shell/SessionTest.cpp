@@ -8,6 +8,7 @@
 #include "shell/Room.h"
 #include "shell/StandInProductShell.h"
 #include "shell/Startup.h"
+#include "tests/shell/GoodMachine.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/MoviePlayer.h"
@@ -26,17 +27,6 @@ using namespace zeltest;
 namespace fs = std::filesystem;
 
 namespace {
-
-MachineInfo GoodMachine() {
-    MachineInfo m = ProbeMachine();
-    m.haveDisplay = true;
-    m.desktopWidth = 1920;
-    m.desktopHeight = 1080;
-    m.colorDepth = 24;
-    m.soundDevices = 1;
-    m.physicalMemory = 8ull << 30;
-    return m;
-}
 
 struct Session {
     TempDir dir;

@@ -1,4 +1,5 @@
 #include "shell/Startup.h"
+#include "tests/shell/GoodMachine.h"
 
 #include "shell/BlockAllocator.h"
 #include "shell/MessageFormat.h"
@@ -25,17 +26,6 @@ using namespace zeltest;
 namespace fs = std::filesystem;
 
 namespace {
-
-MachineInfo GoodMachine() {
-    MachineInfo m = ProbeMachine();
-    m.haveDisplay = true;
-    m.desktopWidth = 1920;
-    m.desktopHeight = 1080;
-    m.colorDepth = 24;
-    m.soundDevices = 1;
-    m.physicalMemory = 8ull << 30;
-    return m;
-}
 
 // Runs the program in this process, headless, on a clock that moves one tick
 // per pass of the main loop, with the script's actions at their passes.
