@@ -185,6 +185,21 @@ void Resource::Load(ResourceManager* manager, int mode) {
     }
 }
 
+void Resource::LogLooseFileMissing() const {
+    if (m_szName[0])
+        DebugPrintf("Resource %s.%c%c%c%c not found!  ", m_szName, RES_TYPE_CHARS(m_uType));
+    else
+        DebugPrintf("Resource %d.%c%c%c%c not found!  ", m_iNumber, RES_TYPE_CHARS(m_uType));
+}
+
+// Named resources are only ever loose files: the archives are not asked.
+bool Resource::IsLooseOnly() const {
+    if (!m_szName[0]) return false;
+    if (LookInPrfsOnly())
+        DebugPrintf("Cannot Find Resource %s.%c%c%c%c while looking in Prfs only!", m_szName, RES_TYPE_CHARS(m_uType));
+    return true;
+}
+
 void Resource::LoadStreamed() {
     bool list = ListResources();
     if (!LookInPrfsOnly()) {
@@ -203,19 +218,11 @@ void Resource::LoadStreamed() {
             m_uStreamSize = m_uDataSize = uint32_t(len);
             if (list) DebugPrintf("Resource %s found.  ", path.c_str());
         } else if (list) {
-            if (m_szName[0])
-                DebugPrintf("Resource %s.%c%c%c%c not found!  ", m_szName, RES_TYPE_CHARS(m_uType));
-            else
-                DebugPrintf("Resource %d.%c%c%c%c not found!  ", m_iNumber, RES_TYPE_CHARS(m_uType));
+            LogLooseFileMissing();
         }
     }
     if (m_pFile) return;
-    if (m_szName[0]) {
-        if (LookInPrfsOnly())
-            DebugPrintf("Cannot Find Resource %s.%c%c%c%c while looking in Prfs only!", m_szName,
-                        RES_TYPE_CHARS(m_uType));
-        return;
-    }
+    if (IsLooseOnly()) return;
     List* archives = m_poManager ? m_poManager->GetArchives() : nullptr;
     for (int i = 0; archives && i < archives->Size(); ++i) {
         PRF* prf = static_cast<PRF*>(archives->At(i));
@@ -255,19 +262,11 @@ void Resource::LoadInMemory() {
             }
             fclose(f);
         } else if (list) {
-            if (m_szName[0])
-                DebugPrintf("Resource %s.%c%c%c%c not found!  ", m_szName, RES_TYPE_CHARS(m_uType));
-            else
-                DebugPrintf("Resource %d.%c%c%c%c not found!  ", m_iNumber, RES_TYPE_CHARS(m_uType));
+            LogLooseFileMissing();
         }
     }
     if (m_pData) return;
-    if (m_szName[0]) {
-        if (LookInPrfsOnly())
-            DebugPrintf("Cannot Find Resource %s.%c%c%c%c while looking in Prfs only!", m_szName,
-                        RES_TYPE_CHARS(m_uType));
-        return;
-    }
+    if (IsLooseOnly()) return;
     List* archives = m_poManager ? m_poManager->GetArchives() : nullptr;
     for (int i = 0; archives && i < archives->Size(); ++i) {
         PRF* prf = static_cast<PRF*>(archives->At(i));

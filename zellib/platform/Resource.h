@@ -102,5 +102,7 @@ protected:
 private:
     void LoadStreamed();
     void LoadInMemory();
+    void LogLooseFileMissing() const;
+    bool IsLooseOnly() const;
     void ClearLoad();
 };
