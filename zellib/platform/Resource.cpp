@@ -196,7 +196,8 @@ void Resource::LogLooseFileMissing() const {
 bool Resource::IsLooseOnly() const {
     if (!m_szName[0]) return false;
     if (LookInPrfsOnly())
-        DebugPrintf("Cannot Find Resource %s.%c%c%c%c while looking in Prfs only!", m_szName, RES_TYPE_CHARS(m_uType));
+        DebugPrintf("Cannot Find Resource %s.%c%c%c%c while looking in Prfs only!", m_szName,
+                    RES_TYPE_CHARS(m_uType));
     return true;
 }
 
