@@ -298,15 +298,21 @@ std::string SingleCardSvg(const std::string& body) {
     return SvgOpen(CELL_W, CELL_H) + ShadowDefs() + PlacedCard(body, CARD_PAD, CARD_PAD) + "</svg>\n";
 }
 
-Picture CardPicture(int number, const std::string& body) {
+// A picture of one cel, the whole of one SVG text, in the main archive.
+Picture OneSvgPicture(int number, const char* file, std::string svg, bool trim, int originX = 0, int originY = 0) {
     Picture p;
     p.number = number;
     p.archive = kArchive;
-    p.originX = CARD_PAD;
-    p.originY = CARD_PAD;
-    p.svgs["card.svg"] = SingleCardSvg(body);
-    p.cels.push_back({"card.svg"});
+    p.trim = trim;
+    p.originX = originX;
+    p.originY = originY;
+    p.svgs[file] = std::move(svg);
+    p.cels.push_back({file});
     return p;
+}
+
+Picture CardPicture(int number, const std::string& body) {
+    return OneSvgPicture(number, "card.svg", SingleCardSvg(body), true, CARD_PAD, CARD_PAD);
 }
 
 // ---------------------------------------------------------------- jokers
@@ -970,46 +976,21 @@ std::vector<Picture> Jokers(int jokerBase) {
 
 std::vector<Picture> CardBacks() {
     std::vector<Picture> out;
-    for (int i = 0; i < 26; ++i) {
-        Picture p;
-        p.number = 3100350 + i;
-        p.archive = kArchive;
-        p.originX = CARD_PAD;
-        p.originY = CARD_PAD;
-        p.svgs["back.svg"] = SvgOpen(CELL_W, CELL_H) + BackDefs(i) + PlacedCard(BackBody(i), CARD_PAD, CARD_PAD) +
-                             "</svg>\n";
-        p.cels.push_back({"back.svg"});
-        out.push_back(std::move(p));
-    }
+    for (int i = 0; i < 26; ++i)
+        out.push_back(OneSvgPicture(3100350 + i, "back.svg",
+                                    SvgOpen(CELL_W, CELL_H) + BackDefs(i) +
+                                        PlacedCard(BackBody(i), CARD_PAD, CARD_PAD) + "</svg>\n",
+                                    true, CARD_PAD, CARD_PAD));
     return out;
 }
 
 std::vector<Picture> Backgrounds() {
     std::vector<Picture> out;
     for (int i = 0; i < 27; ++i) {
-        Picture felt;
-        felt.number = 2300000 + i;
-        felt.archive = kArchive;
-        felt.trim = false;
-        felt.svgs["felt.svg"] = FeltSvg(i);
-        felt.cels.push_back({"felt.svg"});
-        out.push_back(std::move(felt));
-
-        Picture preview;
-        preview.number = 2300500 + i;
-        preview.archive = kArchive;
-        preview.trim = false;
-        preview.svgs["preview.svg"] = FeltPreviewSvg(i);
-        preview.cels.push_back({"preview.svg"});
-        out.push_back(std::move(preview));
+        out.push_back(OneSvgPicture(2300000 + i, "felt.svg", FeltSvg(i), false));
+        out.push_back(OneSvgPicture(2300500 + i, "preview.svg", FeltPreviewSvg(i), false));
     }
-    Picture random;
-    random.number = 2300598;
-    random.archive = kArchive;
-    random.trim = false;
-    random.svgs["preview.svg"] = RandomPreviewSvg();
-    random.cels.push_back({"preview.svg"});
-    out.push_back(std::move(random));
+    out.push_back(OneSvgPicture(2300598, "preview.svg", RandomPreviewSvg(), false));
     return out;
 }
 
