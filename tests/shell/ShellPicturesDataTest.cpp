@@ -108,3 +108,13 @@ TEST_F(PicturesDataTest, StockPortraits) {
         EXPECT_GT(sprite->GetWidth(0, 9), sprite->GetWidth(0, 0)) << p;
     }
 }
+
+// Every music track the shell has a name for is a song of the data set.
+TEST_F(PicturesDataTest, EveryNamedMusicTrackIsInTheDataSet) {
+    for (int32_t track = 2405000; track <= 2405017; ++track) {
+        if (track >= 2405009 && track <= 2405014) continue; // no name, no song
+        SCOPED_TRACE(track);
+        EXPECT_NE(m_poShell->GetMusicTrackName(track), nullptr);
+        EXPECT_TRUE(m_oArchive.Contains(kResWAV, track));
+    }
+}
