@@ -1,5 +1,5 @@
 // Dovra Casino 6: creates the application and the product's shell and runs the loop.
-#include "shell/StandInProductShell.h"
+#include "casino/StandInProductShell.h"
 #include "shell/Startup.h"
 
 int main(int, char**) {

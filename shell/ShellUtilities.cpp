@@ -15,12 +15,23 @@ MessageDialogHook& DialogHook() {
     return hook;
 }
 
+thread_local Random* t_poRandomSource = nullptr;
+
 Random* AppRandom() {
+    if (t_poRandomSource) return t_poRandomSource;
     Random* r = g_poApplication ? g_poApplication->m_poRandom : nullptr;
     ZEL_ASSERT(r);
     return r;
 }
 } // namespace
+
+ScopedRandomSource::ScopedRandomSource(Random* generator) : m_poPrevious(t_poRandomSource) {
+    t_poRandomSource = generator;
+}
+
+ScopedRandomSource::~ScopedRandomSource() {
+    t_poRandomSource = m_poPrevious;
+}
 
 MessageDialogHook SetMessageDialogHook(MessageDialogHook hook) {
     MessageDialogHook old = std::move(DialogHook());
@@ -73,5 +84,9 @@ char* FormatDollars(int value, char* buffer, size_t size) {
     return buffer;
 }
 
-const char* GetConfirmText() { return GetString(500034); }
-const char* GetCancelText() { return GetString(500035); }
+const char* GetConfirmText() {
+    return GetString(500034);
+}
+const char* GetCancelText() {
+    return GetString(500035);
+}

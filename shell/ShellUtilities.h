@@ -20,7 +20,23 @@ using MessageDialogHook =
     std::function<bool(const char* text, const char* caption, unsigned flags, int* answer)>;
 MessageDialogHook SetMessageDialogHook(MessageDialogHook hook);
 
-// 0 .. n-1 from the application's generator; 0 (without drawing) when n is 0 or less.
+class Random;
+
+// While one lives, the draws of its thread come from its generator instead of
+// the application's (the simulator's workers, tests). They nest.
+class ScopedRandomSource {
+public:
+    explicit ScopedRandomSource(Random* generator);
+    ~ScopedRandomSource();
+    ScopedRandomSource(const ScopedRandomSource&) = delete;
+    ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
+
+private:
+    Random* m_poPrevious;
+};
+
+// 0 .. n-1 from the application's generator (or this thread's source); 0
+// (without drawing) when n is 0 or less.
 int RandomNumber(int n);
 // lo .. hi; lo when hi is below lo.
 int RandomRange(int lo, int hi);

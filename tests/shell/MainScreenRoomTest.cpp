@@ -4,8 +4,8 @@
 
 #include "LoginFixture.h"
 #include "shell/InternetOrCDRoom.h"
-#include "shell/StandInCasino.h"
-#include "shell/StandInProductShell.h"
+#include "casino/StandInCasino.h"
+#include "casino/StandInProductShell.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelView.h"
@@ -146,33 +146,6 @@ TEST_F(CasinoConfigTest, TheCardOfACasinoPlayer) {
     EXPECT_EQ(d->FindText(LOGIN_TEXT_CARD_NUMBER)->GetText(), number);
     EXPECT_STREQ(d->FindText(LOGIN_TEXT_CARD_NAME)->GetText(), "Ann");
     EXPECT_EQ(d->FindView(LOGIN_CARD_VIEW)->GetCel(), 2);
-}
-
-TEST(FormatMoneyTest, AsTheCasinoWritesAmounts) {
-    struct Case {
-        int32_t dollars, cents;
-        bool showCents, sign, minus;
-        const char* want;
-    } cases[] = {
-        {0, 0, true, true, true, "$0.00"},
-        {5, 7, true, true, true, "$5.07"},
-        {999, 0, false, true, true, "$999"},
-        {1000, 0, false, true, true, "$1,000"},
-        {1234567, 89, true, true, true, "$1,234,567.89"},
-        {2000000000, 0, false, true, true, "$2,000,000,000"},
-        {-1500, -25, true, true, true, "-$1,500.25"},
-        {-1500, 0, false, false, true, "-1,500"},
-        {-7, 0, false, true, false, "$7"},
-    };
-    for (const Case& c : cases) {
-        char buffer[64] = "ignored";
-        EXPECT_STREQ(FormatMoney(c.dollars, c.cents, buffer, sizeof buffer, c.showCents, c.sign, c.minus),
-                     c.want)
-            << c.want;
-    }
-    // Without a prefix the digits follow what the buffer holds.
-    char buffer[32] = "Bank ";
-    EXPECT_STREQ(FormatMoney(42, 0, buffer, sizeof buffer, false, false, false), "Bank 42");
 }
 
 TEST_F(CasinoConfigTest, TheInternetOrDiscRoom) {

@@ -6,7 +6,7 @@
 #include "shell/IntroMovieRoom.h"
 #include "shell/LoginDialog.h"
 #include "shell/Room.h"
-#include "shell/StandInProductShell.h"
+#include "casino/StandInProductShell.h"
 #include "shell/Startup.h"
 #include "tests/shell/GoodMachine.h"
 #include "tests/support/TestSupport.h"

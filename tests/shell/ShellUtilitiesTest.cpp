@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <climits>
 #include <cstring>
 
@@ -48,14 +50,17 @@ TEST(ShellUtilities, RandomNumbersComeFromTheApplicationsGenerator) {
         ASSERT_LE(v, 6);
         seen[v] = true;
     }
-    for (int v = 1; v <= 6; ++v) EXPECT_TRUE(seen[v]) << v;
+    for (int v = 1; v <= 6; ++v)
+        EXPECT_TRUE(seen[v]) << v;
 
     // The same seed gives the same draws.
     app.m_poRandom->SetSeed(99);
     int first[5];
-    for (int& v : first) v = RandomNumber(1000);
+    for (int& v : first)
+        v = RandomNumber(1000);
     app.m_poRandom->SetSeed(99);
-    for (int v : first) EXPECT_EQ(RandomNumber(1000), v);
+    for (int v : first)
+        EXPECT_EQ(RandomNumber(1000), v);
 
     // Nothing to draw from: 0, and the generator is not touched.
     int index = app.m_poRandom->Index();
@@ -67,6 +72,36 @@ TEST(ShellUtilities, RandomNumbersComeFromTheApplicationsGenerator) {
 
     int wide = RandomRange(INT_MIN, INT_MAX);
     (void)wide; // any int is right; it must not overflow
+    app.Exit();
+}
+
+TEST(ShellUtilities, AThreadsOwnSourceTakesTheApplicationsPlace) {
+    VApplication app;
+    app.Init();
+    app.m_poRandom->SetSeed(5);
+    int index = app.m_poRandom->Index();
+    Random own(11), twin(11);
+    {
+        ScopedRandomSource source(&own);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(RandomNumber(52), int(twin.Get(52)));
+        Random inner(3), innerTwin(3);
+        {
+            ScopedRandomSource nested(&inner);
+            EXPECT_EQ(RandomNumber(1000), int(innerTwin.Get(1000)));
+        }
+        EXPECT_EQ(RandomNumber(1000), int(twin.Get(1000)));
+    }
+    EXPECT_EQ(app.m_poRandom->Index(), index);
+    // Another thread never sees this thread's source.
+    {
+        ScopedRandomSource source(&own);
+        int drawn = -1;
+        std::thread other([&] { drawn = RandomNumber(1000); });
+        other.join();
+        EXPECT_NE(app.m_poRandom->Index(), index);
+        (void)drawn;
+    }
     app.Exit();
 }
 

@@ -5,7 +5,7 @@
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/SingleInstance.h"
-#include "shell/StandInProductShell.h"
+#include "casino/StandInProductShell.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/Resource.h"

@@ -5,6 +5,7 @@
 // practice table) and the practice table's room, which keeps a small state
 // of its own so that a saved game has something to bring back.
 #pragma once
+#include "casino/Money.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
@@ -25,10 +26,6 @@ constexpr int32_t STAND_IN_STARTING_BANKROLL = 1000;
 constexpr int STAND_IN_LOBBY_ROOM = 0;
 constexpr int STAND_IN_TABLE_ROOM = 1;
 constexpr int STAND_IN_TABLE_SEATS = 4;
-
-// The amount as the casino writes it (see the casino's money): "$1,234.50", "-$7".
-char* FormatMoney(int32_t dollars, int32_t cents, char* buffer, size_t size, bool showCents,
-                  bool showDollarSign, bool showMinus);
 
 class StandInCasinoPlayer : public Player {
 public:

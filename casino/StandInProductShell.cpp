@@ -1,8 +1,8 @@
-#include "shell/StandInProductShell.h"
+#include "casino/StandInProductShell.h"
 
+#include "casino/StandInCasino.h"
 #include "shell/LoginDialog.h"
 #include "shell/MessageTable.h"
-#include "shell/StandInCasino.h"
 #include "shell/StartupValues.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VApplication.h"

@@ -1,4 +1,4 @@
-#include "shell/StandInCasino.h"
+#include "casino/StandInCasino.h"
 
 #include "shell/LoginDialog.h"
 #include "shell/MessageFormat.h"
@@ -31,37 +31,6 @@ int32_t GetI32(const uint8_t* p) {
 }
 
 } // namespace
-
-char* FormatMoney(int32_t dollars, int32_t cents, char* buffer, size_t size, bool showCents,
-                  bool showDollarSign, bool showMinus) {
-    if (!buffer || size == 0) return buffer;
-    const bool negative = dollars < 0 || (dollars == 0 && cents < 0);
-    // The prefix takes the buffer's place; without one the digits follow what it holds.
-    if (negative && showMinus)
-        snprintf(buffer, size, "%s", showDollarSign ? "-$" : "-");
-    else if (showDollarSign)
-        snprintf(buffer, size, "$");
-    int64_t d = std::llabs(int64_t(dollars));
-    int64_t c = std::llabs(int64_t(cents)) % 100;
-    char digits[48];
-    if (d < 1000)
-        snprintf(digits, sizeof digits, "%d", int(d));
-    else if (d < 1000000)
-        snprintf(digits, sizeof digits, "%d,%.3d", int(d / 1000), int(d % 1000));
-    else if (d < 1000000000)
-        snprintf(digits, sizeof digits, "%d,%.3d,%.3d", int(d / 1000000), int(d / 1000 % 1000),
-                 int(d % 1000));
-    else
-        snprintf(digits, sizeof digits, "%d,%.3d,%.3d,%.3d", int(d / 1000000000), int(d / 1000000 % 1000),
-                 int(d / 1000 % 1000), int(d % 1000));
-    size_t used = strnlen(buffer, size - 1);
-    snprintf(buffer + used, size - used, "%s", digits);
-    if (showCents) {
-        used = strnlen(buffer, size - 1);
-        snprintf(buffer + used, size - used, ".%.2d", int(c));
-    }
-    return buffer;
-}
 
 // ---- players
 
