@@ -13,10 +13,18 @@
 
 namespace {
 
-void* BlockAlloc(size_t n) { return ::operator new(n); }
-void BlockFree(void* p) { ::operator delete(p); }
-void* HeapAlloc(size_t n) { return malloc(n); }
-void HeapFree(void* p) { free(p); }
+void* BlockAlloc(size_t n) {
+    return ::operator new(n);
+}
+void BlockFree(void* p) {
+    ::operator delete(p);
+}
+void* HeapAlloc(size_t n) {
+    return malloc(n);
+}
+void HeapFree(void* p) {
+    free(p);
+}
 
 template <void* (*Alloc)(size_t), void (*Free)(void*)> void Pairs(benchmark::State& state) {
     size_t size = size_t(state.range(0));
@@ -37,7 +45,8 @@ template <void* (*Alloc)(size_t), void (*Free)(void*)> void Churn(benchmark::Sta
         x ^= x << 5;
         return x;
     };
-    for (auto& p : live) p = Alloc(8 + next() % 217);
+    for (auto& p : live)
+        p = Alloc(8 + next() % 217);
     for (auto _ : state) {
         uint32_t r = next();
         void*& slot = live[r % kLive];
@@ -45,7 +54,8 @@ template <void* (*Alloc)(size_t), void (*Free)(void*)> void Churn(benchmark::Sta
         slot = Alloc(8 + (r >> 12) % 217); // 8 to 224 bytes: every pool
         benchmark::DoNotOptimize(slot);
     }
-    for (void* p : live) Free(p);
+    for (void* p : live)
+        Free(p);
 }
 
 } // namespace

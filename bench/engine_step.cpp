@@ -23,7 +23,6 @@
 
 namespace {
 
-
 class BusyRoom : public zelRoom {
 public:
     void Init() override {
@@ -70,7 +69,6 @@ public:
     std::vector<zelPlane*> planes;
     std::vector<zelActor*> actors;
 };
-
 
 void BM_EngineStep(benchmark::State& state) {
     SetDebugEcho(false);

@@ -14,18 +14,23 @@ namespace {
 
 constexpr double kFrameSeconds = 0.0167;
 
-uint8_t DeckByte(int i) { return uint8_t(((4 - i / 13) << 4) | (i % 13)); }
+uint8_t DeckByte(int i) {
+    return uint8_t(((4 - i / 13) << 4) | (i % 13));
+}
 
 // Hands of `naturals` distinct random cards plus `wilds` wild cards.
 std::vector<PokerHand> RandomHands(int count, int naturals, int wilds, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = i;
     std::vector<PokerHand> hands(static_cast<size_t>(count));
     for (auto& h : hands) {
         std::shuffle(deck.begin(), deck.end(), rng);
-        for (int i = 0; i < naturals; ++i) h.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
-        for (int i = 0; i < wilds; ++i) h.AddCard(PokerCard(WildRank, WildSuit));
+        for (int i = 0; i < naturals; ++i)
+            h.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
+        for (int i = 0; i < wilds; ++i)
+            h.AddCard(PokerCard(WildRank, WildSuit));
     }
     return hands;
 }
@@ -35,7 +40,8 @@ class FrameCounter {
 public:
     FrameCounter() : m_start(std::chrono::steady_clock::now()) {}
     void Report(benchmark::State& state) const {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
         const double items = double(state.iterations());
         state.SetItemsProcessed(state.iterations());
         state.counters["per_frame"] = seconds > 0 ? items / seconds * kFrameSeconds : 0.0;
@@ -58,11 +64,21 @@ void EvaluateHands(benchmark::State& state, int naturals, int wilds, bool high) 
     frame.Report(state);
 }
 
-void BM_HighFiveCards(benchmark::State& state) { EvaluateHands(state, 5, 0, true); }
-void BM_HighSevenCards(benchmark::State& state) { EvaluateHands(state, 7, 0, true); }
-void BM_HighSevenCardsOneWild(benchmark::State& state) { EvaluateHands(state, 6, 1, true); }
-void BM_HighSevenCardsTwoWild(benchmark::State& state) { EvaluateHands(state, 5, 2, true); }
-void BM_AceToFiveLowSevenCards(benchmark::State& state) { EvaluateHands(state, 7, 0, false); }
+void BM_HighFiveCards(benchmark::State& state) {
+    EvaluateHands(state, 5, 0, true);
+}
+void BM_HighSevenCards(benchmark::State& state) {
+    EvaluateHands(state, 7, 0, true);
+}
+void BM_HighSevenCardsOneWild(benchmark::State& state) {
+    EvaluateHands(state, 6, 1, true);
+}
+void BM_HighSevenCardsTwoWild(benchmark::State& state) {
+    EvaluateHands(state, 5, 2, true);
+}
+void BM_AceToFiveLowSevenCards(benchmark::State& state) {
+    EvaluateHands(state, 7, 0, false);
+}
 
 void BM_QuickAceToFiveLowSevenCards(benchmark::State& state) {
     auto hands = RandomHands(4096, 7, 0, 99);
@@ -81,12 +97,15 @@ void BM_QuickAceToFiveLowSevenCards(benchmark::State& state) {
 std::vector<std::pair<PokerHand, PokerHand>> OmahaDeals(int count) {
     std::mt19937 rng(77);
     std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = i;
     std::vector<std::pair<PokerHand, PokerHand>> deals(static_cast<size_t>(count));
     for (auto& [hole, flop] : deals) {
         std::shuffle(deck.begin(), deck.end(), rng);
-        for (int i = 0; i < 4; ++i) hole.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
-        for (int i = 4; i < 7; ++i) flop.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
+        for (int i = 0; i < 4; ++i)
+            hole.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
+        for (int i = 4; i < 7; ++i)
+            flop.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
     }
     return deals;
 }
@@ -141,7 +160,8 @@ void BM_HoldemFlopOpponentsHeadsUp(benchmark::State& state) {
 void BM_StudSeventhStreetHeadsUp(benchmark::State& state) {
     std::mt19937 rng(5);
     std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = i;
     struct Deal {
         PokerHand own, showing;
         PokerCardBag unseen;
@@ -149,8 +169,10 @@ void BM_StudSeventhStreetHeadsUp(benchmark::State& state) {
     std::vector<Deal> deals(16);
     for (auto& d : deals) {
         std::shuffle(deck.begin(), deck.end(), rng);
-        for (int i = 0; i < 7; ++i) d.own.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
-        for (int i = 7; i < 11; ++i) d.showing.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
+        for (int i = 0; i < 7; ++i)
+            d.own.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
+        for (int i = 7; i < 11; ++i)
+            d.showing.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
         d.unseen.SetFullDeck();
         d.unseen.RemoveHand(d.own);
         d.unseen.RemoveHand(d.showing);

@@ -2,8 +2,8 @@
 // the processor time it takes while it idles in a room, as a fraction of one
 // core. Headless (SDL's dummy drivers) unless DISPLAY is set and
 // ZEL_BENCH_DISPLAY=1 asks for the real window.
-#include "casino/StandInProductShell.h"
 #include "shell/Startup.h"
+#include "casino/StandInProductShell.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/sdl/Window.h"
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 std::string Paragraph() {
     const std::string words =
         "The dealer turns the last card and the table waits while the chips are counted "

@@ -34,7 +34,9 @@ void DefaultOutOfMemory() {
     SystemMessageBox(text, caption, ZMB_OK);
 }
 
-unsigned long AsULong(const void* p) { return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)); }
+unsigned long AsULong(const void* p) {
+    return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p));
+}
 
 // The address handed out for a cell or heap block starting at base.
 unsigned char* AddressFor(unsigned char* base) {
@@ -68,7 +70,9 @@ int BlockPool::CellSizeFor(size_t size) {
     return 0;
 }
 
-void* BlockPool::HeapAlloc(size_t n) { return m_oHooks.heapAlloc ? m_oHooks.heapAlloc(n) : malloc(n); }
+void* BlockPool::HeapAlloc(size_t n) {
+    return m_oHooks.heapAlloc ? m_oHooks.heapAlloc(n) : malloc(n);
+}
 
 void BlockPool::HeapFree(void* p) {
     if (m_oHooks.heapFree)
@@ -298,22 +302,43 @@ int BlockPool::Report() {
 }
 
 void BlockPool::ReleaseBlocks() {
-    for (uint32_t i = 0; i < m_uBlockCount; ++i) HeapFree(m_aBlocks[i].pBase);
+    for (uint32_t i = 0; i < m_uBlockCount; ++i)
+        HeapFree(m_aBlocks[i].pBase);
     Hooks hooks = m_oHooks;
     *this = BlockPool(hooks);
 }
 
-BlockPool& GetBlockPool() { return g_oBlockPool; }
+BlockPool& GetBlockPool() {
+    return g_oBlockPool;
+}
 
-void* AllocateFromBlocks(size_t size) { return g_oBlockPool.AllocateFromBlocks(size); }
-void FreeToBlocks(void* address) { g_oBlockPool.FreeToBlocks(address); }
-void* AllocateLarge(size_t bytes) { return g_oBlockPool.AllocateLarge(bytes); }
-void FreeLarge(void* base) { g_oBlockPool.FreeLarge(base); }
-int64_t GetMemoryBytesInUse() { return g_oBlockPool.GetBytesInUse(); }
-int64_t GetPeakMemoryBytesInUse() { return g_oBlockPool.GetPeakBytesInUse(); }
-void ResetPeakMemoryBytesInUse() { g_oBlockPool.ResetPeakBytesInUse(); }
-int ReportMemoryStatistics() { return g_oBlockPool.Report(); }
-void StartMemoryLogging() { g_oBlockPool.StartLogging(); }
+void* AllocateFromBlocks(size_t size) {
+    return g_oBlockPool.AllocateFromBlocks(size);
+}
+void FreeToBlocks(void* address) {
+    g_oBlockPool.FreeToBlocks(address);
+}
+void* AllocateLarge(size_t bytes) {
+    return g_oBlockPool.AllocateLarge(bytes);
+}
+void FreeLarge(void* base) {
+    g_oBlockPool.FreeLarge(base);
+}
+int64_t GetMemoryBytesInUse() {
+    return g_oBlockPool.GetBytesInUse();
+}
+int64_t GetPeakMemoryBytesInUse() {
+    return g_oBlockPool.GetPeakBytesInUse();
+}
+void ResetPeakMemoryBytesInUse() {
+    g_oBlockPool.ResetPeakBytesInUse();
+}
+int ReportMemoryStatistics() {
+    return g_oBlockPool.Report();
+}
+void StartMemoryLogging() {
+    g_oBlockPool.StartLogging();
+}
 
 namespace {
 // The resource caches are purged against this allocator's count.
@@ -336,7 +361,9 @@ constexpr bool kForwardToMalloc = false;
 
 } // namespace
 
-bool IsBlockAllocatorForwarding() { return kForwardToMalloc; }
+bool IsBlockAllocatorForwarding() {
+    return kForwardToMalloc;
+}
 
 namespace {
 
@@ -349,7 +376,8 @@ constinit thread_local int t_iPoolLockDepth = 0;
 struct PoolLock {
     PoolLock() {
         if (t_iPoolLockDepth++ == 0)
-            while (g_bPoolLocked.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+            while (g_bPoolLocked.test_and_set(std::memory_order_acquire))
+                std::this_thread::yield();
     }
     ~PoolLock() {
         if (--t_iPoolLockDepth == 0) g_bPoolLocked.clear(std::memory_order_release);
@@ -388,12 +416,24 @@ void* NewNoThrow(size_t size, size_t alignment) noexcept {
 
 } // namespace
 
-void* operator new(size_t size) { return NewImpl(size, 16); }
-void* operator new[](size_t size) { return NewImpl(size, 16); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return NewNoThrow(size, 16); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return NewNoThrow(size, 16); }
-void* operator new(size_t size, std::align_val_t al) { return NewImpl(size, size_t(al)); }
-void* operator new[](size_t size, std::align_val_t al) { return NewImpl(size, size_t(al)); }
+void* operator new(size_t size) {
+    return NewImpl(size, 16);
+}
+void* operator new[](size_t size) {
+    return NewImpl(size, 16);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return NewNoThrow(size, 16);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return NewNoThrow(size, 16);
+}
+void* operator new(size_t size, std::align_val_t al) {
+    return NewImpl(size, size_t(al));
+}
+void* operator new[](size_t size, std::align_val_t al) {
+    return NewImpl(size, size_t(al));
+}
 void* operator new(size_t size, std::align_val_t al, const std::nothrow_t&) noexcept {
     return NewNoThrow(size, size_t(al));
 }
@@ -401,16 +441,36 @@ void* operator new[](size_t size, std::align_val_t al, const std::nothrow_t&) no
     return NewNoThrow(size, size_t(al));
 }
 
-void operator delete(void* p) noexcept { DeleteImpl(p, 16); }
-void operator delete[](void* p) noexcept { DeleteImpl(p, 16); }
-void operator delete(void* p, size_t) noexcept { DeleteImpl(p, 16); }
-void operator delete[](void* p, size_t) noexcept { DeleteImpl(p, 16); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { DeleteImpl(p, 16); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { DeleteImpl(p, 16); }
-void operator delete(void* p, std::align_val_t al) noexcept { DeleteImpl(p, size_t(al)); }
-void operator delete[](void* p, std::align_val_t al) noexcept { DeleteImpl(p, size_t(al)); }
-void operator delete(void* p, size_t, std::align_val_t al) noexcept { DeleteImpl(p, size_t(al)); }
-void operator delete[](void* p, size_t, std::align_val_t al) noexcept { DeleteImpl(p, size_t(al)); }
+void operator delete(void* p) noexcept {
+    DeleteImpl(p, 16);
+}
+void operator delete[](void* p) noexcept {
+    DeleteImpl(p, 16);
+}
+void operator delete(void* p, size_t) noexcept {
+    DeleteImpl(p, 16);
+}
+void operator delete[](void* p, size_t) noexcept {
+    DeleteImpl(p, 16);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    DeleteImpl(p, 16);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    DeleteImpl(p, 16);
+}
+void operator delete(void* p, std::align_val_t al) noexcept {
+    DeleteImpl(p, size_t(al));
+}
+void operator delete[](void* p, std::align_val_t al) noexcept {
+    DeleteImpl(p, size_t(al));
+}
+void operator delete(void* p, size_t, std::align_val_t al) noexcept {
+    DeleteImpl(p, size_t(al));
+}
+void operator delete[](void* p, size_t, std::align_val_t al) noexcept {
+    DeleteImpl(p, size_t(al));
+}
 void operator delete(void* p, std::align_val_t al, const std::nothrow_t&) noexcept {
     DeleteImpl(p, size_t(al));
 }

@@ -2,8 +2,8 @@
 
 #include "shell/Player.h"
 #include "shell/Shell.h"
-#include "zellib/zelEvent.h"
 #include "zellib/platform/Assert.h"
+#include "zellib/zelEvent.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct JokerOffsets {
     int32_t iSuit2;
 };
 constexpr JokerOffsets kJokers[] = {
-    {2800, 1, 0},    {27694, 3, 2},    {3150003, 5, 4},   {27127, 7, 6},
+    {2800, 1, 0},    {27694, 3, 2},   {3150003, 5, 4},   {27127, 7, 6},
     {3150000, 9, 8}, {3150002, 9, 8}, {3150001, 11, 10},
 };
 
@@ -46,11 +46,21 @@ int32_t GetCardPicture(CardValue card, bool faceDown) {
     if (shell->IsWholeDeckPicture(base)) return base;
     int32_t offset = 0;
     switch (suit) {
-    case SUIT_SPADES: offset = 0; break;
-    case SUIT_CLUBS: offset = 13; break;
-    case SUIT_DIAMONDS: offset = 26; break;
-    case SUIT_HEARTS: offset = 39; break;
-    default: ZEL_ASSERT_EXPR("false"); break;
+    case SUIT_SPADES:
+        offset = 0;
+        break;
+    case SUIT_CLUBS:
+        offset = 13;
+        break;
+    case SUIT_DIAMONDS:
+        offset = 26;
+        break;
+    case SUIT_HEARTS:
+        offset = 39;
+        break;
+    default:
+        ZEL_ASSERT_EXPR("false");
+        break;
     }
     if (rank == RANK_ACE_LOW || rank == RANK_ACE) return base + offset;
     return base + offset + rank - 1;
@@ -76,9 +86,13 @@ CardDisplay::CardDisplay(zelObject* owner, zelPlane* plane) : m_pOwner(owner) {
 
 CardDisplay::~CardDisplay() = default;
 
-bool CardDisplay::AcceptsMouseDown(zelEvent*) { return IsClickable(); }
+bool CardDisplay::AcceptsMouseDown(zelEvent*) {
+    return IsClickable();
+}
 
-bool CardDisplay::AcceptsRightMouseDown(zelEvent*) { return !g_bCardHeld && IsClickable(); }
+bool CardDisplay::AcceptsRightMouseDown(zelEvent*) {
+    return !g_bCardHeld && IsClickable();
+}
 
 void CardDisplay::OnMouseDown(zelEvent* event) {
     if (IsTracking() || !OnMe(event)) return;

@@ -23,7 +23,9 @@ void Character::Hide(bool stopSpeech) {
     m_bHidden = true;
 }
 
-void Character::StopTalking(bool) { m_bTalking = false; }
+void Character::StopTalking(bool) {
+    m_bTalking = false;
+}
 
 bool Character::ContainsPoint(const zelEvent* event) const {
     // The figure is about 84 pixels tall and as wide, anchored at its top left.
@@ -31,4 +33,6 @@ bool Character::ContainsPoint(const zelEvent* event) const {
            event->m_iY < m_iY + GetHeight();
 }
 
-bool Character::IsLeftOfCentre() const { return m_iX + 42 < 320; }
+bool Character::IsLeftOfCentre() const {
+    return m_iX + 42 < 320;
+}

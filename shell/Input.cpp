@@ -53,17 +53,28 @@ int32_t KeyEventType(bool keyDown, bool keyUp) {
 // The engine's code of a special key, 0 for keys it has none for.
 uint8_t TranslateKey(int8_t vk) {
     switch (vk) {
-    case VK_BACK: return KEY_BACKSPACE;
-    case VK_PRIOR: return KEY_PAGE_UP;
-    case VK_NEXT: return KEY_PAGE_DOWN;
-    case VK_END: return KEY_END;
-    case VK_HOME: return KEY_HOME;
-    case VK_LEFT: return KEY_LEFT;
-    case VK_UP: return KEY_UP;
-    case VK_RIGHT: return KEY_RIGHT;
-    case VK_DOWN: return KEY_DOWN;
-    case VK_DELETE: return KEY_DELETE;
-    default: return 0;
+    case VK_BACK:
+        return KEY_BACKSPACE;
+    case VK_PRIOR:
+        return KEY_PAGE_UP;
+    case VK_NEXT:
+        return KEY_PAGE_DOWN;
+    case VK_END:
+        return KEY_END;
+    case VK_HOME:
+        return KEY_HOME;
+    case VK_LEFT:
+        return KEY_LEFT;
+    case VK_UP:
+        return KEY_UP;
+    case VK_RIGHT:
+        return KEY_RIGHT;
+    case VK_DOWN:
+        return KEY_DOWN;
+    case VK_DELETE:
+        return KEY_DELETE;
+    default:
+        return 0;
     }
 }
 

@@ -30,7 +30,8 @@ void SortCardsByRankDescending(CardValue* cards, int size) {
 
 void InsertCardAt(CardValue* cards, int size, CardValue card, int index) {
     if (!cards || !ZEL_ASSERT(index >= 0 && index < size)) return;
-    for (int i = size - 1; i > index; --i) cards[i] = cards[i - 1];
+    for (int i = size - 1; i > index; --i)
+        cards[i] = cards[i - 1];
     cards[index] = card;
 }
 
@@ -38,7 +39,8 @@ void RemoveCardFromArray(CardValue* cards, int size, CardValue card) {
     if (!cards) return;
     for (int i = 0; i < size; ++i) {
         if (cards[i] != card) continue;
-        for (int j = i; j + 1 < size; ++j) cards[j] = cards[j + 1];
+        for (int j = i; j + 1 < size; ++j)
+            cards[j] = cards[j + 1];
         cards[size - 1] = 0;
         return;
     }
@@ -72,11 +74,13 @@ int CountSuitCards(const CardValue* cards, int size, int suit) {
 }
 
 void LogicalDeck::AddSuitRange(int suit, int low, int high) {
-    for (int r = low; r <= high && m_iCount < MAX_DECK_SIZE; ++r) m_aCards[m_iCount++] = MakeCard(r, suit);
+    for (int r = low; r <= high && m_iCount < MAX_DECK_SIZE; ++r)
+        m_aCards[m_iCount++] = MakeCard(r, suit);
 }
 
 void LogicalDeck::AddStandardDeck(bool aceHigh) {
-    for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s) AddSuitRange(s, aceHigh ? 2 : 1, aceHigh ? 14 : 13);
+    for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s)
+        AddSuitRange(s, aceHigh ? 2 : 1, aceHigh ? 14 : 13);
 }
 
 void LogicalDeck::BuildDeck(int type) {
@@ -86,16 +90,31 @@ void LogicalDeck::BuildDeck(int type) {
         if (m_iCount < MAX_DECK_SIZE) m_aCards[m_iCount++] = MakeCard(RANK_JOKER, suit);
     };
     auto addDecks = [this](int n, bool aceHigh) {
-        for (int i = 0; i < n; ++i) AddStandardDeck(aceHigh);
+        for (int i = 0; i < n; ++i)
+            AddStandardDeck(aceHigh);
     };
     switch (type) {
-    case DECK_ONE_ACE_HIGH: addDecks(1, true); break;
-    case DECK_TWO_ACE_HIGH: addDecks(2, true); break;
-    case DECK_FOUR_ACE_LOW: addDecks(4, false); break;
-    case DECK_SIX_ACE_LOW: addDecks(6, false); break;
-    case DECK_EIGHT_ACE_LOW: addDecks(8, false); break;
-    case DECK_ONE_ACE_LOW: addDecks(1, false); break;
-    case DECK_TWO_ACE_LOW: addDecks(2, false); break;
+    case DECK_ONE_ACE_HIGH:
+        addDecks(1, true);
+        break;
+    case DECK_TWO_ACE_HIGH:
+        addDecks(2, true);
+        break;
+    case DECK_FOUR_ACE_LOW:
+        addDecks(4, false);
+        break;
+    case DECK_SIX_ACE_LOW:
+        addDecks(6, false);
+        break;
+    case DECK_EIGHT_ACE_LOW:
+        addDecks(8, false);
+        break;
+    case DECK_ONE_ACE_LOW:
+        addDecks(1, false);
+        break;
+    case DECK_TWO_ACE_LOW:
+        addDecks(2, false);
+        break;
     case DECK_ONE_JOKER:
         addDecks(1, true);
         addJoker(SUIT_NONE);
@@ -107,9 +126,11 @@ void LogicalDeck::BuildDeck(int type) {
         break;
     case 9:
     case 10:
-    case 11: break;
+    case 11:
+        break;
     case DECK_TEN_LOW_ONE_JOKER:
-        for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s) AddSuitRange(s, 1, 10);
+        for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s)
+            AddSuitRange(s, 1, 10);
         addJoker(SUIT_CLUBS);
         break;
     case DECK_DOUBLE_TWO_JOKERS:
@@ -120,13 +141,15 @@ void LogicalDeck::BuildDeck(int type) {
         }
         break;
     case DECK_TAROT:
-        for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s) AddSuitRange(s, 1, 14);
+        for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s)
+            AddSuitRange(s, 1, 14);
         AddSuitRange(SUIT_TRUMPS, 1, 21);
         AddSuitRange(SUIT_EXCUSE, 1, 1);
         break;
     case DECK_SEVEN_UP:
     case DECK_SEVEN_UP_B:
-        for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s) AddSuitRange(s, 7, 14);
+        for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s)
+            AddSuitRange(s, 7, 14);
         break;
     case DECK_NINE_UP_DOUBLED:
         for (int s = SUIT_CLUBS; s <= SUIT_SPADES; ++s)
@@ -135,7 +158,9 @@ void LogicalDeck::BuildDeck(int type) {
                 AddSuitRange(s, r, r);
             }
         break;
-    default: ZEL_ASSERT_EXPR("false"); break;
+    default:
+        ZEL_ASSERT_EXPR("false");
+        break;
     }
     m_iTop = m_iCount - 1;
 }

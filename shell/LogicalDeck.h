@@ -32,9 +32,15 @@ enum : uint8_t {
 // A card display with this value shows the card back.
 constexpr CardValue NO_CARD = 0xFFFF;
 
-constexpr CardValue MakeCard(int rank, int suit) { return CardValue((rank & 0xFF) | ((suit & 0xFF) << 8)); }
-constexpr int GetRank(CardValue card) { return card & 0xFF; }
-constexpr int GetSuit(CardValue card) { return card >> 8; }
+constexpr CardValue MakeCard(int rank, int suit) {
+    return CardValue((rank & 0xFF) | ((suit & 0xFF) << 8));
+}
+constexpr int GetRank(CardValue card) {
+    return card & 0xFF;
+}
+constexpr int GetSuit(CardValue card) {
+    return card >> 8;
+}
 
 // Arrays of cards: size is the array's capacity; a 0 ends the cards in it.
 void SortCardsByRank(CardValue* cards, int size);

@@ -21,7 +21,8 @@ public:
         m_pOut[m_uLen] = 0;
     }
     void Pad(size_t n) {
-        while (n-- > 0) Put(" ", 1);
+        while (n-- > 0)
+            Put(" ", 1);
     }
 
 private:
@@ -61,7 +62,8 @@ bool FormatMessageArgs(char* out, size_t size, const char* text, const MessageAr
     while (*p) {
         if (*p != '%') {
             const char* run = p;
-            while (*p && *p != '%') ++p;
+            while (*p && *p != '%')
+                ++p;
             o.Put(run, size_t(p - run));
             continue;
         }
@@ -74,7 +76,8 @@ bool FormatMessageArgs(char* out, size_t size, const char* text, const MessageAr
         const char* start = p;
         const char* q = p + 1;
         std::string flags;
-        while (*q && strchr("-+ #0", *q)) flags += *q++;
+        while (*q && strchr("-+ #0", *q))
+            flags += *q++;
         bool literal = false;
         if (*q == '*') literal = true;
         int width = ReadField(q);
@@ -88,7 +91,8 @@ bool FormatMessageArgs(char* out, size_t size, const char* text, const MessageAr
             if (precision < 0) literal = true;
         }
         if (width < 0) literal = true;
-        while (*q && strchr("hlLqjzt", *q)) ++q;
+        while (*q && strchr("hlLqjzt", *q))
+            ++q;
         char conv = *q;
         MessageArg::Kind kind = KindOfConversion(conv);
         bool isConversion = kind != MessageArg::kNone || conv == 'n' || conv == 'p';

@@ -30,10 +30,16 @@ MessageTable& Table() {
     return table;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
-void CopyCut(char* to, size_t size, const char* from) { snprintf(to, size, "%s", from ? from : ""); }
+void CopyCut(char* to, size_t size, const char* from) {
+    snprintf(to, size, "%s", from ? from : "");
+}
 
 } // namespace
 
@@ -44,7 +50,8 @@ bool MessageTable::LoadFile(const std::filesystem::path& path) {
     std::vector<char> data;
     char chunk[65536];
     size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + got);
+    while ((got = fread(chunk, 1, sizeof chunk, f)) > 0)
+        data.insert(data.end(), chunk, chunk + got);
     bool failed = ferror(f) != 0;
     fclose(f);
     if (failed) {
@@ -65,19 +72,24 @@ void MessageTable::LoadText(const char* data, size_t size) {
     char* end = m_pBuffer + size;
     while (p < end) {
         // Lines end at CR, LF or any run of them; the ends become string ends.
-        while (p < end && IsLineEnd(*p)) *p++ = 0;
+        while (p < end && IsLineEnd(*p))
+            *p++ = 0;
         if (p >= end) break;
         char* line = p;
-        while (p < end && !IsLineEnd(*p) && *p) ++p;
+        while (p < end && !IsLineEnd(*p) && *p)
+            ++p;
         char* lineEnd = p;
         if (p < end) *p++ = 0;
 
         char* q = line;
-        while (q < lineEnd && IsBlank(*q)) ++q;
+        while (q < lineEnd && IsBlank(*q))
+            ++q;
         if (q >= lineEnd || *q < 'A' || *q > 'Z') continue; // comments, headings, anything else
 
-        while (q < lineEnd && !IsBlank(*q)) ++q; // the label is not kept
-        while (q < lineEnd && IsBlank(*q)) ++q;
+        while (q < lineEnd && !IsBlank(*q))
+            ++q; // the label is not kept
+        while (q < lineEnd && IsBlank(*q))
+            ++q;
         bool negative = false;
         if (q < lineEnd && (*q == '-' || *q == '+')) negative = *q++ == '-';
         long long number = 0;
@@ -87,7 +99,8 @@ void MessageTable::LoadText(const char* data, size_t size) {
         }
         if (negative) number = -number;
         number = std::clamp<long long>(number, INT32_MIN, INT32_MAX);
-        while (q < lineEnd && IsBlank(*q)) ++q;
+        while (q < lineEnd && IsBlank(*q))
+            ++q;
 
         for (char* t = q; t < lineEnd; ++t) {
             if (*t == '|')
@@ -119,9 +132,13 @@ void SetProgramFolder(const std::filesystem::path& folder) {
     CopyCut(g_szProgramFolder, sizeof g_szProgramFolder, folder.c_str());
 }
 
-std::filesystem::path GetProgramFolder() { return std::filesystem::path(g_szProgramFolder); }
+std::filesystem::path GetProgramFolder() {
+    return std::filesystem::path(g_szProgramFolder);
+}
 
-MessageTable& GetMessageTable() { return Table(); }
+MessageTable& GetMessageTable() {
+    return Table();
+}
 
 bool LoadStrings() {
     std::filesystem::path folder = GetProgramFolder();
@@ -134,7 +151,9 @@ bool LoadStrings() {
     return false;
 }
 
-void FreeStrings() { Table().Free(); }
+void FreeStrings() {
+    Table().Free();
+}
 
 namespace {
 
@@ -174,7 +193,8 @@ const char* Expand(const char* text) {
         if (sub) {
             replaced = true;
             // A long substituted text is cut at the buffer's end as well.
-            while (*sub && n < limit) buf[n++] = *sub++;
+            while (*sub && n < limit)
+                buf[n++] = *sub++;
         } else {
             buf[n++] = p[0];
             if (n < limit) buf[n++] = p[1];
@@ -220,4 +240,6 @@ void SetExpansionProductStrings(const char* title, const char* secondName) {
     CopyCut(g_szProductSecondName, sizeof g_szProductSecondName, secondName);
 }
 
-void SetCurrentGameNameHook(GameNameHook hook) { GameName() = std::move(hook); }
+void SetCurrentGameNameHook(GameNameHook hook) {
+    GameName() = std::move(hook);
+}

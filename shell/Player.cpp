@@ -22,17 +22,21 @@ void PutU32(uint8_t* p, uint32_t v) {
     p[3] = uint8_t(v >> 24);
 }
 
-uint32_t GetU32(const uint8_t* p) { return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t GetU32(const uint8_t* p) {
+    return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 void PutF64(uint8_t* p, double d) {
     uint64_t v;
     memcpy(&v, &d, 8);
-    for (int i = 0; i < 8; ++i) p[i] = uint8_t(v >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        p[i] = uint8_t(v >> (8 * i));
 }
 
 double GetF64(const uint8_t* p) {
     uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v |= uint64_t(p[i]) << (8 * i);
+    for (int i = 0; i < 8; ++i)
+        v |= uint64_t(p[i]) << (8 * i);
     double d;
     memcpy(&d, &v, 8);
     return d;
@@ -44,7 +48,9 @@ void AppendU32(std::vector<uint8_t>& out, uint32_t v) {
     out.insert(out.end(), b, b + 4);
 }
 
-Shell* TheShell() { return g_poProductShell; }
+Shell* TheShell() {
+    return g_poProductShell;
+}
 
 int NumberOfGames() {
     Shell* shell = TheShell();
@@ -210,7 +216,8 @@ void Player::InitSeat(int seat, int kind) {
     SetDefaultSettings();
     m_oSettings.iKind = kind;
     int games = NumberOfGames();
-    for (int g = 0; g < games; ++g) ResetGameData(g);
+    for (int g = 0; g < games; ++g)
+        ResetGameData(g);
     m_aProductBlock.assign(size_t(ProductBlockSize()), 0);
     ResetProductSettings();
 }
@@ -226,7 +233,8 @@ void Player::SetDefaultSettings() {
     s.dGamma = GetEngineGamma();
     s.cTalkLevel = 5;
     int games = NumberOfGames();
-    for (int g = 0; g < games; ++g) s.aucPlayerCount[g] = uint8_t(shell->GetDefaultPlayerCount(g));
+    for (int g = 0; g < games; ++g)
+        s.aucPlayerCount[g] = uint8_t(shell->GetDefaultPlayerCount(g));
     s.ucMusic = 1;
     s.iMusicTrack = shell && shell->GetNumMusicTracks() > 0 ? shell->GetMusicTrack(0) : 0;
     memset(s.aucGameOption, 1, sizeof s.aucGameOption);

@@ -29,7 +29,7 @@ struct GameSettings {
     uint8_t ucSpeech = 0;
     uint8_t ucSpeed = 0; // 0 to 10; the environment dialog stores 10 minus its slider
     double dGamma = 0;
-    int8_t cTalkLevel = 0; // 0 to 10
+    int8_t cTalkLevel = 0;                // 0 to 10
     uint8_t aucPlayerCount[256] = {};     // by game number
     uint8_t aucCharacterOption[256] = {}; // by place in the shell's character list
     uint8_t ucMusic = 0;
@@ -99,7 +99,9 @@ public:
     int GetKind() const { return m_oSettings.iKind; }
     void SetKind(int kind) { m_oSettings.iKind = kind; }
     bool IsEmpty() const { return m_oSettings.iKind == KIND_EMPTY; }
-    bool IsHuman() const { return m_oSettings.iKind == KIND_HUMAN_PORTRAIT || m_oSettings.iKind == KIND_HUMAN_FACE; }
+    bool IsHuman() const {
+        return m_oSettings.iKind == KIND_HUMAN_PORTRAIT || m_oSettings.iKind == KIND_HUMAN_FACE;
+    }
     bool IsComputer() const { return m_oSettings.iKind == KIND_COMPUTER; }
     const char* GetName() const { return m_oSettings.szName; }
     void SetName(const char* name);

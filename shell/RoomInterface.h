@@ -37,7 +37,8 @@ public:
     virtual void GetDefaultOptions(int32_t* limits, int option) {
         (void)option;
         static const int32_t kDefault[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
-        for (int i = 0; i < NUM_PLAYER_LIMITS; ++i) limits[i] = kDefault[i];
+        for (int i = 0; i < NUM_PLAYER_LIMITS; ++i)
+            limits[i] = kDefault[i];
     }
     virtual int GetSizeOfGameSpecificSettings() { return 0; }
     virtual void WriteDefaultSettings(uint8_t* block) { (void)block; }
@@ -72,5 +73,7 @@ public:
     virtual const MenuDefinition* GetMenuDefinitions() { return nullptr; }
     virtual const MenuItemDefinition* GetMenuItemDefinitions() { return nullptr; }
     // True: the game handled the command.
-    virtual bool HandleMenuCommand(int32_t command, int32_t menuId) { return (void)command, (void)menuId, false; }
+    virtual bool HandleMenuCommand(int32_t command, int32_t menuId) {
+        return (void)command, (void)menuId, false;
+    }
 };

@@ -1,18 +1,18 @@
 #include "shell/Shell.h"
 
-#include "shell/MessageTable.h"
 #include "shell/CreditsRoom.h"
 #include "shell/ExitScreenRoom.h"
 #include "shell/InternetOrCDRoom.h"
 #include "shell/IntroMovieRoom.h"
 #include "shell/MainScreenRoom.h"
+#include "shell/MessageTable.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
-#include "shell/SyncViewerRoom.h"
 #include "shell/ShellUtilities.h"
 #include "shell/Startup.h"
 #include "shell/StartupValues.h"
+#include "shell/SyncViewerRoom.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
@@ -152,23 +152,39 @@ void Shell::Init() {
         SetNewRoom(GetFirstRoom());
 }
 
-const char* Shell::GetString(int32_t number) { return ::GetString(number); }
+const char* Shell::GetString(int32_t number) {
+    return ::GetString(number);
+}
 
 const char* Shell::GetKeyName(int32_t key) {
     switch (key) {
-    case 1: return ::GetString(500030);
-    case 8: return ::GetString(500025);
-    case 13: return ::GetString(500026);
-    case 27: return ::GetString(500027);
-    case 32: return ::GetString(500028);
-    default: return "";
+    case 1:
+        return ::GetString(500030);
+    case 8:
+        return ::GetString(500025);
+    case 13:
+        return ::GetString(500026);
+    case 27:
+        return ::GetString(500027);
+    case 32:
+        return ::GetString(500028);
+    default:
+        return "";
     }
 }
 
-const char* Shell::GetTitle() { return UsesMainScreen() ? ::GetString(500031) : "%s%s"; }
-const char* Shell::GetQuitText() { return ::GetString(500032); }
-const char* Shell::GetQuitCaption() { return ::GetString(500033); }
-const char* Shell::GetDefaultPlayURL() { return ::GetString(500195); }
+const char* Shell::GetTitle() {
+    return UsesMainScreen() ? ::GetString(500031) : "%s%s";
+}
+const char* Shell::GetQuitText() {
+    return ::GetString(500032);
+}
+const char* Shell::GetQuitCaption() {
+    return ::GetString(500033);
+}
+const char* Shell::GetDefaultPlayURL() {
+    return ::GetString(500195);
+}
 
 bool Shell::DeletePlayersAndGames() {
     for (int i = 0; i < m_iNumSeats && m_ppSeats; ++i) {
@@ -176,7 +192,8 @@ bool Shell::DeletePlayersAndGames() {
         m_ppSeats[i] = nullptr;
     }
     int games = GetNumberOfRegisteredGames();
-    for (int i = 0; i < games; ++i) delete GetGame(i);
+    for (int i = 0; i < games; ++i)
+        delete GetGame(i);
     return true;
 }
 
@@ -240,7 +257,8 @@ void Shell::AddResourceFolders() {
     AddResourceFolder((folder + "resource").c_str());
     AddResourceFolder(folder.empty() ? "./" : folder.c_str());
     if (const char* const* list = GetResourceFolderList())
-        for (; *list && **list; ++list) AddResourceFolder(*list);
+        for (; *list && **list; ++list)
+            AddResourceFolder(*list);
 }
 
 void Shell::AddResourceFolders2() {
@@ -249,18 +267,21 @@ void Shell::AddResourceFolders2() {
     AddPrfFolder((folder + "resource").c_str());
     AddPrfFolder(folder.empty() ? "./" : folder.c_str());
     if (const char* const* list = GetResourceFolderList2())
-        for (; *list && **list; ++list) AddPrfFolder(*list);
+        for (; *list && **list; ++list)
+            AddPrfFolder(*list);
 }
 
 void Shell::AddResourcePackages() {
     if (const char* const* list = GetResourcePackageList())
-        for (; *list && **list; ++list) AddResourcePackageName(*list);
+        for (; *list && **list; ++list)
+            AddResourcePackageName(*list);
     if (const char* main = GetMainPackageName()) AddResourcePackageName(main);
     int games = GetNumberOfRegisteredGames();
     for (int g = 0; g < games; ++g) {
         RoomInterface* ri = GetGame(g);
         const char* const* list = ri ? ri->GetFolders() : nullptr;
-        for (; list && *list && **list; ++list) AddResourcePackageName(*list);
+        for (; list && *list && **list; ++list)
+            AddResourcePackageName(*list);
     }
     int characters = GetNumAICharacters();
     for (int i = 0; i < characters; ++i) {
@@ -280,7 +301,9 @@ int Shell::GetDefaultMainScreenButton() {
     return 0;
 }
 
-Player* Shell::CreatePlayer() { return new Player(); }
+Player* Shell::CreatePlayer() {
+    return new Player();
+}
 
 void Shell::InitGameSettings(int game, uint8_t* block) {
     if (game < 0 || !IsValidGameRoom(game) || !block) return;
@@ -307,7 +330,9 @@ void Shell::ResetGameBlock(int game, uint8_t* block) {
     SetDefaultGameSettings(game, block);
 }
 
-void Shell::RunExternalGame(const char*, const char*) { ZEL_ASSERT_EXPR("false"); }
+void Shell::RunExternalGame(const char*, const char*) {
+    ZEL_ASSERT_EXPR("false");
+}
 
 bool Shell::IsValidGameRoom(int room) {
     // A negative number names no game (and no registry entry).
@@ -319,7 +344,9 @@ bool Shell::IsGameRoom(int room) {
     return room != GetFirstRoom() && room >= 0 && room < GetNumberOfGames();
 }
 
-bool Shell::IsCurrentRoom(int room) { return room == GetCurrentRoomNum(); }
+bool Shell::IsCurrentRoom(int room) {
+    return room == GetCurrentRoomNum();
+}
 
 bool Shell::OnGameRoomEvent(int game) {
     RoomInterface* ri = game >= 0 && game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
@@ -338,7 +365,9 @@ double Shell::GetGamma() {
     return p->GetGameSettings()->dGamma;
 }
 
-bool Shell::IsSpecialDebugModeOn() const { return g_bDebugMenu && g_bSpecialDebugMode; }
+bool Shell::IsSpecialDebugModeOn() const {
+    return g_bDebugMenu && g_bSpecialDebugMode;
+}
 
 void Shell::SetNewRoom(int32_t room) {
     if (m_ppSeats && m_ppSeats[0]) ReleaseTemporaryPlayers();
@@ -362,13 +391,20 @@ void Shell::HandleEvent(zelEvent* event) {
 
 Room* Shell::CreateRoom(int room) {
     switch (room) {
-    case ROOM_MAIN_SCREEN: return new MainScreenRoom();
-    case ROOM_INTRO_MOVIE: return new IntroMovieRoom();
-    case ROOM_CREDITS: return new CreditsRoom();
-    case ROOM_INTERNET_OR_CD: return new InternetOrCDRoom();
-    case ROOM_SYNC_VIEWER: return new SyncViewerRoom();
-    case ROOM_EXIT_SCREEN: return new ExitScreenRoom();
-    default: return nullptr;
+    case ROOM_MAIN_SCREEN:
+        return new MainScreenRoom();
+    case ROOM_INTRO_MOVIE:
+        return new IntroMovieRoom();
+    case ROOM_CREDITS:
+        return new CreditsRoom();
+    case ROOM_INTERNET_OR_CD:
+        return new InternetOrCDRoom();
+    case ROOM_SYNC_VIEWER:
+        return new SyncViewerRoom();
+    case ROOM_EXIT_SCREEN:
+        return new ExitScreenRoom();
+    default:
+        return nullptr;
     }
 }
 
@@ -421,7 +457,8 @@ void Shell::EnterGameRoom(int room, int option) {
             int counted = 0, seat = 0;
             for (; seat < m_iNumSeats && counted < limits[LIMIT_MAX_HUMANS]; ++seat)
                 if (IsHumanSeat(seat)) ++counted;
-            for (; seat < m_iNumSeats; ++seat) m_ppSeats[seat]->InitSeat(seat, KIND_EMPTY);
+            for (; seat < m_iNumSeats; ++seat)
+                m_ppSeats[seat]->InitSeat(seat, KIND_EMPTY);
         }
     }
     RoomInterface* ri = room >= 0 && room < GetNumberOfRegisteredGames() ? GetGame(room) : nullptr;
@@ -462,7 +499,9 @@ void Shell::OpenDocument(const char* path) {
     if (path && *path) OpenDocumentWithOpener(path);
 }
 
-int Shell::GetCommandForIndex(int index) { return index >= 0 && index <= 24 ? 100046 + index : -1; }
+int Shell::GetCommandForIndex(int index) {
+    return index >= 0 && index <= 24 ? 100046 + index : -1;
+}
 
 int Shell::GetIndexForCommand(int command) {
     for (int i = 0; i <= 24; ++i)

@@ -86,10 +86,10 @@ extern ProductStrings g_oProductStrings;
 
 // Values kept beside the shell.
 extern char g_szPlayURL[100];
-extern bool g_bIntroMovie;        // "SkipMovie" is 0
-extern bool g_bInternetOrCDRoom;  // "InternetOrCDRoom"
-extern bool g_bSpecialDebugMode;  // "SpecialDebugMode"
-extern bool g_bDebugMenu;         // toggled by Ctrl+W
+extern bool g_bIntroMovie;         // "SkipMovie" is 0
+extern bool g_bInternetOrCDRoom;   // "InternetOrCDRoom"
+extern bool g_bSpecialDebugMode;   // "SpecialDebugMode"
+extern bool g_bDebugMenu;          // toggled by Ctrl+W
 extern int32_t g_iPendingGameRoom; // the last EnterGameRoom arguments
 extern int32_t g_iPendingGameOption;
 
@@ -231,7 +231,9 @@ public:
     virtual void GetHumanPictureRecord(HumanPictureRecord* record, int index);
     virtual int GetNumberOfShellPictures();
     virtual int GetNumberOfProductPictures();
-    virtual int GetNumberOfHumanPictures() { return GetNumberOfShellPictures() + GetNumberOfProductPictures(); }
+    virtual int GetNumberOfHumanPictures() {
+        return GetNumberOfShellPictures() + GetNumberOfProductPictures();
+    }
 
     // ---- resource folders and archives
     virtual const char* const* GetResourceFolderList() { return nullptr; }

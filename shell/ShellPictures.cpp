@@ -24,24 +24,20 @@ constexpr int32_t kPreviewOffset = 500;
 // for a seat left of the screen's centre and the one for the right (a mirrored
 // pair where the two differ).
 constexpr HumanPictureRecord kShellPictures[] = {
-    {1012027, 1012027, 0},       {1012016, 1012016, 0},       {1012039, 1012040, 1383},
-    {1012012, 1012012, 0},       {1012013, 1012013, 0},       {1012025, 1012025, 0},
-    {1012038, 1012038, 0},       {1012041, 1012042, 1383},    {1012049, 1012049, 0},
-    {1012050, 1012050, 0},       {1012053, 1012053, 0},       {1012065, 1012065, 0},
-    {1012000, 1012000, 0},       {1012001, 1012001, 0},       {1012002, 1012002, 0},
-    {1012003, 1012003, 0},       {1012004, 1012004, 0},       {1012005, 1012005, 0},
-    {1012006, 1012006, 0},       {1012007, 1012007, 0},       {1012008, 1012008, 0},
-    {1012009, 1012009, 0},       {1012010, 1012010, 0},       {1012011, 1012011, 0},
-    {1012014, 1012014, 0},       {1012015, 1012015, 0},       {1012017, 1012017, 0},
-    {1012018, 1012018, 0},       {1012019, 1012019, 0},       {1012020, 1012020, 0},
-    {1012021, 1012021, 0},       {1012022, 1012022, 0},       {1012023, 1012023, 0},
-    {1012024, 1012024, 0},       {1012026, 1012026, 0},       {1012028, 1012028, 0},
-    {1012029, 1012029, 0},       {1012030, 1012030, 0},       {1012031, 1012031, 0},
-    {1012032, 1012032, 0},       {1012033, 1012033, 0},       {1012034, 1012034, 0},
-    {1012035, 1012036, 1383},    {1012043, 1012043, 0},       {1012044, 1012044, 0},
-    {1012045, 1012046, 1383},    {1012047, 1012047, 0},       {1012048, 1012048, 0},
-    {1012051, 1012052, 1383},    {1012054, 1012054, 0},       {1012055, 1012055, 0},
-    {1012056, 1012056, 0},       {1012057, 1012057, 0},
+    {1012027, 1012027, 0},    {1012016, 1012016, 0},    {1012039, 1012040, 1383}, {1012012, 1012012, 0},
+    {1012013, 1012013, 0},    {1012025, 1012025, 0},    {1012038, 1012038, 0},    {1012041, 1012042, 1383},
+    {1012049, 1012049, 0},    {1012050, 1012050, 0},    {1012053, 1012053, 0},    {1012065, 1012065, 0},
+    {1012000, 1012000, 0},    {1012001, 1012001, 0},    {1012002, 1012002, 0},    {1012003, 1012003, 0},
+    {1012004, 1012004, 0},    {1012005, 1012005, 0},    {1012006, 1012006, 0},    {1012007, 1012007, 0},
+    {1012008, 1012008, 0},    {1012009, 1012009, 0},    {1012010, 1012010, 0},    {1012011, 1012011, 0},
+    {1012014, 1012014, 0},    {1012015, 1012015, 0},    {1012017, 1012017, 0},    {1012018, 1012018, 0},
+    {1012019, 1012019, 0},    {1012020, 1012020, 0},    {1012021, 1012021, 0},    {1012022, 1012022, 0},
+    {1012023, 1012023, 0},    {1012024, 1012024, 0},    {1012026, 1012026, 0},    {1012028, 1012028, 0},
+    {1012029, 1012029, 0},    {1012030, 1012030, 0},    {1012031, 1012031, 0},    {1012032, 1012032, 0},
+    {1012033, 1012033, 0},    {1012034, 1012034, 0},    {1012035, 1012036, 1383}, {1012043, 1012043, 0},
+    {1012044, 1012044, 0},    {1012045, 1012046, 1383}, {1012047, 1012047, 0},    {1012048, 1012048, 0},
+    {1012051, 1012052, 1383}, {1012054, 1012054, 0},    {1012055, 1012055, 0},    {1012056, 1012056, 0},
+    {1012057, 1012057, 0},
 };
 constexpr int kNumShellPictures = int(sizeof kShellPictures / sizeof kShellPictures[0]);
 static_assert(kNumShellPictures == 53);
@@ -64,11 +60,15 @@ constexpr HumanPictureRecord kProductPictures[] = {
 constexpr int kNumProductPictures = int(sizeof kProductPictures / sizeof kProductPictures[0]);
 static_assert(kNumProductPictures == 37);
 
-bool NoDisc() { return g_poApplication && g_poApplication->m_bNoDisc; }
+bool NoDisc() {
+    return g_poApplication && g_poApplication->m_bNoDisc;
+}
 
 } // namespace
 
-int Shell::GetNumCardBacks() { return kNumCardBacks; }
+int Shell::GetNumCardBacks() {
+    return kNumCardBacks;
+}
 
 int32_t Shell::GetCardBack(int index) {
     if (index < 0 || index >= kNumCardBacks) {
@@ -92,13 +92,23 @@ int Shell::GetCardBackIndex(int32_t picture) {
 
 // The first back and the first design, so that a new player's record names
 // pictures that exist.
-int32_t Shell::GetDefaultCardBack() { return kFirstCardBack; }
-int32_t Shell::GetDefaultCardDeck() { return kCardDecks[0]; }
-int32_t Shell::GetDefaultBackground() { return kFirstBackground; }
+int32_t Shell::GetDefaultCardBack() {
+    return kFirstCardBack;
+}
+int32_t Shell::GetDefaultCardDeck() {
+    return kCardDecks[0];
+}
+int32_t Shell::GetDefaultBackground() {
+    return kFirstBackground;
+}
 // Twelve joker pictures, two per design, right after the first design's 52 faces.
-int32_t Shell::GetJokerPictureBase() { return 2860; }
+int32_t Shell::GetJokerPictureBase() {
+    return 2860;
+}
 
-int Shell::GetNumCardDecks() { return kNumCardDecks; }
+int Shell::GetNumCardDecks() {
+    return kNumCardDecks;
+}
 
 int32_t Shell::GetCardDeck(int index) {
     if (index < 0 || index >= kNumCardDecks) {
@@ -120,7 +130,9 @@ int Shell::GetCardDeckIndex(int32_t deck) {
     return 0;
 }
 
-int Shell::GetNumBackgrounds() { return kNumBackgrounds; }
+int Shell::GetNumBackgrounds() {
+    return kNumBackgrounds;
+}
 
 int32_t Shell::GetBackground(int index) {
     if (index < 0 || index >= kNumBackgrounds) return -1;
@@ -140,7 +152,9 @@ int Shell::GetBackgroundIndex(int32_t picture) {
     return 0;
 }
 
-int32_t Shell::PickRandomBackground() { return GetBackground(RandomNumber(GetNumBackgrounds())); }
+int32_t Shell::PickRandomBackground() {
+    return GetBackground(RandomNumber(GetNumBackgrounds()));
+}
 
 const char* Shell::GetBackgroundName(int32_t picture) {
     if (picture < kFirstBackground || picture >= kFirstBackground + kNumBackgrounds) {
@@ -158,8 +172,12 @@ int32_t Shell::GetBackgroundPreview(int32_t picture) {
     return picture + kPreviewOffset;
 }
 
-int Shell::GetNumberOfShellPictures() { return kNumShellPictures; }
-int Shell::GetNumberOfProductPictures() { return kNumProductPictures; }
+int Shell::GetNumberOfShellPictures() {
+    return kNumShellPictures;
+}
+int Shell::GetNumberOfProductPictures() {
+    return kNumProductPictures;
+}
 
 void Shell::GetHumanPictureRecord(HumanPictureRecord* record, int index) {
     if (!record) return;

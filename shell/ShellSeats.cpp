@@ -22,14 +22,18 @@ namespace {
 
 // The message numbers of the characters' names, by id.
 constexpr int32_t kCharacterNames[NUM_AI_CHARACTER_RECORDS] = {
-    2200022, 2200025, 2200028, 2200004, 2200031, 2200034, 2200013, 2200037, 2200040, 2200007, 2200019, 2200010, 2200016,
-    2200043, 2200046, 2200048, 2200051, 2200054, 2200056, 2200059, 2200062, 2200001, 2200002, 2200003, 2200065,
+    2200022, 2200025, 2200028, 2200004, 2200031, 2200034, 2200013, 2200037, 2200040,
+    2200007, 2200019, 2200010, 2200016, 2200043, 2200046, 2200048, 2200051, 2200054,
+    2200056, 2200059, 2200062, 2200001, 2200002, 2200003, 2200065,
 };
 
-#define IDLE(base, off, name) {(base) + (off), 2, name}
-#define BJ_GESTURES(base)                                                                                   \
-    {(base) + 80, 1, "BJ_HIT"}, {(base) + 82, 1, "BJ_STAND"}, {(base) + 84, 1, "BJ_DOUBLE"},              \
-        {(base) + 86, 1, "BJ_SPLIT"}, {(base) + 88, 1, "BJ_SURRENDER"}, {(base) + 90, 1, "BJ_PASS"}
+#define IDLE(base, off, name)                                                                                \
+    { (base) + (off), 2, name }
+#define BJ_GESTURES(base)                                                                                    \
+    {(base) + 80, 1, "BJ_HIT"}, {(base) + 82, 1, "BJ_STAND"}, {(base) + 84, 1, "BJ_DOUBLE"},                 \
+        {(base) + 86, 1, "BJ_SPLIT"}, {(base) + 88, 1, "BJ_SURRENDER"}, {                                    \
+        (base) + 90, 1, "BJ_PASS"                                                                            \
+    }
 
 // The computer characters. The casino seats 13 to 20; the others follow the
 // same layout with plain seated pictures.
@@ -68,8 +72,8 @@ const AICharacterRecord kCharacters[] = {
      1,
      2201600,
      11,
-     {IDLE(2201600, 10, "CHIN"), IDLE(2201600, 20, "SHAKE"), IDLE(2201600, 30, "NECK"), IDLE(2201600, 40, "YAWN"),
-      IDLE(2201600, 50, "COFFEE"), BJ_GESTURES(2201600)}},
+     {IDLE(2201600, 10, "CHIN"), IDLE(2201600, 20, "SHAKE"), IDLE(2201600, 30, "NECK"),
+      IDLE(2201600, 40, "YAWN"), IDLE(2201600, 50, "COFFEE"), BJ_GESTURES(2201600)}},
     {16,
      "Kelly",
      1,
@@ -98,8 +102,9 @@ const AICharacterRecord kCharacters[] = {
      1,
      2202000,
      12,
-     {IDLE(2202000, 10, "LOOK"), IDLE(2202000, 20, "REST"), IDLE(2202000, 30, "MAKEUP"), IDLE(2202000, 40, "YAWN"),
-      IDLE(2202000, 50, "NAILS"), IDLE(2202000, 60, "KISS_WINK"), BJ_GESTURES(2202000)}},
+     {IDLE(2202000, 10, "LOOK"), IDLE(2202000, 20, "REST"), IDLE(2202000, 30, "MAKEUP"),
+      IDLE(2202000, 40, "YAWN"), IDLE(2202000, 50, "NAILS"), IDLE(2202000, 60, "KISS_WINK"),
+      BJ_GESTURES(2202000)}},
     {20,
      "Yvonne",
      1,
@@ -127,7 +132,9 @@ void CopyCut(char* out, size_t size, const char* text) {
 
 } // namespace
 
-const AICharacterRecord* GetAICharacterTable() { return kCharacters; }
+const AICharacterRecord* GetAICharacterTable() {
+    return kCharacters;
+}
 
 Player* Shell::GetSeatPlayer(int seat) {
     if (!m_ppSeats || seat < 0 || seat >= m_iNumSeats) return nullptr;
@@ -177,11 +184,14 @@ Character* Shell::GetSeatCharacter(int seat) {
 
 bool Shell::FindSeatOfAICharacter(int id) {
     for (int i = 0; i < m_iNumSeats; ++i)
-        if (m_ppSeats[i] && m_ppSeats[i]->IsComputer() && m_ppSeats[i]->GetCharacterNumber() == id) return true;
+        if (m_ppSeats[i] && m_ppSeats[i]->IsComputer() && m_ppSeats[i]->GetCharacterNumber() == id)
+            return true;
     return false;
 }
 
-bool Shell::IsNamedPlayerSeated(const char* name) { return FindNamedPlayerSeat(name) != -1; }
+bool Shell::IsNamedPlayerSeated(const char* name) {
+    return FindNamedPlayerSeat(name) != -1;
+}
 
 int Shell::FindNamedPlayerSeat(const char* name) {
     if (!name) return -1;
@@ -190,7 +200,9 @@ int Shell::FindNamedPlayerSeat(const char* name) {
     return -1;
 }
 
-bool Shell::IsPlayerNameSeated(const Player* player) { return player && IsNamedPlayerSeated(player->GetName()); }
+bool Shell::IsPlayerNameSeated(const Player* player) {
+    return player && IsNamedPlayerSeated(player->GetName());
+}
 
 int Shell::PickRandomAISeat() {
     if (CountSeatedPlayers() == CountHumanPlayers()) return -1;
@@ -221,7 +233,9 @@ int32_t Shell::GetCharacterViewBase(int id, bool leftOfCentre) {
     return r.iViewBase + (r.iRightSideViews == 1 && !leftOfCentre ? 1 : 0);
 }
 
-int Shell::GetCharacterAltFlag(int id) { return kCharacters[FindAICharacterIndex(id)].iRightSideViews; }
+int Shell::GetCharacterAltFlag(int id) {
+    return kCharacters[FindAICharacterIndex(id)].iRightSideViews;
+}
 
 const char* Shell::GetCharacterName(int character) {
     if (character < 0 || character >= NUM_AI_CHARACTER_RECORDS) return "";
@@ -255,7 +269,9 @@ bool Shell::FindProfileByPlayerName(const char* name, char* path, int size) {
     return false;
 }
 
-Player* Shell::GetLoggedInPlayer() { return GetSeatPlayer(0); }
+Player* Shell::GetLoggedInPlayer() {
+    return GetSeatPlayer(0);
+}
 
 Player* Shell::LoggedInForRead() {
     Player* p = GetLoggedInPlayer();
@@ -306,10 +322,14 @@ int Shell::GetDelayValue(int kind) {
     Player* p = GetLoggedInPlayer();
     int v = p ? p->GetGameSettings()->ucSpeed : 0;
     switch (kind) {
-    case 1: return v > 4 ? 1 : 0;
-    case 2: return v * 10;
-    case 3: return std::max(v * 15, 45);
-    default: return v;
+    case 1:
+        return v > 4 ? 1 : 0;
+    case 2:
+        return v * 10;
+    case 3:
+        return std::max(v * 15, 45);
+    default:
+        return v;
     }
 }
 
@@ -327,7 +347,8 @@ void Shell::GetPlayerCountLimits(int game, int32_t* limits, int option) {
         limits[LIMIT_SEATS_TO_FILL] = 4;
         return;
     }
-    if (Player* p = LoggedInForRead()) limits[LIMIT_SEATS_TO_FILL] = p->GetGameSettings()->aucPlayerCount[game];
+    if (Player* p = LoggedInForRead())
+        limits[LIMIT_SEATS_TO_FILL] = p->GetGameSettings()->aucPlayerCount[game];
     RoomInterface* ri = game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
     if (ri) ri->GetDefaultOptions(limits, option);
     if (limits[LIMIT_SEATS_TO_FILL] < limits[LIMIT_MIN_PLAYERS]) {
@@ -412,7 +433,8 @@ void Shell::ReleaseTemporaryPlayers() {
     for (int i = 0; i < m_iNumSeats; ++i) {
         if (m_ppSeats[i] && !m_ppSeats[i]->IsEmpty()) continue;
         int j = i + 1;
-        while (j < m_iNumSeats && (!m_ppSeats[j] || m_ppSeats[j]->IsEmpty())) ++j;
+        while (j < m_iNumSeats && (!m_ppSeats[j] || m_ppSeats[j]->IsEmpty()))
+            ++j;
         if (j >= m_iNumSeats) break;
         std::swap(m_ppSeats[i], m_ppSeats[j]);
         if (m_ppSeats[i]) m_ppSeats[i]->SetSeat(i);

@@ -13,7 +13,8 @@ constexpr int32_t kFacePicture = 3200243;
 constexpr int32_t kOkButtonPicture = 3200229;
 } // namespace
 
-StandInDialog::StandInDialog(const char* name, Closer closer) : zelDialogBox(true, nullptr), m_pCloser(closer) {
+StandInDialog::StandInDialog(const char* name, Closer closer)
+    : zelDialogBox(true, nullptr), m_pCloser(closer) {
     strncpy(m_szName, name ? name : "", sizeof m_szName - 1);
 }
 
@@ -28,7 +29,9 @@ void StandInDialog::Build() {
     Center(0, 0);
 }
 
-void StandInDialog::Show() { Open(); }
+void StandInDialog::Show() {
+    Open();
+}
 
 void StandInDialog::OnButton(int32_t) {
     // The closer disposes of this dialog: nothing of it may be touched afterwards.
@@ -39,7 +42,9 @@ EnvironmentDialog::EnvironmentDialog() : StandInDialog("EnvironmentDialog", &Roo
 
 SettingsDialog::SettingsDialog() : StandInDialog("SettingsDialog", &Room::CloseSettingsDialog) {}
 
-void SettingsDialog::SetPlayerPortrait(const char*, int, int, const char*) { ++m_iPortraitsSet; }
+void SettingsDialog::SetPlayerPortrait(const char*, int, int, const char*) {
+    ++m_iPortraitsSet;
+}
 
 void SettingsDialog::ShowPage(int32_t page) {
     m_iPage = page;
@@ -56,7 +61,9 @@ StatisticsDialog::StatisticsDialog() : StandInDialog("StatisticsDialog", &Room::
 FaceMakerDialog::FaceMakerDialog(FMResourceManager* resources, bool)
     : StandInDialog("FaceMakerDialog", &Room::CloseFaceMaker), m_poResources(resources) {}
 
-FaceMakerDialog::~FaceMakerDialog() { ReleaseResources(); }
+FaceMakerDialog::~FaceMakerDialog() {
+    ReleaseResources();
+}
 
 void FaceMakerDialog::ReleaseResources() {
     delete m_poResources;

@@ -32,7 +32,6 @@ private:
     Closer m_pCloser;
 };
 
-
 class EnvironmentDialog : public StandInDialog {
 public:
     EnvironmentDialog();
@@ -63,7 +62,6 @@ public:
     int32_t m_iPortraitChoice = 0;
     int m_iRefreshes = 0;
 };
-
 
 class GettingStartedDialog : public StandInDialog {
 public:

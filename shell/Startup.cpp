@@ -6,13 +6,13 @@
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Shell.h"
-#include "shell/StartupValues.h"
 #include "shell/ShellUtilities.h"
+#include "shell/SingleInstance.h"
+#include "shell/StartupValues.h"
+#include "shell/UserFiles.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
-#include "shell/SingleInstance.h"
-#include "shell/UserFiles.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
@@ -91,7 +91,8 @@ int FindProgramFolder(const MachineInfo& machine) {
     StartupState& st = GetStartupState();
     st.executablePath = machine.executablePath;
     st.programFolder.clear();
-    if (machine.executablePath.empty() || machine.executablePath.size() >= 260) return STARTUP_MACHINE_PROBLEM;
+    if (machine.executablePath.empty() || machine.executablePath.size() >= 260)
+        return STARTUP_MACHINE_PROBLEM;
     st.programFolder = fs::path(machine.executablePath).parent_path().string() + "/";
     return STARTUP_OK;
 }
@@ -214,7 +215,8 @@ bool CheckSystem(const MachineInfo& machine) {
         fprintf(stderr, "%s: %s\n", title, text);
         ShowMessage(text, title, ZMB_OK | ZMB_ICONERROR | ZMB_TASKMODAL);
         return false;
-    default: return true;
+    default:
+        return true;
     }
 }
 

@@ -43,7 +43,7 @@ struct StartupOptions {
     std::filesystem::path userFolder;           // empty: the user's data folder
     std::filesystem::path runtimeFolder;        // empty: $XDG_RUNTIME_DIR, else the user folder
     std::vector<std::filesystem::path> dataFolders;
-    std::function<MachineInfo()> probeMachine;  // empty: ProbeMachine
+    std::function<MachineInfo()> probeMachine; // empty: ProbeMachine
     // Called after every pass of the main loop.
     std::function<void()> onPass;
     // Told each step of the start-up and the shutdown, by name, in order.

@@ -28,7 +28,9 @@ fs::path DefaultUserFolder() {
 } // namespace
 
 // Swapped in, so that an empty folder gives the old one's memory back.
-void SetUserFolder(const fs::path& folder) { fs::path(folder).swap(UserFolder()); }
+void SetUserFolder(const fs::path& folder) {
+    fs::path(folder).swap(UserFolder());
+}
 
 fs::path GetUserFolder() {
     // A folder set here (by a test) first, then the start-up's.

@@ -154,14 +154,15 @@ public:
     // Texts, rects, group boxes, buttons, check boxes and radio buttons (their
     // files hold these): each factory takes the caller's object or makes one,
     // lists it, gives it this plane, sets it up and shows it.
-    zelText* AddText(zelText* text, int32_t id, const char* string, int32_t font, int32_t width, int32_t height,
-                     int32_t x, int32_t y, int32_t priority, uint32_t justification, int32_t lineHeight);
+    zelText* AddText(zelText* text, int32_t id, const char* string, int32_t font, int32_t width,
+                     int32_t height, int32_t x, int32_t y, int32_t priority, uint32_t justification,
+                     int32_t lineHeight);
     zelText* FindText(int32_t id) const;
     void DeleteText(zelText* text, int32_t id);
     void SetText(int32_t id, const char* string);
     zelRect* AddRect(zelRect* rect, int32_t id, int32_t width, int32_t height, int32_t x, int32_t y,
-                     int32_t priority, uint8_t frameRed, uint8_t frameGreen, uint8_t frameBlue, uint8_t fillRed,
-                     uint8_t fillGreen, uint8_t fillBlue);
+                     int32_t priority, uint8_t frameRed, uint8_t frameGreen, uint8_t frameBlue,
+                     uint8_t fillRed, uint8_t fillGreen, uint8_t fillBlue);
     zelRect* FindRect(int32_t id) const;
     void DeleteRect(zelRect* rect, int32_t id);
     zelGroupBox* AddGroupBox(zelGroupBox* box, int32_t id, const char* caption, int32_t font, int32_t width,
@@ -170,9 +171,9 @@ public:
                              uint8_t darkBlue, bool opaqueCaption);
     zelGroupBox* FindGroupBox(int32_t id) const;
     void DeleteGroupBox(zelGroupBox* box, int32_t id);
-    zelButton* AddButton(zelButton* button, int32_t id, int32_t viewNumber, int32_t x, int32_t y, int32_t priority,
-                         const char* label, int32_t font, int32_t pressedFont, int32_t disabledFont,
-                         int32_t hoverFont, int32_t hotkey);
+    zelButton* AddButton(zelButton* button, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
+                         int32_t priority, const char* label, int32_t font, int32_t pressedFont,
+                         int32_t disabledFont, int32_t hoverFont, int32_t hotkey);
     zelButton* FindButton(int32_t id) const;
     void DeleteButton(zelButton* button, int32_t id);
     zelCheckBox* AddCheckBox(zelCheckBox* box, int32_t id, int32_t viewNumber, int32_t x, int32_t y,
@@ -181,9 +182,10 @@ public:
     zelCheckBox* FindCheckBox(int32_t id) const;
     void DeleteCheckBox(zelCheckBox* box, int32_t id);
     zelRadioButtonGroup* AddRadioButton(zelRadioButton* button, zelRadioButtonGroup* group, int32_t buttonId,
-                                        int32_t groupId, int32_t viewNumber, int32_t x, int32_t y, int32_t priority,
-                                        const char* label, int32_t font, int32_t pressedFont, int32_t disabledFont,
-                                        int32_t hoverFont, int32_t labelX, int32_t labelY);
+                                        int32_t groupId, int32_t viewNumber, int32_t x, int32_t y,
+                                        int32_t priority, const char* label, int32_t font,
+                                        int32_t pressedFont, int32_t disabledFont, int32_t hoverFont,
+                                        int32_t labelX, int32_t labelY);
     zelRadioButtonGroup* FindRadioButtonGroup(int32_t id) const;
     zelRadioButton* FindRadioButton(int32_t buttonId, int32_t groupId) const;
     void DeleteRadioButtonGroup(zelRadioButtonGroup* group, int32_t id);

@@ -10,8 +10,8 @@
 #include "shell/UserFiles.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/ImaAdpcm.h"
-#include "zellib/platform/MoviePlayer.h"
 #include "zellib/platform/IniFile.h"
+#include "zellib/platform/MoviePlayer.h"
 #include "zellib/platform/PRF.h"
 #include "zellib/platform/Resource.h"
 #include "zellib/platform/RiffWave.h"
@@ -399,7 +399,8 @@ std::vector<Bytes> MovieSeeds() {
         for (int f = 0; f < 2; ++f) {
             Image im(4, 3);
             for (int y = 0; y < 3; ++y)
-                for (int x = 0; x < 4; ++x) im.Set(x, y, 40 * x, 60 * y + f * 50, 90, 255);
+                for (int x = 0; x < 4; ++x)
+                    im.Set(x, y, 40 * x, 60 * y + f * 50, 90, 255);
             frames.push_back(im);
         }
         std::vector<std::tuple<uint32_t, int32_t, Bytes, std::string>> items = {

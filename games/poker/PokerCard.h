@@ -77,7 +77,9 @@ inline constexpr PokerValue AceHighValue{14};
 
 // The evaluations walk the ordinary suits spades, hearts, diamonds, clubs; this
 // is the index of a suit byte in that order (0 .. 3), valid for the four only.
-constexpr int PokerSuitIndex(uint8_t ucSuit) { return 4 - (ucSuit >> 4); }
+constexpr int PokerSuitIndex(uint8_t ucSuit) {
+    return 4 - (ucSuit >> 4);
+}
 inline constexpr PokerSuit PokerSuitsInOrder[4] = {SpadesSuit, HeartsSuit, DiamondsSuit, ClubsSuit};
 
 class PokerCard {
@@ -97,7 +99,9 @@ public:
     bool operator!=(const PokerCard& pcRHS) const { return !(*this == pcRHS); }
 
     // Neither nibble is 0xF.
-    constexpr bool IsValid() const { return (ucSuitAndRank & 0x0Fu) != 0x0Fu && (ucSuitAndRank & 0xF0u) != 0xF0u; }
+    constexpr bool IsValid() const {
+        return (ucSuitAndRank & 0x0Fu) != 0x0Fu && (ucSuitAndRank & 0xF0u) != 0xF0u;
+    }
     // The stored byte, unchecked; the evaluations work on it directly.
     constexpr uint8_t GetByte() const { return ucSuitAndRank; }
     static constexpr PokerCard FromByte(uint8_t uc) {

@@ -17,17 +17,23 @@ void PokerCardBag::Clear() {
 
 uint16_t& PokerCardBag::GetSuitMask(PokerCard pc) {
     switch (pc.ucSuitAndRank & 0xF0u) {
-    case 0x40: return usSpades;
-    case 0x30: return usHearts;
-    case 0x20: return usDiamonds;
-    case 0x10: return usClubs;
+    case 0x40:
+        return usSpades;
+    case 0x30:
+        return usHearts;
+    case 0x20:
+        return usDiamonds;
+    case 0x10:
+        return usClubs;
     }
     ZEL_ASSERT_EXPR("(pc.GetSuit() == SpadesSuit) || (pc.GetSuit() == HeartsSuit) || (pc.GetSuit() == "
                     "DiamondsSuit) || (pc.GetSuit() == ClubsSuit)");
     return usClubs;
 }
 
-const uint16_t& PokerCardBag::GetSuitMask(PokerCard pc) const { return const_cast<PokerCardBag*>(this)->GetSuitMask(pc); }
+const uint16_t& PokerCardBag::GetSuitMask(PokerCard pc) const {
+    return const_cast<PokerCardBag*>(this)->GetSuitMask(pc);
+}
 
 void PokerCardBag::AddCard(PokerCard pc) {
     ZEL_ASSERT(usSpades != 0xFFFFu);
@@ -46,7 +52,8 @@ void PokerCardBag::AddCard(PokerCard pc) {
 
 void PokerCardBag::AddHand(const PokerHand& ph) {
     ZEL_ASSERT(usSpades != 0xFFFFu);
-    for (short i = 0; i < ph.Size(); ++i) AddCard(ph.GetCard(i));
+    for (short i = 0; i < ph.Size(); ++i)
+        AddCard(ph.GetCard(i));
 }
 
 void PokerCardBag::RemoveCard(PokerCard pc) {
@@ -65,7 +72,8 @@ void PokerCardBag::RemoveCard(PokerCard pc) {
 
 void PokerCardBag::RemoveHand(const PokerHand& ph) {
     ZEL_ASSERT(usSpades != 0xFFFFu);
-    for (short i = 0; i < ph.Size(); ++i) RemoveCard(ph.GetCard(i));
+    for (short i = 0; i < ph.Size(); ++i)
+        RemoveCard(ph.GetCard(i));
 }
 
 bool PokerCardBag::ContainsCard(PokerCard pc) const {
@@ -121,13 +129,15 @@ int PokerCardBag::GetCardsInOrder(uint8_t* pucOut, int nMax) const {
         for (uint16_t m = masks[s] & 0x1FFFu; m && n < nMax; m &= uint16_t(m - 1))
             pucOut[n++] = uint8_t(suit | std::countr_zero(m));
     }
-    for (int i = 0; i < ucBugs && n < nMax; ++i) pucOut[n++] = PokerBugByte;
-    for (int i = 0; i < ucWilds && n < nMax; ++i) pucOut[n++] = PokerWildByte;
+    for (int i = 0; i < ucBugs && n < nMax; ++i)
+        pucOut[n++] = PokerBugByte;
+    for (int i = 0; i < ucWilds && n < nMax; ++i)
+        pucOut[n++] = PokerWildByte;
     return n;
 }
 
 int PokerCardBag::CountCards() const {
     return std::popcount(unsigned(usSpades & 0x1FFFu)) + std::popcount(unsigned(usHearts & 0x1FFFu)) +
-           std::popcount(unsigned(usDiamonds & 0x1FFFu)) + std::popcount(unsigned(usClubs & 0x1FFFu)) + ucBugs +
-           ucWilds;
+           std::popcount(unsigned(usDiamonds & 0x1FFFu)) + std::popcount(unsigned(usClubs & 0x1FFFu)) +
+           ucBugs + ucWilds;
 }

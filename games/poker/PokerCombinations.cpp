@@ -17,17 +17,21 @@ PokerCombinations::PokerCombinations(int32_t lObjectsAvailableIn, int32_t lGetHo
         ZEL_ASSERT(plIndices);
     }
     if (plIndices) {
-        for (int32_t i = 0; i < lGetHowMany; ++i) plIndices[i] = 0;
+        for (int32_t i = 0; i < lGetHowMany; ++i)
+            plIndices[i] = 0;
         plIndices[0] = -1;
     }
 }
 
-PokerCombinations::~PokerCombinations() { delete[] plIndices; }
+PokerCombinations::~PokerCombinations() {
+    delete[] plIndices;
+}
 
 bool PokerCombinations::Next() {
     if (!plIndices) return false;
     if (plIndices[0] == -1) {
-        for (int32_t i = 0; i < lGetHowMany; ++i) plIndices[i] = i;
+        for (int32_t i = 0; i < lGetHowMany; ++i)
+            plIndices[i] = i;
         return true;
     }
     int32_t lPos = lGetHowMany - 1;
@@ -51,6 +55,7 @@ int32_t PokerCombinations::GetIndex(int32_t lIndex) const {
         return 0;
     }
     ZEL_ASSERT(plIndices[0] != -1L);
-    if (!POKER_ASSERT(lIndex >= 0, "lIndex>=0") || !POKER_ASSERT(lIndex < lGetHowMany, "lIndex<lGetHowMany")) return 0;
+    if (!POKER_ASSERT(lIndex >= 0, "lIndex>=0") || !POKER_ASSERT(lIndex < lGetHowMany, "lIndex<lGetHowMany"))
+        return 0;
     return plIndices[lIndex];
 }

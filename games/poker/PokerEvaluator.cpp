@@ -9,7 +9,9 @@ namespace PokerEvaluator {
 namespace {
 
 // Rank of a value: 1 and 14 are both the ace.
-constexpr int RankOf(int v) { return (v == 1 || v == 14) ? 12 : v - 2; }
+constexpr int RankOf(int v) {
+    return (v == 1 || v == 14) ? 12 : v - 2;
+}
 
 // Flush value of one suit with F fillers (wild cards and bugs): the top four
 // take a filler where the suit's card is missing, the fifth must be held.
@@ -106,7 +108,8 @@ uint32_t High(const PokerCardMasks& pm) {
     const int suitCount[4] = {Pop(m[0]), Pop(m[1]), Pop(m[2]), Pop(m[3])};
     if (n >= 5) {
         straightTop = StraightTopWithFillers(R, F);
-        for (int i = 0; i < 4; ++i) flush |= suitCount[i] + F >= 5;
+        for (int i = 0; i < 4; ++i)
+            flush |= suitCount[i] + F >= 5;
         if (flush && straightTop) {
             int best = 0;
             for (int i = 0; i < 4; ++i)
@@ -123,7 +126,8 @@ uint32_t High(const PokerCardMasks& pm) {
     if (most + W == 3 && second >= 2) {
         int p = secondR;
         if (second != 2) {
-            uint32_t twoOrMore = (byCount[2] | byCount[3] | byCount[4] | (aceCount >= 2 ? kAce : 0u)) & ~mostBit;
+            uint32_t twoOrMore =
+                (byCount[2] | byCount[3] | byCount[4] | (aceCount >= 2 ? kAce : 0u)) & ~mostBit;
             p = HighBit(twoOrMore);
         }
         return MakeKey(FullHouse, mostR + 2, p + 2);
@@ -296,7 +300,8 @@ private:
     int LowestFree(const int* vals, int count, int from = -1) const {
         for (int v = from < 0 ? lowest : from; v <= 14; ++v) {
             bool taken = false;
-            for (int i = 0; i < count; ++i) taken |= vals[i] == v;
+            for (int i = 0; i < count; ++i)
+                taken |= vals[i] == v;
             if (!taken) return v;
         }
         return 0;
@@ -321,8 +326,10 @@ private:
 // middle values looked up among all natural cards, at most one of them missing.
 uint32_t RulesValuation::TigerOrDog(bool dog, bool big, int suit, PokerCategory cat) const {
     int H, L;
-    if (dog) H = big ? 14 : 7, L = big ? 9 : 2;
-    else H = big ? 13 : 8, L = big ? 8 : 3;
+    if (dog)
+        H = big ? 14 : 7, L = big ? 9 : 2;
+    else
+        H = big ? 13 : 8, L = big ? 8 : 3;
     int fill = F;
     auto present = [&](int v) {
         if (suit >= 0) {
@@ -382,12 +389,14 @@ uint32_t RulesValuation::LowWildNoPair(int* vals, int count) {
     }
     auto highestTaken = [&] {
         int t = 0;
-        for (int i = 0; i < nt; ++i) t = std::max(t, taken[i]);
+        for (int i = 0; i < nt; ++i)
+            t = std::max(t, taken[i]);
         return t;
     };
     auto lowestTaken = [&] {
         int t = 15;
-        for (int i = 0; i < nt; ++i) t = std::min(t, taken[i]);
+        for (int i = 0; i < nt; ++i)
+            t = std::min(t, taken[i]);
         return t;
     };
     auto move = [&](int from, int to) {
@@ -421,7 +430,8 @@ uint32_t RulesValuation::LowWildNoPair(int* vals, int count) {
             }
         } else if (tp == 7) {
             bool twoIsWild = false;
-            for (int i = 0; i < nw; ++i) twoIsWild |= wild[i] == 2;
+            for (int i = 0; i < nw; ++i)
+                twoIsWild |= wild[i] == 2;
             if (twoIsWild) {
                 move(2, LowestFree(taken, nt, 3));
             } else if (int w = highestWildAtOrBelow(7)) {
@@ -430,7 +440,8 @@ uint32_t RulesValuation::LowWildNoPair(int* vals, int count) {
         }
     }
     std::sort(taken, taken + nt, [](int a, int b) { return a > b; });
-    for (int i = 0; i < 5; ++i) vals[i] = i < nt ? taken[i] : 0;
+    for (int i = 0; i < 5; ++i)
+        vals[i] = i < nt ? taken[i] : 0;
     return 0;
 }
 
@@ -458,14 +469,18 @@ uint32_t RulesValuation::Run() {
                 int v = t - k;
                 if (cnt[v] > 0) continue;
                 if (!high && (v == 14 || v == 1) && B > 0) continue;
-                if (fill > 0) --fill;
-                else ok = false;
+                if (fill > 0)
+                    --fill;
+                else
+                    ok = false;
             }
             if (ok) straightTop = t;
         }
-        for (int si = 0; si < 4; ++si) hasFlush |= suitCnt[si] + F >= 5;
+        for (int si = 0; si < 4; ++si)
+            hasFlush |= suitCnt[si] + F >= 5;
         if (!hasFlush && FF)
-            for (int si = 0; si < 4; ++si) hasFour |= suitCnt[si] + F == 4;
+            for (int si = 0; si < 4; ++si)
+                hasFour |= suitCnt[si] + F == 4;
         if (hasFlush && T)
             if (uint32_t k = TigersAndDogsInSuits(false, TigerFlush)) return k;
         if (hasFlush && D)
@@ -480,8 +495,10 @@ uint32_t RulesValuation::Run() {
                     bool ok = true;
                     for (int k = 0; k < 5 && ok; ++k) {
                         if (SuitHolds(si, t - k)) continue;
-                        if (fill > 0) --fill;
-                        else ok = false;
+                        if (fill > 0)
+                            --fill;
+                        else
+                            ok = false;
                     }
                     if (ok) {
                         best = std::max(best, t);
@@ -635,7 +652,8 @@ uint32_t RulesValuation::Run() {
     if (most + G == 2) {
         Use(mostV);
         int k[3] = {0, 0, 0};
-        for (int i = 0; i < 3; ++i) k[i] = n >= 3 + i ? NextHighest() : 0;
+        for (int i = 0; i < 3; ++i)
+            k[i] = n >= 3 + i ? NextHighest() : 0;
         if (!high && W > 0) {
             int wl = W;
             for (int i = 0; i < 3 && wl > 0; ++i) {
@@ -655,7 +673,8 @@ uint32_t RulesValuation::Run() {
     // No pair; here a bug stands only for the value 1.
     int v[5] = {mostV, 0, 0, 0, 0};
     Use(mostV);
-    for (int i = 1; i < 5; ++i) v[i] = n >= 1 + i ? NextHighest(false) : 0;
+    for (int i = 1; i < 5; ++i)
+        v[i] = n >= 1 + i ? NextHighest(false) : 0;
     if (!high && W > 0) LowWildNoPair(v, 5);
     POKER_ASSERT((n < 5) || (v[4] != 0), "(shSize < 5) || (ucKicker4 != EmptyValue.ucValue)");
     POKER_ASSERT((n < 4) || (v[3] != 0), "(shSize < 4) || (ucKicker3 != EmptyValue.ucValue)");
@@ -663,19 +682,24 @@ uint32_t RulesValuation::Run() {
     POKER_ASSERT((n < 2) || (v[1] != 0), "(shSize < 2) || (ucKicker1 != EmptyValue.ucValue)");
     POKER_ASSERT((n < 1) || (v[0] != 0), "(shSize < 1) || (ucMostHighIndex != EmptyValue.ucValue)");
     if (n >= 5) {
-        POKER_ASSERT(!SF || (v[0] != (v[1] + 1)) || (v[1] != (v[2] + 1)) || (v[2] != (v[3] + 1)) ||
-                         (v[3] != (v[4] + 1)),
-                     "(shSize < 5) || !bAllowStraightsAndFlushes || (ucMostHighIndex != (ucKicker1 + 1)) || "
-                     "(ucKicker1 != (ucKicker2 + 1)) || (ucKicker2 != (ucKicker3 + 1)) || (ucKicker3 != (ucKicker4 "
-                     "+ 1))");
-        POKER_ASSERT(!D || (v[0] != 14) || (v[4] != 9), "(shSize < 5) || !bAllowDogs || (ucMostHighIndex != "
-                                                        "AceHighValue.ucValue) || (ucKicker4 != NineValue.ucValue)");
-        POKER_ASSERT(!D || (v[0] != 7) || (v[4] != 2), "(shSize < 5) || !bAllowDogs || (ucMostHighIndex != "
-                                                       "SevenValue.ucValue) || (ucKicker4 != TwoValue.ucValue)");
-        POKER_ASSERT(!T || (v[0] != 13) || (v[4] != 8), "(shSize < 5) || !bAllowTigers || (ucMostHighIndex != "
-                                                        "KingValue.ucValue) || (ucKicker4 != EightValue.ucValue)");
-        POKER_ASSERT(!T || (v[0] != 8) || (v[4] != 3), "(shSize < 5) || !bAllowTigers || (ucMostHighIndex != "
-                                                       "EightValue.ucValue) || (ucKicker4 != ThreeValue.ucValue)");
+        POKER_ASSERT(
+            !SF || (v[0] != (v[1] + 1)) || (v[1] != (v[2] + 1)) || (v[2] != (v[3] + 1)) ||
+                (v[3] != (v[4] + 1)),
+            "(shSize < 5) || !bAllowStraightsAndFlushes || (ucMostHighIndex != (ucKicker1 + 1)) || "
+            "(ucKicker1 != (ucKicker2 + 1)) || (ucKicker2 != (ucKicker3 + 1)) || (ucKicker3 != (ucKicker4 "
+            "+ 1))");
+        POKER_ASSERT(!D || (v[0] != 14) || (v[4] != 9),
+                     "(shSize < 5) || !bAllowDogs || (ucMostHighIndex != "
+                     "AceHighValue.ucValue) || (ucKicker4 != NineValue.ucValue)");
+        POKER_ASSERT(!D || (v[0] != 7) || (v[4] != 2),
+                     "(shSize < 5) || !bAllowDogs || (ucMostHighIndex != "
+                     "SevenValue.ucValue) || (ucKicker4 != TwoValue.ucValue)");
+        POKER_ASSERT(!T || (v[0] != 13) || (v[4] != 8),
+                     "(shSize < 5) || !bAllowTigers || (ucMostHighIndex != "
+                     "KingValue.ucValue) || (ucKicker4 != EightValue.ucValue)");
+        POKER_ASSERT(!T || (v[0] != 8) || (v[4] != 3),
+                     "(shSize < 5) || !bAllowTigers || (ucMostHighIndex != "
+                     "EightValue.ucValue) || (ucKicker4 != ThreeValue.ucValue)");
     }
     return MakeKey(NoPair, v[0], v[1], v[2], v[3], v[4]);
 }
@@ -691,14 +715,17 @@ uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f) {
         uint8_t sel[5];
         int idx[5] = {0, 1, 2, 3, 4};
         for (;;) {
-            for (int i = 0; i < 5; ++i) sel[i] = puc[idx[i]];
+            for (int i = 0; i < 5; ++i)
+                sel[i] = puc[idx[i]];
             uint32_t k = Rules(sel, 5, f);
             if (k < best) best = k;
             int pos = 4;
-            while (pos >= 0 && idx[pos] == n - 5 + pos) --pos;
+            while (pos >= 0 && idx[pos] == n - 5 + pos)
+                --pos;
             if (pos < 0) break;
             ++idx[pos];
-            for (int i = pos + 1; i < 5; ++i) idx[i] = idx[i - 1] + 1;
+            for (int i = pos + 1; i < 5; ++i)
+                idx[i] = idx[i - 1] + 1;
         }
         return best;
     }
@@ -735,13 +762,14 @@ uint32_t HighOf(const uint8_t* puc, int n) {
         }
     }
     if (odd || dup) return Rules(puc, n, StandardHighFlags);
-    const uint32_t c = uint32_t(all) & 0x1FFFu, d = uint32_t(all >> 16) & 0x1FFFu, h = uint32_t(all >> 32) & 0x1FFFu,
-                   s = uint32_t(all >> 48) & 0x1FFFu;
+    const uint32_t c = uint32_t(all) & 0x1FFFu, d = uint32_t(all >> 16) & 0x1FFFu,
+                   h = uint32_t(all >> 32) & 0x1FFFu, s = uint32_t(all >> 48) & 0x1FFFu;
     if (bugs == 0 && wilds == 0)
         return HighNatural(s, h, d, c, int(counts >> 48 & 0xFFFF), int(counts >> 32 & 0xFFFF),
                            int(counts >> 16 & 0xFFFF), int(counts & 0xFFFF));
     PokerCardMasks pm;
-    pm.ausSuit[0] = uint16_t(s), pm.ausSuit[1] = uint16_t(h), pm.ausSuit[2] = uint16_t(d), pm.ausSuit[3] = uint16_t(c);
+    pm.ausSuit[0] = uint16_t(s), pm.ausSuit[1] = uint16_t(h), pm.ausSuit[2] = uint16_t(d),
+    pm.ausSuit[3] = uint16_t(c);
     pm.ucBugs = uint8_t(bugs), pm.ucWilds = uint8_t(wilds);
     pm.shCount = int16_t(n);
     return High(pm);
@@ -776,7 +804,8 @@ uint32_t Evaluate(const uint8_t* puc, int n, const PokerEvalFlags& f) {
 uint32_t AceToFiveLowQuick(const uint8_t* puc, int n) {
     static constexpr uint8_t lowValue[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 1, 13, 1};
     uint32_t m = 0;
-    for (int i = 0; i < n; ++i) m |= 1u << lowValue[puc[i] & 0x0F];
+    for (int i = 0; i < n; ++i)
+        m |= 1u << lowValue[puc[i] & 0x0F];
     if (Pop(m) >= 5) {
         int v[5];
         for (int i = 0; i < 5; ++i) {

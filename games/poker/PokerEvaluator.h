@@ -25,7 +25,7 @@ struct PokerCardMasks {
     uint16_t ausSuit[4] = {0, 0, 0, 0};
     uint8_t ucWilds = 0;
     uint8_t ucBugs = 0;
-    int16_t shCount = 0; // every card, wild cards and bugs included
+    int16_t shCount = 0;     // every card, wild cards and bugs included
     bool bIrregular = false; // an ordinary card twice, or a card that is not valid
 
     void Add(uint8_t uc) {
@@ -55,9 +55,13 @@ inline constexpr uint32_t kLowestHighKey = MakeKey(NoPair, 0);
 inline constexpr uint32_t kWorstKey = MakeKey(FiveOfAKind, 14);
 inline constexpr uint32_t kNoEightLowKey = MakeKey(NoPair, 9); // every hand without an eight-or-better low
 
-inline PokerHandValue ToValue(uint32_t key) { return PokerHandValue::FromRaw(uint8_t(key >> 16), uint16_t(key)); }
+inline PokerHandValue ToValue(uint32_t key) {
+    return PokerHandValue::FromRaw(uint8_t(key >> 16), uint16_t(key));
+}
 
-constexpr int HighBit(uint32_t x) { return 31 - std::countl_zero(x); }
+constexpr int HighBit(uint32_t x) {
+    return 31 - std::countl_zero(x);
+}
 
 // Bit count without relying on a popcount instruction (the baseline x86-64
 // target has none, and the library call costs more than the evaluation).
@@ -115,7 +119,9 @@ inline uint32_t Kickers(uint32_t m, int k) {
 }
 
 // Value of a flush suit: its five highest ranks.
-inline uint32_t FlushKey(uint32_t m) { return MakeKey(Flush, 0) + (kRankTable.au[m] & 0xFFFFFu); }
+inline uint32_t FlushKey(uint32_t m) {
+    return MakeKey(Flush, 0) + (kRankTable.au[m] & 0xFFFFFu);
+}
 
 // High value (standard high options) of natural cards only, no card twice: the
 // four suit masks and how many cards each holds.

@@ -39,7 +39,9 @@ PokerHand& PokerHand::operator=(const PokerHand& phOther) {
     return *this;
 }
 
-PokerHand::~PokerHand() { FreeCards(); }
+PokerHand::~PokerHand() {
+    FreeCards();
+}
 
 void PokerHand::FreeCards() {
     delete[] ppcCardsInHand;
@@ -83,7 +85,8 @@ void PokerHand::AddCard(PokerCard pcAdd) {
 
 void PokerHand::RemoveCard(PokerCard pcRemove) {
     short nIndex = 0;
-    while (nIndex < shSize && !(ppcCardsInHand[nIndex] == pcRemove)) ++nIndex;
+    while (nIndex < shSize && !(ppcCardsInHand[nIndex] == pcRemove))
+        ++nIndex;
     if (!POKER_ASSERT(nIndex < shSize, "nIndex<shSize")) return;
     if (nIndex != shSize - 1) ppcCardsInHand[nIndex] = ppcCardsInHand[shSize - 1];
     --shSize;
@@ -100,7 +103,8 @@ PokerHand& PokerHand::operator+=(const PokerHand& phOther) {
         PokerHand phCopy(phOther);
         return *this += phCopy;
     }
-    for (short i = 0; i < phOther.shSize; ++i) AddCard(phOther.ppcCardsInHand[i]);
+    for (short i = 0; i < phOther.shSize; ++i)
+        AddCard(phOther.ppcCardsInHand[i]);
     return *this;
 }
 
@@ -184,23 +188,23 @@ bool PokerHand::CountAboveLowValue(short shLimit, short shAllowed) const {
     return n <= shAllowed;
 }
 
-PokerHandValue& PokerHand::Evaluate(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
-                                    bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
-                                    bool bAllowDogs) const {
-    PokerEvalFlags f{bHighValue,        bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
+PokerHandValue& PokerHand::Evaluate(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh,
+                                    bool bAllowAceLow, bool bAllowStraightsAndFlushes, bool bAllowFourFlush,
+                                    bool bAllowTigers, bool bAllowDogs) const {
+    PokerEvalFlags f{bHighValue,      bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
                      bAllowFourFlush, bAllowTigers,  bAllowDogs};
     phv = PokerEvaluator::ToValue(PokerEvaluator::Evaluate(Bytes(), shSize, f));
     return phv;
 }
 
-PokerHand& PokerHand::GetBestFiveCards(PokerHand& phOut, bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
-                                       bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
-                                       bool bAllowDogs) const {
+PokerHand& PokerHand::GetBestFiveCards(PokerHand& phOut, bool bHighValue, bool bAllowAceHigh,
+                                       bool bAllowAceLow, bool bAllowStraightsAndFlushes,
+                                       bool bAllowFourFlush, bool bAllowTigers, bool bAllowDogs) const {
     if (shSize <= 5) {
         phOut = *this;
         return phOut;
     }
-    PokerEvalFlags f{bHighValue,        bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
+    PokerEvalFlags f{bHighValue,      bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
                      bAllowFourFlush, bAllowTigers,  bAllowDogs};
     uint32_t best = bHighValue ? PokerEvaluator::kLowestHighKey : PokerEvaluator::kWorstKey;
     int bestIdx[5] = {0, 1, 2, 3, 4};
@@ -208,7 +212,8 @@ PokerHand& PokerHand::GetBestFiveCards(PokerHand& phOut, bool bHighValue, bool b
     while (pc.Next()) {
         uint8_t sel[5];
         int idx[5];
-        for (int i = 0; i < 5; ++i) idx[i] = pc.GetIndex(i), sel[i] = Bytes()[idx[i]];
+        for (int i = 0; i < 5; ++i)
+            idx[i] = pc.GetIndex(i), sel[i] = Bytes()[idx[i]];
         uint32_t k = PokerEvaluator::Evaluate(sel, 5, f);
         if (bHighValue ? k > best : k < best) {
             best = k;
@@ -216,7 +221,8 @@ PokerHand& PokerHand::GetBestFiveCards(PokerHand& phOut, bool bHighValue, bool b
         }
     }
     PokerHand phBest;
-    for (int i = 0; i < 5; ++i) phBest.AddCard(ppcCardsInHand[bestIdx[i]]);
+    for (int i = 0; i < 5; ++i)
+        phBest.AddCard(ppcCardsInHand[bestIdx[i]]);
     phOut = phBest;
     return phOut;
 }

@@ -64,12 +64,13 @@ public:
     short GetWidowDescriptionIndex() const;
 
     // Omaha. Output n of a rating is element n - 1 of its array.
-    PokerHand& GetBestTwoCards(PokerHand& phOut, const PokerHand& phWidow, bool bHighValue, bool bAllowAceHigh,
-                               bool bAllowAceLow, bool bAllowStraightsAndFlushes, bool bAllowFourFlush,
-                               bool bAllowTigers, bool bAllowDogs) const;
+    PokerHand& GetBestTwoCards(PokerHand& phOut, const PokerHand& phWidow, bool bHighValue,
+                               bool bAllowAceHigh, bool bAllowAceLow, bool bAllowStraightsAndFlushes,
+                               bool bAllowFourFlush, bool bAllowTigers, bool bAllowDogs) const;
     PokerHandValue& EvaluateBestTwoCards(PokerHandValue& phv, const PokerHand& phWidow, bool bHighValue,
-                                         bool bAllowAceHigh, bool bAllowAceLow, bool bAllowStraightsAndFlushes,
-                                         bool bAllowFourFlush, bool bAllowTigers, bool bAllowDogs) const;
+                                         bool bAllowAceHigh, bool bAllowAceLow,
+                                         bool bAllowStraightsAndFlushes, bool bAllowFourFlush,
+                                         bool bAllowTigers, bool bAllowDogs) const;
     void CountOmahaOpponentHands(PokerHand phWidow, int32_t& lBetter, int32_t& lTie, int32_t& lWorse,
                                  bool bHighValue) const;
     void RateOmahaHoleCards(short ashOut[9]) const;
@@ -85,7 +86,8 @@ public:
     // Low and stud.
     PokerHandValue& EvaluateAceToFiveLow(PokerHandValue& phv) const;
     PokerHandValue& GetOmahaEightOrBetterLowValue(PokerHandValue& phv, PokerHand phWidow) const;
-    void RateOmahaHoleCardsLow(short ashOut[9], short& shLowCount, short& shLowest, short& shSecondLowest) const;
+    void RateOmahaHoleCardsLow(short ashOut[9], short& shLowCount, short& shLowest,
+                               short& shSecondLowest) const;
     void RateOmahaLowWithWidow(PokerHand phWidow, int32_t alLow[4], int32_t alOut[15]) const;
     PokerHandValue& GetBestOneCardCompletion(PokerHandValue& phv, PokerCardBag pcb) const;
     void CountCompletionCategories(PokerCardBag pcb, short ashOut[10]) const;
@@ -126,8 +128,8 @@ private:
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(ppcCardsInHand); }
     bool Allocate(short shCards);
     int CountByLowValue(int* pnCount) const;
-    void StudOpponentCounts(PokerCardBag& pcb, const PokerHand& phOpponentShowing, short shHoleCards, int kind,
-                            const PokerHand* pphOwnHole, int32_t* plOut) const;
+    void StudOpponentCounts(PokerCardBag& pcb, const PokerHand& phOpponentShowing, short shHoleCards,
+                            int kind, const PokerHand* pphOwnHole, int32_t* plOut) const;
     void RateStraightWeight(int nMaxSize, int32_t& lStraightWeight, short& shMostOfOneSuit) const;
 
     PokerCard* ppcCardsInHand = nullptr;

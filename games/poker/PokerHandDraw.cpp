@@ -40,7 +40,9 @@ int LongestRun(const int* count, int& top) {
     return longest;
 }
 
-int CountDiscards(const bool* b) { return int(b[0]) + int(b[1]) + int(b[2]) + int(b[3]) + int(b[4]); }
+int CountDiscards(const bool* b) {
+    return int(b[0]) + int(b[1]) + int(b[2]) + int(b[3]) + int(b[4]);
+}
 
 } // namespace
 
@@ -68,14 +70,16 @@ short PokerHand::GetDrawingHandIndex() const {
     int top;
     int longest = LongestRun(count, top);
     int different = 0;
-    for (int v = 2; v <= 14; ++v) different += count[v] > 0;
+    for (int v = 2; v <= 14; ++v)
+        different += count[v] > 0;
     if (longest >= 5) return -1;
     if (longest == 4) return (top == 4 || top == 14) ? 31 : 30;
     if (different < 4) return -1;
     int shMostHave = 0;
     for (int b = 1; b <= 10; ++b) {
         int have = 0;
-        for (int v = b; v < b + 5; ++v) have += count[v] > 0;
+        for (int v = b; v < b + 5; ++v)
+            have += count[v] > 0;
         shMostHave = std::max(shMostHave, have);
     }
     POKER_ASSERT(shMostHave != 5, "shMostHave != 5");
@@ -85,7 +89,8 @@ short PokerHand::GetDrawingHandIndex() const {
 void PokerHand::ChooseDrawDiscards(short shHandIndex, bool bDiscard[5], short shBluffIndex) const {
     POKER_ASSERT(shHandIndex >= 0, "shHandIndex>=0");
     POKER_ASSERT(shHandIndex < DRAWNUMBEROFINDICES, "shHandIndex<DRAWNUMBEROFINDICES");
-    for (int i = 0; i < 5; ++i) bDiscard[i] = false;
+    for (int i = 0; i < 5; ++i)
+        bDiscard[i] = false;
     if (shBluffIndex == 0) return;
     const int n = std::min<int>(shSize, 5);
     const uint8_t* b = Bytes();
@@ -140,7 +145,8 @@ void PokerHand::ChooseDrawDiscards(short shHandIndex, bool bDiscard[5], short sh
             int ucLastOneBaseIndex = 0;
             for (int base = 1; base <= 10; ++base) {
                 int shHaveIt = 0;
-                for (int v = base; v < base + 5; ++v) shHaveIt += count[v] > 0;
+                for (int v = base; v < base + 5; ++v)
+                    shHaveIt += count[v] > 0;
                 POKER_ASSERT(shHaveIt != 5, "shHaveIt != 5");
                 if (shHaveIt == 4) ucLastOneBaseIndex = base;
             }
@@ -185,7 +191,8 @@ void PokerHand::ChooseDrawDiscards(short shHandIndex, bool bDiscard[5], short sh
         ZEL_ASSERT_EXPR("0");
         return;
     }
-    for (int i = 0; i < n; ++i) bDiscard[i] = !keep[i];
+    for (int i = 0; i < n; ++i)
+        bDiscard[i] = !keep[i];
 }
 
 short PokerHand::GetLowballHandIndex() const {
@@ -197,7 +204,8 @@ short PokerHand::GetLowballHandIndex() const {
     if (cat == OnePair) return short(s <= 10 ? 12 - s : 1);
     POKER_ASSERT(phv.GetCategory() == NoPair, "phv.GetCategory() == NoPair");
     switch (s) {
-    case 5: return 41;
+    case 5:
+        return 41;
     case 6:
         if (k1 >= 4 && k1 <= 5) return short(40 - (k1 - 4));
         break;
@@ -213,9 +221,12 @@ short PokerHand::GetLowballHandIndex() const {
     case 10:
         if (k1 >= 4 && k1 <= 9) return short(26 - (k1 - 4));
         break;
-    case 11: return k1 <= 6 ? 20 : k1 <= 8 ? 19 : 18;
-    case 12: return k1 <= 6 ? 17 : k1 <= 8 ? 16 : 15;
-    case 13: return k1 <= 6 ? 14 : k1 <= 9 ? 13 : 12;
+    case 11:
+        return k1 <= 6 ? 20 : k1 <= 8 ? 19 : 18;
+    case 12:
+        return k1 <= 6 ? 17 : k1 <= 8 ? 16 : 15;
+    case 13:
+        return k1 <= 6 ? 14 : k1 <= 9 ? 13 : 12;
     }
     ZEL_ASSERT_EXPR("0");
     return 0;
@@ -226,9 +237,12 @@ short PokerHand::GetLowballHandIndex2() const {
     Evaluate(phv, false, false, true, false, false, false, false);
     PokerCategory cat = phv.GetCategory();
     int t;
-    if (cat == NoPair) t = phv.GetKicker1().ucValue;
-    else if (cat == OnePair) t = std::max(phv.GetStrength().ucValue, phv.GetKicker1().ucValue);
-    else return -1;
+    if (cat == NoPair)
+        t = phv.GetKicker1().ucValue;
+    else if (cat == OnePair)
+        t = std::max(phv.GetStrength().ucValue, phv.GetKicker1().ucValue);
+    else
+        return -1;
     return short(t > 10 ? 49 : 38 + std::max(t, 4));
 }
 
@@ -238,11 +252,16 @@ short PokerHand::GetLowballHandIndex3() const {
     PokerCategory cat = phv.GetCategory();
     int s = phv.GetStrength().ucValue, k1 = phv.GetKicker1().ucValue, k2 = phv.GetKicker2().ucValue;
     int t;
-    if (cat == NoPair) t = k2;
-    else if (cat == OnePair) t = s > k1 ? k1 : s > k2 ? s : k2;
-    else if (cat == TwoPair) t = std::max(s, k2);
-    else if (cat == ThreeOfAKind) t = std::max(s, k1);
-    else return -1;
+    if (cat == NoPair)
+        t = k2;
+    else if (cat == OnePair)
+        t = s > k1 ? k1 : s > k2 ? s : k2;
+    else if (cat == TwoPair)
+        t = std::max(s, k2);
+    else if (cat == ThreeOfAKind)
+        t = std::max(s, k1);
+    else
+        return -1;
     return short(t > 10 ? 58 : 47 + std::max(t, 3));
 }
 
@@ -274,7 +293,8 @@ short PokerHand::GetLowballHandIndex4() const {
 void PokerHand::ChooseLowballDiscards(short shHandIndex, bool bDiscard[5]) const {
     POKER_ASSERT(shHandIndex >= 0, "shHandIndex>=0");
     POKER_ASSERT(shHandIndex < LOWBALLNUMBEROFINDICES, "shHandIndex<LOWBALLNUMBEROFINDICES");
-    for (int i = 0; i < 5; ++i) bDiscard[i] = false;
+    for (int i = 0; i < 5; ++i)
+        bDiscard[i] = false;
     if (shHandIndex <= 41) return;
     PokerHandValue phv;
     Evaluate(phv, false, false, true, false, false, false, false);
@@ -295,39 +315,49 @@ void PokerHand::ChooseLowballDiscards(short shHandIndex, bool bDiscard[5]) const
     int s = phv.GetStrength().ucValue, k1 = phv.GetKicker1().ucValue, k2 = phv.GetKicker2().ucValue;
     if (shHandIndex <= 49) {
         discard(s); // the top card, or the first card of the pair
-        POKER_ASSERT(CountDiscards(bDiscard) == 1,
-                     "((bDiscard[0] ? 1 : 0) + (bDiscard[1] ? 1 : 0) + (bDiscard[2] ? 1 : 0) + (bDiscard[3] ? 1 : 0) "
-                     "+ (bDiscard[4] ? 1 : 0) ) == 1");
+        POKER_ASSERT(
+            CountDiscards(bDiscard) == 1,
+            "((bDiscard[0] ? 1 : 0) + (bDiscard[1] ? 1 : 0) + (bDiscard[2] ? 1 : 0) + (bDiscard[3] ? 1 : 0) "
+            "+ (bDiscard[4] ? 1 : 0) ) == 1");
         return;
     }
     if (shHandIndex <= 58) {
         if (cat == NoPair) {
             discard(s), discard(k1);
         } else if (cat == OnePair) {
-            if (s > k1) discard(s), discard(s, 1);
-            else discard(s), discard(k1);
+            if (s > k1)
+                discard(s), discard(s, 1);
+            else
+                discard(s), discard(k1);
         } else if (cat == TwoPair) {
             discard(s), discard(k1);
         } else if (cat == ThreeOfAKind) {
             discard(s), discard(s, 1);
         }
-        POKER_ASSERT(CountDiscards(bDiscard) == 2,
-                     "((bDiscard[0] ? 1 : 0) + (bDiscard[1] ? 1 : 0) + (bDiscard[2] ? 1 : 0) + (bDiscard[3] ? 1 : 0) "
-                     "+ (bDiscard[4] ? 1 : 0) ) == 2");
+        POKER_ASSERT(
+            CountDiscards(bDiscard) == 2,
+            "((bDiscard[0] ? 1 : 0) + (bDiscard[1] ? 1 : 0) + (bDiscard[2] ? 1 : 0) + (bDiscard[3] ? 1 : 0) "
+            "+ (bDiscard[4] ? 1 : 0) ) == 2");
         return;
     }
     if (cat == NoPair) {
         discard(s), discard(k1), discard(k2);
     } else if (cat == OnePair) {
-        if (s > k2) discard(s), discard(s, 1), discard(k1);
-        else discard(k1), discard(k2), discard(s);
+        if (s > k2)
+            discard(s), discard(s, 1), discard(k1);
+        else
+            discard(k1), discard(k2), discard(s);
     } else if (cat == TwoPair) {
         // k1 is the lower pair, k2 the fifth card.
-        if (k2 < s) discard(s), discard(s, 1), discard(k1);
-        else discard(k2), discard(s), discard(k1);
+        if (k2 < s)
+            discard(s), discard(s, 1), discard(k1);
+        else
+            discard(k2), discard(s), discard(k1);
     } else if (cat == ThreeOfAKind) {
-        if (s < k1) discard(s, 1), discard(s, 2), discard(k1);
-        else discard(s), discard(s, 1), discard(s, 2);
+        if (s < k1)
+            discard(s, 1), discard(s, 2), discard(k1);
+        else
+            discard(s), discard(s, 1), discard(s, 2);
     } else if (cat == FullHouse) {
         discard(s, 1), discard(s, 2), discard(k1);
     } else if (cat == FourOfAKind) {
@@ -335,9 +365,10 @@ void PokerHand::ChooseLowballDiscards(short shHandIndex, bool bDiscard[5]) const
     } else {
         ZEL_ASSERT_EXPR("0");
     }
-    POKER_ASSERT(CountDiscards(bDiscard) == 3,
-                 "((bDiscard[0] ? 1 : 0) + (bDiscard[1] ? 1 : 0) + (bDiscard[2] ? 1 : 0) + (bDiscard[3] ? 1 : 0) + "
-                 "(bDiscard[4] ? 1 : 0) ) == 3");
+    POKER_ASSERT(
+        CountDiscards(bDiscard) == 3,
+        "((bDiscard[0] ? 1 : 0) + (bDiscard[1] ? 1 : 0) + (bDiscard[2] ? 1 : 0) + (bDiscard[3] ? 1 : 0) + "
+        "(bDiscard[4] ? 1 : 0) ) == 3");
 }
 
 short PokerHand::GetPartialHandIndex() const {
@@ -385,11 +416,16 @@ short PokerHand::GetPartialHandIndex() const {
             if (shDifferentSuits == 2) return 20;
             const PokerCard* c = ppcCardsInHand;
             int o1, o2;
-            if (c[0].GetRank() == c[1].GetRank()) o1 = 2, o2 = 3;
-            else if (c[0].GetRank() == c[2].GetRank()) o1 = 1, o2 = 3;
-            else if (c[0].GetRank() == c[3].GetRank()) o1 = 1, o2 = 2;
-            else if (c[1].GetRank() == c[2].GetRank()) o1 = 0, o2 = 3;
-            else if (c[1].GetRank() == c[3].GetRank()) o1 = 0, o2 = 2;
+            if (c[0].GetRank() == c[1].GetRank())
+                o1 = 2, o2 = 3;
+            else if (c[0].GetRank() == c[2].GetRank())
+                o1 = 1, o2 = 3;
+            else if (c[0].GetRank() == c[3].GetRank())
+                o1 = 1, o2 = 2;
+            else if (c[1].GetRank() == c[2].GetRank())
+                o1 = 0, o2 = 3;
+            else if (c[1].GetRank() == c[3].GetRank())
+                o1 = 0, o2 = 2;
             else {
                 POKER_ASSERT(ppcCardsInHand[2].GetRank() == ppcCardsInHand[3].GetRank(),
                              "ppcCardsInHand[2].GetRank() == ppcCardsInHand[3].GetRank()");

@@ -58,12 +58,18 @@ double PokerHand::GetHoldemStrengthShare(short shStrength) const {
     POKER_ASSERT(shStrength > 0, "shStrength>0");
     POKER_ASSERT(shStrength <= MAXTEXASHOLDEMHANDSTRENGTH, "shStrength<=MAXTEXASHOLDEMHANDSTRENGTH");
     switch (shStrength) {
-    case 1: return 312.0 / 1326.0;
-    case 2: return 420.0 / 1326.0;
-    case 3: return 166.0 / 1326.0;
-    case 4: return 238.0 / 1326.0;
-    case 5: return 124.0 / 1326.0;
-    case 6: return 66.0 / 1326.0;
+    case 1:
+        return 312.0 / 1326.0;
+    case 2:
+        return 420.0 / 1326.0;
+    case 3:
+        return 166.0 / 1326.0;
+    case 4:
+        return 238.0 / 1326.0;
+    case 5:
+        return 124.0 / 1326.0;
+    case 6:
+        return 66.0 / 1326.0;
     }
     ZEL_ASSERT_EXPR("0");
     return 0.0;
@@ -97,9 +103,12 @@ void PokerHand::CountHoldemOpponentHands(PokerHand phWidow, int32_t& lBetter, in
             if (shStrength > 0 && HoldemStrength(cards[i], cards[j]) != shStrength) continue;
             h[nw + 1] = cards[j];
             uint32_t opp = HighOf(h, nw + 2);
-            if (opp > own) ++lBetter;
-            else if (opp == own) ++lTie;
-            else ++lWorse;
+            if (opp > own)
+                ++lBetter;
+            else if (opp == own)
+                ++lTie;
+            else
+                ++lWorse;
         }
     }
 }
@@ -107,7 +116,8 @@ void PokerHand::CountHoldemOpponentHands(PokerHand phWidow, int32_t& lBetter, in
 void PokerHand::CountHoldemOuts(PokerHand phWidow, int32_t& lToStraightOrBetter, int32_t& lCategoryRaising,
                                 int32_t& lValueRaising, int32_t& lNotImproving) const {
     POKER_ASSERT(shSize == 2, "shSize == 2");
-    POKER_ASSERT((phWidow.shSize == 3) || (phWidow.shSize == 4), "(phWidow.shSize == 3) || (phWidow.shSize == 4)");
+    POKER_ASSERT((phWidow.shSize == 3) || (phWidow.shSize == 4),
+                 "(phWidow.shSize == 3) || (phWidow.shSize == 4)");
     POKER_ASSERT(!ContainsCard(PokerCard(BugRank, BugSuit)), "!ContainsCard(PokerCard(BugRank,BugSuit))");
     POKER_ASSERT(!ContainsCard(PokerCard(WildRank, WildSuit)), "!ContainsCard(PokerCard(WildRank,WildSuit))");
     lToStraightOrBetter = lCategoryRaising = lValueRaising = lNotImproving = 0;
@@ -137,9 +147,11 @@ void PokerHand::CountHoldemOuts(PokerHand phWidow, int32_t& lToStraightOrBetter,
 }
 
 bool PokerHand::IsHoldemWidowStraightFlushPossible(bool bMoreThanThree) const {
-    POKER_ASSERT((shSize == 0) || ((shSize >= 3) && (shSize <= 5)), "(shSize==0) || ((shSize>=3) && (shSize<=5))");
+    POKER_ASSERT((shSize == 0) || ((shSize >= 3) && (shSize <= 5)),
+                 "(shSize==0) || ((shSize>=3) && (shSize<=5))");
     PokerCardMasks pm;
-    for (short i = 0; i < shSize; ++i) pm.Add(Bytes()[i]);
+    for (short i = 0; i < shSize; ++i)
+        pm.Add(Bytes()[i]);
     for (int si = 0; si < 4; ++si) {
         uint32_t m = pm.ausSuit[si];
         if (Pop(m) < 3) continue;
@@ -155,7 +167,8 @@ bool PokerHand::IsHoldemWidowStraightFlushPossible(bool bMoreThanThree) const {
 }
 
 short PokerHand::GetWidowDescriptionIndex() const {
-    POKER_ASSERT((shSize == 0) || ((shSize >= 3) && (shSize <= 5)), "(shSize==0) || ((shSize>=3) && (shSize<=5))");
+    POKER_ASSERT((shSize == 0) || ((shSize >= 3) && (shSize <= 5)),
+                 "(shSize==0) || ((shSize>=3) && (shSize<=5))");
     if (shSize == 0) return 0;
     int gaps[16];
     bool bAce;
@@ -177,25 +190,39 @@ short PokerHand::GetWidowDescriptionIndex() const {
         if (!POKER_ASSERT(shCincinnatiIndex <= 27, "shCincinnatiIndex <= 16")) return 0;
         if (!POKER_ASSERT(shCincinnatiIndex >= 12, "shCincinnatiIndex >= 12")) return 0;
         switch (shCincinnatiIndex) {
-        case 27: return 13;
+        case 27:
+            return 13;
         case 26:
-        case 25: return 14;
-        case 24: return 15;
-        case 23: return 16;
-        case 22: return 17;
-        case 21: return 18;
-        case 20: return 19;
+        case 25:
+            return 14;
+        case 24:
+            return 15;
+        case 23:
+            return 16;
+        case 22:
+            return 17;
+        case 21:
+            return 18;
+        case 20:
+            return 19;
         case 19:
-        case 18: return 20;
-        case 17: return 21;
+        case 18:
+            return 20;
+        case 17:
+            return 21;
         }
         int level = GapLevel(gaps, ng, 3, 2, true);
         switch (shCincinnatiIndex) {
-        case 16: return short(22 + (3 - level));
-        case 15: return short(26 + (3 - level));
-        case 14: return short(30 + (3 - level));
-        case 13: return short(34 + (3 - level));
-        case 12: return short(38 + (3 - level));
+        case 16:
+            return short(22 + (3 - level));
+        case 15:
+            return short(26 + (3 - level));
+        case 14:
+            return short(30 + (3 - level));
+        case 13:
+            return short(34 + (3 - level));
+        case 12:
+            return short(38 + (3 - level));
         }
         ZEL_ASSERT_EXPR("0");
         return 0;

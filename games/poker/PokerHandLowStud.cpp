@@ -11,10 +11,13 @@
 
 using namespace PokerEvaluator;
 
-uint32_t PokerEvaluator::OmahaEightOrBetterLowKey(const uint8_t* own, int nOwn, const uint8_t* widow, int nWidow) {
+uint32_t PokerEvaluator::OmahaEightOrBetterLowKey(const uint8_t* own, int nOwn, const uint8_t* widow,
+                                                  int nWidow) {
     bool ownHas[16] = {}, widowHas[16] = {};
-    for (int i = 0; i < nOwn; ++i) ownHas[LowValueOf(own[i])] = true;
-    for (int i = 0; i < nWidow; ++i) widowHas[LowValueOf(widow[i])] = true;
+    for (int i = 0; i < nOwn; ++i)
+        ownHas[LowValueOf(own[i])] = true;
+    for (int i = 0; i < nWidow; ++i)
+        widowHas[LowValueOf(widow[i])] = true;
     int nOwnLow = 0, nWidowLow = 0, nAllLow = 0;
     for (int v = 1; v <= 8; ++v) {
         nOwnLow += ownHas[v];
@@ -55,7 +58,8 @@ namespace {
 
 // Calls f(cards, count) for the base cards plus every unordered set of `add`
 // cards of the bag list (each set once, in bag order).
-template <typename F> void ForEachCompletion(const uint8_t* base, int n, const uint8_t* bag, int nBag, int add, F f) {
+template <typename F>
+void ForEachCompletion(const uint8_t* base, int n, const uint8_t* bag, int nBag, int add, F f) {
     uint8_t h[72];
     n = std::min(n, 64);
     std::copy(base, base + n, h);
@@ -85,15 +89,24 @@ template <typename F> void ForEachCompletion(const uint8_t* base, int n, const u
 
 int CompletionCategoryIndex(uint32_t key) {
     switch (key >> 20) {
-    case 0xF: return 0;
-    case 0xC: return 1;
-    case 0xB: return 2;
-    case 0xA: return 3;
-    case 0x9: return 4;
-    case 0x6: return 5;
-    case 0x5: return 6;
-    case 0x4: return 7;
-    case 0x2: return 8;
+    case 0xF:
+        return 0;
+    case 0xC:
+        return 1;
+    case 0xB:
+        return 2;
+    case 0xA:
+        return 3;
+    case 0x9:
+        return 4;
+    case 0x6:
+        return 5;
+    case 0x5:
+        return 6;
+    case 0x4:
+        return 7;
+    case 0x2:
+        return 8;
     }
     return 9;
 }
@@ -150,25 +163,30 @@ void PokerHand::RateOmahaHoleCardsLow(short ashOut[9], short& shLowCount, short&
     for (int v = 1; v <= 8; ++v) {
         if (!count[v]) continue;
         ++shLowCount;
-        if (!shLowest) shLowest = short(v);
-        else if (!shSecondLowest) shSecondLowest = short(v);
+        if (!shLowest)
+            shLowest = short(v);
+        else if (!shSecondLowest)
+            shSecondLowest = short(v);
     }
     if (shLowCount < 2) shLowCount = shLowest = shSecondLowest = 0;
 }
 
 void PokerHand::RateOmahaLowWithWidow(PokerHand phWidow, int32_t alLow[4], int32_t alOut[15]) const {
     RateOmahaWithWidow(phWidow, alOut);
-    for (int i = 0; i < 4; ++i) alLow[i] = 0;
+    for (int i = 0; i < 4; ++i)
+        alLow[i] = 0;
     int own[15], widow[15];
     CountBothAceWays(*this, own);
     CountBothAceWays(phWidow, widow);
     int nOwnLow = 0;
-    for (int v = 1; v <= 8; ++v) nOwnLow += own[v] > 0;
+    for (int v = 1; v <= 8; ++v)
+        nOwnLow += own[v] > 0;
 
     auto rate = [&](const bool* runout, int32_t w) {
         bool board[16] = {};
         int nBoardLow = 0, nAllLow = 0;
-        for (int v = 1; v <= 13; ++v) board[v] = widow[v] > 0 || runout[v];
+        for (int v = 1; v <= 13; ++v)
+            board[v] = widow[v] > 0 || runout[v];
         for (int v = 1; v <= 8; ++v) {
             nBoardLow += board[v];
             nAllLow += board[v] || own[v] > 0;
@@ -227,13 +245,15 @@ PokerHandValue& PokerHand::GetBestOneCardCompletion(PokerHandValue& phv, PokerCa
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     uint32_t best = 0;
-    ForEachCompletion(Bytes(), shSize, bag, nBag, 1, [&](const uint8_t* h, int n) { best = std::max(best, HighOf(h, n)); });
+    ForEachCompletion(Bytes(), shSize, bag, nBag, 1,
+                      [&](const uint8_t* h, int n) { best = std::max(best, HighOf(h, n)); });
     phv = best ? ToValue(best) : LowestHighValue;
     return phv;
 }
 
 void PokerHand::CountCompletionCategories(PokerCardBag pcb, short ashOut[10]) const {
-    for (int i = 0; i < 10; ++i) ashOut[i] = 0;
+    for (int i = 0; i < 10; ++i)
+        ashOut[i] = 0;
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     const int add = shSize <= 5 ? 2 : shSize == 6 ? 1 : 0;
@@ -244,7 +264,8 @@ void PokerHand::CountCompletionCategories(PokerCardBag pcb, short ashOut[10]) co
 }
 
 void PokerHand::CountCompletionCategories2(PokerCardBag pcb, short ashOut[10]) const {
-    for (int i = 0; i < 10; ++i) ashOut[i] = 0;
+    for (int i = 0; i < 10; ++i)
+        ashOut[i] = 0;
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     const int add = shSize <= 2 ? 3 : shSize == 3 ? 2 : shSize == 4 ? 1 : 0;
@@ -255,7 +276,8 @@ void PokerHand::CountCompletionCategories2(PokerCardBag pcb, short ashOut[10]) c
 }
 
 void PokerHand::CountLowCompletions(PokerCardBag pcb, short ashOut[10]) const {
-    for (int i = 0; i < 10; ++i) ashOut[i] = 0;
+    for (int i = 0; i < 10; ++i)
+        ashOut[i] = 0;
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     const int add = shSize <= 5 ? 2 : shSize == 6 ? 1 : 0;
@@ -280,15 +302,22 @@ void PokerHand::StudOpponentCounts(PokerCardBag& pcb, const PokerHand& phOpponen
     POKER_ASSERT(shHoleCards >= 1, "shHoleCards >= 1");
     POKER_ASSERT(shHoleCards <= 3, "shHoleCards <= 3");
     const int nOut = kind == kNoSecond ? 3 : 9;
-    for (int i = 0; i < nOut; ++i) plOut[i] = 0;
+    for (int i = 0; i < nOut; ++i)
+        plOut[i] = 0;
     const int add = std::clamp<int>(shHoleCards, 1, 3);
 
     const uint32_t ownHigh = HighOf(Bytes(), shSize);
     uint32_t ownSecond = 0;
     switch (kind) {
-    case kLowSecond: ownSecond = AceToFiveLowQuick(Bytes(), shSize); break;
-    case kHighSpadeWildQueen: ownSecond = HighSpadeKey(Bytes(), shSize, true); break;
-    case kQueenOfSpades: ownSecond = QueenOfSpadesKey(Bytes(), shSize); break;
+    case kLowSecond:
+        ownSecond = AceToFiveLowQuick(Bytes(), shSize);
+        break;
+    case kHighSpadeWildQueen:
+        ownSecond = HighSpadeKey(Bytes(), shSize, true);
+        break;
+    case kQueenOfSpades:
+        ownSecond = QueenOfSpadesKey(Bytes(), shSize);
+        break;
     case kHoleHighSpade:
         ownSecond = pphOwnHole ? HighSpadeKey(pphOwnHole->Bytes(), pphOwnHole->shSize, false) : kWorstKey;
         break;
@@ -306,10 +335,18 @@ void PokerHand::StudOpponentCounts(PokerCardBag& pcb, const PokerHand& phOpponen
         }
         uint32_t oppSecond = 0;
         switch (kind) {
-        case kLowSecond: oppSecond = AceToFiveLowQuick(h, n); break;
-        case kHighSpadeWildQueen: oppSecond = HighSpadeKey(h, n, true); break;
-        case kQueenOfSpades: oppSecond = QueenOfSpadesKey(h, n); break;
-        case kHoleHighSpade: oppSecond = HighSpadeKey(h + nShow, n - nShow, false); break;
+        case kLowSecond:
+            oppSecond = AceToFiveLowQuick(h, n);
+            break;
+        case kHighSpadeWildQueen:
+            oppSecond = HighSpadeKey(h, n, true);
+            break;
+        case kQueenOfSpades:
+            oppSecond = QueenOfSpadesKey(h, n);
+            break;
+        case kHoleHighSpade:
+            oppSecond = HighSpadeKey(h + nShow, n - nShow, false);
+            break;
         }
         int second = oppSecond < ownSecond ? 0 : oppSecond == ownSecond ? 1 : 2;
         int cell = 3 * second + high;
@@ -333,15 +370,16 @@ void PokerHand::CountStudOpponentHands3(PokerCardBag pcb, PokerHand phOpponentSh
     StudOpponentCounts(pcb, phOpponentShowing, shHoleCards, kHighSpadeWildQueen, nullptr, alOut);
 }
 
-void PokerHand::CountStudOpponentHandsQueenWild(PokerCardBag pcb, PokerHand phOpponentShowing, short shHoleCards,
-                                                int32_t alOut[9]) const {
+void PokerHand::CountStudOpponentHandsQueenWild(PokerCardBag pcb, PokerHand phOpponentShowing,
+                                                short shHoleCards, int32_t alOut[9]) const {
     POKER_ASSERT(!phOpponentShowing.ContainsCard(PokerCard(QueenRank, SpadesSuit)),
                  "!phOpponentShowing.ContainsCard(PokerCard(QueenRank,SpadesSuit))");
     StudOpponentCounts(pcb, phOpponentShowing, shHoleCards, kQueenOfSpades, nullptr, alOut);
 }
 
-void PokerHand::CountStudOpponentHands4(PokerCardBag pcb, PokerHand phOwnHoleCards, PokerHand phOpponentShowing,
-                                        short shHoleCards, int32_t alOut[9]) const {
+void PokerHand::CountStudOpponentHands4(PokerCardBag pcb, PokerHand phOwnHoleCards,
+                                        PokerHand phOpponentShowing, short shHoleCards,
+                                        int32_t alOut[9]) const {
     StudOpponentCounts(pcb, phOpponentShowing, shHoleCards, kHoleHighSpade, &phOwnHoleCards, alOut);
 }
 

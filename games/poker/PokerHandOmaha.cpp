@@ -14,8 +14,8 @@ namespace {
 
 // Best value of two own cards with the widow (all of it when it holds fewer than
 // four cards, else each three of it); the winning selection in the out indices.
-uint32_t BestTwoPlusThree(const uint8_t* own, int nOwn, const uint8_t* widow, int nWidow, const PokerEvalFlags& f,
-                          int* pPair = nullptr, int* pTriple = nullptr) {
+uint32_t BestTwoPlusThree(const uint8_t* own, int nOwn, const uint8_t* widow, int nWidow,
+                          const PokerEvalFlags& f, int* pPair = nullptr, int* pTriple = nullptr) {
     const bool high = f.bHighValue;
     uint32_t best = high ? kLowestHighKey : kWorstKey;
     uint8_t cand[16];
@@ -31,7 +31,8 @@ uint32_t BestTwoPlusThree(const uint8_t* own, int nOwn, const uint8_t* widow, in
                 }
             };
             if (nWidow < 4) {
-                for (int w = 0; w < nWidow; ++w) cand[2 + w] = widow[w];
+                for (int w = 0; w < nWidow; ++w)
+                    cand[2 + w] = widow[w];
                 consider(2 + nWidow, -1, -1, -1);
                 continue;
             }
@@ -62,7 +63,7 @@ PokerHand& PokerHand::GetBestTwoCards(PokerHand& phOut, const PokerHand& phWidow
                                       bool bAllowAceHigh, bool bAllowAceLow, bool bAllowStraightsAndFlushes,
                                       bool bAllowFourFlush, bool bAllowTigers, bool bAllowDogs) const {
     POKER_ASSERT((shSize == 4) || (shSize == 2), "(shSize == 4) || (shSize == 2)");
-    PokerEvalFlags f{bHighValue,        bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
+    PokerEvalFlags f{bHighValue,      bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
                      bAllowFourFlush, bAllowTigers,  bAllowDogs};
     int pair[2] = {-1, -1}, triple[3] = {-1, -1, -1};
     const int nWidow = std::min<int>(phWidow.shSize, 14);
@@ -72,24 +73,26 @@ PokerHand& PokerHand::GetBestTwoCards(PokerHand& phOut, const PokerHand& phWidow
         phBest.AddCard(ppcCardsInHand[pair[0]]);
         phBest.AddCard(ppcCardsInHand[pair[1]]);
         if (triple[0] < 0) {
-            for (int w = 0; w < nWidow; ++w) phBest.AddCard(phWidow.ppcCardsInHand[w]);
+            for (int w = 0; w < nWidow; ++w)
+                phBest.AddCard(phWidow.ppcCardsInHand[w]);
         } else {
-            for (int t : triple) phBest.AddCard(phWidow.ppcCardsInHand[t]);
+            for (int t : triple)
+                phBest.AddCard(phWidow.ppcCardsInHand[t]);
         }
     }
     phOut = phBest;
     return phOut;
 }
 
-PokerHandValue& PokerHand::EvaluateBestTwoCards(PokerHandValue& phv, const PokerHand& phWidow, bool bHighValue,
-                                                bool bAllowAceHigh, bool bAllowAceLow,
+PokerHandValue& PokerHand::EvaluateBestTwoCards(PokerHandValue& phv, const PokerHand& phWidow,
+                                                bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
                                                 bool bAllowStraightsAndFlushes, bool bAllowFourFlush,
                                                 bool bAllowTigers, bool bAllowDogs) const {
     PokerHand phBest;
     GetBestTwoCards(phBest, phWidow, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
                     bAllowFourFlush, bAllowTigers, bAllowDogs);
-    return phBest.Evaluate(phv, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes, bAllowFourFlush,
-                           bAllowTigers, bAllowDogs);
+    return phBest.Evaluate(phv, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
+                           bAllowFourFlush, bAllowTigers, bAllowDogs);
 }
 
 void PokerHand::CountOmahaOpponentHands(PokerHand phWidow, int32_t& lBetter, int32_t& lTie, int32_t& lWorse,
@@ -118,14 +121,20 @@ void PokerHand::CountOmahaOpponentHands(PokerHand phWidow, int32_t& lBetter, int
             uint8_t holding[2] = {cards[i], cards[j]};
             if (bHighValue) {
                 uint32_t k = BestTwoPlusThree(holding, 2, widow, nWidow, StandardHighFlags);
-                if (k > own) ++lBetter;
-                else if (k == own) ++lTie;
-                else ++lWorse;
+                if (k > own)
+                    ++lBetter;
+                else if (k == own)
+                    ++lTie;
+                else
+                    ++lWorse;
             } else {
                 uint32_t k = std::min(OmahaEightOrBetterLowKey(holding, 2, widow, nWidow), kNoEightLowKey);
-                if (k < own) ++lBetter;
-                else if (k == own) ++lTie;
-                else ++lWorse;
+                if (k < own)
+                    ++lBetter;
+                else if (k == own)
+                    ++lTie;
+                else
+                    ++lWorse;
             }
         }
 }
@@ -134,7 +143,8 @@ void PokerHand::RateOmahaHoleCards(short ashOut[9]) const {
     POKER_ASSERT(shSize == 4, "shSize == 4");
     POKER_ASSERT(!ContainsCard(PokerCard(BugRank, BugSuit)), "!ContainsCard(PokerCard(BugRank,BugSuit))");
     POKER_ASSERT(!ContainsCard(PokerCard(WildRank, WildSuit)), "!ContainsCard(PokerCard(WildRank,WildSuit))");
-    for (int i = 0; i < 9; ++i) ashOut[i] = 0;
+    for (int i = 0; i < 9; ++i)
+        ashOut[i] = 0;
     int held[15];
     CountValues(*this, held);
 
@@ -185,8 +195,10 @@ void PokerHand::RateOmahaHoleCards(short ashOut[9]) const {
         }
         if (count < 2) continue;
         ashOut[6] = short(count - 2);
-        if (ashOut[7] == 0) ashOut[7] = short(highest);
-        else ashOut[8] = short(highest);
+        if (ashOut[7] == 0)
+            ashOut[7] = short(highest);
+        else
+            ashOut[8] = short(highest);
     }
 }
 
@@ -200,7 +212,8 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
                  "!phWidow.ContainsCard(PokerCard(BugRank,BugSuit))");
     POKER_ASSERT(!phWidow.ContainsCard(PokerCard(WildRank, WildSuit)),
                  "!phWidow.ContainsCard(PokerCard(WildRank,WildSuit))");
-    for (int i = 0; i < 15; ++i) alOut[i] = 0;
+    for (int i = 0; i < 15; ++i)
+        alOut[i] = 0;
     int own[15], board[15];
     CountValues(*this, own);
     CountValues(phWidow, board);
@@ -208,7 +221,8 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
 
     auto rateRunout = [&](const int* added, int weight) {
         int full[15];
-        for (int v = 1; v <= 14; ++v) full[v] = board[v] + added[v];
+        for (int v = 1; v <= 14; ++v)
+            full[v] = board[v] + added[v];
         // Four of a kind.
         bool ended = false;
         for (int v = 14; v >= 2 && !ended; --v) {
@@ -294,12 +308,14 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
     };
     addTo(handMask, *this);
     addTo(boardMask, phWidow);
-    for (int s = 0; s < 4; ++s) seenMask[s] = uint16_t(handMask[s] | boardMask[s]);
+    for (int s = 0; s < 4; ++s)
+        seenMask[s] = uint16_t(handMask[s] | boardMask[s]);
     // Card index i: suit i / 13 (spades, hearts, diamonds, clubs), rank i % 13 (ace, two .. king).
     auto rankBit = [](int i) { return uint16_t(1u << (i % 13 == 0 ? 12 : i % 13 - 1)); };
     auto rateCards = [&](const int* idx, int k) {
         uint16_t full[4] = {boardMask[0], boardMask[1], boardMask[2], boardMask[3]};
-        for (int i = 0; i < k; ++i) full[idx[i] / 13] |= rankBit(idx[i]);
+        for (int i = 0; i < k; ++i)
+            full[idx[i] / 13] |= rankBit(idx[i]);
         for (int s = 0; s < 4; ++s) {
             if (Pop(unsigned(full[s])) < 3) continue;
             if (Pop(unsigned(handMask[s])) < 2) {
@@ -307,9 +323,12 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
                 return;
             }
             int r = 12;
-            while (r >= 8 && (full[s] >> r & 1u)) --r; // ace, king .. ten; the nine when all five are out
-            if (handMask[s] >> r & 1u) ++alOut[8];
-            else ++alOut[9];
+            while (r >= 8 && (full[s] >> r & 1u))
+                --r; // ace, king .. ten; the nine when all five are out
+            if (handMask[s] >> r & 1u)
+                ++alOut[8];
+            else
+                ++alOut[9];
             return;
         }
         ++alOut[7];

@@ -48,8 +48,10 @@ PokerHandValue& PokerHand::GetQueenOfSpadesValue(PokerHandValue& phv) const {
 PokerHandValue& PokerHand::GetSuitCardValue(PokerHandValue& phv, PokerSuit pcs, bool bHigh) const {
     CheckNoSpecialSuits(ppcCardsInHand, shSize);
     int v = SuitCard(Bytes(), shSize, pcs.ucSuit, bHigh);
-    if (!v) phv = WorstValue;
-    else phv = PokerHandValue(NoPair, PokerValue{uint8_t(bHigh ? 15 - v : v)});
+    if (!v)
+        phv = WorstValue;
+    else
+        phv = PokerHandValue(NoPair, PokerValue{uint8_t(bHigh ? 15 - v : v)});
     return phv;
 }
 
@@ -67,7 +69,8 @@ PokerHandValue& PokerHand::GetEightOrBetterLowValue(PokerHandValue& phv) const {
     POKER_ASSERT(GetDifferentEightsOrBetterCount() >= 3, "GetDifferentEightsOrBetterCount() >= 3");
     POKER_ASSERT(shSize <= 5, "shSize <= 5");
     int widowCount[16] = {};
-    for (short i = 0; i < shSize; ++i) ++widowCount[LowValueOf(Bytes()[i])];
+    for (short i = 0; i < shSize; ++i)
+        ++widowCount[LowValueOf(Bytes()[i])];
     int taken[5] = {0, 0, 0, 0, 0}, nTaken = 0;
     int shOwnUsed = 0, shWidowUsed = 0, shFree = 0;
     for (int ucCurrent = 1; ucCurrent <= 13 && nTaken < 5; ++ucCurrent) {

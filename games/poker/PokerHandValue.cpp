@@ -5,21 +5,36 @@
 int32_t GetPokerCategoryNameMessage(PokerCategory pcat) {
     if (pcat == RoyalFlush) return 3205101;
     switch (pcat.ucCategory & 0xF0u) {
-    case 0x10: return 3205089;
-    case 0x20: return 3205090;
-    case 0x30: return 3205091;
-    case 0x40: return 3205092;
-    case 0x50: return 3205093;
-    case 0x60: return 3205094;
-    case 0x70: return 3205095;
-    case 0x80: return 3205096;
-    case 0x90: return 3205097;
-    case 0xA0: return 3205098;
-    case 0xB0: return 3205099;
-    case 0xC0: return 3205100;
-    case 0xD0: return 3205102;
-    case 0xE0: return 3205103;
-    case 0xF0: return 3205104;
+    case 0x10:
+        return 3205089;
+    case 0x20:
+        return 3205090;
+    case 0x30:
+        return 3205091;
+    case 0x40:
+        return 3205092;
+    case 0x50:
+        return 3205093;
+    case 0x60:
+        return 3205094;
+    case 0x70:
+        return 3205095;
+    case 0x80:
+        return 3205096;
+    case 0x90:
+        return 3205097;
+    case 0xA0:
+        return 3205098;
+    case 0xB0:
+        return 3205099;
+    case 0xC0:
+        return 3205100;
+    case 0xD0:
+        return 3205102;
+    case 0xE0:
+        return 3205103;
+    case 0xF0:
+        return 3205104;
     }
     ZEL_ASSERT_EXPR("pcat.ucCategory >= NoPair.ucCategory");
     return 3205089;

@@ -42,7 +42,8 @@ class PokerHandValue {
 public:
     constexpr PokerHandValue() : ucCategoryAndStrength(0), usKickers(0) {}
     constexpr PokerHandValue(PokerCategory cat, PokerValue strength, PokerValue k1 = EmptyValue,
-                             PokerValue k2 = EmptyValue, PokerValue k3 = EmptyValue, PokerValue k4 = EmptyValue)
+                             PokerValue k2 = EmptyValue, PokerValue k3 = EmptyValue,
+                             PokerValue k4 = EmptyValue)
         : ucCategoryAndStrength(uint8_t(cat.ucCategory + strength.ucValue)),
           usKickers(uint16_t(k1.ucValue << 12 | k2.ucValue << 8 | k3.ucValue << 4 | k4.ucValue)) {}
     static constexpr PokerHandValue FromRaw(uint8_t ucByte, uint16_t usKick) {

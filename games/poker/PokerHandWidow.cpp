@@ -13,8 +13,10 @@ using namespace PokerEvaluator;
 
 void PokerHand::RateStraightWeight(int nMaxSize, int32_t& lStraightWeight, short& shMostOfOneSuit) const {
     POKER_ASSERT(shSize >= 0, "shSize >= 0");
-    if (nMaxSize == 7) POKER_ASSERT(shSize <= 7, "shSize <= 7");
-    else POKER_ASSERT(shSize <= 6, "shSize <= 6");
+    if (nMaxSize == 7)
+        POKER_ASSERT(shSize <= 7, "shSize <= 7");
+    else
+        POKER_ASSERT(shSize <= 6, "shSize <= 6");
     POKER_ASSERT(!ContainsCard(PokerCard(BugRank, BugSuit)), "!ContainsCard(PokerCard(BugRank,BugSuit))");
     POKER_ASSERT(!ContainsCard(PokerCard(WildRank, WildSuit)), "!ContainsCard(PokerCard(WildRank,WildSuit))");
     shMostOfOneSuit = GetMostOfOneSuit();
@@ -55,7 +57,8 @@ void PokerHand::RateSixOrFewerCards(int32_t& lStraightWeight, short& shMostOfOne
 void PokerHand::RateCrossWidowLine(PokerHandValue phvFirst, PokerHandValue phvSecond, PokerHand phWidow,
                                    PokerHand phOtherWidow, int32_t alOut[6]) const {
     POKER_ASSERT(shSize == 4, "shSize == 4");
-    POKER_ASSERT((phWidow.shSize >= 1) && (phWidow.shSize <= 3), "(phWidow.shSize >=1) && (phWidow.shSize <= 3)");
+    POKER_ASSERT((phWidow.shSize >= 1) && (phWidow.shSize <= 3),
+                 "(phWidow.shSize >=1) && (phWidow.shSize <= 3)");
     POKER_ASSERT((phOtherWidow.shSize >= 0) && (phOtherWidow.shSize <= 3),
                  "(phOtherWidow.shSize >=0) && (phOtherWidow.shSize <= 3)");
     POKER_ASSERT(!ContainsCard(PokerCard(BugRank, BugSuit)), "!ContainsCard(PokerCard(BugRank,BugSuit))");
@@ -68,16 +71,19 @@ void PokerHand::RateCrossWidowLine(PokerHandValue phvFirst, PokerHandValue phvSe
                  "!phOtherWidow.ContainsCard(PokerCard(BugRank,BugSuit))");
     POKER_ASSERT(!phOtherWidow.ContainsCard(PokerCard(WildRank, WildSuit)),
                  "!phOtherWidow.ContainsCard(PokerCard(WildRank,WildSuit))");
-    for (int i = 0; i < 6; ++i) alOut[i] = 0;
+    for (int i = 0; i < 6; ++i)
+        alOut[i] = 0;
     int seen[16] = {};
     uint32_t widowValues = 0;
     for (const PokerHand* ph : {static_cast<const PokerHand*>(this), static_cast<const PokerHand*>(&phWidow),
                                 static_cast<const PokerHand*>(&phOtherWidow)})
-        for (short i = 0; i < ph->shSize; ++i) ++seen[LowValueOf(ph->Bytes()[i])];
-    for (short i = 0; i < phWidow.shSize; ++i) widowValues |= 1u << LowValueOf(phWidow.Bytes()[i]);
+        for (short i = 0; i < ph->shSize; ++i)
+            ++seen[LowValueOf(ph->Bytes()[i])];
+    for (short i = 0; i < phWidow.shSize; ++i)
+        widowValues |= 1u << LowValueOf(phWidow.Bytes()[i]);
     const uint32_t first = phvFirst.GetKey(), second = phvSecond.GetKey();
-    static constexpr int choose[5][5] = {{1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 1, 0, 0}, {1, 3, 3, 1, 0},
-                                         {1, 4, 6, 4, 1}};
+    static constexpr int choose[5][5] = {
+        {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 1, 0, 0}, {1, 3, 3, 1, 0}, {1, 4, 6, 4, 1}};
     for (int i = 0; i < 28561; ++i) {
         int d[4] = {i % 13, i / 13 % 13, i / 169 % 13, i / 2197};
         if (d[0] > d[1] || d[1] > d[2] || d[2] > d[3]) continue;
@@ -85,14 +91,16 @@ void PokerHand::RateCrossWidowLine(PokerHandValue phvFirst, PokerHandValue phvSe
         int32_t w = 1;
         for (int g = 0; g < 4 && w > 0;) {
             int n = 1;
-            while (g + n < 4 && d[g + n] == d[g]) ++n;
+            while (g + n < 4 && d[g + n] == d[g])
+                ++n;
             int a = 4 - seen[d[g] + 1];
             w = a < n ? 0 : w * choose[std::min(a, 4)][n];
             g += n;
         }
         if (w <= 0) continue;
         uint32_t m = widowValues;
-        for (int v : d) m |= 1u << (v + 1);
+        for (int v : d)
+            m |= 1u << (v + 1);
         uint32_t low;
         if (Pop(m) < 5) {
             low = MakeKey(NoPair, 14);

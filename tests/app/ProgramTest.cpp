@@ -147,7 +147,8 @@ TEST(Program, ASecondCopyEndsAtOnceWhileTheFirstRuns) {
     auto t0 = std::chrono::steady_clock::now();
     pid_t second = Start({ZEL_PROGRAM}, env.vars, env.dir / "second.log");
     int status = WaitFor(second, 3000);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_EQ(status, 0);
     EXPECT_LT(ms, 2000);
     EXPECT_EQ(WaitFor(first, 0), -1) << "the first copy must go on";
@@ -159,7 +160,8 @@ TEST(Program, ASecondCopyEndsAtOnceWhileTheFirstRuns) {
 
 TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
     std::string xvfb = "/usr/bin/Xvfb", xwd = "/usr/bin/xwd";
-    if (!fs::exists(xvfb) || !fs::exists(xwd)) GTEST_SKIP() << "Xvfb or xwd is not installed (packages xvfb, x11-apps)";
+    if (!fs::exists(xvfb) || !fs::exists(xwd))
+        GTEST_SKIP() << "Xvfb or xwd is not installed (packages xvfb, x11-apps)";
     int w = 0, h = 0;
     std::vector<uint32_t> picture;
     ASSERT_TRUE(LoadPicture(9901, &w, &h, picture));
@@ -170,9 +172,11 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
     std::ofstream(env.Settings()) << "[Settings]\nSkipMovie=1\n";
     // A display number of our own, so that parallel runs do not meet.
     int display = 100 + int(getpid() % 800);
-    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)))
+        ++display;
     std::string name = ":" + std::to_string(display);
-    pid_t server = Start({xvfb, name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, env.dir / "xvfb.log");
+    pid_t server =
+        Start({xvfb, name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, env.dir / "xvfb.log");
     if (!WaitForFile("/tmp/.X11-unix/X" + std::to_string(display), 5000)) {
         Stop(server);
         GTEST_SKIP() << "Xvfb did not start";
@@ -189,7 +193,8 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         if (WaitFor(program, 0) != -1) break;
         fs::path file = env.dir / "shot.xwd";
-        pid_t grab = Start({xwd, "-root", "-silent", "-display", name, "-out", file.string()}, {}, env.dir / "xwd.log");
+        pid_t grab = Start({xwd, "-root", "-silent", "-display", name, "-out", file.string()}, {},
+                           env.dir / "xwd.log");
         if (WaitFor(grab, 5000) != 0 || !shot.Load(file)) continue;
         // The picture is shown at a whole multiple of its size: find its top-left corner.
         for (int k = 3; k >= 1 && foundX < 0; --k) {
@@ -203,7 +208,9 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
                     for (int sy = 0; sy < h - 29 && bad < 20; sy += 7)
                         for (int sx = 0; sx < w; sx += 11) {
                             if (sy >= (h - 424) / 2 && sx >= (w - 520) / 2 && sx < (w + 520) / 2) continue;
-                            if (shot.At(x + sx * k + k / 2, y + sy * k + k / 2) != picture[size_t(sy) * w + sx]) ++bad;
+                            if (shot.At(x + sx * k + k / 2, y + sy * k + k / 2) !=
+                                picture[size_t(sy) * w + sx])
+                                ++bad;
                         }
                     if (bad < 20) {
                         foundX = x;
@@ -216,7 +223,8 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
     }
     Stop(program);
     Stop(server);
-    ASSERT_GE(foundX, 0) << "the first room's picture is not on the screen; see " << (env.dir / "program.log");
+    ASSERT_GE(foundX, 0) << "the first room's picture is not on the screen; see "
+                         << (env.dir / "program.log");
     // 1920 x 1080 holds the picture twice its size, centred across.
     EXPECT_EQ(scale, 2);
     EXPECT_EQ(foundX, (1920 - 2 * w) / 2);

@@ -3,6 +3,7 @@
 // window, and pictures made with the sprite builder and handed to the
 // resource manager.
 #pragma once
+#include "tests/engine/TestShell.h"
 #include "zellib/platform/MemoryWindow.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VTimer.h"
@@ -10,7 +11,6 @@
 #include "zellib/zelPlane.h"
 #include "zellib/zelRoom.h"
 #include "zellib/zelShell.h"
-#include "tests/engine/TestShell.h"
 
 #include <gtest/gtest.h>
 

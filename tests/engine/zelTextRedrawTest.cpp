@@ -28,7 +28,8 @@ protected:
 std::vector<uint32_t> Area(const FrameBuffer* f, int x0, int y0, int x1, int y1) {
     std::vector<uint32_t> px;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) px.push_back(f->GetPixelRow(y)[x] & 0xFFFFFF);
+        for (int x = x0; x < x1; ++x)
+            px.push_back(f->GetPixelRow(y)[x] & 0xFFFFFF);
     return px;
 }
 } // namespace

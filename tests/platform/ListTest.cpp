@@ -32,7 +32,8 @@ TEST(List, GrowsByTenAndKeepsOrder) {
         }
     }
     EXPECT_EQ(list.Capacity(), 30);
-    for (int i = 0; i < 21; ++i) EXPECT_EQ(list.At(i), items[i]);
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(list.At(i), items[i]);
     EXPECT_EQ(list.At(21), nullptr);
     EXPECT_EQ(list.At(-1), nullptr);
 }
@@ -47,10 +48,12 @@ TEST(List, ForwardAndBackwardWalks) {
     list.AddToEnd(b);
     list.AddToEnd(c);
     std::vector<Object*> seen;
-    for (Object* o = list.First(); o; o = list.Next()) seen.push_back(o);
+    for (Object* o = list.First(); o; o = list.Next())
+        seen.push_back(o);
     EXPECT_EQ(seen, (std::vector<Object*>{a, b, c}));
     seen.clear();
-    for (Object* o = list.Last(); o; o = list.Prev()) seen.push_back(o);
+    for (Object* o = list.Last(); o; o = list.Prev())
+        seen.push_back(o);
     EXPECT_EQ(seen, (std::vector<Object*>{c, b, a}));
 }
 
@@ -80,7 +83,8 @@ TEST(List, DestructionDeletesLastFirst) {
     std::vector<int> log;
     {
         List list;
-        for (int i = 0; i < 3; ++i) list.AddToEnd(new Tracked(i, &log));
+        for (int i = 0; i < 3; ++i)
+            list.AddToEnd(new Tracked(i, &log));
         Object* taken = list.At(1);
         list.Delete(taken); // taken out, not deleted
         EXPECT_TRUE(log.empty());
@@ -100,7 +104,8 @@ TEST(ObjectSerial, GrowsWithEachObject) {
 TEST(CopyFileData, CopiesInChunksAndReportsShortSource) {
     zeltest::TempDir dir;
     std::vector<unsigned char> data(40000);
-    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 7);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<unsigned char>(i * 7);
     zeltest::WriteFileBytes(dir / "src", data);
     FILE* src = fopen((dir / "src").c_str(), "rb");
     FILE* dst = fopen((dir / "dst").c_str(), "wb");

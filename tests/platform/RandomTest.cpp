@@ -13,7 +13,8 @@ TEST(Random, SameSeedSameWordsAndReseedRepeats) {
         first.push_back(w);
     }
     a.Reseed();
-    for (int i = 0; i < 600; ++i) EXPECT_EQ(a.NextWord(), first[i]);
+    for (int i = 0; i < 600; ++i)
+        EXPECT_EQ(a.NextWord(), first[i]);
     Random c(54321);
     EXPECT_NE(c.NextWord(), first[0]);
 }
@@ -22,14 +23,16 @@ TEST(Random, ParkMillerSeedingMatchesSchrage) {
     // Schrage's decomposition must equal s * 16807 mod (2^31 - 1); seeding ran 500 steps.
     Random probe(1);
     uint64_t s = 1;
-    for (int i = 0; i < 501; ++i) s = (s * 16807) % 0x7FFFFFFF;
+    for (int i = 0; i < 501; ++i)
+        s = (s * 16807) % 0x7FFFFFFF;
     EXPECT_EQ(probe.NextSeed(), uint32_t(s));
 }
 
 TEST(Random, WordTwoHundredFiftyOneUsesReplacedWords) {
     Random r(777);
     uint32_t w[250];
-    for (int i = 0; i < 250; ++i) w[i] = r.Words()[i];
+    for (int i = 0; i < 250; ++i)
+        w[i] = r.Words()[i];
     // Words 0..146 use j = i + 103 on the original register, 147..249 on already replaced ones.
     for (int i = 0; i < 250; ++i) {
         int j = (i + 103) % 250;

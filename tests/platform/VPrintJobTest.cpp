@@ -41,7 +41,8 @@ TEST(VPrintJob, LayoutModes) {
         {"convert", Rect(0, 0, 640, 480), Rect(10, 20, 110, 220), PRINT_CONVERT, Rect(31, 63, 344, 688)},
         // min(2330 / 640, 3358 / 480) = 3.640625: 640 x 480 becomes 2330 x 1748 (1747.5 rounded up).
         {"fit to page", Rect(0, 0, 640, 480), Rect(5, 7, 0, 0), PRINT_FIT_PAGE, Rect(5, 7, 2335, 1755)},
-        {"actual size", Rect(0, 0, 640, 480), Rect(10, 10, 0, 0), PRINT_ACTUAL_SIZE, Rect(31, 31, 2031, 1531)},
+        {"actual size", Rect(0, 0, 640, 480), Rect(10, 10, 0, 0), PRINT_ACTUAL_SIZE,
+         Rect(31, 31, 2031, 1531)},
         {"keep width", Rect(0, 0, 640, 480), Rect(0, 0, 320, 0), PRINT_KEEP_WIDTH, Rect(0, 0, 1000, 750)},
         {"keep height", Rect(0, 0, 640, 480), Rect(0, 0, 0, 240), PRINT_KEEP_HEIGHT, Rect(0, 0, 1000, 750)},
         {"50 percent", Rect(0, 0, 640, 480), Rect(0, 0, 0, 0), 50, Rect(0, 0, 1000, 750)},
@@ -90,7 +91,7 @@ TEST(VPrintJob, AlignmentOnThePage) {
 
 TEST(VPrintJob, PageSizeAndPrintAreaInScreenPixels) {
     FakeJob job;
-    EXPECT_EQ(job.PageWidth(), 745);  // 2330 / 3.125
+    EXPECT_EQ(job.PageWidth(), 745);   // 2330 / 3.125
     EXPECT_EQ(job.PageHeight(), 1074); // 3358 / 3.125
     Rect d;
     EXPECT_TRUE(job.PrintArea(Rect(0, 0, 640, 480), &d, PRINT_ACTUAL_SIZE, ALIGN_CENTER_H | ALIGN_TOP));

@@ -8,6 +8,9 @@ TEST(Windows1252, RoundTripsThroughUtf8) {
     EXPECT_EQ(utf8, "Caf\xC3\xA9 \xE2\x82\xAC 5 \xC2\xA9 \xE2\x84\xA2");
     EXPECT_EQ(Utf8ToWindows1252(utf8.c_str()), text);
     // Characters the code page lacks are dropped, broken sequences too.
-    EXPECT_EQ(Utf8ToWindows1252("a\xE4\xB8\xAD" "b\xC3" "c\x80"), "abc");
+    EXPECT_EQ(Utf8ToWindows1252("a\xE4\xB8\xAD"
+                                "b\xC3"
+                                "c\x80"),
+              "abc");
     EXPECT_EQ(Windows1252ToUtf8("x\x81y"), "xy");
 }

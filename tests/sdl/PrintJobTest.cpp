@@ -50,7 +50,8 @@ TEST_F(SdlApp, APrintedPageIsAPngHandedToThePrintCommand) {
     ASSERT_TRUE(job->GetMetrics(&pw, &ph, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(pw, PrintJob::kPaperHeight - 2 * PrintJob::kMargin); // landscape
     Rect d;
-    ASSERT_TRUE(job->PrintWindow(window, Rect(0, 0, 640, 480), &d, PRINT_ACTUAL_SIZE, ALIGN_TOP | ALIGN_LEFT));
+    ASSERT_TRUE(
+        job->PrintWindow(window, Rect(0, 0, 640, 480), &d, PRINT_ACTUAL_SIZE, ALIGN_TOP | ALIGN_LEFT));
     EXPECT_EQ(d, Rect(0, 0, 640, 480)); // given back in screen pixels
     // Too large a source for the window is refused.
     Rect d2;

@@ -69,8 +69,8 @@ TEST(WindowLayout, WholeMultiplesWhereTheyFitLetterboxedAndCentred) {
         int outW, outH, x, y, w, h;
         bool whole;
     } cases[] = {
-        {640, 480, 0, 0, 640, 480, true},      {1920, 1080, 320, 60, 1280, 960, true},
-        {800, 600, 80, 60, 640, 480, true},    {1280, 480, 320, 0, 640, 480, true},
+        {640, 480, 0, 0, 640, 480, true},       {1920, 1080, 320, 60, 1280, 960, true},
+        {800, 600, 80, 60, 640, 480, true},     {1280, 480, 320, 0, 640, 480, true},
         {2560, 1440, 320, 0, 1920, 1440, true}, {320, 240, 0, 0, 320, 240, false},
         {640, 240, 160, 0, 320, 240, false},
     };
@@ -89,7 +89,7 @@ TEST(WindowLayout, PointsMapBackToImagePixelsAlsoOutsideTheImage) {
     WindowLayout l = ComputeWindowLayout(1920, 1080, 640, 480); // image at (320, 60), twice the size
     struct Case {
         int ox, oy, x, y;
-    } cases[] = {{320, 60, 0, 0}, {321, 61, 0, 0}, {322, 62, 1, 1}, {1599, 1019, 639, 479},
+    } cases[] = {{320, 60, 0, 0},        {321, 61, 0, 0},   {322, 62, 1, 1},  {1599, 1019, 639, 479},
                  {1600, 1020, 640, 480}, {0, 0, -160, -30}, {319, 59, -1, -1}};
     for (const Case& c : cases) {
         int x, y;
@@ -118,38 +118,76 @@ TEST_F(SdlApp, KeysBecomeTheMessageSequencesOfTheWindowProcedure) {
     std::vector<KeyCase> cases = {
         {"up arrow", {Key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP)}, {"key 38 neither", "key 38 down"}},
         {"up arrow released", {Key(SDL_KEYUP, SDL_SCANCODE_UP, SDLK_UP)}, {"char 38 up"}},
-        {"left, right, down", {Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT), Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, SDLK_RIGHT), Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN, SDLK_DOWN)},
+        {"left, right, down",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT), Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, SDLK_RIGHT),
+          Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN, SDLK_DOWN)},
          {"key 37 neither", "key 37 down", "key 39 neither", "key 39 down", "key 40 neither", "key 40 down"}},
-        {"home end page up page down", {Key(SDL_KEYDOWN, SDL_SCANCODE_HOME, SDLK_HOME), Key(SDL_KEYDOWN, SDL_SCANCODE_END, SDLK_END), Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP), Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN)},
-         {"key 36 neither", "key 36 down", "key 35 neither", "key 35 down", "key 33 neither", "key 33 down", "key 34 neither", "key 34 down"}},
+        {"home end page up page down",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_HOME, SDLK_HOME), Key(SDL_KEYDOWN, SDL_SCANCODE_END, SDLK_END),
+          Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP),
+          Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN)},
+         {"key 36 neither", "key 36 down", "key 35 neither", "key 35 down", "key 33 neither", "key 33 down",
+          "key 34 neither", "key 34 down"}},
         {"delete", {Key(SDL_KEYDOWN, SDL_SCANCODE_DELETE, SDLK_DELETE)}, {"key 46 neither", "key 46 down"}},
-        {"backspace", {Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)}, {"key 8 down", "key 8 neither"}},
+        {"backspace",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)},
+         {"key 8 down", "key 8 neither"}},
         {"backspace released", {Key(SDL_KEYUP, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)}, {"char 8 up"}},
         {"enter", {Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN)}, {"key 13 down", "char 13 neither"}},
-        {"keypad enter", {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER)}, {"key 13 down", "char 13 neither"}},
-        {"escape", {Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)},
+        {"keypad enter",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER)},
+         {"key 13 down", "char 13 neither"}},
+        {"escape",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE),
+          Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)},
          {"key 27 down", "char 27 neither", "char 27 up"}},
         {"tab", {Key(SDL_KEYDOWN, SDL_SCANCODE_TAB, SDLK_TAB)}, {"key 9 down", "char 9 neither"}},
-        {"space", {Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" ")}, {"key 32 down", "char 32 neither"}},
-        {"letter a", {Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a), Text("a"), Key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a)},
+        {"space",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" ")},
+         {"key 32 down", "char 32 neither"}},
+        {"letter a",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a), Text("a"), Key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a)},
          {"key 65 down", "char 97 neither", "char 65 up"}},
-        {"shifted A", {Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT), Text("A")}, {"key 65 down", "char 65 neither"}},
-        {"digit and punctuation", {Key(SDL_KEYDOWN, SDL_SCANCODE_7, SDLK_7), Text("7"), Key(SDL_KEYUP, SDL_SCANCODE_PERIOD, SDLK_PERIOD)},
+        {"shifted A",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT), Text("A")},
+         {"key 65 down", "char 65 neither"}},
+        {"digit and punctuation",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_7, SDLK_7), Text("7"),
+          Key(SDL_KEYUP, SDL_SCANCODE_PERIOD, SDLK_PERIOD)},
          {"key 55 down", "char 55 neither", "char 190 up"}},
-        {"text outside ASCII", {Text("\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD")}, {"char 233 neither", "char 128 neither"}},
-        {"ctrl+c", {Key(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, ctrl), Text("c")}, {"key 67 down", "char 3 neither"}},
+        {"text outside ASCII",
+         {Text("\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD")},
+         {"char 233 neither", "char 128 neither"}},
+        {"ctrl+c",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, ctrl), Text("c")},
+         {"key 67 down", "char 3 neither"}},
         {"ctrl+a released", {Key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a, ctrl)}, {"char 65 up"}},
         {"ctrl+up", {Key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP, ctrl)}, {"key 38 neither", "key 38 down"}},
-        {"ctrl pressed and released", {Key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL, SDLK_LCTRL, ctrl), Key(SDL_KEYUP, SDL_SCANCODE_LCTRL, SDLK_LCTRL)},
+        {"ctrl pressed and released",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_LCTRL, SDLK_LCTRL, ctrl),
+          Key(SDL_KEYUP, SDL_SCANCODE_LCTRL, SDLK_LCTRL)},
          {"key 17 down", "char 17 up"}},
-        {"f1", {Key(SDL_KEYDOWN, SDL_SCANCODE_F1, SDLK_F1), Key(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1)}, {"key 112 down", "char 112 up"}},
+        {"f1",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_F1, SDLK_F1), Key(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1)},
+         {"key 112 down", "char 112 up"}},
         {"alt+enter in a game", {Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, alt)}, {"command -100"}},
         {"alt+enter held (repeat)", {Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, alt, 1)}, {}},
-        {"alt+x types nothing", {Key(SDL_KEYDOWN, SDL_SCANCODE_X, SDLK_x, alt), Text("x"), Key(SDL_KEYUP, SDL_SCANCODE_X, SDLK_x, alt)}, {}},
-        {"alt alone", {Key(SDL_KEYDOWN, SDL_SCANCODE_LALT, SDLK_LALT, alt), Key(SDL_KEYUP, SDL_SCANCODE_LALT, SDLK_LALT)}, {}},
-        {"altgr character", {Key(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_q, KMOD_MODE), Text("@")}, {"key 81 down", "char 64 neither"}},
-        {"keypad 8 as an arrow", {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8)}, {"key 38 neither", "key 38 down"}},
-        {"keypad 8 with num lock", {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8, num), Text("8")}, {"key 104 down", "char 56 neither"}},
+        {"alt+x types nothing",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_X, SDLK_x, alt), Text("x"),
+          Key(SDL_KEYUP, SDL_SCANCODE_X, SDLK_x, alt)},
+         {}},
+        {"alt alone",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_LALT, SDLK_LALT, alt), Key(SDL_KEYUP, SDL_SCANCODE_LALT, SDLK_LALT)},
+         {}},
+        {"altgr character",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_q, KMOD_MODE), Text("@")},
+         {"key 81 down", "char 64 neither"}},
+        {"keypad 8 as an arrow",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8)},
+         {"key 38 neither", "key 38 down"}},
+        {"keypad 8 with num lock",
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_KP_8, SDLK_KP_8, num), Text("8")},
+         {"key 104 down", "char 56 neither"}},
         {"an unknown key", {Key(SDL_KEYDOWN, SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY)}, {}},
     };
     for (KeyCase& c : cases) {
@@ -198,8 +236,9 @@ TEST_F(SdlApp, MouseMovesButtonsAndWheelInImagePixels) {
     app->DispatchEvent(Button(true, SDL_BUTTON_MIDDLE, 5, 6, 6002));
     app->DispatchEvent(Wheel(1, false, 30, 40));
     app->DispatchEvent(Wheel(2, true, 30, 40));
-    std::vector<std::string> expected = {"move 100 50", "left down 100 50", "move -20 700", "left up -20 700",
-                                         "right down 5 6", "right up 5 6", "wheel 30 40 120", "wheel 30 40 -240"};
+    std::vector<std::string> expected = {"move 100 50",     "left down 100 50", "move -20 700",
+                                         "left up -20 700", "right down 5 6",   "right up 5 6",
+                                         "wheel 30 40 120", "wheel 30 40 -240"};
     EXPECT_EQ(input.calls, expected);
 }
 

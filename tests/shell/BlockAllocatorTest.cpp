@@ -57,7 +57,8 @@ TEST(BlockAllocator, SizeClassesAndBuckets) {
     EXPECT_EQ(o.pool.GetBlockCellSize(2), 256);
     EXPECT_EQ(static_cast<char*>(e) - static_cast<char*>(a), 64)
         << "cells of a block are handed out in address order";
-    for (void* p : {a, b, c, d, e}) o.pool.FreeToBlocks(p);
+    for (void* p : {a, b, c, d, e})
+        o.pool.FreeToBlocks(p);
 }
 
 TEST(BlockAllocator, AddressesAreAlignedWithHeaderAfterBase) {
@@ -85,7 +86,9 @@ void* MisalignedAlloc(size_t n) {
     unsigned char* p = static_cast<unsigned char*>(malloc(n + 16));
     return p ? p + 8 : nullptr;
 }
-void MisalignedFree(void* p) { free(static_cast<unsigned char*>(p) - 8); }
+void MisalignedFree(void* p) {
+    free(static_cast<unsigned char*>(p) - 8);
+}
 } // namespace
 
 TEST(BlockAllocator, MisalignedHeapStillGivesAlignedAddresses) {
@@ -216,8 +219,12 @@ bool CountPurge() {
     ++g_iPurges;
     return true;
 }
-bool NoApplication() { return false; }
-void CountOutOfMemory() { ++g_iOutOfMemory; }
+bool NoApplication() {
+    return false;
+}
+void CountOutOfMemory() {
+    ++g_iOutOfMemory;
+}
 } // namespace
 
 TEST(BlockAllocator, RefusedHeapPurgesRetriesThenTellsTheUser) {
@@ -357,15 +364,18 @@ TEST(BlockAllocator, BeyondOneHundredBlocksKeepsWorkingUnrecorded) {
     zeltest::LogCapture log;
     std::vector<void*> cells;
     cells.reserve(101 * 256 + 1);
-    for (int i = 0; i < 100 * 256 + 1; ++i) cells.push_back(pool.AllocateFromBlocks(200));
+    for (int i = 0; i < 100 * 256 + 1; ++i)
+        cells.push_back(pool.AllocateFromBlocks(200));
     EXPECT_EQ(pool.GetBlockCount(), 100);
     EXPECT_EQ(log.Count("*****Out of Room in the Block Entries Array!!!\r\n"), 1);
     EXPECT_EQ(log.Count("Allocating new Block of 256 Objects of size 256 (65536). Total Objects = "), 101);
     EXPECT_NE(cells.back(), nullptr);
     EXPECT_EQ(pool.CountLeaks(), 100 * 256) << "the cell of the unrecorded block is not listed";
-    for (void* p : cells) pool.FreeToBlocks(p);
+    for (void* p : cells)
+        pool.FreeToBlocks(p);
     EXPECT_EQ(pool.GetLiveAllocations(), 0);
-    for (void* p : g_vTracked) free(p);
+    for (void* p : g_vTracked)
+        free(p);
     g_vTracked.clear();
 }
 

@@ -19,7 +19,8 @@ TEST(BlockAllocatorThreads, ConcurrentSmallObjectsKeepCountsExact) {
                 if (live.size() > 64) live.erase(live.begin(), live.begin() + 32);
             }
         });
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     std::vector<std::thread>().swap(threads); // the vector itself counts too
     EXPECT_EQ(GetMemoryBytesInUse(), before);
 }

@@ -72,7 +72,7 @@ TEST_F(CardPictureTest, JokersGoByTheDesign) {
     int32_t base = m_poShell->GetJokerPictureBase();
     struct Case {
         int32_t design, suit1, suit2;
-    } cases[] = {{2800, 1, 0},    {27694, 3, 2},    {3150003, 5, 4}, {27127, 7, 6},
+    } cases[] = {{2800, 1, 0},    {27694, 3, 2},   {3150003, 5, 4},  {27127, 7, 6},
                  {3150000, 9, 8}, {3150002, 9, 8}, {3150001, 11, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.design);
@@ -155,8 +155,8 @@ protected:
     void SetUp() override {
         CardPictureTest::SetUp();
         // Solid 72 x 96 pictures for a card face and the player's back.
-        AddPicture(2800 + 14, 0xFF2020D0u); // the 2 of clubs, red
-        AddPicture(3100350, 0xFFD02020u);   // the first back, blue
+        AddPicture(2800 + 14, 0xFF2020D0u);      // the 2 of clubs, red
+        AddPicture(3100350, 0xFFD02020u);        // the first back, blue
         AddPicture(9000, 0xFF206020u, 640, 480); // the felt
         m_poShell->m_fnRooms = [](int) {
             TestRoom* r = new TestRoom();

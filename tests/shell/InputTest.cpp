@@ -131,9 +131,14 @@ protected:
     void Send(SDL_Event e) {
         switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: e.key.windowID = window->GetID(); break;
-        case SDL_TEXTINPUT: e.text.windowID = window->GetID(); break;
-        default: break;
+        case SDL_KEYUP:
+            e.key.windowID = window->GetID();
+            break;
+        case SDL_TEXTINPUT:
+            e.text.windowID = window->GetID();
+            break;
+        default:
+            break;
         }
         app->DispatchEvent(e);
     }
@@ -156,37 +161,67 @@ TEST_F(InputFromTheWindow, KeysBecomeTheEnginesKeyEvents) {
     } cases[] = {
         {"up arrow", 0, {Key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP)}, {"t4 k1 m64 dlg", "t21 k1 m64 dlg"}},
         {"arrow released", 0, {Key(SDL_KEYUP, SDL_SCANCODE_UP, SDLK_UP)}, {"t22 k38 m0 dlg"}},
-        {"down left right", 0,
+        {"down left right",
+         0,
          {Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN, SDLK_DOWN), Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT),
           Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, SDLK_RIGHT)},
-         {"t4 k2 m64 dlg", "t21 k2 m64 dlg", "t4 k3 m64 dlg", "t21 k3 m64 dlg", "t4 k4 m64 dlg", "t21 k4 m64 dlg"}},
-        {"home end page up page down", 0,
+         {"t4 k2 m64 dlg", "t21 k2 m64 dlg", "t4 k3 m64 dlg", "t21 k3 m64 dlg", "t4 k4 m64 dlg",
+          "t21 k4 m64 dlg"}},
+        {"home end page up page down",
+         0,
          {Key(SDL_KEYDOWN, SDL_SCANCODE_HOME, SDLK_HOME), Key(SDL_KEYDOWN, SDL_SCANCODE_END, SDLK_END),
-          Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP), Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN)},
-         {"t4 k5 m64 dlg", "t21 k5 m64 dlg", "t4 k6 m64 dlg", "t21 k6 m64 dlg", "t4 k7 m64 dlg", "t21 k7 m64 dlg",
-          "t4 k8 m64 dlg", "t21 k8 m64 dlg"}},
-        {"delete", 0, {Key(SDL_KEYDOWN, SDL_SCANCODE_DELETE, SDLK_DELETE)}, {"t4 k23 m64 dlg", "t21 k23 m64 dlg"}},
+          Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP),
+          Key(SDL_KEYDOWN, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN)},
+         {"t4 k5 m64 dlg", "t21 k5 m64 dlg", "t4 k6 m64 dlg", "t21 k6 m64 dlg", "t4 k7 m64 dlg",
+          "t21 k7 m64 dlg", "t4 k8 m64 dlg", "t21 k8 m64 dlg"}},
+        {"delete",
+         0,
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_DELETE, SDLK_DELETE)},
+         {"t4 k23 m64 dlg", "t21 k23 m64 dlg"}},
         // Backspace is a control character (8) too: its press and its character both carry 2.
-        {"backspace", 0,
-         {Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE), Key(SDL_KEYUP, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)},
+        {"backspace",
+         0,
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE),
+          Key(SDL_KEYUP, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)},
          {"t21 k22 m66 dlg", "t4 k22 m66 dlg", "t22 k8 m2 dlg"}},
-        {"enter", 0, {Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN), Key(SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN)},
+        {"enter",
+         0,
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN),
+          Key(SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN)},
          {"t4 k13 m2 dlg", "t22 k13 m2 dlg"}},
-        {"escape", 0, {Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)},
+        {"escape",
+         0,
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE),
+          Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)},
          {"t4 k27 m0 dlg", "t22 k27 m0 dlg"}},
-        {"printable", 0,
+        {"printable",
+         0,
          {Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a), Text("a"), Key(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a)},
          {"t4 k97 m0 dlg", "t22 k65 m0 dlg"}},
         {"shifted", 1, {Key(SDL_KEYDOWN, SDL_SCANCODE_4, SDLK_4, KMOD_LSHIFT), Text("$")}, {"t4 k36 m1 dlg"}},
-        {"space and a non-ASCII letter", 0, {Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" \xC3\xA9")},
+        {"space and a non-ASCII letter",
+         0,
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE), Text(" \xC3\xA9")},
          {"t4 k32 m0 dlg", "t4 k233 m0 dlg"}},
         {"ctrl+c", 2, {Key(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), Text("c")}, {"t4 k3 m2 dlg"}},
         // Ctrl+C is a control character also when the keyboard state says control is up.
-        {"ctrl+c, control read as up", 0, {Key(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL)}, {"t4 k3 m2 dlg"}},
-        {"ctrl+up", 2, {Key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP, KMOD_LCTRL)}, {"t4 k1 m66 dlg", "t21 k1 m66 dlg"}},
+        {"ctrl+c, control read as up",
+         0,
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL)},
+         {"t4 k3 m2 dlg"}},
+        {"ctrl+up",
+         2,
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP, KMOD_LCTRL)},
+         {"t4 k1 m66 dlg", "t21 k1 m66 dlg"}},
         {"ctrl+z released", 2, {Key(SDL_KEYUP, SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL)}, {"t22 k90 m2 dlg"}},
-        {"f1", 0, {Key(SDL_KEYDOWN, SDL_SCANCODE_F1, SDLK_F1), Key(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1)}, {"t22 k112 m0 dlg"}},
-        {"a key up with a high code", 0, {Key(SDL_KEYUP, SDL_SCANCODE_PERIOD, SDLK_PERIOD)}, {"t22 k190 m0 dlg"}},
+        {"f1",
+         0,
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_F1, SDLK_F1), Key(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1)},
+         {"t22 k112 m0 dlg"}},
+        {"a key up with a high code",
+         0,
+         {Key(SDL_KEYUP, SDL_SCANCODE_PERIOD, SDLK_PERIOD)},
+         {"t22 k190 m0 dlg"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +254,7 @@ TEST_F(InputFromTheWindow, MouseEventsRelativeToTheirPlane) {
     Send(Mouse(SDL_MOUSEBUTTONUP, 30, 40, SDL_BUTTON_RIGHT));
     Send(Mouse(SDL_MOUSEWHEEL, 30, 40, 1));
     std::vector<std::string> expected = {
-        "t3 m0 100,50 main", "t1 m8 90,30 dlg",  "t3 m0 700,-5 main", "t2 m8 690,-25 dlg",
+        "t3 m0 100,50 main", "t1 m8 90,30 dlg",  "t3 m0 700,-5 main",     "t2 m8 690,-25 dlg",
         "t1 m16 20,20 dlg",  "t2 m16 20,20 dlg", "t24 m0 20,20 w120 dlg",
     };
     EXPECT_EQ(shell.events, expected);
@@ -237,7 +272,8 @@ TEST_F(InputFromTheWindow, TheActivatingClickArrivesAsAMoveAndItsRelease) {
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 200, 100, SDL_BUTTON_LEFT, 50005));
     Send(Mouse(SDL_MOUSEBUTTONUP, 200, 100, SDL_BUTTON_LEFT, 50090));
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 200, 100, SDL_BUTTON_LEFT, 50400));
-    EXPECT_EQ(shell.events, (std::vector<std::string>{"t3 m0 200,100 main", "t2 m8 190,80 dlg", "t1 m8 190,80 dlg"}));
+    EXPECT_EQ(shell.events,
+              (std::vector<std::string>{"t3 m0 200,100 main", "t2 m8 190,80 dlg", "t1 m8 190,80 dlg"}));
 }
 
 TEST_F(InputFromTheWindow, AWheelOverAPlaneOfAnotherWindowIsDropped) {
@@ -266,8 +302,8 @@ TEST(Input, DoubleClicksWhenTheShellAsksForThem) {
     shell.now += 200;
     shell.events.clear();
     OnMouseButton(nullptr, 103, 97, false, true);
-    EXPECT_EQ(shell.events, (std::vector<std::string>{"t1 m40 93,77 dlg", "t2 m40 93,77 dlg", "t1 m48 93,77 dlg",
-                                                      "t2 m48 93,77 dlg"}));
+    EXPECT_EQ(shell.events, (std::vector<std::string>{"t1 m40 93,77 dlg", "t2 m40 93,77 dlg",
+                                                      "t1 m48 93,77 dlg", "t2 m48 93,77 dlg"}));
     // A third quick press: the block lasts twice the double-click time.
     shell.now += 100;
     shell.events.clear();

@@ -14,7 +14,9 @@
 using zeltest::LogCapture;
 
 namespace {
-std::vector<CardValue> Cards(const LogicalDeck& d) { return {d.GetCards(), d.GetCards() + d.GetCount()}; }
+std::vector<CardValue> Cards(const LogicalDeck& d) {
+    return {d.GetCards(), d.GetCards() + d.GetCount()};
+}
 } // namespace
 
 TEST(CardValue, PacksRankAndSuit) {
@@ -29,12 +31,24 @@ TEST(LogicalDeck, BuildsEveryDeckType) {
         int type, count;
         CardValue first, last;
     } cases[] = {
-        {0, 52, 0x0102, 0x040E},  {1, 104, 0x0102, 0x040E}, {2, 208, 0x0101, 0x040D},
-        {3, 312, 0x0101, 0x040D}, {4, 416, 0x0101, 0x040D}, {5, 52, 0x0101, 0x040D},
-        {6, 104, 0x0101, 0x040D}, {7, 53, 0x0102, 0x000F},  {8, 54, 0x0102, 0x020F},
-        {9, 0, 0, 0},             {10, 0, 0, 0},            {11, 0, 0, 0},
-        {12, 41, 0x0101, 0x010F}, {13, 108, 0x0102, 0x020F}, {14, 78, 0x0101, 0x0601},
-        {15, 32, 0x0107, 0x040E}, {16, 32, 0x0107, 0x040E}, {17, 48, 0x0109, 0x040E},
+        {0, 52, 0x0102, 0x040E},
+        {1, 104, 0x0102, 0x040E},
+        {2, 208, 0x0101, 0x040D},
+        {3, 312, 0x0101, 0x040D},
+        {4, 416, 0x0101, 0x040D},
+        {5, 52, 0x0101, 0x040D},
+        {6, 104, 0x0101, 0x040D},
+        {7, 53, 0x0102, 0x000F},
+        {8, 54, 0x0102, 0x020F},
+        {9, 0, 0, 0},
+        {10, 0, 0, 0},
+        {11, 0, 0, 0},
+        {12, 41, 0x0101, 0x010F},
+        {13, 108, 0x0102, 0x020F},
+        {14, 78, 0x0101, 0x0601},
+        {15, 32, 0x0107, 0x040E},
+        {16, 32, 0x0107, 0x040E},
+        {17, 48, 0x0109, 0x040E},
     };
     LogicalDeck deck;
     for (const Case& c : cases) {
@@ -48,9 +62,11 @@ TEST(LogicalDeck, BuildsEveryDeckType) {
         EXPECT_EQ(deck.GetCard(c.count - 1), c.last);
         // Every deck is made of whole decks of its cards: equal counts of each.
         std::map<CardValue, int> seen;
-        for (CardValue v : Cards(deck)) ++seen[v];
+        for (CardValue v : Cards(deck))
+            ++seen[v];
         int copies = seen.begin()->second;
-        for (auto& [v, n] : seen) EXPECT_EQ(n, copies) << std::hex << v;
+        for (auto& [v, n] : seen)
+            EXPECT_EQ(n, copies) << std::hex << v;
     }
 
     // Suit by suit, clubs first, rising ranks; the double deck repeats whole decks.
@@ -64,7 +80,8 @@ TEST(LogicalDeck, BuildsEveryDeckType) {
     EXPECT_EQ(deck.GetCard(76), 0x0515);
     // Type 17: each card twice in a row.
     deck.BuildDeck(17);
-    for (int i = 0; i < 48; i += 2) EXPECT_EQ(deck.GetCard(i), deck.GetCard(i + 1));
+    for (int i = 0; i < 48; i += 2)
+        EXPECT_EQ(deck.GetCard(i), deck.GetCard(i + 1));
     EXPECT_EQ(deck.GetCard(2), 0x010A);
 }
 
@@ -79,7 +96,8 @@ TEST(LogicalDeck, UnknownTypesAndEmptyDecksAssert) {
     deck.BuildDeck(0);
     EXPECT_EQ(deck.DealCard(), 0x040E); // the ace of spades first
     CardValue last = 0;
-    for (int i = 1; i < 52; ++i) last = deck.DealCard();
+    for (int i = 1; i < 52; ++i)
+        last = deck.DealCard();
     EXPECT_EQ(last, 0x0102); // the 2 of clubs last
     EXPECT_TRUE(deck.IsEmpty());
     log.Clear();

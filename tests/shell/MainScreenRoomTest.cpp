@@ -3,9 +3,9 @@
 #include "shell/MainScreenRoom.h"
 
 #include "LoginFixture.h"
-#include "shell/InternetOrCDRoom.h"
 #include "casino/StandInCasino.h"
 #include "casino/StandInProductShell.h"
+#include "shell/InternetOrCDRoom.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelView.h"

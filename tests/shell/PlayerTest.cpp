@@ -21,7 +21,8 @@ uint32_t U32(const Bytes& b, size_t at) {
 }
 
 void PutU32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = uint8_t(v >> (8 * i));
 }
 
 // The layout of the test shell's profiles: settings, a 16-byte product block
@@ -58,9 +59,12 @@ protected:
         s->iCardBack = 3100360;
         s->iCardDeck = 27127;
         s->iBackground = 2300017;
-        for (int i = 0; i < 16; ++i) p->GetProductSettings()[i] = uint8_t(0xA0 + i);
-        for (int i = 0; i < 8; ++i) p->GetGameSpecificSettings(0)[i] = uint8_t(0x10 + i);
-        for (int i = 0; i < 12; ++i) p->GetGameSpecificSettings(1)[i] = uint8_t(0x20 + i);
+        for (int i = 0; i < 16; ++i)
+            p->GetProductSettings()[i] = uint8_t(0xA0 + i);
+        for (int i = 0; i < 8; ++i)
+            p->GetGameSpecificSettings(0)[i] = uint8_t(0x10 + i);
+        for (int i = 0; i < 12; ++i)
+            p->GetGameSpecificSettings(1)[i] = uint8_t(0x20 + i);
         return p;
     }
 
@@ -110,7 +114,8 @@ TEST_F(PlayerTest, ProfileIsWrittenByteForByteAsTheGoldenFile) {
     EXPECT_EQ(U32(golden, s + 840), 3100360u);
     EXPECT_EQ(U32(golden, s + 844), 27127u);
     EXPECT_EQ(U32(golden, s + 848), 2300017u);
-    for (size_t i = 852; i < 864; ++i) EXPECT_EQ(golden[s + i], 0) << i;
+    for (size_t i = 852; i < 864; ++i)
+        EXPECT_EQ(golden[s + i], 0) << i;
     EXPECT_EQ(U32(golden, kProductAt), 16u);
     EXPECT_EQ(golden[kProductAt + 4], 0xA0);
     EXPECT_EQ(U32(golden, kGame0At), 8u);

@@ -2,11 +2,11 @@
 // per pass of the main loop: the start, the intro movie, the first room, the
 // quit command from its menu, the quit question in the engine's own message
 // box, the exit screen and the end, with nothing left behind.
+#include "casino/StandInProductShell.h"
 #include "shell/BlockAllocator.h"
 #include "shell/IntroMovieRoom.h"
 #include "shell/LoginDialog.h"
 #include "shell/Room.h"
-#include "casino/StandInProductShell.h"
 #include "shell/Startup.h"
 #include "tests/shell/GoodMachine.h"
 #include "tests/support/TestSupport.h"

@@ -38,7 +38,8 @@ public:
     int GetMaxPlayers() override { return m_iMaxPlayers ? m_iMaxPlayers : m_aLimits[2]; }
     void GetDefaultOptions(int32_t* limits, int option) override {
         m_iLastOption = option;
-        for (int i = 0; i < NUM_PLAYER_LIMITS; ++i) limits[i] = m_aLimits[size_t(i)];
+        for (int i = 0; i < NUM_PLAYER_LIMITS; ++i)
+            limits[i] = m_aLimits[size_t(i)];
     }
     int GetSizeOfGameSpecificSettings() override { return m_iBlockSize; }
     void WriteDefaultSettings(uint8_t* block) override { memset(block, m_ucFill, size_t(m_iBlockSize)); }
@@ -77,9 +78,7 @@ public:
 class TestShell : public Shell {
 public:
     TestShell() = default;
-    ~TestShell() override {
-        DeletePlayersAndGames();
-    }
+    ~TestShell() override { DeletePlayersAndGames(); }
 
     RoomInterface* GetGame(int index) override {
         return index >= 0 && index < int(m_apGames.size()) ? m_apGames[size_t(index)] : nullptr;

@@ -45,15 +45,18 @@ protected:
 TEST_F(PicturesDataTest, CardFacesOfEveryDesignAndTheJokers) {
     m_poShell->SeatHuman(0, "Ada");
     std::vector<int32_t> designs;
-    for (int i = 0; i < m_poShell->GetNumCardDecks(); ++i) designs.push_back(m_poShell->GetCardDeck(i));
+    for (int i = 0; i < m_poShell->GetNumCardDecks(); ++i)
+        designs.push_back(m_poShell->GetCardDeck(i));
     designs.push_back(3150001); // a design the games may ask for by itself
     for (int32_t design : designs) {
         SCOPED_TRACE(design);
         m_poShell->SetPlayerCardDeck(design);
         std::set<int32_t> pictures;
         for (int suit = 1; suit <= 4; ++suit)
-            for (int rank = 2; rank <= 14; ++rank) pictures.insert(GetCardPicture(MakeCard(rank, suit), false));
-        for (int suit : {SUIT_CLUBS, SUIT_DIAMONDS}) pictures.insert(GetCardPicture(MakeCard(RANK_JOKER, suit), false));
+            for (int rank = 2; rank <= 14; ++rank)
+                pictures.insert(GetCardPicture(MakeCard(rank, suit), false));
+        for (int suit : {SUIT_CLUBS, SUIT_DIAMONDS})
+            pictures.insert(GetCardPicture(MakeCard(RANK_JOKER, suit), false));
         for (int32_t p : pictures) {
             auto sprite = Load(p);
             if (!sprite) continue;

@@ -32,8 +32,8 @@ TEST_F(ShellRoomsTest, TheShellsRoomsByNumber) {
     ASSERT_NE(m_poShell->GetMainPlane(), nullptr);
     // The factory, probed before any room runs: a room makes itself the current
     // one, so probing later would leave the running room unowned.
-    for (int room : {int(ROOM_MAIN_SCREEN), int(ROOM_INTRO_MOVIE), int(ROOM_CREDITS), int(ROOM_INTERNET_OR_CD), int(ROOM_SYNC_VIEWER),
-                     int(ROOM_EXIT_SCREEN)}) {
+    for (int room : {int(ROOM_MAIN_SCREEN), int(ROOM_INTRO_MOVIE), int(ROOM_CREDITS),
+                     int(ROOM_INTERNET_OR_CD), int(ROOM_SYNC_VIEWER), int(ROOM_EXIT_SCREEN)}) {
         Room* r = m_poShell->Shell::CreateRoom(room);
         EXPECT_NE(r, nullptr) << room;
         delete r;

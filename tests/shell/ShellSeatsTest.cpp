@@ -45,11 +45,14 @@ TEST_F(SeatsTest, BlackjackWithOneHuman) {
     m_poShell->SeatHuman(0, "Ada");
     EXPECT_EQ(SeatRoom(0), 4);
     EXPECT_TRUE(m_poShell->IsHumanSeat(0));
-    for (int s = 1; s <= 3; ++s) EXPECT_TRUE(m_poShell->IsAISeat(s)) << s;
-    for (int s = 4; s < 8; ++s) EXPECT_TRUE(m_poShell->GetSeatPlayer(s)->IsEmpty()) << s;
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_TRUE(m_poShell->IsAISeat(s)) << s;
+    for (int s = 4; s < 8; ++s)
+        EXPECT_TRUE(m_poShell->GetSeatPlayer(s)->IsEmpty()) << s;
     std::set<int> ids = SeatedCharacters();
     EXPECT_EQ(ids.size(), 3u);
-    for (int id : ids) EXPECT_TRUE(id >= 13 && id <= 20) << id;
+    for (int id : ids)
+        EXPECT_TRUE(id >= 13 && id <= 20) << id;
     EXPECT_EQ(m_poShell->CountSeatedPlayers(), 4);
     EXPECT_EQ(m_poShell->CountAIPlayers(), 3);
     EXPECT_NE(m_poShell->GetSeatCharacter(0), nullptr);
@@ -75,16 +78,19 @@ TEST_F(SeatsTest, PokerSeatsOneHumanAndFillsTheTable) {
 
 TEST_F(SeatsTest, FiveHumansInAFourHumanGame) {
     const char* names[] = {"A", "B", "C", "D", "E"};
-    for (int i = 0; i < 5; ++i) m_poShell->SeatHuman(i, names[i]);
+    for (int i = 0; i < 5; ++i)
+        m_poShell->SeatHuman(i, names[i]);
     EXPECT_EQ(SeatRoom(3), 4);
-    for (int s = 0; s < 4; ++s) EXPECT_TRUE(m_poShell->IsHumanSeat(s));
+    for (int s = 0; s < 4; ++s)
+        EXPECT_TRUE(m_poShell->IsHumanSeat(s));
     EXPECT_TRUE(m_poShell->GetSeatPlayer(4)->IsEmpty());
     EXPECT_EQ(m_poShell->CountAIPlayers(), 0);
 
     // Entering the room already empties the seats beyond the maximum, the
     // computer characters among them included.
     m_poShell->SetNewRoom(ROOM_MAIN_SCREEN);
-    for (int i = 0; i < 3; ++i) m_poShell->SeatHuman(i, names[i]);
+    for (int i = 0; i < 3; ++i)
+        m_poShell->SeatHuman(i, names[i]);
     m_poShell->GetSeatPlayer(3)->CreateCharacter(17, nullptr, true);
     m_poShell->SeatHuman(4, "D");
     m_poShell->EnterGameRoom(1, 5); // at most one human at poker
@@ -111,11 +117,14 @@ TEST_F(SeatsTest, ChosenCharactersComeFirstAndTheDrawAlwaysEnds) {
     EXPECT_EQ(m_poShell->PickAICharacter(0), 0);
 
     // Every character chosen, one seat to fill: always a chosen one.
-    for (int id = 13; id <= 20; ++id) ada->SetGameOptionByte(id, 1);
-    for (int i = 0; i < 20; ++i) EXPECT_NE(m_poShell->PickAICharacter(1), -1);
+    for (int id = 13; id <= 20; ++id)
+        ada->SetGameOptionByte(id, 1);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(m_poShell->PickAICharacter(1), -1);
 
     // Two chosen, eight seats to fill: the chosen ones come a quarter of the time.
-    for (int id = 13; id <= 20; ++id) ada->SetGameOptionByte(id, id == 15 || id == 19);
+    for (int id = 13; id <= 20; ++id)
+        ada->SetGameOptionByte(id, id == 15 || id == 19);
     int chosen = 0;
     for (int i = 0; i < 4000; ++i) {
         int id = m_poShell->PickAICharacter(8);

@@ -68,7 +68,8 @@ TEST_F(ShellTest, ConstructionAndInit) {
     }
     EXPECT_EQ(g_poProductShell, nullptr);
 
-    WriteSettings("PlayURL=https://example.org/tables\nSkipMovie=1\nInternetOrCDRoom=0\nSpecialDebugMode=1\n");
+    WriteSettings(
+        "PlayURL=https://example.org/tables\nSkipMovie=1\nInternetOrCDRoom=0\nSpecialDebugMode=1\n");
     MakeShell();
     EXPECT_EQ(m_poShell->GetNumSeats(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -77,7 +78,8 @@ TEST_F(ShellTest, ConstructionAndInit) {
         EXPECT_EQ(m_poShell->GetSeatPlayer(i)->GetGameSpecificSettingsSize(1), 12);
     }
     EXPECT_EQ(m_poShell->GetSeatPlayer(4), nullptr);
-    for (int i = 0; i < NUM_SHELL_SOUNDS; ++i) EXPECT_NE(m_poShell->GetShellSound(i), nullptr) << i;
+    for (int i = 0; i < NUM_SHELL_SOUNDS; ++i)
+        EXPECT_NE(m_poShell->GetShellSound(i), nullptr) << i;
     EXPECT_EQ(m_poShell->GetShellSound(NUM_SHELL_SOUNDS), nullptr);
     EXPECT_STREQ(g_szPlayURL, "https://example.org/tables");
     EXPECT_FALSE(g_bIntroMovie);
@@ -204,9 +206,10 @@ TEST_F(ShellTest, ResourceFoldersAndPackages) {
     EXPECT_STREQ(GetPrfFolder(1), root.c_str());
     EXPECT_EQ(GetPrfFolder(2), nullptr);
     std::vector<std::string> names;
-    for (int i = 0; GetResourcePackageName(i); ++i) names.push_back(GetResourcePackageName(i));
-    EXPECT_EQ(names, (std::vector<std::string>{"options.prf", "fonts.prf", "Main.prf", "GameA.prf", "GameB1.prf",
-                                               "GameB2.prf", "Barb.prf", "Nigel.prf"}));
+    for (int i = 0; GetResourcePackageName(i); ++i)
+        names.push_back(GetResourcePackageName(i));
+    EXPECT_EQ(names, (std::vector<std::string>{"options.prf", "fonts.prf", "Main.prf", "GameA.prf",
+                                               "GameB1.prf", "GameB2.prf", "Barb.prf", "Nigel.prf"}));
 
     // The shell's destructor clears the tables again.
     delete m_poShell;

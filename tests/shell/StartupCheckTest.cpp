@@ -1,9 +1,9 @@
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Shell.h"
-#include "shell/UserFiles.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
+#include "shell/UserFiles.h"
 
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/IniFile.h"

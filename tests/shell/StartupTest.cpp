@@ -1,11 +1,11 @@
 #include "shell/Startup.h"
 #include "tests/shell/GoodMachine.h"
 
+#include "casino/StandInProductShell.h"
 #include "shell/BlockAllocator.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/SingleInstance.h"
-#include "casino/StandInProductShell.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/Resource.h"
@@ -18,8 +18,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <map>
 
 using namespace zeltest;
@@ -211,12 +211,24 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
     EXPECT_LT(run.passes, 210 + 300 + 10);
     EXPECT_EQ(boxes.count, 1); // the quit question
     EXPECT_STREQ(boxes.text, "Are you sure you want to leave Dovra Casino 6?");
-    std::vector<std::string> expected = {"strings",          "defaults",         "application",
-                                         "shell",            "product strings",  "lock",
-                                         "check",            "resource folders", "application init",
-                                         "shell init",       "main loop",        "main loop ended",
-                                         "lock released",    "players and games", "shell deleted",
-                                         "application exit", "application deleted", "strings freed"};
+    std::vector<std::string> expected = {"strings",
+                                         "defaults",
+                                         "application",
+                                         "shell",
+                                         "product strings",
+                                         "lock",
+                                         "check",
+                                         "resource folders",
+                                         "application init",
+                                         "shell init",
+                                         "main loop",
+                                         "main loop ended",
+                                         "lock released",
+                                         "players and games",
+                                         "shell deleted",
+                                         "application exit",
+                                         "application deleted",
+                                         "strings freed"};
     EXPECT_EQ(run.Steps(), expected);
     EXPECT_EQ(g_poApplication, nullptr);
     EXPECT_EQ(GetStartupShell(), nullptr);

@@ -42,16 +42,21 @@ LogCapture::LogCapture() {
         --m_iReading;
     });
 }
-LogCapture::~LogCapture() { RemoveDebugListener(m_id); }
+LogCapture::~LogCapture() {
+    RemoveDebugListener(m_id);
+}
 
 std::string LogCapture::All() const {
     ++m_iReading;
     std::string s;
-    for (auto& l : m_lines) s += l;
+    for (auto& l : m_lines)
+        s += l;
     --m_iReading;
     return s;
 }
-bool LogCapture::Contains(const std::string& needle) const { return All().find(needle) != std::string::npos; }
+bool LogCapture::Contains(const std::string& needle) const {
+    return All().find(needle) != std::string::npos;
+}
 int LogCapture::Count(const std::string& needle) const {
     ++m_iReading;
     int n = 0;
@@ -67,7 +72,9 @@ MessageBoxCapture::MessageBoxCapture(int answer) : m_answer(answer) {
         return m_answer < 0 ? DefaultMessageBoxAnswer(flags) : m_answer;
     });
 }
-MessageBoxCapture::~MessageBoxCapture() { SetSystemMessageBoxHandler(std::move(m_old)); }
+MessageBoxCapture::~MessageBoxCapture() {
+    SetSystemMessageBoxHandler(std::move(m_old));
+}
 
 std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream f(path, std::ios::binary);

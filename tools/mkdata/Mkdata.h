@@ -13,8 +13,8 @@ namespace mkdata {
 namespace fs = std::filesystem;
 
 struct Context {
-    fs::path source;  // the data/ folder of the source tree
-    fs::path out;     // the data folder of the build
+    fs::path source; // the data/ folder of the source tree
+    fs::path out;    // the data folder of the build
     bool force = false;
     bool verbose = false;
 

@@ -72,7 +72,8 @@ bool BuildMovieRest(const Context& ctx) {
 }
 
 bool RunRoomArt(const Context& ctx) {
-    return shellart::BuildTemplatePictures(ctx, roomart::AllPictures(), "roomart", "room art", ROOM_ART_RULES) &&
+    return shellart::BuildTemplatePictures(ctx, roomart::AllPictures(), "roomart", "room art",
+                                           ROOM_ART_RULES) &&
            BuildMovieRest(ctx);
 }
 

@@ -14,7 +14,8 @@ std::string N(double v) {
     char buf[32];
     snprintf(buf, sizeof buf, "%.2f", v);
     std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     return s;
@@ -56,7 +57,8 @@ std::string SuitShape(int suit) {
     case 4: // spades
         return "<path d=\"M50 1 C62 20 100 38 100 63 C100 79 88 89 74 89 C64 89 57 84 54 77 C55 88 60 95 "
                "70 100 L30 100 C40 95 45 88 46 77 C43 84 36 89 26 89 C12 89 0 79 0 63 C0 38 38 20 50 1 Z\"/>";
-    default: return "";
+    default:
+        return "";
     }
 }
 
@@ -71,37 +73,42 @@ std::string Pip(int suit, double cx, double cy, double size, const char* colour,
 
 struct DeckStyle {
     int design;
-    const char* face;     // the card
-    const char* edge;     // its outline
+    const char* face; // the card
+    const char* edge; // its outline
     const char* red;
     const char* black;
-    const char* accent;   // gold trim
-    const char* courtBg;  // behind the court figures
+    const char* accent;  // gold trim
+    const char* courtBg; // behind the court figures
     const char* font;
-    double indexSize;     // rank in the corners
-    double indexPip;      // suit under it
-    double pipSize;       // pips of the number cards
-    bool innerBorder;     // a fine frame inside the edge
-    int court;            // 0 figures, 1 a big letter
+    double indexSize; // rank in the corners
+    double indexPip;  // suit under it
+    double pipSize;   // pips of the number cards
+    bool innerBorder; // a fine frame inside the edge
+    int court;        // 0 figures, 1 a big letter
 };
 
 const DeckStyle kStyles[] = {
     // Classic: white, serif indices, drawn courts.
-    {2800, "#fbf8f0", "#8f8a80", "#c8102e", "#1b1b1f", "#d4a637", "#fdf3dc", "DejaVu Serif", 15, 9, 13, false, 0},
+    {2800, "#fbf8f0", "#8f8a80", "#c8102e", "#1b1b1f", "#d4a637", "#fdf3dc", "DejaVu Serif", 15, 9, 13, false,
+     0},
     // Jumbo index: very large corner figures, for reading across the table.
-    {27694, "#fdfbf6", "#8a8a8a", "#d0142c", "#111111", "#d4a637", "#f1f3f6", "DejaVu Sans Condensed", 22, 12, 11,
-     false, 1},
+    {27694, "#fdfbf6", "#8a8a8a", "#d0142c", "#111111", "#d4a637", "#f1f3f6", "DejaVu Sans Condensed", 22, 12,
+     11, false, 1},
     // Gold edge: ivory with a gold frame.
-    {27127, "#fbf4e4", "#a08850", "#b3122b", "#1f1a17", "#d4a637", "#fbefd6", "DejaVu Serif", 15, 9, 13, true, 0},
+    {27127, "#fbf4e4", "#a08850", "#b3122b", "#1f1a17", "#d4a637", "#fbefd6", "DejaVu Serif", 15, 9, 13, true,
+     0},
     // Modern: crisp sans figures, letter courts.
-    {3150000, "#fbf9f4", "#9a9a9a", "#e0182d", "#16181d", "#d4a637", "#eef0f3", "DejaVu Sans", 16, 9, 13, false, 1},
+    {3150000, "#fbf9f4", "#9a9a9a", "#e0182d", "#16181d", "#d4a637", "#eef0f3", "DejaVu Sans", 16, 9, 13,
+     false, 1},
     // Casino: cream, gold double frame, drawn courts.
-    {3150001, "#f8f1e0", "#9c8a62", "#b01029", "#15151a", "#d4a637", "#f3e7c9", "DejaVu Serif", 15, 9, 13, true, 0},
+    {3150001, "#f8f1e0", "#9c8a62", "#b01029", "#15151a", "#d4a637", "#f3e7c9", "DejaVu Serif", 15, 9, 13,
+     true, 0},
     // Parlour: parchment, brick red and sepia.
-    {3150002, "#f6ecd4", "#8c7a58", "#a5262a", "#2a2018", "#8c6a1c", "#efe0bc", "DejaVu Serif", 15, 9, 13, true, 1},
+    {3150002, "#f6ecd4", "#8c7a58", "#a5262a", "#2a2018", "#8c6a1c", "#efe0bc", "DejaVu Serif", 15, 9, 13,
+     true, 1},
     // Bold: big sans indices on a whole-deck picture.
-    {3150003, "#fcfaf5", "#8c8c8c", "#d3112b", "#0f1115", "#d4a637", "#ecf0f4", "DejaVu Sans Condensed", 21, 11, 11,
-     false, 0},
+    {3150003, "#fcfaf5", "#8c8c8c", "#d3112b", "#0f1115", "#d4a637", "#ecf0f4", "DejaVu Sans Condensed", 21,
+     11, 11, false, 0},
 };
 
 const DeckStyle& StyleOf(int design) {
@@ -110,16 +117,23 @@ const DeckStyle& StyleOf(int design) {
     return kStyles[0];
 }
 
-const char* SuitColour(const DeckStyle& st, int suit) { return suit == 2 || suit == 3 ? st.red : st.black; }
+const char* SuitColour(const DeckStyle& st, int suit) {
+    return suit == 2 || suit == 3 ? st.red : st.black;
+}
 
 std::string RankText(int rank) {
     switch (rank) {
     case 1:
-    case 14: return "A";
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    default: return std::to_string(rank);
+    case 14:
+        return "A";
+    case 11:
+        return "J";
+    case 12:
+        return "Q";
+    case 13:
+        return "K";
+    default:
+        return std::to_string(rank);
     }
 }
 
@@ -133,21 +147,28 @@ std::vector<PipPlace> PipLayout(int rank, bool jumbo) {
     const double top = jumbo ? 26 : 20, bottom = jumbo ? 70 : 76, mid = 48;
     const double q1 = top + (bottom - top) / 3, q2 = top + 2 * (bottom - top) / 3;
     switch (rank) {
-    case 2: return {{C, top}, {C, bottom}};
-    case 3: return {{C, top}, {C, mid}, {C, bottom}};
-    case 4: return {{L, top}, {R, top}, {L, bottom}, {R, bottom}};
-    case 5: return {{L, top}, {R, top}, {C, mid}, {L, bottom}, {R, bottom}};
-    case 6: return {{L, top}, {R, top}, {L, mid}, {R, mid}, {L, bottom}, {R, bottom}};
-    case 7: return {{L, top}, {R, top}, {C, (top + mid) / 2}, {L, mid}, {R, mid}, {L, bottom}, {R, bottom}};
+    case 2:
+        return {{C, top}, {C, bottom}};
+    case 3:
+        return {{C, top}, {C, mid}, {C, bottom}};
+    case 4:
+        return {{L, top}, {R, top}, {L, bottom}, {R, bottom}};
+    case 5:
+        return {{L, top}, {R, top}, {C, mid}, {L, bottom}, {R, bottom}};
+    case 6:
+        return {{L, top}, {R, top}, {L, mid}, {R, mid}, {L, bottom}, {R, bottom}};
+    case 7:
+        return {{L, top}, {R, top}, {C, (top + mid) / 2}, {L, mid}, {R, mid}, {L, bottom}, {R, bottom}};
     case 8:
-        return {{L, top}, {R, top}, {C, (top + mid) / 2}, {L, mid}, {R, mid}, {C, (mid + bottom) / 2},
+        return {{L, top},    {R, top},   {C, (top + mid) / 2}, {L, mid}, {R, mid}, {C, (mid + bottom) / 2},
                 {L, bottom}, {R, bottom}};
     case 9:
         return {{L, top}, {R, top}, {L, q1}, {R, q1}, {C, mid}, {L, q2}, {R, q2}, {L, bottom}, {R, bottom}};
     case 10:
-        return {{L, top}, {R, top}, {C, (top + q1) / 2}, {L, q1}, {R, q1}, {L, q2}, {R, q2},
-                {C, (q2 + bottom) / 2}, {L, bottom}, {R, bottom}};
-    default: return {};
+        return {{L, top}, {R, top}, {C, (top + q1) / 2},    {L, q1},     {R, q1},
+                {L, q2},  {R, q2},  {C, (q2 + bottom) / 2}, {L, bottom}, {R, bottom}};
+    default:
+        return {};
     }
 }
 
@@ -160,8 +181,8 @@ std::string CornerIndex(const DeckStyle& st, int rank, int suit, const char* col
     if (r.size() > 1) size *= 0.86;
     std::ostringstream o;
     o << "<text x=\"" << N(x) << "\" y=\"" << N(3 + st.indexSize * 0.88) << "\" font-family=\"" << st.font
-      << "\" font-weight=\"bold\" font-size=\"" << N(size) << "\" text-anchor=\"middle\" fill=\"" << colour << "\""
-      << spacing << ">" << r << "</text>";
+      << "\" font-weight=\"bold\" font-size=\"" << N(size) << "\" text-anchor=\"middle\" fill=\"" << colour
+      << "\"" << spacing << ">" << r << "</text>";
     o << Pip(suit, x, 5 + st.indexSize + st.indexPip * 0.55, st.indexPip, colour);
     return o.str();
 }
@@ -179,13 +200,16 @@ std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
     // Robe, lining and collar.
     o << "<path d=\"M15 48 L15 41 C15 35 24 32 36 32 C48 32 57 35 57 41 L57 48 Z\" fill=\"" << c << "\"/>";
     o << "<path d=\"M30 33 L36 44 L42 33 Z\" fill=\"" << lining << "\"/>";
-    o << "<path d=\"M27 33.5 L36 45 L45 33.5\" fill=\"none\" stroke=\"" << st.accent << "\" stroke-width=\"1.8\"/>";
-    o << "<path d=\"M15 44 L57 44\" stroke=\"" << st.accent << "\" stroke-width=\"1\" stroke-dasharray=\"2 1.5\"/>";
+    o << "<path d=\"M27 33.5 L36 45 L45 33.5\" fill=\"none\" stroke=\"" << st.accent
+      << "\" stroke-width=\"1.8\"/>";
+    o << "<path d=\"M15 44 L57 44\" stroke=\"" << st.accent
+      << "\" stroke-width=\"1\" stroke-dasharray=\"2 1.5\"/>";
     o << "<rect x=\"33.5\" y=\"27\" width=\"5\" height=\"6\" fill=\"" << skin << "\"/>";
     o << "<ellipse cx=\"36\" cy=\"23.5\" rx=\"6.3\" ry=\"7\" fill=\"" << skin
       << "\" stroke=\"#8a5d3b\" stroke-width=\"0.4\"/>";
     // Face.
-    o << "<circle cx=\"33.7\" cy=\"22.8\" r=\"0.75\" fill=\"#2a2a2a\"/><circle cx=\"38.3\" cy=\"22.8\" r=\"0.75\" "
+    o << "<circle cx=\"33.7\" cy=\"22.8\" r=\"0.75\" fill=\"#2a2a2a\"/><circle cx=\"38.3\" cy=\"22.8\" "
+         "r=\"0.75\" "
          "fill=\"#2a2a2a\"/>";
     o << "<path d=\"M33.8 26.6 Q36 28 38.2 26.6\" fill=\"none\" stroke=\"#a0463c\" stroke-width=\"0.7\" "
          "stroke-linecap=\"round\"/>";
@@ -193,9 +217,10 @@ std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
          "cy=\"25.3\" r=\"1.1\" fill=\"#f0a6a0\" opacity=\"0.6\"/>";
     if (rank == 13) {
         // Beard and crown.
-        o << "<path d=\"M30 24.5 C30.5 32 41.5 32 42 24.5 C40 28.2 32 28.2 30 24.5 Z\" fill=\"" << hair << "\"/>";
-        o << "<path d=\"M29 17.8 L29 10.5 L32.5 14 L36 8.5 L39.5 14 L43 10.5 L43 17.8 Z\" fill=\"" << st.accent
-          << "\" stroke=\"#8a6a1e\" stroke-width=\"0.4\"/>";
+        o << "<path d=\"M30 24.5 C30.5 32 41.5 32 42 24.5 C40 28.2 32 28.2 30 24.5 Z\" fill=\"" << hair
+          << "\"/>";
+        o << "<path d=\"M29 17.8 L29 10.5 L32.5 14 L36 8.5 L39.5 14 L43 10.5 L43 17.8 Z\" fill=\""
+          << st.accent << "\" stroke=\"#8a6a1e\" stroke-width=\"0.4\"/>";
         o << "<circle cx=\"36\" cy=\"14.8\" r=\"1.1\" fill=\"" << lining << "\"/>";
         // Sword.
         o << "<path d=\"M51 47 L51 26\" stroke=\"#c9ccd2\" stroke-width=\"1.6\"/><path d=\"M48 29 L54 29\" "
@@ -215,7 +240,8 @@ std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
         o << "<path d=\"M29 19 L43 19\" stroke=\"" << st.accent << "\" stroke-width=\"1.2\"/>";
         o << "<path d=\"M41 15 C45 10 48 10 50 9\" fill=\"none\" stroke=\"" << st.accent
           << "\" stroke-width=\"1.3\" stroke-linecap=\"round\"/>";
-        o << "<path d=\"M20 47 L20 27\" stroke=\"#7a5230\" stroke-width=\"1.2\"/><path d=\"M17.5 28 L22.5 28 L20 "
+        o << "<path d=\"M20 47 L20 27\" stroke=\"#7a5230\" stroke-width=\"1.2\"/><path d=\"M17.5 28 L22.5 28 "
+             "L20 "
              "23 Z\" fill=\"#c9ccd2\"/>";
     }
     return o.str();
@@ -228,12 +254,13 @@ std::string CourtLetterHalf(const DeckStyle& st, int rank, int suit) {
       << "text-anchor=\"middle\" fill=\"" << c << "\">" << RankText(rank) << "</text>";
     // A crown for the king and queen, a star for the jack.
     if (rank == 11)
-        o << "<path d=\"M36 12 L37.6 16.4 L42 16.4 L38.4 19.2 L39.8 23.6 L36 20.8 L32.2 23.6 L33.6 19.2 L30 16.4 L34.4 16.4 Z\" "
+        o << "<path d=\"M36 12 L37.6 16.4 L42 16.4 L38.4 19.2 L39.8 23.6 L36 20.8 L32.2 23.6 L33.6 19.2 L30 "
+             "16.4 L34.4 16.4 Z\" "
              "fill=\""
           << st.accent << "\"/>";
     else
-        o << "<path d=\"M29.5 23 L29.5 15.5 L32.8 18.5 L36 13 L39.2 18.5 L42.5 15.5 L42.5 23 Z\" fill=\"" << st.accent
-          << "\" stroke=\"#8a6a1e\" stroke-width=\"0.4\"/>"
+        o << "<path d=\"M29.5 23 L29.5 15.5 L32.8 18.5 L36 13 L39.2 18.5 L42.5 15.5 L42.5 23 Z\" fill=\""
+          << st.accent << "\" stroke=\"#8a6a1e\" stroke-width=\"0.4\"/>"
           << (rank == 12 ? "<circle cx=\"36\" cy=\"19.5\" r=\"1.2\" fill=\"#fff\"/>" : "");
     return o.str();
 }
@@ -250,9 +277,9 @@ std::string CardBody(const DeckStyle& st, int rank, int suit) {
     bool jumbo = st.indexSize > 18;
     if (rank >= 11 && rank <= 13) {
         double fx = jumbo ? 19 : 16, fy = jumbo ? 14 : 12;
-        o << "<g><rect x=\"" << N(fx) << "\" y=\"" << N(fy) << "\" width=\"" << N(72 - 2 * fx) << "\" height=\""
-          << N(96 - 2 * fy) << "\" rx=\"2\" fill=\"" << st.courtBg << "\" stroke=\"" << colour
-          << "\" stroke-width=\"0.9\"/>";
+        o << "<g><rect x=\"" << N(fx) << "\" y=\"" << N(fy) << "\" width=\"" << N(72 - 2 * fx)
+          << "\" height=\"" << N(96 - 2 * fy) << "\" rx=\"2\" fill=\"" << st.courtBg << "\" stroke=\""
+          << colour << "\" stroke-width=\"0.9\"/>";
         std::string half = st.court == 0 ? CourtFigureHalf(st, rank, suit) : CourtLetterHalf(st, rank, suit);
         // Both halves stay inside the frame.
         double sx = (72 - 2 * fx) / 46.0, sy = (48 - fy) / 37.0;
@@ -270,7 +297,8 @@ std::string CardBody(const DeckStyle& st, int rank, int suit) {
         o << Pip(suit, 36, 48, size, colour);
     } else {
         double size = st.pipSize;
-        for (const PipPlace& p : PipLayout(rank, jumbo)) o << Pip(suit, p.x, p.y, size, colour, p.y > 48.5);
+        for (const PipPlace& p : PipLayout(rank, jumbo))
+            o << Pip(suit, p.x, p.y, size, colour, p.y > 48.5);
     }
     std::string index = CornerIndex(st, rank, suit, colour);
     o << index << "<g transform=\"rotate(180 36 48)\">" << index << "</g>";
@@ -299,7 +327,8 @@ std::string SingleCardSvg(const std::string& body) {
 }
 
 // A picture of one cel, the whole of one SVG text, in the main archive.
-Picture OneSvgPicture(int number, const char* file, std::string svg, bool trim, int originX = 0, int originY = 0) {
+Picture OneSvgPicture(int number, const char* file, std::string svg, bool trim, int originX = 0,
+                      int originY = 0) {
     Picture p;
     p.number = number;
     p.archive = kArchive;
@@ -330,16 +359,18 @@ std::string JokerBody(const DeckStyle& st, bool red) {
     const char* word = "JOKER";
     std::string letters;
     for (int i = 0; i < 5; ++i)
-        letters += "<text x=\"8\" y=\"" + N(11 + i * 8.2) + "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
-                   "font-size=\"8\" text-anchor=\"middle\" fill=\"" + main + "\">" + std::string(1, word[i]) +
-                   "</text>";
+        letters += "<text x=\"8\" y=\"" + N(11 + i * 8.2) +
+                   "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
+                   "font-size=\"8\" text-anchor=\"middle\" fill=\"" +
+                   main + "\">" + std::string(1, word[i]) + "</text>";
     o << letters << "<g transform=\"rotate(180 36 48)\">" << letters << "</g>";
     // A jester: hat with three bells, face, ruff, a star.
     o << "<g transform=\"translate(36 50)\">";
     o << "<path d=\"M-16 22 C-16 10 16 10 16 22 Z\" fill=\"" << second << "\"/>";
     o << "<path d=\"M-14 12 L-8 17 L-3 12 L2 17 L7 12 L12 17 L14 12 L14 9 L-14 9 Z\" fill=\"#fff\" stroke=\""
       << st.accent << "\" stroke-width=\"0.8\"/>";
-    o << "<ellipse cx=\"0\" cy=\"0\" rx=\"8\" ry=\"9\" fill=\"#f4d3b5\" stroke=\"#8a5d3b\" stroke-width=\"0.4\"/>";
+    o << "<ellipse cx=\"0\" cy=\"0\" rx=\"8\" ry=\"9\" fill=\"#f4d3b5\" stroke=\"#8a5d3b\" "
+         "stroke-width=\"0.4\"/>";
     o << "<circle cx=\"-2.8\" cy=\"-1\" r=\"0.9\" fill=\"#222\"/><circle cx=\"2.8\" cy=\"-1\" r=\"0.9\" "
          "fill=\"#222\"/>";
     o << "<path d=\"M-4 3 Q0 7 4 3\" fill=\"none\" stroke=\"#a0463c\" stroke-width=\"0.9\" "
@@ -348,11 +379,13 @@ std::string JokerBody(const DeckStyle& st, bool red) {
     o << "<path d=\"M-3 -8 C-3 -20 3 -24 6 -24 L3 -8 Z\" fill=\"" << second << "\"/>";
     o << "<path d=\"M7 -6 C12 -14 20 -17 22 -11 L8 -4 Z\" fill=\"" << main << "\"/>";
     o << "<path d=\"M-8 -6 C-6 -10 6 -10 8 -6 L8 -4 L-8 -4 Z\" fill=\"" << st.accent << "\"/>";
-    o << "<circle cx=\"-22\" cy=\"-12\" r=\"2\" fill=\"" << st.accent << "\"/><circle cx=\"6\" cy=\"-24\" r=\"2\" "
+    o << "<circle cx=\"-22\" cy=\"-12\" r=\"2\" fill=\"" << st.accent
+      << "\"/><circle cx=\"6\" cy=\"-24\" r=\"2\" "
          "fill=\""
       << st.accent << "\"/><circle cx=\"22\" cy=\"-11\" r=\"2\" fill=\"" << st.accent << "\"/>";
     o << "</g>";
-    o << "<path d=\"M36 78 L37.8 82.5 L42.5 82.5 L38.7 85.3 L40.2 90 L36 87.2 L31.8 90 L33.3 85.3 L29.5 82.5 L34.2 "
+    o << "<path d=\"M36 78 L37.8 82.5 L42.5 82.5 L38.7 85.3 L40.2 90 L36 87.2 L31.8 90 L33.3 85.3 L29.5 82.5 "
+         "L34.2 "
          "82.5 Z\" fill=\""
       << st.accent << "\"/>";
     return o.str();
@@ -385,7 +418,8 @@ std::string BackPattern(int kind, const BackColours& c) {
     switch (kind) {
     case 0: // lattice
         open(8, 8);
-        o << "<path d=\"M4 0 L8 4 L4 8 L0 4 Z\" fill=\"none\" stroke=\"" << c.line << "\" stroke-width=\"0.8\"/>"
+        o << "<path d=\"M4 0 L8 4 L4 8 L0 4 Z\" fill=\"none\" stroke=\"" << c.line
+          << "\" stroke-width=\"0.8\"/>"
           << "<circle cx=\"4\" cy=\"4\" r=\"0.9\" fill=\"" << c.line << "\"/>";
         break;
     case 1: // diamonds
@@ -395,7 +429,8 @@ std::string BackPattern(int kind, const BackColours& c) {
         break;
     case 2: // diagonal stripes
         open(6, 6);
-        o << "<path d=\"M-1 7 L7 -1 M-1 1 L1 -1 M5 7 L7 5\" stroke=\"" << c.line << "\" stroke-width=\"1.3\"/>";
+        o << "<path d=\"M-1 7 L7 -1 M-1 1 L1 -1 M5 7 L7 5\" stroke=\"" << c.line
+          << "\" stroke-width=\"1.3\"/>";
         break;
     case 3: // checks
         open(8, 8);
@@ -405,7 +440,8 @@ std::string BackPattern(int kind, const BackColours& c) {
         break;
     case 4: // dots
         open(7, 7);
-        o << "<circle cx=\"1.75\" cy=\"1.75\" r=\"1.3\" fill=\"" << c.line << "\"/><circle cx=\"5.25\" cy=\"5.25\" "
+        o << "<circle cx=\"1.75\" cy=\"1.75\" r=\"1.3\" fill=\"" << c.line
+          << "\"/><circle cx=\"5.25\" cy=\"5.25\" "
           << "r=\"1.3\" fill=\"" << c.line << "\"/>";
         break;
     case 5: // waves
@@ -415,12 +451,14 @@ std::string BackPattern(int kind, const BackColours& c) {
         break;
     case 6: // scales
         open(10, 8);
-        o << "<path d=\"M0 4 A5 5 0 0 0 10 4 M-5 8 A5 5 0 0 0 5 8 M5 8 A5 5 0 0 0 15 8 M-5 0 A5 5 0 0 0 5 0 M5 0 "
+        o << "<path d=\"M0 4 A5 5 0 0 0 10 4 M-5 8 A5 5 0 0 0 5 8 M5 8 A5 5 0 0 0 15 8 M-5 0 A5 5 0 0 0 5 0 "
+             "M5 0 "
           << "A5 5 0 0 0 15 0\" fill=\"none\" stroke=\"" << c.line << "\" stroke-width=\"0.8\"/>";
         break;
     case 7: // stars
         open(10, 10);
-        o << "<path d=\"M5 1.5 L5.9 4 L8.5 4 L6.4 5.6 L7.2 8.2 L5 6.6 L2.8 8.2 L3.6 5.6 L1.5 4 L4.1 4 Z\" fill=\""
+        o << "<path d=\"M5 1.5 L5.9 4 L8.5 4 L6.4 5.6 L7.2 8.2 L5 6.6 L2.8 8.2 L3.6 5.6 L1.5 4 L4.1 4 Z\" "
+             "fill=\""
           << c.line << "\"/>";
         break;
     case 8: // chevrons
@@ -429,19 +467,24 @@ std::string BackPattern(int kind, const BackColours& c) {
         break;
     case 9: // rings
         open(10, 10);
-        o << "<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"none\" stroke=\"" << c.line << "\" stroke-width=\"0.7\"/>"
-          << "<circle cx=\"5\" cy=\"5\" r=\"1.8\" fill=\"none\" stroke=\"" << c.line << "\" stroke-width=\"0.7\"/>";
+        o << "<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"none\" stroke=\"" << c.line
+          << "\" stroke-width=\"0.7\"/>"
+          << "<circle cx=\"5\" cy=\"5\" r=\"1.8\" fill=\"none\" stroke=\"" << c.line
+          << "\" stroke-width=\"0.7\"/>";
         break;
     case 10: // plaid
         open(12, 12);
-        o << "<rect y=\"4\" width=\"12\" height=\"4\" fill=\"" << c.dark << "\" opacity=\"0.7\"/><rect x=\"4\" "
-          << "width=\"4\" height=\"12\" fill=\"" << c.dark << "\" opacity=\"0.7\"/><path d=\"M0 10 L12 10 M10 0 "
+        o << "<rect y=\"4\" width=\"12\" height=\"4\" fill=\"" << c.dark
+          << "\" opacity=\"0.7\"/><rect x=\"4\" "
+          << "width=\"4\" height=\"12\" fill=\"" << c.dark
+          << "\" opacity=\"0.7\"/><path d=\"M0 10 L12 10 M10 0 "
           << "L10 12\" stroke=\"" << c.line << "\" stroke-width=\"0.6\"/>";
         break;
     case 11: // quatrefoils
         open(10, 10);
         o << "<g fill=\"none\" stroke=\"" << c.line << "\" stroke-width=\"0.7\"><circle cx=\"5\" cy=\"3\" "
-          << "r=\"2\"/><circle cx=\"5\" cy=\"7\" r=\"2\"/><circle cx=\"3\" cy=\"5\" r=\"2\"/><circle cx=\"7\" "
+          << "r=\"2\"/><circle cx=\"5\" cy=\"7\" r=\"2\"/><circle cx=\"3\" cy=\"5\" r=\"2\"/><circle "
+             "cx=\"7\" "
           << "cy=\"5\" r=\"2\"/></g>";
         break;
     default: // sunburst: plain here, the rays are drawn over the panel
@@ -487,8 +530,10 @@ std::string BackDefs(int index) {
            "stdDeviation=\"1.75\"/></filter>" +
            BackPattern(index % 13, c) +
            "<clipPath id=\"panel\"><rect x=\"5\" y=\"5\" width=\"62\" height=\"86\" rx=\"3\"/></clipPath>"
-           "<linearGradient id=\"sheen\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"#fff\" "
-           "stop-opacity=\"0.3\"/><stop offset=\"0.5\" stop-color=\"#fff\" stop-opacity=\"0\"/></linearGradient>"
+           "<linearGradient id=\"sheen\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" "
+           "stop-color=\"#fff\" "
+           "stop-opacity=\"0.3\"/><stop offset=\"0.5\" stop-color=\"#fff\" "
+           "stop-opacity=\"0\"/></linearGradient>"
            "</defs>\n";
 }
 
@@ -525,27 +570,31 @@ std::string FeltDefs(const Felt& f) {
     // The weave: a fine grain of light and dark specks.
     o << "<pattern id=\"weave\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
       << "<rect width=\"1\" height=\"1\" fill=\"#fff\" opacity=\"0.05\"/><rect x=\"2\" y=\"2\" width=\"1\" "
-      << "height=\"1\" fill=\"#fff\" opacity=\"0.04\"/><rect x=\"1\" y=\"3\" width=\"1\" height=\"1\" fill=\"#000\" "
+      << "height=\"1\" fill=\"#fff\" opacity=\"0.04\"/><rect x=\"1\" y=\"3\" width=\"1\" height=\"1\" "
+         "fill=\"#000\" "
       << "opacity=\"0.06\"/><rect x=\"3\" y=\"1\" width=\"1\" height=\"1\" fill=\"#000\" opacity=\"0.05\"/>"
       << "</pattern>";
     switch (f.pattern) {
     case 1:
         o << "<pattern id=\"deco\" width=\"40\" height=\"40\" patternUnits=\"userSpaceOnUse\">"
           << "<path d=\"M20 2 L38 20 L20 38 L2 20 Z\" fill=\"none\" stroke=\"" << f.accent
-          << "\" stroke-width=\"1.2\" opacity=\"0.35\"/><circle cx=\"20\" cy=\"20\" r=\"2\" fill=\"" << f.accent
-          << "\" opacity=\"0.4\"/></pattern>";
+          << "\" stroke-width=\"1.2\" opacity=\"0.35\"/><circle cx=\"20\" cy=\"20\" r=\"2\" fill=\""
+          << f.accent << "\" opacity=\"0.4\"/></pattern>";
         break;
     case 2:
         o << "<pattern id=\"deco\" width=\"16\" height=\"16\" patternUnits=\"userSpaceOnUse\">"
-          << "<rect x=\"7.5\" width=\"1\" height=\"16\" fill=\"" << f.accent << "\" opacity=\"0.22\"/></pattern>";
+          << "<rect x=\"7.5\" width=\"1\" height=\"16\" fill=\"" << f.accent
+          << "\" opacity=\"0.22\"/></pattern>";
         break;
     case 3:
         o << "<pattern id=\"deco\" width=\"60\" height=\"60\" patternUnits=\"userSpaceOnUse\">"
           << "<g fill=\"" << f.accent << "\" opacity=\"0.55\">"
           << "<path d=\"M30 6 C38 16 44 22 54 30 C44 38 38 44 30 54 C22 44 16 38 6 30 C16 22 22 16 30 6 Z\"/>"
-          << "<circle cx=\"0\" cy=\"0\" r=\"5\"/><circle cx=\"60\" cy=\"0\" r=\"5\"/><circle cx=\"0\" cy=\"60\" "
+          << "<circle cx=\"0\" cy=\"0\" r=\"5\"/><circle cx=\"60\" cy=\"0\" r=\"5\"/><circle cx=\"0\" "
+             "cy=\"60\" "
           << "r=\"5\"/><circle cx=\"60\" cy=\"60\" r=\"5\"/></g>"
-          << "<path d=\"M30 16 C34 22 38 26 44 30 C38 34 34 38 30 44 C26 38 22 34 16 30 C22 26 26 22 30 16 Z\" "
+          << "<path d=\"M30 16 C34 22 38 26 44 30 C38 34 34 38 30 44 C26 38 22 34 16 30 C22 26 26 22 30 16 "
+             "Z\" "
           << "fill=\"" << f.colour << "\"/></pattern>";
         break;
     case 4: {
@@ -553,21 +602,24 @@ std::string FeltDefs(const Felt& f) {
         Dice d(77);
         for (int i = 0; i < 14; ++i) {
             double x = d.Below(160), y = d.Below(120), r = 0.6 + d.Below(10) / 10.0;
-            o << "<circle cx=\"" << N(x) << "\" cy=\"" << N(y) << "\" r=\"" << N(r) << "\" fill=\"" << f.accent
-              << "\" opacity=\"" << N(0.35 + d.Below(50) / 100.0) << "\"/>";
+            o << "<circle cx=\"" << N(x) << "\" cy=\"" << N(y) << "\" r=\"" << N(r) << "\" fill=\""
+              << f.accent << "\" opacity=\"" << N(0.35 + d.Below(50) / 100.0) << "\"/>";
         }
-        o << "<path d=\"M40 30 L41.5 34 L46 34 L42.5 36.5 L44 41 L40 38.2 L36 41 L37.5 36.5 L34 34 L38.5 34 Z\" "
+        o << "<path d=\"M40 30 L41.5 34 L46 34 L42.5 36.5 L44 41 L40 38.2 L36 41 L37.5 36.5 L34 34 L38.5 34 "
+             "Z\" "
           << "fill=\"" << f.accent << "\" opacity=\"0.7\"/>"
-          << "<path d=\"M120 90 L121 92.6 L124 92.6 L121.6 94.3 L122.5 97.2 L120 95.5 L117.5 97.2 L118.4 94.3 "
+          << "<path d=\"M120 90 L121 92.6 L124 92.6 L121.6 94.3 L122.5 97.2 L120 95.5 L117.5 97.2 L118.4 "
+             "94.3 "
           << "L116 92.6 L119 92.6 Z\" fill=\"" << f.accent << "\" opacity=\"0.6\"/></pattern>";
         break;
     }
-    default: break;
+    default:
+        break;
     }
     // Light from a lamp above the middle of the table, darker towards the edges.
     o << "<radialGradient id=\"lamp\" cx=\"320\" cy=\"200\" r=\"430\" gradientUnits=\"userSpaceOnUse\">"
-      << "<stop offset=\"0\" stop-color=\"" << f.light << "\"/><stop offset=\"0.55\" stop-color=\"" << f.colour
-      << "\"/><stop offset=\"1\" stop-color=\"" << f.dark << "\"/></radialGradient>";
+      << "<stop offset=\"0\" stop-color=\"" << f.light << "\"/><stop offset=\"0.55\" stop-color=\""
+      << f.colour << "\"/><stop offset=\"1\" stop-color=\"" << f.dark << "\"/></radialGradient>";
     o << "</defs>\n";
     return o.str();
 }
@@ -598,13 +650,17 @@ std::string FeltPreviewSvg(int index) {
     std::ostringstream o;
     o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << PREVIEW_W << "\" height=\"" << PREVIEW_H
       << "\" viewBox=\"0 0 640 480\" preserveAspectRatio=\"none\">\n"
-      << FeltDefs(f) << FeltBody(f)
+      << FeltDefs(f)
+      << FeltBody(f)
       // A card and a chip so the felt is seen as a table.
-      << "<g transform=\"translate(250 170) scale(1.6)\"><rect width=\"72\" height=\"96\" rx=\"6\" fill=\"#fff\" "
+      << "<g transform=\"translate(250 170) scale(1.6)\"><rect width=\"72\" height=\"96\" rx=\"6\" "
+         "fill=\"#fff\" "
          "stroke=\"#888\"/>"
       << Pip(4, 36, 48, 30, "#1b1b1f") << "</g>"
-      << "<g transform=\"translate(400 330)\"><circle r=\"34\" fill=\"#b3202e\"/><circle r=\"25\" fill=\"none\" "
-         "stroke=\"#fff\" stroke-width=\"6\" stroke-dasharray=\"10 8\"/><circle r=\"17\" fill=\"#d8343f\"/></g>"
+      << "<g transform=\"translate(400 330)\"><circle r=\"34\" fill=\"#b3202e\"/><circle r=\"25\" "
+         "fill=\"none\" "
+         "stroke=\"#fff\" stroke-width=\"6\" stroke-dasharray=\"10 8\"/><circle r=\"17\" "
+         "fill=\"#d8343f\"/></g>"
       << "<rect x=\"1.5\" y=\"1.5\" width=\"637\" height=\"477\" fill=\"none\" stroke=\"#c9a13f\" "
          "stroke-width=\"4\"/></svg>\n";
     return o.str();
@@ -616,8 +672,8 @@ std::string RandomPreviewSvg() {
     // Four felts in the quarters and a question mark over them.
     const int pick[4] = {0, 4, 8, 12};
     for (int i = 0; i < 4; ++i)
-        o << "<rect x=\"" << (i % 2) * 107 << "\" y=\"" << (i / 2) * 80 << "\" width=\"107\" height=\"80\" fill=\""
-          << kFelts[pick[i]].colour << "\"/>";
+        o << "<rect x=\"" << (i % 2) * 107 << "\" y=\"" << (i / 2) * 80
+          << "\" width=\"107\" height=\"80\" fill=\"" << kFelts[pick[i]].colour << "\"/>";
     o << "<circle cx=\"106.5\" cy=\"80\" r=\"40\" fill=\"#000\" opacity=\"0.35\"/>"
       << "<text x=\"106.5\" y=\"104\" font-family=\"DejaVu Serif\" font-weight=\"bold\" font-size=\"68\" "
          "text-anchor=\"middle\" fill=\"#f1d08a\">?</text>"
@@ -633,17 +689,17 @@ constexpr int PORTRAIT_CELS = 10;
 
 const char* const kSkins[] = {"#f9dcc4", "#f1c7a3", "#e0ac84", "#c68a5e", "#9a6440", "#6e4428"};
 const char* const kSkinShade[] = {"#e8bfa2", "#ddaa84", "#c99069", "#ad7148", "#82502f", "#56331d"};
-const char* const kHairColours[] = {"#1d1a19", "#3b2616", "#6a4021", "#9c5a2c", "#d8b063", "#a9a5a0", "#e8e4dc",
-                                    "#7e2d1c"};
+const char* const kHairColours[] = {"#1d1a19", "#3b2616", "#6a4021", "#9c5a2c",
+                                    "#d8b063", "#a9a5a0", "#e8e4dc", "#7e2d1c"};
 const char* const kEyeColours[] = {"#3b2a1c", "#2f5a86", "#3d6b3a", "#5a4636", "#1f1f1f"};
 const char* const kClothes[] = {"#2f4f8f", "#8e1b2a", "#1f6b4a", "#5b2a86", "#c98a1e", "#3a3a40",
                                 "#d0d4da", "#b8532a", "#136f7a", "#7a4a2a", "#e3a3b8", "#2a2a6a"};
 
 struct Person {
     int skin, hairColour, eyes, clothes, clothes2;
-    int face;      // 0 oval, 1 round, 2 long, 3 square
-    int hair;      // 0 short, 1 side part, 2 bob, 3 long, 4 curly, 5 bun, 6 bald, 7 spiky, 8 ponytail, 9 afro
-    int outfit;    // 0 suit and tie, 1 open shirt, 2 sweater, 3 dress, 4 jacket and scarf, 5 polo
+    int face;   // 0 oval, 1 round, 2 long, 3 square
+    int hair;   // 0 short, 1 side part, 2 bob, 3 long, 4 curly, 5 bun, 6 bald, 7 spiky, 8 ponytail, 9 afro
+    int outfit; // 0 suit and tie, 1 open shirt, 2 sweater, 3 dress, 4 jacket and scarf, 5 polo
     bool glasses, beard, moustache, earrings, freckles;
 };
 
@@ -680,21 +736,26 @@ std::string Eyes(const Person& p, int cel) {
     const double ly = 35, lx = 43.5, rx = 56.5;
     double dx = cel == 3 ? -1.4 : cel == 4 ? 1.4 : 0, dy = cel == 7 ? -1.2 : 0;
     auto open = [&](double x) {
-        o << "<ellipse cx=\"" << N(x) << "\" cy=\"" << N(ly) << "\" rx=\"3.2\" ry=\"" << (cel == 6 ? "2.9" : "2.3")
-          << "\" fill=\"#fff\"/><circle cx=\"" << N(x + dx) << "\" cy=\"" << N(ly + dy) << "\" r=\"1.6\" fill=\""
-          << iris << "\"/><circle cx=\"" << N(x + dx) << "\" cy=\"" << N(ly + dy) << "\" r=\"0.7\" "
-          << "fill=\"#111\"/><circle cx=\"" << N(x + dx + 0.6) << "\" cy=\"" << N(ly + dy - 0.6) << "\" r=\"0.4\" "
+        o << "<ellipse cx=\"" << N(x) << "\" cy=\"" << N(ly) << "\" rx=\"3.2\" ry=\""
+          << (cel == 6 ? "2.9" : "2.3") << "\" fill=\"#fff\"/><circle cx=\"" << N(x + dx) << "\" cy=\""
+          << N(ly + dy) << "\" r=\"1.6\" fill=\"" << iris << "\"/><circle cx=\"" << N(x + dx) << "\" cy=\""
+          << N(ly + dy) << "\" r=\"0.7\" "
+          << "fill=\"#111\"/><circle cx=\"" << N(x + dx + 0.6) << "\" cy=\"" << N(ly + dy - 0.6)
+          << "\" r=\"0.4\" "
           << "fill=\"#fff\"/>";
     };
     auto half = [&](double x) {
-        o << "<path d=\"M" << N(x - 3.2) << " " << N(ly) << " Q" << N(x) << " " << N(ly + 2.4) << " " << N(x + 3.2)
-          << " " << N(ly) << " Z\" fill=\"#fff\"/><circle cx=\"" << N(x) << "\" cy=\"" << N(ly + 0.8) << "\" "
-          << "r=\"1.1\" fill=\"" << iris << "\"/><path d=\"M" << N(x - 3.4) << " " << N(ly) << " L" << N(x + 3.4)
-          << " " << N(ly) << "\" stroke=\"#3a2a20\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
+        o << "<path d=\"M" << N(x - 3.2) << " " << N(ly) << " Q" << N(x) << " " << N(ly + 2.4) << " "
+          << N(x + 3.2) << " " << N(ly) << " Z\" fill=\"#fff\"/><circle cx=\"" << N(x) << "\" cy=\""
+          << N(ly + 0.8) << "\" "
+          << "r=\"1.1\" fill=\"" << iris << "\"/><path d=\"M" << N(x - 3.4) << " " << N(ly) << " L"
+          << N(x + 3.4) << " " << N(ly)
+          << "\" stroke=\"#3a2a20\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
     };
     auto shut = [&](double x) {
-        o << "<path d=\"M" << N(x - 3.2) << " " << N(ly) << " Q" << N(x) << " " << N(ly + 2) << " " << N(x + 3.2)
-          << " " << N(ly) << "\" fill=\"none\" stroke=\"#3a2a20\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
+        o << "<path d=\"M" << N(x - 3.2) << " " << N(ly) << " Q" << N(x) << " " << N(ly + 2) << " "
+          << N(x + 3.2) << " " << N(ly)
+          << "\" fill=\"none\" stroke=\"#3a2a20\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
     };
     if (cel == 1) {
         half(lx);
@@ -713,10 +774,12 @@ std::string Eyes(const Person& p, int cel) {
     const char* brow = kHairColours[p.hairColour == 6 ? 5 : p.hairColour];
     double by = cel == 6 ? 29.2 : 30.8;
     o << "<path d=\"M" << N(lx - 3.6) << " " << N(by + 0.8) << " Q" << N(lx) << " " << N(by - 1) << " "
-      << N(lx + 3.4) << " " << N(by + 0.4) << "\" fill=\"none\" stroke=\"" << brow << "\" stroke-width=\"1.3\" "
+      << N(lx + 3.4) << " " << N(by + 0.4) << "\" fill=\"none\" stroke=\"" << brow
+      << "\" stroke-width=\"1.3\" "
       << "stroke-linecap=\"round\"/>";
     o << "<path d=\"M" << N(rx - 3.4) << " " << N(by + 0.4) << " Q" << N(rx) << " " << N(by - 1) << " "
-      << N(rx + 3.6) << " " << N(by + 0.8) << "\" fill=\"none\" stroke=\"" << brow << "\" stroke-width=\"1.3\" "
+      << N(rx + 3.6) << " " << N(by + 0.8) << "\" fill=\"none\" stroke=\"" << brow
+      << "\" stroke-width=\"1.3\" "
       << "stroke-linecap=\"round\"/>";
     return o.str();
 }
@@ -725,14 +788,16 @@ std::string Mouth(const Person& p, int cel) {
     std::ostringstream o;
     const char* lip = p.skin >= 4 ? "#7a3a30" : "#b3524a";
     if (cel == 5 || cel == 8) {
-        o << "<path d=\"M44.5 45 Q50 51.5 55.5 45 Z\" fill=\"#7a2a28\"/><path d=\"M45.5 45.3 L54.5 45.3 L54 46.6 "
+        o << "<path d=\"M44.5 45 Q50 51.5 55.5 45 Z\" fill=\"#7a2a28\"/><path d=\"M45.5 45.3 L54.5 45.3 L54 "
+             "46.6 "
              "L46 46.6 Z\" fill=\"#fff\"/><path d=\"M44.5 45 Q50 51.5 55.5 45\" fill=\"none\" stroke=\""
           << lip << "\" stroke-width=\"0.8\"/>";
     } else if (cel == 6) {
         o << "<ellipse cx=\"50\" cy=\"46.5\" rx=\"2.2\" ry=\"2.6\" fill=\"#7a2a28\" stroke=\"" << lip
           << "\" stroke-width=\"0.7\"/>";
     } else {
-        o << "<path d=\"M45.5 45.5 Q50 48.8 54.5 45.5\" fill=\"none\" stroke=\"" << lip << "\" stroke-width=\"1.2\" "
+        o << "<path d=\"M45.5 45.5 Q50 48.8 54.5 45.5\" fill=\"none\" stroke=\"" << lip
+          << "\" stroke-width=\"1.2\" "
           << "stroke-linecap=\"round\"/>";
     }
     return o.str();
@@ -741,22 +806,33 @@ std::string Mouth(const Person& p, int cel) {
 // The outline of the head by face shape.
 std::string HeadShape(const Person& p) {
     switch (p.face) {
-    case 1: return "<ellipse cx=\"50\" cy=\"37\" rx=\"14.5\" ry=\"15.5\"/>";
-    case 2: return "<ellipse cx=\"50\" cy=\"37\" rx=\"12.5\" ry=\"17.5\"/>";
-    case 3: return "<path d=\"M36.5 30 C36.5 16 63.5 16 63.5 30 L63 42 C62 50 56 54 50 54 C44 54 38 50 37 42 Z\"/>";
-    default: return "<path d=\"M36 34 C36 18 64 18 64 34 C64 46 58 54 50 54 C42 54 36 46 36 34 Z\"/>";
+    case 1:
+        return "<ellipse cx=\"50\" cy=\"37\" rx=\"14.5\" ry=\"15.5\"/>";
+    case 2:
+        return "<ellipse cx=\"50\" cy=\"37\" rx=\"12.5\" ry=\"17.5\"/>";
+    case 3:
+        return "<path d=\"M36.5 30 C36.5 16 63.5 16 63.5 30 L63 42 C62 50 56 54 50 54 C44 54 38 50 37 42 "
+               "Z\"/>";
+    default:
+        return "<path d=\"M36 34 C36 18 64 18 64 34 C64 46 58 54 50 54 C42 54 36 46 36 34 Z\"/>";
     }
 }
 
 std::string HairBack(const Person& p) {
     const char* h = kHairColours[p.hairColour];
     switch (p.hair) {
-    case 2: return std::string("<path d=\"M33 36 C30 14 70 14 67 36 L68 50 L32 50 Z\" fill=\"") + h + "\"/>";
-    case 3: return std::string("<path d=\"M33 34 C30 12 70 12 67 34 L70 66 L30 66 Z\" fill=\"") + h + "\"/>";
-    case 8: return std::string("<path d=\"M62 26 C76 28 76 50 70 60 C68 48 66 38 60 32 Z\" fill=\"") + h + "\"/>";
-    case 9: return std::string("<circle cx=\"50\" cy=\"31\" r=\"23\" fill=\"") + h + "\"/>";
-    case 5: return std::string("<circle cx=\"50\" cy=\"15\" r=\"7.5\" fill=\"") + h + "\"/>";
-    default: return "";
+    case 2:
+        return std::string("<path d=\"M33 36 C30 14 70 14 67 36 L68 50 L32 50 Z\" fill=\"") + h + "\"/>";
+    case 3:
+        return std::string("<path d=\"M33 34 C30 12 70 12 67 34 L70 66 L30 66 Z\" fill=\"") + h + "\"/>";
+    case 8:
+        return std::string("<path d=\"M62 26 C76 28 76 50 70 60 C68 48 66 38 60 32 Z\" fill=\"") + h + "\"/>";
+    case 9:
+        return std::string("<circle cx=\"50\" cy=\"31\" r=\"23\" fill=\"") + h + "\"/>";
+    case 5:
+        return std::string("<circle cx=\"50\" cy=\"15\" r=\"7.5\" fill=\"") + h + "\"/>";
+    default:
+        return "";
     }
 }
 
@@ -764,10 +840,14 @@ std::string HairFront(const Person& p) {
     const char* h = kHairColours[p.hairColour];
     std::string f = std::string(" fill=\"") + h + "\"/>";
     switch (p.hair) {
-    case 0: return "<path d=\"M35.5 32 C34 17 66 17 64.5 32 C60 25 40 25 35.5 32 Z\"" + f;
-    case 1: return "<path d=\"M35.5 33 C33 15 66 15 64.5 31 C58 22 48 22 44 27 C41 25 38 28 35.5 33 Z\"" + f;
-    case 2: return "<path d=\"M35 34 C33 16 67 16 65 34 C62 26 54 25 50 28 C46 25 38 26 35 34 Z\"" + f;
-    case 3: return "<path d=\"M35.5 34 C34 16 66 16 64.5 34 C60 24 50 22 46 26 C43 24 38 27 35.5 34 Z\"" + f;
+    case 0:
+        return "<path d=\"M35.5 32 C34 17 66 17 64.5 32 C60 25 40 25 35.5 32 Z\"" + f;
+    case 1:
+        return "<path d=\"M35.5 33 C33 15 66 15 64.5 31 C58 22 48 22 44 27 C41 25 38 28 35.5 33 Z\"" + f;
+    case 2:
+        return "<path d=\"M35 34 C33 16 67 16 65 34 C62 26 54 25 50 28 C46 25 38 26 35 34 Z\"" + f;
+    case 3:
+        return "<path d=\"M35.5 34 C34 16 66 16 64.5 34 C60 24 50 22 46 26 C43 24 38 27 35.5 34 Z\"" + f;
     case 4: {
         std::string s;
         for (int i = 0; i < 9; ++i) {
@@ -776,15 +856,22 @@ std::string HairFront(const Person& p) {
         }
         return s;
     }
-    case 5: return "<path d=\"M35.5 33 C34 17 66 17 64.5 33 C60 24 40 24 35.5 33 Z\"" + f;
-    case 6: return "<path d=\"M35.3 36 C35 31 36 29 37 28 L37.5 36 Z M64.7 36 C65 31 64 29 63 28 L62.5 36 Z\"" + f;
+    case 5:
+        return "<path d=\"M35.5 33 C34 17 66 17 64.5 33 C60 24 40 24 35.5 33 Z\"" + f;
+    case 6:
+        return "<path d=\"M35.3 36 C35 31 36 29 37 28 L37.5 36 Z M64.7 36 C65 31 64 29 63 28 L62.5 36 Z\"" +
+               f;
     case 7:
-        return "<path d=\"M35.5 32 L36 22 L40 25 L42 17 L46 22 L50 15 L54 22 L58 17 L60 25 L64 22 L64.5 32 C60 26 "
+        return "<path d=\"M35.5 32 L36 22 L40 25 L42 17 L46 22 L50 15 L54 22 L58 17 L60 25 L64 22 L64.5 32 "
+               "C60 26 "
                "40 26 35.5 32 Z\"" +
                f;
-    case 8: return "<path d=\"M35.5 33 C34 17 66 17 64.5 33 C60 25 42 24 35.5 33 Z\"" + f;
-    case 9: return "<path d=\"M35 32 C36 24 64 24 65 32 C62 27 38 27 35 32 Z\"" + f;
-    default: return "";
+    case 8:
+        return "<path d=\"M35.5 33 C34 17 66 17 64.5 33 C60 25 42 24 35.5 33 Z\"" + f;
+    case 9:
+        return "<path d=\"M35 32 C36 24 64 24 65 32 C62 27 38 27 35 32 Z\"" + f;
+    default:
+        return "";
     }
 }
 
@@ -795,32 +882,40 @@ std::string HeadCel(const Person& p, int cel) {
     o << HairBack(p);
     // Neck and ears.
     o << "<path d=\"M44 48 L56 48 L57 64 L43 64 Z\" fill=\"" << shade << "\"/>";
-    o << "<ellipse cx=\"36\" cy=\"38\" rx=\"2.6\" ry=\"4\" fill=\"" << shade << "\"/><ellipse cx=\"64\" cy=\"38\" "
+    o << "<ellipse cx=\"36\" cy=\"38\" rx=\"2.6\" ry=\"4\" fill=\"" << shade
+      << "\"/><ellipse cx=\"64\" cy=\"38\" "
       << "rx=\"2.6\" ry=\"4\" fill=\"" << shade << "\"/>";
     o << "<g fill=\"" << skin << "\">" << HeadShape(p) << "</g>";
     if (p.earrings)
-        o << "<circle cx=\"35.6\" cy=\"43\" r=\"1.3\" fill=\"#e3c16f\"/><circle cx=\"64.4\" cy=\"43\" r=\"1.3\" "
+        o << "<circle cx=\"35.6\" cy=\"43\" r=\"1.3\" fill=\"#e3c16f\"/><circle cx=\"64.4\" cy=\"43\" "
+             "r=\"1.3\" "
              "fill=\"#e3c16f\"/>";
     // Cheeks, nose, freckles.
     o << "<circle cx=\"41\" cy=\"42\" r=\"2.6\" fill=\"#e8877c\" opacity=\"" << (cel == 5 ? "0.45" : "0.25")
-      << "\"/><circle cx=\"59\" cy=\"42\" r=\"2.6\" fill=\"#e8877c\" opacity=\"" << (cel == 5 ? "0.45" : "0.25")
-      << "\"/>";
-    o << "<path d=\"M50 36 Q48.2 41.5 50.2 42.2\" fill=\"none\" stroke=\"" << shade << "\" stroke-width=\"1.1\" "
+      << "\"/><circle cx=\"59\" cy=\"42\" r=\"2.6\" fill=\"#e8877c\" opacity=\""
+      << (cel == 5 ? "0.45" : "0.25") << "\"/>";
+    o << "<path d=\"M50 36 Q48.2 41.5 50.2 42.2\" fill=\"none\" stroke=\"" << shade
+      << "\" stroke-width=\"1.1\" "
       << "stroke-linecap=\"round\"/>";
     if (p.freckles)
-        o << "<g fill=\"#b0704a\" opacity=\"0.6\"><circle cx=\"42\" cy=\"40\" r=\"0.45\"/><circle cx=\"44\" cy=\"41\" "
-             "r=\"0.45\"/><circle cx=\"56\" cy=\"41\" r=\"0.45\"/><circle cx=\"58\" cy=\"40\" r=\"0.45\"/></g>";
+        o << "<g fill=\"#b0704a\" opacity=\"0.6\"><circle cx=\"42\" cy=\"40\" r=\"0.45\"/><circle cx=\"44\" "
+             "cy=\"41\" "
+             "r=\"0.45\"/><circle cx=\"56\" cy=\"41\" r=\"0.45\"/><circle cx=\"58\" cy=\"40\" "
+             "r=\"0.45\"/></g>";
     o << Eyes(p, cel) << Mouth(p, cel);
     if (p.beard)
-        o << "<path d=\"M37.5 41 C38 52 44 55.5 50 55.5 C56 55.5 62 52 62.5 41 C60 47 56 49 50 49 C44 49 40 47 "
+        o << "<path d=\"M37.5 41 C38 52 44 55.5 50 55.5 C56 55.5 62 52 62.5 41 C60 47 56 49 50 49 C44 49 40 "
+             "47 "
              "37.5 41 Z\" fill=\""
           << kHairColours[p.hairColour] << "\"/>";
     if (p.moustache)
         o << "<path d=\"M44.5 44.6 C47 42.6 53 42.6 55.5 44.6 C53 44 47 44 44.5 44.6 Z\" fill=\""
-          << kHairColours[p.hairColour] << "\" stroke=\"" << kHairColours[p.hairColour] << "\" stroke-width=\"1\"/>";
+          << kHairColours[p.hairColour] << "\" stroke=\"" << kHairColours[p.hairColour]
+          << "\" stroke-width=\"1\"/>";
     o << HairFront(p);
     if (p.glasses)
-        o << "<g fill=\"none\" stroke=\"#2a2a30\" stroke-width=\"0.9\"><rect x=\"38.8\" y=\"31.8\" width=\"9.4\" "
+        o << "<g fill=\"none\" stroke=\"#2a2a30\" stroke-width=\"0.9\"><rect x=\"38.8\" y=\"31.8\" "
+             "width=\"9.4\" "
              "height=\"6.6\" rx=\"2\"/><rect x=\"51.8\" y=\"31.8\" width=\"9.4\" height=\"6.6\" rx=\"2\"/>"
              "<path d=\"M48.2 34.6 L51.8 34.6 M38.8 34 L36 33 M61.2 34 L64 33\"/></g>";
     return o.str();
@@ -836,14 +931,17 @@ std::string BodyCel(const Person& p) {
     switch (p.outfit) {
     case 0: // suit and tie
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
-        o << "<path d=\"M42 58 L50 72 L58 58 Z\" fill=\"#f4f4f2\"/><path d=\"M48.5 62 L51.5 62 L53 80 L50 84 L47 "
+        o << "<path d=\"M42 58 L50 72 L58 58 Z\" fill=\"#f4f4f2\"/><path d=\"M48.5 62 L51.5 62 L53 80 L50 84 "
+             "L47 "
              "80 Z\" fill=\""
-          << c2 << "\"/><path d=\"M40 58 L50 76 L46 84 L34 62 Z M60 58 L50 76 L54 84 L66 62 Z\" fill=\"#000\" "
-                   "opacity=\"0.18\"/>";
+          << c2
+          << "\"/><path d=\"M40 58 L50 76 L46 84 L34 62 Z M60 58 L50 76 L54 84 L66 62 Z\" fill=\"#000\" "
+             "opacity=\"0.18\"/>";
         break;
     case 1: // open shirt
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
-        o << "<path d=\"M43 58 L50 68 L57 58 Z\" fill=\"" << skin << "\"/><path d=\"M41 58 L50 70 L44 74 Z M59 58 "
+        o << "<path d=\"M43 58 L50 68 L57 58 Z\" fill=\"" << skin
+          << "\"/><path d=\"M41 58 L50 70 L44 74 Z M59 58 "
              "L50 70 L56 74 Z\" fill=\"#fff\" opacity=\"0.55\"/><path d=\"M50 70 L50 84\" stroke=\"#000\" "
              "stroke-width=\"0.6\" opacity=\"0.3\"/>";
         break;
@@ -855,8 +953,10 @@ std::string BodyCel(const Person& p) {
         break;
     case 3: // dress with a neckline and a necklace
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
-        o << "<path d=\"M40 58 C44 70 56 70 60 58 Z\" fill=\"" << skin << "\"/><path d=\"M42 60 C45 67 55 67 58 60\" "
-             "fill=\"none\" stroke=\"#f2f0ea\" stroke-width=\"1\" stroke-dasharray=\"1.2 1\"/><circle cx=\"50\" "
+        o << "<path d=\"M40 58 C44 70 56 70 60 58 Z\" fill=\"" << skin
+          << "\"/><path d=\"M42 60 C45 67 55 67 58 60\" "
+             "fill=\"none\" stroke=\"#f2f0ea\" stroke-width=\"1\" stroke-dasharray=\"1.2 1\"/><circle "
+             "cx=\"50\" "
              "cy=\"67\" r=\"1.4\" fill=\"#e3c16f\"/>";
         break;
     case 4: // jacket with a scarf
@@ -904,20 +1004,123 @@ struct PortraitNumbers {
 };
 const int kSinglePortraits[] = {
     // The shell's list.
-    1012000, 1012001, 1012002, 1012003, 1012004, 1012005, 1012006, 1012007, 1012008, 1012009, 1012010, 1012011,
-    1012012, 1012013, 1012014, 1012015, 1012016, 1012017, 1012018, 1012019, 1012020, 1012021, 1012022, 1012023,
-    1012024, 1012025, 1012026, 1012027, 1012028, 1012029, 1012030, 1012031, 1012032, 1012033, 1012034, 1012038,
-    1012043, 1012044, 1012047, 1012048, 1012049, 1012050, 1012053, 1012054, 1012055, 1012056, 1012057, 1012065,
+    1012000,
+    1012001,
+    1012002,
+    1012003,
+    1012004,
+    1012005,
+    1012006,
+    1012007,
+    1012008,
+    1012009,
+    1012010,
+    1012011,
+    1012012,
+    1012013,
+    1012014,
+    1012015,
+    1012016,
+    1012017,
+    1012018,
+    1012019,
+    1012020,
+    1012021,
+    1012022,
+    1012023,
+    1012024,
+    1012025,
+    1012026,
+    1012027,
+    1012028,
+    1012029,
+    1012030,
+    1012031,
+    1012032,
+    1012033,
+    1012034,
+    1012038,
+    1012043,
+    1012044,
+    1012047,
+    1012048,
+    1012049,
+    1012050,
+    1012053,
+    1012054,
+    1012055,
+    1012056,
+    1012057,
+    1012065,
     // The product's list.
-    1012058, 1012061, 1012062, 1012072, 1012073, 1012074, 1012075, 1012076, 1012077, 1012078, 1012079, 1012080,
-    1012081, 1012082, 1012083, 1012084, 1012085, 1012086, 1012087, 1012088, 1012089, 1012090, 1012091, 1012092,
-    1012093, 1012094, 1012095, 1012096, 1012097, 1012098, 1012099, 1012100, 1012101, 1012102, 1012103, 1012104,
+    1012058,
+    1012061,
+    1012062,
+    1012072,
+    1012073,
+    1012074,
+    1012075,
+    1012076,
+    1012077,
+    1012078,
+    1012079,
+    1012080,
+    1012081,
+    1012082,
+    1012083,
+    1012084,
+    1012085,
+    1012086,
+    1012087,
+    1012088,
+    1012089,
+    1012090,
+    1012091,
+    1012092,
+    1012093,
+    1012094,
+    1012095,
+    1012096,
+    1012097,
+    1012098,
+    1012099,
+    1012100,
+    1012101,
+    1012102,
+    1012103,
+    1012104,
 };
 const int kMirroredPairs[] = {
-    1012039, 1012041, 1012035, 1012045, 1012051, 1012059,
+    1012039,
+    1012041,
+    1012035,
+    1012045,
+    1012051,
+    1012059,
     // The casino's own portraits.
-    1012105, 1012107, 1012109, 1012112, 1012114, 1012117, 1012119, 1012121, 1012123, 1012125, 1012127, 1012129,
-    1012131, 1012133, 1012135, 1012137, 1012139, 1012141, 1012143, 1012145, 1012147, 1012149, 1012151,
+    1012105,
+    1012107,
+    1012109,
+    1012112,
+    1012114,
+    1012117,
+    1012119,
+    1012121,
+    1012123,
+    1012125,
+    1012127,
+    1012129,
+    1012131,
+    1012133,
+    1012135,
+    1012137,
+    1012139,
+    1012141,
+    1012143,
+    1012145,
+    1012147,
+    1012149,
+    1012151,
 };
 
 } // namespace
@@ -927,7 +1130,9 @@ const std::vector<int>& DeckDesigns() {
     return designs;
 }
 
-bool IsWholeDeckDesign(int design) { return design >= 3150000; }
+bool IsWholeDeckDesign(int design) {
+    return design >= 3150000;
+}
 
 std::vector<Picture> CardFaces(int design) {
     const DeckStyle& st = StyleOf(design);
@@ -996,7 +1201,8 @@ std::vector<Picture> Backgrounds() {
 
 std::vector<Picture> Portraits() {
     std::vector<Picture> out;
-    for (int n : kSinglePortraits) out.push_back(PortraitPicture(n, n, false));
+    for (int n : kSinglePortraits)
+        out.push_back(PortraitPicture(n, n, false));
     for (int n : kMirroredPairs) {
         out.push_back(PortraitPicture(n, n, false));
         out.push_back(PortraitPicture(n + 1, n, true));
@@ -1007,9 +1213,11 @@ std::vector<Picture> Portraits() {
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all;
     auto add = [&](std::vector<Picture> v) {
-        for (Picture& p : v) all.push_back(std::move(p));
+        for (Picture& p : v)
+            all.push_back(std::move(p));
     };
-    for (int design : DeckDesigns()) add(CardFaces(design));
+    for (int design : DeckDesigns())
+        add(CardFaces(design));
     add(Jokers(2860));
     add(CardBacks());
     add(Backgrounds());

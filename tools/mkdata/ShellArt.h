@@ -12,7 +12,7 @@
 namespace mkdata::shellart {
 
 struct Cel {
-    std::string file; // one of the picture's SVG texts
+    std::string file;               // one of the picture's SVG texts
     int x = 0, y = 0, w = 0, h = 0; // part of the rendered file; w 0 for all of it
 };
 
@@ -21,7 +21,7 @@ struct Picture {
     std::string archive;
     bool trim = true;
     int originX = 0, originY = 0;
-    std::vector<Cel> cels; // one loop
+    std::vector<Cel> cels;                   // one loop
     std::map<std::string, std::string> svgs; // file name -> SVG text
 };
 

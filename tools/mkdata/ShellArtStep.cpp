@@ -19,9 +19,10 @@ std::string Describe(const Picture& p, const char* rules) {
     d += "|" + p.archive + "|" + std::to_string(p.number) + "|" + (p.trim ? "trim" : "full") + "|" +
          std::to_string(p.originX) + "," + std::to_string(p.originY);
     for (const Cel& c : p.cels)
-        d += "|" + c.file + ":" + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) +
-             "," + std::to_string(c.h);
-    for (const auto& [name, text] : p.svgs) d += "|" + name + "\n" + text;
+        d += "|" + c.file + ":" + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+             std::to_string(c.w) + "," + std::to_string(c.h);
+    for (const auto& [name, text] : p.svgs)
+        d += "|" + name + "\n" + text;
     return d;
 }
 
@@ -77,7 +78,8 @@ bool BuildTemplatePictures(const Context& ctx, const std::vector<Picture>& all, 
     // threads, and a process forked now could hang on their locks.
     for (const Picture* p : todo)
         if (!BuildPicture(ctx, *p, kind, label)) return false;
-    for (const Picture* p : todo) stampOf(*p).Commit();
+    for (const Picture* p : todo)
+        stampOf(*p).Commit();
     if (ctx.verbose && !todo.empty())
         printf("mkdata: %s: %zu of %zu pictures built\n", label, todo.size(), all.size());
     return true;
@@ -91,7 +93,8 @@ namespace {
 const char* const SHELL_ART_RULES = "shell art rules 1";
 
 bool RunShellArt(const Context& ctx) {
-    return shellart::BuildTemplatePictures(ctx, shellart::AllPictures(), "shellart", "shell art", SHELL_ART_RULES);
+    return shellart::BuildTemplatePictures(ctx, shellart::AllPictures(), "shellart", "shell art",
+                                           SHELL_ART_RULES);
 }
 
 Registrar shellart("shell art", 21, &RunShellArt);

@@ -73,7 +73,9 @@ bool ToCp1252(const std::string& in, std::string& out, std::string& why) {
     return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 struct Where {
     std::string file;
@@ -103,7 +105,8 @@ bool Run(const mkdata::Context& ctx) {
     fs::path target = ctx.out / "strings.txt";
     mkdata::Stamp stamp(ctx, "strings.txt");
     stamp.AddText("strings 1");
-    for (const auto& f : files) stamp.AddFile(f);
+    for (const auto& f : files)
+        stamp.AddFile(f);
     if (stamp.UpToDate() && fs::exists(target)) return true;
 
     std::map<long long, Where> seen;
@@ -128,7 +131,8 @@ bool Run(const mkdata::Context& ctx) {
             ++lineNo;
             if (!raw.empty() && raw.back() == '\r') raw.pop_back();
             size_t i = 0;
-            while (i < raw.size() && IsBlank(raw[i])) ++i;
+            while (i < raw.size() && IsBlank(raw[i]))
+                ++i;
             if (i == raw.size() || raw[i] == '#' || raw[i] == ';') continue;
             if (raw[i] < 'A' || raw[i] > 'Z') {
                 fail(name, lineNo,
@@ -136,13 +140,16 @@ bool Run(const mkdata::Context& ctx) {
                 continue;
             }
             size_t labelStart = i;
-            while (i < raw.size() && !IsBlank(raw[i])) ++i;
+            while (i < raw.size() && !IsBlank(raw[i]))
+                ++i;
             std::string label = raw.substr(labelStart, i - labelStart);
-            while (i < raw.size() && IsBlank(raw[i])) ++i;
+            while (i < raw.size() && IsBlank(raw[i]))
+                ++i;
             size_t numberStart = i;
             if (i < raw.size() && (raw[i] == '-' || raw[i] == '+')) ++i;
             size_t digits = i;
-            while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') ++i;
+            while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9')
+                ++i;
             if (i == digits || (i < raw.size() && !IsBlank(raw[i]))) {
                 fail(name, lineNo, "entry " + label + " has no message number after its label");
                 continue;
@@ -153,7 +160,8 @@ bool Run(const mkdata::Context& ctx) {
                 continue;
             }
             long long number = std::stoll(numberText);
-            while (i < raw.size() && IsBlank(raw[i])) ++i;
+            while (i < raw.size() && IsBlank(raw[i]))
+                ++i;
 
             std::string text, labelOut, why;
             if (!ToCp1252(raw.substr(i), text, why) || !ToCp1252(label, labelOut, why)) {

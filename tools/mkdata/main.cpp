@@ -12,9 +12,13 @@ std::vector<Step>& Steps() {
     return steps;
 }
 
-Registrar::Registrar(const char* name, int order, StepFn fn) { Steps().push_back({name, order, std::move(fn)}); }
+Registrar::Registrar(const char* name, int order, StepFn fn) {
+    Steps().push_back({name, order, std::move(fn)});
+}
 
-Stamp::Stamp(const Context& ctx, const std::string& key) : m_ctx(ctx), m_key(key) { AddText(key); }
+Stamp::Stamp(const Context& ctx, const std::string& key) : m_ctx(ctx), m_key(key) {
+    AddText(key);
+}
 
 void Stamp::AddText(const std::string& text) {
     for (unsigned char c : text) {
@@ -86,11 +90,16 @@ int main(int argc, char** argv) {
     mkdata::Context ctx;
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
-        if (!strcmp(argv[i], "--source") && i + 1 < argc) ctx.source = argv[++i];
-        else if (!strcmp(argv[i], "--out") && i + 1 < argc) ctx.out = argv[++i];
-        else if (!strcmp(argv[i], "--only") && i + 1 < argc) only.push_back(argv[++i]);
-        else if (!strcmp(argv[i], "--force")) ctx.force = true;
-        else if (!strcmp(argv[i], "--verbose")) ctx.verbose = true;
+        if (!strcmp(argv[i], "--source") && i + 1 < argc)
+            ctx.source = argv[++i];
+        else if (!strcmp(argv[i], "--out") && i + 1 < argc)
+            ctx.out = argv[++i];
+        else if (!strcmp(argv[i], "--only") && i + 1 < argc)
+            only.push_back(argv[++i]);
+        else if (!strcmp(argv[i], "--force"))
+            ctx.force = true;
+        else if (!strcmp(argv[i], "--verbose"))
+            ctx.verbose = true;
         else {
             fprintf(stderr,
                     "usage: mkdata --source <data folder> --out <build data folder> [--only step] [--force] "

@@ -30,7 +30,9 @@ DebugState& State() {
 }
 } // namespace
 
-void SetDebugEcho(bool echo) { State().echo = echo; }
+void SetDebugEcho(bool echo) {
+    State().echo = echo;
+}
 
 int AddDebugListener(DebugListener listener) {
     DebugState& s = State();
@@ -39,9 +41,13 @@ int AddDebugListener(DebugListener listener) {
     return id;
 }
 
-void RemoveDebugListener(int id) { State().listeners.erase(id); }
+void RemoveDebugListener(int id) {
+    State().listeners.erase(id);
+}
 
-void SetSettingsIntReader(SettingsIntReader reader) { State().settings = std::move(reader); }
+void SetSettingsIntReader(SettingsIntReader reader) {
+    State().settings = std::move(reader);
+}
 
 bool ReadSettingsInt(const char* key, int defaultValue, int* out) {
     DebugState& s = State();
@@ -68,7 +74,8 @@ void DebugString(const char* text) {
     }
     // Copy: a listener may remove itself while being called.
     auto listeners = s.listeners;
-    for (auto& [id, fn] : listeners) fn(text);
+    for (auto& [id, fn] : listeners)
+        fn(text);
 
     if (!s.toFileRead) {
         int value = 0;

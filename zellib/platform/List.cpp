@@ -13,7 +13,8 @@ List::~List() {
 
 void List::Grow() {
     Object** items = new Object*[m_iCapacity + 10]();
-    for (int i = 0; i < m_iCount; ++i) items[i] = m_ppItems[i];
+    for (int i = 0; i < m_iCount; ++i)
+        items[i] = m_ppItems[i];
     delete[] m_ppItems;
     m_ppItems = items;
     m_iCapacity += 10;
@@ -28,7 +29,8 @@ void List::AddToEnd(Object* item) {
 void List::InsertAt(Object* item, int index) {
     if (!ZEL_ASSERT(index >= 0 && index <= m_iCount)) return;
     if (m_iCount >= m_iCapacity) Grow();
-    for (int i = m_iCount; i > index; --i) m_ppItems[i] = m_ppItems[i - 1];
+    for (int i = m_iCount; i > index; --i)
+        m_ppItems[i] = m_ppItems[i - 1];
     m_ppItems[index] = item;
     ++m_iCount;
 }
@@ -52,7 +54,8 @@ void List::Delete(Object* item) {
 
 void List::DeleteAt(int index) {
     if (index < 0 || index >= m_iCount) return;
-    for (int i = index; i < m_iCount - 1; ++i) m_ppItems[i] = m_ppItems[i + 1];
+    for (int i = index; i < m_iCount - 1; ++i)
+        m_ppItems[i] = m_ppItems[i + 1];
     m_ppItems[--m_iCount] = nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include "zellib/platform/Assert.h"
 
-Random::Random(uint32_t seed) { SetSeed(seed); }
+Random::Random(uint32_t seed) {
+    SetSeed(seed);
+}
 
 uint32_t Random::NextSeed() {
     uint32_t s = m_uParkMiller;
@@ -45,7 +47,8 @@ uint32_t Random::Get(uint32_t limit) {
         return 0;
     }
     uint32_t mask = 1;
-    while (mask < limit) mask = (mask << 1) | 1; // smallest 2^k - 1 >= limit: 8 -> 15
+    while (mask < limit)
+        mask = (mask << 1) | 1; // smallest 2^k - 1 >= limit: 8 -> 15
     uint32_t r;
     do {
         r = NextWord() & mask;

@@ -79,13 +79,13 @@ public:
     bool m_bNoDisc = false;  // the data was found only in the program folder
     std::string m_sDiscRoot; // drive letters do not exist here: the folder that plays the disc's root
     int32_t m_iResourceCacheBudget = 33554432; // bytes; the level -1 of PurgeMemory
-    bool m_bLowMemory = false;         // animation is forced off while it is set
-    uint8_t m_ucSoundSampleWidth = 16; // 16, 8 or 0 (no sound device)
-    uint8_t m_ucColorDepth = 32;       // the desktop's bits per pixel
-    std::string m_sProductTitle;       // the window's title and class name
-    std::string m_sDataFolder;         // where the main archive was found; documents may be opened from it
-    std::string m_sUserFolder;         // the user's writable files: settings, profiles, prints
-    std::string m_sHelpFilePath;       // the help page
+    bool m_bLowMemory = false;                 // animation is forced off while it is set
+    uint8_t m_ucSoundSampleWidth = 16;         // 16, 8 or 0 (no sound device)
+    uint8_t m_ucColorDepth = 32;               // the desktop's bits per pixel
+    std::string m_sProductTitle;               // the window's title and class name
+    std::string m_sDataFolder;   // where the main archive was found; documents may be opened from it
+    std::string m_sUserFolder;   // the user's writable files: settings, profiles, prints
+    std::string m_sHelpFilePath; // the help page
 
 private:
     bool m_bInitialised = false;

@@ -14,14 +14,16 @@ int Rnd(double v) {
 int VPrintJob::PageWidth() {
     int w = 0;
     double sx = 0, sy = 0;
-    if (!GetMetrics(&w, nullptr, nullptr, nullptr, nullptr, nullptr) || !GetScale(&sx, &sy) || sx <= 0) return 0;
+    if (!GetMetrics(&w, nullptr, nullptr, nullptr, nullptr, nullptr) || !GetScale(&sx, &sy) || sx <= 0)
+        return 0;
     return int(std::trunc(w / sx));
 }
 
 int VPrintJob::PageHeight() {
     int h = 0;
     double sx = 0, sy = 0;
-    if (!GetMetrics(nullptr, &h, nullptr, nullptr, nullptr, nullptr) || !GetScale(&sx, &sy) || sy <= 0) return 0;
+    if (!GetMetrics(nullptr, &h, nullptr, nullptr, nullptr, nullptr) || !GetScale(&sx, &sy) || sy <= 0)
+        return 0;
     return int(std::trunc(h / sy));
 }
 

@@ -11,7 +11,8 @@ using namespace pokertest;
 TEST(Deck, NewDeckHoldsTheNumbersInOrder) {
     Deck deck(0);
     ASSERT_EQ(deck.Size(), 52);
-    for (int i = 0; i < 52; ++i) EXPECT_EQ(deck.At(i)->GetNumber(), i);
+    for (int i = 0; i < 52; ++i)
+        EXPECT_EQ(deck.At(i)->GetNumber(), i);
     EXPECT_EQ(deck.At(0)->GetSortRank(), 13);  // ace of spades
     EXPECT_EQ(deck.At(1)->GetSortRank(), 1);   // two of spades
     EXPECT_EQ(deck.At(51)->GetSortRank(), 12); // king of hearts
@@ -42,7 +43,8 @@ TEST(Deck, ShuffleKeepsEveryCardAndReachesEveryPosition) {
     for (int round = 0; round < 400; ++round) {
         deck.Shuffle();
         std::set<int> numbers;
-        for (int i = 0; i < 52; ++i) numbers.insert(deck.At(i)->GetNumber());
+        for (int i = 0; i < 52; ++i)
+            numbers.insert(deck.At(i)->GetNumber());
         ASSERT_EQ(numbers.size(), 52u);
         for (int i = 0; i < 52; ++i)
             if (deck.At(i)->GetNumber() == 51) lastCardPositions.insert(i);
@@ -61,5 +63,6 @@ TEST(Deck, SameSeedSameOrder) {
     b.GetRandom().SetSeed(7);
     a.Shuffle();
     b.Shuffle();
-    for (int i = 0; i < 52; ++i) EXPECT_EQ(a.At(i)->GetNumber(), b.At(i)->GetNumber());
+    for (int i = 0; i < 52; ++i)
+        EXPECT_EQ(a.At(i)->GetNumber(), b.At(i)->GetNumber());
 }

@@ -15,7 +15,8 @@ TEST(PokerCardBag, FullDeckComesOutInBagOrder) {
     bag.SetFullDeck();
     std::vector<uint8_t> out;
     PokerCard pc;
-    while (bag.TakeNextCard(pc)) out.push_back(pc.GetByte());
+    while (bag.TakeNextCard(pc))
+        out.push_back(pc.GetByte());
     ASSERT_EQ(out.size(), 52u);
     EXPECT_EQ(out.front(), Card("2s").GetByte());
     EXPECT_EQ(out[12], Card("As").GetByte());
@@ -96,7 +97,8 @@ TEST(PokerCardBag, PairEnumerationGivesEachPairOnce) {
     PokerCard first, second;
     while (bag.TakeNextCard(first)) {
         PokerCardBag rest = bag;
-        while (rest.TakeNextCard(second)) pairs.push_back({first.GetByte(), second.GetByte()});
+        while (rest.TakeNextCard(second))
+            pairs.push_back({first.GetByte(), second.GetByte()});
     }
     ASSERT_EQ(pairs.size(), 6u);
     EXPECT_EQ(pairs[0], std::make_pair(Card("2s").GetByte(), Card("7h").GetByte()));
@@ -108,7 +110,8 @@ static std::vector<std::vector<int>> AllSubsets(int n, int k) {
     PokerCombinations pc(n, k);
     while (pc.Next()) {
         std::vector<int> s;
-        for (int i = 0; i < k; ++i) s.push_back(pc.GetIndex(i));
+        for (int i = 0; i < k; ++i)
+            s.push_back(pc.GetIndex(i));
         out.push_back(s);
     }
     return out;

@@ -107,7 +107,8 @@ TEST(PokerHandValue, OrderOfCategoriesAndKickers) {
     PokerHandValue kingKick(OnePair, TenValue, KingValue, QueenValue, JackValue, NineValue);
     EXPECT_TRUE(aceKick > kingKick);
     PokerHandValue same(OnePair, TenValue, AceHighValue);
-    EXPECT_TRUE(aceKick == same && aceKick >= same && aceKick <= same && !(aceKick < same) && !(aceKick > same));
+    EXPECT_TRUE(aceKick == same && aceKick >= same && aceKick <= same && !(aceKick < same) &&
+                !(aceKick > same));
 }
 
 TEST(PokerHandValue, UnsetValueReports) {

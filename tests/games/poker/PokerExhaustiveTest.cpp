@@ -29,18 +29,23 @@ template <typename Work> Counts ParallelOverFirstCard(int last, Work work) {
     std::vector<std::thread> threads;
     for (unsigned w = 0; w < workers; ++w)
         threads.emplace_back([&, w] {
-            for (int a; (a = next.fetch_add(1)) <= last;) work(a, partial[w]);
+            for (int a; (a = next.fetch_add(1)) <= last;)
+                work(a, partial[w]);
         });
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     Counts total{};
     for (auto& p : partial)
-        for (int i = 0; i < 16; ++i) total[i] += p[i];
+        for (int i = 0; i < 16; ++i)
+            total[i] += p[i];
     return total;
 }
 
 void Count(Counts& c, uint32_t key) {
-    if (key >> 16 == RoyalFlush.ucCategory) ++c[0];
-    else ++c[key >> 20];
+    if (key >> 16 == RoyalFlush.ucCategory)
+        ++c[0];
+    else
+        ++c[key >> 20];
 }
 
 } // namespace
@@ -82,7 +87,8 @@ TEST(PokerExhaustive, AllFiveCardHands) {
     EXPECT_EQ(c[OnePair.ucCategory >> 4], 1098240u);
     EXPECT_EQ(c[NoPair.ucCategory >> 4], 1302540u);
     uint64_t total = 0;
-    for (auto n : c) total += n;
+    for (auto n : c)
+        total += n;
     EXPECT_EQ(total, 2598960u);
 }
 
@@ -120,6 +126,7 @@ TEST(PokerExhaustive, AllSevenCardHands) {
     EXPECT_EQ(c[OnePair.ucCategory >> 4], 58627800u);
     EXPECT_EQ(c[NoPair.ucCategory >> 4], 23294460u);
     uint64_t total = 0;
-    for (auto n : c) total += n;
+    for (auto n : c)
+        total += n;
     EXPECT_EQ(total, 133784560u);
 }

@@ -32,12 +32,16 @@ void ExpectValues(const ValueCase* cases, size_t n, PokerHandValue (*eval)(const
 // A random hand of distinct ordinary cards, then the given wild cards and bugs.
 PokerHand RandomHand(std::mt19937& rng, int naturals, int wilds, int bugs) {
     std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = i;
     std::shuffle(deck.begin(), deck.end(), rng);
     PokerHand h;
-    for (int i = 0; i < naturals; ++i) h.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
-    for (int i = 0; i < wilds; ++i) h.AddCard(Card("W"));
-    for (int i = 0; i < bugs; ++i) h.AddCard(Card("B"));
+    for (int i = 0; i < naturals; ++i)
+        h.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
+    for (int i = 0; i < wilds; ++i)
+        h.AddCard(Card("W"));
+    for (int i = 0; i < bugs; ++i)
+        h.AddCard(Card("B"));
     return h;
 }
 
@@ -45,18 +49,28 @@ PokerHand RandomHand(std::mt19937& rng, int naturals, int wilds, int bugs) {
 
 TEST(PokerHandEvaluate, HighCategoryBytesAndKickers) {
     const ValueCase cases[] = {
-        {"As Ks Qs Js Ts", 0xCE, 0x0000},    {"9h 8h 7h 6h 5h", 0xC9, 0x0000},
-        {"5d 4d 3d 2d Ad", 0xC5, 0x0000},    {"9s 9h 9d 9c 2s", 0xB9, 0x2000},
-        {"As Ah Ad Ks Kh", 0xAE, 0xD000},    {"Ks Ts 8s 4s 2s", 0x9D, 0xA842},
-        {"5s 4h 3d 2c Ah", 0x65, 0x0000},    {"As Kh Qd Jc Ts", 0x6E, 0x0000},
-        {"7s 7h 7d Kc 2s", 0x57, 0xD200},    {"As Ah Ks Kh Qd", 0x4E, 0xDC00},
-        {"Qs Qh 9d 5c 2s", 0x2C, 0x9520},    {"As Jd 8c 5h 3s", 0x1E, 0xB853},
-        {"", 0x10, 0x0000},                  {"Kd", 0x1D, 0x0000},
-        {"7c 7d", 0x27, 0x0000},             {"9s 9h 9d 9c", 0xB9, 0x0000},
+        {"As Ks Qs Js Ts", 0xCE, 0x0000},
+        {"9h 8h 7h 6h 5h", 0xC9, 0x0000},
+        {"5d 4d 3d 2d Ad", 0xC5, 0x0000},
+        {"9s 9h 9d 9c 2s", 0xB9, 0x2000},
+        {"As Ah Ad Ks Kh", 0xAE, 0xD000},
+        {"Ks Ts 8s 4s 2s", 0x9D, 0xA842},
+        {"5s 4h 3d 2c Ah", 0x65, 0x0000},
+        {"As Kh Qd Jc Ts", 0x6E, 0x0000},
+        {"7s 7h 7d Kc 2s", 0x57, 0xD200},
+        {"As Ah Ks Kh Qd", 0x4E, 0xDC00},
+        {"Qs Qh 9d 5c 2s", 0x2C, 0x9520},
+        {"As Jd 8c 5h 3s", 0x1E, 0xB853},
+        {"", 0x10, 0x0000},
+        {"Kd", 0x1D, 0x0000},
+        {"7c 7d", 0x27, 0x0000},
+        {"9s 9h 9d 9c", 0xB9, 0x0000},
         // Seven cards: three pairs keep the best kicker; two triples make the best full house.
-        {"As Ah Ks Kh 5s 5h Qd", 0x4E, 0xDC00}, {"9s 9h 9d 5s 5h 5d 2c", 0xA9, 0x5000},
+        {"As Ah Ks Kh 5s 5h Qd", 0x4E, 0xDC00},
+        {"9s 9h 9d 5s 5h 5d 2c", 0xA9, 0x5000},
         // A flush and, in other suits, a straight: the flush of the five highest of its suit.
-        {"Kh Th 8h 4h 2h 3h 9c Jd Qs", 0x9D, 0xA843}, {"6h 7h 8d 9c Th 2h 3h", 0x9A, 0x7632},
+        {"Kh Th 8h 4h 2h 3h 9c Jd Qs", 0x9D, 0xA843},
+        {"6h 7h 8d 9c Th 2h 3h", 0x9A, 0x7632},
         {"6h 7h 8h 9h Th Jc 2h", 0xCA, 0x0000},
     };
     ExpectValues(cases, std::size(cases), High);
@@ -70,15 +84,15 @@ TEST(PokerHandEvaluate, AceHighOnlyTurnsTheWheelIntoNoPair) {
 
 TEST(PokerHandEvaluate, WildCardsJoinTheLargestGroupAndFill) {
     const ValueCase cases[] = {
-        {"Ks Kh W 7d 2c", 0x5D, 0x7200},       // three kings
-        {"As Ah Ks Kh W", 0xAE, 0xD000},       // the higher pair takes the wild card
-        {"Ks Kh Kd W W", 0xFD, 0x0000},        // five kings
-        {"W W W W W", 0xFE, 0x0000},           // five aces
-        {"Qs Jh Td 9c W", 0x6D, 0x0000},       // king-high straight
-        {"Ks Qs Js Ts W", 0xCE, 0x0000},       // royal flush
-        {"Ks 9s 6s 3s W", 0x9E, 0xD963},       // ace-high flush
-        {"Kh 9h 5d W W", 0x5D, 0x9500},        // three kings beats the ace-high draw
-        {"2h 9d W", 0x29, 0x2000},             // pair of nines
+        {"Ks Kh W 7d 2c", 0x5D, 0x7200}, // three kings
+        {"As Ah Ks Kh W", 0xAE, 0xD000}, // the higher pair takes the wild card
+        {"Ks Kh Kd W W", 0xFD, 0x0000},  // five kings
+        {"W W W W W", 0xFE, 0x0000},     // five aces
+        {"Qs Jh Td 9c W", 0x6D, 0x0000}, // king-high straight
+        {"Ks Qs Js Ts W", 0xCE, 0x0000}, // royal flush
+        {"Ks 9s 6s 3s W", 0x9E, 0xD963}, // ace-high flush
+        {"Kh 9h 5d W W", 0x5D, 0x9500},  // three kings beats the ace-high draw
+        {"2h 9d W", 0x29, 0x2000},       // pair of nines
         {"W", 0x1E, 0x0000},
         {"9s 9h 5d 5c W 2h Kd", 0xA9, 0x5000}, // full house nines over fives
         {"As Ah W W 7h 4d 9c", 0xBE, 0x9000},  // four aces, nine kicker
@@ -98,10 +112,11 @@ TEST(PokerHandEvaluate, TheBugIsAnAceOrAFiller) {
 
 TEST(PokerHandEvaluate, AceToFiveAndEitherWayLows) {
     const ValueCase lowball[] = {
-        {"5s 4h 3d 2c Ah", 0x15, 0x4321}, {"6s 4h 3d 2c Ah", 0x16, 0x4321}, {"As Ah 2d 3c 4s", 0x21, 0x4320},
-        {"Ks Qh Jd Tc 8s", 0x1D, 0xCBA8}, {"5s 5h 5d 5c 9s", 0xB5, 0x9000}, {"7s 5s 4s 3s 2s", 0x17, 0x5432},
-        {"B 2h 3d 4c 5s", 0x15, 0x4321},  {"W 2h 3d 4c 5s", 0x15, 0x4321},  {"7s 7h W 3d 2c", 0x27, 0x3210},
-        {"As 2h 3d 4c 5s 6h 7d", 0x15, 0x4321},
+        {"5s 4h 3d 2c Ah", 0x15, 0x4321}, {"6s 4h 3d 2c Ah", 0x16, 0x4321},
+        {"As Ah 2d 3c 4s", 0x21, 0x4320}, {"Ks Qh Jd Tc 8s", 0x1D, 0xCBA8},
+        {"5s 5h 5d 5c 9s", 0xB5, 0x9000}, {"7s 5s 4s 3s 2s", 0x17, 0x5432},
+        {"B 2h 3d 4c 5s", 0x15, 0x4321},  {"W 2h 3d 4c 5s", 0x15, 0x4321},
+        {"7s 7h W 3d 2c", 0x27, 0x3210},  {"As 2h 3d 4c 5s 6h 7d", 0x15, 0x4321},
     };
     ExpectValues(lowball, std::size(lowball), AceToFive);
     // Any pair is worse than every no-pair low.
@@ -152,15 +167,16 @@ TEST(PokerHandEvaluate, LowOfSevenIsTheLowestOfItsSelections) {
             PokerCombinations pc(h.Size(), 5);
             while (pc.Next()) {
                 PokerHand sel;
-                for (int i = 0; i < 5; ++i) sel.AddCard(h.GetCard(short(pc.GetIndex(i))));
+                for (int i = 0; i < 5; ++i)
+                    sel.AddCard(h.GetCard(short(pc.GetIndex(i))));
                 PokerHandValue v;
-                sel.Evaluate(v, f.bHighValue, f.bAllowAceHigh, f.bAllowAceLow, f.bAllowStraightsAndFlushes, false,
-                             false, false);
+                sel.Evaluate(v, f.bHighValue, f.bAllowAceHigh, f.bAllowAceLow, f.bAllowStraightsAndFlushes,
+                             false, false, false);
                 best = std::min(best, v.GetKey());
             }
             PokerHandValue v;
-            h.Evaluate(v, f.bHighValue, f.bAllowAceHigh, f.bAllowAceLow, f.bAllowStraightsAndFlushes, false, false,
-                       false);
+            h.Evaluate(v, f.bHighValue, f.bAllowAceHigh, f.bAllowAceLow, f.bAllowStraightsAndFlushes, false,
+                       false, false);
             ASSERT_EQ(v.GetKey(), best) << Text(h);
         }
     }
@@ -174,7 +190,8 @@ TEST(PokerHandEvaluate, FastPathsAgreeWithTheFullRules) {
         if (wilds + bugs > n) wilds = bugs = 0;
         PokerHand h = RandomHand(rng, n - wilds - bugs, wilds, bugs);
         const uint8_t* b = reinterpret_cast<const uint8_t*>(h.GetCards());
-        ASSERT_EQ(PokerEvaluator::Evaluate(b, n, StandardHighFlags), PokerEvaluator::Rules(b, n, StandardHighFlags))
+        ASSERT_EQ(PokerEvaluator::Evaluate(b, n, StandardHighFlags),
+                  PokerEvaluator::Rules(b, n, StandardHighFlags))
             << Text(h);
         if (wilds + bugs == 0 && n <= 7) {
             uint32_t rules = PokerEvaluator::Rules(b, n, AceToFiveLowFlags);
@@ -196,7 +213,8 @@ TEST(PokerHandEvaluate, NeitherAceWayReportsAndCountsAcesNowhere) {
 TEST(PokerHandEvaluate, ComparisonsAreTotalAndSortingIsStable) {
     std::mt19937 rng(99);
     std::vector<std::pair<PokerHandValue, int>> values;
-    for (int i = 0; i < 3000; ++i) values.push_back({High(RandomHand(rng, 5 + i % 3, 0, 0)), i});
+    for (int i = 0; i < 3000; ++i)
+        values.push_back({High(RandomHand(rng, 5 + i % 3, 0, 0)), i});
     for (int i = 0; i + 1 < int(values.size()); ++i) {
         const PokerHandValue &a = values[i].first, &b = values[i + 1].first;
         int truths = int(a < b) + int(a == b) + int(a > b);

@@ -14,7 +14,8 @@ TEST(PokerHandHoldem, StartingHandStrength) {
     } cases[] = {{"As Ah", 6}, {"As Kh", 6}, {"Ts Jh", 5}, {"9s 9h", 4}, {"As 2h", 4}, {"9h 8h", 4},
                  {"9h 8s", 4}, {"8h 7h", 4}, {"8h 7s", 3}, {"Ks 2h", 3}, {"6s 6h", 3}, {"7h 5h", 2},
                  {"Js 2h", 2}, {"Ts 7h", 2}, {"Ts 5h", 1}, {"3s 2h", 1}, {"Qh Kh", 6}, {"8s 8h", 4}};
-    for (auto& c : cases) EXPECT_EQ(Hand(c.hand).GetHoldemStrength(), c.strength) << c.hand;
+    for (auto& c : cases)
+        EXPECT_EQ(Hand(c.hand).GetHoldemStrength(), c.strength) << c.hand;
 }
 
 TEST(PokerHandHoldem, StrengthClassesOverAllHoldings) {
@@ -39,7 +40,8 @@ TEST(PokerHandHoldem, StrengthClassesOverAllHoldings) {
 TEST(PokerHandHoldem, StrengthSharesAreTheModelsConstants) {
     PokerHand h;
     double sum = 0;
-    for (short s = 1; s <= MAXTEXASHOLDEMHANDSTRENGTH; ++s) sum += h.GetHoldemStrengthShare(s);
+    for (short s = 1; s <= MAXTEXASHOLDEMHANDSTRENGTH; ++s)
+        sum += h.GetHoldemStrengthShare(s);
     EXPECT_NEAR(sum, 1.0, 1e-12);
     EXPECT_DOUBLE_EQ(h.GetHoldemStrengthShare(1), 0.23529411764705882);
     EXPECT_DOUBLE_EQ(h.GetHoldemStrengthShare(6), 0.049773755656108594);
@@ -124,11 +126,30 @@ TEST(PokerHandHoldem, WidowDescriptionIndex) {
         const char* widow;
         short index;
     } cases[] = {
-        {"", 0},          {"Ks Kh Kd", 1},    {"Ks Kh 2d", 3},       {"Ks Kh 2h", 2},       {"2s 7h Kd", 12},
-        {"9s Ts Js", 4},  {"As Kh Qd", 10},   {"9s Ts 4s", 5},       {"2s 7s Ks", 6},       {"9s Ts Jh", 7},
-        {"As Ks Qs Js Ts", 42}, {"9h 8h 7h 6h 5h", 43}, {"As Ah Ad Ac Ks", 44}, {"As Ah Ad Ac Qs", 45},
-        {"9s 9h 9d 5c 5s", 46}, {"2s 2h 2d 2c", 13}, {"7s 7h 7d Kc", 14},   {"7s 7h Kd Kc", 17},
-        {"7s 7h Ks Kh", 15}, {"9s Ts Js Qs", 22}, {"2s 5h 9d Kc", 40}, {"2s 3h 4d 5c", 38}, {"2s 3h 5d 8c", 39},
+        {"", 0},
+        {"Ks Kh Kd", 1},
+        {"Ks Kh 2d", 3},
+        {"Ks Kh 2h", 2},
+        {"2s 7h Kd", 12},
+        {"9s Ts Js", 4},
+        {"As Kh Qd", 10},
+        {"9s Ts 4s", 5},
+        {"2s 7s Ks", 6},
+        {"9s Ts Jh", 7},
+        {"As Ks Qs Js Ts", 42},
+        {"9h 8h 7h 6h 5h", 43},
+        {"As Ah Ad Ac Ks", 44},
+        {"As Ah Ad Ac Qs", 45},
+        {"9s 9h 9d 5c 5s", 46},
+        {"2s 2h 2d 2c", 13},
+        {"7s 7h 7d Kc", 14},
+        {"7s 7h Kd Kc", 17},
+        {"7s 7h Ks Kh", 15},
+        {"9s Ts Js Qs", 22},
+        {"2s 5h 9d Kc", 40},
+        {"2s 3h 4d 5c", 38},
+        {"2s 3h 5d 8c", 39},
     };
-    for (auto& c : cases) EXPECT_EQ(Hand(c.widow).GetWidowDescriptionIndex(), c.index) << c.widow;
+    for (auto& c : cases)
+        EXPECT_EQ(Hand(c.widow).GetWidowDescriptionIndex(), c.index) << c.widow;
 }

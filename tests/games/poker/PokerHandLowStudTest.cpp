@@ -20,11 +20,13 @@ TEST(PokerHandLowStud, QuickAceToFiveLow) {
     // Same as the ace-to-five valuation for every hand of five different values.
     std::mt19937 rng(5);
     std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = i;
     for (int iter = 0; iter < 3000; ++iter) {
         std::shuffle(deck.begin(), deck.end(), rng);
         PokerHand h;
-        for (int i = 0; i < 5 + iter % 3; ++i) h.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
+        for (int i = 0; i < 5 + iter % 3; ++i)
+            h.AddCard(PokerCard::FromByte(DeckByte(deck[i])));
         ASSERT_EQ(h.EvaluateAceToFiveLow(v), AceToFive(h)) << Text(h);
     }
 }
@@ -33,7 +35,8 @@ TEST(PokerHandLowStud, OmahaEightOrBetterLows) {
     PokerHandValue v;
     EXPECT_EQ(Hand("As 2h").GetOmahaEightOrBetterLowValue(v, Hand("3s 4h 5d")),
               PokerHandValue(NoPair, FiveValue, FourValue, ThreeValue, TwoValue, AceLowValue));
-    EXPECT_EQ(Hand("As 9h").GetOmahaEightOrBetterLowValue(v, Hand("3s 4h 5d")), PokerHandValue(NoPair, NineValue));
+    EXPECT_EQ(Hand("As 9h").GetOmahaEightOrBetterLowValue(v, Hand("3s 4h 5d")),
+              PokerHandValue(NoPair, NineValue));
     // Only two of the four own cards and three of the board count.
     EXPECT_EQ(Hand("As 2h 3c 4c").GetOmahaEightOrBetterLowValue(v, Hand("6s 7h 8d Kc Qd")),
               PokerHandValue(NoPair, EightValue, SevenValue, SixValue, TwoValue, AceLowValue));
@@ -68,7 +71,8 @@ TEST(PokerHandLowStud, CompletionHistograms) {
     short out[10];
     six.CountCompletionCategories(bag, out);
     int total = 0;
-    for (short n : out) total += n;
+    for (short n : out)
+        total += n;
     EXPECT_EQ(total, 46);
     EXPECT_EQ(out[1], 1); // the ten of spades
     EXPECT_EQ(out[4], 8); // the other spades
@@ -81,15 +85,17 @@ TEST(PokerHandLowStud, CompletionHistograms) {
     rest.RemoveHand(three);
     three.CountCompletionCategories2(rest, out);
     total = 0;
-    for (short n : out) total += n;
+    for (short n : out)
+        total += n;
     EXPECT_EQ(total, 49 * 48 / 2);
     PokerHand low = Hand("As 2h 3d 4c 9s");
     low.CountLowCompletionsFromDeck(out);
     total = 0;
-    for (short n : out) total += n;
+    for (short n : out)
+        total += n;
     EXPECT_EQ(total, 47 * 46 / 2);
-    EXPECT_GT(out[0], 0);  // a five
-    EXPECT_EQ(out[9], 0);  // A 2 3 4 9 is already a nine low
+    EXPECT_GT(out[0], 0); // a five
+    EXPECT_EQ(out[9], 0); // A 2 3 4 9 is already a nine low
     PokerHandValue best;
     EXPECT_EQ(six.GetBestOneCardCompletion(best, bag).ucCategoryAndStrength, 0xCE);
     PokerCardBag empty;
@@ -125,7 +131,8 @@ TEST(PokerHandLowStud, StudOpponentCounts) {
     int32_t nine[9];
     own.CountStudOpponentHands2(bag, showing, 2, nine);
     int sum = 0;
-    for (int n : nine) sum += n;
+    for (int n : nine)
+        sum += n;
     EXPECT_EQ(sum, 41 * 40 / 2);
     own.CountStudOpponentHands3(bag, showing, 2, nine);
     EXPECT_EQ(nine[3], 0);
@@ -134,7 +141,8 @@ TEST(PokerHandLowStud, StudOpponentCounts) {
     own.CountStudOpponentHands4(bag, Hand("Ks Kh 7d"), showing, 3, nine);
     EXPECT_EQ(nine[3], 0);
     sum = 0;
-    for (int n : nine) sum += n;
+    for (int n : nine)
+        sum += n;
     EXPECT_EQ(sum, 41 * 40 * 39 / 6);
 }
 

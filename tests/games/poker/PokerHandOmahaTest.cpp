@@ -21,7 +21,8 @@ PokerHandValue BruteOmaha(const PokerHand& hole, const PokerHand& widow, bool hi
             PokerHand h;
             h.AddCard(hole.GetCard(short(two.GetIndex(0))));
             h.AddCard(hole.GetCard(short(two.GetIndex(1))));
-            for (int i = 0; i < 3; ++i) h.AddCard(widow.GetCard(short(three.GetIndex(i))));
+            for (int i = 0; i < 3; ++i)
+                h.AddCard(widow.GetCard(short(three.GetIndex(i))));
             PokerHandValue v = high ? High(h) : AceToFive(h);
             if (high ? v > best : v < best) best = v;
         }
@@ -51,8 +52,10 @@ TEST(PokerHandOmaha, ExactlyTwoHoleCardsWithThreeBoardCards) {
 }
 
 TEST(PokerHandOmaha, BestTwoCardsMatchesEveryCandidate) {
-    const char* cases[][2] = {{"Ah 2h Kd Kc", "3h 4h 5c 9h Td"}, {"7s 8s 9d Tc", "Js Qs 2d 2c 7c"},
-                              {"As 2s 3d 4c", "5h 6h 7d Kc Kd"}, {"Qh Qd 4s 5s", "Qs 4h 4d"}};
+    const char* cases[][2] = {{"Ah 2h Kd Kc", "3h 4h 5c 9h Td"},
+                              {"7s 8s 9d Tc", "Js Qs 2d 2c 7c"},
+                              {"As 2s 3d 4c", "5h 6h 7d Kc Kd"},
+                              {"Qh Qd 4s 5s", "Qs 4h 4d"}};
     for (auto& c : cases) {
         PokerHand hole = Hand(c[0]), widow = Hand(c[1]);
         for (bool high : {true, false}) {
@@ -105,8 +108,10 @@ TEST(PokerHandOmaha, HoleCardRating) {
                     int flop = 0, w = 1;
                     bool ok = true;
                     for (int v = t - 4; v <= t; ++v) {
-                        if (has(v)) ++flop, w *= 4 - held(v);
-                        else ok &= held(v) > 0;
+                        if (has(v))
+                            ++flop, w *= 4 - held(v);
+                        else
+                            ok &= held(v) > 0;
                     }
                     if (ok && flop == 3) {
                         expect += w;
@@ -123,7 +128,9 @@ TEST(PokerHandOmaha, BoardRatingCountsEveryRunoutOnce) {
         const char* hole;
         const char* widow;
         int runouts;
-    } cases[] = {{"As Ah Ks Qh", "Ad 7s 2h", 990}, {"Jh Th 9c 8c", "7h 6h Kd Qs", 44}, {"5s 5h Kd Kc", "5d Kh 2c 9s 3h", 1}};
+    } cases[] = {{"As Ah Ks Qh", "Ad 7s 2h", 990},
+                 {"Jh Th 9c 8c", "7h 6h Kd Qs", 44},
+                 {"5s 5h Kd Kc", "5d Kh 2c 9s 3h", 1}};
     for (auto& c : cases) {
         int32_t out[15];
         Hand(c.hole).RateOmahaWithWidow(Hand(c.widow), out);

@@ -70,9 +70,9 @@ TEST(PokerHand, StraightGapsLongestRunMostOfOneSuit) {
         const char* hand;
         short gaps, run;
     } cases[] = {
-        {"5s 6h 8d 9c", 1, 2}, {"As Kh Qd Jc", 1, 4}, {"As 2h 3d 4c", 1, 4}, {"9s Th Jd Qc", 0, 4},
-        {"2s 7h", 4, 1},       {"Ts Jh Qd Kc Ah", 1, 5}, {"As 2h 3d", 1, 3}, {"2s 4h 6d", 2, 1},
-        {"", 0, 0},
+        {"5s 6h 8d 9c", 1, 2}, {"As Kh Qd Jc", 1, 4}, {"As 2h 3d 4c", 1, 4},
+        {"9s Th Jd Qc", 0, 4}, {"2s 7h", 4, 1},       {"Ts Jh Qd Kc Ah", 1, 5},
+        {"As 2h 3d", 1, 3},    {"2s 4h 6d", 2, 1},    {"", 0, 0},
     };
     for (auto& c : cases) {
         PokerHand h = Hand(c.hand);

@@ -21,7 +21,8 @@ inline PokerHand Hand(const std::string& text) {
     PokerHand h;
     std::istringstream in(text);
     std::string t;
-    while (in >> t) h.AddCard(Card(t));
+    while (in >> t)
+        h.AddCard(Card(t));
     return h;
 }
 
@@ -31,9 +32,12 @@ inline std::string Text(const PokerHand& h) {
     for (short i = 0; i < h.Size(); ++i) {
         uint8_t b = h.GetCard(i).GetByte();
         if (!out.empty()) out += ' ';
-        if (b == PokerWildByte) out += 'W';
-        else if (b == PokerBugByte) out += 'B';
-        else out += std::string{ranks[b & 0xF], suits[(b >> 4) - 1]};
+        if (b == PokerWildByte)
+            out += 'W';
+        else if (b == PokerBugByte)
+            out += 'B';
+        else
+            out += std::string{ranks[b & 0xF], suits[(b >> 4) - 1]};
     }
     return out;
 }
@@ -55,9 +59,13 @@ inline PokerHandValue StudLow(const PokerHand& h) {
     return h.Evaluate(v, false, true, true, true, false, false, false);
 }
 
-inline uint32_t Key(const PokerHandValue& v) { return v.GetKey(); }
+inline uint32_t Key(const PokerHandValue& v) {
+    return v.GetKey();
+}
 
 // The 52 ordinary cards as bytes in bag order (spades, hearts, diamonds, clubs; two to ace).
-inline uint8_t DeckByte(int i) { return uint8_t(((4 - i / 13) << 4) | (i % 13)); }
+inline uint8_t DeckByte(int i) {
+    return uint8_t(((4 - i / 13) << 4) | (i % 13));
+}
 
 } // namespace pokertest

@@ -4,8 +4,8 @@
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/VSound.h"
 #include "zellib/platform/VSoundManager.h"
-#include "zellib/platform/Windows1252.h"
 #include "zellib/platform/WindowInput.h"
+#include "zellib/platform/Windows1252.h"
 #include "zellib/platform/sdl/PrintJob.h"
 #include "zellib/platform/sdl/SoundManager.h"
 #include "zellib/platform/sdl/Timer.h"
@@ -26,15 +26,28 @@ Window* MainWindow() {
 Window* TargetOf(const SDL_Event& e) {
     uint32_t id = 0;
     switch (e.type) {
-    case SDL_WINDOWEVENT: id = e.window.windowID; break;
+    case SDL_WINDOWEVENT:
+        id = e.window.windowID;
+        break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: id = e.key.windowID; break;
-    case SDL_TEXTINPUT: id = e.text.windowID; break;
-    case SDL_MOUSEMOTION: id = e.motion.windowID; break;
+    case SDL_KEYUP:
+        id = e.key.windowID;
+        break;
+    case SDL_TEXTINPUT:
+        id = e.text.windowID;
+        break;
+    case SDL_MOUSEMOTION:
+        id = e.motion.windowID;
+        break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: id = e.button.windowID; break;
-    case SDL_MOUSEWHEEL: id = e.wheel.windowID; break;
-    default: break;
+    case SDL_MOUSEBUTTONUP:
+        id = e.button.windowID;
+        break;
+    case SDL_MOUSEWHEEL:
+        id = e.wheel.windowID;
+        break;
+    default:
+        break;
     }
     if (id == 0) return MainWindow();
     // Events of windows that are not ours (a message box's) are not for the game.
@@ -68,7 +81,8 @@ int ShowSDLMessageBox(const char* text, const char* caption, unsigned flags) {
     if (driver && (strcmp(driver, "dummy") == 0 || strcmp(driver, "offscreen") == 0))
         return DefaultMessageBoxAnswer(flags);
     Window* w = MainWindow();
-    SDL_MessageBoxData data{kind, w ? w->GetSDLWindow() : nullptr, c.c_str(), t.c_str(), count, buttons, nullptr};
+    SDL_MessageBoxData data{kind,   w ? w->GetSDLWindow() : nullptr, c.c_str(), t.c_str(), count, buttons,
+                            nullptr};
     int answer = 0;
     if (SDL_ShowMessageBox(&data, &answer) != 0 || answer <= 0) {
         if (answer != 0 || strlen(SDL_GetError())) DebugPrintf("No message box: %s\n", SDL_GetError());

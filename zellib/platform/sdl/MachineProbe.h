@@ -9,9 +9,9 @@ struct MachineInfo {
     std::string executablePath; // empty when it cannot be read
     bool haveDisplay = false;   // SDL's video started and told the desktop's mode
     int desktopWidth = 0, desktopHeight = 0, colorDepth = 0;
-    int soundDevices = -1;        // -1: the driver cannot tell (it plays on a default device)
+    int soundDevices = -1;         // -1: the driver cannot tell (it plays on a default device)
     bool synchronousSound = false; // never here: every SDL driver plays from its own thread
-    uint64_t physicalMemory = 0;  // bytes
+    uint64_t physicalMemory = 0;   // bytes
 };
 
 MachineInfo ProbeMachine();

@@ -43,8 +43,8 @@ bool WritePNG(const std::string& path, const uint32_t* pixels, int width, int he
     volatile bool ok = false; // set after the last libpng call that may jump back
     if (png && info && !setjmp(png_jmpbuf(png))) {
         png_init_io(png, f);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_uint_32 ppm = png_uint_32(std::lround(dotsPerInch / 0.0254));
         png_set_pHYs(png, info, ppm, ppm, PNG_RESOLUTION_METER);
         png_write_info(png, info);
@@ -182,7 +182,8 @@ bool PrintJob::PrintWindow(VWindow* window, const Rect& source, Rect* destinatio
 
 bool PrintJob::PrintFrameBuffer(VWindow* window, const Rect& source, const Rect& dest) {
     if (!window || !window->GetFrameBuffer() || m_aPixels.empty()) return false;
-    if (source.Width() > window->GetClientRect().Width() || source.Height() > window->GetClientRect().Height())
+    if (source.Width() > window->GetClientRect().Width() ||
+        source.Height() > window->GetClientRect().Height())
         return false;
     if (source.IsEmpty() || dest.IsEmpty()) return false;
     FrameBuffer* fb = window->GetFrameBuffer();
@@ -209,10 +210,10 @@ bool PrintJob::PrintInQuarters(VWindow* window, const Rect& s, const Rect& d) {
     if (s.IsEmpty() || d.IsEmpty()) return false;
     int smx = s.left + s.Width() / 2, smy = s.top + s.Height() / 2;
     int dmx = d.left + d.Width() / 2, dmy = d.top + d.Height() / 2;
-    Rect sq[4] = {Rect(s.left, s.top, smx, smy), Rect(smx, s.top, s.right, smy), Rect(s.left, smy, smx, s.bottom),
-                  Rect(smx, smy, s.right, s.bottom)};
-    Rect dq[4] = {Rect(d.left, d.top, dmx, dmy), Rect(dmx, d.top, d.right, dmy), Rect(d.left, dmy, dmx, d.bottom),
-                  Rect(dmx, dmy, d.right, d.bottom)};
+    Rect sq[4] = {Rect(s.left, s.top, smx, smy), Rect(smx, s.top, s.right, smy),
+                  Rect(s.left, smy, smx, s.bottom), Rect(smx, smy, s.right, s.bottom)};
+    Rect dq[4] = {Rect(d.left, d.top, dmx, dmy), Rect(dmx, d.top, d.right, dmy),
+                  Rect(d.left, dmy, dmx, d.bottom), Rect(dmx, dmy, d.right, d.bottom)};
     bool ok = true;
     for (int i = 0; i < 4; ++i)
         if (!PrintFrameBuffer(window, sq[i], dq[i])) ok = false;

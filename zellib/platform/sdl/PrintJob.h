@@ -25,8 +25,8 @@ public:
     bool EndDoc() override;
     bool PrintWindow(VWindow* window, const Rect& source, Rect* destination, int mode, int flags) override;
     bool GetScale(double* x, double* y) override;
-    bool GetMetrics(int* pageWidth, int* pageHeight, int* physicalWidth, int* physicalHeight, int* physicalLeft,
-                    int* physicalTop) override;
+    bool GetMetrics(int* pageWidth, int* pageHeight, int* physicalWidth, int* physicalHeight,
+                    int* physicalLeft, int* physicalTop) override;
 
     // Copies source of the window's frame buffer to destination on the page
     // (printer pixels), scaled; false when the source does not fit the window.

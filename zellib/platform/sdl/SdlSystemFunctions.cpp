@@ -13,13 +13,23 @@ bool ModifierDown(int bit, int sdlMask) {
 }
 } // namespace
 
-bool IsControlKeyDown() { return ModifierDown(kModifierControl, KMOD_CTRL); }
-bool IsShiftKeyDown() { return ModifierDown(kModifierShift, KMOD_SHIFT); }
-bool IsAltKeyDown() { return ModifierDown(kModifierAlt, KMOD_ALT); }
+bool IsControlKeyDown() {
+    return ModifierDown(kModifierControl, KMOD_CTRL);
+}
+bool IsShiftKeyDown() {
+    return ModifierDown(kModifierShift, KMOD_SHIFT);
+}
+bool IsAltKeyDown() {
+    return ModifierDown(kModifierAlt, KMOD_ALT);
+}
 
-void SetModifierKeysOverride(int mask) { g_iModifierOverride = mask < 0 ? -1 : mask; }
+void SetModifierKeysOverride(int mask) {
+    g_iModifierOverride = mask < 0 ? -1 : mask;
+}
 
-void SleepMs(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void SleepMs(uint32_t milliseconds) {
+    SDL_Delay(milliseconds);
+}
 
 uint32_t GetDoubleClickMs() {
     const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME);

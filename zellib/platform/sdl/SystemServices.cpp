@@ -82,7 +82,8 @@ std::string CheckDocumentTarget(const char* target, std::string* argument) {
         if (argument) *argument = target;
         return {};
     }
-    if (strstr(target, "://") || StartsWithNoCase(target, "file:")) return "only web addresses and files of the data folder";
+    if (strstr(target, "://") || StartsWithNoCase(target, "file:"))
+        return "only web addresses and files of the data folder";
     std::string data = g_poApplication ? g_poApplication->m_sDataFolder : std::string();
     if (data.empty()) return "no data folder";
     std::error_code ec;

@@ -4,8 +4,8 @@
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VirtualKeys.h"
-#include "zellib/platform/Windows1252.h"
 #include "zellib/platform/WindowInput.h"
+#include "zellib/platform/Windows1252.h"
 #include "zellib/platform/sdl/SystemServices.h"
 
 #include <SDL.h>
@@ -42,67 +42,122 @@ int VirtualKeyFromSDL(const SDL_Keysym& k) {
     if (code >= SDLK_0 && code <= SDLK_9) return VK_0 + (code - SDLK_0);
     bool numLock = (k.mod & KMOD_NUM) != 0;
     switch (k.scancode) {
-    case SDL_SCANCODE_BACKSPACE: return VK_BACK;
-    case SDL_SCANCODE_TAB: return VK_TAB;
+    case SDL_SCANCODE_BACKSPACE:
+        return VK_BACK;
+    case SDL_SCANCODE_TAB:
+        return VK_TAB;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
+    case SDL_SCANCODE_KP_ENTER:
+        return VK_RETURN;
     case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return VK_SHIFT;
+    case SDL_SCANCODE_RSHIFT:
+        return VK_SHIFT;
     case SDL_SCANCODE_LCTRL:
-    case SDL_SCANCODE_RCTRL: return VK_CONTROL;
+    case SDL_SCANCODE_RCTRL:
+        return VK_CONTROL;
     case SDL_SCANCODE_LALT:
-    case SDL_SCANCODE_RALT: return VK_MENU;
-    case SDL_SCANCODE_PAUSE: return VK_PAUSE;
-    case SDL_SCANCODE_CAPSLOCK: return VK_CAPITAL;
-    case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
-    case SDL_SCANCODE_SPACE: return VK_SPACE;
-    case SDL_SCANCODE_PAGEUP: return VK_PRIOR;
-    case SDL_SCANCODE_PAGEDOWN: return VK_NEXT;
-    case SDL_SCANCODE_END: return VK_END;
-    case SDL_SCANCODE_HOME: return VK_HOME;
-    case SDL_SCANCODE_LEFT: return VK_LEFT;
-    case SDL_SCANCODE_UP: return VK_UP;
-    case SDL_SCANCODE_RIGHT: return VK_RIGHT;
-    case SDL_SCANCODE_DOWN: return VK_DOWN;
-    case SDL_SCANCODE_PRINTSCREEN: return VK_SNAPSHOT;
-    case SDL_SCANCODE_INSERT: return VK_INSERT;
-    case SDL_SCANCODE_DELETE: return VK_DELETE;
-    case SDL_SCANCODE_LGUI: return VK_LWIN;
-    case SDL_SCANCODE_RGUI: return VK_RWIN;
-    case SDL_SCANCODE_APPLICATION: return VK_APPS;
+    case SDL_SCANCODE_RALT:
+        return VK_MENU;
+    case SDL_SCANCODE_PAUSE:
+        return VK_PAUSE;
+    case SDL_SCANCODE_CAPSLOCK:
+        return VK_CAPITAL;
+    case SDL_SCANCODE_ESCAPE:
+        return VK_ESCAPE;
+    case SDL_SCANCODE_SPACE:
+        return VK_SPACE;
+    case SDL_SCANCODE_PAGEUP:
+        return VK_PRIOR;
+    case SDL_SCANCODE_PAGEDOWN:
+        return VK_NEXT;
+    case SDL_SCANCODE_END:
+        return VK_END;
+    case SDL_SCANCODE_HOME:
+        return VK_HOME;
+    case SDL_SCANCODE_LEFT:
+        return VK_LEFT;
+    case SDL_SCANCODE_UP:
+        return VK_UP;
+    case SDL_SCANCODE_RIGHT:
+        return VK_RIGHT;
+    case SDL_SCANCODE_DOWN:
+        return VK_DOWN;
+    case SDL_SCANCODE_PRINTSCREEN:
+        return VK_SNAPSHOT;
+    case SDL_SCANCODE_INSERT:
+        return VK_INSERT;
+    case SDL_SCANCODE_DELETE:
+        return VK_DELETE;
+    case SDL_SCANCODE_LGUI:
+        return VK_LWIN;
+    case SDL_SCANCODE_RGUI:
+        return VK_RWIN;
+    case SDL_SCANCODE_APPLICATION:
+        return VK_APPS;
     // The keypad's digits are navigation keys while Num Lock is off.
-    case SDL_SCANCODE_KP_0: return numLock ? VK_NUMPAD0 : VK_INSERT;
-    case SDL_SCANCODE_KP_1: return numLock ? VK_NUMPAD0 + 1 : VK_END;
-    case SDL_SCANCODE_KP_2: return numLock ? VK_NUMPAD0 + 2 : VK_DOWN;
-    case SDL_SCANCODE_KP_3: return numLock ? VK_NUMPAD0 + 3 : VK_NEXT;
-    case SDL_SCANCODE_KP_4: return numLock ? VK_NUMPAD0 + 4 : VK_LEFT;
-    case SDL_SCANCODE_KP_5: return numLock ? VK_NUMPAD0 + 5 : VK_CLEAR;
-    case SDL_SCANCODE_KP_6: return numLock ? VK_NUMPAD0 + 6 : VK_RIGHT;
-    case SDL_SCANCODE_KP_7: return numLock ? VK_NUMPAD0 + 7 : VK_HOME;
-    case SDL_SCANCODE_KP_8: return numLock ? VK_NUMPAD0 + 8 : VK_UP;
-    case SDL_SCANCODE_KP_9: return numLock ? VK_NUMPAD0 + 9 : VK_PRIOR;
-    case SDL_SCANCODE_KP_PERIOD: return numLock ? VK_DECIMAL : VK_DELETE;
-    case SDL_SCANCODE_KP_MULTIPLY: return VK_MULTIPLY;
-    case SDL_SCANCODE_KP_PLUS: return VK_ADD;
-    case SDL_SCANCODE_KP_MINUS: return VK_SUBTRACT;
-    case SDL_SCANCODE_KP_DIVIDE: return VK_DIVIDE;
-    case SDL_SCANCODE_NUMLOCKCLEAR: return VK_NUMLOCK;
-    case SDL_SCANCODE_SCROLLLOCK: return VK_SCROLL;
-    case SDL_SCANCODE_SEMICOLON: return VK_OEM_1;
-    case SDL_SCANCODE_EQUALS: return VK_OEM_PLUS;
-    case SDL_SCANCODE_COMMA: return VK_OEM_COMMA;
-    case SDL_SCANCODE_MINUS: return VK_OEM_MINUS;
-    case SDL_SCANCODE_PERIOD: return VK_OEM_PERIOD;
-    case SDL_SCANCODE_SLASH: return VK_OEM_2;
-    case SDL_SCANCODE_GRAVE: return VK_OEM_3;
-    case SDL_SCANCODE_LEFTBRACKET: return VK_OEM_4;
-    case SDL_SCANCODE_BACKSLASH: return VK_OEM_5;
-    case SDL_SCANCODE_RIGHTBRACKET: return VK_OEM_6;
-    case SDL_SCANCODE_APOSTROPHE: return VK_OEM_7;
-    case SDL_SCANCODE_NONUSBACKSLASH: return VK_OEM_102;
-    default: break;
+    case SDL_SCANCODE_KP_0:
+        return numLock ? VK_NUMPAD0 : VK_INSERT;
+    case SDL_SCANCODE_KP_1:
+        return numLock ? VK_NUMPAD0 + 1 : VK_END;
+    case SDL_SCANCODE_KP_2:
+        return numLock ? VK_NUMPAD0 + 2 : VK_DOWN;
+    case SDL_SCANCODE_KP_3:
+        return numLock ? VK_NUMPAD0 + 3 : VK_NEXT;
+    case SDL_SCANCODE_KP_4:
+        return numLock ? VK_NUMPAD0 + 4 : VK_LEFT;
+    case SDL_SCANCODE_KP_5:
+        return numLock ? VK_NUMPAD0 + 5 : VK_CLEAR;
+    case SDL_SCANCODE_KP_6:
+        return numLock ? VK_NUMPAD0 + 6 : VK_RIGHT;
+    case SDL_SCANCODE_KP_7:
+        return numLock ? VK_NUMPAD0 + 7 : VK_HOME;
+    case SDL_SCANCODE_KP_8:
+        return numLock ? VK_NUMPAD0 + 8 : VK_UP;
+    case SDL_SCANCODE_KP_9:
+        return numLock ? VK_NUMPAD0 + 9 : VK_PRIOR;
+    case SDL_SCANCODE_KP_PERIOD:
+        return numLock ? VK_DECIMAL : VK_DELETE;
+    case SDL_SCANCODE_KP_MULTIPLY:
+        return VK_MULTIPLY;
+    case SDL_SCANCODE_KP_PLUS:
+        return VK_ADD;
+    case SDL_SCANCODE_KP_MINUS:
+        return VK_SUBTRACT;
+    case SDL_SCANCODE_KP_DIVIDE:
+        return VK_DIVIDE;
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+        return VK_NUMLOCK;
+    case SDL_SCANCODE_SCROLLLOCK:
+        return VK_SCROLL;
+    case SDL_SCANCODE_SEMICOLON:
+        return VK_OEM_1;
+    case SDL_SCANCODE_EQUALS:
+        return VK_OEM_PLUS;
+    case SDL_SCANCODE_COMMA:
+        return VK_OEM_COMMA;
+    case SDL_SCANCODE_MINUS:
+        return VK_OEM_MINUS;
+    case SDL_SCANCODE_PERIOD:
+        return VK_OEM_PERIOD;
+    case SDL_SCANCODE_SLASH:
+        return VK_OEM_2;
+    case SDL_SCANCODE_GRAVE:
+        return VK_OEM_3;
+    case SDL_SCANCODE_LEFTBRACKET:
+        return VK_OEM_4;
+    case SDL_SCANCODE_BACKSLASH:
+        return VK_OEM_5;
+    case SDL_SCANCODE_RIGHTBRACKET:
+        return VK_OEM_6;
+    case SDL_SCANCODE_APOSTROPHE:
+        return VK_OEM_7;
+    case SDL_SCANCODE_NONUSBACKSLASH:
+        return VK_OEM_102;
+    default:
+        break;
     }
-    if (k.scancode >= SDL_SCANCODE_F1 && k.scancode <= SDL_SCANCODE_F12) return VK_F1 + (k.scancode - SDL_SCANCODE_F1);
+    if (k.scancode >= SDL_SCANCODE_F1 && k.scancode <= SDL_SCANCODE_F12)
+        return VK_F1 + (k.scancode - SDL_SCANCODE_F1);
     if (k.scancode >= SDL_SCANCODE_F13 && k.scancode <= SDL_SCANCODE_F24)
         return VK_F1 + 12 + (k.scancode - SDL_SCANCODE_F13);
     return 0;
@@ -113,12 +168,17 @@ int VirtualKeyFromSDL(const SDL_Keysym& k) {
 int ControlCharacter(const SDL_Keysym& k) {
     bool ctrl = (k.mod & KMOD_CTRL) != 0, alt = (k.mod & KMOD_ALT) != 0;
     switch (k.scancode) {
-    case SDL_SCANCODE_BACKSPACE: return ctrl ? 127 : 8;
-    case SDL_SCANCODE_TAB: return ctrl ? -1 : 9;
+    case SDL_SCANCODE_BACKSPACE:
+        return ctrl ? 127 : 8;
+    case SDL_SCANCODE_TAB:
+        return ctrl ? -1 : 9;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return ctrl ? 10 : 13;
-    case SDL_SCANCODE_ESCAPE: return 27;
-    default: break;
+    case SDL_SCANCODE_KP_ENTER:
+        return ctrl ? 10 : 13;
+    case SDL_SCANCODE_ESCAPE:
+        return 27;
+    default:
+        break;
     }
     if (!ctrl || alt) return -1;
     if (k.sym >= SDLK_a && k.sym <= SDLK_z) return 1 + (k.sym - SDLK_a);
@@ -244,7 +304,8 @@ bool Window::CreateSystemWindow() {
     m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, 0);
     if (!m_pRenderer) m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
     if (m_pRenderer)
-        m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        m_pTexture =
+            SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!m_pTexture) DebugPrintf("Cannot draw into the window: %s\n", SDL_GetError());
     UpdateRects();
     return true;
@@ -262,7 +323,8 @@ void Window::CreateWindowed(bool saveSetting) {
     }
     int top = 0, left = 0, bottom = 0, right = 0;
     int frameW = kGuessFrameWidth, frameH = kGuessFrameHeight;
-    if (SDL_GetWindowBordersSize(m_pWindow, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
+    if (SDL_GetWindowBordersSize(m_pWindow, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
         frameW = left + right;
         frameH = top + bottom;
     }
@@ -352,8 +414,8 @@ void Window::BlitRect(const Rect& rect) {
         return;
     }
     for (int y = 0; y < dr.h; ++y)
-        memcpy(static_cast<uint8_t*>(pixels) + ptrdiff_t(y) * pitch, m_pFrameBuffer->GetRow(src.top + y) + src.left * 4,
-               size_t(dr.w) * 4);
+        memcpy(static_cast<uint8_t*>(pixels) + ptrdiff_t(y) * pitch,
+               m_pFrameBuffer->GetRow(src.top + y) + src.left * 4, size_t(dr.w) * 4);
     SDL_UnlockTexture(m_pTexture);
     m_bPresentPending = true;
 }
@@ -462,7 +524,8 @@ void Window::UpdateRects() {
     SDL_GetWindowPosition(m_pWindow, &x, &y);
     SDL_GetWindowSize(m_pWindow, &w, &h);
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(m_pWindow, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    if (SDL_GetWindowBordersSize(m_pWindow, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
     m_iBorderLeft = left;
     m_iBorderTop = top;
     m_iBorderRight = right;
@@ -475,7 +538,8 @@ void Window::UpdateRects() {
     WindowLayout old = m_oLayout;
     m_oLayout = ComputeWindowLayout(outW, outH, m_imageRect.Width(), m_imageRect.Height());
     if (m_pTexture && (old.wholeMultiple != m_oLayout.wholeMultiple || old.outWidth == 0))
-        SDL_SetTextureScaleMode(m_pTexture, m_oLayout.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(m_pTexture,
+                                m_oLayout.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     m_bPresentPending = true;
 }
 
@@ -512,7 +576,9 @@ void Window::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_MOVED: UpdateRects(); break;
+        case SDL_WINDOWEVENT_MOVED:
+            UpdateRects();
+            break;
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
             if (m_bIsMainWindow && IsShown() && !m_bFullScreen)
@@ -532,7 +598,9 @@ void Window::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_CLOSE:
             if (in) in->RequestQuit();
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: OnFocusGained(e.window.timestamp); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            OnFocusGained(e.window.timestamp);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             m_bAppActive = false;
             SetKeyModifierState(0);
@@ -548,7 +616,8 @@ void Window::HandleEvent(const SDL_Event& e) {
                 Repaint();
             }
             break;
-        default: break;
+        default:
+            break;
         }
         break;
     case SDL_DISPLAYEVENT:
@@ -566,8 +635,12 @@ void Window::HandleEvent(const SDL_Event& e) {
         Repaint();
         break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: OnKeyEvent(e); break;
-    case SDL_TEXTINPUT: OnTextInput(e.text.text); break;
+    case SDL_KEYUP:
+        OnKeyEvent(e);
+        break;
+    case SDL_TEXTINPUT:
+        OnTextInput(e.text.text);
+        break;
     case SDL_MOUSEMOTION: {
         m_iLastMouseX = e.motion.x;
         m_iLastMouseY = e.motion.y;
@@ -581,7 +654,9 @@ void Window::HandleEvent(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: OnMouseButtonEvent(e); break;
+    case SDL_MOUSEBUTTONUP:
+        OnMouseButtonEvent(e);
+        break;
     case SDL_MOUSEWHEEL: {
         if (m_bInMouseMove || !in) break;
         double dy = e.wheel.preciseY;
@@ -595,13 +670,15 @@ void Window::HandleEvent(const SDL_Event& e) {
         m_bInMouseMove = false;
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 void Window::OnFocusGained(uint32_t timestamp) {
     // A press that came just before the activation was the activating click already.
-    bool justSwallowed = m_uLastSwallowedPress != 0 && timestamp - m_uLastSwallowedPress <= kActivationClickMs;
+    bool justSwallowed =
+        m_uLastSwallowedPress != 0 && timestamp - m_uLastSwallowedPress <= kActivationClickMs;
     if (!GetInputWhenInactive() && !justSwallowed) {
         m_bSwallowNextClick = true;
         m_uSwallowDeadline = timestamp + kActivationClickMs;
