@@ -20,24 +20,13 @@ const char* Or(const char* text, const char* fallback) {
 } // namespace
 
 StandInProductShell::StandInProductShell() : Shell(640, 480) {
-    m_apGames[STAND_IN_LOBBY_ROOM] = new StandInLobbyGame;
-    m_apGames[STAND_IN_TABLE_ROOM] = new StandInTableGame;
+    RegisterGame(STAND_IN_LOBBY_ROOM, std::make_unique<StandInLobbyGame>());
+    RegisterGame(STAND_IN_TABLE_ROOM, std::make_unique<StandInTableGame>());
     InstallStandInLoginCard();
 }
 
 StandInProductShell::~StandInProductShell() {
     SetLoginCardReader(nullptr);
-    for (RoomInterface*& game : m_apGames) {
-        delete game;
-        game = nullptr;
-    }
-}
-
-bool StandInProductShell::DeletePlayersAndGames() {
-    Shell::DeletePlayersAndGames();
-    for (RoomInterface*& game : m_apGames)
-        game = nullptr;
-    return true;
 }
 
 Player* StandInProductShell::CreatePlayer() {
@@ -46,10 +35,6 @@ Player* StandInProductShell::CreatePlayer() {
 
 int StandInProductShell::GetSizeOfProductSpecificSettings() {
     return STAND_IN_PRODUCT_BLOCK_SIZE;
-}
-
-RoomInterface* StandInProductShell::GetGame(int index) {
-    return index >= 0 && index < 2 ? m_apGames[index] : nullptr;
 }
 
 const char* StandInProductShell::GetIniFileName() {

@@ -67,10 +67,7 @@ public:
     // and a practice table (StandInCasino.h)
     Player* CreatePlayer() override;
     int GetSizeOfProductSpecificSettings() override;
-    RoomInterface* GetGame(int index) override;
-    int GetNumberOfRegisteredGames() override { return 2; }
     int GetNumberOfGames() override { return 2; }
-    bool DeletePlayersAndGames() override;
 
     // ---- the main screen and the internet-or-disc room as the casino has them
     bool HasFaceDemo() override { return true; }
@@ -97,8 +94,6 @@ public:
 private:
     // The casino's main-screen button tables hold nothing: 0 for its 18 buttons, -1 beyond.
     static int32_t MainScreenTable(int i) { return i >= 0 && i < 18 ? 0 : -1; }
-
-    RoomInterface* m_apGames[2] = {};
 };
 
 // The first room: the casino's picture over the whole window, with the

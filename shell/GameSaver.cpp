@@ -240,8 +240,7 @@ std::string GameSaver::MakeFileName(int number) {
     Shell* shell = TheShell();
     if (!shell || number < 0 || number >= MAX_SAVES_PER_GAME) return {};
     int room = shell->GetCurrentRoomNum();
-    RoomInterface* game =
-        room >= 0 && room < shell->GetNumberOfRegisteredGames() ? shell->GetGame(room) : nullptr;
+    RoomInterface* game = shell->FindGame(room);
     const char* key = game ? game->GetKey() : nullptr;
     if (!IsPlainFileName(key)) {
         DebugPrintf("Room %d has no game key to name its saves after\r\n", room);

@@ -174,7 +174,7 @@ bool Room::GetMenuBarButtonDesc(int32_t menuId, MenuBarButtonDesc* desc) {
     if (!desc || !shell) return false;
     const int games = shell->GetNumberOfRegisteredGames();
     for (int g = 0; g < games; ++g) {
-        RoomInterface* ri = shell->GetGame(g);
+        RoomInterface* ri = shell->FindGame(g);
         if (const MenuBarButtonDesc* d = ri ? ri->GetMenuBarButtonDesc(menuId) : nullptr) {
             *desc = *d;
             return true;
@@ -188,7 +188,7 @@ bool Room::GetMenuDefinition(int32_t menuId, MenuDefinition* definition) {
     if (Shell* shell = TheShell()) {
         const int games = shell->GetNumberOfRegisteredGames();
         for (int g = 0; g < games; ++g) {
-            RoomInterface* ri = shell->GetGame(g);
+            RoomInterface* ri = shell->FindGame(g);
             for (const MenuDefinition* d = ri ? ri->GetMenuDefinitions() : nullptr; d && d->iMenuId != -1;
                  ++d) {
                 if (d->iMenuId != menuId) continue;
@@ -219,7 +219,8 @@ bool Room::GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* definition)
     if (shell) {
         const int games = shell->GetNumberOfRegisteredGames();
         for (int g = 0; g < games && !found; ++g)
-            if (RoomInterface* ri = shell->GetGame(g)) found = FindItem(ri->GetMenuItemDefinitions(), itemId);
+            if (RoomInterface* ri = shell->FindGame(g))
+                found = FindItem(ri->GetMenuItemDefinitions(), itemId);
         if (!found)
             found = FindItem(static_cast<const MenuItemDefinition*>(shell->GetShellMenuItems()), itemId);
     }
@@ -252,7 +253,7 @@ bool Room::FillMenu(zelMenu* menu, int32_t menuId) {
         const bool files = menuId != MENU_TOURNAMENTS;
         const int games = shell->GetNumberOfRegisteredGames();
         for (int g = 0; g < games; ++g) {
-            RoomInterface* ri = shell->GetGame(g);
+            RoomInterface* ri = shell->FindGame(g);
             if (!ri || (!files && !ri->IsTournamentEntry())) continue;
             if (const MenuItemDefinition* table = ri->GetFileMenuItems())
                 menu->AddItems(table, -1, -2, files);
@@ -288,7 +289,7 @@ void Room::HandleCommand(int32_t command, int32_t menuId) {
     if (!shell) return;
     const int games = shell->GetNumberOfRegisteredGames();
     for (int g = 0; g < games; ++g)
-        if (RoomInterface* ri = shell->GetGame(g))
+        if (RoomInterface* ri = shell->FindGame(g))
             if (ri->HandleMenuCommand(command, menuId)) return;
     if (shell->HandleShellCommand(command, menuId)) return;
 

@@ -191,10 +191,22 @@ bool Shell::DeletePlayersAndGames() {
         delete m_ppSeats[i];
         m_ppSeats[i] = nullptr;
     }
-    int games = GetNumberOfRegisteredGames();
-    for (int i = 0; i < games; ++i)
-        delete GetGame(i);
+    m_apGames.clear();
     return true;
+}
+
+bool Shell::RegisterGame(int room, std::unique_ptr<RoomInterface> game) {
+    if (!game || room < 0 || room >= MAX_POSSIBLE_GAMES || FindGame(room)) {
+        ZEL_ASSERT_EXPR("a game registered once, under a free room number");
+        return false;
+    }
+    if (size_t(room) >= m_apGames.size()) m_apGames.resize(size_t(room) + 1);
+    m_apGames[size_t(room)] = std::move(game);
+    return true;
+}
+
+RoomInterface* Shell::FindGame(int room) const {
+    return room >= 0 && size_t(room) < m_apGames.size() ? m_apGames[size_t(room)].get() : nullptr;
 }
 
 void Shell::CacheProductStrings() {
@@ -217,7 +229,7 @@ void Shell::CacheProductStrings() {
 }
 
 int Shell::GetDefaultPlayerCount(int game) {
-    RoomInterface* ri = game >= 0 && game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
+    RoomInterface* ri = FindGame(game);
     if (!ri) {
         ZEL_ASSERT_EXPR("false");
         return 4;
@@ -226,7 +238,7 @@ int Shell::GetDefaultPlayerCount(int game) {
 }
 
 int Shell::GetMaxPlayerCount(int game) {
-    RoomInterface* ri = game >= 0 && game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
+    RoomInterface* ri = FindGame(game);
     if (!ri) {
         ZEL_ASSERT_EXPR("false");
         return 4;
@@ -235,7 +247,7 @@ int Shell::GetMaxPlayerCount(int game) {
 }
 
 int Shell::GetSizeOfGameSpecificSettings(int game) {
-    RoomInterface* ri = game >= 0 && game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
+    RoomInterface* ri = FindGame(game);
     if (!ri) {
         ZEL_ASSERT_EXPR("false");
         return 1;
@@ -247,7 +259,7 @@ int Shell::GetMaxPlayersOverAllGames() {
     int most = 0;
     int games = GetNumberOfRegisteredGames();
     for (int i = 0; i < games; ++i)
-        if (RoomInterface* ri = GetGame(i)) most = std::max(most, ri->GetMaxPlayers());
+        if (RoomInterface* ri = FindGame(i)) most = std::max(most, ri->GetMaxPlayers());
     return most;
 }
 
@@ -278,7 +290,7 @@ void Shell::AddResourcePackages() {
     if (const char* main = GetMainPackageName()) AddResourcePackageName(main);
     int games = GetNumberOfRegisteredGames();
     for (int g = 0; g < games; ++g) {
-        RoomInterface* ri = GetGame(g);
+        RoomInterface* ri = FindGame(g);
         const char* const* list = ri ? ri->GetFolders() : nullptr;
         for (; list && *list && **list; ++list)
             AddResourcePackageName(*list);
@@ -307,17 +319,17 @@ Player* Shell::CreatePlayer() {
 
 void Shell::InitGameSettings(int game, uint8_t* block) {
     if (game < 0 || !IsValidGameRoom(game) || !block) return;
-    if (RoomInterface* ri = GetGame(game)) ri->WriteDefaultSettings(block);
+    if (RoomInterface* ri = FindGame(game)) ri->WriteDefaultSettings(block);
 }
 
 void Shell::SetDefaultGameSettings(int game, uint8_t* block) {
     if (game < 0 || !IsValidGameRoom(game) || !block) return;
-    if (RoomInterface* ri = GetGame(game)) ri->ClearStatistics(block);
+    if (RoomInterface* ri = FindGame(game)) ri->ClearStatistics(block);
 }
 
 void Shell::RestoreGameSettings(int game, uint8_t* block) {
     if (game < 0 || !IsValidGameRoom(game) || !block) return;
-    if (RoomInterface* ri = GetGame(game)) ri->CopySettingsToPlayer(block);
+    if (RoomInterface* ri = FindGame(game)) ri->CopySettingsToPlayer(block);
 }
 
 void Shell::ResetGameBlock(int game, uint8_t* block) {
@@ -349,13 +361,13 @@ bool Shell::IsCurrentRoom(int room) {
 }
 
 bool Shell::OnGameRoomEvent(int game) {
-    RoomInterface* ri = game >= 0 && game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
+    RoomInterface* ri = FindGame(game);
     return ri && ri->IsVideoGame();
 }
 
 void Shell::GetGameName(int game, char* buffer, int size) {
     if (!buffer || size <= 0) return;
-    RoomInterface* ri = game >= 0 && game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
+    RoomInterface* ri = FindGame(game);
     CopyCut(buffer, size_t(size), ri ? ri->GetName() : "");
 }
 
@@ -446,7 +458,7 @@ void Shell::EnterGameRoom(int room, int option) {
         if (!current->ConfirmLeave()) return;
     if (IsValidGameRoom(room)) {
         int32_t limits[NUM_PLAYER_LIMITS] = {};
-        if (RoomInterface* ri = GetGame(room)) ri->GetDefaultOptions(limits, option);
+        if (RoomInterface* ri = FindGame(room)) ri->GetDefaultOptions(limits, option);
         int humans = CountHumanPlayers();
         if (humans < limits[LIMIT_MIN_HUMANS]) {
             ShowMessage(::GetString(93), ::GetString(94), ZMB_OK);
@@ -461,7 +473,7 @@ void Shell::EnterGameRoom(int room, int option) {
                 m_ppSeats[seat]->InitSeat(seat, KIND_EMPTY);
         }
     }
-    RoomInterface* ri = room >= 0 && room < GetNumberOfRegisteredGames() ? GetGame(room) : nullptr;
+    RoomInterface* ri = FindGame(room);
     if (ri) ri->OnEnterRoom(room, option);
     SetNewRoom(room);
 }
@@ -471,7 +483,7 @@ void Shell::GoToRoom(int room) {
         SetNewRoom(room);
         return;
     }
-    RoomInterface* ri = room < GetNumberOfRegisteredGames() ? GetGame(room) : nullptr;
+    RoomInterface* ri = FindGame(room);
     if (ri && ri->IsExternalGame()) return;
     EnterGameRoom(room, -1);
 }
@@ -512,18 +524,18 @@ int Shell::GetIndexForCommand(int command) {
 void Shell::OnStatisticsCommand(int id) {
     int games = GetNumberOfRegisteredGames();
     for (int g = 0; g < games; ++g)
-        if (RoomInterface* ri = GetGame(g))
+        if (RoomInterface* ri = FindGame(g))
             if (ri->OpenGame(id)) return;
 }
 
 void Shell::OnStatisticsGameCommand(int id, int game) {
-    RoomInterface* ri = game >= 0 && game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
+    RoomInterface* ri = FindGame(game);
     if (ri) ri->OnStatisticsGameCommand(id);
 }
 
 void Shell::OnStatisticsCommand2(int id) {
     int games = GetNumberOfRegisteredGames();
     for (int g = 0; g < games; ++g)
-        if (RoomInterface* ri = GetGame(g))
+        if (RoomInterface* ri = FindGame(g))
             if (ri->OnStatisticsCommand2(id)) return;
 }

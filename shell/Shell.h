@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class Character;
 class Player;
@@ -144,11 +146,16 @@ public:
     virtual bool UsesAlternateDialogHelp() { return true; }
 
     // ---- games
-    virtual RoomInterface* GetGame(int index) {
-        (void)index;
-        return nullptr;
-    }
-    virtual int GetNumberOfRegisteredGames() { return 0; }
+    // A product registers each of its games once, under its room number (0 to
+    // MAX_POSSIBLE_GAMES - 1), before Init. The shell owns the games from then
+    // on and deletes them in DeletePlayersAndGames. A null game or a room number
+    // out of range or already taken fails the assertion and answers false.
+    bool RegisterGame(int room, std::unique_ptr<RoomInterface> game);
+    // The game registered under room; null for any other number.
+    RoomInterface* FindGame(int room) const;
+    virtual RoomInterface* GetGame(int index) { return FindGame(index); }
+    // One past the highest registered room number.
+    virtual int GetNumberOfRegisteredGames() { return int(m_apGames.size()); }
     virtual int GetNumberOfGames() { return 0; }
     virtual int GetSizeOfProductSpecificSettings() { return 0; }
     virtual int32_t GetTextBase(int room = -1) {
@@ -454,6 +461,10 @@ protected:
     zelSound* m_apSounds[NUM_SHELL_SOUNDS] = {};
     Room* m_poCurrentRoom = nullptr;
     GameSaver m_oGameSaver;
+
+private:
+    // By room number; rooms without a game hold null.
+    std::vector<std::unique_ptr<RoomInterface>> m_apGames;
 };
 
 // The shell: set by the constructor, cleared by the destructor.

@@ -229,7 +229,7 @@ void Shell::SetPlayerBackground(int32_t picture) {
 int32_t Shell::GetCurrentCardDeck() {
     if (IsGameRoom(-1)) {
         int room = GetCurrentRoomNum();
-        RoomInterface* ri = room < GetNumberOfRegisteredGames() ? GetGame(room) : nullptr;
+        RoomInterface* ri = FindGame(room);
         if (int32_t own = ri ? ri->GetDeckDesign() : 0) return own;
     }
     return GetPlayerCardDeck();

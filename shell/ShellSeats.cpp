@@ -349,7 +349,7 @@ void Shell::GetPlayerCountLimits(int game, int32_t* limits, int option) {
     }
     if (Player* p = LoggedInForRead())
         limits[LIMIT_SEATS_TO_FILL] = p->GetGameSettings()->aucPlayerCount[game];
-    RoomInterface* ri = game < GetNumberOfRegisteredGames() ? GetGame(game) : nullptr;
+    RoomInterface* ri = FindGame(game);
     if (ri) ri->GetDefaultOptions(limits, option);
     if (limits[LIMIT_SEATS_TO_FILL] < limits[LIMIT_MIN_PLAYERS]) {
         ZEL_ASSERT_EXPR("false");

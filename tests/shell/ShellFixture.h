@@ -80,11 +80,7 @@ public:
     TestShell() = default;
     ~TestShell() override { DeletePlayersAndGames(); }
 
-    RoomInterface* GetGame(int index) override {
-        return index >= 0 && index < int(m_apGames.size()) ? m_apGames[size_t(index)] : nullptr;
-    }
-    int GetNumberOfRegisteredGames() override { return int(m_apGames.size()); }
-    int GetNumberOfGames() override { return int(m_apGames.size()); }
+    int GetNumberOfGames() override { return GetNumberOfRegisteredGames(); }
     int GetSizeOfProductSpecificSettings() override { return m_iProductSize; }
     int GetAICharacter(int index) override {
         return index >= 0 && index < int(m_aCharacters.size()) ? m_aCharacters[size_t(index)] : -1;
@@ -94,11 +90,6 @@ public:
     int GetNumMusicTracks() override { return int(m_aTracks.size()); }
     int32_t GetMusicTrack(int index) override {
         return index >= 0 && index < int(m_aTracks.size()) ? m_aTracks[size_t(index)] : 0;
-    }
-    bool DeletePlayersAndGames() override {
-        Shell::DeletePlayersAndGames();
-        m_apGames.clear();
-        return true;
     }
     // The test's rooms first, then the shell's own.
     Room* CreateRoom(int room) override {
@@ -110,11 +101,12 @@ public:
     // As a room change would leave it, without a room.
     void ForceCurrentRoom(int room) { m_iCurrentRoom = room; }
 
+    // Registers the game under the next room number; the shell owns it.
     TestGame* AddGame(TestGame* game) {
-        m_apGames.push_back(game);
+        RegisterGame(GetNumberOfRegisteredGames(), std::unique_ptr<RoomInterface>(game));
         return game;
     }
-    TestGame* Game(int i) { return static_cast<TestGame*>(m_apGames[size_t(i)]); }
+    TestGame* Game(int i) { return static_cast<TestGame*>(FindGame(i)); }
 
     // A logged-in human in seat 0 (and others), as the login dialog leaves them.
     Player* SeatHuman(int seat, const char* name) {
@@ -124,7 +116,6 @@ public:
         return p;
     }
 
-    std::vector<RoomInterface*> m_apGames;
     int m_iProductSize = 16;
     std::vector<int> m_aCharacters = {13, 14, 15, 16, 17, 18, 19, 20};
     int m_iPreferred = -1;

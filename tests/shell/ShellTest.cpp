@@ -92,6 +92,60 @@ TEST_F(ShellTest, ConstructionAndInit) {
     g_bDebugMenu = false;
 }
 
+// The shell owns what a product registers: each game is deleted exactly once,
+// also the ones it refuses.
+TEST_F(ShellTest, RegisteredGamesAreOwnedAndFoundByRoom) {
+    struct CountedGame : TestGame {
+        explicit CountedGame(int* deleted) : TestGame("counted", 4), m_piDeleted(deleted) {}
+        ~CountedGame() override { ++*m_piDeleted; }
+        int* m_piDeleted;
+    };
+    int deleted = 0;
+    auto game = [&] { return std::make_unique<CountedGame>(&deleted); };
+    {
+        Shell shell;
+        LogCapture log;
+        struct Case {
+            int room;
+            bool withGame;
+            bool accepted;
+        };
+        const Case cases[] = {
+            {3, true, true},
+            {0, true, true},
+            {3, true, false}, // room 3 is taken
+            {-1, true, false},
+            {MAX_POSSIBLE_GAMES, true, false},
+            {MAX_POSSIBLE_GAMES - 1, true, true},
+            {1, false, false},
+        };
+        int refused = 0;
+        for (const Case& c : cases) {
+            std::unique_ptr<CountedGame> g = c.withGame ? game() : nullptr;
+            CountedGame* raw = g.get();
+            EXPECT_EQ(shell.RegisterGame(c.room, std::move(g)), c.accepted) << c.room;
+            if (c.accepted) {
+                EXPECT_EQ(shell.FindGame(c.room), raw) << c.room;
+            }
+            refused += c.accepted ? 0 : 1;
+        }
+        EXPECT_EQ(log.Count("Assert:"), refused);
+        EXPECT_EQ(deleted, 3) << "the refused games with a game are deleted at once";
+        EXPECT_EQ(shell.GetNumberOfRegisteredGames(), MAX_POSSIBLE_GAMES);
+        EXPECT_EQ(shell.FindGame(1), nullptr);
+        EXPECT_EQ(shell.FindGame(-1), nullptr);
+        EXPECT_EQ(shell.FindGame(MAX_POSSIBLE_GAMES), nullptr);
+        EXPECT_EQ(shell.GetGame(3), shell.FindGame(3));
+        EXPECT_EQ(log.Count("Assert:"), refused) << "looking up any number is not a fault";
+        EXPECT_TRUE(shell.DeletePlayersAndGames());
+        EXPECT_EQ(deleted, 6);
+        EXPECT_EQ(shell.GetNumberOfRegisteredGames(), 0);
+        EXPECT_EQ(shell.FindGame(0), nullptr);
+        EXPECT_TRUE(shell.RegisterGame(2, game()));
+    }
+    EXPECT_EQ(deleted, 7) << "the shell's destructor deletes what is still registered";
+}
+
 TEST_F(ShellTest, TheIntroMovieNeedsTheProductsConsent) {
     m_poShell = new ProductShell();
     static_cast<ProductShell*>(m_poShell)->m_bMovie = false;
