@@ -59,11 +59,17 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         StartupOptions o = Options(f);
         auto t0 = std::chrono::steady_clock::now();
         double seconds = 0;
+        uint64_t presentsBeforeRoom = 0;
         o.onPass = [&] {
             Window* w = g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
-            // The first frame: the first room drawn and presented.
-            if (w && w->GetPresentCount() > 0 && !w->IsPresentPending() && seconds == 0 &&
-                GetStartupShell()->GetEngineShell()->GetCurrentRoomNum() == 0 && w->GetNumDirtyRects() == 0) {
+            if (!w || seconds != 0) return;
+            // The first frame a room drew (the intro movie's, as the program
+            // starts), not the empty window shown before any room exists.
+            if (GetStartupShell()->GetEngineShell()->GetCurrentRoomNum() < 0) {
+                presentsBeforeRoom = w->GetPresentCount();
+                return;
+            }
+            if (w->GetPresentCount() > presentsBeforeRoom && !w->IsPresentPending()) {
                 seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 Quit();
             }
