@@ -3,8 +3,10 @@
 // steps that make resources write them as loose files into staging/<archive>/,
 // and the packing step, which runs last, turns each staging folder into an archive.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,5 +57,20 @@ private:
 
 // Writes bytes to path through a temporary file renamed over the old one.
 bool WriteFileAtomic(const fs::path& path, const void* data, size_t size);
+
+// Runs build(first, step) for the shares of `count` jobs in at most maxWorkers
+// child processes (the program's allocator serves one thread, and some
+// libraries keep global state), or in this process when there is little to do;
+// each share builds jobs first, first + step, ... False when any share failed.
+bool ShareOutInProcesses(size_t count, size_t maxWorkers, const std::function<bool(size_t, size_t)>& build);
+
+// A step's staged files that it no longer lists leave the folder: the last
+// build's list, kept under listKey, says which were the step's own.
+bool RemoveUnlisted(const Context& ctx, const std::string& listKey, const fs::path& folder,
+                    const std::set<std::string>& now);
+
+// The bytes of a "CMP " resource (IMA ADPCM, 32 bytes of header with the
+// decoded size at 8, then the codes) holding these 16-bit mono samples.
+std::vector<uint8_t> MakeCmpResource(const int16_t* samples, size_t count);
 
 } // namespace mkdata

@@ -6,9 +6,6 @@
 #include <sstream>
 
 namespace mkdata::shellart {
-namespace {
-
-const char* const kArchive = "Dovra Casino 6.prf";
 
 std::string N(double v) {
     char buf[32];
@@ -25,6 +22,10 @@ std::string SvgOpen(int w, int h) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
            std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">\n";
 }
+
+namespace {
+
+const char* const kArchive = "Dovra Casino 6.prf";
 
 // A small deterministic generator, so that the drawings never change between builds.
 struct Dice {

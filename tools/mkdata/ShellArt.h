@@ -46,6 +46,11 @@ std::vector<Picture> Backgrounds();
 // The stock portraits: cel 0 the resting face, 1 to 8 idle frames, 9 the body.
 std::vector<Picture> Portraits();
 
+// A number for an SVG attribute, at most two decimals and no trailing zeros.
+std::string N(double v);
+// The opening tag of an SVG of w x h pixels.
+std::string SvgOpen(int w, int h);
+
 // Every picture above.
 std::vector<Picture> AllPictures();
 

@@ -4,7 +4,6 @@
 // 44-byte header that streaming needs, staged for the main archive.
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/SoundSynth.h"
-#include "zellib/platform/ImaAdpcm.h"
 #include "zellib/platform/RiffWave.h"
 
 #include <algorithm>
@@ -13,8 +12,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace mkdata {
 
@@ -104,11 +101,6 @@ uint8_t To8(float v) {
     return uint8_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f) + 128);
 }
 
-void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
-    for (int i = 0; i < 4; ++i)
-        v[at + i] = uint8_t(x >> (8 * i));
-}
-
 // The bytes of the resource, or empty with an error.
 std::vector<uint8_t> Encode(const Job& j, const snd::Buffer& b) {
     size_t n = b.Size();
@@ -126,13 +118,7 @@ std::vector<uint8_t> Encode(const Job& j, const snd::Buffer& b) {
             if (stereo) pcm16.push_back(To16(r));
         }
     }
-    if (j.kind == "CMP") {
-        // 32 bytes of header (the decoded size at 8), then the codes.
-        std::vector<uint8_t> out(32 + (pcm16.size() + 1) / 2, 0);
-        Put32(out, 8, uint32_t(pcm16.size() * 2));
-        ImaAdpcm::Encode(pcm16.data(), pcm16.size(), out.data() + 32);
-        return out;
-    }
+    if (j.kind == "CMP") return MakeCmpResource(pcm16.data(), pcm16.size());
     std::vector<uint8_t> bytes;
     if (eight) {
         bytes = pcm8;
@@ -221,8 +207,7 @@ bool Run(const Context& ctx) {
         if (!stamps.back().UpToDate() || !fs::exists(staging / OutputName(jobs[i]))) todo.push_back(i);
     }
 
-    // The program's allocator serves one thread only, so the work is shared
-    // out to child processes instead; each writes its sounds and their stamps.
+    // Each share writes its sounds and their stamps.
     auto buildShare = [&](size_t first, size_t step) {
         bool good = true;
         for (size_t k = first; k < todo.size(); k += step) {
@@ -241,56 +226,13 @@ bool Run(const Context& ctx) {
         }
         return good;
     };
-    size_t workers = std::min<size_t>(todo.size() / 4, 6);
-    bool failed = false;
-    if (workers < 2) {
-        failed = !buildShare(0, 1);
-    } else {
-        fflush(stdout);
-        fflush(stderr);
-        std::vector<pid_t> children;
-        for (size_t w = 0; w < workers; ++w) {
-            pid_t pid = fork();
-            if (pid == 0) {
-                bool good = buildShare(w, workers);
-                fflush(stdout);
-                fflush(stderr);
-                _exit(good ? 0 : 1);
-            }
-            if (pid < 0) {
-                // No more processes: this one does the rest of the shares itself.
-                for (size_t rest = w; rest < workers; ++rest)
-                    failed |= !buildShare(rest, workers);
-                break;
-            }
-            children.push_back(pid);
-        }
-        for (pid_t pid : children) {
-            int status = 0;
-            if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-                failed = true;
-        }
-    }
-    if (failed) return false;
+    if (!ShareOutInProcesses(todo.size(), 6, buildShare)) return false;
 
-    // Sounds no longer listed leave the archive: the last build's list says which were ours.
-    fs::path listPath = ctx.out / ".stamps" / "sound-files";
-    std::set<std::string> now, before;
+    // Sounds no longer listed leave the archive.
+    std::set<std::string> now;
     for (auto& j : jobs)
         now.insert(OutputName(j));
-    {
-        std::ifstream in(listPath);
-        std::string name;
-        while (std::getline(in, name))
-            if (!name.empty()) before.insert(name);
-    }
-    for (auto& name : before)
-        if (!now.count(name)) fs::remove(staging / name, ec);
-    std::string list;
-    for (auto& name : now)
-        list += name + "\n";
-    fs::create_directories(listPath.parent_path(), ec);
-    return WriteFileAtomic(listPath, list.data(), list.size());
+    return RemoveUnlisted(ctx, "sound-files", staging, now);
 }
 
 Registrar registrar("sound", 40, &Run);

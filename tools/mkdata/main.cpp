@@ -1,9 +1,12 @@
 #include "tools/mkdata/Mkdata.h"
+#include "zellib/platform/ImaAdpcm.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace mkdata {
 
@@ -80,6 +83,65 @@ bool WriteFileAtomic(const fs::path& path, const void* data, size_t size) {
         return false;
     }
     return true;
+}
+
+bool ShareOutInProcesses(size_t count, size_t maxWorkers, const std::function<bool(size_t, size_t)>& build) {
+    const size_t workers = std::min(count / 4, maxWorkers);
+    if (workers < 2) return build(0, 1);
+    fflush(stdout);
+    fflush(stderr);
+    bool failed = false;
+    std::vector<pid_t> children;
+    for (size_t w = 0; w < workers; ++w) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            bool good = build(w, workers);
+            fflush(stdout);
+            fflush(stderr);
+            _exit(good ? 0 : 1);
+        }
+        if (pid < 0) {
+            // No more processes: this one does the rest of the shares itself.
+            for (size_t rest = w; rest < workers; ++rest)
+                failed |= !build(rest, workers);
+            break;
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed = true;
+    }
+    return !failed;
+}
+
+bool RemoveUnlisted(const Context& ctx, const std::string& listKey, const fs::path& folder,
+                    const std::set<std::string>& now) {
+    fs::path listPath = ctx.out / ".stamps" / listKey;
+    std::set<std::string> before;
+    {
+        std::ifstream in(listPath);
+        std::string name;
+        while (std::getline(in, name))
+            if (!name.empty()) before.insert(name);
+    }
+    std::error_code ec;
+    for (auto& name : before)
+        if (!now.count(name)) fs::remove(folder / name, ec);
+    std::string list;
+    for (auto& name : now)
+        list += name + "\n";
+    fs::create_directories(listPath.parent_path(), ec);
+    return WriteFileAtomic(listPath, list.data(), list.size());
+}
+
+std::vector<uint8_t> MakeCmpResource(const int16_t* samples, size_t count) {
+    std::vector<uint8_t> out(32 + (count + 1) / 2, 0);
+    const uint32_t bytes = uint32_t(count * 2);
+    for (int i = 0; i < 4; ++i)
+        out[8 + i] = uint8_t(bytes >> (8 * i));
+    ImaAdpcm::Encode(samples, count, out.data() + 32);
+    return out;
 }
 
 } // namespace mkdata

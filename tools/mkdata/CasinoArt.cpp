@@ -1,0 +1,515 @@
+#include "tools/mkdata/CasinoArt.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace mkdata::casinoart {
+
+using shellart::N;
+using shellart::SvgOpen;
+
+namespace {
+
+const char* const kArchive = "Dovra Casino 6.prf";
+const double kPi = 3.14159265358979;
+
+// The soft shadow of STYLE.md, for small things on the felt.
+std::string BlurFilter(const char* id, double amount) {
+    return "<filter id=\"" + std::string(id) + "\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\">" +
+           "<feGaussianBlur stdDeviation=\"" + N(amount) + "\"/></filter>";
+}
+
+// A picture of one sheet cut into equal cells, left to right.
+Picture SheetPicture(int number, const std::string& svg, int cellW, int cellH, int count, bool trim,
+                     int originX, int originY) {
+    Picture p;
+    p.number = number;
+    p.archive = kArchive;
+    p.trim = trim;
+    p.originX = originX;
+    p.originY = originY;
+    p.svgs["sheet.svg"] = svg;
+    for (int i = 0; i < count; ++i)
+        p.cels.push_back({"sheet.svg", i * cellW, 0, cellW, cellH});
+    return p;
+}
+
+// ---------------------------------------------------------------- chips on the felt
+
+// A chip seen from the side of the table: a disc whose top face is an ellipse
+// (rx, ry) centred at (cx, top) and whose edge is `thick` pixels high. The
+// inserts on the edge and the rim turn with `turn` (0 to 1), so that chips of
+// one value stacked together do not look printed alike.
+std::string SideChip(const ChipStyle& c, double cx, double top, double rx, double ry, double thick,
+                     double turn, bool label, const std::string& shadowFilter) {
+    std::ostringstream o;
+    const double bottom = top + thick;
+    if (!shadowFilter.empty())
+        o << "<ellipse cx=\"" << N(cx + 1.5) << "\" cy=\"" << N(bottom + 1.5) << "\" rx=\"" << N(rx)
+          << "\" ry=\"" << N(ry) << "\" fill=\"#000\" opacity=\"0.45\" filter=\"url(#" << shadowFilter
+          << ")\"/>";
+    // The edge, shaded like a cylinder.
+    const std::string edge = "M" + N(cx - rx) + " " + N(top) + " L" + N(cx - rx) + " " + N(bottom) + " A" +
+                             N(rx) + " " + N(ry) + " 0 0 0 " + N(cx + rx) + " " + N(bottom) + " L" +
+                             N(cx + rx) + " " + N(top) + " Z";
+    o << "<path d=\"" << edge << "\" fill=\"" << c.shade << "\"/>";
+    o << "<path d=\"" << edge << "\" fill=\"url(#cyl)\"/>";
+    // Inserts on the front half of the edge: four, 60 degrees apart.
+    for (int k = -1; k < 4; ++k) {
+        double mid = (turn * 60.0 + k * 60.0 + 15.0) * kPi / 180.0;
+        double a = std::max(0.02, mid - 0.16), b = std::min(kPi - 0.02, mid + 0.16);
+        if (b <= a) continue;
+        auto x = [&](double phi) { return cx - rx * std::cos(phi); };
+        auto y = [&](double phi, double base) { return base + ry * std::sin(phi); };
+        o << "<path d=\"M" << N(x(a)) << " " << N(y(a, top)) << " L" << N(x(b)) << " " << N(y(b, top)) << " L"
+          << N(x(b)) << " " << N(y(b, bottom)) << " L" << N(x(a)) << " " << N(y(a, bottom)) << " Z\" fill=\""
+          << c.spot << "\" opacity=\"0.92\"/>";
+    }
+    // The top face with its rim of inserts and the centre where the value is printed.
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rx) << "\" ry=\"" << N(ry)
+      << "\" fill=\"" << c.body << "\"/>";
+    const double rimX = rx * 0.82, rimY = ry * 0.8;
+    const double around = 2 * kPi * std::sqrt((rimX * rimX + rimY * rimY) / 2);
+    const double dash = around / 8;
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rimX) << "\" ry=\"" << N(rimY)
+      << "\" fill=\"none\" stroke=\"" << c.spot << "\" stroke-width=\"" << N(ry * 0.36)
+      << "\" stroke-dasharray=\"" << N(dash * 0.45) << " " << N(dash * 0.55) << "\" stroke-dashoffset=\""
+      << N(turn * dash) << "\"/>";
+    if (label) {
+        o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rx * 0.56) << "\" ry=\""
+          << N(ry * 0.56) << "\" fill=\"#f7f3e8\"/>";
+        const double size = std::string(c.label).size() >= 4 ? 4.6 : 5.6;
+        o << "<text transform=\"translate(" << N(cx) << " " << N(top + ry * 0.42) << ") scale(1 0.62)\" "
+          << "font-family=\"DejaVu Sans Condensed\" font-weight=\"bold\" font-size=\"" << N(size)
+          << "\" text-anchor=\"middle\" fill=\"" << c.ink << "\">" << c.label << "</text>";
+    } else {
+        o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rx * 0.5) << "\" ry=\""
+          << N(ry * 0.5) << "\" fill=\"#f7f3e8\" opacity=\"0.85\"/>";
+    }
+    // A highlight on the far rim and one outline round it all.
+    o << "<path d=\"M" << N(cx - rx * 0.8) << " " << N(top - ry * 0.45) << " A" << N(rx) << " " << N(ry)
+      << " 0 0 1 " << N(cx + rx * 0.8) << " " << N(top - ry * 0.45)
+      << "\" fill=\"none\" stroke=\"#fff\" stroke-opacity=\"0.45\" stroke-width=\"0.8\"/>";
+    o << "<path d=\"M" << N(cx - rx) << " " << N(top) << " A" << N(rx) << " " << N(ry) << " 0 0 1 "
+      << N(cx + rx) << " " << N(top) << " L" << N(cx + rx) << " " << N(bottom) << " A" << N(rx) << " "
+      << N(ry) << " 0 0 1 " << N(cx - rx) << " " << N(bottom)
+      << " Z\" fill=\"none\" stroke=\"#000\" stroke-opacity=\"0.5\" stroke-width=\"0.6\"/>";
+    return o.str();
+}
+
+const char* kCylinder = "<linearGradient id=\"cyl\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">"
+                        "<stop offset=\"0\" stop-color=\"#000\" stop-opacity=\"0.35\"/>"
+                        "<stop offset=\"0.35\" stop-color=\"#fff\" stop-opacity=\"0.18\"/>"
+                        "<stop offset=\"0.6\" stop-color=\"#000\" stop-opacity=\"0\"/>"
+                        "<stop offset=\"1\" stop-color=\"#000\" stop-opacity=\"0.4\"/></linearGradient>";
+
+// ---------------------------------------------------------------- the rack's buttons
+
+// A chip lying in the rack, seen from above and a little in front; four looks.
+std::string RackChip(const ChipStyle& c, int look) {
+    std::ostringstream o;
+    const double cx = 20, rx = 18, ry = 16;
+    const double drop = look == 1 ? 2 : 0; // pressed: pushed down into the tray
+    const double thick = look == 1 ? 2.5 : 4.5;
+    const double top = 18 + drop;
+    o << "<g>";
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top + thick) << "\" rx=\"" << N(rx) << "\" ry=\""
+      << N(ry) << "\" fill=\"" << c.shade << "\"/>";
+    o << "<rect x=\"" << N(cx - rx) << "\" y=\"" << N(top) << "\" width=\"" << N(2 * rx) << "\" height=\""
+      << N(thick) << "\" fill=\"" << c.shade << "\"/>";
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top + thick) << "\" rx=\"" << N(rx) << "\" ry=\""
+      << N(ry) << "\" fill=\"url(#cyl)\"/>";
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rx) << "\" ry=\"" << N(ry)
+      << "\" fill=\"" << c.body << "\"/>";
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rx) << "\" ry=\"" << N(ry)
+      << "\" fill=\"url(#face)\"/>";
+    // Eight inserts round the rim and a fine ring inside them.
+    const double rimX = 15.6, rimY = 13.8;
+    const double around = 2 * kPi * std::sqrt((rimX * rimX + rimY * rimY) / 2);
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rimX) << "\" ry=\"" << N(rimY)
+      << "\" fill=\"none\" stroke=\"" << c.spot << "\" stroke-width=\"3.6\" stroke-dasharray=\""
+      << N(around / 8 * 0.42) << " " << N(around / 8 * 0.58) << "\"/>";
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top)
+      << "\" rx=\"12.2\" ry=\"10.8\" fill=\"none\" stroke=\"" << c.spot
+      << "\" stroke-width=\"0.8\" stroke-dasharray=\"2 1.6\"/>";
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"10.4\" ry=\"9.2\" fill=\"#f7f3e8\"/>";
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top)
+      << "\" rx=\"10.4\" ry=\"9.2\" fill=\"none\" stroke=\"" << c.body << "\" stroke-width=\"1\"/>";
+    const size_t len = std::string(c.label).size();
+    const double size = len <= 2 ? 11.5 : len == 3 ? 9.5 : 8;
+    o << "<text x=\"" << N(cx) << "\" y=\"" << N(top + size * 0.36)
+      << "\" font-family=\"DejaVu Sans Condensed\" "
+      << "font-weight=\"bold\" font-size=\"" << N(size) << "\" text-anchor=\"middle\" fill=\"" << c.ink
+      << "\">" << c.label << "</text>";
+    // The silhouette's outline.
+    o << "<path d=\"M" << N(cx - rx) << " " << N(top) << " A" << N(rx) << " " << N(ry) << " 0 0 1 "
+      << N(cx + rx) << " " << N(top) << " L" << N(cx + rx) << " " << N(top + thick) << " A" << N(rx) << " "
+      << N(ry) << " 0 0 1 " << N(cx - rx) << " " << N(top + thick) << " Z\" fill=\"none\" stroke=\"#000\" "
+      << "stroke-opacity=\"0.55\" stroke-width=\"0.8\"/>";
+    const std::string silhouette = "M" + N(cx - rx) + " " + N(top) + " A" + N(rx) + " " + N(ry) + " 0 0 1 " +
+                                   N(cx + rx) + " " + N(top) + " L" + N(cx + rx) + " " + N(top + thick) +
+                                   " A" + N(rx) + " " + N(ry) + " 0 0 1 " + N(cx - rx) + " " +
+                                   N(top + thick) + " Z";
+    if (look == 1) o << "<path d=\"" << silhouette << "\" fill=\"#000\" opacity=\"0.16\"/>";
+    if (look == 2) o << "<path d=\"" << silhouette << "\" fill=\"#d6d6da\" opacity=\"0.72\"/>";
+    if (look == 3) {
+        o << "<path d=\"" << silhouette << "\" fill=\"#fff\" opacity=\"0.14\"/>";
+        o << "<path d=\"" << silhouette
+          << "\" fill=\"none\" stroke=\"#f2d27a\" stroke-width=\"1.8\" stroke-opacity=\"0.95\"/>";
+    }
+    o << "</g>";
+    return o.str();
+}
+
+// ---------------------------------------------------------------- the strip
+
+// The strip along the bottom of a table: a wooden rail carrying the menu bar,
+// the window with the player's name and bankroll (shut by two brass shutters
+// that slide apart by `open`, 0 to 1), and from x 400 on the chip tray.
+std::string StripCel(int windowX, double open, int cel) {
+    std::ostringstream o;
+    o << "<rect x=\"0\" y=\"0\" width=\"640\" height=\"30\" fill=\"url(#wood)\"/>";
+    // Grain.
+    for (int i = 0; i < 9; ++i) {
+        double y = 5 + i * 2.7;
+        o << "<path d=\"M0 " << N(y) << " C160 " << N(y + (i % 2 ? 1.2 : -1.2)) << " 420 "
+          << N(y + (i % 3) - 1) << " 640 " << N(y + 0.4)
+          << "\" fill=\"none\" stroke=\"#3e2110\" stroke-opacity=\"0.18\" "
+          << "stroke-width=\"0.7\"/>";
+    }
+    o << "<rect x=\"0\" y=\"0\" width=\"640\" height=\"1.5\" fill=\"#f2d27a\"/>";
+    o << "<rect x=\"0\" y=\"1.5\" width=\"640\" height=\"1\" fill=\"#8c6a1c\"/>";
+    o << "<rect x=\"0\" y=\"29\" width=\"640\" height=\"1\" fill=\"#2a160a\"/>";
+    // The window: a gold bezel round a dark display.
+    const double x = windowX, w = 118;
+    o << "<rect x=\"" << N(x - 3.5) << "\" y=\"2.5\" width=\"" << N(w + 7) << "\" height=\"26\" rx=\"3\" "
+      << "fill=\"url(#brass)\" stroke=\"#8c6a1c\" stroke-width=\"1\"/>";
+    o << "<rect x=\"" << N(x - 1) << "\" y=\"4.5\" width=\"" << N(w + 2) << "\" height=\"22.5\" rx=\"1.5\" "
+      << "fill=\"url(#display)\" stroke=\"#141a38\" stroke-width=\"1\"/>";
+    o << "<rect x=\"" << N(x) << "\" y=\"5.5\" width=\"" << N(w) << "\" height=\"1.2\" fill=\"#000\" "
+      << "opacity=\"0.45\"/>";
+    o << "<rect x=\"" << N(x + 2) << "\" y=\"16.2\" width=\"" << N(w - 4)
+      << "\" height=\"0.7\" fill=\"#34427e\" opacity=\"0.8\"/>";
+    if (open < 1) {
+        // Two shutters meet in the middle and slide under the bezel.
+        const double half = w / 2 + 1;
+        const double shift = half * open;
+        o << "<clipPath id=\"win" << cel << "\"><rect x=\"" << N(x - 1) << "\" y=\"4.5\" width=\"" << N(w + 2)
+          << "\" height=\"22.5\"/></clipPath>";
+        o << "<g clip-path=\"url(#win" << cel << ")\">";
+        for (int side = 0; side < 2; ++side) {
+            double sx = side == 0 ? x - 1 - shift : x + w / 2 + shift;
+            o << "<rect x=\"" << N(sx) << "\" y=\"4.5\" width=\"" << N(half) << "\" height=\"22.5\" "
+              << "fill=\"url(#shutter)\" stroke=\"#8c6a1c\" stroke-width=\"0.8\"/>";
+            for (int g = 0; g < 4; ++g)
+                o << "<rect x=\"" << N(sx + 2) << "\" y=\"" << N(8 + g * 5) << "\" width=\"" << N(half - 4)
+                  << "\" height=\"0.8\" fill=\"#8c6a1c\" opacity=\"0.55\"/>";
+        }
+        if (open == 0) {
+            // The casino's diamond where they meet.
+            const double mx = x + w / 2;
+            o << "<path d=\"M" << N(mx) << " 9 L" << N(mx + 6) << " 15.8 L" << N(mx) << " 22.6 L" << N(mx - 6)
+              << " 15.8 Z\" fill=\"#1f2a55\" stroke=\"#f2d27a\" stroke-width=\"1\"/>";
+        }
+        o << "</g>";
+    }
+    // Brass studs either side of the window.
+    for (double sx : {x - 9.0, x + w + 9.0})
+        o << "<circle cx=\"" << N(sx) << "\" cy=\"15.8\" r=\"2.2\" fill=\"url(#brass)\" stroke=\"#8c6a1c\" "
+          << "stroke-width=\"0.6\"/>";
+    // The chip tray: a felt-lined trough behind a brass post.
+    o << "<rect x=\"398\" y=\"2.5\" width=\"4\" height=\"26.5\" fill=\"url(#brass)\" stroke=\"#8c6a1c\" "
+      << "stroke-width=\"0.6\"/>";
+    o << "<rect x=\"404.5\" y=\"4.5\" width=\"233\" height=\"23\" rx=\"3\" fill=\"url(#tray)\" "
+         "stroke=\"#2a160a\" "
+      << "stroke-width=\"1\"/>";
+    o << "<rect x=\"406\" y=\"5.5\" width=\"230\" height=\"2.5\" fill=\"#000\" opacity=\"0.35\"/>";
+    o << "<rect x=\"405\" y=\"26\" width=\"232\" height=\"1\" fill=\"#9a5b2e\" opacity=\"0.8\"/>";
+    return o.str();
+}
+
+const char* kStripDefs =
+    "<defs><linearGradient id=\"wood\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+    "<stop offset=\"0\" stop-color=\"#9a5b2e\"/><stop offset=\"0.35\" stop-color=\"#6b3a1e\"/>"
+    "<stop offset=\"1\" stop-color=\"#3e2110\"/></linearGradient>"
+    "<linearGradient id=\"brass\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+    "<stop offset=\"0\" stop-color=\"#f2d27a\"/><stop offset=\"0.5\" stop-color=\"#d4a637\"/>"
+    "<stop offset=\"1\" stop-color=\"#8c6a1c\"/></linearGradient>"
+    "<linearGradient id=\"shutter\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+    "<stop offset=\"0\" stop-color=\"#f2d27a\"/><stop offset=\"1\" stop-color=\"#b8862b\"/></linearGradient>"
+    "<linearGradient id=\"display\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+    "<stop offset=\"0\" stop-color=\"#141a38\"/><stop offset=\"1\" stop-color=\"#1f2a55\"/></linearGradient>"
+    "<linearGradient id=\"tray\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+    "<stop offset=\"0\" stop-color=\"#0d3a1e\"/><stop offset=\"1\" stop-color=\"#1e6b3a\"/></linearGradient>"
+    "</defs>";
+
+// ---------------------------------------------------------------- plaques
+
+// The seat's name plaque: a brass plate with an engraved border; the name
+// goes at (19, 19) and the bankroll at (7, 36).
+std::string BrassPlate(double w, double h) {
+    std::ostringstream o;
+    o << "<rect x=\"0.5\" y=\"0.5\" width=\"" << N(w - 1) << "\" height=\"" << N(h - 1)
+      << "\" rx=\"4\" fill=\"url(#plate)\" stroke=\"#6b4f12\" stroke-width=\"1\"/>";
+    o << "<path d=\"M2 " << N(h - 4) << " L2 4 Q2 2 4 2 L" << N(w - 4)
+      << " 2\" fill=\"none\" stroke=\"#fff6d2\" stroke-opacity=\"0.9\" stroke-width=\"1\"/>";
+    o << "<rect x=\"3.5\" y=\"3.5\" width=\"" << N(w - 7) << "\" height=\"" << N(h - 7)
+      << "\" rx=\"2\" fill=\"none\" stroke=\"#8c6a1c\" stroke-opacity=\"0.7\" stroke-width=\"0.8\"/>";
+    for (double sx : {7.0, w - 7.0})
+        o << "<circle cx=\"" << N(sx) << "\" cy=\"8\" r=\"1.8\" fill=\"#b8862b\" stroke=\"#6b4f12\" "
+          << "stroke-width=\"0.5\"/><path d=\"M" << N(sx - 1.1) << " 8 L" << N(sx + 1.1)
+          << " 8\" stroke=\"#6b4f12\" stroke-width=\"0.5\"/>";
+    return o.str();
+}
+
+const char* kPlateDefs =
+    "<linearGradient id=\"plate\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+    "<stop offset=\"0\" stop-color=\"#f7e2a0\"/><stop offset=\"0.5\" stop-color=\"#e6c266\"/>"
+    "<stop offset=\"1\" stop-color=\"#c99a3a\"/></linearGradient>";
+
+// The net result plaque's face: cream with a gold double frame; its two lines
+// are centred across it at y 17 and 34.
+std::string CreamPlate(double w, double h) {
+    std::ostringstream o;
+    o << "<rect x=\"0.5\" y=\"0.5\" width=\"" << N(w - 1) << "\" height=\"" << N(h - 1)
+      << "\" rx=\"4\" fill=\"url(#cream)\" stroke=\"#8c6a1c\" stroke-width=\"1\"/>";
+    o << "<rect x=\"2.5\" y=\"2.5\" width=\"" << N(w - 5) << "\" height=\"" << N(h - 5)
+      << "\" rx=\"3\" fill=\"none\" stroke=\"#d4a637\" stroke-width=\"1.4\"/>";
+    o << "<rect x=\"5\" y=\"5\" width=\"" << N(w - 10) << "\" height=\"" << N(h - 10)
+      << "\" rx=\"2\" fill=\"none\" stroke=\"#d4a637\" stroke-opacity=\"0.6\" stroke-width=\"0.6\"/>";
+    o << "<path d=\"M" << N(w / 2 - 4) << " 5 L" << N(w / 2) << " 9 L" << N(w / 2 + 4)
+      << " 5 Z\" fill=\"#d4a637\"/>";
+    return o.str();
+}
+
+const char* kCreamDefs =
+    "<linearGradient id=\"cream\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+    "<stop offset=\"0\" stop-color=\"#fffdf6\"/><stop offset=\"1\" stop-color=\"#efe6cf\"/>"
+    "</linearGradient>";
+
+// ---------------------------------------------------------------- small cards
+
+struct CardLook {
+    const char* top;
+    const char* bottom;
+    const char* trim;
+    const char* ink;
+};
+
+// Member, silver, gold, platinum, diamond, black, hall of fame, house.
+const CardLook kCardLooks[8] = {
+    {"#34427e", "#1f2a55", "#d4a637", "#f2d27a"}, {"#f1f3f6", "#a9afb9", "#5d6573", "#3f4655"},
+    {"#f2d27a", "#b8862b", "#8c6a1c", "#5a420e"}, {"#e9ecf1", "#c4c9d1", "#8a93a3", "#1f2a55"},
+    {"#d8f0fb", "#7fb8d8", "#ffffff", "#1f3f5f"}, {"#3a3d44", "#101114", "#d4a637", "#f2d27a"},
+    {"#8a1a2c", "#4f0d18", "#f2d27a", "#f2d27a"}, {"#2f8a50", "#124a27", "#d4a637", "#f2d27a"},
+};
+
+std::string SmallCard(int level, double x0) {
+    const CardLook& c = kCardLooks[level];
+    std::ostringstream o;
+    o << "<linearGradient id=\"card" << level
+      << "\" x1=\"0\" y1=\"0\" x2=\"0.3\" y2=\"1\"><stop offset=\"0\" "
+      << "stop-color=\"" << c.top << "\"/><stop offset=\"1\" stop-color=\"" << c.bottom
+      << "\"/></linearGradient>";
+    o << "<g transform=\"translate(" << N(x0) << " 0)\">";
+    o << "<rect x=\"0.5\" y=\"0.5\" width=\"27\" height=\"17\" rx=\"2.2\" fill=\"url(#card" << level
+      << ")\" stroke=\"#000\" stroke-opacity=\"0.55\" stroke-width=\"0.8\"/>";
+    o << "<rect x=\"3\" y=\"5\" width=\"5.5\" height=\"4.2\" rx=\"0.8\" fill=\"#e6c266\" stroke=\"#8c6a1c\" "
+      << "stroke-width=\"0.4\"/>";
+    o << "<circle cx=\"22\" cy=\"5.2\" r=\"2.8\" fill=\"none\" stroke=\"" << c.trim
+      << "\" stroke-width=\"0.9\"/>";
+    o << "<circle cx=\"22\" cy=\"5.2\" r=\"1.2\" fill=\"" << c.trim << "\"/>";
+    o << "<rect x=\"3\" y=\"11.5\" width=\"18\" height=\"1.1\" fill=\"" << c.ink << "\" opacity=\"0.8\"/>";
+    o << "<rect x=\"3\" y=\"14\" width=\"11\" height=\"0.9\" fill=\"" << c.ink << "\" opacity=\"0.6\"/>";
+    if (level == 4) o << "<path d=\"M14 3 L17 6 L14 9 L11 6 Z\" fill=\"#fff\" opacity=\"0.75\"/>";
+    if (level == 6)
+        o << "<path d=\"M15 2.2 L16 5 L19 5 L16.6 6.8 L17.5 9.6 L15 7.9 L12.5 9.6 L13.4 6.8 L11 5 L14 5 Z\" "
+          << "fill=\"#f2d27a\"/>";
+    o << "<path d=\"M2 1.8 L25.5 1.8\" stroke=\"#fff\" stroke-opacity=\"0.35\" stroke-width=\"0.7\"/>";
+    o << "</g>";
+    return o.str();
+}
+
+} // namespace
+
+const std::vector<ChipStyle>& ChipStyles() {
+    static const std::vector<ChipStyle> styles = {
+        {25, "25\xc2\xa2", "#b9bec7", "#7d838e", "#ffffff", "#3f4655"},
+        {100, "1", "#ece7da", "#b5ad98", "#1f2a55", "#1f2a55"},
+        {500, "5", "#c4202b", "#8a1018", "#ffffff", "#8a1018"},
+        {1000, "10", "#2453a8", "#163773", "#ffffff", "#163773"},
+        {2500, "25", "#23873a", "#135424", "#ffffff", "#135424"},
+        {5000, "50", "#e07a1f", "#a0510c", "#ffffff", "#a0510c"},
+        {10000, "100", "#1e2126", "#050607", "#ffffff", "#1e2126"},
+        {50000, "500", "#6b2c91", "#451a60", "#ffffff", "#451a60"},
+        {100000, "1K", "#e8c42a", "#a8871a", "#1e2126", "#6b5206"},
+        {500000, "5K", "#7a4a24", "#4c2b12", "#f2d27a", "#4c2b12"},
+        {1000000, "10K", "#5fb2e0", "#3780ab", "#1f2a55", "#1f4f73"},
+        {2500000, "25K", "#e06fa6", "#a8427a", "#ffffff", "#8a2c5e"},
+        {5000000, "50K", "#1d8a8a", "#0f5858", "#ffffff", "#0f5858"},
+        {10000000, "100K", "#7d1426", "#4f0a16", "#f2d27a", "#7d1426"},
+        {50000000, "500K", "#8d86c4", "#5d568f", "#ffffff", "#3d3670"},
+        {100000000, "1M", "#d4a637", "#8c6a1c", "#1f2a55", "#5a420e"},
+        {1000000000, "10M", "#1f2a55", "#101634", "#f2d27a", "#1f2a55"},
+        {INT32_MAX, "100M", "#eef0f4", "#9aa1ad", "#d4a637", "#8c6a1c"},
+    };
+    return styles;
+}
+
+Picture TableChips() {
+    const int cellW = 32, cellH = 20, cels = 51;
+    std::ostringstream o;
+    o << SvgOpen(cellW * cels, cellH) << "<defs>" << kCylinder << BlurFilter("sh", 0.9) << "</defs>";
+    const auto& styles = ChipStyles();
+    for (int v = 0; v < 17; ++v)
+        for (int look = 0; look < 3; ++look) {
+            const int cel = v * 3 + look;
+            o << "<g transform=\"translate(" << cel * cellW << " 0)\">"
+              << SideChip(styles[v + 1], 16, 7.5, 13.5, 5, 4, look / 3.0 + 0.11 * v, true, "sh") << "</g>";
+        }
+    o << "</svg>\n";
+    return SheetPicture(5009, o.str(), cellW, cellH, cels, true, 16, 17);
+}
+
+Picture HandChips() {
+    const int cellW = 24, cellH = 14, cels = 33;
+    // The value each cel shows (index into ChipStyles) and its look.
+    std::vector<std::pair<int, int>> shown = {{1, 0}};
+    for (int v = 2; v <= 11; ++v)
+        for (int look = 0; look < 3; ++look)
+            shown.push_back({v, look});
+    shown.push_back({13, 0}); // $50,000 to $500,000
+    shown.push_back({15, 0}); // $1,000,000 and up
+    std::ostringstream o;
+    o << SvgOpen(cellW * cels, cellH) << "<defs>" << kCylinder << BlurFilter("sh", 0.7) << "</defs>";
+    for (int cel = 0; cel < cels; ++cel) {
+        auto [v, look] = shown[size_t(cel)];
+        o << "<g transform=\"translate(" << cel * cellW << " 0)\">"
+          << SideChip(ChipStyles()[size_t(v)], 12, 5, 9.5, 3.5, 2, look / 3.0 + 0.13 * v, false, "sh")
+          << "</g>";
+    }
+    o << "</svg>\n";
+    return SheetPicture(4010, o.str(), cellW, cellH, cels, true, 12, 11);
+}
+
+std::vector<Picture> RackButtons() {
+    static const int numbers[18] = {1069, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023,
+                                    1024, 1025, 1026, 1027, 1028, 1029, 1030, 1088, 1087};
+    std::vector<Picture> out;
+    for (int i = 0; i < 18; ++i) {
+        std::ostringstream o;
+        o << SvgOpen(160, 40) << "<defs>" << kCylinder
+          << "<radialGradient id=\"face\" cx=\"0.4\" cy=\"0.3\" r=\"0.8\"><stop offset=\"0\" "
+             "stop-color=\"#fff\" "
+          << "stop-opacity=\"0.28\"/><stop offset=\"1\" stop-color=\"#000\" stop-opacity=\"0.18\"/>"
+          << "</radialGradient></defs>";
+        for (int look = 0; look < 4; ++look)
+            o << "<g transform=\"translate(" << look * 40 << " 0)\">"
+              << RackChip(ChipStyles()[size_t(i)], look) << "</g>";
+        o << "</svg>\n";
+        out.push_back(SheetPicture(numbers[i], o.str(), 40, 40, 4, false, 0, 0));
+    }
+    return out;
+}
+
+std::vector<Picture> Strips() {
+    static const double steps[6] = {0, 0.2, 0.45, 0.7, 0.9, 1};
+    std::vector<Picture> out;
+    for (auto [number, windowX] : {std::pair{3200011, 236}, std::pair{3200012, 176}}) {
+        std::ostringstream o;
+        o << SvgOpen(640, 30 * 6) << kStripDefs;
+        for (int c = 0; c < 6; ++c)
+            o << "<g transform=\"translate(0 " << c * 30 << ")\">" << StripCel(windowX, steps[c], c)
+              << "</g>";
+        o << "</svg>\n";
+        Picture p;
+        p.number = number;
+        p.archive = kArchive;
+        p.trim = false;
+        p.svgs["strip.svg"] = o.str();
+        for (int c = 0; c < 6; ++c)
+            p.cels.push_back({"strip.svg", 0, c * 30, 640, 30});
+        out.push_back(p);
+    }
+    return out;
+}
+
+Picture WaitIndicator() {
+    const int cell = 32;
+    std::ostringstream o;
+    o << SvgOpen(cell * 8, cell) << "<defs>" << BlurFilter("glow", 2.2)
+      << "<radialGradient id=\"token\" cx=\"0.4\" cy=\"0.35\" r=\"0.75\"><stop offset=\"0\" "
+         "stop-color=\"#f2d27a\"/>"
+      << "<stop offset=\"0.7\" stop-color=\"#d4a637\"/><stop offset=\"1\" stop-color=\"#8c6a1c\"/>"
+      << "</radialGradient></defs>";
+    for (int c = 0; c < 8; ++c) {
+        const double pulse = 0.5 - 0.5 * std::cos(2 * kPi * c / 8); // 0 .. 1 .. 0
+        const double nudge = 1.6 * pulse;
+        o << "<g transform=\"translate(" << c * cell << " 0)\">";
+        o << "<circle cx=\"15\" cy=\"16\" r=\"" << N(10 + 3 * pulse) << "\" fill=\"#fff3b0\" opacity=\""
+          << N(0.35 + 0.45 * pulse) << "\" filter=\"url(#glow)\"/>";
+        o << "<circle cx=\"15\" cy=\"16\" r=\"11\" fill=\"url(#token)\" stroke=\"#6b4f12\" "
+             "stroke-width=\"1\"/>";
+        o << "<circle cx=\"15\" cy=\"16\" r=\"8.5\" fill=\"none\" stroke=\"#fff6d2\" stroke-opacity=\"0.7\" "
+          << "stroke-width=\"0.8\" stroke-dasharray=\"2.2 1.6\"/>";
+        o << "<path d=\"M" << N(11.5 + nudge) << " 10.5 L" << N(20.5 + nudge) << " 16 L" << N(11.5 + nudge)
+          << " 21.5 Z\" fill=\"#1f2a55\" stroke=\"#141a38\" stroke-width=\"0.8\" stroke-linejoin=\"round\"/>";
+        o << "</g>";
+    }
+    o << "</svg>\n";
+    return SheetPicture(1047, o.str(), cell, cell, 8, true, 0, 0);
+}
+
+Picture NetPlaque() {
+    const int w = 132, h = 52;
+    // Rest, then a turn from the name plaque's brass side round to the face.
+    static const double turn[8] = {1, -0.9, -0.6, -0.28, 0.06, 0.28, 0.6, 0.9};
+    std::ostringstream o;
+    o << SvgOpen(w * 8, h) << "<defs>" << kPlateDefs << kCreamDefs << "</defs>";
+    for (int c = 0; c < 8; ++c) {
+        const double s = std::fabs(turn[c]);
+        o << "<g transform=\"translate(" << c * w << " " << N(h / 2.0 * (1 - s)) << ") scale(1 " << N(s)
+          << ")\">" << (turn[c] < 0 ? BrassPlate(w, h) : CreamPlate(w, h)) << "</g>";
+    }
+    o << "</svg>\n";
+    return SheetPicture(1250, o.str(), w, h, 8, false, 0, 0);
+}
+
+Picture SmallCards() {
+    std::ostringstream o;
+    o << SvgOpen(28 * 8, 18) << "<defs></defs>";
+    for (int level = 0; level < 8; ++level)
+        o << SmallCard(level, level * 28);
+    o << "</svg>\n";
+    return SheetPicture(1053, o.str(), 28, 18, 8, false, 0, 0);
+}
+
+std::vector<Picture> AllPictures() {
+    std::vector<Picture> all = {TableChips(), HandChips(), WaitIndicator(), NetPlaque(), SmallCards()};
+    {
+        std::ostringstream o;
+        o << SvgOpen(132, 52) << "<defs>" << kPlateDefs << "</defs>" << BrassPlate(132, 52) << "</svg>\n";
+        all.push_back(SheetPicture(1046, o.str(), 132, 52, 1, false, 0, 0));
+    }
+    for (Picture& p : RackButtons())
+        all.push_back(std::move(p));
+    for (Picture& p : Strips())
+        all.push_back(std::move(p));
+    return all;
+}
+
+namespace {
+
+// Raise when the way these pictures are built changes, so that all are rebuilt.
+const char* const CASINO_ART_RULES = "casino art rules 1";
+
+bool RunCasinoArt(const Context& ctx) {
+    return shellart::BuildTemplatePictures(ctx, AllPictures(), "casinoart", "casino art", CASINO_ART_RULES);
+}
+
+Registrar casinoart("casino art", 23, &RunCasinoArt);
+
+} // namespace
+
+} // namespace mkdata::casinoart
