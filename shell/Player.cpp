@@ -355,8 +355,10 @@ std::vector<uint8_t> Player::BuildProfileBytes() const {
     m_oSettings.Write(settings);
     AppendU32(out, GameSettings::SIZE);
     out.insert(out.end(), settings, settings + GameSettings::SIZE);
-    AppendU32(out, uint32_t(m_aProductBlock.size()));
-    out.insert(out.end(), m_aProductBlock.begin(), m_aProductBlock.end());
+    std::vector<uint8_t> product = m_aProductBlock;
+    AdjustProductBlockForFile(product);
+    AppendU32(out, uint32_t(product.size()));
+    out.insert(out.end(), product.begin(), product.end());
     int games = NumberOfGames();
     for (int g = 0; g < games; ++g) {
         static const std::vector<uint8_t> kNone;

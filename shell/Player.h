@@ -58,6 +58,9 @@ public:
 
     // The product resets its own block here.
     virtual void ResetProductSettings() {}
+    // The product's block as the profile file gets it (a copy of the block in
+    // memory); a product may put in the file what must survive a crash.
+    virtual void AdjustProductBlockForFile(std::vector<uint8_t>& block) const { (void)block; }
 
     void FreeGameData();
     void InitSeat(int seat, int kind);
@@ -106,6 +109,11 @@ public:
     const char* GetName() const { return m_oSettings.szName; }
     void SetName(const char* name);
     bool HasGameBlocks() const { return m_bHasGameBlocks; }
+
+protected:
+    // A product whose players must work without a shell (simulators, rule
+    // tests) sizes its own block.
+    void SetProductBlockSize(int size) { m_aProductBlock.assign(size < 0 ? 0u : unsigned(size), 0); }
 
 private:
     void AllocateGameBlocks();

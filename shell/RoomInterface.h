@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class Room;
+
 // The seven player-count limits a game fills.
 enum : int {
     LIMIT_SEATS_TO_FILL = 0,
@@ -65,6 +67,19 @@ public:
         (void)option;
         return true;
     }
+
+    // ---- asked by the product's shell
+    // A new room of the game, or null while the game has none.
+    virtual Room* CreateRoom() { return nullptr; }
+    // Copies GetName into the buffer; false without a buffer.
+    virtual bool WriteName(char* buffer, int size);
+    // True: the shell does not go to the game.
+    virtual bool IsUnavailable() { return false; }
+    virtual bool IsListedInGamesMenu() { return true; }
+    // The first text of the tournament levels for a variant (-1: any); a game
+    // with tournaments answers it.
+    virtual int32_t GetTournamentTextBase(int variant);
+    virtual bool HasTutorial() { return false; }
 
     // The game's menus, asked before the shell's. Tables end with an id of -1.
     // Items for the file menus and the tournament menu 5006, or null.

@@ -1,0 +1,136 @@
+#include "casino/CasinoMachineState.h"
+
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoShell.h"
+#include "zellib/platform/Assert.h"
+
+namespace {
+
+constexpr int32_t kCoinCents[NUM_DENOMINATIONS] = {5,    10,   25,    100,   500,   1000,
+                                                   2500, 5000, 10000, 25000, 50000, 100000};
+
+int CurrentDenomination() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell ? shell->GetMachineDenomination() : -1;
+}
+
+Money Bankroll() {
+    CasinoPlayer* p = GetPlayer(0);
+    return p ? p->GetBankroll() : Money{};
+}
+
+} // namespace
+
+int32_t GetDenominationCents(int index) {
+    return index >= 0 && index < NUM_DENOMINATIONS ? kCoinCents[index] : 0;
+}
+
+CasinoMachineState::CasinoMachineState() {
+    SetCredits(0);
+}
+
+int32_t CasinoMachineState::GetCoinValueInCents() {
+    const int index = CurrentDenomination();
+    if (index < 0 || index >= NUM_DENOMINATIONS) {
+        ZEL_ASSERT_EXPR("a machine denomination outside 0-11");
+        return 0;
+    }
+    return kCoinCents[index];
+}
+
+int32_t CasinoMachineState::GetCoinDollars() {
+    return GetCoinValueInCents() / 100;
+}
+
+Money CasinoMachineState::CreditsToMoney(int32_t credits) {
+    const int64_t cents = int64_t(credits) * GetCoinValueInCents();
+    return MoneyFromCents(cents);
+}
+
+int32_t CasinoMachineState::MoneyToCredits(int32_t dollars, int32_t cents) {
+    const int32_t coin = GetCoinValueInCents();
+    if (coin == 0) return 0;
+    const int64_t coins = (int64_t(dollars) * 100 + cents) / coin;
+    return coins > INT32_MAX ? INT32_MAX : coins < INT32_MIN ? INT32_MIN : int32_t(coins);
+}
+
+Money CasinoMachineState::GetTotalValue() {
+    return CreditsToMoney(m_iCredits) + CreditsToMoney(m_iCreditsBet);
+}
+
+bool CasinoMachineState::CanAfford(int32_t credits) {
+    return CreditsToMoney(credits) <= Bankroll();
+}
+
+void CasinoMachineState::SetCredits(int32_t credits) {
+    if (credits > MAX_MACHINE_CREDITS) {
+        PayToPlayer(CreditsToMoney(credits - MAX_MACHINE_CREDITS));
+        credits = MAX_MACHINE_CREDITS;
+    }
+    m_iCredits = credits;
+}
+
+Money CasinoMachineState::BuyCredits(int32_t n) {
+    if (!CanAfford(n)) {
+        const Money bankroll = Bankroll();
+        n = MoneyToCredits(bankroll.dollars, bankroll.cents);
+    }
+    if (n < 0) n = 0;
+    if (int64_t(m_iCredits) + n > MAX_MACHINE_CREDITS) n = MAX_MACHINE_CREDITS - m_iCredits;
+    if (n <= 0) return Money{};
+    const Money price = CreditsToMoney(n);
+    PayToPlayer(Money{} - price);
+    SetCredits(m_iCredits + n);
+    return price;
+}
+
+void CasinoMachineState::BetOneCredit() {
+    if (m_iCreditsBet >= GetMaxCreditsCanBetForThisMachine()) {
+        AssertFailed("GetCreditsBet() < GetMaxCreditsCanBetForThisMachine()", __FILE__, __LINE__);
+        return;
+    }
+    if (m_iCredits > 0) {
+        --m_iCredits;
+    } else {
+        // Without a credit the coin comes from the bankroll, when it can pay it.
+        if (!CanAfford(1) || GetCoinValueInCents() == 0) return;
+        PayToPlayer(Money{} - CreditsToMoney(1));
+    }
+    ++m_iCreditsBet;
+}
+
+void CasinoMachineState::BetMaxCredits() {
+    const int32_t maximum = GetMaxCreditsCanBetForThisMachine();
+    int32_t need = maximum - m_iCreditsBet;
+    if (need <= 0) return;
+    if (m_iCredits >= need) {
+        m_iCredits -= need;
+        m_iCreditsBet = maximum;
+        return;
+    }
+    m_iCreditsBet += m_iCredits;
+    need -= m_iCredits;
+    m_iCredits = 0;
+    if (CanAfford(need)) {
+        PayToPlayer(Money{} - CreditsToMoney(need));
+        m_iCreditsBet = maximum;
+        return;
+    }
+    const Money bankroll = Bankroll();
+    const int32_t coins = MoneyToCredits(bankroll.dollars, bankroll.cents);
+    if (coins <= 0) return;
+    PayToPlayer(Money{} - CreditsToMoney(coins));
+    m_iCreditsBet += coins;
+}
+
+void CasinoMachineState::CashOut() {
+    PayToPlayer(CreditsToMoney(m_iCredits));
+    m_iCredits = 0;
+}
+
+void CasinoMachineState::PayToPlayer(Money amount) {
+    CasinoPlayer* p = GetPlayer(0);
+    if (!p) return;
+    p->AddRoundResult(amount);
+    p->AddToBankroll(amount);
+}

@@ -1,0 +1,71 @@
+#include "casino/CasinoSeams.h"
+
+#include "casino/CasinoPlayer.h"
+#include "shell/Shell.h"
+#include "zellib/platform/Debug.h"
+
+namespace {
+
+std::vector<SeamRequest>& Requests() {
+    static std::vector<SeamRequest> requests;
+    return requests;
+}
+
+void Record(const char* what, std::string detail = {}) {
+    // Without a shell (a simulator's worker threads) there is nobody to ask.
+    if (!g_poProductShell) return;
+    DebugPrintf("Casino: %s (%s) is not built yet\n", what, detail.c_str());
+    Requests().push_back({what, std::move(detail)});
+}
+
+} // namespace
+
+const std::vector<SeamRequest>& GetSeamRequests() {
+    return Requests();
+}
+
+void ClearSeamRequests() {
+    Requests().clear();
+}
+
+void OpenRepayLoanDialog(const char* name) {
+    Record("repay-loan dialog", name ? name : "");
+}
+
+void OpenCreditCardDialog(CasinoPlayer* player) {
+    Record("credit-card dialog", player ? player->GetName() : "");
+}
+
+void OpenLoanDialog() {
+    Record("loan dialog");
+}
+
+void OpenTournamentDialog(int room, int variant) {
+    Record("tournament dialog", std::to_string(room) + " " + std::to_string(variant));
+}
+
+void RunKenoDrawTimer() {
+    // Every frame: nothing to record until the keno clock exists.
+}
+
+void LoadKenoHistory(CasinoShell*) {
+    Record("keno history");
+}
+
+void SetUpFaceMakerResources() {
+    Record("face-maker resources");
+}
+
+void SetPlaqueMoneyText(Character*, const char* text) {
+    Record("plaque text", text ? text : "");
+}
+
+bool ConfirmLeavePokerTable() {
+    Record("poker leave question");
+    return true;
+}
+
+bool IsNameSeatedInSettingsDialog(const char* name) {
+    Record("settings dialog seats", name ? name : "");
+    return false;
+}

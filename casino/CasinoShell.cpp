@@ -1,0 +1,589 @@
+#include "casino/CasinoShell.h"
+
+#include "casino/CasinoEntranceRoom.h"
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoRoomHooks.h"
+#include "casino/CasinoSeams.h"
+#include "shell/LoginDialog.h"
+#include "shell/MessageFormat.h"
+#include "shell/MessageTable.h"
+#include "shell/ShellUtilities.h"
+#include "shell/StartupValues.h"
+#include "zellib/platform/Assert.h"
+#include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/VApplication.h"
+#include "zellib/platform/VTimer.h"
+#include "zellib/platform/sdl/Window.h"
+
+#include <cstring>
+
+namespace {
+
+CasinoRoomHooks* g_poCurrentCasinoRoom = nullptr;
+
+const char* Text(int32_t number, const char* fallback) {
+    const char* text = ::GetString(number);
+    return text && *text ? text : fallback;
+}
+
+const MenuItemDefinition kCasinoMenuItems[] = {
+    {5008, 3200163, -1, 0},   {5009, 3200164, -1, 0},   {5010, 3200165, -1, 0}, {5011, 3200166, -1, 0},
+    {5012, 3200065, -1, 0},   {5007, 3200106, -1, 'T'}, {5022, 3200104, -1, 0}, {5023, 3200105, 5023, 0},
+    {5021, 3200111, -1, 'L'}, {-1, 0, -1, 0},
+};
+
+// The casino's own stock portraits; from index 25 on the shell's.
+constexpr int32_t kPortraitPairs[23] = {1012112, 1012105, 1012117, 1012119, 1012109, 1012114,
+                                        1012125, 1012107, 1012127, 1012121, 1012131, 1012123,
+                                        1012133, 1012129, 1012137, 1012135, 1012143, 1012139,
+                                        1012145, 1012141, 1012147, 1012149, 1012151};
+
+const char* const kNoFolders[] = {"", nullptr};
+const char* const kPackages[] = {"optional.prf",     "bonus.prf",   "fonts.prf",
+                                 "casinohabits.prf", "dealers.prf", ""};
+
+uint32_t SystemMilliseconds() {
+    VTimer* timer = g_poApplication ? g_poApplication->m_poTimer : nullptr;
+    return timer ? timer->GetMilliseconds() : 0;
+}
+
+bool ShowsOwnBankroll(int room) {
+    switch (room) {
+    case ROOM_KENO:
+    case ROOM_SLOT_MACHINES:
+    case ROOM_VIDEO_POKER:
+    case ROOM_HORSE_RACING:
+    case ROOM_SULTAN_SLOT:
+    case ROOM_ROADKILL_SLOT:
+    case ROOM_VIDEO_BLACKJACK:
+    case ROOM_POKER_TOURNAMENT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The card the login dialog shows: level, number and bankroll from the casino block.
+bool ReadLoginCard(Player* player, LoginCard* card) {
+    auto* casino = dynamic_cast<CasinoPlayer*>(player);
+    if (!casino || !card) return false;
+    card->iLevel = casino->GetCreditLevel();
+    card->sNumber = casino->GetCardNumber();
+    char money[MONEY_BUFFER_SIZE] = {};
+    FormatMoney(casino->GetBankroll(), money, sizeof money);
+    card->sBankroll = money;
+    return true;
+}
+
+} // namespace
+
+CasinoRoomHooks* GetCurrentCasinoRoom() {
+    return g_poCurrentCasinoRoom;
+}
+
+CasinoShell* GetCasinoShell() {
+    return dynamic_cast<CasinoShell*>(g_poProductShell);
+}
+
+StartupShell* CreateCasinoShell() {
+    return new CasinoShell;
+}
+
+CasinoShell::CasinoShell(CasinoGameFactory factory) : Shell(640, 480) {
+    // The 18 games of the room table, each registered once with the shell.
+    for (int entry = 0; entry < NUM_CASINO_ROOMS; ++entry) {
+        const int room = kRoomTableRooms[entry];
+        std::unique_ptr<RoomInterface> game = factory ? factory(room) : nullptr;
+        if (!game) game = MakeCasinoGame(room);
+        m_aRoomTable[entry] = GameRegistration{room, game.get(), kRoomTableTextBases[entry]};
+        RegisterGame(room, std::move(game));
+    }
+    ResetJackpots();
+    m_iNextJackpotTick = GetTicks() + JACKPOT_STEP_TICKS;
+    LoadKenoHistory(this);
+    SetLoginCardReader(ReadLoginCard);
+    SetTournamentModeQuery([] {
+        CasinoShell* shell = GetCasinoShell();
+        return shell && shell->IsAnyTournamentMode();
+    });
+}
+
+CasinoShell::~CasinoShell() {
+    SetLoginCardReader(nullptr);
+    SetTournamentModeQuery(nullptr);
+    // The room goes first: its hooks may still reach the games.
+    DisposeRoom(-1);
+}
+
+void CasinoShell::Init() {
+    SetDoubleClicks(false);
+    Shell::Init();
+    SetDoubleClicks(false);
+    SetEngineGamma(GetGammaSetting());
+    SetWindowTitle(nullptr);
+}
+
+bool CasinoShell::DeletePlayersAndGames() {
+    for (int seat = 0; seat < GetNumSeats(); ++seat) {
+        CasinoPlayer* p = SeatPlayer(seat);
+        if (p && p->IsHuman() && p->GetSetAsideBankroll().dollars != 0) p->ReturnSetAsideBankroll();
+    }
+    Shell::DeletePlayersAndGames();
+    for (GameRegistration& entry : m_aRoomTable)
+        entry.poGame = nullptr;
+    return true;
+}
+
+void CasinoShell::Doit() {
+    zelShell::Doit();
+    if (GetCurrentRoom()) RunKenoDrawTimer();
+    if (GetTicks() - m_iNextJackpotTick >= 0) GrowJackpots();
+}
+
+bool CasinoShell::QueryQuit(bool force) {
+    if (!IsGameRoom(-1)) return zelShell::QueryQuit(force);
+    if (GetCurrentRoomNum() == ROOM_POKER && IsTournamentInProgress()) {
+        if (ConfirmLeavePokerTable()) SetNewRoom(ROOM_EXIT_SCREEN);
+        return m_bQuit || GetNewRoom() == ROOM_EXIT_SCREEN;
+    }
+    if (m_bQuit || force) {
+        m_bQuit = true;
+    } else {
+        Room* room = GetCurrentRoom();
+        char text[512];
+        if (room && !room->CanLeaveWithoutAsking()) {
+            char name[128] = {};
+            GetGameName(GetCurrentRoomNum(), name, int(sizeof name));
+            FormatMessageText(text, ::GetString(3200042), {name});
+        } else {
+            FormatMessageText(text, ::GetString(500032), {GetProductTitle()});
+        }
+        if (ShowMessage(text, ::GetString(500033), ZMB_YESNO | ZMB_ICONQUESTION) == ZID_YES)
+            SetNewRoom(ROOM_EXIT_SCREEN);
+    }
+    return m_bQuit || GetNewRoom() == ROOM_EXIT_SCREEN;
+}
+
+bool CasinoShell::HandleShellCommand(int command, int) {
+    if (command != 5021) return false;
+    OpenLoanDialog();
+    return true;
+}
+
+void CasinoShell::DisposeRoom(int32_t next) {
+    g_poCurrentCasinoRoom = nullptr;
+    Shell::DisposeRoom(next);
+}
+
+// ---- the registry
+
+RoomInterface* CasinoShell::GetGame(int room) {
+    RoomInterface* game = FindGame(room);
+    if (!game) ZEL_ASSERT_EXPR("no game is registered for this room");
+    return game;
+}
+
+int32_t CasinoShell::GetTextBase(int room) {
+    if (room == -1) room = GetCurrentRoomNum();
+    for (const GameRegistration& entry : m_aRoomTable)
+        if (entry.iRoom == room) return entry.iTextBase;
+    ZEL_ASSERT_EXPR("no game is registered for this room");
+    return 0;
+}
+
+Room* CasinoShell::CreateRoom(int room) {
+    g_poCurrentCasinoRoom = nullptr;
+    Room* made = nullptr;
+    if (room >= 0 && room < NUM_CASINO_ROOMS) {
+        if (RoomInterface* game = GetGame(room)) made = game->CreateRoom();
+        if (!made && room == ROOM_FLOOR_MAP) made = new CasinoEntranceRoom;
+        g_poCurrentCasinoRoom = dynamic_cast<CasinoRoomHooks*>(made);
+    }
+    return made ? made : Shell::CreateRoom(room);
+}
+
+bool CasinoShell::IsGameRoom(int room) {
+    if (GetCurrentRoomNum() == ROOM_POKER_TOURNAMENT) return false;
+    return Shell::IsGameRoom(room);
+}
+
+Player* CasinoShell::CreatePlayer() {
+    return new CasinoPlayer;
+}
+
+void CasinoShell::EnterGameRoom(int room, int option) {
+    RoomInterface* game = room >= 0 && room < NUM_CASINO_ROOMS ? GetGame(room) : nullptr;
+    if (auto* entry = dynamic_cast<CasinoGameEntry*>(game); entry && !entry->IsOpen()) {
+        char name[128] = {};
+        GetGameName(room, name, int(sizeof name));
+        char text[256];
+        FormatMessageText(text, ::GetString(MSG_GAME_NOT_OPEN), {name});
+        ShowMessage(text, ::GetString(MSG_GAME_NOT_OPEN_CAPTION), ZMB_OK);
+        return;
+    }
+    Shell::EnterGameRoom(room, option);
+}
+
+// ---- product answers
+
+const char* CasinoShell::GetTitle() {
+    return ::GetString(500031);
+}
+
+int32_t CasinoShell::GetMenuItemPicture(int32_t index) {
+    return index >= 0 && index <= 3 ? 3200005 + index : 0;
+}
+
+int CasinoShell::GetSizeOfProductSpecificSettings() {
+    return CASINO_SETTINGS_SIZE;
+}
+
+const char* CasinoShell::GetProductString2() {
+    return Text(3200032, "Dovra Casino 6");
+}
+const char* CasinoShell::GetProductTitle() {
+    return Text(3200032, "Dovra Casino 6");
+}
+const char* CasinoShell::GetProductString3() {
+    return Text(3200034, "");
+}
+const char* CasinoShell::GetProductString4() {
+    return Text(3200033, "");
+}
+const char* CasinoShell::GetIniFileName() {
+    return Text(3200031, "Dovra Casino 6.ini");
+}
+const char* CasinoShell::GetHelpFileName() {
+    return Text(3200035, "Dovra Casino 6 Help.html");
+}
+const char* CasinoShell::GetIntroMovieFile() {
+    return Text(3200036, "intro.dmv");
+}
+const char* CasinoShell::GetProductString9() {
+    return Text(3200037, "");
+}
+const char* CasinoShell::GetProductString10() {
+    return Text(3200038, "");
+}
+const char* CasinoShell::GetProductFolderName() {
+    return Text(3200040, "");
+}
+const char* CasinoShell::GetProductString12() {
+    return Text(3200039, "");
+}
+
+int CasinoShell::GetAICharacter(int index) {
+    if (index < 0 || index >= GetNumAICharacters()) {
+        ZEL_ASSERT_EXPR("a computer character beyond the casino's eight");
+        return -1;
+    }
+    return 13 + index;
+}
+
+void CasinoShell::GetHumanPictureRecord(HumanPictureRecord* record, int index) {
+    if (!record) return;
+    *record = HumanPictureRecord();
+    if (index < 0 || index >= GetNumberOfHumanPictures()) return;
+    if (index == 0) {
+        *record = {1012027, 1012027, 0};
+    } else if (index == 1) {
+        *record = {1012016, 1012016, 0};
+    } else if (index < 25) {
+        const int32_t picture = kPortraitPairs[index - 2];
+        *record = {picture, picture + 1, 1383};
+    } else {
+        Shell::GetHumanPictureRecord(record, index);
+    }
+}
+
+const char* const* CasinoShell::GetResourceFolderList() {
+    return kNoFolders;
+}
+const char* const* CasinoShell::GetResourceFolderList2() {
+    return kNoFolders;
+}
+const char* const* CasinoShell::GetResourcePackageList() {
+    return kPackages;
+}
+
+void CasinoShell::AddResourceFolders() {
+    Shell::AddResourceFolders();
+    SetUpFaceMakerResources();
+}
+
+void CasinoShell::AddResourceFolders2() {
+    Shell::AddResourceFolders2();
+}
+
+const void* CasinoShell::GetShellMenuItems() {
+    return kCasinoMenuItems;
+}
+
+int32_t CasinoShell::GetSetupWizardPageText(int page) {
+    // The pictures of the wizard's four casino pages.
+    static const int32_t kPages[4] = {3200250, 3200251, 3200252, 3200271};
+    return page >= 1 && page <= 4 ? kPages[page - 1] : 0;
+}
+
+int32_t CasinoShell::MenuIdToDenomination(int32_t command) {
+    if (command >= 3207036 && command <= 3207047) return command - 3207036;
+    ZEL_ASSERT_EXPR("0");
+    return 0;
+}
+
+// ---- seats
+
+CasinoPlayer* CasinoShell::SeatPlayer(int seat) {
+    return dynamic_cast<CasinoPlayer*>(GetSeatPlayer(seat));
+}
+
+CasinoPlayer* CasinoShell::GetCurrentPlayer() {
+    return SeatPlayer(0);
+}
+
+bool CasinoShell::AreBetTagsShown() {
+    CasinoPlayer* p = GetCurrentPlayer();
+    return p && p->GetShowBetTags() != 0;
+}
+
+void CasinoShell::RefreshAllSeats() {
+    CasinoRoomHooks* room = GetCurrentCasinoRoom();
+    if (!room) return;
+    for (int seat = 0; seat < GetNumSeats(); ++seat)
+        if (Player* p = GetSeatPlayer(seat); p && !p->IsEmpty()) room->RefreshSeat(seat);
+}
+
+void CasinoShell::OnBankrollChanged(int seat) {
+    if (ShowsOwnBankroll(GetCurrentRoomNum())) {
+        if (CasinoRoomHooks* room = GetCurrentCasinoRoom()) room->RefreshBankrollDisplay();
+        return;
+    }
+    ShowSeatBankroll(seat);
+}
+
+void CasinoShell::ShowSeatBankroll(int seat) {
+    if (!IsTableGameRoomNumber(GetCurrentRoomNum())) return;
+    CasinoPlayer* p = SeatPlayer(seat);
+    if (!p || p->IsEmpty() || !p->GetCharacterObject() || p->GetNetPlaque()) return;
+    // With the seat's money hidden the plaque keeps what it shows.
+    CasinoRoomHooks* room = GetCurrentCasinoRoom();
+    if (room && room->IsSeatMoneyHidden(seat)) return;
+    char text[MONEY_BUFFER_SIZE] = {};
+    FormatMoney(p->GetBankroll(), text, sizeof text);
+    SetPlaqueMoneyText(p->GetCharacterObject(), text);
+}
+
+int CasinoShell::CountSeatsSharingName(int seat) {
+    Player* me = seat >= 0 && seat < GetNumSeats() ? GetSeatPlayer(seat) : nullptr;
+    if (!me) return 0;
+    int count = 1;
+    for (int s = 0; s < GetNumSeats(); ++s) {
+        Player* p = GetSeatPlayer(s);
+        if (s != seat && p && p->IsHuman() && strcmp(p->GetName(), me->GetName()) == 0) ++count;
+    }
+    return count;
+}
+
+int CasinoShell::CountHumansNamed(const char* name) {
+    if (!name) return 0;
+    int count = 0;
+    for (int s = 0; s < GetNumSeats(); ++s)
+        if (Player* p = GetSeatPlayer(s); p && p->IsHuman() && strcmp(p->GetName(), name) == 0) ++count;
+    return count;
+}
+
+bool CasinoShell::IsTutorialOn(int room) {
+    if (!IsGameRoom(-1) || IsAnyTournamentMode()) return false;
+    const int current = GetCurrentRoomNum();
+    if (current == ROOM_KENO || current == ROOM_HORSE_RACING) return false;
+    CasinoPlayer* p = GetCurrentPlayer();
+    return p && p->GetTutorialSwitch(room);
+}
+
+bool CasinoShell::IsCoachingOn(int room) {
+    if (!IsGameRoom(-1) || IsAnyTournamentMode() || !IsTutorialOn(room)) return false;
+    CasinoPlayer* p = GetCurrentPlayer();
+    return p && p->GetCoachingSwitch(room);
+}
+
+void CasinoShell::ReleaseTemporaryPlayers() {
+    if (!m_ppSeats) return;
+    Room* room = GetCurrentRoom();
+    CasinoRoomHooks* hooks = GetCurrentCasinoRoom();
+    const bool gameRoom = room && IsGameRoom(-1);
+    if (gameRoom && room->CanLeaveWithoutAsking()) {
+        m_bReleasingSeats = true;
+        RefreshAllSeats();
+        m_bReleasingSeats = false;
+    }
+    // One person in several seats keeps only the first.
+    for (int seat = 1; seat < GetNumSeats(); ++seat) {
+        Player* p = GetSeatPlayer(seat);
+        if (!p || !p->IsHuman()) continue;
+        for (int s = 0; s < seat; ++s) {
+            Player* q = GetSeatPlayer(s);
+            if (q && q->IsHuman() && strcmp(q->GetName(), p->GetName()) == 0) {
+                p->InitSeat(seat, KIND_EMPTY);
+                break;
+            }
+        }
+    }
+    if (gameRoom) {
+        for (int seat = 0; seat < GetNumSeats(); ++seat) {
+            CasinoPlayer* p = SeatPlayer(seat);
+            if (!p || !p->IsHuman()) continue;
+            if (!room->CanLeaveWithoutAsking() && !p->settled && hooks) {
+                // Money still on the table when the player walks away is lost.
+                Money inPlay;
+                hooks->AddPlayerMoneyInPlay(seat, &inPlay);
+                p->AddRoundResult(Money{} - inPlay);
+            }
+            if (hooks) {
+                if (IsTournamentInProgress())
+                    hooks->UpdateStatisticsA(seat);
+                else
+                    hooks->UpdateStatisticsB(seat);
+            }
+        }
+    }
+    Shell::ReleaseTemporaryPlayers();
+    for (int seat = 0; seat < GetNumSeats(); ++seat) {
+        if (CasinoPlayer* p = SeatPlayer(seat)) {
+            p->DeleteNetPlaque();
+            p->ReleaseLeftChipStack();
+            p->ReleaseChipStack();
+        }
+    }
+}
+
+int CasinoShell::SeatPlayersForRoom() {
+    const int room = GetCurrentRoomNum();
+    if (IsTournamentEntered()) {
+        for (int seat = 0; seat < GetNumSeats(); ++seat) {
+            CasinoPlayer* p = SeatPlayer(seat);
+            if (!p || !p->IsHuman()) continue;
+            bool drop = seat >= 1 && p->GetBankrollDollars() < GetTournamentBuyIn();
+            for (int s = 0; s < seat && !drop; ++s) {
+                Player* q = GetSeatPlayer(s);
+                drop = q && q->IsHuman() && strcmp(q->GetName(), p->GetName()) == 0;
+            }
+            if (drop) p->InitSeat(seat, KIND_EMPTY);
+        }
+    }
+    CasinoPlayer* me = GetCurrentPlayer();
+    const bool noComputers =
+        me && me->GetCasinoSettings().IsValid() && me->GetCasinoSettings().GetSeatingSwitch() == 0;
+    if (!noComputers || room == ROOM_POKER || IsTournamentEntered()) return Shell::SeatPlayersForRoom();
+
+    int32_t limits[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
+    GetPlayerCountLimits(room, limits, -1);
+    int filled = 0, humans = 0;
+    for (int seat = 0; seat < GetNumSeats(); ++seat) {
+        Player* p = GetSeatPlayer(seat);
+        if (!p || !p->IsHuman()) continue;
+        if (humans >= limits[LIMIT_MAX_HUMANS]) {
+            p->InitSeat(seat, KIND_EMPTY);
+            continue;
+        }
+        p->CreateCharacter(-1, nullptr, true);
+        ++humans;
+        ++filled;
+    }
+    // The places computer players would take stay at the table, empty.
+    if (limits[LIMIT_MAX_COMPUTERS] > 0) {
+        for (int seat = 0; seat < GetNumSeats() && filled < limits[LIMIT_SEATS_TO_FILL]; ++seat) {
+            Player* p = GetSeatPlayer(seat);
+            if (!p) continue;
+            if (p->IsComputer()) {
+                ZEL_ASSERT_EXPR("a computer character where the seats are filled without them");
+                return filled;
+            }
+            if (!p->IsEmpty()) continue;
+            p->CreateCharacter(-1, nullptr, true);
+            ++filled;
+        }
+    }
+    return filled;
+}
+
+bool CasinoShell::IsPlayerNameSeated(const Player* candidate) {
+    if (!candidate) return false;
+    const char* name = candidate->GetName();
+    const bool settingsOpen = g_poSettingsDialog != nullptr;
+    if (IsAnyTournamentMode()) {
+        auto* casino = dynamic_cast<CasinoPlayer*>(const_cast<Player*>(candidate));
+        if (casino && casino->GetBankrollDollars() < GetTournamentBuyIn()) return true;
+        return settingsOpen ? IsNameSeatedInSettingsDialog(name) : IsNamedPlayerSeated(name);
+    }
+    switch (GetCurrentRoomNum()) {
+    case ROOM_BLACKJACK:
+        return false;
+    case ROOM_PAI_GOW:
+        return CountHumansNamed(name) >= 2;
+    default:
+        return settingsOpen ? IsNameSeatedInSettingsDialog(name) : IsNamedPlayerSeated(name);
+    }
+}
+
+int32_t CasinoShell::PlaySound(int32_t number, zelScript* timedScript, zelScript* caller, int32_t spare,
+                               int32_t pan) {
+    if (CasinoRoomHooks* room = GetCurrentCasinoRoom()) room->SetLastInputTime(SystemMilliseconds());
+    return Shell::PlaySound(number, timedScript, caller, spare, pan);
+}
+
+int32_t CasinoShell::GetRoomSong(int room) {
+    switch (room) {
+    case ROOM_FLOOR_MAP:
+        return 3200000;
+    case ROOM_CREDITS:
+        return 3200001;
+    case ROOM_CRAPS:
+    case ROOM_ROULETTE:
+        return 3200002;
+    case ROOM_POKER_TOURNAMENT:
+    case ROOM_BLACKJACK:
+    case ROOM_CARIBBEAN_STUD:
+    case ROOM_PAI_GOW:
+    case ROOM_LET_IT_RIDE:
+    case ROOM_THREE_CARD_POKER:
+    case ROOM_POKER:
+    case ROOM_BACCARAT:
+        return 3200003;
+    case ROOM_VIDEO_BLACKJACK:
+    case ROOM_SLOT_MACHINES:
+    case ROOM_VIDEO_POKER:
+        return 3207000;
+    case ROOM_KENO:
+        return 101001;
+    default:
+        return 0;
+    }
+}
+
+void CasinoShell::UpdateBackgroundMusic() {
+    Room* room = GetCurrentRoom();
+    const bool noDisc = g_poApplication && g_poApplication->m_bNoDisc;
+    if (!IsBackgroundMusicOn() || noDisc || (room && room->SuppressesMusic())) {
+        StopMusic();
+        return;
+    }
+    if (IsSongPlaying()) return;
+    if (int32_t song = GetRoomSong(GetCurrentRoomNum())) PlaySong(song);
+}
+
+// ---- keno
+
+void CasinoShell::DeleteKenoTicket(const char* name, int index) {
+    const int seat = FindNamedPlayerSeat(name);
+    CasinoPlayer* p = seat >= 0 ? SeatPlayer(seat) : nullptr;
+    if (!p || !p->GetCasinoSettings().IsValid()) {
+        ZEL_ASSERT_EXPR("cSettings");
+        return;
+    }
+    p->DeleteKenoTicket(index);
+}
+
+int CasinoShell::GetKenoOption() {
+    CasinoPlayer* p = GetCurrentPlayer();
+    return p ? p->GetCasinoSettings().GetKenoInterval() : 0;
+}

@@ -1,0 +1,251 @@
+// The casino's own shell: the product's answers to the shell (names, files,
+// pictures, songs, menus, characters), the room table of 18 games, and what
+// outlives every room: the progressive jackpots, the table stakes and machine
+// presets the menus write, the tournament state and the keno counter. It
+// seats the players when a game room is entered and releases them when it is
+// left, asks before quitting from a game and picks each room's music.
+#pragma once
+#include "casino/GameRegistration.h"
+#include "casino/Money.h"
+#include "shell/Room.h"
+#include "shell/Shell.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CasinoPlayer;
+class CasinoRoomHooks;
+
+constexpr const char* CASINO_MAIN_PACKAGE = "Dovra Casino 6.prf";
+constexpr int NUM_JACKPOTS = 5;
+constexpr int32_t JACKPOT_CAP = 99000000;
+constexpr int32_t JACKPOT_STEP_TICKS = 200;
+constexpr int NUM_KENO_GAMES = 1000;
+constexpr int KENO_DRAW_SIZE = 20;
+// The message of a game that is not open yet, and its caption.
+constexpr int32_t MSG_GAME_NOT_OPEN = 3200378;
+constexpr int32_t MSG_GAME_NOT_OPEN_CAPTION = 3200379;
+
+// Makes the registry object of a room (MakeCasinoGame unless a test gives its own).
+using CasinoGameFactory = std::function<std::unique_ptr<RoomInterface>(int room)>;
+
+class CasinoShell : public Shell {
+public:
+    explicit CasinoShell(CasinoGameFactory factory = nullptr);
+    ~CasinoShell() override;
+
+    // ---- life
+    // Double clicks off, then the shell's start.
+    void Init() override;
+    // Money set aside for a tournament goes back before the players go.
+    bool DeletePlayersAndGames() override;
+    // The main loop pass, then the keno clock and every 200 ticks the jackpots.
+    void Doit() override;
+    // Outside a game the engine's question; in a game the casino's.
+    bool QueryQuit(bool force) override;
+    bool HandleShellCommand(int command, int argument) override;
+    void DisposeRoom(int32_t next) override;
+
+    // ---- the registry
+    RoomInterface* GetGame(int room) override;
+    int GetNumberOfRegisteredGames() override { return NUM_CASINO_ROOMS; }
+    int GetNumberOfGames() override { return NUM_CASINO_ROOMS; }
+    int32_t GetTextBase(int room = -1) override;
+    Room* CreateRoom(int room) override;
+    bool IsGameRoom(int room = -1) override;
+    Player* CreatePlayer() override;
+    int GetFirstRoom() override { return ROOM_FLOOR_MAP; }
+    // A game whose room is not built yet gives its note and nothing changes.
+    void EnterGameRoom(int room, int option) override;
+    const GameRegistration& GetRegistration(int entry) const { return m_aRoomTable[entry]; }
+
+    // ---- product answers
+    const char* GetTitle() override;
+    int32_t GetMenuItemPicture(int32_t index) override;
+    int32_t GetDropListItemPicture(int32_t index) override { return index == 0 ? 3200005 : 0; }
+    int32_t GetMenuTextFont() override { return 31; }
+    int32_t GetMenuHiliteFont() override { return 69; }
+    int32_t GetMenuDisabledFont() override { return 66; }
+    bool UsesMainScreen() override { return false; }
+    bool IsIntroMovieAllowed() override { return true; }
+    bool HasFaceDemo() override { return true; }
+    bool UseSingleInstanceMutex() override { return true; }
+    int GetSizeOfProductSpecificSettings() override;
+    const char* GetProductString2() override;
+    const char* GetProductTitle() override;
+    const char* GetWindowTitle() override { return GetProductTitle(); }
+    const char* GetVersionText() override { return "6.0"; }
+    const char* GetProductString3();
+    const char* GetProductString4();
+    const char* GetMainPackageName() override { return CASINO_MAIN_PACKAGE; }
+    const char* GetIniFileName() override;
+    const char* GetDiscMarkerFile() override { return GetMainPackageName(); }
+    const char* GetHelpFileName() override;
+    const char* GetIntroMovieFile() override;
+    const char* GetProductString9() override;
+    const char* GetProductString10() override;
+    const char* GetProductFolderName() override;
+    const char* GetProductString12() override;
+    int32_t GetPlaqueTime() override { return 500; }
+    int32_t GetRoomChangePicture() override { return 3200400; }
+    int GetAICharacter(int index) override;
+    int GetNumAICharacters() override { return 8; }
+    int GetNumMusicTracks() override { return 1; }
+    int32_t GetMusicTrack(int index) override { return index == 0 ? 3200000 : 0; }
+    int32_t GetCreditsSong() override { return 3200001; }
+    int32_t GetMainScreenSong() override { return 3200000; }
+    int GetNumberOfShellPictures() override { return 25; }
+    void GetHumanPictureRecord(HumanPictureRecord* record, int index) override;
+    const char* const* GetResourceFolderList() override;
+    const char* const* GetResourceFolderList2() override;
+    const char* const* GetResourcePackageList() override;
+    void AddResourceFolders() override;
+    void AddResourceFolders2() override;
+    int GetMenuFont() override { return 3200003; }
+    ShellPoint GetMenuBarPosition() override { return {0, 451}; }
+    int GetMenuButtonAdvance() override { return 60; }
+    const void* GetShellMenuItems() override;
+    int GetPreferredAICharacter() override { return -1; }
+
+    // The shell's rooms as the casino dresses them.
+    int GetNumMainScreenButtons() override { return 18; }
+    int32_t GetMainScreenPicture() override { return 2300004; }
+    ShellPoint GetMainScreenTextPosition() override { return {20, -85}; }
+    int32_t GetMainScreenValue8() override { return 6; }
+    int32_t GetFaceDemoPicture() override { return 25273; }
+    ShellPoint GetFaceDemoPosition() override { return {-76, 350}; }
+    int32_t GetFaceDemoValue() override { return 6; }
+    int32_t GetInternetOrCDPicture() override { return 1324; }
+    int32_t GetInternetOrCDPicture2() override { return 1322; }
+    int32_t GetInternetOrCDValue2() override { return 8047; }
+    ShellPoint GetInternetOrCDPosition() override { return {20, -257}; }
+    int32_t GetInternetOrCDPicture3() override { return 1328; }
+    int32_t GetCreditsPicture() override { return 1260; }
+    int32_t GetCreditsValue() override { return 1327; }
+    int32_t GetCreditsValue2() override { return 1261; }
+    ShellPoint GetCreditsPosition() override { return {0, 480}; }
+    int32_t GetCreditsValue3() override { return 1; }
+    int32_t GetCreditsValue4() override { return 5; }
+    int32_t GetAboutPicture() override { return 8170; }
+    int32_t GetExitScreenValue() override { return 5; }
+    int GetNumSetupWizardPages() override { return 4; }
+    int32_t GetSetupWizardPageText(int page) override;
+
+    // ---- seats
+    void ReleaseTemporaryPlayers() override;
+    int SeatPlayersForRoom() override;
+    bool IsPlayerNameSeated(const Player* player) override;
+    int32_t PlaySound(int32_t number, zelScript* timedScript, zelScript* caller, int32_t spare,
+                      int32_t pan) override;
+    void UpdateBackgroundMusic() override;
+    // The song the casino plays in a room, or 0 for none.
+    static int32_t GetRoomSong(int room);
+
+    CasinoPlayer* GetCurrentPlayer();
+    bool AreBetTagsShown();
+    void RefreshAllSeats();
+    void OnBankrollChanged(int seat);
+    void ShowSeatBankroll(int seat);
+    int CountSeatsSharingName(int seat);
+    int CountHumansNamed(const char* name);
+    int GetCasinoMenuNumber() const { return 56; }
+    bool IsTutorialOn(int room = -1);
+    bool IsCoachingOn(int room = -1);
+    bool IsReleasingSeats() const { return m_bReleasingSeats; }
+
+    // ---- tournaments (the tournament parts set these)
+    bool IsAnyTournamentMode() const { return m_bTournamentInProgress || m_bTournamentEntered; }
+    bool IsTournamentInProgress() const { return m_bTournamentInProgress; }
+    bool IsTournamentEntered() const { return m_bTournamentEntered; }
+    void SetTournamentInProgress(bool on) { m_bTournamentInProgress = on; }
+    void SetTournamentEntered(bool on) { m_bTournamentEntered = on; }
+    bool IsTournamentStartPending() const { return m_bTournamentStartPending; }
+    void SetTournamentStartPending(bool on) { m_bTournamentStartPending = on; }
+    int32_t GetTournamentBuyIn() const { return m_iTournamentBuyIn; }
+    void SetTournamentBuyIn(int32_t dollars) { m_iTournamentBuyIn = dollars; }
+    int32_t GetTournamentRounds() const { return m_iTournamentRounds; }
+    void SetTournamentRounds(int32_t rounds) { m_iTournamentRounds = rounds; }
+    int32_t GetTournamentTableSetting() const { return m_iTournamentTableSetting; }
+    void SetTournamentTableSetting(int32_t value) { m_iTournamentTableSetting = value; }
+    int32_t GetTournamentRound() const { return m_iTournamentRound; }
+    void SetTournamentRound(int32_t round) { m_iTournamentRound = round; }
+    // The poker tournament's game (-1 the lobby) and its two further fields.
+    int32_t GetPokerTournamentGame() const { return m_iPokerTournamentGame; }
+    void SetPokerTournamentGame(int32_t game) { m_iPokerTournamentGame = game; }
+
+    // ---- presets the menus write before a room is entered
+    int32_t GetTableMinimum() const { return m_iTableMinimum; }
+    void SetTableMinimum(int32_t dollars) { m_iTableMinimum = dollars; }
+    int32_t GetMachineDenomination() const { return m_iMachineDenomination; }
+    void SetMachineDenomination(int32_t index) { m_iMachineDenomination = index; }
+    int32_t GetMachineSelection() const { return m_iMachineSelection; }
+    void SetMachineSelection(int32_t selection) { m_iMachineSelection = selection; }
+    int32_t GetPokerVariant() const { return m_iPokerVariant; }
+    void SetPokerVariant(int32_t variant) { m_iPokerVariant = variant; }
+    int32_t GetCreditAmount() const { return m_iCreditAmount; }
+    void SetCreditAmount(int32_t amount) { m_iCreditAmount = amount; }
+    // Denomination menu commands 3207036-3207047 give indices 0-11.
+    static int32_t MenuIdToDenomination(int32_t command);
+
+    // ---- jackpots and limits
+    // The meter of a key (0, 1, 5, 25, 100) back to its reset value.
+    void ResetJackpot(int32_t key);
+    // The meter of a key, or 0 for another key.
+    int32_t GetJackpot(int32_t key) const;
+    int32_t GetJackpotMeter(int meter) const {
+        return meter >= 0 && meter < NUM_JACKPOTS ? m_aiJackpots[meter] : 0;
+    }
+    void SetJackpotMeter(int meter, int32_t dollars) {
+        if (meter >= 0 && meter < NUM_JACKPOTS) m_aiJackpots[meter] = dollars;
+    }
+    // One growth step (normally every 200 ticks from Doit).
+    void GrowJackpots();
+    int32_t GetNextJackpotTick() const { return m_iNextJackpotTick; }
+    int32_t GetJackpotStepCount() const { return m_iJackpotSteps; }
+
+    // ---- keno (the history and the draw are the keno clock's)
+    int32_t GetKenoGameCounter() const { return m_iKenoGame; }
+    void SetKenoGameCounter(int32_t game) { m_iKenoGame = game; }
+    uint8_t* GetKenoDraw(int game) {
+        return game >= 0 && game <= NUM_KENO_GAMES ? m_aKenoDraws[game] : nullptr;
+    }
+    // The seated player's ticket index goes; later ones move down, the last is freed.
+    void DeleteKenoTicket(const char* name, int index);
+    int GetKenoOption();
+
+private:
+    void ResetJackpots();
+    CasinoPlayer* SeatPlayer(int seat);
+
+    GameRegistration m_aRoomTable[NUM_CASINO_ROOMS];
+    int32_t m_iKenoGame = 1;
+    uint8_t m_aKenoDraws[NUM_KENO_GAMES + 1][KENO_DRAW_SIZE] = {};
+    int32_t m_aiJackpots[NUM_JACKPOTS] = {};
+    bool m_bTournamentInProgress = false;
+    bool m_bTournamentEntered = false;
+    bool m_bTournamentStartPending = false;
+    int32_t m_iTournamentBuyIn = 0;
+    int32_t m_iTournamentRounds = 0;
+    int32_t m_iTournamentTableSetting = 2;
+    int32_t m_iTournamentRound = 1;
+    int32_t m_iPokerTournamentGame = -1;
+    int32_t m_iPokerTournamentField2 = -1;
+    uint8_t m_ucPokerTournamentFlag = 0;
+    bool m_bReleasingSeats = false;
+    int32_t m_iCreditAmount = 100;
+    int32_t m_iTableMinimum = 5;
+    int32_t m_iMachineDenomination = 1;
+    int32_t m_iMachineSelection = 0;
+    int32_t m_iPokerVariant = 0;
+    int32_t m_iNextJackpotTick = 0;
+    int32_t m_iJackpotSteps = 0;
+};
+
+// The casino shell, or null when the shell is not the casino's.
+CasinoShell* GetCasinoShell();
+// Allocates the casino shell (the global shell pointer is set by its constructor).
+StartupShell* CreateCasinoShell();
+
+// Whole dollars of the smallest and largest bet in the current room.
+void GetTableLimits(int32_t* minimum, int32_t* maximum);

@@ -1,0 +1,263 @@
+#include "casino/GameRegistration.h"
+
+#include "casino/CasinoSeams.h"
+#include "casino/CasinoShell.h"
+#include "shell/MessageTable.h"
+#include "zellib/platform/Assert.h"
+
+#include <cstring>
+
+const int32_t kRoomTableRooms[NUM_CASINO_ROOMS] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
+                                                   9, 11, 12, 13, 14, 15, 16, 17, 10};
+const int32_t kRoomTableTextBases[NUM_CASINO_ROOMS] = {3207000, 3216000, 3201000, 3213000, 3202000, 3209000,
+                                                       3203000, 3214000, 3204000, 3110000, 3206000, 3207000,
+                                                       3215000, 3217000, 3208000, 3207000, 3207000, 3110001};
+
+namespace {
+
+constexpr int32_t kTournamentTexts = 3200000;
+
+// By room number.
+const GameEntryInfo kEntries[NUM_CASINO_ROOMS] = {
+    {ROOM_FLOOR_MAP, "CasinoNavigation", 0, 1, false, 0, 0, EntryMenuRule::None},
+    {ROOM_BACCARAT, "baccarat", 3216000, 4, false, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_BLACKJACK, "blackjack", 3201000, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_CARIBBEAN_STUD, "caribbeanstud", 3213001, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_CRAPS, "Craps", 3202000, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_HORSE_RACING, "HorseRacing", 3209000, 1, true, 0, 0, EntryMenuRule::HorseRacing},
+    {ROOM_KENO, "keno", 3203000, 1, true, kTournamentTexts, 8, EntryMenuRule::Keno},
+    {ROOM_LET_IT_RIDE, "letitride", 3214000, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_PAI_GOW, "paigow", 3204000, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_POKER, "poker", 3205000, 8, false, 3205283, 0, EntryMenuRule::Poker},
+    {ROOM_POKER_TOURNAMENT, "PokerTournament", 3205303, 1, false, 0, 0, EntryMenuRule::PokerTournament},
+    {ROOM_ROULETTE, "Roulette", 3206000, 4, false, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_SLOT_MACHINES, "SlotMachine", 3207000, 1, false, kTournamentTexts, 0, EntryMenuRule::SlotMachines},
+    {ROOM_THREE_CARD_POKER, "ThreeCardPoker", 3215000, 4, true, kTournamentTexts, 0,
+     EntryMenuRule::TableGame},
+    {ROOM_VIDEO_BLACKJACK, "videoblackjack", 3217000, 1, false, kTournamentTexts, 0,
+     EntryMenuRule::VideoBlackjack},
+    {ROOM_VIDEO_POKER, "videopoker", 3208000, 1, true, kTournamentTexts, 0, EntryMenuRule::VideoPoker},
+    {ROOM_SULTAN_SLOT, "sultanslot", 3210000, 1, false, kTournamentTexts, 0, EntryMenuRule::ThemedSlot},
+    {ROOM_ROADKILL_SLOT, "RoadKill", 3211000, 1, false, kTournamentTexts, 0, EntryMenuRule::ThemedSlot},
+};
+
+// The hall's machines by the title message of their menu.
+struct Pair {
+    int32_t iKey, iValue;
+};
+constexpr Pair kSlotMachines[] = {
+    {3207007, 8},  {3207008, 1},  {3207009, 3},  {3207010, 7},  {3207011, 6},  {3207013, 5},  {3207014, 2},
+    {3207015, 4},  {3207016, 11}, {3207017, 12}, {3207018, 13}, {3207019, 14}, {3207020, 15}, {3207021, 16},
+    {3207022, 17}, {3207023, 18}, {3207024, 22}, {3207025, 26}, {3207026, 19}, {3207027, 20}, {3207028, 21},
+    {3207029, 23}, {3207030, 24}, {3207031, 25}, {3207032, 27}, {3207033, 28}, {3207034, 29}, {3207035, 9},
+};
+constexpr Pair kVideoPokerVariants[] = {
+    {3208014, 3}, {3208015, 1}, {3208016, 0}, {3208017, 2},  {3208018, 4},
+    {3208019, 7}, {3208020, 6}, {3208021, 5}, {3208022, 10},
+};
+// The four coins the video machines offer: $1, $5, $25 and $100.
+constexpr int32_t kVideoDenominations[4] = {3, 4, 6, 8};
+
+template <size_t N> const Pair* Find(const Pair (&table)[N], int32_t key) {
+    for (const Pair& p : table)
+        if (p.iKey == key) return &p;
+    return nullptr;
+}
+
+void Enter(int room) {
+    if (Shell* shell = g_poProductShell) shell->EnterGameRoom(room, -1);
+}
+
+int32_t VideoDenomination(int32_t command, int32_t first) {
+    return command >= first && command < first + 4 ? kVideoDenominations[command - first] : -1;
+}
+
+} // namespace
+
+bool IsTableGameRoomNumber(int room) {
+    switch (room) {
+    case ROOM_BACCARAT:
+    case ROOM_BLACKJACK:
+    case ROOM_CARIBBEAN_STUD:
+    case ROOM_CRAPS:
+    case ROOM_LET_IT_RIDE:
+    case ROOM_PAI_GOW:
+    case ROOM_POKER:
+    case ROOM_ROULETTE:
+    case ROOM_THREE_CARD_POKER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsChipRackRoomNumber(int room) {
+    return room != ROOM_POKER && IsTableGameRoomNumber(room);
+}
+
+int RoomTableEntry(int room) {
+    for (int entry = 0; entry < NUM_CASINO_ROOMS; ++entry)
+        if (kRoomTableRooms[entry] == room) return entry;
+    return -1;
+}
+
+const GameEntryInfo* FindGameEntryInfo(int room) {
+    return room >= 0 && room < NUM_CASINO_ROOMS ? &kEntries[room] : nullptr;
+}
+
+CasinoGameEntry::CasinoGameEntry(const GameEntryInfo& info) : m_oInfo(info) {
+    m_aMenuItems[0] = MenuItemDefinition{info.iTitle, info.iTitle, -1, 0};
+    m_aMenuItems[1] = MenuItemDefinition{};
+}
+
+const char* CasinoGameEntry::GetName() {
+    return ::GetString(m_oInfo.iTitle);
+}
+
+void CasinoGameEntry::GetDefaultOptions(int32_t* limits, int) {
+    if (!limits) return;
+    const int32_t seats = m_oInfo.iSeats;
+    const bool table = IsTableGameRoomNumber(m_oInfo.iRoom);
+    const int32_t values[NUM_PLAYER_LIMITS] = {seats, 1, seats, 1, seats, 0, table ? seats - 1 : 0};
+    memcpy(limits, values, sizeof values);
+}
+
+void CasinoGameEntry::WriteDefaultSettings(uint8_t* block) {
+    // Keno's block is one Money, the net result, starting at nothing.
+    if (block && m_oInfo.iBlockSize > 0) memset(block, 0, size_t(m_oInfo.iBlockSize));
+}
+
+int32_t CasinoGameEntry::GetTournamentTextBase(int variant) {
+    if (m_oInfo.iRoom == ROOM_POKER) {
+        CasinoShell* shell = GetCasinoShell();
+        const int v = variant >= 0 ? variant : shell ? shell->GetPokerVariant() : 0;
+        return v == 5 || v == 6 ? 3205288 : 3205283;
+    }
+    if (m_oInfo.iTournamentTextBase == 0) return RoomInterface::GetTournamentTextBase(variant);
+    return m_oInfo.iTournamentTextBase;
+}
+
+const MenuItemDefinition* CasinoGameEntry::GetFileMenuItems() {
+    return m_oInfo.iTitle ? m_aMenuItems : nullptr;
+}
+
+bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
+    CasinoShell* shell = GetCasinoShell();
+    const int room = m_oInfo.iRoom;
+    const int32_t base = kRoomTableTextBases[RoomTableEntry(room)];
+    const int32_t title = m_oInfo.iTitle;
+    switch (m_oInfo.eMenu) {
+    case EntryMenuRule::None:
+        return false;
+    case EntryMenuRule::TableGame:
+        if (menuId == base || menuId == title) {
+            if (command == 5012) {
+                OpenTournamentDialog(room, -1);
+                return true;
+            }
+            static const int32_t kMinimums[4] = {5, 10, 25, 100};
+            if (shell && command >= 5008 && command <= 5011)
+                shell->SetTableMinimum(kMinimums[command - 5008]);
+            Enter(room);
+            return true;
+        }
+        if (command == base) {
+            Enter(room);
+            return true;
+        }
+        break;
+    case EntryMenuRule::Poker:
+        if (menuId >= 3205002 && menuId <= 3205008) {
+            const int32_t game = menuId - 3205002;
+            if (command == 5012) {
+                if (shell) shell->SetPokerTournamentGame(game);
+                Enter(ROOM_POKER_TOURNAMENT);
+                return true;
+            }
+            static const int32_t kStakes[4] = {5, 25, 250, 1000};
+            if (shell) {
+                shell->SetTableMinimum(command >= 3205010 && command <= 3205013 ? kStakes[command - 3205010]
+                                                                                : 5);
+                shell->SetPokerVariant(game);
+            }
+            Enter(ROOM_POKER);
+            return true;
+        }
+        break;
+    case EntryMenuRule::PokerTournament:
+        if (command == 3205001) {
+            if (shell) shell->SetPokerTournamentGame(-1);
+            Enter(ROOM_POKER_TOURNAMENT);
+            return true;
+        }
+        break;
+    case EntryMenuRule::HorseRacing:
+        if (command == 3209000) {
+            Enter(ROOM_HORSE_RACING);
+            return true;
+        }
+        break;
+    case EntryMenuRule::Keno:
+        if (command == 3203001 && (menuId == 100011 || menuId == 100012)) {
+            Enter(ROOM_KENO);
+            return true;
+        }
+        break;
+    case EntryMenuRule::SlotMachines:
+        if (const Pair* machine = Find(kSlotMachines, menuId)) {
+            if (shell) {
+                shell->SetMachineSelection(machine->iValue);
+                shell->SetMachineDenomination(CasinoShell::MenuIdToDenomination(command));
+            }
+            Enter(ROOM_SLOT_MACHINES);
+            return true;
+        }
+        break;
+    case EntryMenuRule::ThemedSlot:
+        if (menuId == title) {
+            if (shell) {
+                shell->SetMachineSelection(-1);
+                shell->SetMachineDenomination(CasinoShell::MenuIdToDenomination(command));
+            }
+            Enter(room);
+            return true;
+        }
+        break;
+    case EntryMenuRule::VideoPoker:
+        if (const Pair* variant = Find(kVideoPokerVariants, menuId)) {
+            if (shell) {
+                shell->SetMachineSelection(variant->iValue);
+                shell->SetMachineDenomination(VideoDenomination(command, 3208023));
+            }
+            Enter(ROOM_VIDEO_POKER);
+            return true;
+        }
+        break;
+    case EntryMenuRule::VideoBlackjack:
+        if (menuId == 3217006 || menuId == 3217007) {
+            if (shell) {
+                shell->SetMachineSelection(menuId - 3217006);
+                shell->SetMachineDenomination(VideoDenomination(command, 3217008));
+            }
+            Enter(ROOM_VIDEO_BLACKJACK);
+            return true;
+        }
+        break;
+    }
+    // From any menu, the game's title enters its room.
+    if (title != 0 && command == title) {
+        Enter(room);
+        return true;
+    }
+    return false;
+}
+
+std::unique_ptr<RoomInterface> MakeCasinoGame(int room) {
+    // A game that is built replaces its line: case ROOM_BLACKJACK: return std::make_unique<...>();
+    switch (room) {
+    default:
+        break;
+    }
+    const GameEntryInfo* info = FindGameEntryInfo(room);
+    return info ? std::make_unique<CasinoGameEntry>(*info) : nullptr;
+}

@@ -1,0 +1,113 @@
+// The casino's room table: 18 entries, each a room number, the game's
+// registry object and the first number of the game's texts. Until a game's
+// own registry object is registered, a CasinoGameEntry answers for it from
+// the table below (name, key, seats, limits, tutorial, menus); its room is
+// "not open yet".
+#pragma once
+#include "shell/RoomInterface.h"
+
+#include <cstdint>
+#include <memory>
+
+// Room numbers of the casino: the room table's entries and every per-game
+// array's index.
+enum : int {
+    ROOM_FLOOR_MAP = 0,
+    ROOM_BACCARAT = 1,
+    ROOM_BLACKJACK = 2,
+    ROOM_CARIBBEAN_STUD = 3,
+    ROOM_CRAPS = 4,
+    ROOM_HORSE_RACING = 5,
+    ROOM_KENO = 6,
+    ROOM_LET_IT_RIDE = 7,
+    ROOM_PAI_GOW = 8,
+    ROOM_POKER = 9,
+    ROOM_POKER_TOURNAMENT = 10,
+    ROOM_ROULETTE = 11,
+    ROOM_SLOT_MACHINES = 12,
+    ROOM_THREE_CARD_POKER = 13,
+    ROOM_VIDEO_BLACKJACK = 14,
+    ROOM_VIDEO_POKER = 15,
+    ROOM_SULTAN_SLOT = 16,
+    ROOM_ROADKILL_SLOT = 17,
+    NUM_CASINO_ROOMS = 18,
+};
+
+// The table games (chips or poker chips on a table with seats).
+bool IsTableGameRoomNumber(int room);
+// The rooms with the chip rack: the table games but poker.
+bool IsChipRackRoomNumber(int room);
+
+struct GameRegistration {
+    int32_t iRoom = -1;
+    RoomInterface* poGame = nullptr; // registered with (and owned by) the shell
+    int32_t iTextBase = 0;
+};
+
+// The message base of each room table entry, in table order, and the room
+// of each entry (the poker tournament, room 10, is the last entry).
+extern const int32_t kRoomTableRooms[NUM_CASINO_ROOMS];
+extern const int32_t kRoomTableTextBases[NUM_CASINO_ROOMS];
+
+// How a game's menu commands set the casino's presets before entering its room.
+enum class EntryMenuRule {
+    None,      // the floor map
+    TableGame, // 5008-5011 table minimum, 5012 tournament, title enters
+    Poker,     // games 3205002-3205008, stakes 3205010-3205013, 5012 tournament
+    PokerTournament,
+    HorseRacing,
+    Keno,
+    SlotMachines,
+    ThemedSlot,
+    VideoPoker,
+    VideoBlackjack,
+};
+
+// What a game's entry answers before its game exists.
+struct GameEntryInfo {
+    int32_t iRoom;
+    const char* szKey;
+    int32_t iTitle; // title message (GetName)
+    int32_t iSeats; // default and most seats
+    bool bTutorial;
+    int32_t iTournamentTextBase; // 0: the base answer (asserts)
+    int32_t iBlockSize;          // 0 until the game's block is built
+    EntryMenuRule eMenu;
+};
+const GameEntryInfo* FindGameEntryInfo(int room);
+// The entry of a room in the table, or -1.
+int RoomTableEntry(int room);
+
+class CasinoGameEntry : public RoomInterface {
+public:
+    explicit CasinoGameEntry(const GameEntryInfo& info);
+
+    const char* GetName() override;
+    const char* GetKey() override { return m_oInfo.szKey; }
+    int GetNumberOfSeats() override { return m_oInfo.iSeats; }
+    int GetMaxPlayers() override { return m_oInfo.iSeats; }
+    // Table games {4, 1, 4, 1, 4, 0, 3}, the others {1, 1, 1, 1, 1, 0, 0};
+    // poker seats 8 and the floor map 1.
+    void GetDefaultOptions(int32_t* limits, int option) override;
+    int GetSizeOfGameSpecificSettings() override { return m_oInfo.iBlockSize; }
+    void WriteDefaultSettings(uint8_t* block) override;
+    bool IsTournamentEntry() override { return m_oInfo.iRoom == ROOM_POKER_TOURNAMENT; }
+    bool IsListedInGamesMenu() override { return m_oInfo.iRoom != ROOM_POKER_TOURNAMENT; }
+    bool HasTutorial() override { return m_oInfo.bTutorial; }
+    int32_t GetTournamentTextBase(int variant) override;
+    // The games menu lists the title (the floor map lists nothing).
+    const MenuItemDefinition* GetFileMenuItems() override;
+    bool HandleMenuCommand(int32_t command, int32_t menuId) override;
+
+    // Whether the game's room is built; an entry of this class has none.
+    virtual bool IsOpen() { return false; }
+    int32_t GetRoom() const { return m_oInfo.iRoom; }
+
+protected:
+    GameEntryInfo m_oInfo;
+    MenuItemDefinition m_aMenuItems[2];
+};
+
+// The registry object of a room: a game's own class once the game is built
+// (its line in MakeCasinoGame names it), until then its CasinoGameEntry.
+std::unique_ptr<RoomInterface> MakeCasinoGame(int room);
