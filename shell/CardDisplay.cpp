@@ -2,23 +2,9 @@
 
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/ShellPictureTables.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/zelEvent.h"
-
-namespace {
-
-// The two jokers' offsets from the joker picture base, by deck design.
-struct JokerOffsets {
-    int32_t iDesign;
-    int32_t iSuit1;
-    int32_t iSuit2;
-};
-constexpr JokerOffsets kJokers[] = {
-    {2800, 1, 0},    {27694, 3, 2},   {3150003, 5, 4},   {27127, 7, 6},
-    {3150000, 9, 8}, {3150002, 9, 8}, {3150001, 11, 10},
-};
-
-} // namespace
 
 int32_t GetCardPicture(CardValue card, bool faceDown) {
     Shell* shell = g_poProductShell;
@@ -30,16 +16,10 @@ int32_t GetCardPicture(CardValue card, bool faceDown) {
         Player* p = shell->GetLoggedInPlayer();
         if (!p || p->IsEmpty()) AssertFailed("!IsEmpty()", __FILE__, __LINE__);
         int32_t design = p ? p->GetGameSettings()->iCardDeck : 0;
-        int32_t offset = suit == SUIT_CLUBS ? 1 : 0;
-        bool known = false;
-        for (const JokerOffsets& j : kJokers)
-            if (j.iDesign == design) {
-                offset = suit == SUIT_CLUBS ? j.iSuit1 : j.iSuit2;
-                known = true;
-                break;
-            }
-        if (!known) ZEL_ASSERT_EXPR("false");
-        return shell->GetJokerPictureBase() + offset;
+        // The diamonds' joker first, then the clubs'.
+        const CardDesignRecord* d = FindCardDesign(design);
+        if (!d) ZEL_ASSERT_EXPR("false");
+        return shell->GetJokerPictureBase() + (d ? d->iJokerPair : 0) + (suit == SUIT_CLUBS ? 1 : 0);
     }
 
     int32_t base = shell->GetCurrentCardDeck();

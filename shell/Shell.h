@@ -4,7 +4,9 @@
 // backgrounds and portraits. Almost every operation is a hook with a neutral
 // answer that the product's shell replaces.
 #pragma once
+#include "data/DataIds.h"
 #include "shell/GameSaver.h"
+#include "shell/ShellPictureTables.h"
 #include "shell/Startup.h"
 #include "zellib/zelShell.h"
 
@@ -42,14 +44,6 @@ enum : int {
 struct ShellPoint {
     int32_t iX = 0;
     int32_t iY = 0;
-};
-
-// A stock portrait: the picture left of the screen's centre, the one right of
-// it (a mirrored pair or the same), and a number carried along unread.
-struct HumanPictureRecord {
-    int32_t iLeft = 0;
-    int32_t iRight = 0;
-    int32_t iExtra = 0;
 };
 
 struct AIGesture {
@@ -123,11 +117,11 @@ public:
     bool AreSoundEffectsOn() override;
     int32_t GetMenuItemPicture(int32_t index) override { return (void)index, 0; }
     int32_t GetDropListItemPicture(int32_t index) override { return (void)index, 0; }
-    int32_t GetMenuTextFont() override { return 2; }
-    int32_t GetMenuHiliteFont() override { return 2; }
-    int32_t GetMenuDisabledFont() override { return 2; }
-    int32_t GetSubMenuArrowPicture() override { return 3200009; }
-    int32_t GetCheckMarkPicture() override { return 3200010; }
+    int32_t GetMenuTextFont() override { return FONT_PLAIN; }
+    int32_t GetMenuHiliteFont() override { return FONT_PLAIN; }
+    int32_t GetMenuDisabledFont() override { return FONT_PLAIN; }
+    int32_t GetSubMenuArrowPicture() override { return PIC_MENU_ARROW; }
+    int32_t GetCheckMarkPicture() override { return PIC_MENU_CHECK; }
     uint32_t GetEtchDarkColor() override { return 120u | 124u << 8 | 161u << 16 | 0xFF000000u; }
     uint32_t GetEtchLightColor() override { return 0xFFFFFFFFu; }
     // Replaces the current room by a new one of number next (-1: none).
@@ -216,9 +210,9 @@ public:
     virtual int32_t GetCardDeck(int index);
     virtual int GetCardDeckIndex(int32_t deck);
     virtual int32_t GetDefaultCardDeck();
-    virtual bool IsWholeDeckPicture(int32_t deck) { return deck >= 3150000; }
-    virtual bool IsDeckDesign1(int32_t deck) { return deck == 3150000; }
-    virtual bool IsDeckDesign2(int32_t deck) { return deck == 3150001 || deck == 3150002; }
+    virtual bool IsWholeDeckPicture(int32_t deck) { return deck >= PIC_DECK_MODERN; }
+    virtual bool IsDeckDesign1(int32_t deck) { return deck == PIC_DECK_MODERN; }
+    virtual bool IsDeckDesign2(int32_t deck) { return deck == PIC_DECK_CASINO || deck == PIC_DECK_PARLOUR; }
     virtual bool OffersCardDecks() { return false; }
     virtual int32_t GetDeckPreview(int32_t deck) {
         (void)deck;
@@ -360,7 +354,7 @@ public:
     virtual void ShowSetupWizardPage(int page) { (void)page; }
     virtual void OnSetupWizardButton(int id) { (void)id; }
     virtual void CloseSetupWizardPage(int page) { (void)page; }
-    virtual int32_t GetStatisticsPicture() { return 3200209; }
+    virtual int32_t GetStatisticsPicture() { return PIC_DROP_LIST; }
     virtual void OnStatisticsCommand(int id);
     virtual void OnStatisticsGameCommand(int id, int game);
     virtual void OnStatisticsCommand2(int id);

@@ -220,3 +220,51 @@ TEST(ArtDataSet, EveryPictureOfTheManifestIsBuilt) {
     EXPECT_EQ(bg.GetXOffset(0, 0), 0);
     EXPECT_EQ(bg.GetYOffset(0, 0), 0);
 }
+
+// The tables of data/art/README.md list exactly the pictures of the manifest
+// and of made.txt, so that they cannot drift apart.
+TEST(ArtReadme, ThePictureTablesListEveryPictureOnce) {
+    const auto folder = zeltest::SourceDir() / "data" / "art";
+    std::set<int> expected;
+    Manifest m;
+    std::string error;
+    ASSERT_TRUE(ParseManifest(ReadText(folder / "manifest.txt"), "manifest.txt", &m, &error)) << error;
+    for (const ArtResource& r : m.resources)
+        expected.insert(r.number);
+    std::istringstream made(ReadText(folder / "made.txt"));
+    for (std::string line; std::getline(made, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string name;
+        int first = 0, count = 1;
+        if (!(words >> name >> first)) continue;
+        if (!(words >> count)) count = 1;
+        for (int n = first; n < first + count; ++n)
+            expected.insert(n);
+    }
+    ASSERT_GT(expected.size(), m.resources.size());
+
+    // Rows whose first cell holds numbers: "9901", "3200005 to 3200008", lists of both.
+    std::multiset<int> listed;
+    std::istringstream readme(ReadText(folder / "README.md"));
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("| ", 0) != 0 || line.size() < 3 || line[2] < '0' || line[2] > '9') continue;
+        std::string cell = line.substr(2, line.find('|', 2) - 2);
+        std::istringstream pieces(cell);
+        for (std::string piece; std::getline(pieces, piece, ',');) {
+            int from = 0, to = 0;
+            char rest = 0;
+            if (sscanf(piece.c_str(), " %d to %d %c", &from, &to, &rest) == 2) {
+                for (int n = from; n <= to; ++n)
+                    listed.insert(n);
+            } else if (sscanf(piece.c_str(), " %d %c", &from, &rest) == 1) {
+                listed.insert(from);
+            } else {
+                ADD_FAILURE() << "cannot read \"" << piece << "\" in: " << line;
+            }
+        }
+    }
+    for (int n : expected)
+        EXPECT_EQ(listed.count(n), 1u) << n << " is a picture: README.md should list it once";
+    for (int n : listed)
+        EXPECT_TRUE(expected.count(n)) << n << " is in README.md but not in manifest.txt or made.txt";
+}

@@ -115,6 +115,8 @@ bool Parse(const std::string& text, const std::string& file, std::vector<FontBlo
             cur->text = line + "\n";
             continue;
         }
+        // A name is for the code (data/DataIds.h): it does not change the font.
+        if (w[0] == "name" && w.size() == 2) continue;
         cur->text += line + "\n";
         auto colour = [&](size_t at, Colour* c) {
             return w.size() >= at + 3 && ToInt(w[at], &c->r) && ToInt(w[at + 1], &c->g) &&

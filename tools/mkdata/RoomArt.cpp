@@ -592,30 +592,30 @@ std::string IntroFrame(int f) {
 
 std::vector<Picture> WinAnimations() {
     std::vector<Picture> all;
-    all.push_back(Animation(2400000, 640, 480, 8, GoldRays));
-    all.push_back(Animation(2400001, 640, 480, 16, CoinShower));
-    all.push_back(Animation(2400002, 640, 480, 6, CoinSparkles));
-    all.push_back(Animation(2400003, 640, 480, 1, [](int) { return SpotlightFrame(); }));
-    all.push_back(Animation(2400004, 640, 480, 20, Spotlight));
-    all.push_back(Animation(2400005, 640, 480, 60, Fireworks));
-    all.push_back(Animation(2400006, 640, 480, 12, Bravo));
-    all.push_back(Animation(2400007, 640, 480, 80, LuckyStar));
-    all.push_back(Animation(2400008, 640, 480, 24, Balloons));
-    all.push_back(Animation(2400009, 640, 210, 10, Ribbon));
-    all.push_back(Animation(2400010, 352, 284, 10, Trophy));
-    all.push_back(Animation(2400011, 408, 390, 12, CoinStacks));
-    all.push_back(Animation(2400012, 310, 440, 16, SlotMachine));
-    all.push_back(Animation(2400013, 280, 360, 8, Marquee));
-    all.push_back(Animation(2400014, 640, 266, 12, ChipCascade));
-    all.push_back(Animation(2400015, 400, 274, 8, Jackpot));
-    all.push_back(Animation(2400016, 368, 168, 8, Starburst));
+    all.push_back(Animation(PIC_WIN_GOLD_RAYS, 640, 480, 8, GoldRays));
+    all.push_back(Animation(PIC_WIN_COIN_SHOWER, 640, 480, 16, CoinShower));
+    all.push_back(Animation(PIC_WIN_COIN_SPARKLES, 640, 480, 6, CoinSparkles));
+    all.push_back(Animation(PIC_WIN_SPOTLIGHT_FRAME, 640, 480, 1, [](int) { return SpotlightFrame(); }));
+    all.push_back(Animation(PIC_WIN_SPOTLIGHT, 640, 480, 20, Spotlight));
+    all.push_back(Animation(PIC_WIN_FIREWORKS, 640, 480, 60, Fireworks));
+    all.push_back(Animation(PIC_WIN_BRAVO, 640, 480, 12, Bravo));
+    all.push_back(Animation(PIC_WIN_LUCKY_STAR, 640, 480, 80, LuckyStar));
+    all.push_back(Animation(PIC_WIN_BALLOONS, 640, 480, 24, Balloons));
+    all.push_back(Animation(PIC_WIN_RIBBON, 640, 210, 10, Ribbon));
+    all.push_back(Animation(PIC_WIN_TROPHY, 352, 284, 10, Trophy));
+    all.push_back(Animation(PIC_WIN_COIN_STACKS, 408, 390, 12, CoinStacks));
+    all.push_back(Animation(PIC_WIN_SLOT_MACHINE, 310, 440, 16, SlotMachine));
+    all.push_back(Animation(PIC_WIN_MARQUEE, 280, 360, 8, Marquee));
+    all.push_back(Animation(PIC_WIN_CHIP_CASCADE, 640, 266, 12, ChipCascade));
+    all.push_back(Animation(PIC_WIN_JACKPOT, 400, 274, 8, Jackpot));
+    all.push_back(Animation(PIC_WIN_STARBURST, 368, 168, 8, Starburst));
     return all;
 }
 
 std::vector<Picture> Confetti() {
     std::vector<Picture> all;
-    for (int i = 0; i < 15; ++i) {
-        Picture p = Animation(2400017 + i, 24, 24, 7, [i](int c) { return ConfettiPiece(i, c); });
+    for (int i = 0; i < PIC_CONFETTI_COUNT; ++i) {
+        Picture p = Animation(PIC_CONFETTI + i, 24, 24, 7, [i](int c) { return ConfettiPiece(i, c); });
         // The piece's position is its centre.
         p.trim = false;
         p.originX = 12;

@@ -5,6 +5,7 @@
 // pictures of data/art/ and packs the intro's frames, soundtrack and header
 // into the movie file.
 #pragma once
+#include "data/DataIds.h"
 #include "tools/mkdata/ShellArt.h"
 
 #include <string>
@@ -22,9 +23,9 @@ constexpr int kMovieHeight = 240;
 constexpr int kMovieFramesPerSecond = 10;
 constexpr int kMovieFrames = 50;
 
-// 2400000 to 2400016: the animations and their overlays.
+// PIC_WIN_GOLD_RAYS to PIC_WIN_STARBURST: the animations and their overlays.
 std::vector<Picture> WinAnimations();
-// 2400017 to 2400031: seven cels each.
+// PIC_CONFETTI and the pieces after it: seven cels each.
 std::vector<Picture> Confetti();
 // TEX 1 of the movie file: one cel per frame.
 Picture IntroFrames();

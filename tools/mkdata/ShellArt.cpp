@@ -1,8 +1,11 @@
 #include "tools/mkdata/ShellArt.h"
 
+#include "shell/ShellPictureTables.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 namespace mkdata::shellart {
@@ -90,26 +93,26 @@ struct DeckStyle {
 
 const DeckStyle kStyles[] = {
     // Classic: white, serif indices, drawn courts.
-    {2800, "#fbf8f0", "#8f8a80", "#c8102e", "#1b1b1f", "#d4a637", "#fdf3dc", "DejaVu Serif", 15, 9, 13, false,
-     0},
+    {PIC_DECK_CLASSIC, "#fbf8f0", "#8f8a80", "#c8102e", "#1b1b1f", "#d4a637", "#fdf3dc", "DejaVu Serif", 15,
+     9, 13, false, 0},
     // Jumbo index: very large corner figures, for reading across the table.
-    {27694, "#fdfbf6", "#8a8a8a", "#d0142c", "#111111", "#d4a637", "#f1f3f6", "DejaVu Sans Condensed", 22, 12,
-     11, false, 1},
+    {PIC_DECK_JUMBO, "#fdfbf6", "#8a8a8a", "#d0142c", "#111111", "#d4a637", "#f1f3f6",
+     "DejaVu Sans Condensed", 22, 12, 11, false, 1},
     // Gold edge: ivory with a gold frame.
-    {27127, "#fbf4e4", "#a08850", "#b3122b", "#1f1a17", "#d4a637", "#fbefd6", "DejaVu Serif", 15, 9, 13, true,
-     0},
+    {PIC_DECK_GOLD_EDGE, "#fbf4e4", "#a08850", "#b3122b", "#1f1a17", "#d4a637", "#fbefd6", "DejaVu Serif", 15,
+     9, 13, true, 0},
     // Modern: crisp sans figures, letter courts.
-    {3150000, "#fbf9f4", "#9a9a9a", "#e0182d", "#16181d", "#d4a637", "#eef0f3", "DejaVu Sans", 16, 9, 13,
-     false, 1},
+    {PIC_DECK_MODERN, "#fbf9f4", "#9a9a9a", "#e0182d", "#16181d", "#d4a637", "#eef0f3", "DejaVu Sans", 16, 9,
+     13, false, 1},
     // Casino: cream, gold double frame, drawn courts.
-    {3150001, "#f8f1e0", "#9c8a62", "#b01029", "#15151a", "#d4a637", "#f3e7c9", "DejaVu Serif", 15, 9, 13,
-     true, 0},
+    {PIC_DECK_CASINO, "#f8f1e0", "#9c8a62", "#b01029", "#15151a", "#d4a637", "#f3e7c9", "DejaVu Serif", 15, 9,
+     13, true, 0},
     // Parlour: parchment, brick red and sepia.
-    {3150002, "#f6ecd4", "#8c7a58", "#a5262a", "#2a2018", "#8c6a1c", "#efe0bc", "DejaVu Serif", 15, 9, 13,
-     true, 1},
+    {PIC_DECK_PARLOUR, "#f6ecd4", "#8c7a58", "#a5262a", "#2a2018", "#8c6a1c", "#efe0bc", "DejaVu Serif", 15,
+     9, 13, true, 1},
     // Bold: big sans indices on a whole-deck picture.
-    {3150003, "#fcfaf5", "#8c8c8c", "#d3112b", "#0f1115", "#d4a637", "#ecf0f4", "DejaVu Sans Condensed", 21,
-     11, 11, false, 0},
+    {PIC_DECK_BOLD, "#fcfaf5", "#8c8c8c", "#d3112b", "#0f1115", "#d4a637", "#ecf0f4", "DejaVu Sans Condensed",
+     21, 11, 11, false, 0},
 };
 
 const DeckStyle& StyleOf(int design) {
@@ -998,141 +1001,29 @@ Picture PortraitPicture(int number, int personNumber, bool mirrored) {
     return pic;
 }
 
-// The portrait pictures: single ones, and mirrored pairs (the second the
-// first turned round).
-struct PortraitNumbers {
-    int first, last;
-};
-const int kSinglePortraits[] = {
-    // The shell's list.
-    1012000,
-    1012001,
-    1012002,
-    1012003,
-    1012004,
-    1012005,
-    1012006,
-    1012007,
-    1012008,
-    1012009,
-    1012010,
-    1012011,
-    1012012,
-    1012013,
-    1012014,
-    1012015,
-    1012016,
-    1012017,
-    1012018,
-    1012019,
-    1012020,
-    1012021,
-    1012022,
-    1012023,
-    1012024,
-    1012025,
-    1012026,
-    1012027,
-    1012028,
-    1012029,
-    1012030,
-    1012031,
-    1012032,
-    1012033,
-    1012034,
-    1012038,
-    1012043,
-    1012044,
-    1012047,
-    1012048,
-    1012049,
-    1012050,
-    1012053,
-    1012054,
-    1012055,
-    1012056,
-    1012057,
-    1012065,
-    // The product's list.
-    1012058,
-    1012061,
-    1012062,
-    1012072,
-    1012073,
-    1012074,
-    1012075,
-    1012076,
-    1012077,
-    1012078,
-    1012079,
-    1012080,
-    1012081,
-    1012082,
-    1012083,
-    1012084,
-    1012085,
-    1012086,
-    1012087,
-    1012088,
-    1012089,
-    1012090,
-    1012091,
-    1012092,
-    1012093,
-    1012094,
-    1012095,
-    1012096,
-    1012097,
-    1012098,
-    1012099,
-    1012100,
-    1012101,
-    1012102,
-    1012103,
-    1012104,
-};
-const int kMirroredPairs[] = {
-    1012039,
-    1012041,
-    1012035,
-    1012045,
-    1012051,
-    1012059,
-    // The casino's own portraits.
-    1012105,
-    1012107,
-    1012109,
-    1012112,
-    1012114,
-    1012117,
-    1012119,
-    1012121,
-    1012123,
-    1012125,
-    1012127,
-    1012129,
-    1012131,
-    1012133,
-    1012135,
-    1012137,
-    1012139,
-    1012141,
-    1012143,
-    1012145,
-    1012147,
-    1012149,
-    1012151,
+// The casino's own portraits, beyond the shell's lists: mirrored pairs (the
+// second the first turned round).
+const int kCasinoPortraitPairs[] = {
+    1012105, 1012107, 1012109, 1012112, 1012114, 1012117, 1012119, 1012121,
+    1012123, 1012125, 1012127, 1012129, 1012131, 1012133, 1012135, 1012137,
+    1012139, 1012141, 1012143, 1012145, 1012147, 1012149, 1012151,
 };
 
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
-    static const std::vector<int> designs = {2800, 27694, 27127, 3150000, 3150001, 3150002, 3150003};
+    static const std::vector<int> designs = [] {
+        std::vector<int> all;
+        for (const CardDesignRecord& d : kCardDesigns)
+            all.push_back(d.iDeck);
+        return all;
+    }();
     return designs;
 }
 
 bool IsWholeDeckDesign(int design) {
-    return design >= 3150000;
+    const CardDesignRecord* d = FindCardDesign(design);
+    return d && d->bWholeDeck;
 }
 
 std::vector<Picture> CardFaces(int design) {
@@ -1167,23 +1058,22 @@ std::vector<Picture> CardFaces(int design) {
 }
 
 std::vector<Picture> Jokers(int jokerBase) {
-    // The offsets of the two jokers by design: the suit-2 joker first.
-    struct {
-        int design, offset;
-    } const kJokerDesigns[] = {{2800, 0}, {27694, 2}, {3150003, 4}, {27127, 6}, {3150000, 8}, {3150001, 10}};
+    // Each pair in the look of the first design that has it: the diamonds' joker first.
     std::vector<Picture> out;
-    for (const auto& j : kJokerDesigns) {
-        const DeckStyle& st = StyleOf(j.design);
-        out.push_back(CardPicture(jokerBase + j.offset, JokerBody(st, true)));
-        out.push_back(CardPicture(jokerBase + j.offset + 1, JokerBody(st, false)));
+    std::set<int32_t> drawn;
+    for (const CardDesignRecord& d : kCardDesigns) {
+        if (!drawn.insert(d.iJokerPair).second) continue;
+        const DeckStyle& st = StyleOf(d.iDeck);
+        out.push_back(CardPicture(jokerBase + d.iJokerPair, JokerBody(st, true)));
+        out.push_back(CardPicture(jokerBase + d.iJokerPair + 1, JokerBody(st, false)));
     }
     return out;
 }
 
 std::vector<Picture> CardBacks() {
     std::vector<Picture> out;
-    for (int i = 0; i < 26; ++i)
-        out.push_back(OneSvgPicture(3100350 + i, "back.svg",
+    for (int i = 0; i < PIC_CARD_BACKS_COUNT; ++i)
+        out.push_back(OneSvgPicture(PIC_CARD_BACKS + i, "back.svg",
                                     SvgOpen(CELL_W, CELL_H) + BackDefs(i) +
                                         PlacedCard(BackBody(i), CARD_PAD, CARD_PAD) + "</svg>\n",
                                     true, CARD_PAD, CARD_PAD));
@@ -1192,22 +1082,28 @@ std::vector<Picture> CardBacks() {
 
 std::vector<Picture> Backgrounds() {
     std::vector<Picture> out;
-    for (int i = 0; i < 27; ++i) {
-        out.push_back(OneSvgPicture(2300000 + i, "felt.svg", FeltSvg(i), false));
-        out.push_back(OneSvgPicture(2300500 + i, "preview.svg", FeltPreviewSvg(i), false));
+    for (int i = 0; i < PIC_FELTS_COUNT; ++i) {
+        out.push_back(OneSvgPicture(PIC_FELTS + i, "felt.svg", FeltSvg(i), false));
+        out.push_back(OneSvgPicture(PIC_FELT_PREVIEWS + i, "preview.svg", FeltPreviewSvg(i), false));
     }
-    out.push_back(OneSvgPicture(2300598, "preview.svg", RandomPreviewSvg(), false));
+    out.push_back(OneSvgPicture(PIC_FELT_PREVIEW_RANDOM, "preview.svg", RandomPreviewSvg(), false));
     return out;
 }
 
 std::vector<Picture> Portraits() {
+    // The shell's and the product's lists: a record whose two pictures differ
+    // is a mirrored pair, the second the first turned round.
     std::vector<Picture> out;
-    for (int n : kSinglePortraits)
-        out.push_back(PortraitPicture(n, n, false));
-    for (int n : kMirroredPairs) {
-        out.push_back(PortraitPicture(n, n, false));
-        out.push_back(PortraitPicture(n + 1, n, true));
-    }
+    auto add = [&](const HumanPictureRecord& r) {
+        out.push_back(PortraitPicture(r.iLeft, r.iLeft, false));
+        if (r.iRight != r.iLeft) out.push_back(PortraitPicture(r.iRight, r.iLeft, true));
+    };
+    for (const HumanPictureRecord& r : kShellPictures)
+        add(r);
+    for (const HumanPictureRecord& r : kProductPictures)
+        add(r);
+    for (int n : kCasinoPortraitPairs)
+        add({n, n + 1, 0});
     return out;
 }
 
@@ -1219,7 +1115,7 @@ std::vector<Picture> AllPictures() {
     };
     for (int design : DeckDesigns())
         add(CardFaces(design));
-    add(Jokers(2860));
+    add(Jokers(PIC_JOKERS));
     add(CardBacks());
     add(Backgrounds());
     add(Portraits());

@@ -38,12 +38,13 @@ bool IsWholeDeckDesign(int design);
 const std::vector<int>& DeckDesigns();
 // The twelve jokers from the joker base, two per design.
 std::vector<Picture> Jokers(int jokerBase);
-// 3100350 to 3100375.
+// PIC_CARD_BACKS and the ones after it.
 std::vector<Picture> CardBacks();
-// 2300000 to 2300026, their previews 2300500 to 2300526 and 2300598, the
-// preview of a random felt.
+// PIC_FELTS, their previews PIC_FELT_PREVIEWS and PIC_FELT_PREVIEW_RANDOM,
+// the preview of a random felt.
 std::vector<Picture> Backgrounds();
-// The stock portraits: cel 0 the resting face, 1 to 8 idle frames, 9 the body.
+// The stock portraits of the shell's lists (shell/ShellPictureTables.h) and
+// the casino's own: cel 0 the resting face, 1 to 8 idle frames, 9 the body.
 std::vector<Picture> Portraits();
 
 // A number for an SVG attribute, at most two decimals and no trailing zeros.

@@ -56,6 +56,15 @@ bool ReadJobs(const fs::path& path, bool songs, std::vector<Job>& jobs) {
         j.file = path.string();
         j.line = n;
         j.text = line;
+        // A name is for the code (data/DataIds.h): it does not change the sound.
+        for (auto it = words.begin(); it != words.end();)
+            if (it->compare(0, 5, "name=") == 0) {
+                size_t at = j.text.find(" " + *it);
+                if (at != std::string::npos) j.text.erase(at, it->size() + 1);
+                it = words.erase(it);
+            } else {
+                ++it;
+            }
         char* end = nullptr;
         long number = strtol(words[0].c_str(), &end, 10);
         size_t first = songs ? 1 : 3;

@@ -78,7 +78,8 @@ bool ParseManifest(const std::string& text, const std::string& fileName, Manifes
     while (std::getline(in, line)) {
         ++lineNo;
         if (!Tokenise(line, &w)) return fail("a quoted word has no closing quote");
-        if (current) current->text += line + "\n";
+        // A name is for the code (data/DataIds.h): it does not change the picture.
+        if (current && !(w.size() == 2 && w[0] == "name")) current->text += line + "\n";
         if (w.empty()) continue;
         const std::string& key = w[0];
         if (!current) {
@@ -103,6 +104,9 @@ bool ParseManifest(const std::string& text, const std::string& fileName, Manifes
             if (w.size() != 1) return fail("'end' stands alone");
             if (current->loops.empty() || current->loops.back().empty()) return fail("a loop without cels");
             current = nullptr;
+        } else if (key == "name") {
+            if (w.size() != 2 || !current->name.empty()) return fail("a block has one name: name <PIC_NAME>");
+            current->name = w[1];
         } else if (key == "mode") {
             int m = 0;
             if (w.size() != 2 || !ToInt(w[1], &m) ||

@@ -24,6 +24,7 @@ struct ArtResource {
     std::string type = "TEX";
     int number = 0;
     std::string archive;
+    std::string name; // PIC_... in data/DataIds.h, or empty
     int mode = 4;
     bool trim = true;
     int scale = 1;
