@@ -1,4 +1,5 @@
 #include "shell/BlockAllocator.h"
+#include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/MessageBoxHook.h"
@@ -23,8 +24,8 @@ bool DefaultPurge() {
 void DefaultOutOfMemory() {
     // Copies: the message table's expansion buffers may be reused by the box.
     char text[512], caption[128];
-    snprintf(text, sizeof text, "%s", GetString(500206));
-    snprintf(caption, sizeof caption, "%s", GetString(500207));
+    snprintf(text, sizeof text, "%s", GetString(STR_OUT_OF_MEMORY));
+    snprintf(caption, sizeof caption, "%s", GetString(STR_OUT_OF_MEMORY_CAPTION));
     // Memory can run out before the message table is loaded.
     if (!text[0]) snprintf(text, sizeof text, "Out of memory.");
     SystemMessageBox(text, caption, ZMB_OK);

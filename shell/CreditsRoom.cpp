@@ -1,5 +1,6 @@
 #include "shell/CreditsRoom.h"
 
+#include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "shell/Shell.h"
 #include "zellib/zelEvent.h"
@@ -23,7 +24,7 @@ int32_t CreditsRoom::GetScrollX() {
 }
 
 CreditsRoom::CreditsRoom() {
-    if (g_poShell) g_poShell->SetWindowTitle(GetString(500039));
+    if (g_poShell) g_poShell->SetWindowTitle(GetString(STR_LOGIN_CREDITS));
     if (g_poProductShell) SetPicture(g_poProductShell->GetCreditsPicture());
 }
 

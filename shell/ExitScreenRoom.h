@@ -2,11 +2,12 @@
 // closing picture for the seconds the product chooses, or until a click or a
 // key, and then sets the shell's quit flag, which ends the main loop.
 #pragma once
+#include "data/DataIds.h"
 #include "shell/Room.h"
 #include "zellib/zelScript.h"
 
 // The closing picture.
-constexpr int32_t EXIT_SCREEN_PICTURE = 2500000;
+constexpr int32_t EXIT_SCREEN_PICTURE = PIC_EXIT_SCREEN;
 
 class ExitScreenRoom : public Room {
 public:

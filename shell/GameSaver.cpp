@@ -1,5 +1,6 @@
 #include "shell/GameSaver.h"
 
+#include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
 #include "shell/PlayerProfiles.h"
@@ -30,16 +31,17 @@ namespace {
 constexpr size_t kMaxSaveFileSize = 16u << 20;
 
 // Messages.
-constexpr int32_t kOverwriteQuestion = 500146, kOverwriteCaption = 500147;
-constexpr int32_t kTooManySaves = 500148, kSaveCaption = 500149;
-constexpr int32_t kEmptyName = 500150;
-constexpr int32_t kLeaveQuestion = 500151, kRestoreCaption = 500152;
-constexpr int32_t kCannotRestore = 500153, kCannotRestoreCaption = 15;
-constexpr int32_t kPlayersMissingDiscarded = 500154, kPlayersMissingCaption = 500155;
-constexpr int32_t kPlayersMissingReplaced = 500156;
-constexpr int32_t kSaveFailed = 500250;
-constexpr int32_t kBadSaveName = 500251;
-constexpr int32_t kDeleteFailed = 500252, kDeleteCaption = 9;
+constexpr int32_t kOverwriteQuestion = STR_SAVE_OVERWRITE, kOverwriteCaption = STR_SAVE_OVERWRITE_CAPTION;
+constexpr int32_t kTooManySaves = STR_SAVE_TOO_MANY, kSaveCaption = STR_SAVE_TITLE;
+constexpr int32_t kEmptyName = STR_SAVE_NAME_EMPTY;
+constexpr int32_t kLeaveQuestion = STR_RESTORE_LEAVE, kRestoreCaption = STR_RESTORE_TITLE;
+constexpr int32_t kCannotRestore = STR_RESTORE_REFUSED, kCannotRestoreCaption = STR_CAPTION_SAVED_GAMES;
+constexpr int32_t kPlayersMissingDiscarded = STR_RESTORE_DISCARDED,
+                  kPlayersMissingCaption = STR_RESTORE_MISSING_CAPTION;
+constexpr int32_t kPlayersMissingReplaced = STR_RESTORE_REPLACED;
+constexpr int32_t kSaveFailed = STR_SAVE_FAILED;
+constexpr int32_t kBadSaveName = STR_NAME_NOT_ALLOWED;
+constexpr int32_t kDeleteFailed = STR_SAVE_DELETE_FAILED, kDeleteCaption = STR_LABEL_DELETE;
 
 int Ask(int32_t text, int32_t caption, unsigned flags) {
     // The caption's lookup may reuse an expansion buffer; keep the text.

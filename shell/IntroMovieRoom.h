@@ -3,13 +3,14 @@
 // key skips it; when it ends, is skipped or cannot be played, the room moves
 // on to the shell's first room, or to the room the setting "Room" names.
 #pragma once
+#include "data/DataIds.h"
 #include "shell/Room.h"
 #include "zellib/zelScript.h"
 
 class MoviePlayer;
 
 // The room's background behind the movie.
-constexpr int32_t INTRO_MOVIE_PICTURE = 2300099;
+constexpr int32_t INTRO_MOVIE_PICTURE = PIC_INTRO_BACKGROUND;
 
 class IntroMovieRoom : public Room {
 public:

@@ -1,5 +1,6 @@
 #include "shell/LoginDialog.h"
 
+#include "data/DataIds.h"
 #include "shell/Character.h"
 #include "shell/LoginPictureScroll.h"
 #include "shell/MessageTable.h"
@@ -31,9 +32,10 @@ bool g_bShowProductPortraits = false;
 
 namespace {
 
-constexpr int32_t kBackground = 3200215;
-constexpr int32_t kOkPicture = 3200229, kButtonPicture = 3200222, kWidePicture = 3200223;
-constexpr int32_t kSmallPicture = 3200239, kRadioPicture = 3200202, kCardPicture = 1089;
+constexpr int32_t kBackground = PIC_DIALOG_LOGIN;
+constexpr int32_t kOkPicture = PIC_BUTTON_OK, kButtonPicture = PIC_BUTTON, kWidePicture = PIC_BUTTON_WIDE;
+constexpr int32_t kSmallPicture = PIC_BUTTON_SMALL, kRadioPicture = PIC_RADIO_BUTTON,
+                  kCardPicture = PIC_CASINO_CARD;
 constexpr int32_t kWidth = 520, kHeight = 424;
 constexpr uint8_t kEtch[3] = {120, 124, 161};
 
@@ -106,16 +108,16 @@ void LoginHelpGroupBox::HandleEvent(zelEvent* event) {
     int32_t help = 0;
     auto on = [&](zelFeature* f) { return f && f->IsVisible() && f->OnMe(event); };
     if (on(dialog->FindButton(LOGIN_OK))) {
-        help = 500129;
+        help = STR_LOGIN_HELP_OK;
     } else if (zelButton* cancel = dialog->FindButton(LOGIN_CANCEL); on(cancel)) {
-        help = dialog->ShowsAllProfiles() ? 500130 : 500131;
+        help = dialog->ShowsAllProfiles() ? STR_LOGIN_HELP_QUIT : STR_LOGIN_HELP_CANCEL;
     } else {
         for (int32_t id = LOGIN_NEW_PLAYER; id <= LOGIN_HELP && !help; ++id)
-            if (on(dialog->FindButton(id))) help = 500132 + (id - LOGIN_NEW_PLAYER);
-        if (!help && on(dialog->FindView(0))) help = 500137;
-        if (!help && on(dialog->FindRadioButton(LOGIN_PORTRAITS, 0))) help = 500138;
-        if (!help && on(dialog->FindRadioButton(LOGIN_FACES, 0))) help = 500139;
-        if (!help && dialog->GetList() && on(dialog->GetList()->GetBackground())) help = 500140;
+            if (on(dialog->FindButton(id))) help = STR_LOGIN_HELP_NEW + (id - LOGIN_NEW_PLAYER);
+        if (!help && on(dialog->FindView(0))) help = STR_LOGIN_HELP_PICTURE;
+        if (!help && on(dialog->FindRadioButton(LOGIN_PORTRAITS, 0))) help = STR_LOGIN_HELP_PORTRAITS;
+        if (!help && on(dialog->FindRadioButton(LOGIN_FACES, 0))) help = STR_LOGIN_HELP_FACES;
+        if (!help && dialog->GetList() && on(dialog->GetList()->GetBackground())) help = STR_LOGIN_HELP_LIST;
     }
     if (help)
         SetHelpText(GetString(help));
@@ -168,51 +170,59 @@ int LoginDialog::GetNumProfiles() {
 void LoginDialog::Build() {
     Shell* shell = TheShell();
     auto text = [](int32_t n) { return GetString(n); };
-    int32_t title = m_bLogInAsMain && !m_bShowAllProfiles ? 500117 : 500116;
-    AddText(nullptr, 0, text(title), 73, 505, 25, 5, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
-    AddText(nullptr, 1, text(500118), 72, 200, 20, 21, 43, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddText(nullptr, LOGIN_TEXT_SELECTED_NAME, "", 31, 153, 17, 313, 46, 5, JUSTIFY_CENTER | JUSTIFY_MIDDLE,
-            -1);
+    int32_t title = m_bLogInAsMain && !m_bShowAllProfiles ? STR_LOGIN_TITLE_CHANGE : STR_LOGIN_TITLE;
+    AddText(nullptr, 0, text(title), FONT_DIALOG_TITLE, 505, 25, 5, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddText(nullptr, 1, text(STR_LOGIN_LIST_CAPTION), FONT_BUTTON, 200, 20, 21, 43, 1,
+            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, LOGIN_TEXT_SELECTED_NAME, "", FONT_BODY, 153, 17, 313, 46, 5,
+            JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
 
-    AddButton(nullptr, LOGIN_OK, kOkPicture, 334, 392, 1, text(5), 72, 75, 74, -1, 13);
-    AddButton(nullptr, LOGIN_CANCEL, kButtonPicture, 424, 392, 1, text(6), 72, 75, 74, -1, 27);
+    AddButton(nullptr, LOGIN_OK, kOkPicture, 334, 392, 1, text(STR_LABEL_OK), FONT_BUTTON,
+              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
+    AddButton(nullptr, LOGIN_CANCEL, kButtonPicture, 424, 392, 1, text(STR_LABEL_CANCEL), FONT_BUTTON,
+              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 27);
     zelButton* add =
-        AddButton(nullptr, LOGIN_NEW_PLAYER, kButtonPicture, 44, 196, 1, text(8), 72, 75, 74, -1, 0);
+        AddButton(nullptr, LOGIN_NEW_PLAYER, kButtonPicture, 44, 196, 1, text(STR_LABEL_NEW_PLAYER),
+                  FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 0);
     zelButton* remove =
-        AddButton(nullptr, LOGIN_DELETE_PLAYER, kButtonPicture, 134, 196, 1, text(9), 72, 75, 74, -1, 0);
+        AddButton(nullptr, LOGIN_DELETE_PLAYER, kButtonPicture, 134, 196, 1, text(STR_LABEL_DELETE),
+                  FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 0);
     if (shell && shell->LocksPlayerProfiles()) {
         add->Disable();
         remove->Disable();
     }
-    AddButton(nullptr, LOGIN_FACE_MAKER, kWidePicture, 323, 245, 1, text(500101), 72, 75, 74, -1, 0);
+    AddButton(nullptr, LOGIN_FACE_MAKER, kWidePicture, 323, 245, 1, text(STR_LOGIN_FACE_MAKER), FONT_BUTTON,
+              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 0);
     zelButton* credits =
-        AddButton(nullptr, LOGIN_CREDITS, kButtonPicture, 10, 392, 1, text(500039), 72, 75, 74, -1, 0);
-    zelButton* help =
-        AddButton(nullptr, LOGIN_HELP, kButtonPicture, 110, 392, 1, text(10), 72, 75, 74, -1, 0);
+        AddButton(nullptr, LOGIN_CREDITS, kButtonPicture, 10, 392, 1, text(STR_LOGIN_CREDITS), FONT_BUTTON,
+                  FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 0);
+    zelButton* help = AddButton(nullptr, LOGIN_HELP, kButtonPicture, 110, 392, 1, text(STR_LABEL_HELP),
+                                FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 0);
     if (shell && shell->UsesMainScreen()) {
         credits->Hide();
         help->Hide();
     }
     if (shell && shell->IsSpecialDebugModeOn())
-        AddButton(nullptr, LOGIN_SYNC_VIEWER, kSmallPicture, 10, 5, 1, "Sync Viewer", 72, 75, 74, -1, 0);
-    AddRadioButton(nullptr, nullptr, LOGIN_PORTRAITS, 0, kRadioPicture, 345, 188, 1, text(500102), 31, 69, 66,
-                   -1, 20, 0);
-    AddRadioButton(nullptr, nullptr, LOGIN_FACES, 0, kRadioPicture, 345, 213, 1, text(500103), 31, 69, 66, -1,
-                   20, 0);
+        AddButton(nullptr, LOGIN_SYNC_VIEWER, kSmallPicture, 10, 5, 1, "Sync Viewer", FONT_BUTTON,
+                  FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 0);
+    AddRadioButton(nullptr, nullptr, LOGIN_PORTRAITS, 0, kRadioPicture, 345, 188, 1,
+                   text(STR_LOGIN_PORTRAITS), FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
+    AddRadioButton(nullptr, nullptr, LOGIN_FACES, 0, kRadioPicture, 345, 213, 1, text(STR_LOGIN_FACES),
+                   FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
 
     AddListBox(new LoginListBox, 0,
-               {.oScroll = {.iBackground = 3200216,
+               {.oScroll = {.iBackground = PIC_LIST_SHORT,
                             .iX = 15,
                             .iY = 41,
                             .iPriority = 1,
                             .iOrientation = 0,
-                            .iForwardArrow = 3200204,
+                            .iForwardArrow = PIC_SCROLL_DOWN,
                             .iForwardX = 211,
                             .iForwardY = 108,
-                            .iBackArrow = 3200203,
+                            .iBackArrow = PIC_SCROLL_UP,
                             .iBackX = 211,
                             .iBackY = 22,
-                            .iThumb = 3200207,
+                            .iThumb = PIC_SCROLL_THUMB_VERTICAL,
                             .iThumbCross = 210,
                             .iTrackStart = 38,
                             .iTrackEnd = 88,
@@ -228,12 +238,12 @@ void LoginDialog::Build() {
                 .iNormalFont = 31,
                 .iSelectedFont = 69,
                 .iDisabledFont = 66,
-                .iIconView = 3200217});
+                .iIconView = PIC_LIST_HIGHLIGHT});
 
     m_poHelpBox = new LoginHelpGroupBox;
     m_poHelpBox->SetPlane(this);
-    m_poHelpBox->Setup(280, 284, 1, 223, 83, kEtch[0], kEtch[1], kEtch[2], 255, 255, 255, text(10), 72, 5, 10,
-                       215, 71, 35, true, -1);
+    m_poHelpBox->Setup(280, 284, 1, 223, 83, kEtch[0], kEtch[1], kEtch[2], 255, 255, 255,
+                       text(STR_LABEL_HELP), FONT_BUTTON, 5, 10, 215, 71, 35, true, -1);
     m_poHelpBox->Show();
 
     EtchedLine(this, 1, 342, 259, 35);
@@ -244,7 +254,7 @@ void LoginDialog::Build() {
 
 void LoginDialog::InitControls() {
     if (m_bShowAllProfiles)
-        if (zelButton* cancel = FindButton(LOGIN_CANCEL)) cancel->SetText(GetString(14));
+        if (zelButton* cancel = FindButton(LOGIN_CANCEL)) cancel->SetText(GetString(STR_LABEL_QUIT));
     if (zelButton* ok = FindButton(LOGIN_OK)) ok->SetHotkey(13);
     if (zelButton* cancel = FindButton(LOGIN_CANCEL)) cancel->SetHotkey(27);
     FillProfileList();
@@ -304,10 +314,12 @@ void LoginDialog::UpdateProfileInfo() {
     if (!m_poCardView)
         m_poCardView = AddView(nullptr, LOGIN_CARD_VIEW, kCardPicture, 30, 218, 1, 0, 255, false);
     if (!FindText(LOGIN_TEXT_BANKROLL)) {
-        AddText(nullptr, LOGIN_TEXT_BANKROLL, "", 31, 240, 20, 10, 238, 1, JUSTIFY_CENTER | JUSTIFY_MIDDLE,
-                -1);
-        AddText(nullptr, LOGIN_TEXT_CARD_NUMBER, "", 40, 200, 15, 53, 310, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-        AddText(nullptr, LOGIN_TEXT_CARD_NAME, "", 40, 110, 15, 53, 333, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+        AddText(nullptr, LOGIN_TEXT_BANKROLL, "", FONT_BODY, 240, 20, 10, 238, 1,
+                JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
+        AddText(nullptr, LOGIN_TEXT_CARD_NUMBER, "", FONT_CARD_NUMBER, 200, 15, 53, 310, 2,
+                JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+        AddText(nullptr, LOGIN_TEXT_CARD_NAME, "", FONT_CARD_NUMBER, 110, 15, 53, 333, 3,
+                JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     }
     LoginListBoxItem* item = GetSelectedItem();
     if (!shell || !item || GetNumProfiles() == 0) {
@@ -321,7 +333,8 @@ void LoginDialog::UpdateProfileInfo() {
     LoginCard card;
     bool known = probe->LoadProfile(item->szProfileFile) && CardReader() && CardReader()(probe.get(), &card);
     m_poCardView->SetCel(known ? card.iLevel : 0);
-    std::string bankroll = known ? std::string(GetString(500128)) + card.sBankroll : std::string();
+    std::string bankroll =
+        known ? std::string(GetString(STR_LOGIN_BANKROLL)) + card.sBankroll : std::string();
     SetText(LOGIN_TEXT_BANKROLL, bankroll.c_str());
     SetText(LOGIN_TEXT_CARD_NUMBER, known ? card.sNumber.c_str() : "");
     SetText(LOGIN_TEXT_CARD_NAME, probe->GetName());
@@ -335,7 +348,7 @@ void LoginDialog::Show() {
     if (noFaces && group && group->GetSelectedId() == LOGIN_FACES) group->SelectId(LOGIN_PORTRAITS);
     if (GetNumProfiles() == 0) {
         if (IsAnyTournamentMode()) {
-            Say(500121, 500122);
+            Say(STR_NO_PLAYER_TOURNAMENT, STR_NO_PLAYER_TOURN_CAPTION);
             OnCancel();
         } else {
             OpenNewPlayerDialog();
@@ -421,7 +434,7 @@ void LoginDialog::TakePictureChoice(Player* player, const LoginListBoxItem* item
 bool LoginDialog::SaveProfileOrSay(Player* player) {
     if (!player || player->SaveProfile()) return true;
     DebugPrintf("The profile %s of %s could not be written\r\n", player->GetProfileFile(), player->GetName());
-    Say(500253, 500254, ZMB_OK | ZMB_ICONWARNING);
+    Say(STR_PROFILE_NOT_SAVED, STR_PROFILE_NOT_SAVED_CAP, ZMB_OK | ZMB_ICONWARNING);
     return false;
 }
 
@@ -490,7 +503,7 @@ void LoginDialog::LogInProfile(const char* profileFile) {
 
 void LoginDialog::OpenNewPlayerDialog() {
     if (AreAllProfilesUsed()) {
-        Say(500119, 500120);
+        Say(STR_ALL_PROFILES_USED, STR_ALL_PROFILES_CAPTION);
         return;
     }
     if (!m_poNewPlayerDialog) {
@@ -527,15 +540,15 @@ bool LoginDialog::IsNameTaken(const char* name) {
 bool LoginDialog::CreateNewPlayer() {
     const char* name = m_poNewPlayerDialog ? m_poNewPlayerDialog->GetName() : "";
     if (IsNameTaken(name)) {
-        Say(500123, 500124);
+        Say(STR_NAME_TAKEN, STR_NAME_TAKEN_CAPTION);
         return false;
     }
     if (!*name) {
-        Say(500125, 500126);
+        Say(STR_NAME_EMPTY, STR_NAME_EMPTY_CAPTION);
         return false;
     }
     if (!IsTypedNameAllowed(name, PLAYER_NAME_MAX)) {
-        Say(500251, 500126);
+        Say(STR_NAME_NOT_ALLOWED, STR_NAME_EMPTY_CAPTION);
         return false;
     }
     return CreateNewProfile();
@@ -551,7 +564,7 @@ bool LoginDialog::CreateNewProfile() {
     m_poNewPlayer->SetProfileFile(m_szNewProfileFile);
     if (m_szNewProfileFile[0] && m_poNewPlayer->SaveProfile()) return true;
     // Nothing was written; the dialog stays open with the name as typed.
-    Say(500253, 500254, ZMB_OK | ZMB_ICONWARNING);
+    Say(STR_PROFILE_NOT_SAVED, STR_PROFILE_NOT_SAVED_CAP, ZMB_OK | ZMB_ICONWARNING);
     delete m_poNewPlayer;
     m_poNewPlayer = nullptr;
     return false;
@@ -593,8 +606,9 @@ void LoginDialog::DeleteNewPlayer() {
 void LoginDialog::OnDeletePlayer() {
     LoginListBoxItem* item = GetSelectedItem();
     if (!item) return;
-    std::string question = GetString(500127);
-    if (ShowMessage(question.c_str(), GetString(9), ZMB_YESNO | ZMB_ICONQUESTION) != ZID_YES) return;
+    std::string question = GetString(STR_DELETE_PLAYER_QUESTION);
+    if (ShowMessage(question.c_str(), GetString(STR_LABEL_DELETE), ZMB_YESNO | ZMB_ICONQUESTION) != ZID_YES)
+        return;
     std::string name = item->GetText();
     DeleteProfile(name.c_str());
     LoginListBox* list = GetList();
@@ -647,18 +661,18 @@ void LoginDialog::SetPictureMode(int kind, int portraitIndex, const char* faceNa
     if (!m_poPictureScroll) {
         m_poPictureScroll = new LoginPictureScroll(this);
         AddScrollBox(m_poPictureScroll, 0,
-                     {.iBackground = 3200218,
+                     {.iBackground = PIC_PICTURE_CHOOSER,
                       .iX = 311,
                       .iY = 41,
                       .iPriority = 1,
                       .iOrientation = 1,
-                      .iForwardArrow = 3200206,
+                      .iForwardArrow = PIC_SCROLL_RIGHT,
                       .iForwardX = 138,
                       .iForwardY = 113,
-                      .iBackArrow = 3200205,
+                      .iBackArrow = PIC_SCROLL_LEFT,
                       .iBackX = 4,
                       .iBackY = 113,
-                      .iThumb = 3200208,
+                      .iThumb = PIC_SCROLL_THUMB_HORIZONTAL,
                       .iThumbCross = 112,
                       .iTrackStart = 18,
                       .iTrackEnd = 118,

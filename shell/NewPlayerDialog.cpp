@@ -1,5 +1,6 @@
 #include "shell/NewPlayerDialog.h"
 
+#include "data/DataIds.h"
 #include "shell/LoginDialog.h"
 #include "shell/LoginPictureScroll.h"
 #include "shell/MessageTable.h"
@@ -14,7 +15,7 @@
 #include <cstring>
 
 namespace {
-constexpr int32_t kBackground = 3200243;
+constexpr int32_t kBackground = PIC_DIALOG_SMALL;
 constexpr int32_t kWidth = 256, kHeight = 166;
 } // namespace
 
@@ -30,13 +31,16 @@ NewPlayerDialog::~NewPlayerDialog() {
 
 void NewPlayerDialog::Build() {
     LoginDialog* login = g_poLoginDialog;
-    AddText(nullptr, -1, GetString(500141), 73, 244, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
-    AddButton(new NewPlayerButton, 0, 3200229, 43, 131, 1, GetString(5), 72, 75, 74, -1, 13);
+    AddText(nullptr, -1, GetString(STR_NEW_PLAYER_TITLE), FONT_DIALOG_TITLE, 244, 25, 3, 3, 1,
+            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddButton(new NewPlayerButton, 0, PIC_BUTTON_OK, 43, 131, 1, GetString(STR_LABEL_OK), FONT_BUTTON,
+              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
     bool quitInstead = login && login->ShowsAllProfiles() && login->GetNumProfiles() == 0;
-    AddButton(new NewPlayerButton, 1, 3200222, 133, 131, 1, GetString(quitInstead ? 14 : 6), 72, 75, 74, -1,
-              27);
+    AddButton(new NewPlayerButton, 1, PIC_BUTTON, 133, 131, 1,
+              GetString(quitInstead ? STR_LABEL_QUIT : STR_LABEL_CANCEL), FONT_BUTTON, FONT_BUTTON_PRESSED,
+              FONT_BUTTON_DISABLED, -1, 27);
     AddEditBox(nullptr, 0,
-               {.iView = 3200227,
+               {.iView = PIC_EDIT_NAME,
                 .iX = 21,
                 .iY = 46,
                 .pszText = "",
@@ -48,7 +52,8 @@ void NewPlayerDialog::Build() {
                 .iPriority = 1,
                 .iMaxLength = PLAYER_NAME_MAX,
                 .uJustification = JUSTIFY_LEFT | JUSTIFY_TOP});
-    AddText(nullptr, 0, GetString(500142), 72, 116, 20, 28, 48, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, 0, GetString(STR_NEW_PLAYER_NAME), FONT_BUTTON, 116, 20, 28, 48, 2,
+            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     AddRect(nullptr, -1, 252, 1, 2, 124, 1, 120, 124, 161, 0, 0, 0);
     AddRect(nullptr, -1, 252, 1, 3, 125, 1, 255, 255, 255, 0, 0, 0);
 }

@@ -1,5 +1,6 @@
 #include "shell/Room.h"
 
+#include "data/DataIds.h"
 #include "shell/AboutDialog.h"
 #include "shell/Character.h"
 #include "shell/LoginDialog.h"
@@ -178,7 +179,8 @@ void Room::RemoveSeatPlayer() {
     Shell* shell = TheShell();
     Player* player = m_poPendingSeatPlayer;
     if (!player || !shell) return;
-    if (AskBeforeSeatChange() && ShowMessage(GetString(500144), GetString(12), ZMB_YESNO) == ZID_NO) {
+    if (AskBeforeSeatChange() && ShowMessage(GetString(STR_REMOVE_PLAYER_QUESTION),
+                                             GetString(STR_REMOVE_PLAYER_CAPTION), ZMB_YESNO) == ZID_NO) {
         m_poPendingSeatPlayer = nullptr;
         return;
     }
@@ -224,7 +226,7 @@ void Room::ChangeSeatCharacter(int character) {
         char name[64] = {};
         shell->CopyCharacterName(character, name, int(sizeof name));
         char text[512];
-        FormatMessageText(text, GetString(500145), {name});
+        FormatMessageText(text, GetString(STR_CHARACTER_SEATED), {name});
         ShowMessage(text, nullptr, ZMB_OK);
         return;
     }
@@ -268,8 +270,8 @@ bool Room::ConfirmLeave() {
     char game[256] = {};
     if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), game, int(sizeof game));
     char text[512];
-    FormatMessageText(text, GetString(500041), {game});
-    return ShowMessage(text, GetString(500042), ZMB_YESNO) == ZID_YES;
+    FormatMessageText(text, GetString(STR_LEAVE_TABLE_QUESTION), {game});
+    return ShowMessage(text, GetString(STR_LEAVE_TABLE_CAPTION), ZMB_YESNO) == ZID_YES;
 }
 
 // ---- dialogs
@@ -382,7 +384,7 @@ void Room::OpenFaceMaker(bool flag) {
         delete resources;
         const char* title = TheShell() ? TheShell()->GetProductTitle() : "";
         char text[512];
-        FormatMessageText(text, GetString(500104), {title ? title : ""});
+        FormatMessageText(text, GetString(STR_NO_FACE_MAKER), {title ? title : ""});
         ShowMessage(text, title, ZMB_OK);
         return;
     }
@@ -466,7 +468,7 @@ void Room::CloseCardsDialog() {
 
 int32_t Room::GetPlaquePicture(bool) {
     Shell* shell = TheShell();
-    return shell && shell->GetCurrentRoomNum() == ROOM_SYNC_VIEWER ? 3200222 : 0;
+    return shell && shell->GetCurrentRoomNum() == ROOM_SYNC_VIEWER ? PIC_BUTTON : 0;
 }
 
 void Room::PlacePlaque(Plaque* plaque, Character* character) {

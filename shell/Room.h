@@ -43,6 +43,18 @@ extern CardsDialog* g_poCardsDialog;
 // Opened by the settings dialog; the face maker refreshes it.
 extern HumanSettingsDialog* g_poHumanSettingsDialog;
 
+// The menus of the shell's menu bar: in a room without a game, and at a table.
+enum : int32_t {
+    MENU_FILE = 100000,
+    MENU_TABLE_FILE = 100001,
+    MENU_CASINO = 100011,
+    MENU_TABLE_CASINO = 100012,
+    MENU_OPTIONS = 100016,
+    MENU_TABLE_OPTIONS = 100017,
+    MENU_TABLE_HELP = 100036,
+    MENU_HELP = 100037,
+};
+
 // Seat menus that pop up over a computer character.
 enum : int32_t {
     MENU_SEAT_ALL = 5000,            // remove, another human, characters
@@ -62,6 +74,7 @@ enum : int32_t {
     CMD_SAVE = 100006,
     CMD_RESTORE = 100007,
     CMD_PAUSE = 100008,
+    CMD_PRINT = 100009,
     CMD_SYNC_VIEWER = 100010,
     CMD_WEB_LINK = 100013,
     CMD_FACE_MAKER = 100014,
@@ -73,6 +86,16 @@ enum : int32_t {
     CMD_WINDOWED = 100022,
     CMD_BACKGROUNDS = 100023,
     CMD_CARDS = 100024,
+    CMD_SOUND_EFFECTS = 100025,
+    CMD_MUSIC = 100026,
+    CMD_SPEECH = 100027,
+    CMD_ANIMATIONS = 100028,
+    CMD_TALK_LEVEL = 100029,
+    CMD_GAME_SPEED = 100030,
+    CMD_HINTS = 100031,
+    CMD_SHOW_HINTS = 100032,
+    CMD_TUTORIAL = 100033,
+    CMD_SHOW_TIPS = 100034,
     CMD_HELP = 100035,
     CMD_GAME_HELP = 100038,
     CMD_GETTING_STARTED = 100039,
@@ -84,6 +107,16 @@ enum : int32_t {
     CMD_ANOTHER_HUMAN = 100045,
     CMD_FIRST_CHARACTER = 100046,
     CMD_LAST_CHARACTER = 100070,
+    // Items the tournament games may list.
+    CMD_ENTER_TOURNAMENT = 100071,
+    CMD_RULES = 100072,
+    CMD_LEAVE_TOURNAMENT = 100073,
+    CMD_ODDS = 100074,
+    CMD_PAYOUTS = 100075,
+    CMD_STANDINGS = 100076,
+    CMD_HISTORY = 100077,
+    CMD_HALL_OF_FAME = 100078,
+    CMD_TOURNAMENT_RULES = 100079,
     // Alt+Enter from the window.
     CMD_TOGGLE_FULL_SCREEN = -100,
 };

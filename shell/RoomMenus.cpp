@@ -1,5 +1,6 @@
 // The shell's menu bar, menus and menu commands of every room. The registered
 // games are asked first for menus, items and commands.
+#include "data/DataIds.h"
 #include "shell/Input.h"
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
@@ -29,98 +30,99 @@ struct ShellMenuRecord {
 };
 
 const ShellMenuRecord kShellMenus[] = {
-    {100000, {100005, 100004, SEP, 100002, -1}},
-    {100001, {100008, 100006, 100007, SEP, 100004, SEP, 100002, -1}},
-    {100011, {100013, SEP, 100014, SEP, -1}},
-    {100012, {100015, SEP, 100013, SEP, -1}},
-    {100016, {100018, SEP, 100021, -1}},
-    {100017, {100018, SEP, 100021, SEP, 100019, 100020, -1}},
-    {100037, {100035, 100040, SEP, 100041, 100042, -1}},
-    {100036, {100039, SEP, 100038, 100035, -1}},
+    {MENU_FILE, {CMD_CHANGE_PLAYER, CMD_STATISTICS, SEP, CMD_QUIT, -1}},
+    {MENU_TABLE_FILE, {CMD_PAUSE, CMD_SAVE, CMD_RESTORE, SEP, CMD_STATISTICS, SEP, CMD_QUIT, -1}},
+    {MENU_CASINO, {CMD_WEB_LINK, SEP, CMD_FACE_MAKER, SEP, -1}},
+    {MENU_TABLE_CASINO, {CMD_LEAVE_TABLE, SEP, CMD_WEB_LINK, SEP, -1}},
+    {MENU_OPTIONS, {CMD_ENVIRONMENT, SEP, CMD_FULL_SCREEN, -1}},
+    {MENU_TABLE_OPTIONS,
+     {CMD_ENVIRONMENT, SEP, CMD_FULL_SCREEN, SEP, CMD_SETTINGS_PLAYERS, CMD_SETTINGS_GAME, -1}},
+    {MENU_HELP, {CMD_HELP, CMD_SETUP_WIZARD, SEP, CMD_CREDITS, CMD_ABOUT, -1}},
+    {MENU_TABLE_HELP, {CMD_GETTING_STARTED, SEP, CMD_GAME_HELP, CMD_HELP, -1}},
     {MENU_TOURNAMENTS, {-1}},
-    {MENU_SEAT_ALL, {100044, SEP, 100045, SEP, -1}},
-    {MENU_SEAT_REMOVE_OR_SWAP, {100044, SEP, -1}},
-    {MENU_SEAT_REMOVE_OR_HUMAN, {100044, SEP, 100045, -1}},
-    {MENU_SEAT_HUMAN_OR_SWAP, {100045, SEP, -1}},
-    {MENU_SEAT_HUMAN, {100045, -1}},
+    {MENU_SEAT_ALL, {CMD_REMOVE_PLAYER, SEP, CMD_ANOTHER_HUMAN, SEP, -1}},
+    {MENU_SEAT_REMOVE_OR_SWAP, {CMD_REMOVE_PLAYER, SEP, -1}},
+    {MENU_SEAT_REMOVE_OR_HUMAN, {CMD_REMOVE_PLAYER, SEP, CMD_ANOTHER_HUMAN, -1}},
+    {MENU_SEAT_HUMAN_OR_SWAP, {CMD_ANOTHER_HUMAN, SEP, -1}},
+    {MENU_SEAT_HUMAN, {CMD_ANOTHER_HUMAN, -1}},
     {MENU_SEAT_SWAP, {-1}},
     {-1, {-1}},
 };
 
 const MenuItemDefinition kShellMenuItems[] = {
     {SEP, 0, -1, 0},
-    {100002, 600002, -1, 0},
-    {100005, 600004, -1, 0},
-    {100004, 600005, -1, 0},
-    {100008, 600006, -1, 0},
-    {100006, 600007, -1, 0},
-    {100007, 600008, -1, 0},
-    {100009, 600009, -1, 0},
-    {100010, 600010, -1, 0},
-    {100013, 600012, -1, 0},
-    {100015, 600014, -1, 0},
-    {100014, 600015, -1, 0},
-    {100018, 600023, -1, 0},
-    {100021, 600024, -1, 1},
-    {100022, 600025, -1, 1},
-    {100019, 600029, -1, 0},
-    {100020, 600030, -1, 0},
-    {100023, 600027, -1, 0},
-    {100024, 600028, -1, 0},
-    {100025, 600034, -1, 0},
-    {100026, 600035, -1, 0},
-    {100027, 600036, -1, 0},
-    {100028, 600037, -1, 0},
-    {100029, 600038, -1, 0},
-    {100030, 600039, -1, 0},
-    {100031, 600040, -1, 0},
-    {100032, 111, -1, 0},
-    {100033, 600041, -1, 0},
-    {100034, 113, -1, 0},
-    {100038, 600022, -1, 0},
-    {100035, 600016, -1, 0},
-    {100039, 600017, -1, 0},
-    {100040, 600018, -1, 0},
-    {100042, 600019, -1, 0},
-    {100041, 600020, -1, 0},
-    {100043, 600021, -1, 0},
-    {100071, 600052, -1, 0},
-    {100072, 600046, -1, 0},
-    {100073, 600053, -1, 0},
-    {100074, 600047, -1, 0},
-    {100075, 600048, -1, 0},
-    {100076, 600045, -1, 0},
-    {100077, 600049, -1, 0},
-    {100078, 600050, -1, 0},
-    {100079, 600051, -1, 0},
-    {100044, 500178, -1, 0},
-    {100045, 600001, -1, 0},
-    // The computer characters: character i has the item 100046 + i.
-    {100046, 2200022, -1, 0},
-    {100047, 2200025, -1, 0},
-    {100052, 2200013, -1, 0},
-    {100048, 2200028, -1, 0},
-    {100049, 2200004, -1, 0},
-    {100050, 2200031, -1, 0},
-    {100051, 2200034, -1, 0},
-    {100053, 2200037, -1, 0},
-    {100058, 2200016, -1, 0},
-    {100054, 2200040, -1, 0},
-    {100055, 2200007, -1, 0},
-    {100056, 2200019, -1, 0},
-    {100057, 2200010, -1, 0},
-    {100059, 2200043, -1, 0},
-    {100060, 2200046, -1, 0},
-    {100061, 2200048, -1, 0},
-    {100062, 2200051, -1, 0},
-    {100063, 2200054, -1, 0},
-    {100064, 2200056, -1, 0},
-    {100065, 2200059, -1, 0},
-    {100066, 2200062, -1, 0},
-    {100067, 2200001, -1, 0},
-    {100068, 2200002, -1, 0},
-    {100069, 2200003, -1, 0},
-    {100070, 2200065, -1, 0},
+    {CMD_QUIT, STR_MENU_QUIT, -1, 0},
+    {CMD_CHANGE_PLAYER, STR_MENU_CHANGE_PLAYER, -1, 0},
+    {CMD_STATISTICS, STR_MENU_STATISTICS, -1, 0},
+    {CMD_PAUSE, STR_MENU_PAUSE, -1, 0},
+    {CMD_SAVE, STR_MENU_SAVE, -1, 0},
+    {CMD_RESTORE, STR_MENU_RESTORE, -1, 0},
+    {CMD_PRINT, STR_MENU_PRINT, -1, 0},
+    {CMD_SYNC_VIEWER, STR_MENU_SYNC_VIEWER, -1, 0},
+    {CMD_WEB_LINK, STR_MENU_PLAY_ONLINE, -1, 0},
+    {CMD_LEAVE_TABLE, STR_MENU_LEAVE_TABLE, -1, 0},
+    {CMD_FACE_MAKER, STR_MENU_FACE_MAKER, -1, 0},
+    {CMD_ENVIRONMENT, STR_MENU_ENVIRONMENT, -1, 0},
+    {CMD_FULL_SCREEN, STR_MENU_FULL_SCREEN, -1, 1},
+    {CMD_WINDOWED, STR_MENU_WINDOW, -1, 1},
+    {CMD_SETTINGS_PLAYERS, STR_MENU_PLAYERS, -1, 0},
+    {CMD_SETTINGS_GAME, STR_MENU_GAME_SETTINGS, -1, 0},
+    {CMD_BACKGROUNDS, STR_MENU_BACKGROUNDS, -1, 0},
+    {CMD_CARDS, STR_MENU_CARDS, -1, 0},
+    {CMD_SOUND_EFFECTS, STR_MENU_SOUND_EFFECTS, -1, 0},
+    {CMD_MUSIC, STR_MENU_MUSIC, -1, 0},
+    {CMD_SPEECH, STR_MENU_SPEECH, -1, 0},
+    {CMD_ANIMATIONS, STR_MENU_ANIMATIONS, -1, 0},
+    {CMD_TALK_LEVEL, STR_MENU_TALK_LEVEL, -1, 0},
+    {CMD_GAME_SPEED, STR_MENU_GAME_SPEED, -1, 0},
+    {CMD_HINTS, STR_MENU_HINTS, -1, 0},
+    {CMD_SHOW_HINTS, STR_MENU_SHOW_HINTS, -1, 0},
+    {CMD_TUTORIAL, STR_MENU_TUTORIAL, -1, 0},
+    {CMD_SHOW_TIPS, STR_MENU_SHOW_TIPS, -1, 0},
+    {CMD_GAME_HELP, STR_MENU_HOW_TO_PLAY, -1, 0},
+    {CMD_HELP, STR_MENU_HELP_TOPICS, -1, 0},
+    {CMD_GETTING_STARTED, STR_MENU_GETTING_STARTED, -1, 0},
+    {CMD_SETUP_WIZARD, STR_MENU_SETUP_WIZARD, -1, 0},
+    {CMD_ABOUT, STR_MENU_ABOUT, -1, 0},
+    {CMD_CREDITS, STR_MENU_CREDITS, -1, 0},
+    {CMD_PRODUCT_LINK, STR_MENU_ON_THE_WEB, -1, 0},
+    {CMD_ENTER_TOURNAMENT, STR_MENU_ENTER_TOURNAMENT, -1, 0},
+    {CMD_RULES, STR_MENU_RULES, -1, 0},
+    {CMD_LEAVE_TOURNAMENT, STR_MENU_LEAVE_TOURNAMENT, -1, 0},
+    {CMD_ODDS, STR_MENU_ODDS, -1, 0},
+    {CMD_PAYOUTS, STR_MENU_PAYOUTS, -1, 0},
+    {CMD_STANDINGS, STR_MENU_STANDINGS, -1, 0},
+    {CMD_HISTORY, STR_MENU_HISTORY, -1, 0},
+    {CMD_HALL_OF_FAME, STR_MENU_HALL_OF_FAME, -1, 0},
+    {CMD_TOURNAMENT_RULES, STR_MENU_TOURNAMENT_RULES, -1, 0},
+    {CMD_REMOVE_PLAYER, STR_MENU_REMOVE_PLAYER, -1, 0},
+    {CMD_ANOTHER_HUMAN, STR_MENU_ANOTHER_PLAYER, -1, 0},
+    // The computer characters: character i has the item CMD_FIRST_CHARACTER + i.
+    {CMD_FIRST_CHARACTER, STR_CHARACTER_0, -1, 0},
+    {CMD_FIRST_CHARACTER + 1, STR_CHARACTER_1, -1, 0},
+    {CMD_FIRST_CHARACTER + 6, STR_CHARACTER_6, -1, 0},
+    {CMD_FIRST_CHARACTER + 2, STR_CHARACTER_2, -1, 0},
+    {CMD_FIRST_CHARACTER + 3, STR_CHARACTER_3, -1, 0},
+    {CMD_FIRST_CHARACTER + 4, STR_CHARACTER_4, -1, 0},
+    {CMD_FIRST_CHARACTER + 5, STR_CHARACTER_5, -1, 0},
+    {CMD_FIRST_CHARACTER + 7, STR_CHARACTER_7, -1, 0},
+    {CMD_FIRST_CHARACTER + 12, STR_CHARACTER_12, -1, 0},
+    {CMD_FIRST_CHARACTER + 8, STR_CHARACTER_8, -1, 0},
+    {CMD_FIRST_CHARACTER + 9, STR_CHARACTER_9, -1, 0},
+    {CMD_FIRST_CHARACTER + 10, STR_CHARACTER_10, -1, 0},
+    {CMD_FIRST_CHARACTER + 11, STR_CHARACTER_11, -1, 0},
+    {CMD_FIRST_CHARACTER + 13, STR_CHARACTER_13, -1, 0},
+    {CMD_FIRST_CHARACTER + 14, STR_CHARACTER_14, -1, 0},
+    {CMD_FIRST_CHARACTER + 15, STR_CHARACTER_15, -1, 0},
+    {CMD_FIRST_CHARACTER + 16, STR_CHARACTER_16, -1, 0},
+    {CMD_FIRST_CHARACTER + 17, STR_CHARACTER_17, -1, 0},
+    {CMD_FIRST_CHARACTER + 18, STR_CHARACTER_18, -1, 0},
+    {CMD_FIRST_CHARACTER + 19, STR_CHARACTER_19, -1, 0},
+    {CMD_FIRST_CHARACTER + 20, STR_CHARACTER_20, -1, 0},
+    {CMD_FIRST_CHARACTER + 21, STR_CHARACTER_21, -1, 0},
+    {CMD_FIRST_CHARACTER + 22, STR_CHARACTER_22, -1, 0},
+    {CMD_FIRST_CHARACTER + 23, STR_CHARACTER_23, -1, 0},
+    {CMD_FIRST_CHARACTER + 24, STR_CHARACTER_24, -1, 0},
     {-1, 0, -1, 0},
 };
 
@@ -144,15 +146,15 @@ const MenuItemDefinition* GetShellMenuItemTable() {
 void Room::FillMenuBarTables() {
     if (m_bMenuBarsFilled) return;
     const int32_t advance = TheShell() ? TheShell()->GetMenuButtonAdvance() : 0;
-    const MenuBarEntry game[5] = {{100001, 3200000, advance},
-                                  {100012, 3200001, advance},
-                                  {100017, 3200002, advance},
-                                  {100036, 3200004, advance},
+    const MenuBarEntry game[5] = {{MENU_TABLE_FILE, PIC_MENU_BAR_FILE, advance},
+                                  {MENU_TABLE_CASINO, PIC_MENU_BAR_CASINO, advance},
+                                  {MENU_TABLE_OPTIONS, PIC_MENU_BAR_OPTIONS, advance},
+                                  {MENU_TABLE_HELP, PIC_MENU_BAR_HELP, advance},
                                   {-1, 0, 0}};
-    const MenuBarEntry plain[5] = {{100000, 3200000, advance},
-                                   {100011, 3200001, advance},
-                                   {100016, 3200002, advance},
-                                   {100037, 3200004, advance},
+    const MenuBarEntry plain[5] = {{MENU_FILE, PIC_MENU_BAR_FILE, advance},
+                                   {MENU_CASINO, PIC_MENU_BAR_CASINO, advance},
+                                   {MENU_OPTIONS, PIC_MENU_BAR_OPTIONS, advance},
+                                   {MENU_HELP, PIC_MENU_BAR_HELP, advance},
                                    {-1, 0, 0}};
     memcpy(m_aGameMenuBar, game, sizeof game);
     memcpy(m_aPlainMenuBar, plain, sizeof plain);
@@ -248,8 +250,8 @@ bool Room::FillMenu(zelMenu* menu, int32_t menuId) {
         break;
     }
     case MENU_TOURNAMENTS:
-    case 100011:
-    case 100012: {
+    case MENU_CASINO:
+    case MENU_TABLE_CASINO: {
         const bool files = menuId != MENU_TOURNAMENTS;
         const int games = shell->GetNumberOfRegisteredGames();
         for (int g = 0; g < games; ++g) {
@@ -308,7 +310,7 @@ void Room::HandleCommand(int32_t command, int32_t menuId) {
         OpenLoginDialog(false, true, -1, -1, false);
         break;
     case CMD_SAVE:
-        HideMenu(100001);
+        HideMenu(MENU_TABLE_FILE);
         if (VWindow* window = g_poApplication ? g_poApplication->m_poWindow : nullptr)
             window->InvalidateAll();
         OpenSaveRestoreDialog(true);
@@ -318,7 +320,7 @@ void Room::HandleCommand(int32_t command, int32_t menuId) {
         break;
     case CMD_PAUSE:
         if (!CanLeaveWithoutAsking() && !IsRunning() &&
-            ShowMessage(GetString(76), GetString(500040), ZMB_YESNO) == ZID_NO)
+            ShowMessage(GetString(STR_PAUSE_QUESTION), GetString(STR_PAUSE_CAPTION), ZMB_YESNO) == ZID_NO)
             break;
         SetPaused(!IsRunning());
         break;
@@ -374,7 +376,7 @@ void Room::HandleCommand(int32_t command, int32_t menuId) {
         OpenAboutDialog();
         break;
     case CMD_PRODUCT_LINK:
-        shell->OpenWebLink(GetString(500196));
+        shell->OpenWebLink(GetString(STR_PRODUCT_LINK));
         break;
     case CMD_REMOVE_PLAYER:
         RemoveSeatPlayer();

@@ -1,5 +1,6 @@
 #include "shell/SaveRestoreDialog.h"
 
+#include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int32_t kBackground = 3200245;
+constexpr int32_t kBackground = PIC_DIALOG_SAVE;
 constexpr int32_t kWidth = 560, kHeight = 388;
 constexpr uint8_t kEtch[3] = {120, 124, 161};
 // The empty well behind a picture that cannot be read: the frame's own deep navy.
@@ -143,7 +144,7 @@ void SavedGamesListBox::NotifySelection() {
     SavedGameListText* item = dialog ? dialog->GetItem(GetSelection()) : nullptr;
     if (!item) return;
     dialog->SetText(SAVE_TEXT_DATE, SaveDate(item->sPath).c_str());
-    dialog->SetText(SAVE_TEXT_DATE_LABEL, GetString(500160));
+    dialog->SetText(SAVE_TEXT_DATE_LABEL, GetString(STR_SAVE_DATE_LABEL));
     dialog->SetText(SAVE_TEXT_SELECTED_NAME, item->GetText());
     if (!dialog->IsSave()) {
         if (BitmapFeature* thumbnail = dialog->GetThumbnailFeature()) thumbnail->LoadThumbnail();
@@ -180,17 +181,17 @@ void SaveGameHelpGroupBox::HandleEvent(zelEvent* event) {
     auto on = [&](zelFeature* f) { return f && f->IsVisible() && f->OnMe(event); };
     int32_t help = 0;
     if (on(dialog->FindButton(SAVE_OK)))
-        help = save ? 500161 : 500166;
+        help = save ? STR_SAVE_HELP_OK : STR_RESTORE_HELP_OK;
     else if (on(dialog->FindButton(SAVE_CANCEL)))
-        help = save ? 500162 : 500167;
+        help = save ? STR_SAVE_HELP_CANCEL : STR_RESTORE_HELP_CANCEL;
     else if (dialog->GetList() && on(dialog->GetList()->GetBackground()))
-        help = save ? 500163 : 500168;
+        help = save ? STR_SAVE_HELP_LIST : STR_RESTORE_HELP_LIST;
     else if (on(dialog->GetThumbnailFeature()))
-        help = save ? 500164 : 500169;
+        help = save ? STR_SAVE_HELP_PICTURE : STR_RESTORE_HELP_PICTURE;
     else if (save && on(dialog->GetNameField()))
-        help = 500165;
+        help = STR_SAVE_HELP_NAME;
     else if (!save && on(dialog->FindButton(SAVE_DELETE)))
-        help = 500170;
+        help = STR_RESTORE_HELP_DELETE;
     if (help)
         SetHelpText(GetString(help));
     else if (event->m_iType == EVENT_MOUSE_MOVE)
@@ -252,14 +253,18 @@ void SaveRestoreDialog::Build(bool isSave) {
     Shell* shell = TheShell();
     m_bSave = isSave;
     auto text = [](int32_t n) { return GetString(n); };
-    AddButton(nullptr, SAVE_OK, 3200229, isSave ? 374 : 284, 352, 1, text(5), 72, 75, 74, -1, 13);
-    AddButton(nullptr, SAVE_CANCEL, 3200222, isSave ? 464 : 374, 352, 1, text(6), 72, 75, 74, -1, 27);
-    AddText(nullptr, SAVE_TEXT_DATE, "", 31, 210, 15, 339, 288, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddText(nullptr, SAVE_TEXT_DATE_LABEL, "", 72, 120, 25, 339, 260, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddView(nullptr, 0, 3200244, 327, 38, 1, 0, 255, false);
-    AddText(nullptr, SAVE_TEXT_SELECTED_NAME, "", 31, 215, 17, 332, 41, 5, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddText(nullptr, SAVE_TEXT_LIST_CAPTION, text(500157), 72, 215, 25, 14, isSave ? 104 : 40, 5,
-            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddButton(nullptr, SAVE_OK, PIC_BUTTON_OK, isSave ? 374 : 284, 352, 1, text(STR_LABEL_OK), FONT_BUTTON,
+              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
+    AddButton(nullptr, SAVE_CANCEL, PIC_BUTTON, isSave ? 464 : 374, 352, 1, text(STR_LABEL_CANCEL),
+              FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 27);
+    AddText(nullptr, SAVE_TEXT_DATE, "", FONT_BODY, 210, 15, 339, 288, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, SAVE_TEXT_DATE_LABEL, "", FONT_BUTTON, 120, 25, 339, 260, 1, JUSTIFY_LEFT | JUSTIFY_TOP,
+            -1);
+    AddView(nullptr, 0, PIC_SAVE_THUMBNAIL_FRAME, 327, 38, 1, 0, 255, false);
+    AddText(nullptr, SAVE_TEXT_SELECTED_NAME, "", FONT_BODY, 215, 17, 332, 41, 5, JUSTIFY_LEFT | JUSTIFY_TOP,
+            -1);
+    AddText(nullptr, SAVE_TEXT_LIST_CAPTION, text(STR_SAVE_LIST_CAPTION), FONT_BUTTON, 215, 25, 14,
+            isSave ? 104 : 40, 5, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     EtchedLine(this, 1, 302, 320, 35);
     EtchedLine(this, 554, 1, 3, 344);
 
@@ -273,18 +278,18 @@ void SaveRestoreDialog::Build(bool isSave) {
         m_poThumbnail->MoveTo(334, 62);
         m_poThumbnail->SetPriority(3);
     }
-    zelListBoxSetup list = {.oScroll = {.iBackground = 3200236,
+    zelListBoxSetup list = {.oScroll = {.iBackground = PIC_LIST_SAVES,
                                         .iX = 8,
                                         .iY = isSave ? 102 : 38,
                                         .iPriority = 1,
                                         .iOrientation = 0,
-                                        .iForwardArrow = 3200204,
+                                        .iForwardArrow = PIC_SCROLL_DOWN,
                                         .iForwardX = 286,
                                         .iForwardY = 108,
-                                        .iBackArrow = 3200203,
+                                        .iBackArrow = PIC_SCROLL_UP,
                                         .iBackX = 286,
                                         .iBackY = 22,
-                                        .iThumb = 3200207,
+                                        .iThumb = PIC_SCROLL_THUMB_VERTICAL,
                                         .iThumbCross = 285,
                                         .iTrackStart = 38,
                                         .iTrackEnd = 88,
@@ -300,15 +305,15 @@ void SaveRestoreDialog::Build(bool isSave) {
                             .iNormalFont = 31,
                             .iSelectedFont = 69,
                             .iDisabledFont = 66,
-                            .iIconView = 3200238};
+                            .iIconView = PIC_LIST_HIGHLIGHT_WIDE};
     if (isSave) {
-        AddText(nullptr, SAVE_TEXT_TITLE, text(500149), 73, 546, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE,
-                -1);
+        AddText(nullptr, SAVE_TEXT_TITLE, text(STR_SAVE_TITLE), FONT_DIALOG_TITLE, 546, 25, 3, 3, 1,
+                JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
         AddListBox(new SavedGamesListBox, 0, list);
-        AddText(nullptr, SAVE_TEXT_NAME_CAPTION, text(500158), 72, 140, 25, 14, 40, 1,
+        AddText(nullptr, SAVE_TEXT_NAME_CAPTION, text(STR_SAVE_NAME_CAPTION), FONT_BUTTON, 140, 25, 14, 40, 1,
                 JUSTIFY_LEFT | JUSTIFY_TOP, -1);
         AddEditBox(new FileNameEditBox, 0,
-                   {.iView = 3200233,
+                   {.iView = PIC_EDIT_SAVE_NAME,
                     .iX = 8,
                     .iY = 38,
                     .pszText = "",
@@ -323,9 +328,10 @@ void SaveRestoreDialog::Build(bool isSave) {
         // The room as it is now, before this dialog covers it.
         m_poThumbnail->CaptureFrame();
     } else {
-        AddText(nullptr, SAVE_TEXT_TITLE, text(500152), 73, 546, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE,
-                -1);
-        AddButton(nullptr, SAVE_DELETE, 3200222, 464, 352, 1, text(9), 72, 75, 74, -1, 127);
+        AddText(nullptr, SAVE_TEXT_TITLE, text(STR_RESTORE_TITLE), FONT_DIALOG_TITLE, 546, 25, 3, 3, 1,
+                JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+        AddButton(nullptr, SAVE_DELETE, PIC_BUTTON, 464, 352, 1, text(STR_LABEL_DELETE), FONT_BUTTON,
+                  FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 127);
         AddListBox(new SavedGamesListBox, 0, list);
     }
     FillSavedGamesList();
@@ -334,8 +340,8 @@ void SaveRestoreDialog::Build(bool isSave) {
 
     m_poHelpBox = new SaveGameHelpGroupBox;
     m_poHelpBox->SetPlane(this);
-    m_poHelpBox->Setup(9, 254, 1, 303, 82, kEtch[0], kEtch[1], kEtch[2], 255, 255, 255, text(10), 72, 5, 10,
-                       291, 70, 35, true, -1);
+    m_poHelpBox->Setup(9, 254, 1, 303, 82, kEtch[0], kEtch[1], kEtch[2], 255, 255, 255, text(STR_LABEL_HELP),
+                       FONT_BUTTON, 5, 10, 291, 70, 35, true, -1);
     m_poHelpBox->Show();
 }
 
@@ -359,8 +365,8 @@ void SaveRestoreDialog::AddSavedGame(const char* name, const std::string& path) 
 void SaveRestoreDialog::Show() {
     SavedGamesListBox* list = GetList();
     if (!m_bSave && (!list || list->GetNumItems() == 0)) {
-        std::string message = GetString(500159);
-        ShowMessage(message.c_str(), GetString(15), ZMB_OK);
+        std::string message = GetString(STR_RESTORE_NONE);
+        ShowMessage(message.c_str(), GetString(STR_CAPTION_SAVED_GAMES), ZMB_OK);
         if (Room* room = CurrentRoom()) room->CloseSaveRestoreDialog();
         return;
     }
@@ -388,8 +394,10 @@ void SaveRestoreDialog::OnButton(int32_t id) {
     case SAVE_DELETE: {
         SavedGamesListBox* list = GetList();
         if (!list || list->GetSelection() < 0) return;
-        std::string question = GetString(16);
-        if (ShowMessage(question.c_str(), GetString(9), ZMB_YESNO | ZMB_ICONQUESTION) != ZID_YES) return;
+        std::string question = GetString(STR_DELETE_SAVE_QUESTION);
+        if (ShowMessage(question.c_str(), GetString(STR_LABEL_DELETE), ZMB_YESNO | ZMB_ICONQUESTION) !=
+            ZID_YES)
+            return;
         // A save that stays on the disc stays in the list.
         if (!saver.DeleteSelected()) return;
         list->RemoveItem(list->GetSelection(), nullptr);

@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "data/DataIds.h"
 #include "shell/CreditsRoom.h"
 #include "shell/ExitScreenRoom.h"
 #include "shell/InternetOrCDRoom.h"
@@ -159,31 +160,31 @@ const char* Shell::GetString(int32_t number) {
 const char* Shell::GetKeyName(int32_t key) {
     switch (key) {
     case 1:
-        return ::GetString(500030);
+        return ::GetString(STR_KEY_FULL_SCREEN);
     case 8:
-        return ::GetString(500025);
+        return ::GetString(STR_KEY_BACKSPACE);
     case 13:
-        return ::GetString(500026);
+        return ::GetString(STR_KEY_ENTER);
     case 27:
-        return ::GetString(500027);
+        return ::GetString(STR_KEY_ESCAPE);
     case 32:
-        return ::GetString(500028);
+        return ::GetString(STR_KEY_SPACE);
     default:
         return "";
     }
 }
 
 const char* Shell::GetTitle() {
-    return UsesMainScreen() ? ::GetString(500031) : "%s%s";
+    return UsesMainScreen() ? ::GetString(STR_WINDOW_TITLE) : "%s%s";
 }
 const char* Shell::GetQuitText() {
-    return ::GetString(500032);
+    return ::GetString(STR_QUIT_QUESTION);
 }
 const char* Shell::GetQuitCaption() {
-    return ::GetString(500033);
+    return ::GetString(STR_QUIT_CAPTION);
 }
 const char* Shell::GetDefaultPlayURL() {
-    return ::GetString(500195);
+    return ::GetString(STR_PLAY_URL);
 }
 
 bool Shell::DeletePlayersAndGames() {
@@ -391,11 +392,11 @@ void Shell::HandleEvent(zelEvent* event) {
         (event->m_uModifiers & (MOD_CONTROL | MOD_SPECIAL_KEY))) {
         g_bDebugMenu = !g_bDebugMenu;
         Room* room = GetCurrentRoom();
-        if (room && room->HasMenuBar() && room->FindMenu(100000)) {
+        if (room && room->HasMenuBar() && room->FindMenu(MENU_FILE)) {
             if (g_bDebugMenu)
-                room->ReplaceMenuItem(100010, 100002);
+                room->ReplaceMenuItem(CMD_SYNC_VIEWER, CMD_QUIT);
             else
-                room->ReplaceMenuItem(100002, 100010);
+                room->ReplaceMenuItem(CMD_QUIT, CMD_SYNC_VIEWER);
         }
     }
     zelShell::HandleEvent(event);
@@ -461,7 +462,7 @@ void Shell::EnterGameRoom(int room, int option) {
         if (RoomInterface* ri = FindGame(room)) ri->GetDefaultOptions(limits, option);
         int humans = CountHumanPlayers();
         if (humans < limits[LIMIT_MIN_HUMANS]) {
-            ShowMessage(::GetString(93), ::GetString(94), ZMB_OK);
+            ShowMessage(::GetString(STR_MORE_PLAYERS), ::GetString(STR_MORE_PLAYERS_CAPTION), ZMB_OK);
             if (Room* current = GetCurrentRoom()) current->OpenLoginDialog(false, false, room, option, false);
             return;
         }
@@ -512,7 +513,7 @@ void Shell::OpenDocument(const char* path) {
 }
 
 int Shell::GetCommandForIndex(int index) {
-    return index >= 0 && index <= 24 ? 100046 + index : -1;
+    return index >= 0 && index <= CMD_LAST_CHARACTER - CMD_FIRST_CHARACTER ? CMD_FIRST_CHARACTER + index : -1;
 }
 
 int Shell::GetIndexForCommand(int command) {

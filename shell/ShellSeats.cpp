@@ -1,4 +1,5 @@
 // The shell's seats: counting and finding players, filling a game room's seats
+#include "data/DataIds.h"
 // with the logged-in humans and computer characters and emptying them again,
 // the table of computer characters, and the logged-in player's options.
 #include "shell/Character.h"
@@ -22,9 +23,11 @@ namespace {
 
 // The message numbers of the characters' names, by id.
 constexpr int32_t kCharacterNames[NUM_AI_CHARACTER_RECORDS] = {
-    2200022, 2200025, 2200028, 2200004, 2200031, 2200034, 2200013, 2200037, 2200040,
-    2200007, 2200019, 2200010, 2200016, 2200043, 2200046, 2200048, 2200051, 2200054,
-    2200056, 2200059, 2200062, 2200001, 2200002, 2200003, 2200065,
+    STR_CHARACTER_0,  STR_CHARACTER_1,  STR_CHARACTER_2,  STR_CHARACTER_3,  STR_CHARACTER_4,
+    STR_CHARACTER_5,  STR_CHARACTER_6,  STR_CHARACTER_7,  STR_CHARACTER_8,  STR_CHARACTER_9,
+    STR_CHARACTER_10, STR_CHARACTER_11, STR_CHARACTER_12, STR_CHARACTER_13, STR_CHARACTER_14,
+    STR_CHARACTER_15, STR_CHARACTER_16, STR_CHARACTER_17, STR_CHARACTER_18, STR_CHARACTER_19,
+    STR_CHARACTER_20, STR_CHARACTER_21, STR_CHARACTER_22, STR_CHARACTER_23, STR_CHARACTER_24,
 };
 
 #define IDLE(base, off, name)                                                                                \

@@ -1,4 +1,5 @@
 // The shell's speech situations, its ten sound channels and the background music.
+#include "data/DataIds.h"
 #include "shell/Character.h"
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
@@ -231,9 +232,18 @@ int Shell::GetMusicTrackIndex(int32_t track) {
 
 const char* Shell::GetMusicTrackName(int32_t track) {
     static const int32_t kNames[][2] = {
-        {2405000, 2405011}, {2405001, 2405010}, {2405002, 2405005}, {2405003, 2405004},
-        {2405004, 2405003}, {2405005, 2405007}, {2405006, 2405006}, {2405007, 2405008},
-        {2405008, 2405009}, {2405015, 2405014}, {2405016, 2405015}, {2405017, 2405016},
+        {SONG_HOUSE_BAND, STR_TRACK_HOUSE_BAND},
+        {SONG_MIDNIGHT_BOSSA, STR_TRACK_MIDNIGHT_BOSSA},
+        {SONG_HIGH_ROLLER_SWING, STR_TRACK_HIGH_ROLLER_SWING},
+        {SONG_FELT_AND_BRASS, STR_TRACK_FELT_AND_BRASS},
+        {SONG_LATE_NIGHT_LOUNGE, STR_TRACK_LATE_NIGHT_LOUNGE},
+        {SONG_VELVET_ROPE, STR_TRACK_VELVET_ROPE},
+        {SONG_LUCKY_SEVEN_SHUFFLE, STR_TRACK_LUCKY_SEVEN_SHUFFLE},
+        {SONG_NEON_BOULEVARD, STR_TRACK_NEON_BOULEVARD},
+        {SONG_CHIPS_ON_THE_TABLE, STR_TRACK_CHIPS_ON_THE_TABLE},
+        {SONG_SNAKE_EYES_SAMBA, STR_TRACK_SNAKE_EYES_SAMBA},
+        {SONG_RED_OR_BLACK, STR_TRACK_RED_OR_BLACK},
+        {SONG_LAST_CALL, STR_TRACK_LAST_CALL},
     };
     for (const auto& entry : kNames)
         if (entry[0] == track) return ::GetString(entry[1]);

@@ -1,5 +1,6 @@
 #include "shell/ShellUtilities.h"
 
+#include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/MessageBoxHook.h"
@@ -85,8 +86,8 @@ char* FormatDollars(int value, char* buffer, size_t size) {
 }
 
 const char* GetConfirmText() {
-    return GetString(500034);
+    return GetString(STR_DATA_GONE_QUESTION);
 }
 const char* GetCancelText() {
-    return GetString(500035);
+    return GetString(STR_DATA_GONE_CAPTION);
 }

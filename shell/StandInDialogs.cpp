@@ -1,5 +1,6 @@
 #include "shell/StandInDialogs.h"
 
+#include "data/DataIds.h"
 #include "shell/Room.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelShell.h"
@@ -9,8 +10,8 @@
 
 namespace {
 // The small dialog face (256 x 166) and its default button.
-constexpr int32_t kFacePicture = 3200243;
-constexpr int32_t kOkButtonPicture = 3200229;
+constexpr int32_t kFacePicture = PIC_DIALOG_SMALL;
+constexpr int32_t kOkButtonPicture = PIC_BUTTON_OK;
 } // namespace
 
 StandInDialog::StandInDialog(const char* name, Closer closer)
@@ -23,9 +24,10 @@ StandInDialog::~StandInDialog() = default;
 void StandInDialog::Build() {
     SetPicture(kFacePicture, 0);
     SetSize(256, 166);
-    AddText(nullptr, 0, m_szName, 73, 244, 25, 5, 3, 2, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
-    const char* ok = g_poShell ? g_poShell->GetString(5) : "OK";
-    AddButton(nullptr, 0, kOkButtonPicture, 86, 131, 2, ok, 72, 75, 74, -1, 13);
+    AddText(nullptr, 0, m_szName, FONT_DIALOG_TITLE, 244, 25, 5, 3, 2, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    const char* ok = g_poShell ? g_poShell->GetString(STR_LABEL_OK) : "OK";
+    AddButton(nullptr, 0, kOkButtonPicture, 86, 131, 2, ok, FONT_BUTTON, FONT_BUTTON_PRESSED,
+              FONT_BUTTON_DISABLED, -1, 13);
     Center(0, 0);
 }
 

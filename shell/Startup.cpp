@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "data/DataIds.h"
 #include "shell/BlockAllocator.h"
 #include "shell/EngineHooks.h"
 #include "shell/Input.h"
@@ -110,7 +111,7 @@ int CheckSoundCard(const MachineInfo& machine, char* text, size_t size) {
     uint8_t width = machine.soundDevices == 0 ? 0 : 16;
     if (g_poApplication) g_poApplication->m_ucSoundSampleWidth = width;
     if (machine.soundDevices != 0 && machine.synchronousSound) {
-        Format(text, size, 500199, {});
+        Format(text, size, STR_SOUND_DRIVER_SLOW, {});
         return STARTUP_MACHINE_PROBLEM;
     }
     return STARTUP_OK;
@@ -121,11 +122,11 @@ int CheckDisplay(const MachineInfo& machine, char* text, size_t size) {
     if (g_poApplication) g_poApplication->m_ucColorDepth = uint8_t(std::clamp(machine.colorDepth, 0, 255));
     int status = STARTUP_OK;
     if (!machine.haveDisplay || machine.desktopWidth < 640 || machine.desktopHeight < 480) {
-        Format(text, size, 500200, {title});
+        Format(text, size, STR_SCREEN_TOO_SMALL, {title});
         status = STARTUP_MACHINE_PROBLEM;
     }
     if (machine.haveDisplay && machine.colorDepth < 16) {
-        Format(text, size, 500201, {title});
+        Format(text, size, STR_TOO_FEW_COLOURS, {title});
         status = STARTUP_MACHINE_PROBLEM;
     }
     return status;
@@ -180,7 +181,7 @@ bool CheckSystem(const MachineInfo& machine) {
     char caption[256] = "";
     const char* title = g_oProductStrings.szProductTitle;
     int status = FindProgramFolder(machine);
-    if (status != STARTUP_OK) Format(text, sizeof text, 500203, {});
+    if (status != STARTUP_OK) Format(text, sizeof text, STR_NO_PROGRAM_FOLDER, {});
     FindHelpFile();
     int s = CheckSoundCard(machine, text, sizeof text);
     status = std::max(status, s);
@@ -190,7 +191,7 @@ bool CheckSystem(const MachineInfo& machine) {
     {
         IniFile settings(GetSettingsPath().c_str(), "Settings");
         if (FindDataDisc(&settings) != STARTUP_OK) {
-            Format(text, sizeof text, 500202, {title, title});
+            Format(text, sizeof text, STR_DATA_NOT_FOUND, {title, title});
             status = STARTUP_NO_DATA;
         }
     }
@@ -205,9 +206,9 @@ bool CheckSystem(const MachineInfo& machine) {
     }
     switch (status) {
     case STARTUP_MACHINE_PROBLEM: {
-        Format(caption, sizeof caption, 500204, {title});
+        Format(caption, sizeof caption, STR_SYSTEM_CHECK_CAPTION, {title});
         size_t n = strlen(text);
-        snprintf(text + n, sizeof text - n, "%s", GetString(500205));
+        snprintf(text + n, sizeof text - n, "%s", GetString(STR_PLAY_ANYWAY));
         return ShowMessage(text, caption, ZMB_YESNO | ZMB_ICONQUESTION | ZMB_TASKMODAL) == ZID_YES;
     }
     case STARTUP_NO_DATA:

@@ -1,5 +1,6 @@
 #include "shell/WinAnimation.h"
 
+#include "data/DataIds.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -14,17 +15,19 @@
 namespace {
 
 const WinAnimationEntry kAnimations[NUM_WIN_ANIMATIONS] = {
-    {2400015, 8001, 15, 120, 103}, {2400010, 8004, 8, 144, 40}, {2400014, 8004, 8, 0, 107},
-    {2400016, 8002, 15, 136, 156}, {2400012, 8005, 8, 165, 0},  {2400013, 8004, 8, 181, 27},
-    {2400011, 8003, 8, 116, 43},   {2400009, 8006, 12, 0, 75},  {2400000, 8011, 8, 0, 0},
-    {2400001, 8008, 8, 0, 0},      {2400004, 8007, 4, 0, 0},    {2400005, 8012, 8, 0, 0},
-    {2400007, 8009, 4, 0, 0},      {2400008, 8013, 5, 0, 0},
+    {PIC_WIN_JACKPOT, SND_WIN_FANFARE, 15, 120, 103},     {PIC_WIN_TROPHY, SND_WIN_APPLAUSE, 8, 144, 40},
+    {PIC_WIN_CHIP_CASCADE, SND_WIN_APPLAUSE, 8, 0, 107},  {PIC_WIN_STARBURST, SND_WIN_POPPER, 15, 136, 156},
+    {PIC_WIN_SLOT_MACHINE, SND_WIN_DRUMROLL, 8, 165, 0},  {PIC_WIN_MARQUEE, SND_WIN_APPLAUSE, 8, 181, 27},
+    {PIC_WIN_COIN_STACKS, SND_WIN_GLOCK_RUN, 8, 116, 43}, {PIC_WIN_RIBBON, SND_WIN_HARP, 12, 0, 75},
+    {PIC_WIN_GOLD_RAYS, SND_WIN_STAB, 8, 0, 0},           {PIC_WIN_COIN_SHOWER, SND_WIN_COINS, 8, 0, 0},
+    {PIC_WIN_SPOTLIGHT, SND_WIN_ARPEGGIO, 4, 0, 0},       {PIC_WIN_FIREWORKS, SND_WIN_SLIDE_WHISTLE, 8, 0, 0},
+    {PIC_WIN_LUCKY_STAR, SND_WIN_TRUMPETS, 4, 0, 0},      {PIC_WIN_BALLOONS, SND_WIN_FIREWORKS, 5, 0, 0},
 };
 
-constexpr int32_t kConfettiPicture = 2400016;
-constexpr int32_t kCelByCelPicture = 2400012;
-constexpr int32_t kOwnSoundPicture = 2400007;
-constexpr int32_t kOwnSound = 8010;
+constexpr int32_t kConfettiPicture = PIC_WIN_STARBURST;
+constexpr int32_t kCelByCelPicture = PIC_WIN_SLOT_MACHINE;
+constexpr int32_t kOwnSoundPicture = PIC_WIN_LUCKY_STAR;
+constexpr int32_t kOwnSound = SND_WIN_TWINKLE;
 
 Room* CurrentRoom() {
     return dynamic_cast<Room*>(g_poRoom);
@@ -95,27 +98,27 @@ void WinAnimation::StartIndex(zelScript* caller, int seat, int index) {
     SetAlpha(255);
 
     int32_t overlay = 0;
-    if (m_iPicture == 2400001) overlay = 2400002;
-    if (m_iPicture == 2400004) overlay = 2400003;
-    if (m_iPicture == 2400005) overlay = 2400006;
+    if (m_iPicture == PIC_WIN_COIN_SHOWER) overlay = PIC_WIN_COIN_SPARKLES;
+    if (m_iPicture == PIC_WIN_SPOTLIGHT) overlay = PIC_WIN_SPOTLIGHT_FRAME;
+    if (m_iPicture == PIC_WIN_FIREWORKS) overlay = PIC_WIN_BRAVO;
     if (overlay) {
         m_poOverlay = new zelProp;
         m_poOverlay->SetPlane(GetPlane());
         m_poOverlay->InitView(overlay, 0, 0, 1999, -1);
         m_poOverlay->Show();
-        if (m_iPicture == 2400001) {
+        if (m_iPicture == PIC_WIN_COIN_SHOWER) {
             m_poOverlay->SetPriority(2001);
             m_poOverlay->SetCycle(new zelCycleForward);
-        } else if (m_iPicture == 2400005) {
+        } else if (m_iPicture == PIC_WIN_FIREWORKS) {
             m_poOverlay->SetPriority(2001);
             m_poOverlay->SetCycle(new zelCycleForwardToEnd);
         }
     }
-    if (m_iPicture == 2400013 || m_iPicture == 2400010) {
+    if (m_iPicture == PIC_WIN_MARQUEE || m_iPicture == PIC_WIN_TROPHY) {
         m_poNameText = new zelText;
         m_poNameText->SetPlane(GetPlane());
-        const bool low = m_iPicture == 2400013;
-        m_poNameText->Setup("", 31, 130, 15, low ? 258 : 260, low ? 352 : 220, 2001,
+        const bool low = m_iPicture == PIC_WIN_MARQUEE;
+        m_poNameText->Setup("", FONT_BODY, 130, 15, low ? 258 : 260, low ? 352 : 220, 2001,
                             JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);
         m_poNameText->SetTextFitting(m_pszName);
         if (low) m_poNameText->Show();
@@ -136,7 +139,7 @@ void WinAnimation::MakeConfetti() {
         const int32_t spread = RandomNumber(20);
         const int32_t x = RandomNumber(2) ? 230 + spread : 230 - spread;
         const int32_t y = height + i * 4 * RandomNumber(10);
-        piece->InitView(2400017 + i, x, y, 1990 + RandomNumber(20), -1);
+        piece->InitView(PIC_CONFETTI + i, x, y, 1990 + RandomNumber(20), -1);
         piece->SetCycleSpeed(RandomNumber(15));
         piece->SetMoveSpeed(RandomNumber(3) * 2 + 2);
         piece->SetStepSize(40);
@@ -163,7 +166,7 @@ void WinAnimation::Stop(bool stopSound) {
         m_poRetiredScript = m_pScript;
         m_pScript = nullptr;
     }
-    if (stopSound || m_iPicture == 2400001 || m_iPicture == 2400008)
+    if (stopSound || m_iPicture == PIC_WIN_COIN_SHOWER || m_iPicture == PIC_WIN_BALLOONS)
         if (zelSound* s = RoomSound()) s->Stop(false);
     if (Shell* shell = g_poProductShell) {
         Player* p = shell->GetLoggedInPlayer();
@@ -189,7 +192,7 @@ void WinAnimation::OnCelChanged() {
         } else if ((cel == 28 || cel == 76) && m_poOwnSound) {
             m_poOwnSound->Stop(false);
         }
-    } else if (m_iPicture == 2400005 && cel == 56) {
+    } else if (m_iPicture == PIC_WIN_FIREWORKS && cel == 56) {
         if (zelSound* s = RoomSound()) s->Stop(false);
     }
 }
@@ -286,7 +289,7 @@ void WinAnimationScript::MachineC() {
     switch (m_iState) {
     case 0:
         a->Show();
-        if (picture == 2400013) {
+        if (picture == PIC_WIN_MARQUEE) {
             a->SetCycle(new zelCycleForward);
             Wait(1, 200);
         } else {
@@ -298,20 +301,20 @@ void WinAnimationScript::MachineC() {
     case 1: {
         int32_t ticks = 2;
         switch (picture) {
-        case 2400000:
-        case 2400001:
-        case 2400005:
+        case PIC_WIN_GOLD_RAYS:
+        case PIC_WIN_COIN_SHOWER:
+        case PIC_WIN_FIREWORKS:
             ticks = 0;
             break;
-        case 2400004:
-        case 2400007:
+        case PIC_WIN_SPOTLIGHT:
+        case PIC_WIN_LUCKY_STAR:
             ticks = 60;
             break;
-        case 2400011:
-        case 2400009:
+        case PIC_WIN_COIN_STACKS:
+        case PIC_WIN_RIBBON:
             ticks = 30;
             break;
-        case 2400010:
+        case PIC_WIN_TROPHY:
             if (zelText* name = a->GetNameText()) name->Show();
             ticks = 200;
             break;

@@ -1,5 +1,6 @@
 #include "zellib/zelMessageBox.h"
 
+#include "data/DataIds.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
@@ -52,10 +53,14 @@ void zelMessageBox::Build(const char* caption, const char* text, unsigned flags)
     Center(0, 0);
     m_bModal = true;
     Open();
-    AddText(nullptr, 0, caption ? caption : "", 73, 251, 25, 3, 3, 1, JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);
-    AddText(nullptr, 1, text ? text : "", 31, 230, 100, 13, 30, 1, JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);
-    zelButton* first = AddButton(nullptr, 0, FIRST_BUTTON_PICTURE, 0, 0, 1, "", 72, 75, 74, 72, 0);
-    zelButton* second = AddButton(nullptr, 1, SECOND_BUTTON_PICTURE, 0, 0, 1, "", 72, 75, 74, 72, 0);
+    AddText(nullptr, 0, caption ? caption : "", FONT_DIALOG_TITLE, 251, 25, 3, 3, 1,
+            JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);
+    AddText(nullptr, 1, text ? text : "", FONT_BODY, 230, 100, 13, 30, 1, JUSTIFY_MIDDLE | JUSTIFY_CENTER,
+            -1);
+    zelButton* first = AddButton(nullptr, 0, FIRST_BUTTON_PICTURE, 0, 0, 1, "", FONT_BUTTON,
+                                 FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, FONT_BUTTON, 0);
+    zelButton* second = AddButton(nullptr, 1, SECOND_BUTTON_PICTURE, 0, 0, 1, "", FONT_BUTTON,
+                                  FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, FONT_BUTTON, 0);
 
     // The buttons stand on the picture's opaque part.
     Rect bounds;
@@ -71,8 +76,8 @@ void zelMessageBox::Build(const char* caption, const char* text, unsigned flags)
     if (yesNo || okCancel) {
         m_iFirstCode = yesNo ? ZID_YES : ZID_OK;
         m_iSecondCode = yesNo ? ZID_NO : ZID_CANCEL;
-        first->SetText(Label(yesNo ? 19 : 5));
-        second->SetText(Label(yesNo ? 20 : 6));
+        first->SetText(Label(yesNo ? STR_LABEL_YES : STR_LABEL_OK));
+        second->SetText(Label(yesNo ? STR_LABEL_NO : STR_LABEL_CANCEL));
         first->SetHotkey(13);
         first->SetHotkey2(yesNo ? 'y' : ' ');
         second->SetHotkey(27);
@@ -81,7 +86,7 @@ void zelMessageBox::Build(const char* caption, const char* text, unsigned flags)
         second->MoveTo(W / 2 + 5, H - h0 - 13);
     } else {
         m_iFirstCode = m_iSecondCode = ZID_OK;
-        first->SetText(Label(5));
+        first->SetText(Label(STR_LABEL_OK));
         first->SetHotkey(13);
         first->SetHotkey2(' ');
         first->MoveTo((W - w0) / 2, H - h0 - 13);

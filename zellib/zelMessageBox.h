@@ -4,15 +4,16 @@
 // was pressed; meanwhile it runs a message loop of its own, in which no tick
 // advances. Without a screen a responder gives the answer instead.
 #pragma once
+#include "data/DataIds.h"
 #include "zellib/zelDialogBox.h"
 
 #include <functional>
 
 class zelMessageBox : public zelDialogBox {
 public:
-    static constexpr int32_t BACKGROUND_PICTURE = 3200224;
-    static constexpr int32_t FIRST_BUTTON_PICTURE = 3200229;
-    static constexpr int32_t SECOND_BUTTON_PICTURE = 3200222;
+    static constexpr int32_t BACKGROUND_PICTURE = PIC_MESSAGE_BOX;
+    static constexpr int32_t FIRST_BUTTON_PICTURE = PIC_BUTTON_OK;
+    static constexpr int32_t SECOND_BUTTON_PICTURE = PIC_BUTTON;
 
     // A null parent means the shell's main plane.
     zelMessageBox(bool modal, zelPlane* parent);

@@ -2,6 +2,7 @@
 // restore, the names and numbers of the files, the refused saves, missing
 // players, and files that are cut short, damaged or not the player's.
 #include "shell/GameSaver.h"
+#include "data/DataIds.h"
 
 #include "ShellFixture.h"
 #include "shell/Character.h"
@@ -149,7 +150,7 @@ TEST_F(GameSaverTest, RestoreRoundTrip) {
     EXPECT_EQ(m_poShell->GetSeatCharacter(2), nullptr);
     // The only question was whether to leave the game being played.
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500151));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_RESTORE_LEAVE));
 
     SaveGameHeader header;
     ASSERT_TRUE(Saver().ReadHeader(path, &header));
@@ -214,8 +215,8 @@ TEST_F(GameSaverTest, OverwriteAsksFirst) {
 
     EXPECT_FALSE(Saver().Save("EVENING", Saver().ListSaves(), m_aThumbnail.data()));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500146));
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500147));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_SAVE_OVERWRITE));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_SAVE_OVERWRITE_CAPTION));
     EXPECT_TRUE(zeltest::ReadFileBytes(UserFile(path.c_str())) == before);
 
     boxes.SetAnswer(ZID_YES);
@@ -254,8 +255,8 @@ TEST_F(GameSaverTest, AHundredSavesPerGame) {
     ASSERT_EQ(list.size(), 100u);
     EXPECT_FALSE(Saver().Save("one more", list, m_aThumbnail.data()));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500148));
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500149));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_SAVE_TOO_MANY));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_SAVE_TITLE));
     // Overwriting one of them still works.
     boxes.SetAnswer(ZID_YES);
     EXPECT_TRUE(Saver().Save("save 42", list, m_aThumbnail.data()));
@@ -265,7 +266,7 @@ TEST_F(GameSaverTest, AHundredSavesPerGame) {
     EXPECT_TRUE(Saver().ListSaves().empty());
     EXPECT_EQ(Saver().FindFreeSavePath(), "");
     EXPECT_FALSE(Saver().Save("new", {}, m_aThumbnail.data()));
-    EXPECT_EQ(boxes.Boxes().back().text, GetString(500148));
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_SAVE_TOO_MANY));
 }
 
 TEST_F(GameSaverTest, AFailedWriteKeepsTheOldSave) {
@@ -281,7 +282,7 @@ TEST_F(GameSaverTest, AFailedWriteKeepsTheOldSave) {
         EXPECT_FALSE(Saver().Save("Night", Saver().ListSaves(), m_aThumbnail.data())) << at;
         ClearSafeWriteFaults();
         ASSERT_EQ(boxes.Boxes().size(), asked + 2) << at; // the overwrite question, then the failure
-        EXPECT_EQ(boxes.Boxes().back().text, GetString(500250));
+        EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_SAVE_FAILED));
         EXPECT_TRUE(zeltest::ReadFileBytes(UserFile(path.c_str())) == before) << at;
         EXPECT_FALSE(fs::exists(UserFile(path.c_str()).string() + ".tmp"));
     }
@@ -345,8 +346,8 @@ TEST_F(GameSaverTest, MissingPlayersBecomeHousePlayers) {
 
     ASSERT_TRUE(Saver().Restore(path));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[1].text, GetString(500156));
-    EXPECT_EQ(boxes.Boxes()[1].caption, GetString(500155));
+    EXPECT_EQ(boxes.Boxes()[1].text, GetString(STR_RESTORE_REPLACED));
+    EXPECT_EQ(boxes.Boxes()[1].caption, GetString(STR_RESTORE_MISSING_CAPTION));
     Player* seat3 = m_poShell->GetSeatPlayer(3);
     EXPECT_EQ(seat3->GetKind(), KIND_COMPUTER);
     EXPECT_STREQ(seat3->GetProfileFile(), "");
@@ -428,8 +429,8 @@ TEST_F(GameSaverTest, DamagedForeignAndCutShortFilesAreRefused) {
         size_t before = boxes.Boxes().size();
         EXPECT_FALSE(Saver().Restore(path)) << c.what;
         ASSERT_EQ(boxes.Boxes().size(), before + 2) << c.what;
-        EXPECT_EQ(boxes.Boxes().back().text, GetString(500153)) << c.what;
-        EXPECT_EQ(boxes.Boxes().back().caption, GetString(15)) << c.what;
+        EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_RESTORE_REFUSED)) << c.what;
+        EXPECT_EQ(boxes.Boxes().back().caption, GetString(STR_CAPTION_SAVED_GAMES)) << c.what;
         EXPECT_EQ(Seats(), seated) << c.what;
         EXPECT_EQ(m_poShell->Game(0)->m_iCopies, copies) << c.what;
         // The file stays for the player to delete.
@@ -438,7 +439,7 @@ TEST_F(GameSaverTest, DamagedForeignAndCutShortFilesAreRefused) {
     // A file gone since the list was made.
     fs::remove(UserFile(path.c_str()));
     EXPECT_FALSE(Saver().Restore(path));
-    EXPECT_EQ(boxes.Boxes().back().text, GetString(500153));
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_RESTORE_REFUSED));
     // Paths that leave the player's folder are never read.
     EXPECT_FALSE(Saver().Restore("../user3.log"));
     EXPECT_FALSE(Saver().ReadSaveName("user3/../../x.sav", nullptr));
@@ -455,7 +456,7 @@ TEST_F(GameSaverTest, DeletingASave) {
     fs::create_directories(UserFile("user3") / "blackjack0.sav" / "inside");
     EXPECT_FALSE(Saver().DeleteSave(path));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500252));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_SAVE_DELETE_FAILED));
     EXPECT_TRUE(fs::exists(UserFile(path.c_str())));
 }
 
@@ -495,6 +496,6 @@ TEST_F(GameSaverTest, NoGameHereToSave) {
     m_poShell->ForceCurrentRoom(kNotAGame);
     EXPECT_FALSE(Saver().Save("Anywhere", {}, m_aThumbnail.data()));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500250));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_SAVE_FAILED));
     EXPECT_TRUE(Saver().ListSaves().empty());
 }

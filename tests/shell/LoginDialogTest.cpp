@@ -2,6 +2,7 @@
 // start-up choice by "LastLogin", logging in as the main player or for a seat,
 // making and deleting players, the card panel and the help lines.
 #include "shell/LoginDialog.h"
+#include "data/DataIds.h"
 
 #include "LoginFixture.h"
 #include "shell/LoginPictureScroll.h"
@@ -72,8 +73,8 @@ TEST_F(LoginDialogTest, StartUpLoginListsEveryProfileSortedAndPicksLastLogin) {
     EXPECT_EQ(Listed(d), (std::vector<std::string>{"Ann", "Bob", "cy"}));
     EXPECT_EQ(Selected(d), "Bob");
     EXPECT_EQ(Text(d, LOGIN_TEXT_SELECTED_NAME), "Bob");
-    EXPECT_STREQ(d->FindButton(LOGIN_CANCEL)->GetText(), GetString(14));
-    EXPECT_EQ(Text(d, 0), GetString(500116));
+    EXPECT_STREQ(d->FindButton(LOGIN_CANCEL)->GetText(), GetString(STR_LABEL_QUIT));
+    EXPECT_EQ(Text(d, 0), GetString(STR_LOGIN_TITLE));
     // Centred on the screen.
     EXPECT_EQ(d->GetX(), (640 - 520) / 2);
     EXPECT_EQ(d->GetY(), (480 - 424) / 2);
@@ -100,8 +101,8 @@ TEST_F(LoginDialogTest, SeatedPlayersAreHiddenUnlessAllAreShown) {
     m_poShell->SeatHuman(0, "Ann");
     LoginDialog* d = OpenLogin(false, true);
     EXPECT_EQ(Listed(d), (std::vector<std::string>{"Bob"}));
-    EXPECT_EQ(Text(d, 0), GetString(500117));
-    EXPECT_STREQ(d->FindButton(LOGIN_CANCEL)->GetText(), GetString(6));
+    EXPECT_EQ(Text(d, 0), GetString(STR_LOGIN_TITLE_CHANGE));
+    EXPECT_STREQ(d->FindButton(LOGIN_CANCEL)->GetText(), GetString(STR_LABEL_CANCEL));
     // Cancel closes without asking.
     MessageBoxCapture boxes;
     Click(d, d->FindButton(LOGIN_CANCEL));
@@ -153,8 +154,8 @@ TEST_F(LoginDialogTest, AProfileThatCannotBeWrittenIsReportedAndKept) {
     Click(d, d->FindButton(LOGIN_OK));
     ClearSafeWriteFaults();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500253));
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500254));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_PROFILE_NOT_SAVED));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_PROFILE_NOT_SAVED_CAP));
     // The player plays on with the choice; the old file is whole.
     EXPECT_EQ(m_poShell->GetSeatPlayer(0)->GetGameSettings()->iPortrait, 7);
     EXPECT_TRUE(zeltest::ReadFileBytes(UserFile("user0.log")) == before);
@@ -182,7 +183,7 @@ TEST_F(LoginDialogTest, WithoutProfilesTheNewPlayerDialogOpensAtOnce) {
     NewPlayerDialog* n = d->GetNewPlayerDialog();
     ASSERT_NE(n, nullptr);
     EXPECT_TRUE(n->IsOpen());
-    EXPECT_STREQ(n->FindButton(1)->GetText(), GetString(14));
+    EXPECT_STREQ(n->FindButton(1)->GetText(), GetString(STR_LABEL_QUIT));
     EXPECT_EQ(Text(d, LOGIN_TEXT_BANKROLL), "");
     // Its Cancel asks whether to quit and leaves both open.
     MessageBoxCapture boxes(ZID_NO);
@@ -196,7 +197,7 @@ TEST_F(LoginDialogTest, WithoutProfilesTheNewPlayerDialogOpensAtOnce) {
     d = OpenLogin(false, true);
     n = d->GetNewPlayerDialog();
     ASSERT_NE(n, nullptr);
-    EXPECT_STREQ(n->FindButton(1)->GetText(), GetString(6));
+    EXPECT_STREQ(n->FindButton(1)->GetText(), GetString(STR_LABEL_CANCEL));
     Click(n, n->FindButton(1));
     EXPECT_EQ(g_poLoginDialog, nullptr);
     EXPECT_TRUE(n->IsDisposed());
@@ -205,8 +206,8 @@ TEST_F(LoginDialogTest, WithoutProfilesTheNewPlayerDialogOpensAtOnce) {
     SetTournamentModeQuery([] { return true; });
     d = OpenLogin(false, true);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[1].text, GetString(500121));
-    EXPECT_EQ(boxes.Boxes()[1].caption, GetString(500122));
+    EXPECT_EQ(boxes.Boxes()[1].text, GetString(STR_NO_PLAYER_TOURNAMENT));
+    EXPECT_EQ(boxes.Boxes()[1].caption, GetString(STR_NO_PLAYER_TOURN_CAPTION));
     EXPECT_EQ(g_poLoginDialog, nullptr);
 }
 
@@ -274,7 +275,7 @@ TEST_F(LoginDialogTest, ANewProfileThatCannotBeWrittenKeepsTheDialogOpen) {
     NewPlayer("Bea");
     ClearSafeWriteFaults();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500253));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_PROFILE_NOT_SAVED));
     EXPECT_TRUE(d->GetNewPlayerDialog()->IsOpen());
     EXPECT_FALSE(fs::exists(UserFile("user1.log")));
     EXPECT_EQ(d->GetNumProfiles(), 1);
@@ -293,8 +294,8 @@ TEST_F(LoginDialogTest, AllHundredProfilesInUse) {
     MessageBoxCapture boxes;
     Click(d, d->FindButton(LOGIN_NEW_PLAYER));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500119));
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500120));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_ALL_PROFILES_USED));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_ALL_PROFILES_CAPTION));
     EXPECT_EQ(d->GetNewPlayerDialog(), nullptr);
 }
 
@@ -313,8 +314,8 @@ TEST_F(LoginDialogTest, DeletingAPlayerDeletesItsFiles) {
     MessageBoxCapture boxes(ZID_NO);
     Click(d, d->FindButton(LOGIN_DELETE_PLAYER));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500127));
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(9));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_DELETE_PLAYER_QUESTION));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_LABEL_DELETE));
     EXPECT_TRUE(fs::exists(UserFile("user7.log")));
 
     boxes.SetAnswer(ZID_YES);
@@ -365,7 +366,7 @@ TEST_F(LoginDialogTest, TheCardPanelShowsWhatTheProductKnows) {
         return true;
     });
     LoginDialog* d = OpenLogin(true);
-    EXPECT_EQ(Text(d, LOGIN_TEXT_BANKROLL), std::string(GetString(500128)) + "$1,250.50 Ann");
+    EXPECT_EQ(Text(d, LOGIN_TEXT_BANKROLL), std::string(GetString(STR_LOGIN_BANKROLL)) + "$1,250.50 Ann");
     EXPECT_EQ(Text(d, LOGIN_TEXT_CARD_NUMBER), "4000 1234 5678 9010");
     EXPECT_EQ(Text(d, LOGIN_TEXT_CARD_NAME), "Ann");
     EXPECT_EQ(d->FindView(LOGIN_CARD_VIEW)->GetCel(), 3);
@@ -405,13 +406,13 @@ TEST_F(LoginDialogTest, HelpLinesFollowThePointer) {
         Send(d, EVENT_MOUSE_MOVE, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
         return std::string(help->GetHelpText());
     };
-    EXPECT_EQ(over(d->FindButton(LOGIN_OK)), GetString(500129));
-    EXPECT_EQ(over(d->FindButton(LOGIN_CANCEL)), GetString(500130)); // it reads Quit
-    EXPECT_EQ(over(d->FindButton(LOGIN_NEW_PLAYER)), GetString(500132));
-    EXPECT_EQ(over(d->FindButton(LOGIN_FACE_MAKER)), GetString(500134));
-    EXPECT_EQ(over(d->FindRadioButton(LOGIN_FACES, 0)), GetString(500139));
-    EXPECT_EQ(over(d->FindView(0)), GetString(500137));
-    EXPECT_EQ(over(d->GetList()->GetBackground()), GetString(500140));
+    EXPECT_EQ(over(d->FindButton(LOGIN_OK)), GetString(STR_LOGIN_HELP_OK));
+    EXPECT_EQ(over(d->FindButton(LOGIN_CANCEL)), GetString(STR_LOGIN_HELP_QUIT)); // it reads Quit
+    EXPECT_EQ(over(d->FindButton(LOGIN_NEW_PLAYER)), GetString(STR_LOGIN_HELP_NEW));
+    EXPECT_EQ(over(d->FindButton(LOGIN_FACE_MAKER)), GetString(STR_LOGIN_HELP_FACE_MAKER));
+    EXPECT_EQ(over(d->FindRadioButton(LOGIN_FACES, 0)), GetString(STR_LOGIN_HELP_FACES));
+    EXPECT_EQ(over(d->FindView(0)), GetString(STR_LOGIN_HELP_PICTURE));
+    EXPECT_EQ(over(d->GetList()->GetBackground()), GetString(STR_LOGIN_HELP_LIST));
     Send(d, EVENT_MOUSE_MOVE, 5, 415);
     EXPECT_STREQ(help->GetHelpText(), "");
 }

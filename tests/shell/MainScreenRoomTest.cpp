@@ -1,6 +1,7 @@
 // The main screen room (1000) in the casino's configuration and with a main
 // screen of buttons, its slide show, and the internet-or-disc room (1003).
 #include "shell/MainScreenRoom.h"
+#include "data/DataIds.h"
 
 #include "LoginFixture.h"
 #include "casino/StandInCasino.h"
@@ -142,7 +143,7 @@ TEST_F(CasinoConfigTest, TheCardOfACasinoPlayer) {
     LoginDialog* d = g_poLoginDialog;
     ASSERT_NE(d, nullptr);
     EXPECT_STREQ(d->FindText(LOGIN_TEXT_BANKROLL)->GetText(),
-                 (std::string(GetString(500128)) + "$12,345.05").c_str());
+                 (std::string(GetString(STR_LOGIN_BANKROLL)) + "$12,345.05").c_str());
     EXPECT_EQ(d->FindText(LOGIN_TEXT_CARD_NUMBER)->GetText(), number);
     EXPECT_STREQ(d->FindText(LOGIN_TEXT_CARD_NAME)->GetText(), "Ann");
     EXPECT_EQ(d->FindView(LOGIN_CARD_VIEW)->GetCel(), 2);

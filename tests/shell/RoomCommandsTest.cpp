@@ -1,4 +1,5 @@
 #include "RoomFixture.h"
+#include "data/DataIds.h"
 #include "shell/AboutDialog.h"
 #include "shell/Character.h"
 #include "shell/LoginDialog.h"
@@ -83,7 +84,7 @@ TEST_F(RoomCommandsTest, CommandsOpenTheirDialogsOnceAndOkClosesThem) {
         CurrentRoom()->HandleCommand(CMD_RESTORE, 100001);
         EXPECT_EQ(g_poSaveRestoreDialog, nullptr);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].text, GetString(500159));
+        EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_RESTORE_NONE));
         Pass();
     }
     CurrentRoom()->HandleCommand(CMD_SETTINGS_GAME, -1);
@@ -149,7 +150,7 @@ TEST_F(RoomCommandsTest, RoomChangesQuitHelpAndLinks) {
     SetDocumentOpener(std::move(old));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], std::string(g_szPlayURL) + "#2000");
-    EXPECT_EQ(opened[1], std::string(GetString(500196)) + "#2000");
+    EXPECT_EQ(opened[1], std::string(GetString(STR_PRODUCT_LINK)) + "#2000");
 
     LogCapture log;
     CurrentRoom()->HandleCommand(CMD_HELP, -1);
@@ -190,7 +191,7 @@ TEST_F(RoomCommandsTest, LeavingTheTableAsksTheQuestion) {
     CurrentRoom()->HandleCommand(CMD_LEAVE_TABLE, 100012);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Leave the game1 table now? The hand in progress will be lost.");
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500042));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_LEAVE_TABLE_CAPTION));
     EXPECT_EQ(boxes.Boxes()[0].flags & 0xF, unsigned(ZMB_YESNO));
     EXPECT_EQ(m_poShell->GetNewRoom(), -1);
     boxes.SetAnswer(ZID_YES);
@@ -217,8 +218,8 @@ TEST_F(RoomCommandsTest, PauseAsksOnlyWhenTheGameIsNotRunning) {
     m_poRoom->m_bRunning = false;
     CurrentRoom()->HandleCommand(CMD_PAUSE, 100001);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(76));
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(500040));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_PAUSE_QUESTION));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_PAUSE_CAPTION));
     EXPECT_EQ(m_poRoom->m_aPaused.size(), 1u);
     boxes.SetAnswer(ZID_YES);
     CurrentRoom()->HandleCommand(CMD_PAUSE, 100001);
@@ -248,7 +249,7 @@ TEST_F(RoomCommandsTest, FullScreenTogglesAndTheItemFollows) {
     GoTo(0);
     EXPECT_NE(CurrentRoom()->FindMenuItem(CMD_WINDOWED), nullptr);
     EXPECT_EQ(CurrentRoom()->FindMenuItem(CMD_FULL_SCREEN), nullptr);
-    EXPECT_STREQ(CurrentRoom()->FindMenuItem(CMD_WINDOWED)->GetText(), GetString(600025));
+    EXPECT_STREQ(CurrentRoom()->FindMenuItem(CMD_WINDOWED)->GetText(), GetString(STR_MENU_WINDOW));
 }
 
 TEST_F(RoomCommandsTest, TheFaceMakerIsMissingAndSaysSo) {

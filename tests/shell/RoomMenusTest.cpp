@@ -1,4 +1,5 @@
 #include "RoomFixture.h"
+#include "data/DataIds.h"
 #include "shell/AboutDialog.h"
 #include "shell/Character.h"
 #include "shell/IntroMovieRoom.h"
@@ -38,7 +39,8 @@ TEST_F(RoomMenusTest, EveryRoomBuildsTheShellsMenuBarFromTheTables) {
     EXPECT_EQ(Items(100036), (std::vector<int32_t>{100039, SEP, 100038, 100035}));
     // The items show the texts of their messages; the full-screen item its hotkey's name.
     EXPECT_STREQ(CurrentRoom()->FindMenuItem(100002)->GetText(), "Quit");
-    EXPECT_STREQ(CurrentRoom()->FindMenuItem(100021)->GetHotkeyText()->GetText(), GetString(500030));
+    EXPECT_STREQ(CurrentRoom()->FindMenuItem(100021)->GetHotkeyText()->GetText(),
+                 GetString(STR_KEY_FULL_SCREEN));
 
     // A room without game menus: the plain bar, whose first menu changes the player.
     m_fnConfigure = [](HookRoom* r) { r->m_bGameMenus = false; };
@@ -75,8 +77,8 @@ TEST_F(RoomMenusTest, TheGamesAreAskedFirstAndTheirFileItemsJoinTheFileMenus) {
 
     CurrentRoom()->InitMenuBar();
     EXPECT_EQ(Items(100012), (std::vector<int32_t>{100015, 7001, 7002, 7003}));
-    EXPECT_STREQ(CurrentRoom()->FindMenuItem(100015)->GetText(), GetString(600022));
-    EXPECT_STREQ(CurrentRoom()->FindMenuItem(7001)->GetText(), GetString(600020));
+    EXPECT_STREQ(CurrentRoom()->FindMenuItem(100015)->GetText(), GetString(STR_MENU_HOW_TO_PLAY));
+    EXPECT_STREQ(CurrentRoom()->FindMenuItem(7001)->GetText(), GetString(STR_MENU_CREDITS));
     // Filling the file menu runs the room's OnInit.
     EXPECT_EQ(m_poRoom->m_iOnInit, 1);
     MenuItemDefinition item;

@@ -1,4 +1,5 @@
 #include "RoomFixture.h"
+#include "data/DataIds.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/WinAnimation.h"
@@ -110,8 +111,8 @@ TEST_F(RoomBaseTest, RemovingAPlayerAsksAndCompactsTheSeats) {
     CurrentRoom()->SetPendingSeatPlayer(leaving);
     CurrentRoom()->HandleCommand(CMD_REMOVE_PLAYER, MENU_SEAT_ALL);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500144));
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(12));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_REMOVE_PLAYER_QUESTION));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_REMOVE_PLAYER_CAPTION));
     EXPECT_EQ(m_poShell->CountSeatedPlayers(), 4);
     EXPECT_EQ(CurrentRoom()->GetPendingSeatPlayer(), nullptr);
 

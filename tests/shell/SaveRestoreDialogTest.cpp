@@ -3,6 +3,7 @@
 // save, overwriting, restoring with the room's state, deleting, and the
 // refusals that keep the dialog open.
 #include "shell/SaveRestoreDialog.h"
+#include "data/DataIds.h"
 
 #include "LoginFixture.h"
 #include "zellib/platform/Bitmap.h"
@@ -99,7 +100,7 @@ TEST_F(SaveRestoreDialogTest, SavingKeepsAThumbnailOfTheScreenWithoutTheDialog) 
     EXPECT_TRUE(d->IsOpen());
     EXPECT_TRUE(d->IsSave());
     EXPECT_EQ(d->FindButton(SAVE_DELETE), nullptr);
-    EXPECT_EQ(Text(d, SAVE_TEXT_TITLE), GetString(500149));
+    EXPECT_EQ(Text(d, SAVE_TEXT_TITLE), GetString(STR_SAVE_TITLE));
     EXPECT_EQ(d->GetX(), (640 - 560) / 2);
     EXPECT_TRUE(d->GetThumbnailFeature()->IsVisible());
     const uint8_t* thumb = d->GetThumbnail();
@@ -136,7 +137,7 @@ TEST_F(SaveRestoreDialogTest, TypingAListedNameChoosesThatSaveAndOkAsks) {
     ASSERT_EQ(d->GetList()->GetSelection(), 0);
     EXPECT_STREQ(d->GetSaveName(), "Evening Game");
     EXPECT_EQ(Text(d, SAVE_TEXT_SELECTED_NAME), "Evening Game");
-    EXPECT_EQ(Text(d, SAVE_TEXT_DATE_LABEL), GetString(500160));
+    EXPECT_EQ(Text(d, SAVE_TEXT_DATE_LABEL), GetString(STR_SAVE_DATE_LABEL));
     EXPECT_FALSE(Text(d, SAVE_TEXT_DATE).empty());
     // Typing on so that nothing matches clears the save's texts.
     Type(d, "s");
@@ -149,7 +150,7 @@ TEST_F(SaveRestoreDialogTest, TypingAListedNameChoosesThatSaveAndOkAsks) {
     EXPECT_STREQ(d->GetSaveName(), "Morning");
     Click(d, d->FindButton(SAVE_OK));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500146));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_SAVE_OVERWRITE));
     EXPECT_EQ(g_poSaveRestoreDialog, d) << "a refused save keeps the dialog";
     boxes.SetAnswer(ZID_YES);
     Table()->m_uChips = 77;
@@ -163,7 +164,7 @@ TEST_F(SaveRestoreDialogTest, RefusedAndFailedSavesKeepTheDialogOpen) {
     SaveRestoreDialog* d = Open(true);
     Click(d, d->FindButton(SAVE_OK)); // no name
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500150));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_SAVE_NAME_EMPTY));
     EXPECT_EQ(g_poSaveRestoreDialog, d);
     EXPECT_TRUE(d->IsOpen());
 
@@ -174,7 +175,7 @@ TEST_F(SaveRestoreDialogTest, RefusedAndFailedSavesKeepTheDialogOpen) {
     Click(d, d->FindButton(SAVE_OK));
     ClearSafeWriteFaults();
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[1].text, GetString(500250));
+    EXPECT_EQ(boxes.Boxes()[1].text, GetString(STR_SAVE_FAILED));
     EXPECT_TRUE(d->IsOpen());
     EXPECT_STREQ(d->GetSaveName(), "Lost");
     EXPECT_FALSE(fs::exists(UserFile("user3") / "blackjack0.sav"));
@@ -193,7 +194,7 @@ TEST_F(SaveRestoreDialogTest, RestoringPutsTheTableBack) {
     SaveRestoreDialog* d = Open(false);
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->IsSave());
-    EXPECT_EQ(Text(d, SAVE_TEXT_TITLE), GetString(500152));
+    EXPECT_EQ(Text(d, SAVE_TEXT_TITLE), GetString(STR_RESTORE_TITLE));
     ASSERT_NE(d->FindButton(SAVE_DELETE), nullptr);
     EXPECT_EQ(d->GetNameField(), nullptr);
     ASSERT_EQ(d->GetList()->GetSelection(), 0);
@@ -211,7 +212,7 @@ TEST_F(SaveRestoreDialogTest, RestoringPutsTheTableBack) {
     EXPECT_EQ(Table()->m_uChips, 20u);
     EXPECT_EQ(Table()->m_iReads, 1);
     ASSERT_EQ(boxes.Boxes().size(), 1u); // leaving the game being played
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500151));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_RESTORE_LEAVE));
 }
 
 TEST_F(SaveRestoreDialogTest, RestoringWithoutSavesSaysSo) {
@@ -219,8 +220,8 @@ TEST_F(SaveRestoreDialogTest, RestoringWithoutSavesSaysSo) {
     SaveRestoreDialog* d = Open(false);
     EXPECT_EQ(d, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(15));
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(500159));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_CAPTION_SAVED_GAMES));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_RESTORE_NONE));
 }
 
 TEST_F(SaveRestoreDialogTest, ADamagedSaveIsRefusedAndItsPictureLeftEmpty) {
@@ -233,7 +234,7 @@ TEST_F(SaveRestoreDialogTest, ADamagedSaveIsRefusedAndItsPictureLeftEmpty) {
     SaveRestoreDialog* d = Open(false);
     ASSERT_NE(d, nullptr);
     Click(d, d->FindButton(SAVE_OK));
-    EXPECT_EQ(boxes.Boxes().back().text, GetString(500153));
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_RESTORE_REFUSED));
     EXPECT_EQ(Table()->m_uChips, 31u);
     EXPECT_EQ(Table()->m_iReads, 0);
 
@@ -255,7 +256,7 @@ TEST_F(SaveRestoreDialogTest, MissingPlayersInARoomThatDiscardsSuchSaves) {
     Table()->m_bDiscard = true;
     SaveRestoreDialog* d = Open(false);
     Click(d, d->FindButton(SAVE_OK));
-    EXPECT_EQ(boxes.Boxes().back().text, GetString(500154));
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_RESTORE_DISCARDED));
     EXPECT_FALSE(fs::exists(UserFile("user3") / "blackjack0.sav"));
     EXPECT_EQ(Table()->m_iReads, 0);
 }
@@ -268,8 +269,8 @@ TEST_F(SaveRestoreDialogTest, DeletingSaves) {
     ASSERT_EQ(d->GetList()->GetNumItems(), 2);
     boxes.SetAnswer(ZID_NO);
     Click(d, d->FindButton(SAVE_DELETE));
-    EXPECT_EQ(boxes.Boxes().back().text, GetString(16));
-    EXPECT_EQ(boxes.Boxes().back().caption, GetString(9));
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_DELETE_SAVE_QUESTION));
+    EXPECT_EQ(boxes.Boxes().back().caption, GetString(STR_LABEL_DELETE));
     EXPECT_EQ(d->GetList()->GetNumItems(), 2);
 
     boxes.SetAnswer(ZID_YES);
@@ -285,7 +286,7 @@ TEST_F(SaveRestoreDialogTest, DeletingSaves) {
     size_t asked = boxes.Boxes().size();
     Click(d, d->FindButton(SAVE_DELETE));
     ASSERT_EQ(boxes.Boxes().size(), asked + 2);
-    EXPECT_EQ(boxes.Boxes().back().text, GetString(500252));
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_SAVE_DELETE_FAILED));
     EXPECT_EQ(d->GetList()->GetNumItems(), 1);
     fs::remove_all(UserFile("user3") / "blackjack1.sav");
     zeltest::WriteFileBytes(UserFile("user3") / "blackjack1.sav", {0});
@@ -305,10 +306,10 @@ TEST_F(SaveRestoreDialogTest, HelpLines) {
         Send(d, EVENT_MOUSE_MOVE, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
         return std::string(help->GetHelpText());
     };
-    EXPECT_EQ(over(d->FindButton(SAVE_OK)), GetString(500161));
-    EXPECT_EQ(over(d->GetThumbnailFeature()), GetString(500164));
-    EXPECT_EQ(over(d->GetNameField()), GetString(500165));
-    EXPECT_EQ(over(d->GetList()->GetBackground()), GetString(500163));
+    EXPECT_EQ(over(d->FindButton(SAVE_OK)), GetString(STR_SAVE_HELP_OK));
+    EXPECT_EQ(over(d->GetThumbnailFeature()), GetString(STR_SAVE_HELP_PICTURE));
+    EXPECT_EQ(over(d->GetNameField()), GetString(STR_SAVE_HELP_NAME));
+    EXPECT_EQ(over(d->GetList()->GetBackground()), GetString(STR_SAVE_HELP_LIST));
     Send(d, EVENT_MOUSE_MOVE, 540, 20);
     EXPECT_STREQ(help->GetHelpText(), "");
 }

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "data/DataIds.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(PicturesTest, Backgrounds) {
         EXPECT_EQ(m_poShell->GetBackgroundPreview(b), b + 500);
         const char* name = m_poShell->GetBackgroundName(b);
         ASSERT_NE(name, nullptr);
-        EXPECT_STRNE(name, GetString(1)) << b;
+        EXPECT_STRNE(name, GetString(STR_FALLBACK)) << b;
         names.insert(name);
     }
     EXPECT_EQ(names.size(), 27u);

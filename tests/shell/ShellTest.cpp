@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "ShellFixture.h"
+#include "data/DataIds.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/ResourceManager.h"
 
@@ -214,8 +215,8 @@ TEST_F(ShellTest, EnteringAGameNeedsEnoughHumans) {
     MessageBoxCapture boxes;
     m_poShell->EnterGameRoom(1, 3);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(93));
-    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(94));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_MORE_PLAYERS));
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_MORE_PLAYERS_CAPTION));
     EXPECT_EQ(g_iPendingGameRoom, 1);
     EXPECT_EQ(g_iPendingGameOption, 3);
     EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_MAIN_SCREEN);
@@ -343,10 +344,10 @@ TEST_F(ShellTest, GammaComesFromTheLoggedInHuman) {
 
 TEST_F(ShellTest, TextsOfTheShell) {
     MakeShell();
-    EXPECT_STREQ(m_poShell->GetKeyName(27), GetString(500027));
-    EXPECT_STREQ(m_poShell->GetKeyName(1), GetString(500030));
+    EXPECT_STREQ(m_poShell->GetKeyName(27), GetString(STR_KEY_ESCAPE));
+    EXPECT_STREQ(m_poShell->GetKeyName(1), GetString(STR_KEY_FULL_SCREEN));
     EXPECT_STREQ(m_poShell->GetKeyName(2), "");
-    EXPECT_STREQ(m_poShell->GetTitle(), GetString(500031));
-    EXPECT_STREQ(m_poShell->GetQuitCaption(), GetString(500033));
+    EXPECT_STREQ(m_poShell->GetTitle(), GetString(STR_WINDOW_TITLE));
+    EXPECT_STREQ(m_poShell->GetQuitCaption(), GetString(STR_QUIT_CAPTION));
     EXPECT_EQ(m_poShell->GetDefaultMainScreenButton(), 0);
 }

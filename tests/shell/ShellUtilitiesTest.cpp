@@ -1,5 +1,6 @@
 #include "shell/ShellUtilities.h"
 
+#include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/Random.h"
@@ -155,7 +156,7 @@ TEST(ShellUtilities, BuiltDataSetHoldsEveryMessageTheFoundationUses) {
     for (int number : {1, 500034, 500035, 500206, 500207, 3200031, 3200032, 3200035})
         EXPECT_GT(strlen(GetString(number)), 0u) << number;
     EXPECT_FALSE(log.Contains("Assert")) << log.All();
-    EXPECT_STREQ(GetString(3200031), "Dovra Casino 6.ini");
-    EXPECT_STREQ(GetString(3200032), "Dovra Casino 6");
+    EXPECT_STREQ(GetString(STR_INI_FILE_NAME), "Dovra Casino 6.ini");
+    EXPECT_STREQ(GetString(STR_PRODUCT_TITLE), "Dovra Casino 6");
     FreeStrings();
 }

@@ -1,3 +1,4 @@
+#include "data/DataIds.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Shell.h"
@@ -83,7 +84,7 @@ TEST_F(MachineCheck, AMachineProblemAsksWhetherToGoOn) {
     MessageBoxCapture boxes(ZID_YES);
     EXPECT_TRUE(CheckSystem(m));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, Text(500199) + GetString(500205));
+    EXPECT_EQ(boxes.Boxes()[0].text, Text(500199) + GetString(STR_PLAY_ANYWAY));
     EXPECT_EQ(boxes.Boxes()[0].caption, Text(500204, {"Dovra Casino 6"}));
     EXPECT_EQ(boxes.Boxes()[0].flags & 0xF, unsigned(ZMB_YESNO));
     boxes.SetAnswer(ZID_NO);
@@ -97,7 +98,7 @@ TEST_F(MachineCheck, OnlyTheLastProblemIsTold) {
     MessageBoxCapture boxes;
     EXPECT_TRUE(CheckSystem(m));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, Text(500201, {"Dovra Casino 6"}) + GetString(500205));
+    EXPECT_EQ(boxes.Boxes()[0].text, Text(500201, {"Dovra Casino 6"}) + GetString(STR_PLAY_ANYWAY));
     EXPECT_NE(boxes.Boxes()[0].text.find("Dovra Casino 6 needs"), std::string::npos);
 }
 
@@ -145,7 +146,7 @@ TEST_F(MachineCheck, AnUnreadableProgramPathIsAMachineProblem) {
     MessageBoxCapture boxes;
     EXPECT_TRUE(CheckSystem(m));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, Text(500203) + GetString(500205));
+    EXPECT_EQ(boxes.Boxes()[0].text, Text(500203) + GetString(STR_PLAY_ANYWAY));
 }
 
 TEST_F(MachineCheck, NoSoundDeviceIsNoProblemButSilencesTheGame) {
