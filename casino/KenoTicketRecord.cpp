@@ -12,7 +12,7 @@ void KenoTicketRecord::Read(const uint8_t* in) {
     ucSpecialBet = r.U8();
     ucOldTicket = r.U8();
     r.Bytes(aucNumbers, sizeof aucNumbers);
-    r.Skip(3);
+    r.Bytes(aucReserved, sizeof aucReserved);
     iFirstGame = r.I32();
     iWinnings = r.I32();
 }
@@ -25,7 +25,7 @@ void KenoTicketRecord::Write(uint8_t* out) const {
     w.U8(ucSpecialBet);
     w.U8(ucOldTicket);
     w.Bytes(aucNumbers, sizeof aucNumbers);
-    w.Zeros(3);
+    w.Bytes(aucReserved, sizeof aucReserved);
     w.I32(iFirstGame);
     w.I32(iWinnings);
     memcpy(out, w.Data(), KENO_TICKET_RECORD_SIZE);
