@@ -150,7 +150,9 @@ void GetCrapsPayout(int type, int sum, int point, int32_t* numerator, int32_t* d
         const int p = CrapsNumberIndex(point);
         if (p >= 0) f = type == CRAPS_PASS_ODDS ? kTrueOdds[p] : kLayOdds[p];
     } else if (type == CRAPS_HORN) {
-        f = sum == 2 || sum == 12 ? Fraction{30, 1} : sum == 3 || sum == 11 ? Fraction{15, 1} : Fraction{1, 1};
+        f = sum == 2 || sum == 12   ? Fraction{30, 1}
+            : sum == 3 || sum == 11 ? Fraction{15, 1}
+                                    : Fraction{1, 1};
     } else if (type == CRAPS_FIELD) {
         f = sum == 2 || sum == 12 ? Fraction{2, 1} : Fraction{1, 1};
     } else if (type == CRAPS_HARD_4 || type == CRAPS_HARD_4 + 3) {
@@ -183,9 +185,11 @@ int GetCrapsSpotType(int spot) {
     if (spot <= 23) return spot - 7; // 15, 16
     if (spot <= 31) return CRAPS_ANY_CRAPS;
     if (spot == 32) return CRAPS_HORN;
-    if (spot <= 44) return (spot - 33) % 2 ? CRAPS_COME_ODDS + (spot - 33) / 2 : CRAPS_COME_NUMBER + (spot - 33) / 2;
+    if (spot <= 44)
+        return (spot - 33) % 2 ? CRAPS_COME_ODDS + (spot - 33) / 2 : CRAPS_COME_NUMBER + (spot - 33) / 2;
     if (spot <= 56)
-        return (spot - 45) % 2 ? CRAPS_DONT_COME_ODDS + (spot - 45) / 2 : CRAPS_DONT_COME_NUMBER + (spot - 45) / 2;
+        return (spot - 45) % 2 ? CRAPS_DONT_COME_ODDS + (spot - 45) / 2
+                               : CRAPS_DONT_COME_NUMBER + (spot - 45) / 2;
     return spot - 14; // 57-75: 43-61
 }
 

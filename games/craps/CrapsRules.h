@@ -70,17 +70,17 @@ void GetCrapsPayout(int type, int sum, int point, int32_t* numerator, int32_t* d
 bool IsCrapsBetWorking(int type, int point, bool comeOutWorking);
 
 // Type classes.
-bool IsCrapsComeOdds(int type);        // 25-30
-bool IsCrapsComeNumber(int type);      // 19-24
-bool IsCrapsDontComeNumber(int type);  // 31-36
-bool IsCrapsDontComeOdds(int type);    // 37-42
-bool IsCrapsPlace(int type);           // 43-48
-bool IsCrapsBuy(int type);             // 49-54
-bool IsCrapsLay(int type);             // 55-60
-bool IsCrapsDoOdds(int type);          // 1, 25-30
-bool IsCrapsDontOdds(int type);        // 3, 37-42
-bool IsCrapsOdds(int type);            // either kind of odds
-bool IsCrapsExtraPropSpot(int spot);   // the seven further eleven and any-craps circles
+bool IsCrapsComeOdds(int type);       // 25-30
+bool IsCrapsComeNumber(int type);     // 19-24
+bool IsCrapsDontComeNumber(int type); // 31-36
+bool IsCrapsDontComeOdds(int type);   // 37-42
+bool IsCrapsPlace(int type);          // 43-48
+bool IsCrapsBuy(int type);            // 49-54
+bool IsCrapsLay(int type);            // 55-60
+bool IsCrapsDoOdds(int type);         // 1, 25-30
+bool IsCrapsDontOdds(int type);       // 3, 37-42
+bool IsCrapsOdds(int type);           // either kind of odds
+bool IsCrapsExtraPropSpot(int spot);  // the seven further eleven and any-craps circles
 
 // The type of a spot (0-75), -1 outside; the first spot of a type, -1 outside.
 int GetCrapsSpotType(int spot);
