@@ -1,21 +1,63 @@
-// Speed of the poker evaluations the computer players run every frame: each
-// benchmark reports evaluations per second and "per_frame", how many fit in
-// one 16.7 ms frame.
+// Speed of the poker evaluations the computer players run every frame. Where
+// the code was made faster, each iteration runs the previous code and the
+// current one over the same input and checks that they agree: "before_ns" and
+// "after_ns" are their times per item (the fastest iteration of each),
+// "speedup" their ratio; the reported time is the current code's. "per_frame"
+// is how many items the current code fits in one 16.7 ms frame.
+#include "games/poker/PokerEvaluator.h"
 #include "games/poker/PokerHand.h"
+
+#include "tests/games/poker/PokerReference.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
+using PokerEvaluator::HighTables;
+using PokerEvaluator::PokerHighState;
+using PokerEvaluator::PokerHighTables;
+
 constexpr double kFrameSeconds = 0.0167;
 
 uint8_t DeckByte(int i) {
     return uint8_t(((4 - i / 13) << 4) | (i % 13));
+}
+
+// Runs before() and after() (each answering a checksum of what it computed)
+// once per iteration and reports both; `items` is what one call evaluates.
+template <typename Before, typename After>
+void Compare(benchmark::State& state, double items, Before before, After after) {
+    using Clock = std::chrono::steady_clock;
+    double bestBefore = std::numeric_limits<double>::max(), bestAfter = bestBefore;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const uint64_t a = before();
+        const auto t1 = Clock::now();
+        const uint64_t b = after();
+        const auto t2 = Clock::now();
+        if (a != b) {
+            state.SkipWithError("the current code disagrees with the previous code");
+            return;
+        }
+        const double sb = std::chrono::duration<double>(t1 - t0).count();
+        const double sa = std::chrono::duration<double>(t2 - t1).count();
+        bestBefore = std::min(bestBefore, sb);
+        bestAfter = std::min(bestAfter, sa);
+        state.SetIterationTime(sa);
+    }
+    state.SetItemsProcessed(int64_t(double(state.iterations()) * items));
+    state.counters["before_ns"] = bestBefore / items * 1e9;
+    state.counters["after_ns"] = bestAfter / items * 1e9;
+    state.counters["speedup"] = bestBefore / bestAfter;
+    state.counters["per_frame"] = kFrameSeconds / (bestAfter / items);
 }
 
 // Hands of `naturals` distinct random cards plus `wilds` wild cards.
@@ -35,6 +77,42 @@ std::vector<PokerHand> RandomHands(int count, int naturals, int wilds, unsigned 
     return hands;
 }
 
+// PokerHand::Evaluate with the standard high options, against the previous
+// evaluation of the same card bytes.
+void EvaluateHands(benchmark::State& state, int naturals, int wilds) {
+    auto hands = RandomHands(4096, naturals, wilds, 1234);
+    Compare(
+        state, 4096,
+        [&] {
+            uint64_t sum = 0;
+            for (auto& h : hands)
+                sum += pokerref::Evaluate(pokerref::Bytes(h), h.Size(), StandardHighFlags);
+            return sum;
+        },
+        [&] {
+            uint64_t sum = 0;
+            for (auto& h : hands) {
+                PokerHandValue v;
+                h.Evaluate(v, true, true, true, true, false, false, false);
+                sum += v.GetKey();
+            }
+            return sum;
+        });
+}
+
+void BM_HighFiveCards(benchmark::State& state) {
+    EvaluateHands(state, 5, 0);
+}
+void BM_HighSevenCards(benchmark::State& state) {
+    EvaluateHands(state, 7, 0);
+}
+void BM_HighSevenCardsOneWild(benchmark::State& state) {
+    EvaluateHands(state, 6, 1);
+}
+void BM_HighSevenCardsTwoWild(benchmark::State& state) {
+    EvaluateHands(state, 5, 2);
+}
+
 // Times the whole benchmark loop once, so "per_frame" is a plain count.
 class FrameCounter {
 public:
@@ -51,33 +129,17 @@ private:
     std::chrono::steady_clock::time_point m_start;
 };
 
-void EvaluateHands(benchmark::State& state, int naturals, int wilds, bool high) {
-    auto hands = RandomHands(4096, naturals, wilds, 1234);
+void BM_AceToFiveLowSevenCards(benchmark::State& state) {
+    auto hands = RandomHands(4096, 7, 0, 1234);
     size_t i = 0;
     FrameCounter frame;
     for (auto _ : state) {
         PokerHandValue v;
-        hands[i].Evaluate(v, high, !high ? false : true, true, high, false, false, false);
+        hands[i].Evaluate(v, false, false, true, false, false, false, false);
         benchmark::DoNotOptimize(v);
         i = (i + 1) & 4095;
     }
     frame.Report(state);
-}
-
-void BM_HighFiveCards(benchmark::State& state) {
-    EvaluateHands(state, 5, 0, true);
-}
-void BM_HighSevenCards(benchmark::State& state) {
-    EvaluateHands(state, 7, 0, true);
-}
-void BM_HighSevenCardsOneWild(benchmark::State& state) {
-    EvaluateHands(state, 6, 1, true);
-}
-void BM_HighSevenCardsTwoWild(benchmark::State& state) {
-    EvaluateHands(state, 5, 2, true);
-}
-void BM_AceToFiveLowSevenCards(benchmark::State& state) {
-    EvaluateHands(state, 7, 0, false);
 }
 
 void BM_QuickAceToFiveLowSevenCards(benchmark::State& state) {
@@ -91,6 +153,155 @@ void BM_QuickAceToFiveLowSevenCards(benchmark::State& state) {
         i = (i + 1) & 4095;
     }
     frame.Report(state);
+}
+
+// The same 10,000,000 random seven-card hands, seven bytes each.
+const std::vector<uint8_t>& TenMillionHands() {
+    static const std::vector<uint8_t> bytes = [] {
+        std::vector<uint8_t> b(size_t(10'000'000) * 7);
+        std::mt19937 rng(2024);
+        std::array<int, 52> deck;
+        for (int i = 0; i < 52; ++i)
+            deck[size_t(i)] = i;
+        for (size_t h = 0; h < 10'000'000; ++h) {
+            // A partial shuffle: the first seven places of a fresh permutation.
+            for (int i = 0; i < 7; ++i) {
+                int j = i + int(rng() % unsigned(52 - i));
+                std::swap(deck[size_t(i)], deck[size_t(j)]);
+                b[h * 7 + size_t(i)] = DeckByte(deck[size_t(i)]);
+            }
+        }
+        return b;
+    }();
+    return bytes;
+}
+
+uint64_t EvaluateAllBefore(const std::vector<uint8_t>& b) {
+    uint64_t sum = 0;
+    for (size_t i = 0; i < b.size(); i += 7)
+        sum += pokerref::Evaluate(&b[i], 7, StandardHighFlags);
+    return sum;
+}
+
+// Evaluate with the standard high options, random order.
+void BM_SevenCardsRandomEvaluate(benchmark::State& state) {
+    const auto& b = TenMillionHands();
+    Compare(
+        state, 1e7, [&] { return EvaluateAllBefore(b); },
+        [&] {
+            uint64_t sum = 0;
+            for (size_t i = 0; i < b.size(); i += 7)
+                sum += PokerEvaluator::Evaluate(&b[i], 7, StandardHighFlags);
+            return sum;
+        });
+}
+
+// The table-driven path on the same hands' bytes, cards known to be distinct.
+void BM_SevenCardsRandomTables(benchmark::State& state) {
+    const auto& b = TenMillionHands();
+    const PokerHighTables& t = HighTables();
+    Compare(
+        state, 1e7, [&] { return EvaluateAllBefore(b); },
+        [&] {
+            uint64_t sum = 0;
+            for (size_t i = 0; i < b.size(); i += 7)
+                sum += PokerHighState::ValueOfSeven(&b[i], t);
+            return sum;
+        });
+}
+
+// The incremental form on the same hands: seven cards added one by one, one value.
+void BM_SevenCardsRandomState(benchmark::State& state) {
+    const auto& b = TenMillionHands();
+    const PokerHighTables& t = HighTables();
+    Compare(
+        state, 1e7, [&] { return EvaluateAllBefore(b); },
+        [&] {
+            uint64_t sum = 0;
+            for (size_t i = 0; i < b.size(); i += 7) {
+                PokerHighState st;
+                st.Add(b[i]), st.Add(b[i + 1]), st.Add(b[i + 2]), st.Add(b[i + 3]);
+                st.Add(b[i + 4]), st.Add(b[i + 5]), st.Add(b[i + 6]);
+                sum += st.Value(t);
+            }
+            return sum;
+        });
+}
+
+// All 133,784,560 seven-card hands in order: nested loops over card bytes
+// before, a hand state per loop level now.
+void BM_SevenCardsEnumerateAll(benchmark::State& state) {
+    uint8_t deck[52];
+    for (int i = 0; i < 52; ++i)
+        deck[i] = DeckByte(i);
+    Compare(
+        state, 133784560.0,
+        [&] {
+            uint64_t sum = 0;
+            uint8_t h[7];
+            for (int a = 0; a < 46; ++a) {
+                h[0] = deck[a];
+                for (int b = a + 1; b < 47; ++b) {
+                    h[1] = deck[b];
+                    for (int c = b + 1; c < 48; ++c) {
+                        h[2] = deck[c];
+                        for (int d = c + 1; d < 49; ++d) {
+                            h[3] = deck[d];
+                            for (int e = d + 1; e < 50; ++e) {
+                                h[4] = deck[e];
+                                for (int f = e + 1; f < 51; ++f) {
+                                    h[5] = deck[f];
+                                    for (int g = f + 1; g < 52; ++g) {
+                                        h[6] = deck[g];
+                                        sum += pokerref::Evaluate(h, 7, StandardHighFlags);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            return sum;
+        },
+        [&] {
+            const PokerHighTables& t = HighTables();
+            uint64_t sum = 0;
+            PokerHighState s[7];
+            for (int a = 0; a < 46; ++a) {
+                s[0] = PokerHighState();
+                s[0].Add(deck[a]);
+                for (int b = a + 1; b < 47; ++b) {
+                    (s[1] = s[0]).Add(deck[b]);
+                    for (int c = b + 1; c < 48; ++c) {
+                        (s[2] = s[1]).Add(deck[c]);
+                        for (int d = c + 1; d < 49; ++d) {
+                            (s[3] = s[2]).Add(deck[d]);
+                            for (int e = d + 1; e < 50; ++e) {
+                                (s[4] = s[3]).Add(deck[e]);
+                                for (int f = e + 1; f < 51; ++f) {
+                                    (s[5] = s[4]).Add(deck[f]);
+                                    for (int g = f + 1; g < 52; ++g) {
+                                        (s[6] = s[5]).Add(deck[g]);
+                                        sum += s[6].Value(t);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            return sum;
+        });
+}
+
+// Making the valuation tables, as the first evaluation does.
+void BM_BuildHighTables(benchmark::State& state) {
+    auto t = std::make_unique<PokerHighTables>();
+    for (auto _ : state) {
+        PokerEvaluator::FillHighTables(*t);
+        benchmark::ClobberMemory();
+    }
+    state.counters["table_bytes"] = double(sizeof(PokerHighTables));
 }
 
 // Four Omaha hole cards and a three-card flop out of one shuffled deck.
@@ -110,30 +321,59 @@ std::vector<std::pair<PokerHand, PokerHand>> OmahaDeals(int count) {
     return deals;
 }
 
+uint64_t Sum(const int32_t* p, int n) {
+    uint64_t s = 0;
+    for (int i = 0; i < n; ++i)
+        s = s * 31 + uint64_t(uint32_t(p[i]));
+    return s;
+}
+
 void BM_OmahaFlopRating(benchmark::State& state) {
     auto deals = OmahaDeals(64);
-    size_t i = 0;
-    FrameCounter frame;
-    for (auto _ : state) {
-        int32_t out[15];
-        deals[i].first.RateOmahaWithWidow(deals[i].second, out);
-        benchmark::DoNotOptimize(out);
-        i = (i + 1) & 63;
-    }
-    frame.Report(state);
+    Compare(
+        state, 64,
+        [&] {
+            uint64_t sum = 0;
+            for (auto& [hole, flop] : deals) {
+                int32_t out[15];
+                pokerref::RateOmahaWithWidow(hole, flop, out);
+                sum += Sum(out, 15);
+            }
+            return sum;
+        },
+        [&] {
+            uint64_t sum = 0;
+            for (auto& [hole, flop] : deals) {
+                int32_t out[15];
+                hole.RateOmahaWithWidow(flop, out);
+                sum += Sum(out, 15);
+            }
+            return sum;
+        });
 }
 
 void BM_OmahaFlopOpponentsHeadsUp(benchmark::State& state) {
     auto deals = OmahaDeals(64);
-    size_t i = 0;
-    FrameCounter frame;
-    for (auto _ : state) {
-        int32_t better, tie, worse;
-        deals[i].first.CountOmahaOpponentHands(deals[i].second, better, tie, worse, true);
-        benchmark::DoNotOptimize(better);
-        i = (i + 1) & 63;
-    }
-    frame.Report(state);
+    Compare(
+        state, 64,
+        [&] {
+            uint64_t sum = 0;
+            for (auto& [hole, flop] : deals) {
+                int32_t out[3];
+                pokerref::CountOmahaOpponentHands(hole, flop, out[0], out[1], out[2], true);
+                sum += Sum(out, 3);
+            }
+            return sum;
+        },
+        [&] {
+            uint64_t sum = 0;
+            for (auto& [hole, flop] : deals) {
+                int32_t out[3];
+                hole.CountOmahaOpponentHands(flop, out[0], out[1], out[2], true);
+                sum += Sum(out, 3);
+            }
+            return sum;
+        });
 }
 
 void BM_HoldemFlopOpponentsHeadsUp(benchmark::State& state) {
@@ -145,15 +385,26 @@ void BM_HoldemFlopOpponentsHeadsUp(benchmark::State& state) {
         h.AddCard(d.first.GetCard(1));
         holes.push_back(h);
     }
-    size_t i = 0;
-    FrameCounter frame;
-    for (auto _ : state) {
-        int32_t better, tie, worse;
-        holes[i].CountHoldemOpponentHands(deals[i].second, better, tie, worse, 0);
-        benchmark::DoNotOptimize(better);
-        i = (i + 1) & 63;
-    }
-    frame.Report(state);
+    Compare(
+        state, 64,
+        [&] {
+            uint64_t sum = 0;
+            for (size_t i = 0; i < holes.size(); ++i) {
+                int32_t out[3];
+                pokerref::CountHoldemOpponentHands(holes[i], deals[i].second, out[0], out[1], out[2], 0);
+                sum += Sum(out, 3);
+            }
+            return sum;
+        },
+        [&] {
+            uint64_t sum = 0;
+            for (size_t i = 0; i < holes.size(); ++i) {
+                int32_t out[3];
+                holes[i].CountHoldemOpponentHands(deals[i].second, out[0], out[1], out[2], 0);
+                sum += Sum(out, 3);
+            }
+            return sum;
+        });
 }
 
 // Seventh street heads-up: seven own cards, the opponent's four up cards and three unseen.
@@ -177,26 +428,42 @@ void BM_StudSeventhStreetHeadsUp(benchmark::State& state) {
         d.unseen.RemoveHand(d.own);
         d.unseen.RemoveHand(d.showing);
     }
-    size_t i = 0;
-    FrameCounter frame;
-    for (auto _ : state) {
-        int32_t out[3];
-        deals[i].own.CountStudOpponentHands(deals[i].unseen, deals[i].showing, 3, out);
-        benchmark::DoNotOptimize(out);
-        i = (i + 1) & 15;
-    }
-    frame.Report(state);
+    Compare(
+        state, 16,
+        [&] {
+            uint64_t sum = 0;
+            for (auto& d : deals) {
+                int32_t out[3];
+                pokerref::CountStudOpponentHands(d.own, d.unseen, d.showing, 3, out);
+                sum += Sum(out, 3);
+            }
+            return sum;
+        },
+        [&] {
+            uint64_t sum = 0;
+            for (auto& d : deals) {
+                int32_t out[3];
+                d.own.CountStudOpponentHands(d.unseen, d.showing, 3, out);
+                sum += Sum(out, 3);
+            }
+            return sum;
+        });
 }
 
 } // namespace
 
-BENCHMARK(BM_HighFiveCards);
-BENCHMARK(BM_HighSevenCards);
-BENCHMARK(BM_HighSevenCardsOneWild);
-BENCHMARK(BM_HighSevenCardsTwoWild);
+BENCHMARK(BM_HighFiveCards)->UseManualTime();
+BENCHMARK(BM_HighSevenCards)->UseManualTime();
+BENCHMARK(BM_HighSevenCardsOneWild)->UseManualTime();
+BENCHMARK(BM_HighSevenCardsTwoWild)->UseManualTime();
 BENCHMARK(BM_AceToFiveLowSevenCards);
 BENCHMARK(BM_QuickAceToFiveLowSevenCards);
-BENCHMARK(BM_OmahaFlopRating);
-BENCHMARK(BM_OmahaFlopOpponentsHeadsUp);
-BENCHMARK(BM_HoldemFlopOpponentsHeadsUp);
-BENCHMARK(BM_StudSeventhStreetHeadsUp);
+BENCHMARK(BM_SevenCardsRandomEvaluate)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsRandomTables)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsRandomState)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsEnumerateAll)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OmahaFlopRating)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OmahaFlopOpponentsHeadsUp)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HoldemFlopOpponentsHeadsUp)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StudSeventhStreetHeadsUp)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include "games/poker/PokerAssert.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace PokerEvaluator {
 
@@ -153,6 +154,111 @@ uint32_t High(const PokerCardMasks& pm) {
     }
     int k = std::min(n - 1, 4);
     return MakeKey(NoPair, mostR + 2) | Kickers(rest, std::max(k, 0));
+}
+
+namespace {
+
+// Calls f(counts) for every group of `size` cards over `ranks` ranks, at most
+// four of a rank: counts[r] cards of rank r.
+template <typename F> void ForEachRankGroup(int ranks, int size, F f) {
+    int counts[13] = {};
+    auto place = [&](auto& self, int r, int left) -> void {
+        if (r == ranks - 1) {
+            if (left > 4) return;
+            counts[r] = left;
+            f(static_cast<const int*>(counts));
+            return;
+        }
+        for (int c = std::min(left, 4); c >= 0; --c) {
+            counts[r] = c;
+            self(self, r + 1, left - c);
+        }
+    };
+    place(place, 0, size);
+}
+
+int Base5(const int* counts, int n) {
+    int key = 0;
+    for (int i = n - 1; i >= 0; --i)
+        key = key * 5 + counts[i];
+    return key;
+}
+
+PokerHighTables g_highTables;
+
+} // namespace
+
+void FillHighTables(PokerHighTables& t) {
+    constexpr int kBlockRanks = 6, kPlaceRanks = 7; // two .. seven, eight .. ace
+    for (uint32_t m = 0; m < 8192; ++m) {
+        t.auFlush[m] = Pop(m) >= 5 ? HighBitSliced(m, 0, 0, 0) : 0;
+        uint64_t key = 0;
+        for (int r = 0; r < 13; ++r)
+            if (m >> r & 1u) key += highkey::Rank(r);
+        t.aullMaskKey[m] = key;
+    }
+    std::fill(std::begin(t.auBlock), std::end(t.auBlock), 0u);
+    std::fill(std::begin(t.ausPlace), std::end(t.ausPlace), uint16_t(0));
+    std::fill(std::begin(t.auValue), std::end(t.auValue), 0u);
+
+    // The groups of eight .. ace by size; upTo[s]: how many hold at most s cards.
+    static constexpr int kPlaces = RankGroups(kPlaceRanks, 7);
+    uint8_t place[kPlaces][kPlaceRanks];
+    int upTo[8], n = 0;
+    for (int size = 0; size <= 7; ++size) {
+        ForEachRankGroup(kPlaceRanks, size, [&](const int* c) {
+            t.ausPlace[Base5(c, kPlaceRanks)] = uint16_t(n);
+            for (int r = 0; r < kPlaceRanks; ++r)
+                place[n][r] = uint8_t(c[r]);
+            ++n;
+        });
+        upTo[size] = n;
+    }
+    // A block for each group of two .. seven: its value beside every group of
+    // eight .. ace that fits.
+    uint32_t start = 0;
+    for (int size = 0; size <= 7; ++size)
+        ForEachRankGroup(kBlockRanks, size, [&](const int* cb) {
+            t.auBlock[Base5(cb, kBlockRanks)] = start;
+            for (int p = 0; p < upTo[7 - size]; ++p) {
+                // One card of each suit in turn: no suit gets five of seven cards.
+                uint32_t m[4] = {0, 0, 0, 0};
+                int suit = 0;
+                for (int r = 0; r < 13; ++r) {
+                    const int count = r < kBlockRanks ? cb[r] : place[p][r - kBlockRanks];
+                    for (int j = 0; j < count; ++j)
+                        m[suit++ & 3] |= 1u << r;
+                }
+                t.auValue[start + uint32_t(p)] = HighBitSliced(m[0], m[1], m[2], m[3]);
+            }
+            start += uint32_t(upTo[7 - size]);
+        });
+    ZEL_ASSERT(start == uint32_t(RankGroups(13, 7)));
+}
+
+const PokerHighTables& BuildHighTables() {
+    FillHighTables(g_highTables);
+    return g_highTables;
+}
+
+uint32_t PokerHighState::NotPlainValue(uint64_t key, uint64_t masks, const PokerHighTables& t) {
+    using namespace highkey;
+    const int count = int(key >> kCountShift & 0x3F);
+    const int wilds = int(key >> kWildShift & 0x0F), bugs = int(key >> kBugShift & 0x0F);
+    if (count <= 7 && wilds == 0 && bugs == 0) {
+        // Five or more of one suit.
+        const int suit = (std::countr_zero(key & kFlushBits) - 19) / 4;
+        return t.auFlush[masks >> (16 * suit) & 0x1FFFu];
+    }
+    PokerCardMasks pm;
+    pm.ausSuit[0] = uint16_t(masks >> 48 & 0x1FFFu);
+    pm.ausSuit[1] = uint16_t(masks >> 32 & 0x1FFFu);
+    pm.ausSuit[2] = uint16_t(masks >> 16 & 0x1FFFu);
+    pm.ausSuit[3] = uint16_t(masks & 0x1FFFu);
+    pm.ucWilds = uint8_t(wilds);
+    pm.ucBugs = uint8_t(bugs);
+    pm.shCount = int16_t(count);
+    return High(pm);
 }
 
 namespace {
@@ -741,38 +847,16 @@ uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f) {
 }
 
 uint32_t HighOf(const uint8_t* puc, int n) {
-    // The ordinary cards in one word, 16 bits a suit (clubs lowest), and the
-    // number of cards of each suit in another; both stay in registers.
-    uint64_t all = 0, dup = 0, counts = 0;
-    int bugs = 0, wilds = 0;
-    bool odd = n <= 0;
-    for (int i = 0; i < n; ++i) {
-        const unsigned uc = puc[i], s = (uc >> 4) - 1u, r = uc & 0x0Fu;
-        if (s < 4 && r < 13) {
-            const uint64_t bit = uint64_t(1) << (s * 16 + r);
-            dup |= all & bit;
-            all |= bit;
-            counts += uint64_t(1) << (s * 16);
-        } else if (uc == PokerBugByte) {
-            ++bugs;
-        } else if (uc == PokerWildByte) {
-            ++wilds;
-        } else {
-            odd = true;
-        }
+    if (n > 0 && n <= 15) {
+        PokerHighState st;
+        if (st.AddChecked(puc, n)) return st.Value();
+    } else if (n > 15) {
+        PokerCardMasks pm;
+        for (int i = 0; i < n; ++i)
+            pm.Add(puc[i]);
+        if (!pm.bIrregular) return High(pm);
     }
-    if (odd || dup) return Rules(puc, n, StandardHighFlags);
-    const uint32_t c = uint32_t(all) & 0x1FFFu, d = uint32_t(all >> 16) & 0x1FFFu,
-                   h = uint32_t(all >> 32) & 0x1FFFu, s = uint32_t(all >> 48) & 0x1FFFu;
-    if (bugs == 0 && wilds == 0)
-        return HighNatural(s, h, d, c, int(counts >> 48 & 0xFFFF), int(counts >> 32 & 0xFFFF),
-                           int(counts >> 16 & 0xFFFF), int(counts & 0xFFFF));
-    PokerCardMasks pm;
-    pm.ausSuit[0] = uint16_t(s), pm.ausSuit[1] = uint16_t(h), pm.ausSuit[2] = uint16_t(d),
-    pm.ausSuit[3] = uint16_t(c);
-    pm.ucBugs = uint8_t(bugs), pm.ucWilds = uint8_t(wilds);
-    pm.shCount = int16_t(n);
-    return High(pm);
+    return Rules(puc, n, StandardHighFlags);
 }
 
 uint32_t Evaluate(const uint8_t* puc, int n, const PokerEvalFlags& f) {

@@ -123,9 +123,11 @@ inline uint32_t FlushKey(uint32_t m) {
     return MakeKey(Flush, 0) + (kRankTable.au[m] & 0xFFFFFu);
 }
 
-// High value (standard high options) of natural cards only, no card twice: the
-// four suit masks and how many cards each holds.
-inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c, int ns, int nh, int nd, int nc) {
+// High value (standard high options) of natural cards only, no card twice, from
+// bit-sliced rank counts: the four suit masks and how many cards each holds.
+// Serves hands of any size; the valuation tables are made from it.
+inline uint32_t HighBitSliced(uint32_t s, uint32_t h, uint32_t d, uint32_t c, int ns, int nh, int nd,
+                              int nc) {
     uint32_t flushKey = 0;
     if (ns >= 5 || nh >= 5 || nd >= 5 || nc >= 5) {
         const uint32_t m[4] = {s, h, d, c};
@@ -177,9 +179,196 @@ inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c, int 
     return MakeKey(OnePair, p1 + 2) | Kickers(R & ~(1u << p1), 3);
 }
 
+inline uint32_t HighBitSliced(uint32_t s, uint32_t h, uint32_t d, uint32_t c) {
+    return HighBitSliced(s, h, d, c, Pop(s), Pop(h), Pop(d), Pop(c));
+}
+
+// The table-driven high valuation of up to seven natural cards. A hand is the
+// sum of its cards' keys (one 64-bit word):
+//   bits 0-13   the counts of the ranks two .. seven as base-5 digits
+//   bits 16-31  a 4-bit count per suit (clubs lowest), each started at 3 so
+//               that its bit 3 says five or more
+//   bits 33-36  wild cards, bits 37-40 bugs, bits 41-46 all cards
+//   bits 47-63  the counts of the ranks eight .. ace as base-5 digits
+// beside the OR of its cards' bits, 16 per suit (clubs lowest). Among seven
+// cards at most one suit holds five, and then nothing outside that suit beats
+// its flush: one look-up by that suit's mask. Otherwise the value depends only
+// on how many cards of each rank there are: the digits of eight .. ace give a
+// place among those ranks' groups ordered by size, the digits of two .. seven
+// the start of a block holding exactly the groups that fit beside them.
+namespace highkey {
+inline constexpr int kHighShift = 47;
+inline constexpr uint64_t kStart = uint64_t(0x3333) << 16; // the suit counts' offsets
+inline constexpr uint64_t kFlushBits = uint64_t(0x8888) << 16;
+inline constexpr int kWildShift = 33, kBugShift = 37, kCountShift = 41;
+// Five or more of a suit, a wild card, a bug, or eight or more cards.
+inline constexpr uint64_t kNotPlain =
+    kFlushBits | uint64_t(0xFF) << kWildShift | uint64_t(0x38) << kCountShift;
+constexpr uint64_t Rank(int r) {
+    uint64_t k = 1;
+    for (int i = 0; i < (r < 6 ? r : r - 6); ++i)
+        k *= 5;
+    return r < 6 ? k : k << kHighShift;
+}
+} // namespace highkey
+
+// Groups of cards by rank over `ranks` ranks (at most four of a rank) holding
+// at most `size` cards.
+constexpr int RankGroups(int ranks, int size) {
+    int bySize[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    for (int r = 0; r < ranks; ++r) {
+        int next[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        for (int s = 0; s < 8; ++s)
+            for (int c = 0; c <= 4 && s + c < 8; ++c)
+                next[s + c] += bySize[s];
+        for (int s = 0; s < 8; ++s)
+            bySize[s] = next[s];
+    }
+    int n = 0;
+    for (int s = 0; s <= size; ++s)
+        n += bySize[s];
+    return n;
+}
+
+struct PokerHighTables {
+    // Every group of up to seven cards, and room for the place a key of more
+    // cards (never made by distinct cards) could reach.
+    static constexpr int kValues = RankGroups(13, 7) + RankGroups(7, 7);
+    uint32_t auFlush[8192];     // a suit holding five or more: its straight flush or flush
+    uint64_t aullMaskKey[8192]; // the rank digits of one suit's mask
+    uint32_t auBlock[1 << 16];  // digits of two .. seven (the key's low 16 bits): start of their block
+    uint16_t ausPlace[1 << 17]; // digits of eight .. ace: place among their groups by size
+    uint32_t auValue[kValues];
+};
+
+// Fills the tables (a few milliseconds).
+void FillHighTables(PokerHighTables& t);
+const PokerHighTables& BuildHighTables();
+// Made on first use; every thread then shares them.
+inline const PokerHighTables& HighTables() {
+    static const PokerHighTables& t = BuildHighTables();
+    return t;
+}
+
+// The value of a group of at most seven cards by rank, no suit holding five.
+inline uint32_t RankGroupValue(const PokerHighTables& t, uint64_t key) {
+    return t.auValue[t.auBlock[uint16_t(key)] + t.ausPlace[key >> highkey::kHighShift]];
+}
+
+// High value (standard high options) of natural cards only, no card twice: the
+// four suit masks and how many cards each holds.
+inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c, int ns, int nh, int nd, int nc) {
+    if (ns + nh + nd + nc > 7) return HighBitSliced(s, h, d, c, ns, nh, nd, nc);
+    const PokerHighTables& t = HighTables();
+    s &= 0x1FFFu, h &= 0x1FFFu, d &= 0x1FFFu, c &= 0x1FFFu;
+    if (ns >= 5) return t.auFlush[s];
+    if (nh >= 5) return t.auFlush[h];
+    if (nd >= 5) return t.auFlush[d];
+    if (nc >= 5) return t.auFlush[c];
+    return RankGroupValue(t, t.aullMaskKey[s] + t.aullMaskKey[h] + t.aullMaskKey[d] + t.aullMaskKey[c]);
+}
+
 inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c) {
     return HighNatural(s, h, d, c, Pop(s), Pop(h), Pop(d), Pop(c));
 }
+
+// Per card byte: its key, and its bit (a byte that is no card has the bit
+// kPokerIrregularBit, beside the clubs' ranks).
+inline constexpr uint64_t kPokerIrregularBit = uint64_t(1) << 15;
+struct PokerCardKeyTable {
+    uint64_t aullKey[256];
+    uint64_t aullBit[256];
+};
+constexpr PokerCardKeyTable MakePokerCardKeys() {
+    PokerCardKeyTable t{};
+    for (int uc = 0; uc < 256; ++uc) {
+        const int s = (uc >> 4) - 1, r = uc & 0x0F;
+        uint64_t key = uint64_t(1) << highkey::kCountShift, bit = 0;
+        if (s >= 0 && s < 4 && r <= 12) {
+            key += highkey::Rank(r) + (uint64_t(1) << (16 + 4 * s));
+            bit = uint64_t(1) << (16 * s + r);
+        } else if (uc == PokerWildByte) {
+            key += uint64_t(1) << highkey::kWildShift;
+        } else if (uc == PokerBugByte) {
+            key += uint64_t(1) << highkey::kBugShift;
+        } else {
+            bit = kPokerIrregularBit;
+        }
+        t.aullKey[uc] = key;
+        t.aullBit[uc] = bit;
+    }
+    return t;
+}
+inline constexpr PokerCardKeyTable kPokerCardKeys = MakePokerCardKeys();
+
+// A hand built up one card at a time and valued by the standard high options
+// through the valuation tables: for enumerations, where a board is shared by
+// many holdings or unseen cards are added one by one. Holds natural cards (none
+// twice), bugs and wild cards, up to 15 cards; more than seven, bugs and wild
+// cards take the slower path of PokerEvaluator::High.
+class PokerHighState {
+public:
+    constexpr PokerHighState() = default;
+
+    void Add(uint8_t uc) {
+        m_ullKey += kPokerCardKeys.aullKey[uc];
+        m_ullMasks |= kPokerCardKeys.aullBit[uc];
+    }
+    // Adds cards from bytes; false when one is no card or a natural card comes
+    // twice (the state is then of no use).
+    bool AddChecked(const uint8_t* puc, int n) {
+        uint64_t dup = 0;
+        for (int i = 0; i < n; ++i) {
+            const uint64_t bit = kPokerCardKeys.aullBit[puc[i]];
+            dup |= m_ullMasks & bit;
+            m_ullMasks |= bit;
+            m_ullKey += kPokerCardKeys.aullKey[puc[i]];
+        }
+        return !(dup | (m_ullMasks & kPokerIrregularBit));
+    }
+    // Both hands' cards; the two must not share a natural card.
+    PokerHighState operator+(const PokerHighState& o) const {
+        PokerHighState r;
+        r.m_ullKey = m_ullKey + o.m_ullKey - highkey::kStart;
+        r.m_ullMasks = m_ullMasks | o.m_ullMasks;
+        return r;
+    }
+    int Count() const { return int(m_ullKey >> highkey::kCountShift & 0x3F); }
+    // The natural cards, 16 bits a suit from clubs (bit 16 x suit + rank).
+    uint64_t GetMasks() const { return m_ullMasks & ~kPokerIrregularBit; }
+    bool Shares(const PokerHighState& o) const { return (GetMasks() & o.GetMasks()) != 0; }
+
+    uint32_t Value() const { return ValueOf(m_ullKey, m_ullMasks, HighTables()); }
+    uint32_t Value(const PokerHighTables& t) const { return ValueOf(m_ullKey, m_ullMasks, t); }
+
+    // The value of a hand's key and bits (by value, so that a state in a loop
+    // stays in registers).
+    static uint32_t ValueOf(uint64_t key, uint64_t masks, const PokerHighTables& t) {
+        if (key & highkey::kNotPlain) [[unlikely]]
+            return NotPlainValue(key, masks, t);
+        return RankGroupValue(t, key);
+    }
+
+    // The value of seven natural cards, none twice (not checked): their keys
+    // summed, their bits gathered only for a flush.
+    static uint32_t ValueOfSeven(const uint8_t* puc, const PokerHighTables& t) {
+        const uint64_t* k = kPokerCardKeys.aullKey;
+        const uint64_t key = highkey::kStart + ((k[puc[0]] + k[puc[1]]) + (k[puc[2]] + k[puc[3]])) +
+                             ((k[puc[4]] + k[puc[5]]) + k[puc[6]]);
+        if (key & highkey::kNotPlain) [[unlikely]] {
+            const uint64_t* b = kPokerCardKeys.aullBit;
+            return NotPlainValue(
+                key, b[puc[0]] | b[puc[1]] | b[puc[2]] | b[puc[3]] | b[puc[4]] | b[puc[5]] | b[puc[6]], t);
+        }
+        return RankGroupValue(t, key);
+    }
+
+private:
+    static uint32_t NotPlainValue(uint64_t key, uint64_t masks, const PokerHighTables& t);
+
+    uint64_t m_ullKey = highkey::kStart;
+    uint64_t m_ullMasks = 0;
+};
 
 // High value (standard high options) of any masks, wild cards and bugs included.
 uint32_t High(const PokerCardMasks& pm);

@@ -93,24 +93,35 @@ void PokerHand::CountHoldemOpponentHands(PokerHand phWidow, int32_t& lBetter, in
     uint8_t cards[64];
     const int nBag = pcb.GetCardsInOrder(cards, 64);
 
-    // Holding + widow, the holding in the last two places.
+    // Holding + widow, the holding in the last two places. The widow's cards
+    // are valued once and each holding's two added to them.
     uint8_t h[64];
     const int nw = std::min<int>(phWidow.shSize, 60);
     std::copy(phWidow.Bytes(), phWidow.Bytes() + nw, h);
+    PokerHighState board;
+    const bool fast = board.AddChecked(h, nw) && nw + 2 <= 15;
+    int32_t better = 0, tied = 0, all = 0;
+    const PokerHighTables& t = HighTables();
     for (int i = 0; i < nBag; ++i) {
         h[nw] = cards[i];
+        PokerHighState withFirst = board;
+        withFirst.Add(cards[i]);
         for (int j = i + 1; j < nBag; ++j) {
             if (shStrength > 0 && HoldemStrength(cards[i], cards[j]) != shStrength) continue;
-            h[nw + 1] = cards[j];
-            uint32_t opp = HighOf(h, nw + 2);
-            if (opp > own)
-                ++lBetter;
-            else if (opp == own)
-                ++lTie;
-            else
-                ++lWorse;
+            uint32_t opp;
+            if (fast) {
+                PokerHighState both = withFirst;
+                both.Add(cards[j]);
+                opp = both.Value(t);
+            } else {
+                h[nw + 1] = cards[j];
+                opp = HighOf(h, nw + 2);
+            }
+            // Counted without a branch to mispredict.
+            better += opp > own, tied += opp == own, ++all;
         }
     }
+    lBetter = better, lTie = tied, lWorse = all - better - tied;
 }
 
 void PokerHand::CountHoldemOuts(PokerHand phWidow, int32_t& lToStraightOrBetter, int32_t& lCategoryRaising,
@@ -132,9 +143,18 @@ void PokerHand::CountHoldemOuts(PokerHand phWidow, int32_t& lToStraightOrBetter,
     uint8_t h[64];
     const int n = std::min<int>(phAll.shSize, 60);
     std::copy(phAll.Bytes(), phAll.Bytes() + n, h);
+    PokerHighState all;
+    const bool fast = all.AddChecked(h, n) && n + 1 <= 15;
     for (int i = 0; i < nBag; ++i) {
-        h[n] = cards[i];
-        uint32_t k = HighOf(h, n + 1);
+        uint32_t k;
+        if (fast) {
+            PokerHighState next = all;
+            next.Add(cards[i]);
+            k = next.Value();
+        } else {
+            h[n] = cards[i];
+            k = HighOf(h, n + 1);
+        }
         if ((k >> 20) > (present >> 20)) {
             ++lCategoryRaising;
             if ((k >> 20) >= (Straight.ucCategory >> 4)) ++lToStraightOrBetter;

@@ -56,35 +56,53 @@ uint32_t PokerEvaluator::OmahaEightOrBetterLowKey(const uint8_t* own, int nOwn, 
 
 namespace {
 
-// Calls f(cards, count) for the base cards plus every unordered set of `add`
-// cards of the bag list (each set once, in bag order).
+// Calls f(cards, count, state) for the base cards plus every unordered set of
+// `add` cards of the bag list (each set once, in bag order). The set's hand
+// state, built up card by card, is given when no card is irregular or held
+// twice (else null): HighValue() then gives the standard high value.
+// Flattened: the callers' bodies belong in the innermost loop.
 template <typename F>
-void ForEachCompletion(const uint8_t* base, int n, const uint8_t* bag, int nBag, int add, F f) {
+[[gnu::flatten]] void ForEachCompletion(const uint8_t* base, int n, const uint8_t* bag, int nBag, int add,
+                                        F f) {
     uint8_t h[72];
     n = std::min(n, 64);
     std::copy(base, base + n, h);
+    PokerHighState s0, bagCards;
+    const bool fast = s0.AddChecked(h, n) && bagCards.AddChecked(bag, nBag) && !s0.Shares(bagCards) &&
+                      n + std::max(add, 0) <= 15;
     if (add <= 0) {
-        f(h, n);
+        f(static_cast<const uint8_t*>(h), n, fast ? &s0 : nullptr);
         return;
     }
     for (int i = 0; i < nBag; ++i) {
         h[n] = bag[i];
+        PokerHighState s1 = s0;
+        s1.Add(bag[i]);
         if (add == 1) {
-            f(h, n + 1);
+            f(static_cast<const uint8_t*>(h), n + 1, fast ? &s1 : nullptr);
             continue;
         }
         for (int j = i + 1; j < nBag; ++j) {
             h[n + 1] = bag[j];
+            PokerHighState s2 = s1;
+            s2.Add(bag[j]);
             if (add == 2) {
-                f(h, n + 2);
+                f(static_cast<const uint8_t*>(h), n + 2, fast ? &s2 : nullptr);
                 continue;
             }
             for (int k = j + 1; k < nBag; ++k) {
                 h[n + 2] = bag[k];
-                f(h, n + 3);
+                PokerHighState s3 = s2;
+                s3.Add(bag[k]);
+                f(static_cast<const uint8_t*>(h), n + 3, fast ? &s3 : nullptr);
             }
         }
     }
+}
+
+// The standard high value of a completion.
+inline uint32_t HighValue(const uint8_t* h, int n, const PokerHighState* ps, const PokerHighTables& t) {
+    return ps ? ps->Value(t) : HighOf(h, n);
 }
 
 int CompletionCategoryIndex(uint32_t key) {
@@ -245,8 +263,10 @@ PokerHandValue& PokerHand::GetBestOneCardCompletion(PokerHandValue& phv, PokerCa
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     uint32_t best = 0;
-    ForEachCompletion(Bytes(), shSize, bag, nBag, 1,
-                      [&](const uint8_t* h, int n) { best = std::max(best, HighOf(h, n)); });
+    const PokerHighTables& t = HighTables();
+    ForEachCompletion(Bytes(), shSize, bag, nBag, 1, [&](const uint8_t* h, int n, const PokerHighState* ps) {
+        best = std::max(best, HighValue(h, n, ps, t));
+    });
     phv = best ? ToValue(best) : LowestHighValue;
     return phv;
 }
@@ -257,10 +277,12 @@ void PokerHand::CountCompletionCategories(PokerCardBag pcb, short ashOut[10]) co
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     const int add = shSize <= 5 ? 2 : shSize == 6 ? 1 : 0;
-    ForEachCompletion(Bytes(), shSize, bag, nBag, add, [&](const uint8_t* h, int n) {
-        short& c = ashOut[CompletionCategoryIndex(HighOf(h, n))];
-        c = short(c + 1);
-    });
+    const PokerHighTables& t = HighTables();
+    ForEachCompletion(Bytes(), shSize, bag, nBag, add,
+                      [&](const uint8_t* h, int n, const PokerHighState* ps) {
+                          short& c = ashOut[CompletionCategoryIndex(HighValue(h, n, ps, t))];
+                          c = short(c + 1);
+                      });
 }
 
 void PokerHand::CountCompletionCategories2(PokerCardBag pcb, short ashOut[10]) const {
@@ -269,10 +291,12 @@ void PokerHand::CountCompletionCategories2(PokerCardBag pcb, short ashOut[10]) c
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     const int add = shSize <= 2 ? 3 : shSize == 3 ? 2 : shSize == 4 ? 1 : 0;
-    ForEachCompletion(Bytes(), shSize, bag, nBag, add, [&](const uint8_t* h, int n) {
-        short& c = ashOut[CompletionCategoryIndex(HighOf(h, n))];
-        c = short(c + 1);
-    });
+    const PokerHighTables& t = HighTables();
+    ForEachCompletion(Bytes(), shSize, bag, nBag, add,
+                      [&](const uint8_t* h, int n, const PokerHighState* ps) {
+                          short& c = ashOut[CompletionCategoryIndex(HighValue(h, n, ps, t))];
+                          c = short(c + 1);
+                      });
 }
 
 void PokerHand::CountLowCompletions(PokerCardBag pcb, short ashOut[10]) const {
@@ -281,7 +305,7 @@ void PokerHand::CountLowCompletions(PokerCardBag pcb, short ashOut[10]) const {
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     const int add = shSize <= 5 ? 2 : shSize == 6 ? 1 : 0;
-    ForEachCompletion(Bytes(), shSize, bag, nBag, add, [&](const uint8_t* h, int n) {
+    ForEachCompletion(Bytes(), shSize, bag, nBag, add, [&](const uint8_t* h, int n, const PokerHighState*) {
         uint32_t k = AceToFiveLowQuick(h, n);
         int top = int(k >> 16 & 0x0F);
         // A hand of fewer than five cards has no five-card low to count.
@@ -326,33 +350,42 @@ void PokerHand::StudOpponentCounts(PokerCardBag& pcb, const PokerHand& phOpponen
     uint8_t bag[64];
     const int nBag = pcb.GetCardsInOrder(bag, 64);
     const int nShow = std::min<int>(phOpponentShowing.shSize, 60);
-    ForEachCompletion(phOpponentShowing.Bytes(), nShow, bag, nBag, add, [&](const uint8_t* h, int n) {
-        uint32_t oppHigh = HighOf(h, n);
-        int high = oppHigh > ownHigh ? 0 : oppHigh == ownHigh ? 1 : 2;
-        if (kind == kNoSecond) {
-            ++plOut[high];
-            return;
-        }
-        uint32_t oppSecond = 0;
-        switch (kind) {
-        case kLowSecond:
-            oppSecond = AceToFiveLowQuick(h, n);
-            break;
-        case kHighSpadeWildQueen:
-            oppSecond = HighSpadeKey(h, n, true);
-            break;
-        case kQueenOfSpades:
-            oppSecond = QueenOfSpadesKey(h, n);
-            break;
-        case kHoleHighSpade:
-            oppSecond = HighSpadeKey(h + nShow, n - nShow, false);
-            break;
-        }
-        int second = oppSecond < ownSecond ? 0 : oppSecond == ownSecond ? 1 : 2;
-        int cell = 3 * second + high;
-        if (cell == 3 && kind != kLowSecond) cell = 0;
-        ++plOut[cell];
-    });
+    const PokerHighTables& t = HighTables();
+    if (kind == kNoSecond) {
+        // Counted in registers, without a branch to mispredict.
+        int32_t better = 0, tied = 0, all = 0;
+        ForEachCompletion(phOpponentShowing.Bytes(), nShow, bag, nBag, add,
+                          [&](const uint8_t* h, int n, const PokerHighState* ps) {
+                              const uint32_t oppHigh = HighValue(h, n, ps, t);
+                              better += oppHigh > ownHigh, tied += oppHigh == ownHigh, ++all;
+                          });
+        plOut[0] = better, plOut[1] = tied, plOut[2] = all - better - tied;
+        return;
+    }
+    ForEachCompletion(phOpponentShowing.Bytes(), nShow, bag, nBag, add,
+                      [&](const uint8_t* h, int n, const PokerHighState* ps) {
+                          uint32_t oppHigh = HighValue(h, n, ps, t);
+                          int high = oppHigh > ownHigh ? 0 : oppHigh == ownHigh ? 1 : 2;
+                          uint32_t oppSecond = 0;
+                          switch (kind) {
+                          case kLowSecond:
+                              oppSecond = AceToFiveLowQuick(h, n);
+                              break;
+                          case kHighSpadeWildQueen:
+                              oppSecond = HighSpadeKey(h, n, true);
+                              break;
+                          case kQueenOfSpades:
+                              oppSecond = QueenOfSpadesKey(h, n);
+                              break;
+                          case kHoleHighSpade:
+                              oppSecond = HighSpadeKey(h + nShow, n - nShow, false);
+                              break;
+                          }
+                          int second = oppSecond < ownSecond ? 0 : oppSecond == ownSecond ? 1 : 2;
+                          int cell = 3 * second + high;
+                          if (cell == 3 && kind != kLowSecond) cell = 0;
+                          ++plOut[cell];
+                      });
 }
 
 void PokerHand::CountStudOpponentHands(PokerCardBag pcb, PokerHand phOpponentShowing, short shHoleCards,

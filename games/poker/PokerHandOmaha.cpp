@@ -12,12 +12,77 @@ using namespace PokerEvaluator;
 
 namespace {
 
+bool IsStandardHigh(const PokerEvalFlags& f) {
+    return f.bHighValue && f.bAllowAceHigh && f.bAllowAceLow && f.bAllowStraightsAndFlushes &&
+           !f.bAllowFourFlush && !f.bAllowTigers && !f.bAllowDogs;
+}
+
+// The widow's parts a holding's two cards join: all of it when it holds fewer
+// than four cards, else each three of it (with their indices), in order;
+// widows of more than five cards are left to the general path.
+struct WidowParts {
+    PokerHighState aState[10]; // three of at most five
+    int8_t acIndex[10][3];
+    int nParts = 0;
+    PokerHighState whole;
+    bool bFast = false; // the widow's cards serve the valuation tables
+
+    WidowParts(const uint8_t* widow, int nWidow) {
+        bFast = nWidow <= 5 && whole.AddChecked(widow, nWidow);
+        if (!bFast) return;
+        if (nWidow < 4) {
+            aState[0] = whole;
+            acIndex[0][0] = acIndex[0][1] = acIndex[0][2] = -1;
+            nParts = 1;
+            return;
+        }
+        for (int a = 0; a < nWidow; ++a)
+            for (int b = a + 1; b < nWidow; ++b)
+                for (int c = b + 1; c < nWidow; ++c) {
+                    PokerHighState& st = aState[nParts];
+                    st.Add(widow[a]), st.Add(widow[b]), st.Add(widow[c]);
+                    acIndex[nParts][0] = int8_t(a), acIndex[nParts][1] = int8_t(b),
+                    acIndex[nParts][2] = int8_t(c);
+                    ++nParts;
+                }
+    }
+};
+
+// BestTwoPlusThree for the standard high options from the widow's parts: the
+// same selections in the same order, each the sum of two own cards and a part.
+// False when the cards do not serve the valuation tables.
+bool BestTwoPlusThreeHigh(const uint8_t* own, int nOwn, const WidowParts& parts, uint32_t& best, int* pPair,
+                          int* pTriple) {
+    PokerHighState ownCards;
+    if (!parts.bFast || !ownCards.AddChecked(own, nOwn) || ownCards.Shares(parts.whole)) return false;
+    const PokerHighTables& t = HighTables();
+    best = kLowestHighKey;
+    for (int i = 0; i < nOwn; ++i)
+        for (int j = i + 1; j < nOwn; ++j) {
+            PokerHighState pair;
+            pair.Add(own[i]), pair.Add(own[j]);
+            for (int p = 0; p < parts.nParts; ++p) {
+                const uint32_t k = (pair + parts.aState[p]).Value(t);
+                if (k > best) {
+                    best = k;
+                    if (pPair) pPair[0] = i, pPair[1] = j;
+                    if (pTriple)
+                        for (int x = 0; x < 3; ++x)
+                            pTriple[x] = parts.acIndex[p][x];
+                }
+            }
+        }
+    return true;
+}
+
 // Best value of two own cards with the widow (all of it when it holds fewer than
 // four cards, else each three of it); the winning selection in the out indices.
 uint32_t BestTwoPlusThree(const uint8_t* own, int nOwn, const uint8_t* widow, int nWidow,
                           const PokerEvalFlags& f, int* pPair = nullptr, int* pTriple = nullptr) {
     const bool high = f.bHighValue;
     uint32_t best = high ? kLowestHighKey : kWorstKey;
+    if (IsStandardHigh(f) && BestTwoPlusThreeHigh(own, nOwn, WidowParts(widow, nWidow), best, pPair, pTriple))
+        return best;
     uint8_t cand[16];
     for (int i = 0; i < nOwn; ++i)
         for (int j = i + 1; j < nOwn; ++j) {
@@ -116,26 +181,43 @@ void PokerHand::CountOmahaOpponentHands(PokerHand phWidow, int32_t& lBetter, int
     pcb.RemoveHand(phWidow);
     uint8_t cards[64];
     const int nBag = pcb.GetCardsInOrder(cards, 64);
+    if (bHighValue) {
+        // The widow's parts are valued once; the bag's cards are all natural
+        // and none is in the widow, so each holding only adds its two cards.
+        const WidowParts parts(widow, nWidow);
+        const PokerHighTables& t = HighTables();
+        int32_t better = 0, tied = 0, all = 0;
+        for (int i = 0; i < nBag; ++i) {
+            PokerHighState first;
+            first.Add(cards[i]);
+            for (int j = i + 1; j < nBag; ++j) {
+                uint32_t k;
+                if (parts.bFast) {
+                    PokerHighState pair = first;
+                    pair.Add(cards[j]);
+                    k = kLowestHighKey;
+                    for (int p = 0; p < parts.nParts; ++p)
+                        k = std::max(k, (pair + parts.aState[p]).Value(t));
+                } else {
+                    const uint8_t holding[2] = {cards[i], cards[j]};
+                    k = BestTwoPlusThree(holding, 2, widow, nWidow, StandardHighFlags);
+                }
+                better += k > own, tied += k == own, ++all; // without a branch to mispredict
+            }
+        }
+        lBetter = better, lTie = tied, lWorse = all - better - tied;
+        return;
+    }
     for (int i = 0; i < nBag; ++i)
         for (int j = i + 1; j < nBag; ++j) {
             uint8_t holding[2] = {cards[i], cards[j]};
-            if (bHighValue) {
-                uint32_t k = BestTwoPlusThree(holding, 2, widow, nWidow, StandardHighFlags);
-                if (k > own)
-                    ++lBetter;
-                else if (k == own)
-                    ++lTie;
-                else
-                    ++lWorse;
-            } else {
-                uint32_t k = std::min(OmahaEightOrBetterLowKey(holding, 2, widow, nWidow), kNoEightLowKey);
-                if (k < own)
-                    ++lBetter;
-                else if (k == own)
-                    ++lTie;
-                else
-                    ++lWorse;
-            }
+            uint32_t k = std::min(OmahaEightOrBetterLowKey(holding, 2, widow, nWidow), kNoEightLowKey);
+            if (k < own)
+                ++lBetter;
+            else if (k == own)
+                ++lTie;
+            else
+                ++lWorse;
         }
 }
 

@@ -1,0 +1,180 @@
+// The hand state of the table-driven high valuation, and the evaluation loops
+// built on it against the loops they replaced.
+#include "games/poker/PokerEvaluator.h"
+#include "games/poker/PokerHand.h"
+
+#include "tests/games/poker/PokerReference.h"
+#include "tests/games/poker/PokerTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+using namespace pokertest;
+using PokerEvaluator::MakeKey;
+using PokerEvaluator::PokerHighState;
+
+namespace {
+
+const uint8_t* Bytes(const PokerHand& h) {
+    return pokerref::Bytes(h);
+}
+
+PokerHighState StateOf(const PokerHand& h) {
+    PokerHighState st;
+    for (short i = 0; i < h.Size(); ++i)
+        st.Add(h.GetCard(i).GetByte());
+    return st;
+}
+
+// Shuffled decks drawn from one generator.
+struct Dealer {
+    std::mt19937 rng;
+    explicit Dealer(unsigned seed) : rng(seed) {}
+    std::vector<PokerHand> Deal(std::initializer_list<int> sizes) {
+        std::vector<int> deck(52);
+        for (int i = 0; i < 52; ++i)
+            deck[size_t(i)] = i;
+        std::shuffle(deck.begin(), deck.end(), rng);
+        std::vector<PokerHand> hands;
+        size_t at = 0;
+        for (int n : sizes) {
+            PokerHand h;
+            for (int i = 0; i < n; ++i)
+                h.AddCard(PokerCard::FromByte(DeckByte(deck[at++])));
+            hands.push_back(h);
+        }
+        return hands;
+    }
+};
+
+} // namespace
+
+TEST(PokerHighState, ValuesHandsBuiltCardByCard) {
+    struct Case {
+        const char* hand;
+        uint32_t key;
+    } cases[] = {
+        {"", MakeKey(NoPair, 0)},
+        {"Kd", MakeKey(NoPair, 13)},
+        {"7c 7d", MakeKey(OnePair, 7)},
+        {"9s 9h 9d 9c", MakeKey(FourOfAKind, 9)},
+        {"As Ks Qs Js Ts", MakeKey(StraightFlush, 14)},
+        {"5d 4d 3d 2d Ad", MakeKey(StraightFlush, 5)},
+        {"As Jd 8c 5h 3s", MakeKey(NoPair, 14, 11, 8, 5, 3)},
+        // Six or seven of a suit: the straight flush among them, else its five highest.
+        {"6h 7h 8h 9h Th Jc 2h", MakeKey(StraightFlush, 10)},
+        {"Kh Th 8h 4h 2h 3h 9c", MakeKey(Flush, 13, 10, 8, 4, 3)},
+        // Three pairs keep the best kicker; two triples make the best full house.
+        {"As Ah Ks Kh 5s 5h Qd", MakeKey(TwoPair, 14, 13, 12)},
+        {"9s 9h 9d 5s 5h 5d 2c", MakeKey(FullHouse, 9, 5)},
+        {"5s 4h 3d 2c Ah Kd Kc", MakeKey(Straight, 5)},
+        {"7s 7h 7d 7c Kh Kd Ks", MakeKey(FourOfAKind, 7, 13)},
+    };
+    for (const Case& c : cases) {
+        PokerHand h = Hand(c.hand);
+        EXPECT_EQ(StateOf(h).Value(), c.key) << c.hand;
+        EXPECT_EQ(StateOf(h).Count(), h.Size()) << c.hand;
+        // The order the cards come in does not matter.
+        PokerHand reversed;
+        for (short i = h.Size(); i-- > 0;)
+            reversed.AddCard(h.GetCard(i));
+        EXPECT_EQ(StateOf(reversed).Value(), c.key) << c.hand;
+        if (h.Size() == 7) {
+            EXPECT_EQ(PokerHighState::ValueOfSeven(Bytes(h), PokerEvaluator::HighTables()), c.key);
+        }
+    }
+}
+
+TEST(PokerHighState, JoinsABoardAndAHolding) {
+    PokerHighState board = StateOf(Hand("Qs Js Ts 4d 4c")), holding = StateOf(Hand("As Ks"));
+    EXPECT_EQ((board + holding).Value(), MakeKey(StraightFlush, 14));
+    EXPECT_EQ((board + holding).Count(), 7);
+    EXPECT_EQ((board + StateOf(Hand("4s 4h"))).Value(), MakeKey(FourOfAKind, 4, 12));
+    EXPECT_FALSE(board.Shares(holding));
+    EXPECT_TRUE(board.Shares(StateOf(Hand("Qs 2c"))));
+}
+
+TEST(PokerHighState, WildCardsBugsAndLongHandsTakeTheFullValuation) {
+    struct Case {
+        const char* hand;
+        uint32_t key;
+    } cases[] = {
+        {"W As Ah Ad Ac", MakeKey(FiveOfAKind, 14)},
+        {"B Ks Qs Js Ts", MakeKey(StraightFlush, 14)},
+        {"9s 9h 5d 5c W 2h Kd", MakeKey(FullHouse, 9, 5)},
+        {"B Kh 7d 4c 2s", MakeKey(NoPair, 14, 13, 7, 4, 2)},
+        // Eight and nine cards: a flush no longer settles it, four of a kind beats it.
+        {"As Ah Ad Ac Ks Kh Kd Kc Qs", MakeKey(FourOfAKind, 14, 13)},
+        {"2s 5s 7s 9s Js 9h 9d 9c", MakeKey(FourOfAKind, 9, 11)},
+    };
+    for (const Case& c : cases) {
+        PokerHand h = Hand(c.hand);
+        EXPECT_EQ(StateOf(h).Value(), c.key) << c.hand;
+        EXPECT_EQ(PokerEvaluator::HighOf(Bytes(h), h.Size()), c.key) << c.hand;
+    }
+}
+
+TEST(PokerHighState, CheckedAddRefusesRepeatsAndBytesThatAreNoCard) {
+    auto checked = [](std::initializer_list<uint8_t> bytes) {
+        PokerHighState st;
+        std::vector<uint8_t> v(bytes);
+        return st.AddChecked(v.data(), int(v.size()));
+    };
+    const uint8_t aceOfSpades = Card("As").GetByte();
+    EXPECT_TRUE(checked({aceOfSpades, Card("Ah").GetByte(), PokerWildByte, PokerWildByte, PokerBugByte}));
+    EXPECT_FALSE(checked({aceOfSpades, Card("Kd").GetByte(), aceOfSpades}));
+    EXPECT_FALSE(checked({aceOfSpades, 0x0F}));
+    EXPECT_FALSE(checked({0xFF}));
+    // Such hands keep their values from the full valuation.
+    const uint8_t twice[] = {aceOfSpades, aceOfSpades, Card("Kd").GetByte()};
+    EXPECT_EQ(PokerEvaluator::HighOf(twice, 3), PokerEvaluator::Rules(twice, 3, StandardHighFlags));
+}
+
+// The loops over opponent holdings and unseen cards give what the loops over
+// card bytes gave, on boards of every size, with and without a wild card.
+TEST(PokerHighState, EvaluationLoopsMatchThePreviousLoops) {
+    Dealer dealer(321);
+    for (int round = 0; round < 12; ++round) {
+        for (int boardSize : {3, 4, 5}) {
+            auto hands = dealer.Deal({4, boardSize});
+            PokerHand hole = hands[0], board = hands[1];
+            if (round % 4 == 3) board.AddCard(Card("W"));
+            PokerHand two;
+            two.AddCard(hole.GetCard(0));
+            two.AddCard(hole.GetCard(1));
+            for (short strength : {0, 3}) {
+                int32_t a[3], b[3];
+                two.CountHoldemOpponentHands(board, a[0], a[1], a[2], strength);
+                pokerref::CountHoldemOpponentHands(two, board, b[0], b[1], b[2], strength);
+                EXPECT_EQ(std::vector<int32_t>(a, a + 3), std::vector<int32_t>(b, b + 3));
+            }
+            int32_t a[3], b[3];
+            hole.CountOmahaOpponentHands(board, a[0], a[1], a[2], true);
+            pokerref::CountOmahaOpponentHands(hole, board, b[0], b[1], b[2], true);
+            EXPECT_EQ(std::vector<int32_t>(a, a + 3), std::vector<int32_t>(b, b + 3));
+            int32_t ra[15], rb[15];
+            if (board.Size() <= 5) {
+                hole.RateOmahaWithWidow(board, ra);
+                pokerref::RateOmahaWithWidow(hole, board, rb);
+                EXPECT_EQ(std::vector<int32_t>(ra, ra + 15), std::vector<int32_t>(rb, rb + 15));
+            }
+        }
+        // Stud: seven own cards against two to six showing, one to three hole cards.
+        for (int showing = 2; showing <= 6; ++showing) {
+            auto hands = dealer.Deal({7, showing});
+            PokerCardBag unseen;
+            unseen.SetFullDeck();
+            unseen.RemoveHand(hands[0]);
+            unseen.RemoveHand(hands[1]);
+            if (round % 3 == 2) unseen.AddCard(Card("B"));
+            const short hole = short(std::min(3, 7 - showing));
+            int32_t a[3], b[3];
+            hands[0].CountStudOpponentHands(unseen, hands[1], hole, a);
+            pokerref::CountStudOpponentHands(hands[0], unseen, hands[1], hole, b);
+            EXPECT_EQ(std::vector<int32_t>(a, a + 3), std::vector<int32_t>(b, b + 3));
+        }
+    }
+}
