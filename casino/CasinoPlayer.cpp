@@ -441,6 +441,26 @@ void CasinoPlayer::ReturnSetAsideBankroll() {
     AddToBankroll(amount);
 }
 
+void CasinoPlayer::CopyRecordFrom(const Player& other) {
+    Player::CopyRecordFrom(other);
+    const CasinoPlayer* c = dynamic_cast<const CasinoPlayer*>(&other);
+    if (!c || c == this) return;
+    inRound = c->inRound;
+    sitsOut = c->sitsOut;
+    settled = c->settled;
+    aiStyle = c->aiStyle;
+    streak = c->streak;
+    aiBetProgression = c->aiBetProgression;
+    blackjackFlag = c->blackjackFlag;
+    payingLoan = c->payingLoan;
+    setAsideBankroll = c->setAsideBankroll;
+    currentBet = c->currentBet;
+    roomResult = c->roomResult;
+    roundResult = c->roundResult;
+    tournamentNet = c->tournamentNet;
+    m_bSetAsideTaken = c->m_bSetAsideTaken;
+}
+
 // ---- pictures
 
 void CasinoPlayer::ShowChipStack(Money amount, bool left) {

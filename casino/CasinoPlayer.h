@@ -14,6 +14,7 @@
 #include <string>
 
 class zelObject;
+class zelScript;
 class zelView;
 
 // The casino's block of a profile, its size in the file and its layout.
@@ -92,6 +93,9 @@ public:
 
     // ---- the block
     void ResetProductSettings() override;
+    // The whole record, its blocks and what it carries at the table; the
+    // pictures (chip stacks, plaque) stay with their own records.
+    void CopyRecordFrom(const Player& other) override;
     // With money set aside for a tournament the file's bankroll is bankroll plus
     // set-aside, so a crash in between keeps the whole money.
     void AdjustProductBlockForFile(std::vector<uint8_t>& block) const override;
@@ -174,6 +178,12 @@ public:
     zelObject* GetNetPlaque() const { return netPlaque; }
     void SetNetPlaque(zelObject* plaque);
     void DeleteNetPlaque();
+    // The net result plaque over the seat's name plaque (casino/CasinoNetPlaque.cpp):
+    // made on first use and placed; flipped in with two lines, and away; the
+    // script is cued when the flip is done (at once when there is none to do).
+    void ShowNetPlaque();
+    void FlipPlaqueIn(zelScript* cue, const char* first, const char* second);
+    void FlipPlaqueOut(zelScript* cue);
     // Craps and keno pick one of two hand pictures by it.
     bool UseAltHandPicture();
 

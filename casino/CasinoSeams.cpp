@@ -1,6 +1,8 @@
 #include "casino/CasinoSeams.h"
 
 #include "casino/CasinoPlayer.h"
+#include "casino/CasinoRoom.h"
+#include "shell/Character.h"
 #include "shell/Shell.h"
 #include "zellib/platform/Debug.h"
 
@@ -29,15 +31,24 @@ void ClearSeamRequests() {
 }
 
 void OpenRepayLoanDialog(const char* name) {
-    Record("repay-loan dialog", name ? name : "");
+    if (CasinoRoom* room = GetCasinoRoom())
+        room->ShowRepayLoanDialog(name);
+    else
+        Record("repay-loan dialog", name ? name : "");
 }
 
 void OpenCreditCardDialog(CasinoPlayer* player) {
-    Record("credit-card dialog", player ? player->GetName() : "");
+    if (CasinoRoom* room = GetCasinoRoom())
+        room->ShowCreditCardDialog(player);
+    else
+        Record("credit-card dialog", player ? player->GetName() : "");
 }
 
 void OpenLoanDialog() {
-    Record("loan dialog");
+    if (CasinoRoom* room = GetCasinoRoom())
+        room->ShowLoanDialog();
+    else
+        Record("loan dialog");
 }
 
 void OpenTournamentDialog(int room, int variant) {
@@ -45,7 +56,7 @@ void OpenTournamentDialog(int room, int variant) {
 }
 
 void RunKenoDrawTimer() {
-    // Every frame: nothing to record until the keno clock exists.
+    RunCasinoKenoDrawTimer();
 }
 
 void LoadKenoHistory(CasinoShell*) {
@@ -56,8 +67,8 @@ void SetUpFaceMakerResources() {
     Record("face-maker resources");
 }
 
-void SetPlaqueMoneyText(Character*, const char* text) {
-    Record("plaque text", text ? text : "");
+void SetPlaqueMoneyText(Character* character, const char* text) {
+    if (character) character->SetPlaqueInfo(text);
 }
 
 bool ConfirmLeavePokerTable() {

@@ -14,6 +14,7 @@
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VTimer.h"
 #include "zellib/platform/sdl/Window.h"
+#include "zellib/zelFeature.h"
 
 #include <cstring>
 
@@ -364,7 +365,10 @@ void CasinoShell::OnBankrollChanged(int seat) {
 void CasinoShell::ShowSeatBankroll(int seat) {
     if (!IsTableGameRoomNumber(GetCurrentRoomNum())) return;
     CasinoPlayer* p = SeatPlayer(seat);
-    if (!p || p->IsEmpty() || !p->GetCharacterObject() || p->GetNetPlaque()) return;
+    if (!p || p->IsEmpty() || !p->GetCharacterObject()) return;
+    // While the net result plaque is up it covers the bankroll.
+    if (zelFeature* plaque = dynamic_cast<zelFeature*>(p->GetNetPlaque()); plaque && !plaque->IsHidden())
+        return;
     // With the seat's money hidden the plaque keeps what it shows.
     CasinoRoomHooks* room = GetCurrentCasinoRoom();
     if (room && room->IsSeatMoneyHidden(seat)) return;

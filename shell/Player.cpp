@@ -349,6 +349,17 @@ void Player::CopyFrom(Player& other) {
     }
 }
 
+void Player::CopyRecordFrom(const Player& other) {
+    if (&other == this) return;
+    m_iSeat = other.m_iSeat;
+    m_iCharacter = other.m_iCharacter;
+    SetProfileFile(other.m_szProfileFile);
+    m_oSettings = other.m_oSettings;
+    m_aProductBlock = other.m_aProductBlock;
+    m_aGameBlocks = other.m_aGameBlocks;
+    m_bHasGameBlocks = other.m_bHasGameBlocks;
+}
+
 std::vector<uint8_t> Player::BuildProfileBytes() const {
     std::vector<uint8_t> out;
     uint8_t settings[GameSettings::SIZE];

@@ -86,6 +86,9 @@ public:
     Character* GetCharacterObject() const { return m_poCharacter; }
 
     void CopyFrom(Player& other);
+    // The whole record of another player, its blocks copied; each keeps its
+    // own character and pictures.
+    virtual void CopyRecordFrom(const Player& other);
 
     // The file is a plain name in the user folder ("user3.log").
     bool LoadProfile(const char* file);

@@ -302,6 +302,7 @@ void Room::OpenEnvironmentDialog() {
 
 void Room::CloseEnvironmentDialog() {
     CloseDialog(g_poEnvironmentDialog);
+    OnOptionsDialogClosed();
 }
 
 void Room::OpenSettingsDialog(int32_t page) {
@@ -317,6 +318,7 @@ void Room::CloseSettingsDialog() {
     CloseDialog(g_poSettingsDialog);
     // The getting-started dialog that opened it comes back.
     if (g_poGettingStartedDialog) g_poGettingStartedDialog->Open();
+    OnOptionsDialogClosed();
 }
 
 void Room::OpenSaveRestoreDialog(bool isSave) {

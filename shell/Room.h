@@ -215,8 +215,11 @@ public:
     // A click on a computer character opens its seat menu.
     virtual void OnCharacterClick(zelEvent* event, Character* character);
     virtual void OnCharacterRightMouseDown(zelEvent* event, zelFeature* part) { (void)event, (void)part; }
-    virtual void CloseGamblerStatsDialog(int32_t a, int32_t b) { (void)a, (void)b; }
-    virtual void OnSeatClicked(int32_t a, int32_t b) { (void)a, (void)b; }
+    virtual void CloseGamblerStatsDialog(zelEvent* event, Character* character) {
+        (void)event, (void)character;
+    }
+    // A click on a seat's plaque.
+    virtual void OnSeatClicked(zelEvent* event, Player* player) { (void)event, (void)player; }
     virtual bool AllowsSeatChanges(Character* character) { return (void)character, true; }
     virtual bool AskBeforeSeatChange() { return !CanLeaveWithoutAsking(); }
     virtual bool GetRoomFlag2() { return true; }
@@ -284,6 +287,8 @@ public:
     void CloseLoginDialog();
     void OpenEnvironmentDialog();
     void CloseEnvironmentDialog();
+    // The environment or the settings dialog has just closed.
+    virtual void OnOptionsDialogClosed() {}
     void OpenSettingsDialog(int32_t page);
     void CloseSettingsDialog();
     void OpenSaveRestoreDialog(bool isSave);

@@ -105,15 +105,16 @@ void zelCycleTo::Doit() {
     if (!m_bActive || !m_pClient) return;
     const int32_t next = NextCel();
     if (next == m_pClient->GetCel()) return;
+    // Cyclers derived from these finish in their own CycleDone.
     if (next == m_iTarget || m_iTarget == -1) {
         m_pClient->SetCel(m_iTarget);
-        zelCycle::CycleDone();
+        CycleDone();
         return;
     }
     m_pClient->SetCel(next);
     // A step past the loop's end that clamps back onto the target means the
     // prop already stands there: finish rather than wait for ever.
-    if (m_pClient->GetCel() == m_iTarget) zelCycle::CycleDone();
+    if (m_pClient->GetCel() == m_iTarget) CycleDone();
 }
 
 zelCycleForwardTo::zelCycleForwardTo(int32_t target, zelScript* caller) : zelCycleTo(caller) {

@@ -1,0 +1,88 @@
+#include "casino/CasinoDealer.h"
+
+#include "casino/CasinoRoom.h"
+#include "shell/Shell.h"
+#include "shell/ShellUtilities.h"
+#include "zellib/zelEvent.h"
+#include "zellib/zelScript.h"
+#include "zellib/zelSound.h"
+
+namespace {
+
+// The rows of each block, in table order. A game that records its phrases
+// adds their rows to its block.
+const DealerPhrase kPhrases[] = {
+    // 52000-52325
+    {52000, 1},
+    {52075, 16},
+    // 50000-50125
+    {50000, 2},
+    // 53000-53975
+    {53000, 25},
+    {53025, 10},
+    // 54000-54550
+    {54000, 4},
+    // 150000-150099
+    {150000, 3},
+    // 160000-160099
+    // 170000-170035: the card tables
+    {170000, 6},
+    {170006, 3},
+    {170035, 3},
+};
+
+} // namespace
+
+const DealerPhrase* GetDealerPhraseTable(int* rows) {
+    if (rows) *rows = int(sizeof kPhrases / sizeof kPhrases[0]);
+    return kPhrases;
+}
+
+CasinoDealer::CasinoDealer() {
+    voice = new zelSound(nullptr);
+    voice->SetAlwaysPlay(true);
+}
+
+CasinoDealer::~CasinoDealer() {
+    if (voice) voice->Stop(false);
+    delete voice;
+}
+
+int32_t CasinoDealer::LineCount(int32_t phrase) {
+    int rows = 0;
+    const DealerPhrase* table = GetDealerPhraseTable(&rows);
+    for (int i = 0; i < rows; ++i)
+        if (table[i].first == phrase) return table[i].count;
+    return 0;
+}
+
+bool CasinoDealer::MaySpeak() {
+    CasinoRoom* room = GetCasinoRoom();
+    if (!room || !room->DealerMayTalk()) return false;
+    if (mustSpeak) {
+        mustSpeak = 0;
+        return true;
+    }
+    const int level = g_poProductShell ? g_poProductShell->GetTalkLevel() : 0;
+    if (level <= 0) return false;
+    if (level >= 10) return true;
+    return RandomNumber(10) < level;
+}
+
+void CasinoDealer::Say(int32_t phrase, int32_t variant, zelScript* caller, int32_t silentTicks) {
+    if (MaySpeak() && HasLines(phrase)) {
+        voice->Play(phrase + variant, -1, caller, -1);
+        return;
+    }
+    if (caller) caller->SetTicks(silentTicks);
+}
+
+void CasinoDealer::SayRandom(int32_t phrase, zelScript* caller, int32_t silentTicks) {
+    Say(phrase, RandomNumber(LineCount(phrase)), caller, silentTicks);
+}
+
+void CasinoDealer::HandleEvent(zelEvent* event) {
+    // Not claimed: the click still does what it does elsewhere.
+    if (event && event->m_iType == EVENT_BUTTON_DOWN && voice) voice->Stop(true);
+    zelActor::HandleEvent(event);
+}

@@ -1,0 +1,551 @@
+#include "casino/CasinoRoom.h"
+
+#include "casino/BettingControls.h"
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoRoomSeams.h"
+#include "casino/CasinoShell.h"
+#include "casino/GameRegistration.h"
+#include "shell/MessageFormat.h"
+#include "shell/MessageTable.h"
+#include "shell/Player.h"
+#include "shell/ShellUtilities.h"
+#include "shell/SpeechSituations.h"
+#include "zellib/platform/Assert.h"
+#include "zellib/platform/Bytes.h"
+#include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/VApplication.h"
+#include "zellib/platform/VTimer.h"
+#include "zellib/zelCycle.h"
+#include "zellib/zelEvent.h"
+#include "zellib/zelMenu.h"
+#include "zellib/zelPlane.h"
+#include "zellib/zelScript.h"
+#include "zellib/zelShell.h"
+#include "zellib/zelText.h"
+
+#include <cctype>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+KenoHooks* g_pKenoHooks = nullptr;
+int32_t g_iNextKenoDraw = -1;
+
+std::function<uint32_t()>& Clock() {
+    static std::function<uint32_t()> clock;
+    return clock;
+}
+
+std::function<void(int*, int*)>& LocalTime() {
+    static std::function<void(int*, int*)> localTime;
+    return localTime;
+}
+
+int CurrentRoom() {
+    return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
+}
+
+bool IsOnePlayerRoom(int room) {
+    switch (room) {
+    case ROOM_HORSE_RACING:
+    case ROOM_KENO:
+    case ROOM_POKER_TOURNAMENT:
+    case ROOM_SLOT_MACHINES:
+    case ROOM_VIDEO_BLACKJACK:
+    case ROOM_VIDEO_POKER:
+    case ROOM_SULTAN_SLOT:
+    case ROOM_ROADKILL_SLOT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int NumSeats() {
+    return g_poProductShell ? g_poProductShell->GetNumSeats() : 0;
+}
+
+const MenuBarEntry kCasinoMenuBar[5] = {
+    {100001, 3200000, 30}, {100012, 3200001, 46}, {100017, 3200002, 57}, {100036, 3200004, 39}, {-1, 0, 0},
+};
+
+} // namespace
+
+void SetCasinoRoomClock(std::function<uint32_t()> milliseconds) {
+    Clock() = std::move(milliseconds);
+}
+
+void SetCasinoRoomLocalTime(std::function<void(int*, int*)> localTime) {
+    LocalTime() = std::move(localTime);
+}
+
+uint32_t CasinoRoomMilliseconds() {
+    if (Clock()) return Clock()();
+    VTimer* timer = g_poApplication ? g_poApplication->m_poTimer : nullptr;
+    return timer ? timer->GetMilliseconds() : 0;
+}
+
+CasinoRoom* GetCasinoRoom() {
+    return dynamic_cast<CasinoRoom*>(GetCurrentCasinoRoom());
+}
+
+// ---------------------------------------------------------------- the strip's frame
+
+void MenuFrame::OnCelChanged() {
+    if (GetCel() != GetLastCel()) return;
+    if (CasinoRoom* room = GetCasinoRoom()) room->ShowMenuFrameBankroll();
+}
+
+// ---------------------------------------------------------------- keno's clock
+
+void SetKenoHooks(KenoHooks* hooks) {
+    g_pKenoHooks = hooks;
+}
+
+KenoHooks* GetKenoHooks() {
+    return g_pKenoHooks;
+}
+
+int32_t GetNextKenoDrawTime() {
+    return g_iNextKenoDraw;
+}
+
+void SetNextKenoDrawTime(int32_t ticks) {
+    g_iNextKenoDraw = ticks;
+}
+
+void RunCasinoKenoDrawTimer() {
+    CasinoShell* shell = GetCasinoShell();
+    if (!shell || !g_poShell) return;
+    KenoHooks* keno = g_pKenoHooks;
+    const bool dialogOpen = keno && keno->IsTicketDialogOpen();
+    // Keno's own room draws by itself while its ticket dialog is shut.
+    if (shell->IsCurrentRoom(ROOM_KENO) && !dialogOpen && keno && keno->RoomDrawsItself()) return;
+    CasinoPlayer* me = dynamic_cast<CasinoPlayer*>(shell->GetLoggedInPlayer());
+    if (!me || me->IsEmpty()) return;
+    const int32_t minutes = me->GetCasinoSettings().GetKenoInterval();
+    if (minutes == 0) {
+        if (dialogOpen) keno->ShowTimeToDraw(0);
+        return;
+    }
+    const int32_t now = g_poShell->GetGameTime();
+    if (g_iNextKenoDraw == -1) g_iNextKenoDraw = now + minutes * 3600;
+    if (now >= g_iNextKenoDraw) {
+        roomseams::DrawKenoGame();
+        g_iNextKenoDraw = now + minutes * 3600;
+        if (dialogOpen) keno->ShowGameNumber(shell->GetKenoGameCounter());
+    }
+    if (dialogOpen) keno->ShowTimeToDraw(g_iNextKenoDraw - now);
+}
+
+// ---------------------------------------------------------------- life
+
+CasinoRoom::CasinoRoom() {
+    lastInputTime = CasinoRoomMilliseconds();
+    if (CasinoShell* shell = GetCasinoShell(); shell && shell->IsGameRoom(-1)) SetComputerPlayerBankrolls();
+}
+
+CasinoRoom::~CasinoRoom() {
+    CasinoShell* shell = GetCasinoShell();
+    // The tournament's money goes back before the round state is cleared.
+    for (int seat = 0; seat < NumSeats(); ++seat) {
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && p->IsHuman() && p->GetSetAsideBankroll().dollars != 0) p->ReturnSetAsideBankroll();
+    }
+    if (shell && shell->IsTournamentInProgress()) shell->SetTournamentInProgress(false);
+    roomseams::CloseTournamentStatusDialog();
+    CloseFinishedBettingDialog();
+    CloseFinishedViewingResultsDialog();
+    ShowWaitIndicator(false, -1, false);
+    for (int seat = 0; seat < NumSeats(); ++seat)
+        if (CasinoPlayer* p = GetPlayer(seat)) {
+            p->DeleteNetPlaque();
+            p->ResetRoundState();
+        }
+    delete bettingControls;
+    bettingControls = nullptr;
+    delete nameText;
+    nameText = nullptr;
+    delete bankrollText;
+    bankrollText = nullptr;
+    delete menuFrame;
+    menuFrame = nullptr;
+    roomseams::DeleteTutorialDialog();
+}
+
+void CasinoRoom::Init() {
+    Room::Init();
+    CasinoShell* shell = GetCasinoShell();
+    const int room = CurrentRoom();
+    const bool gameRoom = shell && shell->IsGameRoom(-1);
+
+    menuFrame = new MenuFrame;
+    if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr) menuFrame->SetPlane(main);
+    menuFrame->InitView(GetMenuFramePicture(), 0, 450, 9999, -1);
+    if (room == ROOM_POKER_TOURNAMENT || gameRoom) {
+        menuFrame->Show();
+        if (IsOnePlayerRoom(room)) menuFrame->SetCycle(new zelCycleForwardToEnd);
+    } else {
+        menuFrame->Hide();
+    }
+
+    const bool entered = shell && shell->IsTournamentEntered();
+    if (entered || gameRoom) DisableMenuItem(CMD_LOAN);
+    if (!entered)
+        for (int r :
+             {ROOM_SLOT_MACHINES, ROOM_VIDEO_POKER, ROOM_VIDEO_BLACKJACK, ROOM_KENO, ROOM_HORSE_RACING})
+            if (r == room) EnableMenuItem(CMD_LOAN, true);
+
+    if (IsTableGameRoom()) CreateBettingControls();
+    SetUpTutorial();
+
+    if (!shell) return;
+    if (!entered) {
+        for (int seat = 0; seat < NumSeats(); ++seat) {
+            CasinoPlayer* p = GetPlayer(seat);
+            if (!p || !p->IsHuman()) continue;
+            if (p->CanRepayLoan()) {
+                p->RepayLoan(false);
+                ShowRepayLoanDialog(p->GetName());
+            }
+            if (p->UpgradeCreditLevel()) ShowCreditCardDialog(p);
+        }
+        return;
+    }
+    // The tournament starts in this room.
+    DisableMenuItem(CMD_TUTORIAL);
+    DisableMenuItem(CMD_TUTORIAL_SWITCH);
+    if (room != ROOM_POKER) roomseams::ShowTournamentStatusDialog();
+    if (shell->IsTournamentStartPending()) {
+        shell->SetTournamentStartPending(false);
+        OpenSettingsDialog(4);
+    }
+    shell->SetTournamentEntered(false);
+    shell->SetTournamentInProgress(true);
+}
+
+// ---------------------------------------------------------------- input and the idle comment
+
+void CasinoRoom::HandleEvent(zelEvent* event) {
+    if (!event) return;
+    if (event->m_iType != EVENT_MOUSE_MOVE) lastInputTime = CasinoRoomMilliseconds();
+    if ((event->m_iType == EVENT_BUTTON_DOWN || event->m_iType == EVENT_KEY) &&
+        roomseams::TutorialWantsWaking())
+        roomseams::WakeTutorialDialog();
+    if (event->m_iType == EVENT_KEY && !event->m_bClaimed && std::tolower(event->m_ucKey) == 'l' &&
+        !(g_poShell && g_poShell->GetDialog()) && FindMenuItem(CMD_LOAN) && IsMenuItemEnabled(CMD_LOAN)) {
+        ShowLoanDialog();
+        event->m_bClaimed = true;
+    }
+    Room::HandleEvent(event);
+}
+
+void CasinoRoom::Doit() {
+    Room::Doit();
+    const uint32_t now = CasinoRoomMilliseconds();
+    if (now - lastInputTime < IDLE_COMMENT_MS) return;
+    lastInputTime = now;
+    Shell* shell = g_poProductShell;
+    const int seat = shell ? shell->PickRandomAISeat() : -1;
+    if (seat < 0) return;
+    const int32_t situation = PickIdleSituation();
+    if (situation == -1) return;
+    SpeechEvent request;
+    request.iSeat = seat;
+    request.iSituation = situation;
+    request.iSituation2 = -1;
+    request.dChance2 = 0;
+    request.dImportance = 0.25;
+    shell->ReactToSituation(&request, nullptr, 0, true);
+}
+
+int32_t CasinoRoom::PickIdleSituation() {
+    int hour = 12, weekday = 0;
+    if (LocalTime()) {
+        LocalTime()(&hour, &weekday);
+    } else {
+        const time_t now = time(nullptr);
+        tm local{};
+        localtime_r(&now, &local);
+        hour = local.tm_hour;
+        weekday = local.tm_wday;
+    }
+    int32_t situation = -1;
+    if (hour >= 22 || hour < 4) situation = 1036;
+    if (hour >= 5 && hour <= 9) situation = 1034;
+    if (hour == 12) situation = 1035;
+    if (hour >= 17 && weekday == 5) situation = 1037;
+    // A rule that applied gives way to the weekday one time in three.
+    if (situation == -1 || RandomNumber(3) == 0) {
+        static const int32_t kWeekdays[7] = {1044, 1038, 1039, 1040, 1041, 1042, 1043};
+        situation = weekday >= 0 && weekday < 7 ? kWeekdays[weekday] : -1;
+    }
+    return situation;
+}
+
+// ---------------------------------------------------------------- menus and commands
+
+bool CasinoRoom::GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** table) {
+    if (!table) return false;
+    const ShellPoint at = g_poProductShell ? g_poProductShell->GetMenuBarPosition() : ShellPoint{};
+    if (x) *x = at.iX;
+    if (y) *y = at.iY;
+    *table = kCasinoMenuBar;
+    return true;
+}
+
+void CasinoRoom::FillCasinoMenu(zelMenu* menu, int32_t menuId, bool withTutorial) {
+    if (!menu) return;
+    if (menuId == 100001) {
+        for (int32_t id : {100005, 100008, 100006, 100007})
+            menu->DeleteItem(id, 0);
+        if (!menu->FindItem(CMD_LOAN)) menu->AddItemById(CMD_LOAN, -1, -2, false);
+    } else if (menuId == 100036) {
+        menu->DeleteItem(100039, 0);
+        if (withTutorial) {
+            if (!menu->FindItem(CMD_TUTORIAL)) menu->AddItemById(CMD_TUTORIAL, -1, -2, false);
+            if (!menu->FindItem(CMD_TUTORIAL_SWITCH)) menu->AddItemById(CMD_TUTORIAL_SWITCH, -1, -2, false);
+        }
+    }
+}
+
+void CasinoRoom::HandleCommand(int32_t command, int32_t menuId) {
+    switch (command) {
+    case CMD_ENTER_KENO:
+        if (g_poProductShell) g_poProductShell->EnterGameRoom(ROOM_KENO, -1);
+        return;
+    case CMD_KENO_TICKET:
+        ShowKenoTicketDialog();
+        return;
+    case CMD_TUTORIAL:
+        StartTutorial();
+        break;
+    case CMD_TUTORIAL_SWITCH:
+        if (CasinoPlayer* me = dynamic_cast<CasinoPlayer*>(g_poProductShell->GetLoggedInPlayer())) {
+            me->SetTutorialSwitch(!me->GetTutorialSwitch(-1), -1);
+            me->SaveProfile();
+        }
+        SetUpTutorial();
+        break;
+    default:
+        break;
+    }
+    Room::HandleCommand(command, menuId);
+}
+
+bool CasinoRoom::ShowsCharacters() {
+    const int room = CurrentRoom();
+    if (room == ROOM_FLOOR_MAP) return false;
+    if (IsTableGameRoomNumber(room)) return true;
+    if (IsOnePlayerRoom(room)) return false;
+    ZEL_ASSERT(false);
+    return true;
+}
+
+bool CasinoRoom::ConfirmLeave() {
+    CasinoShell* shell = GetCasinoShell();
+    if (CanLeaveWithoutAsking() || (shell && shell->IsTournamentEntered())) return true;
+    char game[256] = {};
+    if (g_poProductShell) g_poProductShell->GetGameName(CurrentRoom(), game, int(sizeof game));
+    char text[1024];
+    FormatMessageText(text, GetString(3200095), {game});
+    return ShowMessage(text, GetString(3200096), ZMB_YESNO) == ZID_YES;
+}
+
+// ---------------------------------------------------------------- the games' defaults
+
+CasinoPlayer* CasinoRoom::GetCurrentPlayer() {
+    return dynamic_cast<CasinoPlayer*>(g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr);
+}
+
+int32_t CasinoRoom::GetMinimumBet() {
+    int32_t minimum = 0;
+    GetTableLimits(&minimum, nullptr);
+    return minimum;
+}
+
+int32_t CasinoRoom::GetMaximumBet() {
+    int32_t maximum = 0;
+    GetTableLimits(nullptr, &maximum);
+    return maximum;
+}
+
+void CasinoRoom::GetTutorialDialogPosition(int32_t* x, int32_t* y) {
+    if (x) *x = 0;
+    if (y) *y = 0;
+}
+
+void CasinoRoom::UpdateBetText() {
+    if (bettingControls) bettingControls->UpdateBetText();
+}
+
+void CasinoRoom::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
+    char text[1024];
+    // Only the below-the-minimum message has a number in it.
+    if (message == MSG_BET_BELOW_MINIMUM)
+        FormatMessageText(text, GetString(message), {int(minimum)});
+    else
+        CopyTextBounded(text, sizeof text, GetString(message));
+    ShowMessage(text, GetString(caption), ZMB_OK);
+}
+
+void CasinoRoom::PlayChipSound() {
+    if (g_poProductShell) g_poProductShell->PlaySound(SOUND_CHIP, nullptr, nullptr, -1, -1);
+}
+
+// ---------------------------------------------------------------- the game's steps
+
+void CasinoRoom::CueGameStep(int32_t ticks) {
+    if (zelScript* script = GetScript()) script->Wait(1, ticks);
+}
+
+void CasinoRoom::CueGameStepAfterScript(zelScript* child) {
+    zelScript* script = GetScript();
+    if (!script) {
+        delete child;
+        return;
+    }
+    script->Wait(1, -1);
+    script->SetScript(child);
+}
+
+// ---------------------------------------------------------------- the chip rack
+
+bool CasinoRoom::IsTableGameRoom() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell && shell->IsGameRoom(-1) && IsChipRackRoomNumber(CurrentRoom());
+}
+
+void CasinoRoom::CreateBettingControls() {
+    if (!bettingControls) {
+        bettingControls = new BettingControls;
+        bettingControls->Create();
+    }
+}
+
+void CasinoRoom::ShowBettingControls() {
+    if (bettingControls) bettingControls->Show();
+}
+
+void CasinoRoom::HideBettingControls() {
+    if (bettingControls) bettingControls->Hide();
+}
+
+// ---------------------------------------------------------------- the strip
+
+int32_t CasinoRoom::GetMenuFramePicture() {
+    CasinoShell* shell = GetCasinoShell();
+    const int room = CurrentRoom();
+    if (room != ROOM_POKER_TOURNAMENT && !(shell && shell->IsGameRoom(-1))) return PICTURE_STRIP_NARROW;
+    switch (room) {
+    case ROOM_BACCARAT:
+    case ROOM_CRAPS:
+    case ROOM_HORSE_RACING:
+    case ROOM_KENO:
+    case ROOM_PAI_GOW:
+    case ROOM_POKER_TOURNAMENT:
+    case ROOM_ROULETTE:
+        return PICTURE_STRIP_NARROW;
+    case ROOM_BLACKJACK:
+    case ROOM_CARIBBEAN_STUD:
+    case ROOM_LET_IT_RIDE:
+    case ROOM_POKER:
+    case ROOM_SLOT_MACHINES:
+    case ROOM_THREE_CARD_POKER:
+    case ROOM_VIDEO_BLACKJACK:
+    case ROOM_VIDEO_POKER:
+    case ROOM_SULTAN_SLOT:
+    case ROOM_ROADKILL_SLOT:
+        return PICTURE_STRIP_WIDE;
+    default:
+        ZEL_ASSERT(0);
+        return PICTURE_STRIP_WIDE;
+    }
+}
+
+void CasinoRoom::ShowMenuFrameBankroll() {
+    if (!menuFrame || menuFrame->GetCel() != menuFrame->GetLastCel()) return;
+    const int32_t x = menuFrame->GetView() == PICTURE_STRIP_WIDE ? 236 : 176;
+    CasinoPlayer* me =
+        dynamic_cast<CasinoPlayer*>(g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr);
+    if (!me) return;
+    char money[MONEY_BUFFER_SIZE] = {};
+    FormatMoney(me->GetBankroll(), money, sizeof money, true, true, true);
+    zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+    if (!nameText) {
+        nameText = new zelText;
+        if (main) nameText->SetPlane(main);
+        nameText->Setup("", 108, 118, 14, x, 453, 10000, 36, -1);
+    }
+    if (!bankrollText) {
+        bankrollText = new zelText;
+        if (main) bankrollText->SetPlane(main);
+        bankrollText->Setup("", 108, 118, 14, x, 464, 10001, 36, -1);
+    }
+    nameText->SetText(me->GetName());
+    bankrollText->SetText(money);
+    nameText->Show();
+    bankrollText->Show();
+}
+
+// ---------------------------------------------------------------- the tutorial
+
+void CasinoRoom::SetUpTutorial() {
+    CasinoShell* shell = GetCasinoShell();
+    const int room = CurrentRoom();
+    if (!shell || !shell->IsGameRoom(-1) || room == ROOM_KENO || room == ROOM_HORSE_RACING) return;
+    int32_t x = 0, y = 0;
+    GetTutorialDialogPosition(&x, &y);
+    roomseams::SetUpTutorialDialog(x, y);
+    if (shell->IsTutorialOn(-1)) {
+        CheckMenuItem(CMD_TUTORIAL_SWITCH);
+        roomseams::ShowTutorialDialog();
+        if (room == ROOM_POKER) EnableMenuItem(CMD_POKER_TUTORIAL_ITEM, true);
+    } else {
+        UncheckMenuItem(CMD_TUTORIAL_SWITCH);
+        DisableMenuItem(CMD_TUTORIAL);
+        roomseams::CloseTutorialDialog();
+        if (room == ROOM_POKER) DisableMenuItem(CMD_POKER_TUTORIAL_ITEM);
+    }
+}
+
+void CasinoRoom::StartTutorial() {
+    if (!InATournament() && IsMenuItemEnabled(CMD_TUTORIAL)) StartTutorial(false);
+}
+
+// ---------------------------------------------------------------- tournaments
+
+bool CasinoRoom::InATournament() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell && shell->IsTournamentInProgress();
+}
+
+bool CasinoRoom::IsAnyTournamentMode() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell && shell->IsAnyTournamentMode();
+}
+
+void CasinoRoom::OpenLoginDialogChecked(bool a, bool b, int32_t c, bool d) {
+    CasinoShell* shell = GetCasinoShell();
+    if (!shell || !shell->IsAnyTournamentMode()) {
+        OpenLoginDialog(a, b, c, d, false);
+        return;
+    }
+    // Someone must be able to join: a profile not seated that covers the buy-in.
+    Player* scratch = shell->CreatePlayer();
+    CasinoPlayer* candidate = dynamic_cast<CasinoPlayer*>(scratch);
+    bool found = false;
+    for (int n = 0; n < 100 && candidate && !found; ++n) {
+        const std::string file = "user" + std::to_string(n) + ".log";
+        if (!candidate->LoadProfile(file.c_str())) continue;
+        found = !shell->IsNamedPlayerSeated(candidate->GetName()) &&
+                candidate->GetBankrollDollars() >= shell->GetTournamentBuyIn();
+    }
+    delete scratch;
+    if (!found) {
+        ShowMessage(GetString(3200100), GetString(3200098), ZMB_OK);
+        return;
+    }
+    OpenLoginDialog(a, b, c, d, false);
+}

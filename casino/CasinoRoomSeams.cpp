@@ -1,0 +1,68 @@
+#include "casino/CasinoRoomSeams.h"
+
+#include "shell/Shell.h"
+#include "zellib/platform/Debug.h"
+
+namespace roomseams {
+
+namespace {
+
+std::vector<std::string>& Asked() {
+    static std::vector<std::string> asked;
+    return asked;
+}
+
+void Record(const std::string& what) {
+    // Without a shell (a simulator's workers) nobody asks for these.
+    if (!g_poProductShell) return;
+    DebugPrintf("Casino room: %s (not built yet)\n", what.c_str());
+    Asked().push_back(what);
+}
+
+} // namespace
+
+void DrawKenoGame() {
+    Record("keno draw");
+}
+
+void ShowTournamentStatusDialog() {
+    Record("tournament status");
+}
+
+void CloseTournamentStatusDialog() {}
+
+void SetUpTutorialDialog(int32_t x, int32_t y) {
+    Record("tutorial at " + std::to_string(x) + "," + std::to_string(y));
+}
+
+void ShowTutorialDialog() {
+    Record("tutorial shown");
+}
+
+void CloseTutorialDialog() {}
+
+bool TutorialWantsWaking() {
+    return false;
+}
+
+void WakeTutorialDialog() {}
+
+void DeleteTutorialDialog() {}
+
+void AddHallOfFameName(const char* name) {
+    Record(std::string("hall of fame: ") + (name ? name : ""));
+}
+
+void ShowHallOfFameDialog() {
+    Record("hall of fame shown");
+}
+
+const std::vector<std::string>& Requests() {
+    return Asked();
+}
+
+void ClearRequests() {
+    Asked().clear();
+}
+
+} // namespace roomseams

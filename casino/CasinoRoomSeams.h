@@ -1,0 +1,34 @@
+// Where the casino room reaches the parts of the casino that come after it:
+// the tournament status dialog, the tutorial dialog, keno's draws and the hall
+// of fame. Until a part exists its functions only record what they were
+// asked (and log it); the part that lands replaces their bodies.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace roomseams {
+
+// A keno game drawn by the casino's clock.
+void DrawKenoGame();
+
+void ShowTournamentStatusDialog();
+void CloseTournamentStatusDialog();
+
+// The tutorial dialog: made, built and moved there once; shown with its
+// current step; closed; woken by the player's first input; deleted.
+void SetUpTutorialDialog(int32_t x, int32_t y);
+void ShowTutorialDialog();
+void CloseTutorialDialog();
+bool TutorialWantsWaking();
+void WakeTutorialDialog();
+void DeleteTutorialDialog();
+
+void AddHallOfFameName(const char* name);
+void ShowHallOfFameDialog();
+
+// What was asked, oldest first: "keno draw", "tournament status", ...
+const std::vector<std::string>& Requests();
+void ClearRequests();
+
+} // namespace roomseams

@@ -1,0 +1,40 @@
+// Three small dialogs over a table game while it runs: the button that ends
+// the betting, the button (with a check box) that ends the look at a round's
+// results, and the card with a seated player's money that shows while the
+// mouse is held on the player's character.
+#pragma once
+#include "zellib/zelDialogBox.h"
+
+#include <cstdint>
+
+class CasinoPlayer;
+
+enum : int32_t {
+    PICTURE_FINISHED_BETTING = 1065,
+    PICTURE_FINISHED_VIEWING = 1045,
+    PICTURE_GAMBLER_STATS = 1057,
+    PICTURE_SMALL_CARD = 1053,
+    BUTTON_ROUND = 3200230,
+};
+
+class FinishedBettingDialog : public zelDialogBox {
+public:
+    FinishedBettingDialog();
+    void Build();
+    void OnButton(int32_t id) override;
+};
+
+class FinishedViewingResultsDialog : public zelDialogBox {
+public:
+    FinishedViewingResultsDialog();
+    void Build();
+    void OnButton(int32_t id) override;
+};
+
+// Ids of its texts: labels 0-3, values 4-7, the name 8; the card is view 0.
+class GamblerStatsDialog : public zelDialogBox {
+public:
+    GamblerStatsDialog();
+    // Every call shows the player's figures anew.
+    void Build(CasinoPlayer* player);
+};

@@ -1,0 +1,186 @@
+// The money on a bet spot and the one rule by which the chip in hand goes on
+// or comes off it, on a table of the test's own (no shell, no screen).
+#include "casino/CasinoBet.h"
+#include "casino/CasinoPlayer.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Told {
+    int32_t message, caption, minimum;
+};
+
+class FakeTable : public CasinoBetTable {
+public:
+    CasinoPlayer* GetCurrentPlayer() override { return player; }
+    int32_t GetMinimumBet() override { return minimum; }
+    int32_t GetMaximumBet() override { return maximum; }
+    void OnBetPlaced() override { ++placed; }
+    void TellPlayer(int32_t message, int32_t caption, int32_t min) override {
+        told.push_back({message, caption, min});
+    }
+    void PlayChipSound() override { ++sounds; }
+
+    CasinoPlayer* player = nullptr;
+    int32_t minimum = 5, maximum = 100;
+    int placed = 0, sounds = 0;
+    std::vector<Told> told;
+};
+
+// Counts what the game would redraw.
+class CountingBet : public CasinoBet {
+public:
+    bool CanAddChip() override { return open; }
+    void OnAmountChanged(int seat, int part) override { changes.push_back(seat * 10 + part); }
+    bool open = true;
+    std::vector<int> changes;
+};
+
+class CasinoBetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        player.InitSeat(0, KIND_HUMAN_PORTRAIT);
+        table.player = &player;
+        bet.SetTable(&table);
+    }
+    void Set(int32_t bankroll, int32_t spot, int32_t inHand) {
+        player.SetBankroll(Money{bankroll, 0});
+        player.SetCurrentBet(Money{inHand, 0});
+        bet.SetAmount(Money{spot, 0}, 0, 0);
+        table.sounds = 0;
+        bet.changes.clear();
+    }
+
+    CasinoPlayer player;
+    FakeTable table;
+    CountingBet bet;
+};
+
+TEST_F(CasinoBetTest, PlaceChipFollowsTheTableTheBankrollAndTheChipInHand) {
+    // Minimum 5, maximum 100 unless a case says otherwise; amounts in whole dollars.
+    struct Case {
+        const char* what;
+        int32_t minimum, maximum, bankroll, spot, inHand, amount; // amount 0: the chip in hand
+        bool limits, human;
+        int32_t spotAfter, bankrollAfter, inHandAfter, message;
+        int placed;
+    };
+    const Case cases[] = {
+        // $1 in hand starts an empty spot at the minimum, and the hand becomes $5.
+        {"raised to the minimum", 5, 100, 50, 0, 1, 0, true, true, 5, 45, 5, 0, 1},
+        // Only what is missing to the maximum goes on: 100 - 90.
+        {"capped at the maximum", 5, 100, 50, 90, 25, 0, true, true, 100, 40, 25, 0, 1},
+        {"spot at the maximum", 5, 100, 50, 100, 25, 0, true, true, 100, 50, 25, MSG_BET_AT_MAXIMUM, 0},
+        {"chip above the bankroll", 5, 100, 20, 0, 25, 0, true, true, 0, 20, 25, MSG_BET_NO_MONEY, 0},
+        // The bankroll cannot pay the minimum, so the chip is not raised: below the minimum.
+        {"below the minimum", 5, 100, 3, 0, 1, 0, true, true, 0, 3, 1, MSG_BET_BELOW_MINIMUM, 0},
+        // A spot with money takes a small chip as it is.
+        {"no raise on a spot with money", 5, 100, 50, 10, 1, 0, true, true, 11, 49, 1, 0, 1},
+        // Nothing in hand: the minimum goes in hand and on the spot.
+        {"nothing in hand", 5, 100, 50, 0, 0, 0, true, true, 5, 45, 5, 0, 1},
+        {"limits off", 5, 100, 50, 90, 25, 0, false, true, 115, 25, 25, 0, 1},
+        // Taking off: what would stay below the minimum comes back whole.
+        {"remove the whole spot", 5, 100, 50, 7, 5, -5, true, true, 0, 57, 5, 0, 0},
+        {"remove part of it", 5, 100, 50, 15, 5, -5, true, true, 10, 55, 5, 0, 0},
+        {"remove from an empty spot", 5, 100, 50, 0, 5, -5, true, true, 0, 50, 5, 0, 0},
+        // A computer player is told nothing.
+        {"computer above its bankroll", 5, 100, 20, 0, 25, 0, true, false, 0, 20, 25, 0, 0},
+        {"computer places", 10, 500, 1000, 0, 60, 0, true, false, 60, 940, 60, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.InitSeat(0, c.human ? KIND_HUMAN_PORTRAIT : KIND_COMPUTER);
+        table.minimum = c.minimum;
+        table.maximum = c.maximum;
+        table.placed = 0;
+        table.told.clear();
+        Set(c.bankroll, c.spot, c.inHand);
+        const Money amount{c.amount, 0};
+        bet.PlaceChip(&amount, 0, c.limits);
+        EXPECT_EQ(bet.GetAmount(0, 0).dollars, c.spotAfter);
+        EXPECT_EQ(player.GetBankrollDollars(), c.bankrollAfter);
+        EXPECT_EQ(player.GetCurrentBetDollars(), c.inHandAfter);
+        EXPECT_EQ(table.placed, c.placed);
+        if (c.message == 0) {
+            EXPECT_TRUE(table.told.empty());
+        } else {
+            ASSERT_EQ(table.told.size(), 1u);
+            EXPECT_EQ(table.told[0].message, c.message);
+            EXPECT_EQ(table.told[0].caption, c.message + 1);
+            EXPECT_EQ(table.told[0].minimum, c.minimum);
+        }
+    }
+}
+
+TEST_F(CasinoBetTest, ClicksAddAndRemoveTheChipInHand) {
+    Set(50, 0, 0);
+    ASSERT_TRUE(bet.AddChip());
+    EXPECT_EQ(bet.GetAmount(0, 0).dollars, 5);
+    player.SetCurrentBet(Money{10, 0});
+    ASSERT_TRUE(bet.AddChip());
+    EXPECT_EQ(bet.GetAmount(0, 0).dollars, 15);
+    EXPECT_EQ(player.GetBankrollDollars(), 35);
+    // A right click with nothing in hand takes off the minimum: 15 - 5.
+    player.SetCurrentBet(Money{});
+    ASSERT_TRUE(bet.RemoveChip());
+    EXPECT_EQ(bet.GetAmount(0, 0).dollars, 10);
+    EXPECT_EQ(player.GetBankrollDollars(), 40);
+    // Once in the round the room hears no more of the placed bets.
+    player.inRound = 1;
+    table.placed = 0;
+    player.SetCurrentBet(Money{5, 0});
+    bet.AddChip();
+    EXPECT_EQ(table.placed, 0);
+    bet.open = false;
+    EXPECT_FALSE(bet.AddChip());
+    EXPECT_FALSE(bet.RemoveChip());
+    EXPECT_EQ(bet.GetAmount(0, 0).dollars, 15);
+}
+
+TEST_F(CasinoBetTest, APlayerOutsideTheFiveSeatsTouchesNothing) {
+    Set(50, 0, 10);
+    player.SetSeat(5);
+    zeltest::LogCapture log;
+    bet.AddChip();
+    EXPECT_TRUE(log.Contains("Assert"));
+    for (int seat = 0; seat < BET_SEATS; ++seat)
+        EXPECT_FALSE(bet.HasBet(seat, 0));
+    EXPECT_EQ(player.GetBankrollDollars(), 50);
+    EXPECT_EQ(player.GetCurrentBetDollars(), 10);
+    player.SetSeat(-1);
+    bet.AddChip();
+    EXPECT_EQ(player.GetBankrollDollars(), 50);
+    // Amounts out of range are not there, and cannot be set.
+    EXPECT_TRUE(bet.GetAmount(7, 0).IsZero());
+    bet.SetAmount(Money{9, 0}, 0, 4);
+    EXPECT_TRUE(bet.changes.empty());
+}
+
+TEST_F(CasinoBetTest, SetAmountSoundsOnlyForANewAmountWithDollars) {
+    bet.SetAmount(Money{10, 0}, 1, 2);
+    bet.SetAmount(Money{10, 0}, 1, 2); // the same again
+    bet.SetAmount(Money{0, 50}, 1, 3); // cents only
+    bet.ClearAmount(1, 2);
+    EXPECT_EQ(table.sounds, 1);
+    EXPECT_EQ(bet.changes, (std::vector<int>{12, 12, 13, 12}));
+}
+
+TEST_F(CasinoBetTest, TotalsAcrossPartsAndSeats) {
+    bet.SetAmount(Money{10, 0}, 2, 0);
+    bet.SetAmount(Money{5, 50}, 2, 3);
+    EXPECT_EQ(bet.CountParts(2), 2);
+    EXPECT_EQ(bet.GetSeatTotal(2), (Money{15, 50}));
+    EXPECT_TRUE(bet.HasAnyBet());
+    bet.ClearAll();
+    EXPECT_FALSE(bet.HasAnyBet());
+    EXPECT_EQ(bet.changes.size(), 2u + size_t(BET_SEATS * BET_PARTS));
+    // Cents alone are a bet too.
+    bet.SetAmount(Money{0, 25}, 4, 1);
+    EXPECT_TRUE(bet.HasAnyBet());
+}
+
+} // namespace
