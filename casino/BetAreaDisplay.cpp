@@ -131,7 +131,7 @@ void BetAreaDisplay::DescribeBet(int seat, int part) {
     if (!m_pTag) {
         m_pTag = new BetTag;
         m_pTag->SetPlane(GetPlane());
-        m_pTag->Setup("", 4, 65, 15, 0, 0, 3000, JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
+        m_pTag->Setup("", FONT_SMALL_BOLD, 65, 15, 0, 0, 3000, JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
         m_pTag->SetColor(255, 255, 204);
     }
     char money[MONEY_BUFFER_SIZE] = {};

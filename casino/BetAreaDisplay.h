@@ -4,6 +4,7 @@
 // click puts the chip in hand on the spot, a right click takes it off.
 #pragma once
 #include "casino/CasinoBet.h"
+#include "data/DataIds.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
 
@@ -13,7 +14,6 @@ class zelActor;
 class zelRect;
 
 constexpr int CHIPS_PER_STACK = 30;
-constexpr int32_t TABLE_CHIP_PICTURE = 5009;
 
 // A label with a drop shadow (the bet amounts, the rack's hint).
 class BetTag : public zelText {
@@ -48,7 +48,7 @@ public:
     virtual void RemoveChips(int seat, int part);
     virtual void RemoveAllChips();
     virtual Money GetAmount(int seat, int part);
-    virtual int32_t GetChipView() { return TABLE_CHIP_PICTURE; }
+    virtual int32_t GetChipView() { return PIC_TABLE_CHIPS; }
     // The bottom chip's priority; chip i of a stack is drawn at this plus i.
     virtual int32_t GetChipPriority() { return 20; }
     virtual int32_t GetChipX(int seat, int part) { return (void)seat, (void)part, 0; }

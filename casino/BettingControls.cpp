@@ -17,13 +17,17 @@ const int64_t kRackChipCents[NUM_RACK_CHIPS] = {
     500000, 1000000, 2500000, 5000000, 10000000, 50000000, 100000000, 1000000000, 10000000000,
 };
 
-const int32_t kRackChipPictures[NUM_RACK_CHIPS] = {1069, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023,
-                                                   1024, 1025, 1026, 1027, 1028, 1029, 1030, 1088, 1087};
+const int32_t kRackChipPictures[NUM_RACK_CHIPS] = {
+    PIC_RACK_QUARTER,     PIC_RACK_CHIPS,          PIC_RACK_CHIPS + 1,  PIC_RACK_CHIPS + 2,
+    PIC_RACK_CHIPS + 3,   PIC_RACK_CHIPS + 4,      PIC_RACK_CHIPS + 5,  PIC_RACK_CHIPS + 6,
+    PIC_RACK_CHIPS + 7,   PIC_RACK_CHIPS + 8,      PIC_RACK_CHIPS + 9,  PIC_RACK_CHIPS + 10,
+    PIC_RACK_CHIPS + 11,  PIC_RACK_CHIPS + 12,     PIC_RACK_CHIPS + 13, PIC_RACK_CHIPS + 14,
+    PIC_RACK_TEN_MILLION, PIC_RACK_HUNDRED_MILLION};
 
 int32_t GetRackChipPicture(double dollars) {
     for (int i = 0; i < NUM_RACK_CHIPS; ++i)
         if (int64_t(dollars * 100 + 0.5) == kRackChipCents[i] && dollars > 0) return kRackChipPictures[i];
-    return 1016;
+    return PIC_RACK_CHIPS;
 }
 
 namespace {
@@ -115,8 +119,8 @@ void ClearCurrentBetButton::HandleEvent(zelEvent* event) {
             if (!hint) {
                 hint = new BetTag;
                 hint->SetPlane(GetPlane());
-                hint->Setup(GetString(MSG_RACK_CLEAR), 103, 50, 15, GetViewX(), GetViewY() - 15, 2000,
-                            JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
+                hint->Setup(GetString(STR_RACK_CLEAR), FONT_SMALL_PRINT_BOLD, 50, 15, GetViewX(),
+                            GetViewY() - 15, 2000, JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
                 hint->SetColor(255, 255, 204);
                 hint->Show();
             }
@@ -162,29 +166,30 @@ void BettingControls::Create() {
     static const int32_t kChipPlaces[4][2] = {{439, 436}, {482, 432}, {523, 424}, {558, 408}};
     for (int i = 0; i < 4; ++i) {
         if (chipButtons[i]) continue;
-        chipButtons[i] = MakeButton<CasinoChipButton>(1016 + i, kChipPlaces[i][0], kChipPlaces[i][1], 100);
+        chipButtons[i] =
+            MakeButton<CasinoChipButton>(PIC_RACK_CHIPS + i, kChipPlaces[i][0], kChipPlaces[i][1], 100);
         chipButtons[i]->Disable();
         SetChip(i, 1 + i);
     }
     for (int i = 0; i < 2; ++i) {
         if (cycleButtons[i]) continue;
-        cycleButtons[i] = MakeButton<ChipButtonCycleButton>(PICTURE_RACK_DOWN + i, 0, 0, 50);
+        cycleButtons[i] = MakeButton<ChipButtonCycleButton>(PIC_RACK_DOWN + i, 0, 0, 50);
         cycleButtons[i]->direction = i;
         cycleButtons[i]->Disable();
     }
-    if (!clearButton) clearButton = MakeButton<ClearCurrentBetButton>(PICTURE_RACK_CLEAR, 409, 454, 100);
+    if (!clearButton) clearButton = MakeButton<ClearCurrentBetButton>(PIC_RACK_CLEAR, 409, 454, 100);
     UpdateCycleButtons();
     if (!betCaption) {
         betCaption = new zelText;
         if (zelPlane* main = MainPlane()) betCaption->SetPlane(main);
-        betCaption->Setup(GetString(MSG_RACK_CAPTION), 32, 24, 16, 600, 445, 1001,
+        betCaption->Setup(GetString(STR_RACK_BET), FONT_RACK_LABEL, 24, 16, 600, 445, 1001,
                           JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
         betCaption->Hide();
     }
     if (!betAmount) {
         betAmount = new zelText;
         if (zelPlane* main = MainPlane()) betAmount->SetPlane(main);
-        betAmount->Setup("", 32, 100, 16, 600, 462, 1001, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+        betAmount->Setup("", FONT_RACK_LABEL, 100, 16, 600, 462, 1001, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
         betAmount->Hide();
     }
 }

@@ -4,6 +4,7 @@
 // in hand, and the label with the amount in hand. The casino room owns one.
 #pragma once
 #include "casino/Money.h"
+#include "data/DataIds.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelObject.h"
 
@@ -19,14 +20,6 @@ extern const int64_t kRackChipCents[NUM_RACK_CHIPS];
 extern const int32_t kRackChipPictures[NUM_RACK_CHIPS];
 // The picture of a rack chip worth that many dollars; 1016 for any other value.
 int32_t GetRackChipPicture(double dollars);
-
-enum : int32_t {
-    PICTURE_RACK_DOWN = 1032,
-    PICTURE_RACK_UP = 1033,
-    PICTURE_RACK_CLEAR = 1070,
-    MSG_RACK_CAPTION = 3205069,
-    MSG_RACK_CLEAR = 3205070,
-};
 
 class CasinoChipButton : public zelButton {
 public:

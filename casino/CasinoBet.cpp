@@ -60,11 +60,11 @@ void CasinoBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
         if (enforceLimits) {
             int32_t message = 0, caption = 0;
             if (spot.dollars == maximum)
-                message = MSG_BET_AT_MAXIMUM, caption = MSG_BET_AT_MAXIMUM_CAPTION;
+                message = STR_AT_TABLE_MAXIMUM, caption = STR_AT_TABLE_MAXIMUM_CAPTION;
             else if (chip > bankroll)
-                message = MSG_BET_NO_MONEY, caption = MSG_BET_NO_MONEY_CAPTION;
+                message = STR_NOT_ENOUGH_MONEY, caption = STR_NOT_ENOUGH_MONEY_CAPTION;
             else if (chip.dollars < minimum && spot.dollars == 0)
-                message = MSG_BET_BELOW_MINIMUM, caption = MSG_BET_BELOW_MINIMUM_CAPTION;
+                message = STR_BELOW_TABLE_MINIMUM, caption = STR_BELOW_MINIMUM_CAPTION;
             if (message) {
                 if (human) table->TellPlayer(message, caption, minimum);
                 return;

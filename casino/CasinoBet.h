@@ -6,6 +6,7 @@
 // without a screen and on any thread.
 #pragma once
 #include "casino/Money.h"
+#include "data/DataIds.h"
 #include "zellib/zelObject.h"
 
 #include <cstdint>
@@ -18,19 +19,6 @@ constexpr int BET_PARTS = 4;
 // The chip denominations of the stacks, largest first, and how many.
 constexpr int NUM_CHIP_DENOMINATIONS = 17;
 extern const int32_t kChipDenominations[NUM_CHIP_DENOMINATIONS];
-
-// The messages of a refused chip.
-enum : int32_t {
-    MSG_BET_AT_MAXIMUM = 3200048,
-    MSG_BET_AT_MAXIMUM_CAPTION = 3200049,
-    MSG_BET_NO_MONEY = 3200050,
-    MSG_BET_NO_MONEY_CAPTION = 3200051,
-    MSG_BET_BELOW_MINIMUM = 3200052,
-    MSG_BET_BELOW_MINIMUM_CAPTION = 3200053,
-};
-
-// The shell sound of a chip put down.
-constexpr int32_t SOUND_CHIP = 100001;
 
 // What a bet needs of the table it lies on.
 class CasinoBetTable {

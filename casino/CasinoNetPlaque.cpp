@@ -2,6 +2,7 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
+#include "data/DataIds.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
@@ -37,8 +38,9 @@ void CasinoNetPlaque::Init() {
         *line = new zelText;
         (*line)->SetPlane(GetPlane());
         const bool first = line == &firstLine;
-        (*line)->Setup("", first ? 31 : 4, width, 20, GetViewX() + 6, GetViewY() + (first ? 17 : 34),
-                       GetPriority() + 1, JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
+        (*line)->Setup("", first ? FONT_BODY : FONT_SMALL_BOLD, width, 20, GetViewX() + 6,
+                       GetViewY() + (first ? 17 : 34), GetPriority() + 1, JUSTIFY_CENTER | JUSTIFY_MIDDLE,
+                       -1);
         (*line)->Hide();
     }
 }
@@ -110,7 +112,7 @@ void CasinoPlayer::ShowNetPlaque() {
         if (Shell* shell = g_poProductShell) plaque->SetPlane(shell->GetMainPlane());
         SetNetPlaque(plaque);
     }
-    plaque->InitView(PICTURE_NET_PLAQUE, 0, 0, NamePlaquePriority(this) + 100, -1);
+    plaque->InitView(PIC_NET_PLAQUE, 0, 0, NamePlaquePriority(this) + 100, -1);
     Character* c = GetCharacterObject();
     if (Plaque* name = c ? c->GetPlaque() : nullptr) plaque->MoveTo(name->GetViewX(), name->GetViewY());
     plaque->Hide();

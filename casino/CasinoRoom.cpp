@@ -66,8 +66,13 @@ int NumSeats() {
     return g_poProductShell ? g_poProductShell->GetNumSeats() : 0;
 }
 
+// The table menus' buttons, each as wide as its picture.
 const MenuBarEntry kCasinoMenuBar[5] = {
-    {100001, 3200000, 30}, {100012, 3200001, 46}, {100017, 3200002, 57}, {100036, 3200004, 39}, {-1, 0, 0},
+    {MENU_TABLE_FILE, PIC_MENU_BAR_FILE, 30},
+    {MENU_TABLE_CASINO, PIC_MENU_BAR_CASINO, 46},
+    {MENU_TABLE_OPTIONS, PIC_MENU_BAR_OPTIONS, 57},
+    {MENU_TABLE_HELP, PIC_MENU_BAR_HELP, 39},
+    {-1, 0, 0},
 };
 
 } // namespace
@@ -214,8 +219,8 @@ void CasinoRoom::Init() {
         return;
     }
     // The tournament starts in this room.
-    DisableMenuItem(CMD_TUTORIAL);
-    DisableMenuItem(CMD_TUTORIAL_SWITCH);
+    DisableMenuItem(CMD_CASINO_TUTORIAL);
+    DisableMenuItem(CMD_CASINO_TUTORIAL_SWITCH);
     if (room != ROOM_POKER) roomseams::ShowTournamentStatusDialog();
     if (shell->IsTournamentStartPending()) {
         shell->SetTournamentStartPending(false);
@@ -297,15 +302,16 @@ bool CasinoRoom::GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** table) 
 
 void CasinoRoom::FillCasinoMenu(zelMenu* menu, int32_t menuId, bool withTutorial) {
     if (!menu) return;
-    if (menuId == 100001) {
-        for (int32_t id : {100005, 100008, 100006, 100007})
+    if (menuId == MENU_TABLE_FILE) {
+        for (int32_t id : {CMD_CHANGE_PLAYER, CMD_PAUSE, CMD_SAVE, CMD_RESTORE})
             menu->DeleteItem(id, 0);
         if (!menu->FindItem(CMD_LOAN)) menu->AddItemById(CMD_LOAN, -1, -2, false);
-    } else if (menuId == 100036) {
-        menu->DeleteItem(100039, 0);
+    } else if (menuId == MENU_TABLE_HELP) {
+        menu->DeleteItem(CMD_GETTING_STARTED, 0);
         if (withTutorial) {
-            if (!menu->FindItem(CMD_TUTORIAL)) menu->AddItemById(CMD_TUTORIAL, -1, -2, false);
-            if (!menu->FindItem(CMD_TUTORIAL_SWITCH)) menu->AddItemById(CMD_TUTORIAL_SWITCH, -1, -2, false);
+            if (!menu->FindItem(CMD_CASINO_TUTORIAL)) menu->AddItemById(CMD_CASINO_TUTORIAL, -1, -2, false);
+            if (!menu->FindItem(CMD_CASINO_TUTORIAL_SWITCH))
+                menu->AddItemById(CMD_CASINO_TUTORIAL_SWITCH, -1, -2, false);
         }
     }
 }
@@ -318,10 +324,10 @@ void CasinoRoom::HandleCommand(int32_t command, int32_t menuId) {
     case CMD_KENO_TICKET:
         ShowKenoTicketDialog();
         return;
-    case CMD_TUTORIAL:
+    case CMD_CASINO_TUTORIAL:
         StartTutorial();
         break;
-    case CMD_TUTORIAL_SWITCH:
+    case CMD_CASINO_TUTORIAL_SWITCH:
         if (CasinoPlayer* me = dynamic_cast<CasinoPlayer*>(g_poProductShell->GetLoggedInPlayer())) {
             me->SetTutorialSwitch(!me->GetTutorialSwitch(-1), -1);
             me->SaveProfile();
@@ -349,8 +355,8 @@ bool CasinoRoom::ConfirmLeave() {
     char game[256] = {};
     if (g_poProductShell) g_poProductShell->GetGameName(CurrentRoom(), game, int(sizeof game));
     char text[1024];
-    FormatMessageText(text, GetString(3200095), {game});
-    return ShowMessage(text, GetString(3200096), ZMB_YESNO) == ZID_YES;
+    FormatMessageText(text, GetString(STR_LEAVE_GAME_QUESTION), {game});
+    return ShowMessage(text, GetString(STR_LEAVE_GAME_CAPTION), ZMB_YESNO) == ZID_YES;
 }
 
 // ---------------------------------------------------------------- the games' defaults
@@ -383,7 +389,7 @@ void CasinoRoom::UpdateBetText() {
 void CasinoRoom::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
     char text[1024];
     // Only the below-the-minimum message has a number in it.
-    if (message == MSG_BET_BELOW_MINIMUM)
+    if (message == STR_BELOW_TABLE_MINIMUM)
         FormatMessageText(text, GetString(message), {int(minimum)});
     else
         CopyTextBounded(text, sizeof text, GetString(message));
@@ -391,7 +397,7 @@ void CasinoRoom::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
 }
 
 void CasinoRoom::PlayChipSound() {
-    if (g_poProductShell) g_poProductShell->PlaySound(SOUND_CHIP, nullptr, nullptr, -1, -1);
+    if (g_poProductShell) g_poProductShell->PlaySound(SND_CHIP, nullptr, nullptr, -1, -1);
 }
 
 // ---------------------------------------------------------------- the game's steps
@@ -437,7 +443,7 @@ void CasinoRoom::HideBettingControls() {
 int32_t CasinoRoom::GetMenuFramePicture() {
     CasinoShell* shell = GetCasinoShell();
     const int room = CurrentRoom();
-    if (room != ROOM_POKER_TOURNAMENT && !(shell && shell->IsGameRoom(-1))) return PICTURE_STRIP_NARROW;
+    if (room != ROOM_POKER_TOURNAMENT && !(shell && shell->IsGameRoom(-1))) return PIC_STRIP_NARROW;
     switch (room) {
     case ROOM_BACCARAT:
     case ROOM_CRAPS:
@@ -446,7 +452,7 @@ int32_t CasinoRoom::GetMenuFramePicture() {
     case ROOM_PAI_GOW:
     case ROOM_POKER_TOURNAMENT:
     case ROOM_ROULETTE:
-        return PICTURE_STRIP_NARROW;
+        return PIC_STRIP_NARROW;
     case ROOM_BLACKJACK:
     case ROOM_CARIBBEAN_STUD:
     case ROOM_LET_IT_RIDE:
@@ -457,16 +463,16 @@ int32_t CasinoRoom::GetMenuFramePicture() {
     case ROOM_VIDEO_POKER:
     case ROOM_SULTAN_SLOT:
     case ROOM_ROADKILL_SLOT:
-        return PICTURE_STRIP_WIDE;
+        return PIC_STRIP_WIDE;
     default:
         ZEL_ASSERT(0);
-        return PICTURE_STRIP_WIDE;
+        return PIC_STRIP_WIDE;
     }
 }
 
 void CasinoRoom::ShowMenuFrameBankroll() {
     if (!menuFrame || menuFrame->GetCel() != menuFrame->GetLastCel()) return;
-    const int32_t x = menuFrame->GetView() == PICTURE_STRIP_WIDE ? 236 : 176;
+    const int32_t x = menuFrame->GetView() == PIC_STRIP_WIDE ? 236 : 176;
     CasinoPlayer* me =
         dynamic_cast<CasinoPlayer*>(g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr);
     if (!me) return;
@@ -476,12 +482,12 @@ void CasinoRoom::ShowMenuFrameBankroll() {
     if (!nameText) {
         nameText = new zelText;
         if (main) nameText->SetPlane(main);
-        nameText->Setup("", 108, 118, 14, x, 453, 10000, 36, -1);
+        nameText->Setup("", FONT_STRIP, 118, 14, x, 453, 10000, JUSTIFY_CENTER | JUSTIFY_TOP, -1);
     }
     if (!bankrollText) {
         bankrollText = new zelText;
         if (main) bankrollText->SetPlane(main);
-        bankrollText->Setup("", 108, 118, 14, x, 464, 10001, 36, -1);
+        bankrollText->Setup("", FONT_STRIP, 118, 14, x, 464, 10001, JUSTIFY_CENTER | JUSTIFY_TOP, -1);
     }
     nameText->SetText(me->GetName());
     bankrollText->SetText(money);
@@ -499,19 +505,19 @@ void CasinoRoom::SetUpTutorial() {
     GetTutorialDialogPosition(&x, &y);
     roomseams::SetUpTutorialDialog(x, y);
     if (shell->IsTutorialOn(-1)) {
-        CheckMenuItem(CMD_TUTORIAL_SWITCH);
+        CheckMenuItem(CMD_CASINO_TUTORIAL_SWITCH);
         roomseams::ShowTutorialDialog();
         if (room == ROOM_POKER) EnableMenuItem(CMD_POKER_TUTORIAL_ITEM, true);
     } else {
-        UncheckMenuItem(CMD_TUTORIAL_SWITCH);
-        DisableMenuItem(CMD_TUTORIAL);
+        UncheckMenuItem(CMD_CASINO_TUTORIAL_SWITCH);
+        DisableMenuItem(CMD_CASINO_TUTORIAL);
         roomseams::CloseTutorialDialog();
         if (room == ROOM_POKER) DisableMenuItem(CMD_POKER_TUTORIAL_ITEM);
     }
 }
 
 void CasinoRoom::StartTutorial() {
-    if (!InATournament() && IsMenuItemEnabled(CMD_TUTORIAL)) StartTutorial(false);
+    if (!InATournament() && IsMenuItemEnabled(CMD_CASINO_TUTORIAL)) StartTutorial(false);
 }
 
 // ---------------------------------------------------------------- tournaments
@@ -544,7 +550,7 @@ void CasinoRoom::OpenLoginDialogChecked(bool a, bool b, int32_t c, bool d) {
     }
     delete scratch;
     if (!found) {
-        ShowMessage(GetString(3200100), GetString(3200098), ZMB_OK);
+        ShowMessage(GetString(STR_NOBODY_CAN_JOIN), GetString(STR_TOURNAMENT_CAPTION), ZMB_OK);
         return;
     }
     OpenLoginDialog(a, b, c, d, false);

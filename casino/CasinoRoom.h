@@ -8,6 +8,7 @@
 #include "casino/CasinoBet.h"
 #include "casino/CasinoRoomHooks.h"
 #include "casino/Money.h"
+#include "data/DataIds.h"
 #include "shell/Room.h"
 #include "zellib/zelProp.h"
 
@@ -42,21 +43,12 @@ extern RepayLoanDialog* g_poRepayLoanDialog;
 
 // Menu commands and items of the casino's rooms.
 enum : int32_t {
-    CMD_TUTORIAL = 5007,
+    CMD_CASINO_TUTORIAL = 5007,
     CMD_LOAN = 5021,
-    CMD_TUTORIAL_SWITCH = 5022,
+    CMD_CASINO_TUTORIAL_SWITCH = 5022,
     CMD_POKER_TUTORIAL_ITEM = 5023,
     CMD_ENTER_KENO = 3203001,
     CMD_KENO_TICKET = 3203002,
-};
-
-// Pictures of the casino room.
-enum : int32_t {
-    PICTURE_STRIP_WIDE = 3200011,   // the window at x 236
-    PICTURE_STRIP_NARROW = 3200012, // the window at x 176
-    PICTURE_PLAQUE = 1046,
-    PICTURE_WAIT_INDICATOR = 1047,
-    PICTURE_NET_PLAQUE = 1250,
 };
 
 // Five minutes without input and a computer character may say something.
@@ -124,8 +116,8 @@ public:
     // The player's plaque and chip pictures stay with the seat.
     virtual void DetachPlayerViews(Player* player);
     int32_t GetPlaquePicture(bool highlight) override;
-    int32_t GetPlaqueTextStyle() override { return 31; }
-    int32_t GetPlaqueTextStyle2() override { return 4; }
+    int32_t GetPlaqueTextStyle() override { return FONT_BODY; }
+    int32_t GetPlaqueTextStyle2() override { return FONT_SMALL_BOLD; }
     void PlacePlaque(Plaque* plaque, Character* character) override;
     void PlacePlaqueNameText(Plaque* plaque) override;
     void PlacePlaqueSecondText(Plaque* plaque) override;

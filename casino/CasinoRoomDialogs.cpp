@@ -210,7 +210,8 @@ void CasinoRoom::ShowKenoTicketDialog() {
         for (int seat = 0; seat < shell->GetNumSeats(); ++seat) {
             CasinoPlayer* p = GetPlayer(seat);
             if (p && p->IsHuman() && p->GetCasinoSettings().GetKenoWinnings() != 0) {
-                ShowMessage(GetString(3203003), GetString(3203004), ZMB_OK);
+                ShowMessage(GetString(STR_KENO_WINNINGS_WAITING), GetString(STR_KENO_WINNINGS_CAPTION),
+                            ZMB_OK);
                 break;
             }
         }

@@ -75,7 +75,7 @@ void CasinoRoom::OnSeatClicked(zelEvent* event, Player* player) {
     if (!InATournament())
         OpenSettingsDialog(4);
     else
-        ShowMessage(GetString(3200097), GetString(3200098), ZMB_OK);
+        ShowMessage(GetString(STR_NO_SEAT_CHANGES), GetString(STR_TOURNAMENT_CAPTION), ZMB_OK);
 }
 
 bool CasinoRoom::AllowsSeatChanges(Character* character) {
@@ -132,7 +132,7 @@ void CasinoRoom::DetachPlayerViews(Player* player) {
 int32_t CasinoRoom::GetPlaquePicture(bool highlight) {
     (void)highlight;
     const int room = CurrentRoom();
-    if (IsTableGameRoomNumber(room)) return PICTURE_PLAQUE;
+    if (IsTableGameRoomNumber(room)) return PIC_PLAQUE;
     if (IsOnePlayerRoomNumber(room)) return 0;
     ZEL_ASSERT(false);
     return 0;
@@ -192,7 +192,7 @@ void CasinoRoom::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
     if (!waitIndicator) {
         waitIndicator = new zelProp;
         if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr) waitIndicator->SetPlane(main);
-        waitIndicator->InitView(PICTURE_WAIT_INDICATOR, x - 30, y - 49, 1000, -1);
+        waitIndicator->InitView(PIC_WAIT_INDICATOR, x - 30, y - 49, 1000, -1);
         waitIndicator->SetCycleSpeed(6);
         waitIndicator->SetCycle(new zelCycleForward);
     } else if (placed) {

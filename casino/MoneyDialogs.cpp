@@ -31,10 +31,8 @@ std::function<void(zelDialogBox*)>& LoopHook() {
 }
 
 // The button fonts of the casino's dialogs.
-constexpr int32_t LABEL = 72, LABEL_PRESSED = 75, LABEL_DISABLED = 74;
-constexpr int32_t BUTTON = 3200222, BUTTON_WIDE = 3200223, BUTTON_DEFAULT = 3200229;
-constexpr int32_t RADIO = 3200202;
-constexpr int32_t TYPING_SOUND = 100005;
+constexpr int32_t LABEL = FONT_BUTTON, LABEL_PRESSED = FONT_BUTTON_PRESSED,
+                  LABEL_DISABLED = FONT_BUTTON_DISABLED;
 
 // A separator: a dark line and a light one below it, shifted right when asked.
 void Separator(zelDialogBox* d, int32_t x, int32_t y, int32_t width, bool shifted = true) {
@@ -83,10 +81,12 @@ void CasinoWaitingDialog::WaitUntilDone() {
 
 void OutOfMoneyDialog::Build(CasinoPlayer* who) {
     player = who;
-    SetPicture(PICTURE_OUT_OF_MONEY, 0);
-    AddText(nullptr, -1, GetString(3200090), 73, 322, 25, 3, 3, 2, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    SetPicture(PIC_OUT_OF_MONEY, 0);
+    AddText(nullptr, -1, GetString(STR_OUT_OF_MONEY_TITLE), FONT_DIALOG_TITLE, 322, 25, 3, 3, 2,
+            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
     Separator(this, 3, 148, 329);
-    AddButton(nullptr, 0, BUTTON, 122, 155, 2, GetString(5), LABEL, LABEL_PRESSED, LABEL_DISABLED, -1, 13);
+    AddButton(nullptr, 0, PIC_BUTTON, 122, 155, 2, GetString(STR_LABEL_OK), LABEL, LABEL_PRESSED,
+              LABEL_DISABLED, -1, 13);
     const int room = CurrentRoom();
     const bool machine = room == ROOM_SLOT_MACHINES || room == ROOM_VIDEO_POKER || room == ROOM_SULTAN_SLOT ||
                          room == ROOM_ROADKILL_SLOT;
@@ -94,13 +94,15 @@ void OutOfMoneyDialog::Build(CasinoPlayer* who) {
         int32_t id, text;
         bool present;
     };
-    const Choice choices[3] = {{CHOICE_TAKE_LOAN, 3200061, player && player->NeedsLoan()},
-                               {CHOICE_START_OVER, 3200062, true},
-                               {CHOICE_LEAVE, machine ? 3200064 : 3200063, true}};
+    const Choice choices[3] = {
+        {CHOICE_TAKE_LOAN, STR_CHOICE_TAKE_LOAN, player && player->NeedsLoan()},
+        {CHOICE_START_OVER, STR_CHOICE_START_OVER, true},
+        {CHOICE_LEAVE, machine ? STR_CHOICE_LEAVE_MACHINE : STR_CHOICE_LEAVE_TABLE, true}};
     for (int i = 0; i < 3; ++i)
         if (choices[i].present)
-            AddRadioButton(nullptr, nullptr, choices[i].id, 0, RADIO, 23, 54 + 25 * i, 2,
-                           GetString(choices[i].text), 31, 69, 66, -1, 20, 0);
+            AddRadioButton(nullptr, nullptr, choices[i].id, 0, PIC_RADIO_BUTTON, 23, 54 + 25 * i, 2,
+                           GetString(choices[i].text), FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1,
+                           20, 0);
     if (zelRadioButtonGroup* group = FindRadioButtonGroup(0)) group->SelectId(CHOICE_LEAVE);
 }
 
@@ -139,28 +141,30 @@ void LoanDialog::Build() {
     const std::string name = player ? player->GetName() : "";
     const std::string amount = Money2Text(Money{player ? player->GetLoanAmount() : 0, 0});
 
-    SetPicture(PICTURE_LOAN_OFFICE, 0);
-    AddText(nullptr, -1, GetString(3200072), 73, 448, 25, 0, 1, 2, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
-    int32_t heading = 3200079;
+    SetPicture(PIC_LOAN_OFFICE, 0);
+    AddText(nullptr, -1, GetString(STR_LOAN_OFFICE_TITLE), FONT_DIALOG_TITLE, 448, 25, 0, 1, 2,
+            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    int32_t heading = STR_NO_LOAN_HEADING;
     std::string body;
     if (loanOut && offerRepay) {
-        heading = 3200073;
-        body = FormatMessageString(GetString(3200074), {name});
+        heading = STR_LOAN_REPAY_HEADING;
+        body = FormatMessageString(GetString(STR_LOAN_REPAY_TEXT), {name});
     } else if (loanOut) {
-        heading = 3200075;
-        body = FormatMessageString(GetString(3200076), {name, amount});
+        heading = STR_LOAN_OPEN_HEADING;
+        body = FormatMessageString(GetString(STR_LOAN_OPEN_TEXT), {name, amount});
     } else if (offerLoan) {
-        heading = 3200077;
-        body = FormatMessageString(GetString(3200078), {name, amount});
+        heading = STR_LOAN_OFFER_HEADING;
+        body = FormatMessageString(GetString(STR_LOAN_OFFER_TEXT), {name, amount});
     } else {
-        body = FormatMessageString(GetString(3200080), {name});
+        body = FormatMessageString(GetString(STR_NO_LOAN_TEXT), {name});
     }
-    AddText(nullptr, 0, GetString(heading), 72, 170, 34, 199, 50, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddText(nullptr, 1, body.c_str(), 31, 242, 400, 199, 74, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, 0, GetString(heading), FONT_BUTTON, 170, 34, 199, 50, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, 1, body.c_str(), FONT_BODY, 242, 400, 199, 74, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     if (offerLoan || offerRepay)
-        AddButton(nullptr, 0, BUTTON_WIDE, 215, 284, 2, GetString(105), LABEL, LABEL_PRESSED, LABEL_DISABLED,
-                  -1, 0);
-    AddButton(nullptr, 1, BUTTON, 360, 284, 2, GetString(6), LABEL, LABEL_PRESSED, LABEL_DISABLED, -1, 27);
+        AddButton(nullptr, 0, PIC_BUTTON_WIDE, 215, 284, 2, GetString(STR_LABEL_SIGN_HERE), LABEL,
+                  LABEL_PRESSED, LABEL_DISABLED, -1, 0);
+    AddButton(nullptr, 1, PIC_BUTTON, 360, 284, 2, GetString(STR_LABEL_CANCEL), LABEL, LABEL_PRESSED,
+              LABEL_DISABLED, -1, 27);
 }
 
 void LoanDialog::OnButton(int32_t id) {
@@ -186,19 +190,21 @@ void CreditEditBox::OnKeyDown(zelEvent* event) {
 
 void CreditDialog::Build() {
     CasinoShell* shell = GetCasinoShell();
-    SetPicture(PICTURE_CREDITS, 0);
-    AddText(nullptr, -1, GetString(3200081), 73, 244, 25, 3, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    SetPicture(PIC_DIALOG_SMALL, 0);
+    AddText(nullptr, -1, GetString(STR_BUY_CREDITS_TITLE), FONT_DIALOG_TITLE, 244, 25, 3, 3, 1,
+            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
     Separator(this, 2, 124, 252);
-    AddButton(nullptr, 0, BUTTON_DEFAULT, 43, 131, 1, GetString(5), LABEL, LABEL_PRESSED, LABEL_DISABLED, -1,
-              13);
-    AddButton(nullptr, 1, BUTTON, 133, 131, 1, GetString(6), LABEL, LABEL_PRESSED, LABEL_DISABLED, -1, 0);
+    AddButton(nullptr, 0, PIC_BUTTON_OK, 43, 131, 1, GetString(STR_LABEL_OK), LABEL, LABEL_PRESSED,
+              LABEL_DISABLED, -1, 13);
+    AddButton(nullptr, 1, PIC_BUTTON, 133, 131, 1, GetString(STR_LABEL_CANCEL), LABEL, LABEL_PRESSED,
+              LABEL_DISABLED, -1, 0);
     const std::string amount = std::to_string(shell ? shell->GetCreditAmount() : 100);
     AddEditBox(new CreditEditBox, 0,
-               {.iView = 3200227,
+               {.iView = PIC_EDIT_NAME,
                 .iX = 26,
                 .iY = 47,
                 .pszText = amount.c_str(),
-                .iFont = 31,
+                .iFont = FONT_BODY,
                 .iWidth = 200,
                 .iHeight = 16,
                 .iTextX = 9,
@@ -206,7 +212,8 @@ void CreditDialog::Build() {
                 .iPriority = 1,
                 .iMaxLength = 6,
                 .uJustification = JUSTIFY_LEFT | JUSTIFY_TOP});
-    AddText(nullptr, 0, GetString(3200082), 72, 116, 20, 33, 49, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, 0, GetString(STR_CREDITS_TO_BUY), FONT_BUTTON, 116, 20, 33, 49, 2,
+            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
 }
 
 void CreditDialog::OnButton(int32_t id) {
@@ -229,17 +236,18 @@ CreditCardDialog::~CreditCardDialog() = default;
 
 void CreditCardDialog::Build(CasinoPlayer* who) {
     player = who;
-    SetPicture(PICTURE_NEW_CARD, 0);
-    AddText(nullptr, -1, GetString(3200083), 73, 202, 25, 3, 3, 2, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    SetPicture(PIC_NEW_CARD, 0);
+    AddText(nullptr, -1, GetString(STR_NEW_CARD_TITLE), FONT_DIALOG_TITLE, 202, 25, 3, 3, 2,
+            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
     Separator(this, 2, 152, 204, false);
-    AddButton(nullptr, 0, BUTTON_DEFAULT, 63, 163, 2, GetString(5), LABEL, LABEL_PRESSED, LABEL_DISABLED, -1,
-              13);
+    AddButton(nullptr, 0, PIC_BUTTON_OK, 63, 163, 2, GetString(STR_LABEL_OK), LABEL, LABEL_PRESSED,
+              LABEL_DISABLED, -1, 13);
     const std::string number = player ? player->GetCardNumber() : "";
-    AddText(nullptr, 0, number.c_str(), 40, 200, 15, 29, 97, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    nameText = AddText(nullptr, 1, "", 40, 200, 15, 29, 125, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, 0, number.c_str(), FONT_CARD_NUMBER, 200, 15, 29, 97, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    nameText = AddText(nullptr, 1, "", FONT_CARD_NUMBER, 200, 15, 29, 125, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     cardPicture = new zelProp;
     cardPicture->SetPlane(this);
-    cardPicture->InitView(PICTURE_CARD, 0, 0, 1, -1);
+    cardPicture->InitView(PIC_CASINO_CARD, 0, 0, 1, -1);
     cardPicture->SetCel(player ? player->GetCreditLevel() : 0);
     cardPicture->Show();
     AddToProps(cardPicture);
@@ -290,7 +298,7 @@ void TypeNameScript::ChangeState() {
         Room* room = g_poProductShell ? g_poProductShell->GetCurrentRoom() : nullptr;
         zelSound* sound = room ? room->GetRoomSound() : nullptr;
         if (sound)
-            sound->Play(TYPING_SOUND, 0, this, -1);
+            sound->Play(SND_TYPING, 0, this, -1);
         else
             SetTicks(0);
         break;
@@ -315,7 +323,7 @@ void CreditCardDialog::OnButton(int32_t id) {
     Close();
     CasinoRoom* room = GetCasinoRoom();
     if (player && player->GetCreditLevel() == 6) {
-        ShowMessage(GetString(3200084), GetString(3200085), ZMB_OK);
+        ShowMessage(GetString(STR_HALL_OF_FAME_REACHED), GetString(STR_HALL_OF_FAME_CAPTION), ZMB_OK);
         if (room) {
             room->AddHallOfFameName(player->GetName());
             room->ShowHallOfFameDialog();
@@ -328,12 +336,14 @@ void CreditCardDialog::OnButton(int32_t id) {
 // ---------------------------------------------------------------- the loan repaid
 
 void RepayLoanDialog::Build(const char* name) {
-    SetPicture(PICTURE_LOAN_REPAID, 0);
-    AddText(nullptr, -1, GetString(3200072), 73, 448, 25, 0, 1, 2, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
-    const std::string heading = FormatMessageString(GetString(3200088), {name ? name : ""});
-    AddText(nullptr, 0, heading.c_str(), 72, 240, 45, 199, 50, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddText(nullptr, 1, GetString(3200087), 31, 230, 400, 199, 95, 3, JUSTIFY_LEFT | JUSTIFY_TOP, 12);
-    AddButton(nullptr, 0, BUTTON_DEFAULT, 360, 284, 2, GetString(3200089), LABEL, LABEL_PRESSED,
+    SetPicture(PIC_LOAN_REPAID, 0);
+    AddText(nullptr, -1, GetString(STR_LOAN_OFFICE_TITLE), FONT_DIALOG_TITLE, 448, 25, 0, 1, 2,
+            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    const std::string heading = FormatMessageString(GetString(STR_LOAN_PAID_HEADING), {name ? name : ""});
+    AddText(nullptr, 0, heading.c_str(), FONT_BUTTON, 240, 45, 199, 50, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, 1, GetString(STR_LOAN_PAID_TEXT), FONT_BODY, 230, 400, 199, 95, 3,
+            JUSTIFY_LEFT | JUSTIFY_TOP, 12);
+    AddButton(nullptr, 0, PIC_BUTTON_OK, 360, 284, 2, GetString(STR_LABEL_THANK_YOU), LABEL, LABEL_PRESSED,
               LABEL_DISABLED, -1, 13);
 }
 

@@ -4,6 +4,7 @@
 // notice that a loan was repaid. The casino room opens each (one of each at a
 // time) and disposes of it when it closes.
 #pragma once
+#include "data/DataIds.h"
 #include "zellib/zelDialogBox.h"
 #include "zellib/zelEditBox.h"
 #include "zellib/zelScript.h"
@@ -15,16 +16,6 @@
 class CasinoPlayer;
 class zelProp;
 class zelText;
-
-// Background pictures.
-enum : int32_t {
-    PICTURE_OUT_OF_MONEY = 3200263,
-    PICTURE_LOAN_OFFICE = 1247,
-    PICTURE_LOAN_REPAID = 1246,
-    PICTURE_CREDITS = 3200243,
-    PICTURE_NEW_CARD = 1090,
-    PICTURE_CARD = 1089,
-};
 
 // The choices of the out-of-money dialog (radio ids).
 enum : int32_t {

@@ -21,9 +21,11 @@ FinishedBettingDialog::FinishedBettingDialog() : zelDialogBox(false, nullptr) {
 }
 
 void FinishedBettingDialog::Build() {
-    SetPicture(PICTURE_FINISHED_BETTING, 0);
-    AddText(nullptr, -1, GetString(3200047), 31, 53, 17, 43, 1, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddButton(nullptr, 0, 3200229, 28, 25, 2, GetString(500046), 72, 75, 74, -1, 13);
+    SetPicture(PIC_FINISHED_BETTING, 0);
+    AddText(nullptr, -1, GetString(STR_BETS_IN_TITLE), FONT_BODY, 53, 17, 43, 1, 2,
+            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddButton(nullptr, 0, PIC_BUTTON_OK, 28, 25, 2, GetString(STR_LABEL_DONE), FONT_BUTTON,
+              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
 }
 
 void FinishedBettingDialog::OnButton(int32_t) {
@@ -35,10 +37,13 @@ FinishedViewingResultsDialog::FinishedViewingResultsDialog() : zelDialogBox(fals
 }
 
 void FinishedViewingResultsDialog::Build() {
-    SetPicture(PICTURE_FINISHED_VIEWING, 0);
-    AddText(nullptr, -1, GetString(3200054), 31, 73, 17, 34, 1, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddButton(nullptr, 0, BUTTON_ROUND, 4, 25, 2, GetString(103), 72, 75, 74, -1, 13);
-    AddCheckBox(nullptr, 1, 3200201, 5, 55, 2, GetString(104), 31, 69, 66, -1, 20, 0);
+    SetPicture(PIC_FINISHED_VIEWING, 0);
+    AddText(nullptr, -1, GetString(STR_ROUND_OVER_TITLE), FONT_BODY, 73, 17, 34, 1, 2,
+            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddButton(nullptr, 0, PIC_BUTTON_ROUND, 4, 25, 2, GetString(STR_LABEL_NEXT_ROUND), FONT_BUTTON,
+              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
+    AddCheckBox(nullptr, 1, PIC_CHECK_BOX, 5, 55, 2, GetString(STR_DONT_ASK_AGAIN), FONT_BODY,
+                FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
 }
 
 void FinishedViewingResultsDialog::OnButton(int32_t id) {
@@ -49,7 +54,7 @@ void FinishedViewingResultsDialog::OnButton(int32_t id) {
 
 GamblerStatsDialog::GamblerStatsDialog() : zelDialogBox(false, nullptr) {
     SetDragHeight(0);
-    SetPicture(PICTURE_GAMBLER_STATS, 0);
+    SetPicture(PIC_GAMBLER_STATS, 0);
 }
 
 void GamblerStatsDialog::Build(CasinoPlayer* player) {
@@ -60,28 +65,32 @@ void GamblerStatsDialog::Build(CasinoPlayer* player) {
     if (room) room->AddPlayerMoneyInPlay(seat, &onTable);
     const Money round = player->GetRoundResult();
     // Even only for exactly nothing: fifty cents lost is a loss.
-    const int32_t roundLabel = round.IsZero() ? 3200058 : player->IsLosingRound() ? 3200060 : 3200059;
+    const int32_t roundLabel = round.IsZero()            ? STR_STATS_ROUND_EVEN
+                               : player->IsLosingRound() ? STR_STATS_ROUND_LOST
+                                                         : STR_STATS_ROUND_WON;
     const Money size{round.dollars < 0 ? -round.dollars : round.dollars,
                      round.cents < 0 ? -round.cents : round.cents};
     const bool hidden = room && room->InATournament() && room->IsSeatMoneyHidden(seat);
     const std::string values[4] = {Text(player->GetBankroll(), true), hidden ? "" : Text(onTable, true),
                                    Text(size, false), Text(player->GetRoomResult(), true)};
-    const int32_t labels[4] = {3200055, 3200056, roundLabel, 3200057};
+    const int32_t labels[4] = {STR_STATS_BANKROLL, STR_STATS_ON_TABLE, roundLabel, STR_STATS_THIS_VISIT};
     for (int r = 0; r < 4; ++r) {
         const int32_t y = 29 + 13 * r;
         if (zelText* t = FindText(r))
             t->SetText(GetString(labels[r]));
         else
-            AddText(nullptr, r, GetString(labels[r]), 35, 60, 14, 5, y, 2, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
+            AddText(nullptr, r, GetString(labels[r]), FONT_HELP, 60, 14, 5, y, 2, JUSTIFY_RIGHT | JUSTIFY_TOP,
+                    -1);
         if (zelText* t = FindText(4 + r))
             t->SetText(values[r].c_str());
         else
-            AddText(nullptr, 4 + r, values[r].c_str(), 35, 105, 15, 70, y, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+            AddText(nullptr, 4 + r, values[r].c_str(), FONT_HELP, 105, 15, 70, y, 2,
+                    JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     }
     zelText* name = FindText(8);
-    if (!name) name = AddText(nullptr, 8, "", 31, 140, 15, 5, 6, 2, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    if (!name) name = AddText(nullptr, 8, "", FONT_BODY, 140, 15, 5, 6, 2, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
     name->SetTextFitting(player->GetName());
     DeleteView(nullptr, 0);
     if (player->IsHuman())
-        AddView(nullptr, 0, PICTURE_SMALL_CARD, 146, 8, 1, player->GetCreditLevel(), 255, false);
+        AddView(nullptr, 0, PIC_SMALL_CARDS, 146, 8, 1, player->GetCreditLevel(), 255, false);
 }

@@ -3,19 +3,12 @@
 // results, and the card with a seated player's money that shows while the
 // mouse is held on the player's character.
 #pragma once
+#include "data/DataIds.h"
 #include "zellib/zelDialogBox.h"
 
 #include <cstdint>
 
 class CasinoPlayer;
-
-enum : int32_t {
-    PICTURE_FINISHED_BETTING = 1065,
-    PICTURE_FINISHED_VIEWING = 1045,
-    PICTURE_GAMBLER_STATS = 1057,
-    PICTURE_SMALL_CARD = 1053,
-    BUTTON_ROUND = 3200230,
-};
 
 class FinishedBettingDialog : public zelDialogBox {
 public:

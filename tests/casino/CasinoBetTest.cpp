@@ -74,10 +74,10 @@ TEST_F(CasinoBetTest, PlaceChipFollowsTheTableTheBankrollAndTheChipInHand) {
         {"raised to the minimum", 5, 100, 50, 0, 1, 0, true, true, 5, 45, 5, 0, 1},
         // Only what is missing to the maximum goes on: 100 - 90.
         {"capped at the maximum", 5, 100, 50, 90, 25, 0, true, true, 100, 40, 25, 0, 1},
-        {"spot at the maximum", 5, 100, 50, 100, 25, 0, true, true, 100, 50, 25, MSG_BET_AT_MAXIMUM, 0},
-        {"chip above the bankroll", 5, 100, 20, 0, 25, 0, true, true, 0, 20, 25, MSG_BET_NO_MONEY, 0},
+        {"spot at the maximum", 5, 100, 50, 100, 25, 0, true, true, 100, 50, 25, STR_AT_TABLE_MAXIMUM, 0},
+        {"chip above the bankroll", 5, 100, 20, 0, 25, 0, true, true, 0, 20, 25, STR_NOT_ENOUGH_MONEY, 0},
         // The bankroll cannot pay the minimum, so the chip is not raised: below the minimum.
-        {"below the minimum", 5, 100, 3, 0, 1, 0, true, true, 0, 3, 1, MSG_BET_BELOW_MINIMUM, 0},
+        {"below the minimum", 5, 100, 3, 0, 1, 0, true, true, 0, 3, 1, STR_BELOW_TABLE_MINIMUM, 0},
         // A spot with money takes a small chip as it is.
         {"no raise on a spot with money", 5, 100, 50, 10, 1, 0, true, true, 11, 49, 1, 0, 1},
         // Nothing in hand: the minimum goes in hand and on the spot.
