@@ -4,6 +4,7 @@
 //   fuzz_make_seeds --out <folder> --data <data set> <target>...
 // Each target gets <folder>/<target>/; a target without seeds here is named in
 // a warning (it then starts from nothing).
+#include "games/poker/PokerTournRecords.h"
 #include "shell/GameSaver.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -339,6 +340,56 @@ std::vector<Bytes> SaveGameSeeds() {
     return out;
 }
 
+// Tournament files as the records write them: empty, one tournament in
+// progress beside the statistics of others, and a short file of three records.
+std::vector<Bytes> PokerTournamentSeeds() {
+    std::vector<Bytes> out;
+    std::vector<PokerTournRecord> records(POKERTOURN_NUM_TOURNAMENTS);
+    auto file = [&](size_t bytes) {
+        Bytes b(POKERTOURN_FILE_SIZE);
+        for (size_t t = 0; t < records.size(); ++t)
+            records[t].Write(b.data() + t * POKERTOURN_RECORD_SIZE);
+        b.resize(bytes);
+        return b;
+    };
+    out.push_back(file(POKERTOURN_FILE_SIZE));
+    PokerTournRecord& r = records[2];
+    r.savedTier = r.tier = 1;
+    r.variant = 2;
+    r.tierWon[0] = 1;
+    r.lastMinimum = 50;
+    r.humanBankroll = 7400;
+    r.round = 2;
+    r.roundStarted[0] = r.roundStarted[1] = 1;
+    r.handsInRound[0] = 14;
+    r.handsInRound[1] = 8;
+    r.handsInRound[2] = 1;
+    r.totalHands = 21;
+    r.dealer = 4;
+    r.stakesMultiplier = 1;
+    for (int s = 0; s < 7; ++s) {
+        r.seatOpponent[s] = s == 5 ? -1 : 8 + 3 * s;
+        r.standings[s] = -1;
+        PokerTournPlayerEntry& p = r.players[s];
+        p.name = s == 5 ? "Ann" : "Opponent";
+        p.kind = s == 5 ? 2 : 1;
+        p.casinoSeat = s == 5 ? 0 : s < 5 ? s + 1 : s;
+        p.bank = 3000 + 250 * s;
+        p.opponent = s == 5 ? 0 : 8 + 3 * s;
+        p.strategy = s == 5 ? 0 : 4;
+        p.skill = s == 5 ? 0 : 2;
+    }
+    r.humanOutHand = -1;
+    for (int i = 0; i < POKERTOURN_NUM_OPPONENTS; ++i)
+        r.pool[i] = {i % 3 ? -1 : 5000, i % 3, 0, i % 3 ? -1 : i % 8, 1 + i % 3};
+    records[6].played = 12;
+    records[6].won = 3;
+    records[6].prizeMoney = 60000;
+    out.push_back(file(POKERTOURN_FILE_SIZE));
+    out.push_back(file(3 * POKERTOURN_RECORD_SIZE + 200));
+    return out;
+}
+
 // A "FONT" record and its glyph sheet as the fuzz target takes them: the
 // record's length in two bytes, the record, the sheet.
 Bytes FontInput(const Bytes& record, const Bytes& sheet) {
@@ -443,6 +494,7 @@ const std::map<std::string, Maker>& Makers() {
         {"message_table", MessageSeeds},
         {"player_profile", ProfileSeeds},
         {"save_game", SaveGameSeeds},
+        {"poker_tournament_file", PokerTournamentSeeds},
         {"font_records", FontSeeds},
         {"movie_file", MovieSeeds},
         {"ambrel_inf",

@@ -1,6 +1,7 @@
 #include "games/poker/Deck.h"
 
 #include "games/poker/CardView.h"
+#include "games/poker/PokerGame.h"
 
 #include <ctime>
 
@@ -77,4 +78,5 @@ void Deck::Shuffle() {
             SetAt(i, At(j));
             SetAt(j, pI);
         }
+    if (pokerGame && pokerGame->GetDeck() == this) pokerGame->ResetDeckPosition();
 }

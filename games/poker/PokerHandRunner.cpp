@@ -1,0 +1,521 @@
+#include "games/poker/PokerHandRunner.h"
+
+#include "games/poker/Deck.h"
+#include "games/poker/PokerGame.h"
+#include "games/poker/PokerHand.h"
+#include "shell/ShellUtilities.h"
+#include "zellib/platform/Random.h"
+
+#include <algorithm>
+
+void PokerHandTally::Merge(const PokerHandTally& o) {
+    hands += o.hands;
+    wagered += o.wagered;
+    returned += o.returned;
+    refunds += o.refunds;
+    uncontested += o.uncontested;
+    levels += o.levels;
+    sideLevels += o.sideLevels;
+    splitLevels += o.splitLevels;
+    oddChipLevels += o.oddChipLevels;
+    bonusPayments += o.bonusPayments;
+    unbalanced += o.unbalanced;
+}
+
+// One hand's seats and progress.
+struct PokerHandRunner::HandState {
+    std::vector<int> seats;                // the seat of each pot position
+    std::vector<std::vector<Card*>> holes; // cards dealt face down, per position
+    int dealerPosition = 0;
+    bool done = false;        // won without a showdown
+    bool bettingOver = false; // at most one position can still bet
+    int bettingRound = 0;
+
+    int Count() const { return int(seats.size()); }
+};
+
+PokerHandRunner::PokerHandRunner(PokerGame& game, Random* random) : m_oGame(game), m_poRandom(random) {}
+
+int PokerHandRunner::Draw(int n) {
+    if (n <= 0) return 0;
+    return m_poRandom ? int(m_poRandom->Get(uint32_t(n))) : RandomNumber(n);
+}
+
+// ---- the decisions: random and legal ----------------------------------------------
+
+PokerHandRunner::Action PokerHandRunner::ChooseAction(int seat, bool bCanCheck, bool bCanRaise) {
+    (void)seat;
+    int r = Draw(100);
+    if (bCanCheck) return r < 60 ? CHECK : BET;
+    if (r < 25) return FOLD;
+    if (bCanRaise && r >= 75) return RAISE;
+    return CALL;
+}
+
+int32_t PokerHandRunner::ChooseAmount(int seat, int32_t lMinimum, int32_t lMaximum) {
+    (void)seat;
+    if (lMaximum <= lMinimum) return lMinimum;
+    return lMinimum + Draw(lMaximum - lMinimum + 1);
+}
+
+void PokerHandRunner::ChooseDiscards(int seat, bool abDiscard[5]) {
+    (void)seat;
+    for (int i = 0; i < 5; ++i)
+        abDiscard[i] = Draw(3) == 0;
+}
+
+int32_t PokerHandRunner::ChooseDeclaration(int seat) {
+    (void)seat;
+    return PokerPot::DECLAREHIGH + Draw(3);
+}
+
+bool PokerHandRunner::WantsBonusPayment(int potPosition) {
+    (void)potPosition;
+    return Draw(12) == 0;
+}
+
+// ---- chips ------------------------------------------------------------------------
+
+int32_t PokerHandRunner::Chips(PokerPlayer* p) const {
+    const int32_t unit = std::max(1, m_oGame.GetBetUnit());
+    return p ? p->GetBank() / unit : 0;
+}
+
+PokerPlayer* PokerHandRunner::AtPosition(int position) const {
+    int seat = m_oGame.GetPlayerWithPotIndex(position);
+    return seat < 0 ? nullptr : m_oGame.GetPlayer(seat);
+}
+
+// What an action put in: the pot's growth, plus what it handed back at once
+// when the action ended the betting (the uncalled part may be the actor's own).
+void PokerHandRunner::PutIn(int position, int32_t lPotBefore, short r, PokerHandTally& tally) {
+    PokerPot& pot = m_oGame.thePot;
+    int32_t delta =
+        pot.GetTotalPot() - lPotBefore + (r == PokerPot::NOMOREBETTING ? pot.GetRefundChips() : 0);
+    if (delta <= 0) return;
+    if (PokerPlayer* p = AtPosition(position)) p->RemoveChips(delta * std::max(1, m_oGame.GetBetUnit()));
+    tally.wagered += delta;
+}
+
+void PokerHandRunner::PayOut(int position, int32_t chips, PokerHandTally& tally) {
+    if (chips <= 0) return;
+    if (PokerPlayer* p = AtPosition(position)) p->AddChips(chips * std::max(1, m_oGame.GetBetUnit()));
+    tally.returned += chips;
+}
+
+bool PokerHandRunner::HandleResult(short r, HandState& h, PokerHandTally& tally) {
+    PokerPot& pot = m_oGame.thePot;
+    if (r >= 0) return true;
+    if (r == PokerPot::ONEPLAYERLEFT) {
+        const int32_t total = pot.GetTotalPot();
+        PayOut(pot.GetLastPlayerLeft(), total, tally);
+        ++tally.uncontested;
+        h.done = true;
+    } else if (r == PokerPot::NOMOREBETTING) {
+        const int32_t refund = pot.GetRefundChips();
+        if (refund > 0) {
+            PayOut(pot.GetRefundPlayer(), refund, tally);
+            tally.refunds += refund;
+        }
+        h.bettingOver = true;
+    }
+    return false;
+}
+
+// One action of the pot's current position; all-in whenever the chips run out.
+short PokerHandRunner::Act(int position, PokerHandTally& tally, bool bLate) {
+    PokerPot& pot = m_oGame.thePot;
+    PokerPlayer* p = AtPosition(position);
+    const int seat = p ? p->GetSeatNumber() : -1;
+    const int32_t chips = Chips(p);
+    const int32_t before = pot.GetTotalPot();
+    const int32_t call = pot.GetCallChips();
+    int32_t lMin, lMax;
+    m_oGame.GetBetRange(bLate, &lMin, &lMax);
+    lMin = std::max(1, lMin);
+    lMax = std::max(lMin, lMax);
+    short r;
+    if (call == 0) {
+        Action a = ChooseAction(seat, true, false);
+        if (a == BET) {
+            int32_t amount = ChooseAmount(seat, lMin, lMax);
+            r = amount >= chips ? pot.BetAllIn(chips) : pot.Bet(amount);
+        } else {
+            r = pot.Check();
+        }
+    } else {
+        const bool bCanRaise = pot.IsRaisePossible() && chips > call;
+        Action a = ChooseAction(seat, false, bCanRaise);
+        if (a == FOLD) {
+            r = pot.Fold();
+            if (p) p->SetPlayerStatus(PokerPlayer::FOLDED);
+        } else if (a == RAISE && bCanRaise) {
+            int32_t amount = ChooseAmount(seat, lMin, lMax);
+            r = call + amount >= chips ? pot.RaiseAllIn(chips - call) : pot.Raise(amount);
+        } else {
+            r = chips <= call ? pot.CallAllIn(chips) : pot.Call();
+        }
+    }
+    if (p && pot.IsAllIn(short(position))) p->SetPlayerStatus(PokerPlayer::ALLIN);
+    PutIn(position, before, r, tally);
+    return r;
+}
+
+void PokerHandRunner::PostBlinds(HandState& h, PokerHandTally& tally) {
+    PokerPot& pot = m_oGame.thePot;
+    const int n = h.Count();
+    const int sbPos = (h.dealerPosition + 1) % n;
+    const int32_t sb = m_oGame.GetSmallBlind(), bb = std::max(1, m_oGame.GetSmallBet());
+    pot.StartBettingRound(short(sb > 0 ? sbPos : (sbPos + 1) % n), short(m_oGame.GetRaisesAllowed(true, n)));
+    short r = pot.GetCurrentPlayer();
+    if (sb > 0) {
+        PokerPlayer* p = AtPosition(sbPos);
+        const int32_t chips = Chips(p), before = pot.GetTotalPot();
+        r = sb >= chips ? pot.BetAllIn(chips) : pot.PostBlind(sb, true);
+        if (p && pot.IsAllIn(short(sbPos))) p->SetPlayerStatus(PokerPlayer::ALLIN);
+        PutIn(sbPos, before, r, tally);
+        if (!HandleResult(r, h, tally)) return;
+    }
+    const int bbPos = pot.GetCurrentPlayer();
+    PokerPlayer* p = AtPosition(bbPos);
+    const int32_t chips = Chips(p), before = pot.GetTotalPot();
+    const int32_t call = pot.GetCallChips();
+    if (call == 0)
+        r = bb >= chips ? pot.BetAllIn(chips) : pot.PostBlind(bb, true);
+    else if (chips <= call)
+        r = pot.CallAllIn(chips);
+    else if (bb > call && pot.IsRaisePossible())
+        r = bb >= chips ? pot.RaiseAllIn(chips - call) : pot.PostBlindRaise(bb - call, true);
+    else
+        r = pot.Call();
+    if (p && pot.IsAllIn(short(bbPos))) p->SetPlayerStatus(PokerPlayer::ALLIN);
+    PutIn(bbPos, before, r, tally);
+    while (HandleResult(r, h, tally))
+        r = Act(r, tally, false);
+}
+
+void PokerHandRunner::BettingRound(HandState& h, PokerHandTally& tally, bool bFirst, bool bLate) {
+    PokerPot& pot = m_oGame.thePot;
+    if (h.done || h.bettingOver) return;
+    ++h.bettingRound;
+    if (pot.ActivePlayersLeft() < 2) {
+        h.bettingOver = true;
+        return;
+    }
+    const bool bBlinds = bFirst && m_oGame.GetGameType() != PokerGame::STUDPOKER;
+    if (bBlinds) return PostBlinds(h, tally);
+    int first = (h.dealerPosition + 1) % h.Count();
+    while (pot.IsFolded(short(first)) || pot.IsAllIn(short(first)))
+        first = (first + 1) % h.Count();
+    pot.StartBettingRound(short(first), short(m_oGame.GetRaisesAllowed(bFirst, h.Count())));
+    short r = short(first);
+    do
+        r = Act(r, tally, bLate);
+    while (HandleResult(r, h, tally));
+}
+
+// Between rounds a seat may have to pay the size of the pot; short of chips it
+// pays what it has and is all-in.
+void PokerHandRunner::MaybeBonus(HandState& h, PokerHandTally& tally) {
+    PokerPot& pot = m_oGame.thePot;
+    if (h.done || h.bettingOver || pot.ActivePlayersLeft() < 2) return;
+    for (int pos = 0; pos < h.Count(); ++pos) {
+        if (pot.IsFolded(short(pos)) || pot.IsAllIn(short(pos)) || !WantsBonusPayment(pos)) continue;
+        PokerPlayer* p = AtPosition(pos);
+        const int32_t chips = Chips(p);
+        const int32_t pay = std::min(chips, std::max(1, pot.GetTotalPot()));
+        if (pay <= 0) continue;
+        pot.AddBonusChips(pay);
+        if (p) p->RemoveChips(pay * std::max(1, m_oGame.GetBetUnit()));
+        tally.wagered += pay;
+        ++tally.bonusPayments;
+        if (pay == chips) {
+            if (p) p->SetPlayerStatus(PokerPlayer::ALLIN);
+            HandleResult(pot.SetAllIn(short(pos)), h, tally);
+        }
+        return;
+    }
+}
+
+// A card to every position still in, from the dealer's left. Baseball: a four
+// face up brings another card, a three face up makes its holder pay the pot.
+void PokerHandRunner::DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, PokerHandTally& tally) {
+    PokerPot& pot = m_oGame.thePot;
+    for (int k = 1; k <= h.Count(); ++k) {
+        const int pos = (h.dealerPosition + k) % h.Count();
+        if (pot.IsFolded(short(pos))) continue;
+        PokerPlayer* p = AtPosition(pos);
+        for (int extra = 0; extra < 2; ++extra) {
+            int32_t before = p->GetHand()->Size();
+            int32_t r = m_oGame.DealCard(p, 1, bFaceUp, nullptr, false, m_oGame.GetStudOption(), false);
+            if (p->GetHand()->Size() > before && !bFaceUp)
+                h.holes[size_t(pos)].push_back(static_cast<Card*>(p->GetHand()->At(0)));
+            if (bFaceUp && r == PokerGame::DEALT_THREE && bAllowBonus && !h.bettingOver && !h.done &&
+                !pot.IsAllIn(short(pos)) && pot.ActivePlayersLeft() >= 2) {
+                const int32_t chips = Chips(p);
+                const int32_t pay = std::min(chips, std::max(1, pot.GetTotalPot()));
+                pot.AddBonusChips(pay);
+                p->RemoveChips(pay * std::max(1, m_oGame.GetBetUnit()));
+                tally.wagered += pay;
+                ++tally.bonusPayments;
+                if (pay == chips) {
+                    p->SetPlayerStatus(PokerPlayer::ALLIN);
+                    HandleResult(pot.SetAllIn(short(pos)), h, tally);
+                }
+            }
+            if (!(bFaceUp && r == PokerGame::DEALT_FOUR)) break;
+        }
+    }
+}
+
+void PokerHandRunner::DealWidow(int cards) {
+    PokerPlayer* widow = m_oGame.GetWidow();
+    for (int i = 0; i < cards; ++i) {
+        if (m_oGame.GetGameNumber() == PokerGame::CROSS_WIDOW)
+            m_oGame.DealCrossWidowCard(widow, nullptr);
+        else
+            m_oGame.DealCard(widow, 1, true, nullptr, false, 0, false);
+    }
+}
+
+void PokerHandRunner::DrawCards(HandState& h) {
+    PokerPot& pot = m_oGame.thePot;
+    for (int k = 1; k <= h.Count(); ++k) {
+        const int pos = (h.dealerPosition + k) % h.Count();
+        if (pot.IsFolded(short(pos))) continue;
+        PokerPlayer* p = AtPosition(pos);
+        zelList* hand = p->GetHand();
+        bool abDiscard[5] = {};
+        ChooseDiscards(p->GetSeatNumber(), abDiscard);
+        std::vector<Card*> out;
+        for (int i = 0; i < 5 && i < hand->Size(); ++i)
+            if (abDiscard[i]) out.push_back(static_cast<Card*>(hand->At(i)));
+        for (Card* c : out) {
+            hand->Remove(c);
+            m_oGame.AddToDiscardPile(c);
+        }
+        p->nCardsDrawn = int32_t(out.size());
+        for (size_t i = 0; i < out.size(); ++i)
+            m_oGame.DealCard(p, 1, false, nullptr, false, 0, false);
+    }
+}
+
+// ---- valuing the hands --------------------------------------------------------
+
+PokerHand PokerHandRunner::WithWild(PokerPlayer* p) const {
+    PokerHand h;
+    zelList* hand = p->GetHand();
+    for (int i = 0; hand && i < hand->Size(); ++i) {
+        Card* c = static_cast<Card*>(hand->At(i));
+        h.AddCard(m_oGame.IsWildCard(c->GetNumber()) ? PokerCard(WildRank, WildSuit)
+                                                     : Card::ToPokerCard(c->GetNumber()));
+    }
+    return h;
+}
+
+PokerHandValue PokerHandRunner::Qualifier() const {
+    if (m_oGame.GetHighlowType() == PokerGame::HIGHLOW &&
+        m_oGame.GetHighlowRules() == PokerGame::NODECLARE_EIGHTSORBETTER)
+        return PokerHandValue(NoPair, NineValue);
+    if (m_oGame.GetSuitSplitRules() != 0) return PokerHandValue(OnePair, AceLowValue);
+    return WorstValue;
+}
+
+void PokerHandRunner::Value(int position, PokerHandValue& high, PokerHandValue& low) const {
+    PokerPlayer* p = AtPosition(position);
+    PokerPlayer* widow = m_oGame.GetWidow();
+    const int32_t game = m_oGame.GetGameNumber();
+    PokerHand own = WithWild(p);
+    PokerHand natural = p->GetPokerHand();
+    if (game == PokerGame::OMAHA) {
+        PokerHand board = widow->GetPokerHand();
+        own.EvaluateBestTwoCards(high, board, true, true, true, true, false, false, false);
+        own.GetOmahaEightOrBetterLowValue(low, board);
+        return;
+    }
+    if (m_oGame.GetGameType() == PokerGame::WIDOWPOKER) {
+        own += widow->GetPokerHand();
+        natural += widow->GetPokerHand();
+    }
+    own.Evaluate(high, true, true, true, true, false, false, false);
+    natural.EvaluateAceToFiveLow(low);
+    switch (m_oGame.GetSuitSplitRules()) {
+    case PokerGame::RANDOM_SUITSPLIT:
+        p->GetPokerHand().GetSuitCardValue(low, m_oSplitSuit, m_bSplitHigh);
+        break;
+    case PokerGame::SPLIT_QUEEN_OF_SPADES:
+        p->GetPokerHand().GetQueenOfSpadesValue(low);
+        break;
+    case PokerGame::SPLIT_HIGH_SPADE:
+        p->GetPokerHand().GetHighSpadeValue(low);
+        break;
+    case PokerGame::SPLIT_SPADE_IN_HOLE: {
+        PokerHand hole;
+        if (size_t(position) < m_aHoles.size())
+            for (Card* c : m_aHoles[size_t(position)])
+                hole.AddCard(Card::ToPokerCard(c->GetNumber()));
+        hole.GetHighSpadeValue(low);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PokerHandRunner::Showdown(HandState& h, PokerHandTally& tally) {
+    PokerPot& pot = m_oGame.thePot;
+    const bool bHighLow = m_oGame.GetHighlowType() == PokerGame::HIGHLOW || m_oGame.GetSuitSplitRules() != 0;
+    const bool bDeclare =
+        m_oGame.GetHighlowType() == PokerGame::HIGHLOW && m_oGame.GetHighlowRules() == PokerGame::DECLARE;
+    const bool bHigh = m_oGame.GetHighlowType() != PokerGame::LOW;
+    m_aHoles = h.holes;
+    std::vector<short> shown;
+    int levelsThisHand = 0;
+    while (pot.StartShowdown()) {
+        ++tally.levels;
+        if (levelsThisHand++ > 0) ++tally.sideLevels;
+        for (short q = pot.GetShowdownPlayer(); q >= 0; q = pot.GetShowdownPlayer()) {
+            PokerHandValue high, low;
+            Value(q, high, low);
+            if (bHighLow)
+                pot.SetShowdownHighLowHands(
+                    q, high, low, bDeclare ? ChooseDeclaration(h.seats[size_t(q)]) : PokerPot::CARDSSPEAK);
+            else
+                pot.SetShowdownHand(q, bHigh ? high : low);
+            shown.push_back(q);
+        }
+        const int32_t before = pot.GetTotalPot();
+        std::vector<int32_t> won(size_t(h.Count()), 0);
+        bool bSplit = false, bOdd = false;
+        if (bHighLow) {
+            pot.ResolveHighLowShowdown(Qualifier());
+            const short hw = pot.GetHighLowWinner(true), lw = pot.GetHighLowWinner(false);
+            bSplit = hw == PokerPot::SEVERALWINNERS || lw == PokerPot::SEVERALWINNERS ||
+                     (hw != PokerPot::NOWINNER && lw != PokerPot::NOWINNER && hw != lw);
+            std::vector<int32_t> highs, lows;
+            for (short q : shown) {
+                int32_t hc = pot.GetHighLowShowdownChips(q, true), lc = pot.GetHighLowShowdownChips(q, false);
+                won[size_t(q)] += hc + lc;
+                if (hc) highs.push_back(hc);
+                if (lc) lows.push_back(lc);
+            }
+            bOdd = (highs.size() > 1 && *std::min_element(highs.begin(), highs.end()) !=
+                                            *std::max_element(highs.begin(), highs.end())) ||
+                   (lows.size() > 1 && *std::min_element(lows.begin(), lows.end()) !=
+                                           *std::max_element(lows.begin(), lows.end()));
+        } else {
+            short r = pot.ResolveShowdown(bHigh);
+            bSplit = r == PokerPot::SEVERALWINNERS;
+            std::vector<int32_t> shares;
+            for (short q : shown) {
+                won[size_t(q)] = pot.GetShowdownChips(q);
+                if (won[size_t(q)]) shares.push_back(won[size_t(q)]);
+            }
+            bOdd = shares.size() > 1 && *std::min_element(shares.begin(), shares.end()) !=
+                                            *std::max_element(shares.begin(), shares.end());
+        }
+        const int32_t slice = before - pot.GetTotalPot();
+        int64_t sum = 0;
+        for (int pos = 0; pos < h.Count(); ++pos) {
+            sum += won[size_t(pos)];
+            PayOut(pos, won[size_t(pos)], tally);
+        }
+        if (sum != slice) ++tally.unbalanced;
+        tally.splitLevels += bSplit;
+        tally.oddChipLevels += bOdd;
+    }
+    m_aHoles.clear();
+}
+
+// ---- one hand ------------------------------------------------------------------
+
+bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
+    PokerGame& g = m_oGame;
+    HandState h;
+    const int n = g.GetNumberOfPlayersAtTable();
+    const int32_t unit = std::max(1, g.GetBetUnit());
+    for (int seat = 0; seat < n; ++seat) {
+        PokerPlayer* p = g.GetPlayer(seat);
+        if (!p) continue;
+        p->ResetNetChips();
+        const bool bIn = p->IsSeatTaken() && p->GetBank() >= unit && p->GetHand();
+        p->SetPlayerStatus(bIn ? PokerPlayer::ACTIVE : PokerPlayer::NOTPLAYING);
+        p->SetPotIndex(bIn ? int32_t(h.seats.size()) : -1);
+        if (bIn) h.seats.push_back(seat);
+    }
+    if (h.Count() < 2) return false;
+    g.ClearAllCards();
+    g.ShuffleDeck();
+    g.AdvanceDealer();
+    h.holes.assign(size_t(h.Count()), {});
+    for (int pos = 0; pos < h.Count(); ++pos)
+        if (h.seats[size_t(pos)] <= g.GetDealer()) h.dealerPosition = pos;
+    for (int seat : h.seats)
+        g.GetPlayer(seat)->CountHandDealt();
+    PokerPot& pot = g.thePot;
+    pot.Initialize(short(h.Count()));
+    ++tally.hands;
+
+    const int32_t type = g.GetGameType(), number = g.GetGameNumber();
+    if (type == PokerGame::STUDPOKER) {
+        const int32_t ante = g.GetAnte();
+        if (ante > 0) {
+            pot.StartAnteRound(ante, short((h.dealerPosition + 1) % h.Count()));
+            short r;
+            do {
+                const int pos = pot.GetCurrentPlayer();
+                PokerPlayer* p = AtPosition(pos);
+                const int32_t chips = Chips(p), before = pot.GetTotalPot();
+                r = chips > ante ? pot.PayAnte() : pot.PayPartialAnte(chips == ante ? 0 : chips);
+                if (pot.IsAllIn(short(pos))) p->SetPlayerStatus(PokerPlayer::ALLIN);
+                PutIn(pos, before, r, tally);
+            } while (HandleResult(r, h, tally));
+        }
+        const bool bFive = number == PokerGame::FIVE_CARD_STUD;
+        DealRound(h, false, false, tally);
+        if (!bFive) DealRound(h, false, false, tally);
+        DealRound(h, true, true, tally);
+        BettingRound(h, tally, true, false);
+        for (int i = 0; i < 3 && !h.done; ++i) {
+            MaybeBonus(h, tally);
+            DealRound(h, true, true, tally);
+            BettingRound(h, tally, false, i >= 1);
+        }
+        if (!bFive && !h.done) {
+            MaybeBonus(h, tally);
+            DealRound(h, false, false, tally);
+            BettingRound(h, tally, false, true);
+        }
+    } else if (type == PokerGame::WIDOWPOKER) {
+        const bool bCross = number == PokerGame::CROSS_WIDOW;
+        const int hole = number == PokerGame::OMAHA || bCross ? 4 : 2;
+        for (int i = 0; i < hole; ++i)
+            DealRound(h, false, false, tally);
+        BettingRound(h, tally, true, false);
+        const int streets[3] = {bCross ? 2 : 3, bCross ? 2 : 1, 1};
+        for (int s = 0; s < 3 && !h.done; ++s) {
+            MaybeBonus(h, tally);
+            DealWidow(streets[s]);
+            if (s == 1 && g.GetSuitSplitRules() == PokerGame::RANDOM_SUITSPLIT) {
+                // The split card is chosen while the widow holds four cards.
+                g.SetSuitSplitPosition(1 + Draw(4));
+                g.GetSuitSplitSuit(&m_oSplitSuit);
+                m_bSplitHigh = g.IsSuitSplitCardHigh();
+            }
+            BettingRound(h, tally, false, s >= 1);
+        }
+    } else {
+        for (int i = 0; i < 5; ++i)
+            DealRound(h, false, false, tally);
+        BettingRound(h, tally, true, false);
+        if (!h.done) {
+            MaybeBonus(h, tally);
+            DrawCards(h);
+            BettingRound(h, tally, false, true);
+        }
+    }
+    if (!h.done) Showdown(h, tally);
+    g.EndHandHook();
+    g.RecordAllNetChips();
+    return true;
+}

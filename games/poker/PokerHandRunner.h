@@ -1,0 +1,86 @@
+// One poker hand played without a screen on a PokerGame, from the forced bets
+// to the showdown: the seats with chips are dealt in, the game family's cards
+// are dealt through the game object, the betting goes through the pot, the
+// hands are valued by the variant's rules and the pot's levels are paid. The
+// decisions are virtual: this class plays random legal ones (the simulator's
+// and the tests' play); the computer opponents can take their place.
+#pragma once
+#include "games/poker/PokerHandValue.h"
+
+#include <cstdint>
+#include <vector>
+
+class Card;
+class PokerGame;
+class PokerHand;
+class PokerPlayer;
+class Random;
+
+// What hands moved, in chips.
+struct PokerHandTally {
+    int64_t hands = 0;
+    int64_t wagered = 0;  // put in: antes, blinds, bets, calls, raises, bonus chips
+    int64_t returned = 0; // paid back: refunds, uncontested pots, every level
+    int64_t refunds = 0;
+    int64_t uncontested = 0;
+    int64_t levels = 0;     // showdown levels resolved
+    int64_t sideLevels = 0; // levels beyond the first of a hand
+    int64_t splitLevels = 0;
+    int64_t oddChipLevels = 0; // levels whose slice did not divide evenly
+    int64_t bonusPayments = 0;
+    int64_t unbalanced = 0; // levels whose winnings did not add up to their slice
+
+    void Merge(const PokerHandTally& o);
+};
+
+class PokerHandRunner {
+public:
+    enum Action { FOLD, CHECK, CALL, BET, RAISE };
+
+    // The random decisions draw from this generator (null: RandomNumber's).
+    explicit PokerHandRunner(PokerGame& game, Random* random = nullptr);
+    virtual ~PokerHandRunner() = default;
+
+    // Plays one hand; false (nothing moved) when fewer than two seats can play.
+    bool PlayHand(PokerHandTally& tally);
+
+protected:
+    // A betting decision for the pot's current position: the options the pot
+    // allows. The amount of a bet or raise comes from ChooseAmount.
+    virtual Action ChooseAction(int seat, bool bCanCheck, bool bCanRaise);
+    virtual int32_t ChooseAmount(int seat, int32_t lMinimum, int32_t lMaximum);
+    // Cards to give up in the draw (up to five positions of the hand).
+    virtual void ChooseDiscards(int seat, bool abDiscard[5]);
+    // A declaration of the declare games (high, low or both).
+    virtual int32_t ChooseDeclaration(int seat);
+    // Now and then a seat pays the size of the pot as bonus chips between rounds.
+    virtual bool WantsBonusPayment(int potPosition);
+    int Draw(int n);
+
+    PokerGame& m_oGame;
+
+private:
+    struct HandState;
+    int32_t Chips(PokerPlayer* p) const;
+    PokerPlayer* AtPosition(int position) const;
+    void PutIn(int position, int32_t lPotBefore, short r, PokerHandTally& tally);
+    void PayOut(int position, int32_t chips, PokerHandTally& tally);
+    short Act(int position, PokerHandTally& tally, bool bLate);
+    bool HandleResult(short r, HandState& h, PokerHandTally& tally);
+    void PostBlinds(HandState& h, PokerHandTally& tally);
+    void BettingRound(HandState& h, PokerHandTally& tally, bool bFirst, bool bLate);
+    void MaybeBonus(HandState& h, PokerHandTally& tally);
+    void DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, PokerHandTally& tally);
+    void DealWidow(int cards);
+    void DrawCards(HandState& h);
+    void Showdown(HandState& h, PokerHandTally& tally);
+    PokerHand WithWild(PokerPlayer* p) const;
+    void Value(int position, PokerHandValue& high, PokerHandValue& low) const;
+    PokerHandValue Qualifier() const;
+
+    Random* m_poRandom;
+    // The hand's cards dealt face down, by position, and the suit split's card.
+    std::vector<std::vector<Card*>> m_aHoles;
+    PokerSuit m_oSplitSuit = SpadesSuit;
+    bool m_bSplitHigh = true;
+};
