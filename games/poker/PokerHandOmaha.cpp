@@ -301,13 +301,24 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
     CountValues(phWidow, board);
     const int m = std::clamp(5 - int(phWidow.shSize), 0, 5);
 
+    // Values held as masks (bit v for value v, the ace at 1 and 14) for the straight windows.
+    uint32_t ownMask = 0;
+    for (int v = 1; v <= 14; ++v)
+        ownMask |= uint32_t(own[v] > 0) << v;
+    constexpr uint32_t kTwoToAce = 0x7FFCu; // values 2 .. 14
     auto rateRunout = [&](const int* added, int weight) {
         int full[15];
-        for (int v = 1; v <= 14; ++v)
+        uint32_t fullMask = 0, twoOrMore = 0;
+        for (int v = 1; v <= 14; ++v) {
             full[v] = board[v] + added[v];
-        // Four of a kind.
+            fullMask |= uint32_t(full[v] > 0) << v;
+            twoOrMore |= uint32_t(full[v] >= 2) << v;
+        }
+        // Four of a kind: the highest value with two on the board and two held, or three on the board.
         bool ended = false;
-        for (int v = 14; v >= 2 && !ended; --v) {
+        for (uint32_t vs = twoOrMore & kTwoToAce; vs && !ended;) {
+            const int v = HighBit(vs);
+            vs ^= 1u << v;
             if (full[v] == 2 && own[v] == 2) {
                 alOut[1] += weight, ended = true;
             } else if (full[v] == 3) {
@@ -315,13 +326,18 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
             }
         }
         if (!ended) alOut[0] += weight;
-        // Full house.
+        // Full house, the pairs (v, u) from the highest: v needs a board card, and
+        // u one too unless v has three (no other pair reaches three cards).
         bool offered = false, made = false;
         int bestV = 0, bestU = 0;
-        for (int v = 14; v >= 2 && !made; --v)
-            for (int u = 14; u >= 2 && !made; --u) {
-                if (u == v) continue;
-                int t = std::min(full[v], 3), p = std::min(full[u], 2);
+        for (uint32_t vs = fullMask & kTwoToAce; vs && !made;) {
+            const int v = HighBit(vs);
+            vs ^= 1u << v;
+            const int t = std::min(full[v], 3);
+            for (uint32_t us = (t >= 3 ? kTwoToAce : fullMask & kTwoToAce) & ~(1u << v); us && !made;) {
+                const int u = HighBit(us);
+                us ^= 1u << u;
+                const int p = std::min(full[u], 2);
                 if (t + p < 3) continue;
                 if (!offered) offered = true, bestV = v, bestU = u;
                 if (own[v] + t >= 3 && own[u] + p >= 2 && own[v] + own[u] >= 2) {
@@ -329,20 +345,19 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
                     made = true;
                 }
             }
+        }
         if (!made) alOut[offered ? 6 : 3] += weight;
-        // Straight.
+        // Straight: windows of five values from the highest.
         bool open = false, straight = false;
         int bestTop = 0;
+        static constexpr uint8_t kPop5[32] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,
+                                              1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
         for (int t = 14; t >= 5 && !straight; --t) {
-            int b = 0, o = 0, a = 0;
-            for (int v = t - 4; v <= t; ++v) {
-                b += full[v] > 0;
-                o += own[v] > 0;
-                a += (full[v] > 0 || own[v] > 0);
-            }
+            const int b = kPop5[fullMask >> (t - 4) & 31u], o = kPop5[ownMask >> (t - 4) & 31u],
+                      all = kPop5[(fullMask | ownMask) >> (t - 4) & 31u];
             if (b < 3) continue;
             if (!open) open = true, bestTop = t;
-            if (o >= 2 && a == 5) {
+            if (o >= 2 && all == 5) {
                 alOut[t == bestTop ? 12 : 13] += weight;
                 straight = true;
             }
@@ -352,9 +367,37 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
 
     // Rank runouts, weighted by the card combinations that give them.
     int added[15];
+    std::fill(added, added + 15, 0);
+    auto addValue = [&added](int v, int n) {
+        added[v] += n;
+        if (v == 1) added[14] += n;
+    };
     if (m == 0) {
-        std::fill(added, added + 15, 0);
         rateRunout(added, 1);
+    } else if (m <= 2) {
+        for (int a = 1; a <= 13; ++a) {
+            const int wa = 4 - own[a] - board[a];
+            addValue(a, 1);
+            if (m == 1) {
+                if (wa > 0) rateRunout(added, wa);
+            } else {
+                for (int b = a + 1; b <= 13; ++b) {
+                    const int weight = wa * (4 - own[b] - board[b]);
+                    addValue(b, 1);
+                    if (weight > 0) rateRunout(added, weight);
+                    addValue(b, -1);
+                }
+            }
+            addValue(a, -1);
+        }
+        if (phWidow.shSize == 3)
+            for (int v = 1; v <= 13; ++v) {
+                int weight = (4 - own[v] - board[v]) * (3 - own[v] - board[v]) / 2;
+                if (weight <= 0) continue;
+                addValue(v, 2);
+                rateRunout(added, weight);
+                addValue(v, -2);
+            }
     } else {
         PokerCombinations pc(13, m);
         while (pc.Next()) {
@@ -363,20 +406,10 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
             for (int i = 0; i < m; ++i) {
                 int v = pc.GetIndex(i) + 1;
                 weight *= 4 - own[v] - board[v];
-                ++added[v];
-                if (v == 1) ++added[14];
+                addValue(v, 1);
             }
             if (weight > 0) rateRunout(added, weight);
         }
-        if (phWidow.shSize == 3)
-            for (int v = 1; v <= 13; ++v) {
-                int weight = (4 - own[v] - board[v]) * (3 - own[v] - board[v]) / 2;
-                if (weight <= 0) continue;
-                std::fill(added, added + 15, 0);
-                added[v] = 2;
-                if (v == 1) added[14] = 2;
-                rateRunout(added, weight);
-            }
     }
 
     // Card runouts: the first suit with three cards on the completed board.
@@ -392,41 +425,77 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
     addTo(boardMask, phWidow);
     for (int s = 0; s < 4; ++s)
         seenMask[s] = uint16_t(handMask[s] | boardMask[s]);
-    // Card index i: suit i / 13 (spades, hearts, diamonds, clubs), rank i % 13 (ace, two .. king).
-    auto rankBit = [](int i) { return uint16_t(1u << (i % 13 == 0 ? 12 : i % 13 - 1)); };
-    auto rateCards = [&](const int* idx, int k) {
-        uint16_t full[4] = {boardMask[0], boardMask[1], boardMask[2], boardMask[3]};
-        for (int i = 0; i < k; ++i)
-            full[idx[i] / 13] |= rankBit(idx[i]);
-        for (int s = 0; s < 4; ++s) {
-            if (Pop(unsigned(full[s])) < 3) continue;
-            if (Pop(unsigned(handMask[s])) < 2) {
-                ++alOut[10];
-                return;
-            }
-            int r = 12;
-            while (r >= 8 && (full[s] >> r & 1u))
-                --r; // ace, king .. ten; the nine when all five are out
-            if (handMask[s] >> r & 1u)
-                ++alOut[8];
-            else
-                ++alOut[9];
-            return;
-        }
-        ++alOut[7];
+    // What one suit's completed board cards say: 0 when fewer than three, else
+    // the rating's place (8 the best missing card held, 9 not held, 10 fewer
+    // than two of the suit held).
+    auto outcome = [&](int s, uint32_t full) {
+        if (Pop(full) < 3) return 0;
+        if (Pop(unsigned(handMask[s])) < 2) return 10;
+        int r = 12;
+        while (r >= 8 && (full >> r & 1u))
+            --r; // ace, king .. ten; the nine when all five are out
+        return (handMask[s] >> r & 1u) ? 8 : 9;
     };
+    // The first suit with three cards decides; none: place 7.
+    auto decide = [](const int* o) { return o[0] ? o[0] : o[1] ? o[1] : o[2] ? o[2] : o[3] ? o[3] : 7; };
+    int base[4];
+    for (int s = 0; s < 4; ++s)
+        base[s] = outcome(s, boardMask[s]);
+    uint32_t unseen[4];
+    for (int s = 0; s < 4; ++s)
+        unseen[s] = ~uint32_t(seenMask[s]) & 0x1FFFu;
     if (m == 0) {
-        rateCards(nullptr, 0);
+        ++alOut[decide(base)];
+    } else if (m == 1) {
+        for (int s = 0; s < 4; ++s)
+            for (uint32_t xs = unseen[s]; xs; xs &= xs - 1) {
+                int o[4] = {base[0], base[1], base[2], base[3]};
+                o[s] = outcome(s, boardMask[s] | (xs & (0u - xs)));
+                ++alOut[decide(o)];
+            }
+    } else if (m == 2) {
+        // Two cards of one suit, one by one; two of different suits by how many
+        // of each suit's cards give each outcome.
+        int perCard[4][11] = {};
+        for (int s = 0; s < 4; ++s) {
+            for (uint32_t xs = unseen[s]; xs; xs &= xs - 1) {
+                const uint32_t x = xs & (0u - xs);
+                ++perCard[s][outcome(s, boardMask[s] | x)];
+                for (uint32_t ys = xs & (xs - 1); ys; ys &= ys - 1) {
+                    int o[4] = {base[0], base[1], base[2], base[3]};
+                    o[s] = outcome(s, boardMask[s] | x | (ys & (0u - ys)));
+                    ++alOut[decide(o)];
+                }
+            }
+        }
+        static constexpr int kOutcomes[4] = {0, 8, 9, 10};
+        for (int s1 = 0; s1 < 4; ++s1)
+            for (int s2 = s1 + 1; s2 < 4; ++s2)
+                for (int o1 : kOutcomes)
+                    for (int o2 : kOutcomes) {
+                        const int32_t n = perCard[s1][o1] * perCard[s2][o2];
+                        if (!n) continue;
+                        int o[4] = {base[0], base[1], base[2], base[3]};
+                        o[s1] = o1, o[s2] = o2;
+                        alOut[decide(o)] += n;
+                    }
     } else {
+        // Card index i: suit i / 13 (spades, hearts, diamonds, clubs), rank i % 13 (ace, two .. king).
+        auto rankBit = [](int i) { return uint16_t(1u << (i % 13 == 0 ? 12 : i % 13 - 1)); };
         PokerCombinations pc(52, m);
-        int idx[5];
         while (pc.Next()) {
             bool skip = false;
+            uint32_t full[4] = {boardMask[0], boardMask[1], boardMask[2], boardMask[3]};
             for (int i = 0; i < m; ++i) {
-                idx[i] = pc.GetIndex(i);
-                skip |= (seenMask[idx[i] / 13] & rankBit(idx[i])) != 0;
+                const int idx = pc.GetIndex(i);
+                skip |= (seenMask[idx / 13] & rankBit(idx)) != 0;
+                full[idx / 13] |= rankBit(idx);
             }
-            if (!skip) rateCards(idx, m);
+            if (skip) continue;
+            int o[4];
+            for (int s = 0; s < 4; ++s)
+                o[s] = outcome(s, full[s]);
+            ++alOut[decide(o)];
         }
     }
 }

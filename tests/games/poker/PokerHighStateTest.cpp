@@ -178,3 +178,17 @@ TEST(PokerHighState, EvaluationLoopsMatchThePreviousLoops) {
         }
     }
 }
+
+// The board rating counts rank and card runouts by groups instead of one by one.
+TEST(PokerHighState, OmahaBoardRatingMatchesTheRunoutByRunoutRating) {
+    Dealer dealer(99);
+    for (int deal = 0; deal < 150; ++deal)
+        for (int boardSize : {3, 4, 5}) {
+            auto hands = dealer.Deal({4, boardSize});
+            int32_t a[15], b[15];
+            hands[0].RateOmahaWithWidow(hands[1], a);
+            pokerref::RateOmahaWithWidow(hands[0], hands[1], b);
+            ASSERT_EQ(std::vector<int32_t>(a, a + 15), std::vector<int32_t>(b, b + 15))
+                << Text(hands[0]) << " / " << Text(hands[1]);
+        }
+}
