@@ -1,6 +1,20 @@
 #include "zellib/platform/RowBlitters.h"
 
 #include <algorithm>
+#include <type_traits>
+
+// Every x86-64 processor has SSE2; elsewhere the loops below run one pixel at a time.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define ZEL_BLIT_SSE2 1
+#endif
+
+// The per-pixel helpers belong inside the loops that call them.
+#if defined(__GNUC__)
+#define ZEL_BLIT_INLINE [[gnu::always_inline]] inline
+#else
+#define ZEL_BLIT_INLINE inline
+#endif
 
 namespace {
 
@@ -11,6 +25,7 @@ struct AlphaTable {
 AlphaTable g_tables[2];
 int g_iReplace = 1;
 const uint8_t* g_pCurrent = g_tables[0].t;
+int g_iCurrentTag = -1;
 int g_iBuilds = 0;
 
 inline int Length(const uint8_t* run) {
@@ -66,6 +81,173 @@ inline uint32_t Special(int kind, uint32_t d, uint32_t s, int op) {
     return d;
 }
 
+// The inner loops of the blitters over a span of n destination pixels; with
+// SSE2 four pixels at a time, each giving the same bytes as the one-pixel form.
+// Sources give a pixel by its place in the span (and four at a time); alphas
+// likewise, four of them as 16-bit lanes holding each pixel's alpha twice.
+#if ZEL_BLIT_SSE2
+// Each channel of four pixels in a 16-bit lane: the even bytes (blue, red),
+// and the odd ones (green, the fourth byte).
+inline __m128i EvenBytes(__m128i p) {
+    return _mm_and_si128(p, _mm_set1_epi16(0x00FF));
+}
+inline __m128i OddBytes(__m128i p) {
+    return _mm_srli_epi16(p, 8);
+}
+// Back to pixels; the fourth byte becomes 0 as in Mix.
+inline __m128i Join(__m128i even, __m128i odd) {
+    return _mm_or_si128(even, _mm_slli_epi16(_mm_and_si128(odd, _mm_set1_epi32(0xFF)), 8));
+}
+// Mix on 16-bit channels: d - (((d - s) x a) >> 8) is (d (256 - a) + s a + 255) >> 8,
+// which needs no signed product and stays within 16 bits.
+inline __m128i Mix16(__m128i d, __m128i s, __m128i a, __m128i inv) {
+    const __m128i r = _mm_add_epi16(_mm_mullo_epi16(d, inv), _mm_mullo_epi16(s, a));
+    return _mm_srli_epi16(_mm_add_epi16(r, _mm_set1_epi16(255)), 8);
+}
+inline __m128i Mix4(__m128i d, __m128i s, __m128i a) {
+    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(256), a);
+    return Join(Mix16(EvenBytes(d), EvenBytes(s), a, inv), Mix16(OddBytes(d), OddBytes(s), a, inv));
+}
+// Alphas a (16-bit lanes) through the opacity op: a x op / 255, as the alpha table holds it.
+inline __m128i ThroughOpacity(__m128i a, int op) {
+    const __m128i v = _mm_mullo_epi16(a, _mm_set1_epi16(int16_t(op)));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
+}
+// Four pixel alphas (32-bit lanes) twice in each pixel.
+inline __m128i Spread(__m128i a32) {
+    return _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+}
+#endif
+
+// Palette pixels by index bytes.
+struct PaletteSource {
+    const uint32_t* palette;
+    const uint8_t* idx;
+    int step; // bytes from one index to the next
+    uint32_t operator()(int i) const { return palette[idx[step * i]]; }
+#if ZEL_BLIT_SSE2
+    ZEL_BLIT_INLINE __m128i Four(int i) const {
+        return _mm_setr_epi32(int((*this)(i)), int((*this)(i + 1)), int((*this)(i + 2)), int((*this)(i + 3)));
+    }
+#endif
+};
+// 24-bit colours of `step` bytes each.
+struct Colour24Source {
+    const uint8_t* px;
+    int step;
+    uint32_t operator()(int i) const { return Pixel24(px + step * i); }
+#if ZEL_BLIT_SSE2
+    ZEL_BLIT_INLINE __m128i Four(int i) const {
+        // Four bytes a colour already lie as pixels; the fourth byte is never read.
+        if (step == 4) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 4 * i));
+        return _mm_setr_epi32(int((*this)(i)), int((*this)(i + 1)), int((*this)(i + 2)), int((*this)(i + 3)));
+    }
+#endif
+};
+struct OneSource {
+    uint32_t pixel;
+    uint32_t operator()(int) const { return pixel; }
+#if ZEL_BLIT_SSE2
+    ZEL_BLIT_INLINE __m128i Four(int) const {
+        return _mm_set1_epi32(int(pixel));
+    }
+#endif
+};
+
+struct OneAlpha {
+    int a;
+    int operator()(int) const { return a; }
+#if ZEL_BLIT_SSE2
+    ZEL_BLIT_INLINE __m128i Four(int) const {
+        return _mm_set1_epi16(int16_t(a));
+    }
+#endif
+};
+// Alpha bytes `step` apart (the second byte of index pairs, the fourth of
+// colours); through the alpha table when T is given, which must then be op's.
+struct ByteAlpha {
+    const uint8_t* px;
+    int step;
+    const uint8_t* T;
+    int op;
+    bool tableIsOp; // else the table is looked up four times
+    int operator()(int i) const { return T ? T[px[step * i]] : px[step * i]; }
+#if ZEL_BLIT_SSE2
+    ZEL_BLIT_INLINE __m128i Four(int i) const {
+        if (T && !tableIsOp)
+            return Spread(_mm_setr_epi32((*this)(i), (*this)(i + 1), (*this)(i + 2), (*this)(i + 3)));
+        __m128i a;
+        if (step == 2) {
+            a = _mm_srli_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + 2 * i - 1)), 8);
+            a = _mm_unpacklo_epi16(a, a);
+        } else {
+            a = Spread(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 4 * i - 3)), 24));
+        }
+        return T ? ThroughOpacity(a, op) : a;
+    }
+#endif
+};
+
+inline void FillSpan(uint32_t* dest, int n, uint32_t pixel) {
+    int i = 0;
+#if ZEL_BLIT_SSE2
+    const __m128i v = _mm_set1_epi32(int(pixel));
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), v);
+#endif
+    for (; i < n; ++i)
+        dest[i] = pixel;
+}
+
+// dest[i] = src(i).
+template <class Src> inline void CopySpan(uint32_t* dest, int n, Src src) {
+    int i = 0;
+#if ZEL_BLIT_SSE2
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), src.Four(i));
+#endif
+    for (; i < n; ++i)
+        dest[i] = src(i);
+}
+
+// dest[i] = Mix(dest[i], src(i), alpha(i)); with ClearKeeps an alpha of 0
+// leaves the pixel as it was, its fourth byte included.
+template <bool ClearKeeps, class Src, class Alpha>
+inline void MixSpan(uint32_t* dest, int n, Src src, Alpha alpha) {
+    int i = 0;
+#if ZEL_BLIT_SSE2
+    if constexpr (std::is_same_v<Src, OneSource> && std::is_same_v<Alpha, OneAlpha>) {
+        // One colour at one alpha: s a + 255 is the same for every pixel.
+        const __m128i s = src.Four(0), a = alpha.Four(0), inv = _mm_sub_epi16(_mm_set1_epi16(256), a);
+        const __m128i c255 = _mm_set1_epi16(255);
+        const __m128i even = _mm_add_epi16(_mm_mullo_epi16(EvenBytes(s), a), c255);
+        const __m128i odd = _mm_add_epi16(_mm_mullo_epi16(OddBytes(s), a), c255);
+        for (; i + 4 <= n; i += 4) {
+            __m128i* p = reinterpret_cast<__m128i*>(dest + i);
+            const __m128i d = _mm_loadu_si128(p);
+            _mm_storeu_si128(p,
+                             Join(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(EvenBytes(d), inv), even), 8),
+                                  _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(OddBytes(d), inv), odd), 8)));
+        }
+    }
+    for (; i + 4 <= n; i += 4) {
+        __m128i* p = reinterpret_cast<__m128i*>(dest + i);
+        const __m128i d = _mm_loadu_si128(p), a = alpha.Four(i);
+        __m128i r = Mix4(d, src.Four(i), a);
+        if (ClearKeeps) {
+            const __m128i clear = _mm_cmpeq_epi32(a, _mm_setzero_si128());
+            r = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, r));
+        }
+        _mm_storeu_si128(p, r);
+    }
+#endif
+    for (; i < n; ++i) {
+        const int a = alpha(i);
+        if (ClearKeeps && a == 0) continue;
+        dest[i] = Mix(dest[i], src(i), a);
+    }
+}
+
 // Walks the runs of a row: skips `skip` source pixels, then hands each piece of
 // a run to draw(kind, payload, first pixel within the run, pixel count) in order.
 template <class Draw> inline void WalkRow(const uint8_t* run, int skip, int count, Draw draw) {
@@ -100,6 +282,7 @@ void BlitRowBlend(uint32_t* dest, const uint8_t* runs, int skip, int count, cons
                   int k) {
     if (!Scaled) k = 1;
     const uint8_t* T = g_pCurrent;
+    const bool tableIsOp = g_iCurrentTag == op;
     auto each = [&dest, k](auto f) {
         if (Scaled) {
             for (int j = 0; j < k; ++j)
@@ -116,30 +299,49 @@ void BlitRowBlend(uint32_t* dest, const uint8_t* runs, int skip, int count, cons
             dest += n * k;
             break;
         case RUN_LITERAL:
+            if constexpr (!Scaled) {
+                MixSpan<false>(dest, n, PaletteSource{palette, pay + first, 1}, OneAlpha{op});
+                dest += n;
+                break;
+            }
             for (int i = 0; i < n; ++i) {
                 uint32_t s = palette[pay[first + i]];
                 each([&](uint32_t d) { return Mix(d, s, op); });
             }
             break;
-        case RUN_SOLID: {
-            uint32_t s = palette[pay[0]];
+        case RUN_SOLID:
+        case RUN_SOLID24: {
+            const uint32_t s = kind == RUN_SOLID ? palette[pay[0]] : Pixel24(pay);
+            if constexpr (!Scaled) {
+                MixSpan<false>(dest, n, OneSource{s}, OneAlpha{op});
+                dest += n;
+                break;
+            }
             for (int i = 0; i < n; ++i)
                 each([&](uint32_t d) { return Mix(d, s, op); });
             break;
         }
         case RUN_LITERAL24:
+            if constexpr (!Scaled) {
+                MixSpan<false>(dest, n, Colour24Source{pay + 3 * first, 3}, OneAlpha{op});
+                dest += n;
+                break;
+            }
             for (int i = 0; i < n; ++i) {
                 uint32_t s = Pixel24(pay + 3 * (first + i));
                 each([&](uint32_t d) { return Mix(d, s, op); });
             }
             break;
-        case RUN_SOLID24: {
-            uint32_t s = Pixel24(pay);
-            for (int i = 0; i < n; ++i)
-                each([&](uint32_t d) { return Mix(d, s, op); });
-            break;
-        }
         case RUN_ALPHA:
+            if constexpr (!Scaled) {
+                const ByteAlpha alpha{pay + 2 * first + 1, 2, T, op, tableIsOp};
+                if (Colored)
+                    MixSpan<false>(dest, n, OneSource{Fixed(248, 39, 242)}, alpha);
+                else
+                    MixSpan<false>(dest, n, PaletteSource{palette, pay + 2 * first, 2}, alpha);
+                dest += n;
+                break;
+            }
             for (int i = 0; i < n; ++i) {
                 const uint8_t* px = pay + 2 * (first + i);
                 uint32_t s = Colored ? Fixed(248, 39, 242) : palette[px[0]];
@@ -148,6 +350,15 @@ void BlitRowBlend(uint32_t* dest, const uint8_t* runs, int skip, int count, cons
             }
             break;
         case RUN_ALPHA24:
+            if constexpr (!Scaled) {
+                const ByteAlpha alpha{pay + 4 * first + 3, 4, T, op, tableIsOp};
+                if (Colored)
+                    MixSpan<false>(dest, n, OneSource{Fixed(248, 39, 242)}, alpha);
+                else
+                    MixSpan<false>(dest, n, Colour24Source{pay + 4 * first, 4}, alpha);
+                dest += n;
+                break;
+            }
             for (int i = 0; i < n; ++i) {
                 const uint8_t* px = pay + 4 * (first + i);
                 uint32_t s = Colored ? Fixed(248, 39, 242) : Pixel24(px);
@@ -190,13 +401,17 @@ void BlitRowBlend(uint32_t* dest, const uint8_t* runs, int skip, int count, cons
 
 const uint8_t* MakeAlphaTableCurrent(int opacity) {
     for (AlphaTable& t : g_tables) {
-        if (t.tag == opacity) return g_pCurrent = t.t;
+        if (t.tag == opacity) {
+            g_iCurrentTag = opacity;
+            return g_pCurrent = t.t;
+        }
     }
     g_iReplace ^= 1;
     AlphaTable& t = g_tables[g_iReplace];
     for (int a = 0; a < 256; ++a)
         t.t[a] = uint8_t((a * opacity) / 255);
     t.tag = opacity;
+    g_iCurrentTag = opacity;
     ++g_iBuilds;
     return g_pCurrent = t.t;
 }
@@ -216,41 +431,26 @@ void BlitRowOpaque(uint32_t* dest, const uint8_t* runs, int skip, int count, con
         case RUN_TRANSPARENT:
             break;
         case RUN_LITERAL: {
-            const uint8_t* idx = pay + first;
-            int i = 0;
-            for (; i < (n & 3); ++i)
-                dest[i] = palette[idx[i]];
-            for (; i < n; i += 4) {
-                dest[i] = palette[idx[i]];
-                dest[i + 1] = palette[idx[i + 1]];
-                dest[i + 2] = palette[idx[i + 2]];
-                dest[i + 3] = palette[idx[i + 3]];
-            }
+            CopySpan(dest, n, PaletteSource{palette, pay + first, 1});
             break;
         }
         case RUN_SOLID:
-            std::fill(dest, dest + n, palette[pay[0]]);
+            FillSpan(dest, n, palette[pay[0]]);
             break;
-        case RUN_LITERAL24:
-            for (int i = 0; i < n; ++i)
-                dest[i] = Pixel24(pay + 3 * (first + i));
+        case RUN_LITERAL24: {
+            CopySpan(dest, n, Colour24Source{pay + 3 * first, 3});
             break;
+        }
         case RUN_SOLID24:
-            std::fill(dest, dest + n, Pixel24(pay));
+            FillSpan(dest, n, Pixel24(pay));
             break;
-        case RUN_ALPHA:
-            for (int i = 0; i < n; ++i) {
-                const uint8_t* px = pay + 2 * (first + i);
-                if (px[1] == 0) continue; // the formula leaves d alone
-                dest[i] = Mix(dest[i], palette[px[0]], px[1]);
-            }
+        case RUN_ALPHA: // the formula leaves d alone where the alpha is 0
+            MixSpan<true>(dest, n, PaletteSource{palette, pay + 2 * first, 2},
+                          ByteAlpha{pay + 2 * first + 1, 2, nullptr, 255, false});
             break;
         case RUN_ALPHA24:
-            for (int i = 0; i < n; ++i) {
-                const uint8_t* px = pay + 4 * (first + i);
-                if (px[3] == 0) continue;
-                dest[i] = Mix(dest[i], Pixel24(px), px[3]);
-            }
+            MixSpan<true>(dest, n, Colour24Source{pay + 4 * first, 4},
+                          ByteAlpha{pay + 4 * first + 3, 4, nullptr, 255, false});
             break;
         default:
             for (int i = 0; i < n; ++i)
