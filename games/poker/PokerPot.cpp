@@ -228,22 +228,15 @@ short PokerPot::Check() {
 }
 
 short PokerPot::Bet(int32_t lBetChips) {
-    if (!ActionPreconditions()) return ENDOFROUND;
-    POKER_ASSERT(ActivePlayersLeft() >= 2, "ActivePlayersLeft() >= 2");
-    POKER_ASSERT(lBetChips > 0, "lBetChips > 0");
-    POKER_ASSERT(IsCheckOrBetPossible(), "IsCheckOrBetPossible()");
-    const size_t p = size_t(shCurrentPlayer);
-    Stamp(shCurrentPlayer);
-    lTotalPot += lBetChips;
-    plChipsInPot[p] += lBetChips;
-    lCurrentBetLevel += lBetChips;
-    pbActedThisRound[p] = true;
-    short next = NextPlayer();
-    POKER_ASSERT(next >= 0, "shReturn >= 0");
-    return next;
+    return BetChips(lBetChips, false);
 }
 
 short PokerPot::BetAllIn(int32_t lBetChips) {
+    return BetChips(lBetChips, true);
+}
+
+// A bet leaves the bettor acted, an all-in bet leaves it all-in: never asked again.
+short PokerPot::BetChips(int32_t lBetChips, bool bAllIn) {
     if (!ActionPreconditions()) return ENDOFROUND;
     POKER_ASSERT(ActivePlayersLeft() >= 2, "ActivePlayersLeft() >= 2");
     POKER_ASSERT(lBetChips > 0, "lBetChips > 0");
@@ -253,7 +246,10 @@ short PokerPot::BetAllIn(int32_t lBetChips) {
     lTotalPot += lBetChips;
     plChipsInPot[p] += lBetChips;
     lCurrentBetLevel += lBetChips;
-    pbAllIn[p] = true;
+    if (bAllIn)
+        pbAllIn[p] = true;
+    else
+        pbActedThisRound[p] = true;
     short next = NextPlayer();
     POKER_ASSERT(next >= 0, "shReturn >= 0");
     return next;
@@ -310,6 +306,14 @@ short PokerPot::CallAllIn(int32_t lChips) {
 }
 
 short PokerPot::Raise(int32_t lRaiseChips) {
+    return RaiseChips(lRaiseChips, false);
+}
+
+short PokerPot::RaiseAllIn(int32_t lRaiseChips) {
+    return RaiseChips(lRaiseChips, true);
+}
+
+short PokerPot::RaiseChips(int32_t lRaiseChips, bool bAllIn) {
     if (!ActionPreconditions()) return ENDOFROUND;
     POKER_ASSERT(ActivePlayersLeft() >= 2, "ActivePlayersLeft() >= 2");
     POKER_ASSERT(lRaiseChips > 0, "lRaiseChips > 0");
@@ -323,25 +327,8 @@ short PokerPot::Raise(int32_t lRaiseChips) {
     plChipsInPot[p] += l;
     lCurrentBetLevel = plChipsInPot[p];
     pbActedThisRound[p] = true;
-    short next = NextPlayer();
-    POKER_ASSERT(next >= 0, "shReturn >= 0");
-    return next;
-}
-
-short PokerPot::RaiseAllIn(int32_t lRaiseChips) {
-    if (!ActionPreconditions()) return ENDOFROUND;
-    POKER_ASSERT(ActivePlayersLeft() >= 2, "ActivePlayersLeft() >= 2");
-    POKER_ASSERT(lRaiseChips > 0, "lRaiseChips > 0");
-    POKER_ASSERT(IsRaisePossible(), "IsRaisePossible()");
-    const size_t p = size_t(shCurrentPlayer);
-    Stamp(shCurrentPlayer);
-    if (shRaisesLeft > 0) --shRaisesLeft;
-    int32_t l = GetCallChips() + lRaiseChips;
-    lTotalPot += l;
-    plChipsInPot[p] += l;
-    lCurrentBetLevel = plChipsInPot[p];
-    pbActedThisRound[p] = true;
-    pbAllIn[p] = true;
+    // Another position can still act, so the walk finds it either way.
+    if (bAllIn) pbAllIn[p] = true;
     short next = NextPlayer();
     POKER_ASSERT(next >= 0, "shReturn >= 0");
     return next;

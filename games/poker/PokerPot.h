@@ -137,6 +137,10 @@ private:
     void EndBettingRound() { bBettingRoundInProgress = false; }
     bool ActionPreconditions() const;
     void Stamp(short p);
+    short BetChips(int32_t lBetChips, bool bAllIn);
+    short RaiseChips(int32_t lRaiseChips, bool bAllIn);
+    // The checks of recording a hand; false when the position is out of range.
+    bool CheckShowdownHand(short shShowdownPlayer, bool bBonusLevel) const;
     void ComputeRefund();
     int32_t NextShowdownLevel();
     short GreatestStamp(const std::vector<short>& winners) const;

@@ -59,19 +59,26 @@ short PokerPot::GetShowdownPlayer() {
     return ENDOFROUND;
 }
 
-void PokerPot::SetShowdownHand(short shShowdownPlayer, PokerHandValue phv) {
+bool PokerPot::CheckShowdownHand(short shShowdownPlayer, bool bBonusLevel) const {
     POKER_ASSERT(bInitialized, "bInitialized");
     POKER_ASSERT(bShowdownInProgress, "bShowdownInProgress");
     bool ok = POKER_ASSERT(shShowdownPlayer >= 0, "shShowdownPlayer >= 0") &
               POKER_ASSERT(shShowdownPlayer < shTotalPlayers, "shShowdownPlayer < shTotalPlayers");
-    if (!ok) return;
+    if (!ok) return false;
     const size_t p = size_t(shShowdownPlayer);
     POKER_ASSERT(!pbFolded[p], "!pbFolded[shShowdownPlayer]");
     POKER_ASSERT(!pbInShowdownYet[p], "!pbInShowdownYet[shShowdownPlayer]");
     POKER_ASSERT(plChipsInPot[p] == lCurrentShowdownLevel,
                  "plChipsInPot[shShowdownPlayer] == lCurrentShowdownLevel");
-    POKER_ASSERT(plBonusChipInterest[p] == lCurrentShowdownBonusLevel,
-                 "plBonusChipInterest[shShowdownPlayer] == lCurrentShowdownBonusLevel");
+    if (bBonusLevel)
+        POKER_ASSERT(plBonusChipInterest[p] == lCurrentShowdownBonusLevel,
+                     "plBonusChipInterest[shShowdownPlayer] == lCurrentShowdownBonusLevel");
+    return true;
+}
+
+void PokerPot::SetShowdownHand(short shShowdownPlayer, PokerHandValue phv) {
+    if (!CheckShowdownHand(shShowdownPlayer, true)) return;
+    const size_t p = size_t(shShowdownPlayer);
     pbInShowdownYet[p] = true;
     pphvHigh[p] = pphvLow[p] = phv;
     pdeclShowdown[p] = CARDSSPEAK;
@@ -79,16 +86,8 @@ void PokerPot::SetShowdownHand(short shShowdownPlayer, PokerHandValue phv) {
 
 void PokerPot::SetShowdownHighLowHands(short shShowdownPlayer, PokerHandValue phvHigh, PokerHandValue phvLow,
                                        int32_t declShowdown) {
-    POKER_ASSERT(bInitialized, "bInitialized");
-    POKER_ASSERT(bShowdownInProgress, "bShowdownInProgress");
-    bool ok = POKER_ASSERT(shShowdownPlayer >= 0, "shShowdownPlayer >= 0") &
-              POKER_ASSERT(shShowdownPlayer < shTotalPlayers, "shShowdownPlayer < shTotalPlayers");
-    if (!ok) return;
+    if (!CheckShowdownHand(shShowdownPlayer, false)) return;
     const size_t p = size_t(shShowdownPlayer);
-    POKER_ASSERT(!pbFolded[p], "!pbFolded[shShowdownPlayer]");
-    POKER_ASSERT(!pbInShowdownYet[p], "!pbInShowdownYet[shShowdownPlayer]");
-    POKER_ASSERT(plChipsInPot[p] == lCurrentShowdownLevel,
-                 "plChipsInPot[shShowdownPlayer] == lCurrentShowdownLevel");
     // An unknown declaration competes by the cards.
     if (!POKER_ASSERT(declShowdown >= CARDSSPEAK && declShowdown <= DECLAREHIGHLOW, "declShowdown"))
         declShowdown = CARDSSPEAK;

@@ -226,14 +226,10 @@ TEST(PokerGameTest, ALeavingHumansPotGoesToAComputerSeat) {
 }
 
 TEST(PokerGameTest, PlayMenuItemsAndTheDealScript) {
-    Random random(3);
-    ScopedRandomSource source(&random);
-    PokerTableCasino casino;
-    casino.SeatEveryone(MakeMoney(100, 0));
-    casino.m_bInTournament = true;
-    RecordingHooks hooks;
-    PokerGame game(&casino, &hooks);
-    game.OpenTable();
+    Table t(false, 0, true);
+    PokerGame& game = *t.game;
+    RecordingHooks& hooks = t.hooks;
+    PokerTableCasino& casino = t.casino;
     hooks.menu.clear();
     game.SetPlayMenuItems(true, true);
     ASSERT_EQ(hooks.menu.size(), 4u);

@@ -168,14 +168,9 @@ TEST(PokerGameVariantsTest, RaisesARoundAllows) {
 
 // Tier 0, round 1: a start of 5 and an increase of 5.
 TEST(PokerGameVariantsTest, TheTournamentMinimumFromTheHandCount) {
-    Random random(3);
-    ScopedRandomSource source(&random);
-    PokerTableCasino casino;
-    casino.SeatEveryone(MakeMoney(1000, 0));
-    casino.m_bInTournament = true;
-    RecordingHooks hooks;
-    PokerGame game(&casino, &hooks);
-    game.OpenTable();
+    Table t(false, 0, true);
+    PokerGame& game = *t.game;
+    RecordingHooks& hooks = t.hooks;
     game.SetTournamentIndex(0);
     game.SetTier(0);
     game.SetCurrentRound(1);

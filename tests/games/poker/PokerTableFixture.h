@@ -55,10 +55,11 @@ struct RecordingHooks : PokerRoomHooks {
 
 // Everybody seated with $1,000 unless the test says otherwise; the table open.
 struct Table {
-    explicit Table(bool sevenSeats = false, int selectedGame = 0) {
+    explicit Table(bool sevenSeats = false, int selectedGame = 0, bool tournament = false) {
         casino.SeatEveryone(MakeMoney(1000, 0));
         casino.m_bSevenSeat = sevenSeats;
         casino.m_iSelectedGame = selectedGame;
+        casino.m_bInTournament = tournament;
         game = std::make_unique<PokerGame>(&casino, &hooks);
         game->OpenTable();
         game->SeedDeck(7);
