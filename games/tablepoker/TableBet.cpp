@@ -1,0 +1,190 @@
+#include "games/tablepoker/TableBet.h"
+
+#include "shell/LogicalDeck.h"
+#include "zellib/platform/Assert.h"
+
+int TablePokerHost::CountSeatsSharingName(int seat) {
+    TablePlayer* me = GetPlayer(seat);
+    if (!me || seat < 0 || seat >= TABLE_SEATS) return 0;
+    int n = 1;
+    for (int s = 0; s < TABLE_SEATS; ++s) {
+        TablePlayer* p = GetPlayer(s);
+        if (s != seat && p && p->IsHuman() && p->name == me->name) ++n;
+    }
+    return n;
+}
+
+void TableSeats::SetTutorialStep(int step, int32_t titleMessage, const char* text) {
+    tutorialStep = step;
+    tutorialTitle = titleMessage;
+    tutorialText = text ? text : "";
+}
+
+Money TableBet::GetAmount(int seat, int part) const {
+    if (seat < 0 || seat >= TABLE_SEATS || part < 0 || part >= BET_PARTS) return {};
+    return m_aAmounts[seat][part];
+}
+
+void TableBet::SetAmount(const Money& amount, int seat, int part) {
+    if (!ZEL_ASSERT(seat >= 0 && seat < TABLE_SEATS && part >= 0 && part < BET_PARTS)) return;
+    m_aAmounts[seat][part] = amount;
+    if (!amount.IsZero() && m_poHost) m_poHost->PlayChipSound();
+    OnAmountChanged(seat, part);
+}
+
+Money TableBet::GetSeatTotal(int seat) const {
+    Money total;
+    for (int part = 0; part < BET_PARTS; ++part)
+        total = total + GetAmount(seat, part);
+    return total;
+}
+
+void TableBet::ClearAll() {
+    for (int seat = 0; seat < TABLE_SEATS; ++seat)
+        for (int part = 0; part < BET_PARTS; ++part)
+            ClearAmount(seat, part);
+}
+
+TableBet::Placement TableBet::PreviewChip(const Money* amount, int part, bool enforceLimits) const {
+    Placement out;
+    int seat = CurrentSeat();
+    TablePlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
+    if (!player || seat < 0 || seat >= TABLE_SEATS || part < 0 || part >= BET_PARTS) {
+        out.refusal = -1;
+        return out;
+    }
+    int32_t min = m_poHost->GetMinimumBet(), max = m_poHost->GetMaximumBet();
+    Money chip = amount && !amount->IsZero() ? *amount : player->GetCurrentBet();
+    Money spot = GetAmount(seat, part);
+    Money bank = player->GetBankroll();
+    if (chip.IsNegative()) return out;
+    // A chip in hand below the minimum starts an empty spot at the minimum.
+    if (chip.dollars < min && chip.cents == 0 && bank.dollars >= min && (chip.IsZero() || spot.IsZero()))
+        chip = {min, 0};
+    if (enforceLimits) {
+        if (spot.dollars == max) {
+            out.refusal = 3200048, out.caption = 3200049;
+            return out;
+        }
+        if (chip > bank) {
+            out.refusal = 3200050, out.caption = 3200051;
+            return out;
+        }
+        if (chip.dollars < min && spot.dollars == 0) {
+            out.refusal = 3200052, out.caption = 3200053, out.argument = min;
+            return out;
+        }
+    }
+    int64_t next = int64_t(spot.dollars) + chip.dollars;
+    if (enforceLimits && next > max) next = max;
+    out.take = int32_t(next - spot.dollars);
+    return out;
+}
+
+void TableBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
+    int seat = CurrentSeat();
+    TablePlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
+    if (!player || !ZEL_ASSERT(seat >= 0 && seat < TABLE_SEATS && part >= 0 && part < BET_PARTS)) return;
+    int32_t min = m_poHost->GetMinimumBet();
+    Money chip = amount && !amount->IsZero() ? *amount : player->GetCurrentBet();
+    Money spot = GetAmount(seat, part);
+    Placement p = PreviewChip(amount, part, enforceLimits);
+    if (chip.IsZero()) player->SetCurrentBet({min, 0});
+    if (chip.IsNegative()) {
+        if (spot.dollars == 0) return;
+        Money next;
+        if (int64_t(spot.dollars) + chip.dollars >= min) next = {spot.dollars + chip.dollars, 0};
+        player->AddToBankroll(spot - next);
+        SetAmount(next, seat, part);
+        return;
+    }
+    if (chip.dollars < min && chip.cents == 0 && player->GetBankroll().dollars >= min &&
+        (chip.IsZero() || spot.IsZero()))
+        player->SetCurrentBet({min, 0});
+    if (p.refusal) {
+        if (p.refusal > 0 && player->IsHuman()) m_poHost->ShowMessage(p.refusal, p.caption, p.argument);
+        return;
+    }
+    Money next = {spot.dollars + p.take, 0};
+    player->AddToBankroll(spot - next);
+    SetAmount(next, seat, part);
+    if (player->IsHuman() && !player->bFinishedBetting) m_poHost->OnBetPlaced();
+}
+
+Money CapWinnings(int64_t dollars) {
+    if (dollars > MAX_TABLE_PAYOUT) dollars = MAX_TABLE_PAYOUT;
+    return {int32_t(dollars), 0};
+}
+
+Money PaybackOf(const Money& win, const Money& stake) {
+    if (int64_t(win.dollars) + stake.dollars >= MAX_TABLE_PAYOUT) return {MAX_TABLE_PAYOUT, 0};
+    Money total = win + stake;
+    if (total.dollars >= MAX_TABLE_PAYOUT) return {MAX_TABLE_PAYOUT, 0};
+    return total;
+}
+
+bool TableBet::SettleStake(int seat, int outcome, int64_t multiplier, int32_t comebackBelow) {
+    TablePlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
+    if (!player) return false;
+    Money stake = GetAmount(seat, 0);
+    bool comeback = false;
+    if (outcome == BET_LOSE) {
+        m_poHost->RemoveAllChips(GetId());
+        if (player->lStreak > 0) player->lStreak = 0;
+        --player->lStreak;
+        player->AddRoundResult(Money{} - stake);
+        SetAmount({}, seat, 0);
+        return false;
+    }
+    Money win;
+    if (outcome == BET_WIN) {
+        if (player->lStreak < 0) {
+            comeback = player->lStreak < comebackBelow;
+            player->lStreak = 0;
+        }
+        ++player->lStreak;
+        win = CapWinnings(int64_t(stake.dollars) * multiplier);
+    }
+    Money total = PaybackOf(win, stake);
+    player->AddToBankroll(total);
+    player->AddRoundResult(win);
+    SetAmount(total, seat, 0);
+    return comeback;
+}
+
+TableState::~TableState() {
+    delete m_poDeck;
+}
+
+void TableState::SetCurrentSeat(int seat, bool loanAllowed) {
+    nCurrentSeat = seat;
+    if (seat == -1)
+        m_poHost->ShowWaitIndicator(false, -1, false);
+    else
+        m_poHost->ShowWaitIndicator(true, seat, loanAllowed);
+}
+
+void TableState::BuildDeck(int type) {
+    if (!m_poDeck) m_poDeck = new LogicalDeck;
+    m_poDeck->BuildDeck(type);
+    m_poDeck->Shuffle(true);
+}
+
+void TableState::ShuffleDeck() {
+    if (m_poDeck) m_poDeck->Shuffle(true);
+}
+
+void AddCardToHand(CardValue* hand, int size, CardValue card) {
+    for (int i = 0; i < size; ++i)
+        if (hand[i] == 0) {
+            hand[i] = card;
+            return;
+        }
+}
+
+int CountHandCards(const CardValue* hand, int size) {
+    int n = 0;
+    for (int i = 0; i < size; ++i)
+        n += hand[i] != 0;
+    return n;
+}
