@@ -288,16 +288,16 @@ void LetItRideState::ClearDecisions() {
         d = 0;
 }
 
-void LetItRideState::AdvanceStage() {
-    if (HasCommunityCardLeft()) RevealCommunityCard();
+void LetItRideState::AdvanceStage(CardValue card) {
+    if (HasCommunityCardLeft()) RevealCommunityCard(card);
     ClearDecisions();
     ++nStage;
 }
 
-void LetItRideState::RevealCommunityCard() {
+void LetItRideState::RevealCommunityCard(CardValue card) {
     int index = bCommunityUp[0] ? 1 : 0;
     bCommunityUp[index] = 1;
-    community[index] = GetDeck() ? GetDeck()->DealCard() : 0;
+    community[index] = card ? card : GetDeck() ? GetDeck()->DealCard() : 0;
     for (int seat = 0; seat < 4; ++seat)
         AddCard(seat, community[index]);
 }

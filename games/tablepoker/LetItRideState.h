@@ -68,8 +68,9 @@ public:
     // A human's decision: coaching may hold it back once.
     void OnPlayerDecision(int seat, bool letItRide);
     void ClearDecisions();
-    void AdvanceStage();
-    void RevealCommunityCard();
+    // card: the community card to turn up, 0 for the deck's next.
+    void AdvanceStage(CardValue card = 0);
+    void RevealCommunityCard(CardValue card = 0);
     void SettleSeat(int seat);
     void ShowTutorialAdvice(int seat);
 

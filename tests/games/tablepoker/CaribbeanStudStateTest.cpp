@@ -247,12 +247,16 @@ TEST(CaribbeanStudAITest, RaiseRule) {
         const char* up;
         bool raise;
     } cases[] = {
-        {"Ac Kd Qh 7s 3c", "7d", true},                                  // holds the up card's rank
-        {"Ac Kd 8h 6s 2c", "Kh", false},                                 // no jack or queen against a king
-        {"Ac Kd Jh 6s 2c", "Kh", true},  {"Ac Kd Qh 9s 4c", "5d", true}, // a queen, no 5, and 5 is below the
-                                                                         // 9
-        {"Ac Kd Qh 9s 4c", "Td", false}, {"Ac Qd Jh 9s 8c", "2d", false}, {"Ac Qd Jh 9s 8c", "Qs", false},
-        {"2c 2d 7h 9s Jc", "As", true},  {"Ac Kd Qh 9s 4c", "As", true}, // a queen against an ace
+        {"Ac Kd Qh 7s 3c", "7d", true},  // holds the up card's rank
+        {"Ac Kd 8h 6s 2c", "Kh", false}, // no jack or queen against a king
+        {"Ac Kd Jh 6s 2c", "Kh", true},
+        {"Ac Kd Qh 9s 4c", "5d", true}, // a queen, no 5, and 5 is below the
+                                        // 9
+        {"Ac Kd Qh 9s 4c", "Td", false},
+        {"Ac Qd Jh 9s 8c", "2d", false},
+        {"Ac Qd Jh 9s 8c", "Qs", false},
+        {"2c 2d 7h 9s Jc", "As", true},
+        {"Ac Kd Qh 9s 4c", "As", true}, // a queen against an ace
     };
     for (const Case& c : cases) {
         auto hand = Cards(c.hand);
