@@ -49,8 +49,8 @@ int CaribbeanStudBet::CurrentSeat() const {
 bool CaribbeanStudBet::CanAddChip() {
     int seat = m_poState->nCurrentSeat;
     if (seat == -1 || GetId() / 2 != seat || IsRaise()) return false;
-    TablePlayer* p = m_poState->GetPlayer(seat);
-    return p && p->IsHuman() && !p->bFinishedBetting;
+    CasinoPlayer* p = m_poState->GetPlayer(seat);
+    return p && p->IsHuman() && !p->inRound;
 }
 
 void CaribbeanStudBet::OnAmountChanged(int seat, int part) {
@@ -60,7 +60,7 @@ void CaribbeanStudBet::OnAmountChanged(int seat, int part) {
 
 void CaribbeanStudBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
     int seat = CurrentSeat();
-    TablePlayer* player = m_poState->GetPlayer(seat);
+    CasinoPlayer* player = m_poState->GetPlayer(seat);
     if (!player) return;
     Money chip = amount && !amount->IsZero() ? *amount : player->GetCurrentBet();
     if (chip.IsZero()) chip = {Host()->GetMinimumBet(), 0};
@@ -93,7 +93,7 @@ void CaribbeanStudState::InitializeBets() {
         bets[i]->SetId(i);
     }
     for (int seat = 0; seat < TABLE_SEATS; ++seat)
-        if (TablePlayer* p = GetPlayer(seat)) p->SetRoundResult({});
+        if (CasinoPlayer* p = GetPlayer(seat)) p->SetRoundResult({});
     ResetRound();
 }
 
@@ -112,7 +112,7 @@ void CaribbeanStudState::ResetRound() {
             c = 0;
     }
     for (int seat = 0; seat < 4; ++seat) {
-        if (TablePlayer* p = GetPlayer(seat)) p->bFinishedBetting = p->bSittingOut = p->bHandSettled = 0;
+        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
         bJackpotBet[seat] = bMissedJackpot[seat] = bComeback[seat] = bRoyalWon[seat] = 0;
         nAnteResult[seat] = nRaiseResult[seat] = -1;
     }
@@ -142,16 +142,16 @@ bool CaribbeanStudState::NoCardsDealt() const {
 
 int CaribbeanStudState::GetNextSeatToBet() {
     for (int seat : kBetOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && !p->IsEmpty() && !p->bFinishedBetting && !p->bSittingOut) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && !p->IsEmpty() && !p->inRound && !p->sitsOut) return seat;
     }
     return -1;
 }
 
 int CaribbeanStudState::GetNextSeatToDeal() {
     for (int seat : kBetOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && p->bFinishedBetting && CountCards(seat) == CountCards(DEALER_SEAT)) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && p->inRound && CountCards(seat) == CountCards(DEALER_SEAT)) return seat;
     }
     return DEALER_SEAT;
 }
@@ -164,16 +164,16 @@ int CaribbeanStudState::GetNextSeatToDecide() {
 
 int CaribbeanStudState::GetNextSeatToSettle() {
     for (int seat : kSettleOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && !p->IsEmpty() && !p->bSittingOut && !p->bHandSettled) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && !p->IsEmpty() && !p->sitsOut && !p->settled) return seat;
     }
     return -1;
 }
 
 int CaribbeanStudState::GetNextJackpotSeat() {
     for (int seat : kSettleOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && !p->IsEmpty() && !p->bSittingOut && p->bHandSettled && bJackpotBet[seat]) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && !p->IsEmpty() && !p->sitsOut && p->settled && bJackpotBet[seat]) return seat;
     }
     return -1;
 }
@@ -190,21 +190,21 @@ int CaribbeanStudState::GetBetIndex(const zelObject* bet) const {
 }
 
 void CaribbeanStudState::PlaceJackpotBet(int seat) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat >= 4) return;
     p->AddToBankroll(MakeMoney(-1, 0));
     bJackpotBet[seat] = 1;
 }
 
 void CaribbeanStudState::RemoveJackpotBet(int seat) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat >= 4) return;
     bJackpotBet[seat] = 0;
     p->AddToBankroll({1, 0});
 }
 
 void CaribbeanStudState::CarryOutDecision(int seat, bool fold) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat >= 4) return;
     if (!fold) {
         Money raise = {2 * GetAnte(seat)->GetAmount(seat, 0).dollars, 0};
@@ -217,7 +217,7 @@ void CaribbeanStudState::CarryOutDecision(int seat, bool fold) {
         nAnteResult[seat] = CARIBBEAN_ANTE_RESULT_FOLDED;
         p->SetRoundResult({});
         GetAnte(seat)->SettleBets(seat, BET_LOSE);
-        p->bHandSettled = 1;
+        p->settled = 1;
     }
     bHandFaceUp[seat] = 0;
 }
@@ -232,7 +232,7 @@ int32_t CaribbeanStudState::GetHandCategory(int seat) const {
 }
 
 void CaribbeanStudState::SettleSeat(int seat) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat >= 4) return;
     p->SetRoundResult({});
     if (!DealerQualifies()) {
@@ -250,7 +250,7 @@ void CaribbeanStudState::SettleSeat(int seat) {
 }
 
 void CaribbeanStudState::PayJackpotBet(int seat) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat >= 4) return;
     int32_t category = GetHandCategory(seat);
     if (bJackpotBet[seat] && nAnteResult[seat] != CARIBBEAN_ANTE_RESULT_FOLDED) {

@@ -38,8 +38,8 @@ int LetItRideBet::CurrentSeat() const {
 bool LetItRideBet::CanAddChip() {
     int seat = m_poState->nCurrentSeat;
     if (seat == -1 || GetId() / 3 != seat) return false;
-    TablePlayer* p = m_poState->GetPlayer(seat);
-    return p && p->IsHuman() && !p->bFinishedBetting;
+    CasinoPlayer* p = m_poState->GetPlayer(seat);
+    return p && p->IsHuman() && !p->inRound;
 }
 
 void LetItRideBet::OnAmountChanged(int seat, int part) {
@@ -49,7 +49,7 @@ void LetItRideBet::OnAmountChanged(int seat, int part) {
 
 void LetItRideBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
     int seat = CurrentSeat();
-    TablePlayer* player = m_poState->GetPlayer(seat);
+    CasinoPlayer* player = m_poState->GetPlayer(seat);
     if (!player || seat < 0 || seat > 3) return;
     Money value = amount && amount->dollars != 0 ? *amount : player->GetCurrentBet();
     if (value.dollars == 0) value = {Host()->GetMinimumBet(), value.cents};
@@ -77,7 +77,7 @@ void LetItRideBet::PlaceChip(const Money* amount, int part, bool enforceLimits) 
     if (!HasBet(seat, part)) return;
     for (int k = 0; k < 3; ++k)
         if (k != mine) m_poState->GetBet(seat, k)->TableBet::PlaceChip(&take[k], part, enforceLimits);
-    player->bFinishedBetting = 1;
+    player->inRound = 1;
     Host()->CueGameStep();
 }
 
@@ -95,7 +95,7 @@ void LetItRideState::Init() {
         bets[i]->SetId(i);
     }
     for (int seat = 0; seat < 4; ++seat)
-        if (TablePlayer* p = GetPlayer(seat)) p->SetRoundResult({});
+        if (CasinoPlayer* p = GetPlayer(seat)) p->SetRoundResult({});
     ResetRound();
     bSkipAnimation = 0;
 }
@@ -116,7 +116,7 @@ void LetItRideState::ResetRound() {
     community[0] = community[1] = 0;
     for (int seat = 0; seat < 4; ++seat) {
         bHandFaceUp[seat] = 0;
-        if (TablePlayer* p = GetPlayer(seat)) p->bFinishedBetting = p->bSittingOut = p->bHandSettled = 0;
+        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
         bDecided[seat] = bComeback[seat] = 0;
         nResult[seat] = -1;
     }
@@ -152,21 +152,21 @@ int LetItRideState::GetBetIndex(const zelObject* bet) const {
 }
 
 bool LetItRideState::InRound(int seat) const {
-    TablePlayer* p = GetPlayer(seat);
-    return p && !p->IsEmpty() && !p->bSittingOut;
+    CasinoPlayer* p = GetPlayer(seat);
+    return p && !p->IsEmpty() && !p->sitsOut;
 }
 
 int LetItRideState::GetNextSeatToBet() const {
     for (int seat : kBetOrder)
-        if (InRound(seat) && !GetPlayer(seat)->bFinishedBetting) return seat;
+        if (InRound(seat) && !GetPlayer(seat)->inRound) return seat;
     return -1;
 }
 
 int LetItRideState::GetFewestCardsInRound() const {
     int fewest = 5;
     for (int seat = 0; seat < 4; ++seat) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && p->bFinishedBetting && CountCards(seat) < fewest) fewest = CountCards(seat);
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && p->inRound && CountCards(seat) < fewest) fewest = CountCards(seat);
     }
     return fewest;
 }
@@ -174,8 +174,8 @@ int LetItRideState::GetFewestCardsInRound() const {
 int LetItRideState::GetNextSeatToDeal() const {
     int fewest = GetFewestCardsInRound();
     for (int seat : kBetOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && p->bFinishedBetting && CountCards(seat) < 3 && CountCards(seat) == fewest) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && p->inRound && CountCards(seat) < 3 && CountCards(seat) == fewest) return seat;
     }
     return -1;
 }
@@ -189,19 +189,19 @@ int LetItRideState::GetNextSeatToDecide() const {
 
 int LetItRideState::GetNextSeatToSettle() const {
     for (int seat : kSettleOrder)
-        if (InRound(seat) && !GetPlayer(seat)->bHandSettled) return seat;
+        if (InRound(seat) && !GetPlayer(seat)->settled) return seat;
     return -1;
 }
 
 bool LetItRideState::IsAnySeatStillBetting() const {
     for (int seat = 0; seat < 4; ++seat)
-        if (InRound(seat) && !GetPlayer(seat)->bFinishedBetting) return true;
+        if (InRound(seat) && !GetPlayer(seat)->inRound) return true;
     return false;
 }
 
 bool LetItRideState::IsAnySeatInRound() const {
     for (int seat = 0; seat < 4; ++seat)
-        if (InRound(seat) && GetPlayer(seat)->bFinishedBetting) return true;
+        if (InRound(seat) && GetPlayer(seat)->inRound) return true;
     return false;
 }
 
@@ -256,7 +256,7 @@ int LetItRideState::FindSeatWithBadCard() const {
 }
 
 void LetItRideState::ApplyDecision(int seat, bool letItRide) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     // The third bet always stays.
     if (letItRide || !p || seat < 0 || seat > 3 || nStage < 0 || nStage > 1) return;
     LetItRideBet* bet = GetBet(seat, nStage);
@@ -265,7 +265,7 @@ void LetItRideState::ApplyDecision(int seat, bool letItRide) {
 }
 
 void LetItRideState::OnPlayerDecision(int seat, bool letItRide) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p) return;
     if (GetHost()->IsCoachingOn() && !bCoachingShown && p->IsHuman()) {
         LetItRideAI ai(this);
@@ -303,7 +303,7 @@ void LetItRideState::RevealCommunityCard(CardValue card) {
 }
 
 void LetItRideState::SettleSeat(int seat) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat > 3) return;
     int32_t category = LetItRideSettlementCategory(cards[seat]);
     nResult[seat] = category == POKER_HIGH_CARD ? 0 : 1;

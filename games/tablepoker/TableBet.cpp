@@ -3,13 +3,15 @@
 #include "shell/LogicalDeck.h"
 #include "zellib/platform/Assert.h"
 
+#include <cstring>
+
 int TablePokerHost::CountSeatsSharingName(int seat) {
-    TablePlayer* me = GetPlayer(seat);
+    CasinoPlayer* me = GetPlayer(seat);
     if (!me || seat < 0 || seat >= TABLE_SEATS) return 0;
     int n = 1;
     for (int s = 0; s < TABLE_SEATS; ++s) {
-        TablePlayer* p = GetPlayer(s);
-        if (s != seat && p && p->IsHuman() && p->name == me->name) ++n;
+        CasinoPlayer* p = GetPlayer(s);
+        if (s != seat && p && p->IsHuman() && strcmp(p->GetName(), me->GetName()) == 0) ++n;
     }
     return n;
 }
@@ -48,7 +50,7 @@ void TableBet::ClearAll() {
 TableBet::Placement TableBet::PreviewChip(const Money* amount, int part, bool enforceLimits) const {
     Placement out;
     int seat = CurrentSeat();
-    TablePlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
+    CasinoPlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
     if (!player || seat < 0 || seat >= TABLE_SEATS || part < 0 || part >= BET_PARTS) {
         out.refusal = -1;
         return out;
@@ -83,7 +85,7 @@ TableBet::Placement TableBet::PreviewChip(const Money* amount, int part, bool en
 
 void TableBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
     int seat = CurrentSeat();
-    TablePlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
+    CasinoPlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
     if (!player || !ZEL_ASSERT(seat >= 0 && seat < TABLE_SEATS && part >= 0 && part < BET_PARTS)) return;
     int32_t min = m_poHost->GetMinimumBet();
     Money chip = amount && !amount->IsZero() ? *amount : player->GetCurrentBet();
@@ -108,7 +110,7 @@ void TableBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
     Money next = {spot.dollars + p.take, 0};
     player->AddToBankroll(spot - next);
     SetAmount(next, seat, part);
-    if (player->IsHuman() && !player->bFinishedBetting) m_poHost->OnBetPlaced();
+    if (player->IsHuman() && !player->inRound) m_poHost->OnBetPlaced();
 }
 
 Money CapWinnings(int64_t dollars) {
@@ -124,25 +126,25 @@ Money PaybackOf(const Money& win, const Money& stake) {
 }
 
 bool TableBet::SettleStake(int seat, int outcome, int64_t multiplier, int32_t comebackBelow) {
-    TablePlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
+    CasinoPlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
     if (!player) return false;
     Money stake = GetAmount(seat, 0);
     bool comeback = false;
     if (outcome == BET_LOSE) {
         m_poHost->RemoveAllChips(GetId());
-        if (player->lStreak > 0) player->lStreak = 0;
-        --player->lStreak;
+        if (player->streak > 0) player->streak = 0;
+        --player->streak;
         player->AddRoundResult(Money{} - stake);
         SetAmount({}, seat, 0);
         return false;
     }
     Money win;
     if (outcome == BET_WIN) {
-        if (player->lStreak < 0) {
-            comeback = player->lStreak < comebackBelow;
-            player->lStreak = 0;
+        if (player->streak < 0) {
+            comeback = player->streak < comebackBelow;
+            player->streak = 0;
         }
-        ++player->lStreak;
+        ++player->streak;
         win = CapWinnings(int64_t(stake.dollars) * multiplier);
     }
     Money total = PaybackOf(win, stake);

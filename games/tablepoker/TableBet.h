@@ -1,9 +1,10 @@
-// What the banked poker tables need of the casino: a seat's player with its
-// bankroll and round fields, the room's limits and hooks, and a bet holding a
-// Money per seat and part with the casino's chip placement. The rooms fill the
+// What the banked poker tables need of the casino: the room's seats, limits
+// and hooks, and a bet holding a Money per seat and part with the casino's
+// chip placement. The rooms fill the
 // host with their displays, dialogs and tutorial; tests and the simulator use
 // TableSeats, which shows nothing.
 #pragma once
+#include "casino/CasinoPlayer.h"
 #include "casino/Money.h"
 #include "shell/LogicalDeck.h"
 #include "zellib/zelObject.h"
@@ -14,42 +15,13 @@
 
 enum : int32_t { TABLE_SEATS = 5, DEALER_SEAT = 4, BET_PARTS = 4 };
 
-// Player kinds of the seat's settings block.
-enum : int32_t { PLAYER_EMPTY = 0, PLAYER_COMPUTER = 1, PLAYER_HUMAN_PORTRAIT = 2, PLAYER_HUMAN_FACE = 3 };
-
-class TablePlayer {
-public:
-    int32_t kind = PLAYER_EMPTY;
-    std::string name;
-    int32_t character = 0; // 13-20 for the casino's computer characters
-    int32_t betLevel = 1;
-    Money bankroll, roundResult, sessionResult, currentBet;
-    uint8_t bFinishedBetting = 0, bSittingOut = 0, bHandSettled = 0;
-    int32_t lStreak = 0;
-
-    bool IsEmpty() const { return kind == PLAYER_EMPTY; }
-    bool IsHuman() const { return kind == PLAYER_HUMAN_PORTRAIT || kind == PLAYER_HUMAN_FACE; }
-    Money GetBankroll() const { return bankroll; }
-    int32_t GetBankrollDollars() const { return bankroll.dollars; }
-    Money GetCurrentBet() const { return currentBet; }
-    void SetCurrentBet(Money m) { currentBet = m; }
-    void AddToBankroll(Money m) { bankroll = bankroll + m; }
-    void SetRoundResult(Money m) { roundResult = m; }
-    Money GetRoundResult() const { return roundResult; }
-    void AddRoundResult(Money m) {
-        roundResult = roundResult + m;
-        sessionResult = sessionResult + m;
-    }
-    int32_t GetBetLevel() const { return betLevel; }
-};
-
 // The room's side of a table: its seats' players, limits, tournament standing,
 // and every display, dialog and tutorial call the rules make. The defaults do
 // nothing, as a table without a screen needs.
 class TablePokerHost {
 public:
     virtual ~TablePokerHost() = default;
-    virtual TablePlayer* GetPlayer(int seat) = 0;
+    virtual CasinoPlayer* GetPlayer(int seat) = 0;
     virtual int32_t GetMinimumBet() = 0;
     virtual int32_t GetMaximumBet() = 0;
 
@@ -91,7 +63,7 @@ public:
     }
 
     bool CanMeetMinimumBet(int seat) {
-        TablePlayer* p = GetPlayer(seat);
+        CasinoPlayer* p = GetPlayer(seat);
         return p && p->GetBankrollDollars() >= GetMinimumBet();
     }
 };
@@ -100,7 +72,7 @@ public:
 class TableSeats : public TablePokerHost {
 public:
     TableSeats(int32_t minimum = 5, int32_t maximum = 500) : m_iMinimum(minimum), m_iMaximum(maximum) {}
-    TablePlayer* GetPlayer(int seat) override {
+    CasinoPlayer* GetPlayer(int seat) override {
         return seat >= 0 && seat < TABLE_SEATS ? &players[seat] : nullptr;
     }
     int32_t GetMinimumBet() override { return m_iMinimum; }
@@ -119,7 +91,7 @@ public:
     struct Message {
         int32_t text, caption, argument;
     };
-    TablePlayer players[TABLE_SEATS];
+    CasinoPlayer players[TABLE_SEATS];
     std::vector<Message> messages;
     std::vector<int> removedChips;
     std::string tutorialText;
@@ -197,10 +169,10 @@ public:
     ~TableState() override;
 
     void SetCurrentSeat(int seat, bool loanAllowed);
-    TablePlayer* GetCurrentPlayer() { return nCurrentSeat == -1 ? nullptr : GetPlayer(nCurrentSeat); }
-    TablePlayer* GetPlayer(int seat) const { return m_poHost->GetPlayer(seat); }
+    CasinoPlayer* GetCurrentPlayer() { return nCurrentSeat == -1 ? nullptr : GetPlayer(nCurrentSeat); }
+    CasinoPlayer* GetPlayer(int seat) const { return m_poHost->GetPlayer(seat); }
     bool IsOccupied(int seat) const {
-        TablePlayer* p = GetPlayer(seat);
+        CasinoPlayer* p = GetPlayer(seat);
         return p && !p->IsEmpty();
     }
     TablePokerHost* GetHost() const { return m_poHost; }

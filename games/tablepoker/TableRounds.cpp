@@ -18,13 +18,14 @@ constexpr int32_t kTableMaximum = 10000000;
 
 void SeatOne(TableSeats& seats) {
     seats.SetLimits(1, kTableMaximum);
-    seats.players[0].kind = PLAYER_COMPUTER;
-    seats.players[0].name = "sim";
+    seats.players[0].SetKind(KIND_COMPUTER);
+    seats.players[0].SetName("sim");
 }
 
-void Restore(TablePlayer& p) {
-    p.bankroll = {kRestoredBankroll, 0};
-    p.roundResult = p.sessionResult = {};
+void Restore(CasinoPlayer& p) {
+    p.SetBankroll(Money{kRestoredBankroll, 0});
+    p.SetRoundResult({});
+    p.SetRoomResult({});
 }
 
 BetMoney Stake(int64_t wagered, int64_t returned) {
@@ -71,7 +72,7 @@ CaribbeanRound CaribbeanRoundDriver::Play() {
     m_oState.SetCurrentSeat(0, false);
     Money ante = {m_iAnte, 0};
     m_oState.GetAnte(0)->PlaceChip(&ante, 0, true);
-    m_oSeats.players[0].bFinishedBetting = 1;
+    m_oSeats.players[0].inRound = 1;
     m_oState.PlaceJackpotBet(0);
     while (m_oState.CountCards(DEALER_SEAT) < 5) {
         int seat = m_oState.GetNextSeatToDeal();
@@ -86,7 +87,7 @@ CaribbeanRound CaribbeanRoundDriver::PlayHands(const CardValue* seat, const Card
     m_oState.SetCurrentSeat(0, false);
     Money ante = {m_iAnte, 0};
     m_oState.GetAnte(0)->PlaceChip(&ante, 0, true);
-    m_oSeats.players[0].bFinishedBetting = 1;
+    m_oSeats.players[0].inRound = 1;
     m_oState.PlaceJackpotBet(0);
     for (int i = 0; i < 5; ++i)
         m_oState.SetCard(0, i, seat[i]), m_oState.SetCard(DEALER_SEAT, i, dealer[i]);
@@ -94,7 +95,7 @@ CaribbeanRound CaribbeanRoundDriver::PlayHands(const CardValue* seat, const Card
 }
 
 CaribbeanRound CaribbeanRoundDriver::Finish() {
-    TablePlayer& p = m_oSeats.players[0];
+    CasinoPlayer& p = m_oSeats.players[0];
     bool raise = m_eStrategy == RaiseStrategy::Part
                      ? CaribbeanStudAI(&m_oState).ShouldRaise(0)
                      : CaribbeanRaiseIsBetter(m_oState.GetHand(0), m_oState.GetCard(DEALER_SEAT, 4));
@@ -103,15 +104,15 @@ CaribbeanRound CaribbeanRoundDriver::Finish() {
     int64_t raiseStake = m_oState.GetRaise(0)->GetAmount(0, 0).ToCents();
     if (raise) {
         m_oState.SettleSeat(0);
-        p.bHandSettled = 1;
+        p.settled = 1;
     }
     CaribbeanRound out;
     out.ante = Stake(anteStake, m_oState.GetAnte(0)->GetAmount(0, 0).ToCents());
     if (raise) out.raise = Stake(raiseStake, m_oState.GetRaise(0)->GetAmount(0, 0).ToCents());
     out.hand = Sum(out.ante, out.raise);
-    int64_t before = p.bankroll.ToCents();
+    int64_t before = p.GetBankroll().ToCents();
     if (m_oState.GetNextJackpotSeat() == 0) m_oState.PayJackpotBet(0);
-    out.jackpot = Stake(100, p.bankroll.ToCents() - before);
+    out.jackpot = Stake(100, p.GetBankroll().ToCents() - before);
     return out;
 }
 
@@ -273,7 +274,7 @@ ThreeCardRound ThreeCardRoundDriver::Play() {
     Money pairPlus = {m_iPairPlus, 0}, ante = {m_iAnte, 0};
     if (m_iPairPlus) m_oState.GetBet(0, THREE_CARD_PAIR_PLUS)->PlaceChip(&pairPlus, 0, true);
     if (m_iAnte) m_oState.GetBet(0, THREE_CARD_ANTE)->PlaceChip(&ante, 0, true);
-    m_oSeats.players[0].bFinishedBetting = 1;
+    m_oSeats.players[0].inRound = 1;
     for (int hand; (hand = m_oState.GetNextHandToDeal()) != -1;)
         for (int i = 0; i < 3; ++i)
             m_oState.AddCard(hand, m_oState.GetDeck()->DealCard());
@@ -287,15 +288,15 @@ ThreeCardRound ThreeCardRoundDriver::PlayHands(const CardValue* seat, const Card
     Money pairPlus = {m_iPairPlus, 0}, ante = {m_iAnte, 0};
     if (m_iPairPlus) m_oState.GetBet(0, THREE_CARD_PAIR_PLUS)->PlaceChip(&pairPlus, 0, true);
     if (m_iAnte) m_oState.GetBet(0, THREE_CARD_ANTE)->PlaceChip(&ante, 0, true);
-    m_oSeats.players[0].bFinishedBetting = 1;
+    m_oSeats.players[0].inRound = 1;
     for (int i = 0; i < 3; ++i)
         m_oState.SetCard(0, i, seat[i]), m_oState.SetCard(DEALER_SEAT, i, dealer[i]);
     return Finish();
 }
 
 ThreeCardRound ThreeCardRoundDriver::Finish() {
-    TablePlayer& p = m_oSeats.players[0];
-    int64_t before = p.bankroll.ToCents();
+    CasinoPlayer& p = m_oSeats.players[0];
+    int64_t before = p.GetBankroll().ToCents();
     int64_t anteStake = m_oState.GetBet(0, THREE_CARD_ANTE)->GetAmount(0, 0).ToCents();
     int64_t pairStake = m_oState.GetBet(0, THREE_CARD_PAIR_PLUS)->GetAmount(0, 0).ToCents();
     bool fold = false;
@@ -308,9 +309,9 @@ ThreeCardRound ThreeCardRoundDriver::Finish() {
     before -= playStake;
     if (m_oState.GetNextSeatToSettle() == 0) {
         m_oState.SettleSeat(0);
-        p.bHandSettled = 1;
+        p.settled = 1;
     }
-    int64_t back = p.bankroll.ToCents() - before;
+    int64_t back = p.GetBankroll().ToCents() - before;
     ThreeCardRound out;
     int64_t playBack = m_oState.GetBet(0, THREE_CARD_PLAY)->GetAmount(0, 0).ToCents();
     int64_t pairBack = m_oState.GetBet(0, THREE_CARD_PAIR_PLUS)->GetAmount(0, 0).ToCents();
@@ -412,7 +413,7 @@ LetItRideRound LetItRideRoundDriver::PlayHands(const CardValue* own, const CardV
 }
 
 LetItRideRound LetItRideRoundDriver::Round(const CardValue* community) {
-    TablePlayer& p = m_oSeats.players[0];
+    CasinoPlayer& p = m_oSeats.players[0];
     for (int stage = 0; stage < 2; ++stage) {
         m_oState.ApplyDecision(0, Decide());
         m_oState.bDecided[0] = 1;
@@ -423,7 +424,7 @@ LetItRideRound LetItRideRoundDriver::Round(const CardValue* community) {
     for (int k = 0; k < 3; ++k)
         stake[k] = m_oState.GetBet(0, k)->GetAmount(0, 0).ToCents();
     m_oState.SettleSeat(0);
-    p.bHandSettled = 1;
+    p.settled = 1;
     for (int k = 0; k < 3; ++k) {
         if (stake[k]) out.bet[k] = Stake(stake[k], m_oState.GetBet(0, k)->GetAmount(0, 0).ToCents());
         out.hand = Sum(out.hand, out.bet[k]);

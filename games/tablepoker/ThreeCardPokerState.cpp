@@ -54,8 +54,8 @@ int ThreeCardPokerBet::CurrentSeat() const {
 bool ThreeCardPokerBet::CanAddChip() {
     int seat = m_poState->nCurrentSeat;
     if (seat == -1 || GetId() / 3 != seat || Kind() == THREE_CARD_PLAY) return false;
-    TablePlayer* p = m_poState->GetPlayer(seat);
-    return p && p->IsHuman() && !p->bFinishedBetting;
+    CasinoPlayer* p = m_poState->GetPlayer(seat);
+    return p && p->IsHuman() && !p->inRound;
 }
 
 void ThreeCardPokerBet::OnAmountChanged(int seat, int part) {
@@ -65,7 +65,7 @@ void ThreeCardPokerBet::OnAmountChanged(int seat, int part) {
 
 void ThreeCardPokerBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
     int seat = CurrentSeat();
-    TablePlayer* player = m_poState->GetPlayer(seat);
+    CasinoPlayer* player = m_poState->GetPlayer(seat);
     if (!player || seat < 0 || seat > 3) return;
     int32_t ante = m_poState->GetBet(seat, THREE_CARD_ANTE)->GetSeatTotal(seat).dollars;
     int32_t pairPlus = m_poState->GetBet(seat, THREE_CARD_PAIR_PLUS)->GetSeatTotal(seat).dollars;
@@ -91,7 +91,7 @@ void ThreeCardPokerBet::PlaceChip(const Money* amount, int part, bool enforceLim
 }
 
 void ThreeCardPokerBet::Settle(int seat, int outcome, int32_t category, bool isBonus) {
-    TablePlayer* player = m_poState->GetPlayer(seat);
+    CasinoPlayer* player = m_poState->GetPlayer(seat);
     if (!player) return;
     if (isBonus) {
         Money win = CapWinnings(int64_t(GetAmount(seat, 0).dollars) * ThreeCardAnteBonus(category));
@@ -112,7 +112,7 @@ void ThreeCardPokerState::Init() {
         bets[i]->SetId(i);
     }
     for (int seat = 0; seat < TABLE_SEATS; ++seat)
-        if (TablePlayer* p = GetPlayer(seat)) p->SetRoundResult({});
+        if (CasinoPlayer* p = GetPlayer(seat)) p->SetRoundResult({});
     ResetRound();
     bSkipAnimation = 0;
 }
@@ -130,7 +130,7 @@ void ThreeCardPokerState::ResetRound() {
         bHandFaceUp[hand] = 0;
     }
     for (int seat = 0; seat < 4; ++seat) {
-        if (TablePlayer* p = GetPlayer(seat)) p->bFinishedBetting = p->bSittingOut = p->bHandSettled = 0;
+        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
         bComeback[seat] = bFolded[seat] = bDecided[seat] = 0;
     }
 }
@@ -178,8 +178,8 @@ int ThreeCardPokerState::GetBetIndex(const zelObject* bet) const {
 
 int ThreeCardPokerState::GetNextSeatToBet() const {
     for (int seat : kBetOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && !p->IsEmpty() && !p->bFinishedBetting && !p->bSittingOut) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && !p->IsEmpty() && !p->inRound && !p->sitsOut) return seat;
     }
     return -1;
 }
@@ -187,8 +187,8 @@ int ThreeCardPokerState::GetNextSeatToBet() const {
 int ThreeCardPokerState::GetFewestCardsInRound() const {
     int fewest = 3;
     for (int seat = 0; seat < 4; ++seat) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && p->bFinishedBetting && CountCards(seat) < fewest) fewest = CountCards(seat);
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && p->inRound && CountCards(seat) < fewest) fewest = CountCards(seat);
     }
     return fewest;
 }
@@ -196,32 +196,32 @@ int ThreeCardPokerState::GetFewestCardsInRound() const {
 int ThreeCardPokerState::GetNextHandToDeal() const {
     int fewest = GetFewestCardsInRound();
     for (int seat : kBetOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && p->bFinishedBetting && CountCards(seat) < 3 && CountCards(seat) == fewest) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && p->inRound && CountCards(seat) < 3 && CountCards(seat) == fewest) return seat;
     }
     return CountCards(DEALER_SEAT) < 3 ? DEALER_SEAT : -1;
 }
 
 int ThreeCardPokerState::GetNextSeatToDecide() const {
     for (int seat : kBetOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && !p->IsEmpty() && !p->bSittingOut && !bDecided[seat] && HasAnte(seat)) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && !p->IsEmpty() && !p->sitsOut && !bDecided[seat] && HasAnte(seat)) return seat;
     }
     return -1;
 }
 
 int ThreeCardPokerState::GetNextSeatToSettle() const {
     for (int seat : kSettleOrder) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && !p->IsEmpty() && !p->bSittingOut && !p->bHandSettled) return seat;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && !p->IsEmpty() && !p->sitsOut && !p->settled) return seat;
     }
     return -1;
 }
 
 bool ThreeCardPokerState::IsAnySeatStillBetting() const {
     for (int seat = 0; seat < 4; ++seat) {
-        TablePlayer* p = GetPlayer(seat);
-        if (p && !p->IsEmpty() && !p->bSittingOut && !p->bFinishedBetting) return true;
+        CasinoPlayer* p = GetPlayer(seat);
+        if (p && !p->IsEmpty() && !p->sitsOut && !p->inRound) return true;
     }
     return false;
 }
@@ -231,20 +231,19 @@ bool ThreeCardPokerState::IsPairPlusWinner(int seat) const {
 }
 
 bool ThreeCardPokerState::MissedPairPlus(int seat) const {
-    TablePlayer* p = GetPlayer(seat);
-    return p && !p->IsEmpty() && !p->bSittingOut && !HasPairPlus(seat) &&
-           GetHandCategory(seat) >= POKER_ONE_PAIR;
+    CasinoPlayer* p = GetPlayer(seat);
+    return p && !p->IsEmpty() && !p->sitsOut && !HasPairPlus(seat) && GetHandCategory(seat) >= POKER_ONE_PAIR;
 }
 
 void ThreeCardPokerState::ApplyDecision(int seat, bool fold) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat > 3) return;
     if (fold) {
         bFolded[seat] = 1;
         p->SetRoundResult({});
         if (HasAnte(seat)) GetBet(seat, THREE_CARD_ANTE)->Settle(seat, BET_LOSE, 0, false);
         if (HasPairPlus(seat)) GetBet(seat, THREE_CARD_PAIR_PLUS)->Settle(seat, BET_LOSE, 0, false);
-        p->bHandSettled = 1;
+        p->settled = 1;
         return;
     }
     Money ante = GetBet(seat, THREE_CARD_ANTE)->GetAmount(seat, 0);
@@ -256,7 +255,7 @@ void ThreeCardPokerState::ApplyDecision(int seat, bool fold) {
 }
 
 void ThreeCardPokerState::SettleSeat(int seat) {
-    TablePlayer* p = GetPlayer(seat);
+    CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat > 3) return;
     p->SetRoundResult({});
     int32_t category = GetHandCategory(seat);

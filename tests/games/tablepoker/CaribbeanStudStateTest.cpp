@@ -14,8 +14,8 @@ class CaribbeanTable {
 public:
     explicit CaribbeanTable(int32_t bankroll = 1000, int32_t min = 5, int32_t max = 500)
         : seats(min, max), state(&seats) {
-        seats.players[0].kind = PLAYER_HUMAN_PORTRAIT;
-        seats.players[0].bankroll = {bankroll, 0};
+        seats.players[0].SetKind(KIND_HUMAN_PORTRAIT);
+        seats.players[0].SetBankroll(Money{bankroll, 0});
         state.InitializeBets();
     }
     void Hand(int seat, const std::string& text) {
@@ -27,9 +27,9 @@ public:
         state.SetCurrentSeat(0, false);
         Money m = {dollars, 0};
         state.GetAnte(0)->PlaceChip(&m, 0, true);
-        seats.players[0].bFinishedBetting = 1;
+        seats.players[0].inRound = 1;
     }
-    TablePlayer& P() { return seats.players[0]; }
+    CasinoPlayer& P() { return seats.players[0]; }
     TableSeats seats;
     CaribbeanStudState state;
 };
@@ -79,11 +79,11 @@ TEST(CaribbeanStudStateTest, SettlementOfAnteAndRaise) {
         t.Hand(DEALER_SEAT, c.dealer);
         t.Ante(10);
         t.state.CarryOutDecision(0, false);
-        EXPECT_EQ(t.P().bankroll.dollars, 970) << c.player;
+        EXPECT_EQ(t.P().GetBankrollDollars(), 970) << c.player;
         EXPECT_EQ(t.state.GetRaise(0)->GetAmount(0, 0).dollars, 20);
         t.state.SettleSeat(0);
-        EXPECT_EQ(t.P().roundResult.dollars, c.roundResult) << c.player;
-        EXPECT_EQ(t.P().bankroll.dollars, 1000 + c.roundResult) << c.player;
+        EXPECT_EQ(t.P().GetRoundResult().dollars, c.roundResult) << c.player;
+        EXPECT_EQ(t.P().GetBankrollDollars(), 1000 + c.roundResult) << c.player;
         EXPECT_EQ(t.state.nAnteResult[0], c.anteResult) << c.player;
         EXPECT_EQ(t.state.nRaiseResult[0], c.raiseResult) << c.player;
     }
@@ -99,13 +99,13 @@ TEST(CaribbeanStudStateTest, FoldsAndTheJackpotSideBet) {
         t.state.PlaceJackpotBet(0);
         t.state.CarryOutDecision(0, true);
         EXPECT_EQ(t.state.nAnteResult[0], CARIBBEAN_ANTE_RESULT_FOLDED);
-        EXPECT_TRUE(t.P().bHandSettled);
-        EXPECT_EQ(t.P().roundResult.dollars, -10);
+        EXPECT_TRUE(t.P().settled);
+        EXPECT_EQ(t.P().GetRoundResult().dollars, -10);
         EXPECT_EQ(t.state.GetNextSeatToSettle(), -1);
         EXPECT_EQ(t.state.GetNextJackpotSeat(), 0);
         t.state.PayJackpotBet(0);
         EXPECT_FALSE(t.state.HasJackpotBet(0));
-        EXPECT_EQ(t.P().bankroll.dollars, 1000 - 10 - 1);
+        EXPECT_EQ(t.P().GetBankrollDollars(), 1000 - 10 - 1);
     }
     {
         // A flush pays $50 on the side bet even when the dealer's full house wins.
@@ -117,8 +117,8 @@ TEST(CaribbeanStudStateTest, FoldsAndTheJackpotSideBet) {
         t.state.CarryOutDecision(0, false);
         t.state.SettleSeat(0);
         t.state.PayJackpotBet(0);
-        EXPECT_EQ(t.P().roundResult.dollars, -30 + 50);
-        EXPECT_EQ(t.P().bankroll.dollars, 1000 - 30 - 1 + 50);
+        EXPECT_EQ(t.P().GetRoundResult().dollars, -30 + 50);
+        EXPECT_EQ(t.P().GetBankrollDollars(), 1000 - 30 - 1 + 50);
     }
     {
         // A royal flush: ante $10, raise 100 x $20, side bet $200,000.
@@ -132,7 +132,7 @@ TEST(CaribbeanStudStateTest, FoldsAndTheJackpotSideBet) {
         t.state.SettleSeat(0);
         t.state.PayJackpotBet(0);
         EXPECT_TRUE(t.state.bRoyalWon[0]);
-        EXPECT_EQ(t.P().roundResult.dollars, 10 + 2000 + 200000);
+        EXPECT_EQ(t.P().GetRoundResult().dollars, 10 + 2000 + 200000);
         EXPECT_FALSE(t.state.bMissedJackpot[0]);
     }
     {
@@ -146,7 +146,7 @@ TEST(CaribbeanStudStateTest, FoldsAndTheJackpotSideBet) {
         EXPECT_TRUE(t.state.bMissedJackpot[0]);
         EXPECT_TRUE(t.state.MissedJackpot(0));
         EXPECT_FALSE(t.state.MissedRoyalFlush(0));
-        EXPECT_EQ(t.P().roundResult.dollars, 10 + 7 * 20);
+        EXPECT_EQ(t.P().GetRoundResult().dollars, 10 + 7 * 20);
     }
 }
 
@@ -160,7 +160,7 @@ TEST(CaribbeanStudStateTest, StreaksAndComeback) {
         t.state.CarryOutDecision(0, false);
         t.state.SettleSeat(0);
     }
-    EXPECT_EQ(t.P().lStreak, -4);
+    EXPECT_EQ(t.P().streak, -4);
     EXPECT_FALSE(t.state.bComeback[0]);
     t.state.ResetRound();
     t.Hand(0, "Ac Ad 8h 4s 2c");
@@ -169,9 +169,9 @@ TEST(CaribbeanStudStateTest, StreaksAndComeback) {
     t.state.CarryOutDecision(0, false);
     t.state.GetAnte(0)->SettleBets(0, BET_WIN);
     EXPECT_TRUE(t.state.bComeback[0]);
-    EXPECT_EQ(t.P().lStreak, 1);
+    EXPECT_EQ(t.P().streak, 1);
     t.state.GetRaise(0)->SettleBets(0, BET_WIN);
-    EXPECT_EQ(t.P().lStreak, 2);
+    EXPECT_EQ(t.P().streak, 2);
 }
 
 // The ante must leave twice itself for the raise, as the spot will really
@@ -193,13 +193,13 @@ TEST(CaribbeanStudStateTest, AnteChipsThatCannotBeRaisedAreRefused) {
     for (const Case& c : cases) {
         CaribbeanTable t(c.bankroll + c.standing, c.min, c.max);
         if (c.standing) t.Ante(c.standing);
-        t.P().bFinishedBetting = 0;
+        t.P().inRound = 0;
         t.Ante(c.chip);
         EXPECT_EQ(t.state.GetAnte(0)->GetAmount(0, 0).dollars, c.ante ? c.ante : c.standing) << c.chip;
         if (c.ante) {
             EXPECT_TRUE(t.seats.messages.empty());
             t.state.CarryOutDecision(0, false);
-            EXPECT_GE(t.P().bankroll.dollars, 0);
+            EXPECT_GE(t.P().GetBankrollDollars(), 0);
         } else {
             ASSERT_EQ(t.seats.messages.size(), 1u) << c.chip;
             EXPECT_EQ(t.seats.messages[0].text, 3213011);
@@ -211,16 +211,16 @@ TEST(CaribbeanStudStateTest, AnteChipsThatCannotBeRaisedAreRefused) {
 TEST(CaribbeanStudStateTest, SeatOrdersAndChipRights) {
     CaribbeanTable t;
     for (int seat = 0; seat < 4; ++seat) {
-        t.seats.players[seat].kind = seat == 0 ? PLAYER_HUMAN_FACE : PLAYER_COMPUTER;
-        t.seats.players[seat].bankroll = {500, 0};
+        t.seats.players[seat].SetKind(seat == 0 ? KIND_HUMAN_FACE : KIND_COMPUTER);
+        t.seats.players[seat].SetBankroll(Money{500, 0});
     }
-    t.seats.players[1].bSittingOut = 1;
+    t.seats.players[1].sitsOut = 1;
     EXPECT_EQ(t.state.GetNextSeatToBet(), 2);
-    t.seats.players[2].bFinishedBetting = 1;
+    t.seats.players[2].inRound = 1;
     EXPECT_EQ(t.state.GetNextSeatToBet(), 0);
-    t.seats.players[0].bFinishedBetting = 1;
+    t.seats.players[0].inRound = 1;
     EXPECT_EQ(t.state.GetNextSeatToBet(), 3);
-    t.seats.players[3].bFinishedBetting = 1;
+    t.seats.players[3].inRound = 1;
     EXPECT_EQ(t.state.GetNextSeatToBet(), -1);
     // One card to each playing seat in the order 2, 0, 3, then the dealer, five times.
     std::string order;
@@ -233,7 +233,7 @@ TEST(CaribbeanStudStateTest, SeatOrdersAndChipRights) {
     EXPECT_EQ(t.state.GetNextSeatToSettle(), 3);
     // Only the current human seat's own ante takes chips by hand.
     t.state.SetCurrentSeat(0, true);
-    t.seats.players[0].bFinishedBetting = 0;
+    t.seats.players[0].inRound = 0;
     EXPECT_TRUE(t.state.GetAnte(0)->CanAddChip());
     EXPECT_FALSE(t.state.GetRaise(0)->CanAddChip());
     EXPECT_FALSE(t.state.GetAnte(2)->CanAddChip());

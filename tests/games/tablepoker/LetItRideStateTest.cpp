@@ -15,8 +15,8 @@ class RideTable {
 public:
     explicit RideTable(int32_t bankroll = 1000, int32_t min = 5, int32_t max = 500)
         : seats(min, max), state(&seats) {
-        seats.players[0].kind = PLAYER_HUMAN_PORTRAIT;
-        seats.players[0].bankroll = {bankroll, 0};
+        seats.players[0].SetKind(KIND_HUMAN_PORTRAIT);
+        seats.players[0].SetBankroll(Money{bankroll, 0});
         state.Init();
         state.SetCurrentSeat(0, true);
     }
@@ -38,7 +38,7 @@ public:
         communityCards[index] = tptest::Card(card);
     }
     int32_t Spot(int k) { return state.GetBet(0, k)->GetAmount(0, 0).dollars; }
-    TablePlayer& P() { return seats.players[0]; }
+    CasinoPlayer& P() { return seats.players[0]; }
     TableSeats seats;
     LetItRideState state;
     CardValue communityCards[2] = {};
@@ -61,8 +61,8 @@ TEST(LetItRideStateTest, OnePlacementFillsAllThreeSpotsOrNone) {
         t.Bet(c.chip, c.spot);
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(t.Spot(k), c.each) << c.chip << " spot " << k;
-        EXPECT_EQ(t.P().bankroll.dollars, c.bankroll - 3 * c.each);
-        EXPECT_EQ(bool(t.P().bFinishedBetting), c.each != 0);
+        EXPECT_EQ(t.P().GetBankrollDollars(), c.bankroll - 3 * c.each);
+        EXPECT_EQ(bool(t.P().inRound), c.each != 0);
         if (c.each) {
             EXPECT_FALSE(t.state.GetBet(0, 0)->CanAddChip());
             EXPECT_EQ(t.seats.cues, 1);
@@ -101,8 +101,8 @@ TEST(LetItRideStateTest, SettlementByThePayTable) {
         int32_t each = c.pays ? 5 + 5 * c.pays : 0;
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(t.Spot(k), each) << c.five;
-        EXPECT_EQ(t.P().bankroll.dollars, 1000 - 15 + 3 * each);
-        EXPECT_EQ(t.P().roundResult.dollars, c.pays ? 15 * c.pays : -15);
+        EXPECT_EQ(t.P().GetBankrollDollars(), 1000 - 15 + 3 * each);
+        EXPECT_EQ(t.P().GetRoundResult().dollars, c.pays ? 15 * c.pays : -15);
     }
 }
 
@@ -112,37 +112,37 @@ TEST(LetItRideStateTest, PulledBackBetsAreNeitherPaidNorLost) {
     t.Own("9c 9d 4h");
     t.state.ApplyDecision(0, false);
     EXPECT_EQ(t.Spot(0), 0);
-    EXPECT_EQ(t.P().bankroll.dollars, 980);
+    EXPECT_EQ(t.P().GetBankrollDollars(), 980);
     t.state.nStage = 1;
     t.state.ApplyDecision(0, false);
-    EXPECT_EQ(t.P().bankroll.dollars, 990);
+    EXPECT_EQ(t.P().GetBankrollDollars(), 990);
     t.state.nStage = 2;
     t.state.ApplyDecision(0, false); // the third bet stays
     EXPECT_EQ(t.Spot(2), 10);
     t.state.AddCard(0, tptest::Card("2s"));
     t.state.AddCard(0, tptest::Card("Kc"));
     t.state.SettleSeat(0); // a pair of nines loses
-    EXPECT_EQ(t.P().roundResult.dollars, -10);
-    EXPECT_EQ(t.P().lStreak, -1);
-    EXPECT_EQ(t.P().bankroll.dollars, 990);
+    EXPECT_EQ(t.P().GetRoundResult().dollars, -10);
+    EXPECT_EQ(t.P().streak, -1);
+    EXPECT_EQ(t.P().GetBankrollDollars(), 990);
 }
 
 TEST(LetItRideStateTest, StreaksAndComeback) {
     {
         RideTable t;
-        t.P().lStreak = -4;
+        t.P().streak = -4;
         t.Bet(5);
         t.Own("Tc Td 4h 5s 9c");
         t.state.SettleSeat(0);
         EXPECT_TRUE(t.state.bComeback[0]);
-        EXPECT_EQ(t.P().lStreak, 3);
+        EXPECT_EQ(t.P().streak, 3);
     }
     {
         RideTable t;
         t.Bet(5);
         t.Own("2c 7d 4h 5s 9c");
         t.state.SettleSeat(0);
-        EXPECT_EQ(t.P().lStreak, -3);
+        EXPECT_EQ(t.P().streak, -3);
         t.state.ResetRound();
         t.state.SetCurrentSeat(0, true);
         t.Bet(5);
@@ -173,7 +173,7 @@ TEST(LetItRideStateTest, GoodAndBadCommunityCards) {
     }
     // The comment search finds the one seat that qualifies from any start.
     RideTable t;
-    t.seats.players[2].kind = PLAYER_COMPUTER;
+    t.seats.players[2].SetKind(KIND_COMPUTER);
     t.Own("Jc 4d 2h");
     for (CardValue c : Cards("3c 5d 8h"))
         t.state.AddCard(2, c);

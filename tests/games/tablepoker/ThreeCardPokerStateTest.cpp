@@ -15,8 +15,8 @@ class ThreeCardTable {
 public:
     explicit ThreeCardTable(int32_t bankroll = 1000, int32_t min = 5, int32_t max = 500)
         : seats(min, max), state(&seats) {
-        seats.players[0].kind = PLAYER_HUMAN_PORTRAIT;
-        seats.players[0].bankroll = {bankroll, 0};
+        seats.players[0].SetKind(KIND_HUMAN_PORTRAIT);
+        seats.players[0].SetBankroll(Money{bankroll, 0});
         state.Init();
         state.SetCurrentSeat(0, true);
     }
@@ -30,7 +30,7 @@ public:
         state.GetBet(0, kind)->PlaceChip(&m, 0, true);
     }
     Money On(int kind) { return state.GetBet(0, kind)->GetAmount(0, 0); }
-    TablePlayer& P() { return seats.players[0]; }
+    CasinoPlayer& P() { return seats.players[0]; }
     TableSeats seats;
     ThreeCardPokerState state;
 };
@@ -94,7 +94,7 @@ TEST(ThreeCardPokerStateTest, SettlementOfEveryBet) {
         t.Hand(DEALER_SEAT, c.dealer);
         if (c.pairPlus) t.Bet(THREE_CARD_PAIR_PLUS, c.pairPlus);
         if (c.ante) t.Bet(THREE_CARD_ANTE, c.ante);
-        t.P().bFinishedBetting = 1;
+        t.P().inRound = 1;
         if (c.ante) {
             EXPECT_EQ(t.state.GetNextSeatToDecide(), 0);
             t.state.ApplyDecision(0, false);
@@ -102,12 +102,12 @@ TEST(ThreeCardPokerStateTest, SettlementOfEveryBet) {
         } else {
             EXPECT_EQ(t.state.GetNextSeatToDecide(), -1);
         }
-        int32_t before = t.P().bankroll.dollars + 2 * c.ante + c.pairPlus;
+        int32_t before = t.P().GetBankrollDollars() + 2 * c.ante + c.pairPlus;
         EXPECT_EQ(before, 1000);
         EXPECT_EQ(t.state.GetNextSeatToSettle(), 0);
         t.state.SettleSeat(0);
-        EXPECT_EQ(t.P().roundResult.dollars, c.roundResult) << c.seat;
-        EXPECT_EQ(t.P().bankroll.dollars, 1000 + c.roundResult) << c.seat;
+        EXPECT_EQ(t.P().GetRoundResult().dollars, c.roundResult) << c.seat;
+        EXPECT_EQ(t.P().GetBankrollDollars(), 1000 + c.roundResult) << c.seat;
     }
 }
 
@@ -119,24 +119,24 @@ TEST(ThreeCardPokerStateTest, AFoldLosesAnteAndPairPlus) {
     t.Bet(THREE_CARD_PAIR_PLUS, 5);
     t.state.ApplyDecision(0, true);
     EXPECT_TRUE(t.state.bFolded[0]);
-    EXPECT_TRUE(t.P().bHandSettled);
-    EXPECT_EQ(t.P().roundResult.dollars, -15);
-    EXPECT_EQ(t.P().lStreak, -2);
-    EXPECT_EQ(t.P().bankroll.dollars, 985);
+    EXPECT_TRUE(t.P().settled);
+    EXPECT_EQ(t.P().GetRoundResult().dollars, -15);
+    EXPECT_EQ(t.P().streak, -2);
+    EXPECT_EQ(t.P().GetBankrollDollars(), 985);
     EXPECT_EQ(t.state.GetNextSeatToSettle(), -1);
 }
 
 TEST(ThreeCardPokerStateTest, ComebackAfterFiveLostBets) {
     for (int losses : {4, 5}) {
         ThreeCardTable t;
-        t.P().lStreak = -losses;
+        t.P().streak = -losses;
         t.Bet(THREE_CARD_ANTE, 10);
         t.state.GetBet(0, THREE_CARD_ANTE)->Settle(0, BET_WIN, POKER_HIGH_CARD, false);
         EXPECT_EQ(bool(t.state.bComeback[0]), losses == 5);
-        EXPECT_EQ(t.P().lStreak, 1);
+        EXPECT_EQ(t.P().streak, 1);
         // A bonus counts no bet.
         t.state.GetBet(0, THREE_CARD_ANTE)->Settle(0, BET_WIN, POKER_STRAIGHT, true);
-        EXPECT_EQ(t.P().lStreak, 1);
+        EXPECT_EQ(t.P().streak, 1);
     }
 }
 
@@ -152,7 +152,7 @@ TEST(ThreeCardPokerStateTest, ChipLimits) {
         EXPECT_EQ(t.seats.messages[0].caption, 3200047);
         t.Bet(THREE_CARD_ANTE, 10); // 0 + 20 <= 25
         EXPECT_EQ(t.On(THREE_CARD_ANTE).dollars, 10);
-        EXPECT_EQ(t.P().bankroll.dollars, 15);
+        EXPECT_EQ(t.P().GetBankrollDollars(), 15);
         t.Bet(THREE_CARD_PAIR_PLUS, 10); // 15 - 10 < 10
         EXPECT_TRUE(t.On(THREE_CARD_PAIR_PLUS).IsZero());
         ASSERT_EQ(t.seats.messages.size(), 2u);
@@ -178,7 +178,7 @@ TEST(ThreeCardPokerStateTest, ChipLimits) {
         EXPECT_TRUE(t.state.GetBet(0, THREE_CARD_PAIR_PLUS)->CanAddChip());
         EXPECT_FALSE(t.state.GetBet(0, THREE_CARD_PLAY)->CanAddChip());
         EXPECT_FALSE(t.state.GetBet(1, THREE_CARD_ANTE)->CanAddChip());
-        t.P().bFinishedBetting = 1;
+        t.P().inRound = 1;
         EXPECT_FALSE(t.state.GetBet(0, THREE_CARD_ANTE)->CanAddChip());
     }
 }
@@ -186,8 +186,8 @@ TEST(ThreeCardPokerStateTest, ChipLimits) {
 TEST(ThreeCardPokerStateTest, DealOrder) {
     ThreeCardTable t;
     for (int seat : {0, 2, 3}) {
-        t.seats.players[seat].kind = seat ? PLAYER_COMPUTER : PLAYER_HUMAN_FACE;
-        t.seats.players[seat].bFinishedBetting = 1;
+        t.seats.players[seat].SetKind(seat ? KIND_COMPUTER : KIND_HUMAN_FACE);
+        t.seats.players[seat].inRound = 1;
     }
     std::string order;
     for (int hand; (hand = t.state.GetNextHandToDeal()) != -1;) {
