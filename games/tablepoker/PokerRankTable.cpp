@@ -9,21 +9,6 @@
 
 namespace {
 
-struct ChooseTable {
-    uint32_t c[53][6] = {};
-    ChooseTable() {
-        for (int n = 0; n <= 52; ++n) {
-            c[n][0] = 1;
-            for (int k = 1; k <= 5; ++k)
-                c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
-        }
-    }
-};
-const ChooseTable& Chooser() {
-    static const ChooseTable table;
-    return table;
-}
-
 std::vector<uint32_t> BuildFive() {
     std::vector<uint32_t> table(Choose(52, 5));
     CardValue h[5];
@@ -60,10 +45,6 @@ std::vector<uint32_t> BuildThree() {
 }
 
 } // namespace
-
-uint32_t Choose(int n, int k) {
-    return n >= 0 && n <= 52 && k >= 0 && k <= 5 ? Chooser().c[n][k] : 0;
-}
 
 const uint32_t* GetFiveCardTable() {
     static const std::vector<uint32_t> table = BuildFive();

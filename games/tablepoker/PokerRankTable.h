@@ -14,15 +14,28 @@ inline CardValue CardFromIndex(int index) {
     return MakeCard(index % 13 + 2, index / 13 + 1);
 }
 
-// C(n, k) for n 0-52 and k 0-5.
-uint32_t Choose(int n, int k);
+// C(n, k) for n 0-52 and k 0-5, made at compile time.
+struct ChooseTable {
+    uint32_t c[53][6] = {};
+    constexpr ChooseTable() {
+        for (int n = 0; n <= 52; ++n) {
+            c[n][0] = 1;
+            for (int k = 1; k <= 5; ++k)
+                c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+        }
+    }
+};
+inline constexpr ChooseTable kChoose{};
+inline uint32_t Choose(int n, int k) {
+    return n >= 0 && n <= 52 && k >= 0 && k <= 5 ? kChoose.c[n][k] : 0;
+}
 // The combination number of card indexes sorted ascending (colex order).
 inline uint32_t HandIndex5(const int* sorted) {
-    return Choose(sorted[0], 1) + Choose(sorted[1], 2) + Choose(sorted[2], 3) + Choose(sorted[3], 4) +
-           Choose(sorted[4], 5);
+    return kChoose.c[sorted[0]][1] + kChoose.c[sorted[1]][2] + kChoose.c[sorted[2]][3] +
+           kChoose.c[sorted[3]][4] + kChoose.c[sorted[4]][5];
 }
 inline uint32_t HandIndex3(const int* sorted) {
-    return Choose(sorted[0], 1) + Choose(sorted[1], 2) + Choose(sorted[2], 3);
+    return kChoose.c[sorted[0]][1] + kChoose.c[sorted[1]][2] + kChoose.c[sorted[2]][3];
 }
 
 // Five cards: bits 0-23 the strength (GetPokerHandStrength), bits 24-27 the

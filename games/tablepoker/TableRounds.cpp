@@ -118,42 +118,109 @@ CaribbeanRound CaribbeanRoundDriver::Finish() {
 
 namespace {
 
-// Counts of the dealer hands that do not qualify, lose to the seat, beat it
-// and tie it, by the card that is the up card.
-struct UpCardCounts {
-    uint32_t n[52][4] = {};
+// Every hand's strength as its place among the 7,462 different strengths,
+// and for every card, pair and three cards the sorted places of the hands
+// that hold them, so that "how many hands hold these cards and are weaker
+// than x" is a binary search.
+class DealerHandLists {
+public:
+    DealerHandLists() {
+        const uint32_t* table = GetFiveCardTable();
+        const uint32_t hands = Choose(52, 5);
+        std::vector<uint32_t> strengths(hands);
+        for (uint32_t i = 0; i < hands; ++i)
+            strengths[i] = table[i] & RANK_TABLE_STRENGTH;
+        std::vector<uint32_t> distinct = strengths;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        place.resize(hands);
+        for (uint32_t i = 0; i < hands; ++i)
+            place[i] =
+                uint16_t(std::lower_bound(distinct.begin(), distinct.end(), strengths[i]) - distinct.begin());
+        // The weakest hand that qualifies: ace, king, 4, 3, 2.
+        CardValue ak[5] = {MakeCard(14, 1), MakeCard(13, 2), MakeCard(4, 1), MakeCard(3, 1), MakeCard(2, 1)};
+        qualifyPlace = Place(ak);
+        singles.assign(size_t(52) * Choose(51, 4), 0);
+        pairs.assign(size_t(Choose(52, 2)) * Choose(50, 3), 0);
+        triples.assign(size_t(Choose(52, 3)) * Choose(49, 2), 0);
+        std::vector<uint32_t> fill1(52), fill2(Choose(52, 2)), fill3(Choose(52, 3));
+        int c[5];
+        for (c[4] = 4; c[4] < 52; ++c[4])
+            for (c[3] = 3; c[3] < c[4]; ++c[3])
+                for (c[2] = 2; c[2] < c[3]; ++c[2])
+                    for (c[1] = 1; c[1] < c[2]; ++c[1])
+                        for (c[0] = 0; c[0] < c[1]; ++c[0]) {
+                            uint16_t v = place[HandIndex5(c)];
+                            for (int i = 0; i < 5; ++i) {
+                                singles[size_t(c[i]) * Choose(51, 4) + fill1[c[i]]++] = v;
+                                for (int j = i + 1; j < 5; ++j) {
+                                    uint32_t p = Choose(c[j], 2) + uint32_t(c[i]);
+                                    pairs[size_t(p) * Choose(50, 3) + fill2[p]++] = v;
+                                    for (int k = j + 1; k < 5; ++k) {
+                                        uint32_t t = Choose(c[k], 3) + Choose(c[j], 2) + uint32_t(c[i]);
+                                        triples[size_t(t) * Choose(49, 2) + fill3[t]++] = v;
+                                    }
+                                }
+                            }
+                        }
+        SortRuns(singles, Choose(51, 4));
+        SortRuns(pairs, Choose(50, 3));
+        SortRuns(triples, Choose(49, 2));
+    }
+
+    uint16_t Place(const CardValue* five) const {
+        int ids[5];
+        for (int i = 0; i < 5; ++i)
+            ids[i] = CardIndex(five[i]);
+        std::sort(ids, ids + 5);
+        return place[HandIndex5(ids)];
+    }
+
+    // Hands holding the given sorted cards (one to three) that are weaker than each x.
+    void Below(const int* ids, int n, const uint32_t* x, int64_t* below, int sign) const {
+        const uint16_t* run = nullptr;
+        uint32_t size = 0;
+        if (n == 1)
+            run = &singles[size_t(ids[0]) * (size = Choose(51, 4))];
+        else if (n == 2)
+            run = &pairs[size_t(Choose(ids[1], 2) + ids[0]) * (size = Choose(50, 3))];
+        else if (n == 3)
+            run = &triples[size_t(Choose(ids[2], 3) + Choose(ids[1], 2) + ids[0]) * (size = Choose(49, 2))];
+        if (run) {
+            for (int t = 0; t < 3; ++t)
+                below[t] += sign * (std::lower_bound(run, run + size, x[t]) - run);
+            return;
+        }
+        // Four cards: the 48 hands they make with each other card.
+        for (int card = 0; card < 52; ++card) {
+            if (card == ids[0] || card == ids[1] || card == ids[2] || card == ids[3]) continue;
+            int h[5], k = 0;
+            bool placed = false;
+            for (int i = 0; i < 4; ++i) {
+                if (!placed && card < ids[i]) h[k++] = card, placed = true;
+                h[k++] = ids[i];
+            }
+            if (!placed) h[k++] = card;
+            uint16_t v = place[HandIndex5(h)];
+            for (int t = 0; t < 3; ++t)
+                below[t] += sign * (v < x[t]);
+        }
+    }
+
+    std::vector<uint16_t> place;
+    uint16_t qualifyPlace = 0;
+
+private:
+    static void SortRuns(std::vector<uint16_t>& v, uint32_t run) {
+        for (size_t at = 0; at < v.size(); at += run)
+            std::sort(v.begin() + long(at), v.begin() + long(at + run));
+    }
+    std::vector<uint16_t> singles, pairs, triples;
 };
 
-// Every dealer hand from the given cards (ascending indexes), against a seat
-// of strength p; each hand counts once under each of its five cards.
-void CountDealerHands(const int* a, int count, uint32_t p, UpCardCounts& out) {
-    const uint32_t* table = GetFiveCardTable();
-    uint32_t* flat = &out.n[0][0];
-    uint32_t c1[52], c2[52], c3[52], c4[52], c5[52];
-    for (int i = 0; i < count; ++i) {
-        c1[i] = uint32_t(a[i]);
-        c2[i] = Choose(a[i], 2), c3[i] = Choose(a[i], 3), c4[i] = Choose(a[i], 4), c5[i] = Choose(a[i], 5);
-    }
-    for (int i4 = 4; i4 < count; ++i4)
-        for (int i3 = 3; i3 < i4; ++i3)
-            for (int i2 = 2; i2 < i3; ++i2)
-                for (int i1 = 1; i1 < i2; ++i1) {
-                    const uint32_t* row = table + c5[i4] + c4[i3] + c3[i2] + c2[i1];
-                    uint64_t local = 0; // four 16-bit counts
-                    // Without branches: the outcomes come in no order a predictor could learn.
-                    for (int i0 = 0; i0 < i1; ++i0) {
-                        uint32_t v = row[c1[i0]];
-                        uint32_t d = v & RANK_TABLE_STRENGTH, qualifies = 1 - (v >> 31);
-                        uint32_t o = qualifies * (1 + (d > p) + 2 * (d == p));
-                        ++flat[c1[i0] * 4 + o];
-                        local += uint64_t(1) << (16 * o);
-                    }
-                    for (int o = 0; o < 4; ++o) {
-                        uint32_t k = uint32_t(local >> (16 * o)) & 0xFFFF;
-                        out.n[a[i1]][o] += k, out.n[a[i2]][o] += k, out.n[a[i3]][o] += k,
-                            out.n[a[i4]][o] += k;
-                    }
-                }
+const DealerHandLists& Lists() {
+    static const DealerHandLists lists;
+    return lists;
 }
 
 // Raising returns 4 antes when the dealer does not qualify, 4 + 2 x pay when
@@ -165,35 +232,71 @@ bool RaiseBeatsFold(const uint32_t* n, int32_t pays) {
 
 } // namespace
 
-bool CaribbeanRaiseIsBetter(const CardValue* seat, CardValue upCard) {
+DealerCounts CountCaribbeanDealerHands(const CardValue* seat, CardValue upCard) {
+    const DealerHandLists& lists = Lists();
+    int seatIds[5];
+    for (int i = 0; i < 5; ++i)
+        seatIds[i] = CardIndex(seat[i]);
+    std::sort(seatIds, seatIds + 5);
+    int u = CardIndex(upCard);
+    uint32_t p = lists.Place(seat), q = lists.qualifyPlace;
+    uint32_t limits[3] = {q, p, p + 1};
+    int64_t below[3] = {};
+    // Hands holding the up card and none of the seat's cards, by inclusion and
+    // exclusion over the seat cards they do hold (at most four).
+    for (int mask = 0; mask < 32; ++mask) {
+        int ids[6] = {u}, n = 1;
+        for (int i = 0; i < 5; ++i)
+            if (mask & (1 << i)) ids[n++] = seatIds[i];
+        if (n == 6) continue;
+        for (int i = 1; i < n; ++i)
+            for (int j = i; j > 0 && ids[j - 1] > ids[j]; --j)
+                std::swap(ids[j - 1], ids[j]);
+        int sign = (n - 1) % 2 ? -1 : 1;
+        if (n == 5) {
+            uint16_t v = lists.place[HandIndex5(ids)];
+            for (int t = 0; t < 3; ++t)
+                below[t] += sign * int64_t(v < limits[t]);
+        } else {
+            lists.Below(ids, n, limits, below, sign);
+        }
+    }
+    const int64_t all = Choose(46, 4);
+    DealerCounts out;
+    out.n[0] = uint32_t(below[0]);
+    out.n[1] = p > q ? uint32_t(below[1] - below[0]) : 0;
+    out.n[3] = p >= q ? uint32_t(below[2] - below[1]) : 0;
+    out.n[2] = uint32_t(all - below[0] - out.n[1] - out.n[3]);
+    return out;
+}
+
+DealerCounts CountCaribbeanDealerHandsByEnumeration(const CardValue* seat, CardValue upCard) {
     int used[6];
     for (int i = 0; i < 5; ++i)
         used[i] = CardIndex(seat[i]);
     used[5] = CardIndex(upCard);
     int unseen[52];
     int n = Unseen(used, 6, unseen);
-    int u = used[5];
-    // The dealer's hands that hold the up card: the up card and four unseen cards.
-    const uint32_t* table = GetFiveCardTable();
     uint32_t p = FiveCardEntry(seat) & RANK_TABLE_STRENGTH;
-    uint32_t counts[4] = {};
-    int d[4];
-    for (d[3] = 3; d[3] < n; ++d[3])
-        for (d[2] = 2; d[2] < d[3]; ++d[2])
-            for (d[1] = 1; d[1] < d[2]; ++d[1])
-                for (d[0] = 0; d[0] < d[1]; ++d[0]) {
-                    int ids[5], k = 0;
-                    bool placed = false;
-                    for (int i = 0; i < 4; ++i) {
-                        if (!placed && u < unseen[d[i]]) ids[k++] = u, placed = true;
-                        ids[k++] = unseen[d[i]];
-                    }
-                    if (!placed) ids[k++] = u;
-                    uint32_t v = table[HandIndex5(ids)];
-                    uint32_t s = v & RANK_TABLE_STRENGTH;
-                    ++counts[(v & RANK_TABLE_NO_QUALIFY) ? 0 : s < p ? 1 : s > p ? 2 : 3];
+    DealerCounts out;
+    CardValue dealer[5];
+    dealer[4] = upCard;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c)
+                for (int d = c + 1; d < n; ++d) {
+                    dealer[0] = CardFromIndex(unseen[a]), dealer[1] = CardFromIndex(unseen[b]);
+                    dealer[2] = CardFromIndex(unseen[c]), dealer[3] = CardFromIndex(unseen[d]);
+                    uint32_t v = FiveCardEntry(dealer), s = v & RANK_TABLE_STRENGTH;
+                    ++out.n[(v & RANK_TABLE_NO_QUALIFY) ? 0 : s < p ? 1 : s > p ? 2 : 3];
                 }
-    return RaiseBeatsFold(counts, CaribbeanRaisePays(StrengthCategory(p)));
+    return out;
+}
+
+bool CaribbeanRaiseIsBetter(const CardValue* seat, CardValue upCard) {
+    DealerCounts c = CountCaribbeanDealerHands(seat, upCard);
+    return RaiseBeatsFold(c.n,
+                          CaribbeanRaisePays(StrengthCategory(FiveCardEntry(seat) & RANK_TABLE_STRENGTH)));
 }
 
 CaribbeanExact ComputeCaribbeanExact(int32_t anteDollars, RaiseStrategy strategy, const PartsRunner& run) {
@@ -213,7 +316,7 @@ CaribbeanExact ComputeCaribbeanExact(int32_t anteDollars, RaiseStrategy strategy
                         ++classes[masks[0] | masks[1] << 13 | masks[2] << 26 | masks[3] << 39];
                     }
     std::vector<std::pair<uint64_t, int>> list(classes.begin(), classes.end());
-    GetFiveCardTable();
+    Lists();
     std::vector<CaribbeanExact> parts(list.size());
     const int64_t A = int64_t(anteDollars) * 100;
     run(int64_t(list.size()), [&](int64_t part) {
@@ -230,12 +333,10 @@ CaribbeanExact ComputeCaribbeanExact(int32_t anteDollars, RaiseStrategy strategy
         uint32_t p = FiveCardEntry(seat) & RANK_TABLE_STRENGTH;
         int32_t category = StrengthCategory(p);
         int64_t pays = CaribbeanRaisePays(category), jackpot = int64_t(CaribbeanJackpotPay(category)) * 100;
-        static thread_local UpCardCounts counts;
-        counts = UpCardCounts();
-        CountDealerHands(rest, n, p, counts);
         CaribbeanExact& out = parts[size_t(part)];
         for (int i = 0; i < n; ++i) {
-            const uint32_t* c = counts.n[rest[i]];
+            DealerCounts counts = CountCaribbeanDealerHands(seat, CardFromIndex(rest[i]));
+            const uint32_t* c = counts.n;
             __int128 N = __int128(c[0]) + c[1] + c[2] + c[3];
             bool raise = strategy == RaiseStrategy::Part
                              ? CaribbeanStudAI::ShouldRaiseHand(seat, CardFromIndex(rest[i]))
@@ -511,4 +612,55 @@ LetItRideExact ComputeLetItRideExact(int32_t betDollars, RaiseStrategy strategy,
         total.hand.Add(p.hand);
     }
     return total;
+}
+
+// --- pai gow poker ---
+
+PaiGowRoundDriver::PaiGowRoundDriver(int32_t betDollars) : m_oState(&m_oSeats), m_iBet(betDollars) {
+    SeatOne(m_oSeats);
+    m_oState.InitializeBets();
+}
+
+void PaiGowRoundDriver::Bet() {
+    m_oState.ResetTable();
+    Restore(m_oSeats.players[0]);
+    m_oState.bankerSeat = DEALER_SEAT;
+    m_oState.SetCurrentSeat(0, false);
+    Money bet = {m_iBet, 0};
+    m_oState.GetBet(0)->PlaceChip(&bet, 0, true);
+    m_oSeats.players[0].inRound = 1;
+}
+
+BetMoney PaiGowRoundDriver::Play() {
+    Bet();
+    m_oState.PickFirstHand();
+    for (int seat; (seat = m_oState.GetNextSeatToDeal()) != -1;) {
+        for (int i = 0; i < 7; ++i)
+            m_oState.AddCard(seat, m_oState.GetDeck()->DealCard());
+        m_oState.SortHand(seat);
+    }
+    return Finish();
+}
+
+BetMoney PaiGowRoundDriver::PlayHands(const CardValue* seat, const CardValue* dealer) {
+    Bet();
+    for (int i = 0; i < 7; ++i)
+        m_oState.SetCard(0, i, seat[i]), m_oState.SetCard(DEALER_SEAT, i, dealer[i]);
+    m_oState.SortHand(0);
+    m_oState.SortHand(DEALER_SEAT);
+    return Finish();
+}
+
+BetMoney PaiGowRoundDriver::Finish() {
+    CasinoPlayer& p = m_oSeats.players[0];
+    for (int seat; (seat = m_oState.GetNextSeatToSetHand()) != -1;) {
+        m_oState.GetAI()->SetHouseWay(seat, &m_oState.low1[seat], &m_oState.low2[seat]);
+        m_oState.handSet[seat] = 1;
+    }
+    int64_t stake = m_oState.GetBet(0)->GetAmount(0, 0).ToCents();
+    int64_t before = p.GetBankroll().ToCents();
+    m_oState.CompareWithBanker(0);
+    m_oState.Settle(0);
+    p.settled = 1;
+    return Stake(stake, p.GetBankroll().ToCents() - before);
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include "games/tablepoker/CaribbeanStudState.h"
 #include "games/tablepoker/LetItRideState.h"
+#include "games/tablepoker/PaiGowState.h"
 #include "games/tablepoker/ThreeCardPokerState.h"
 
 #include <cstdint>
@@ -52,6 +53,16 @@ private:
     int32_t m_iAnte;
     RaiseStrategy m_eStrategy;
 };
+
+// How the dealer hands that show this up card and hold none of the seat's
+// five cards fare against the seat: 0 the dealer does not qualify, 1 the seat
+// wins, 2 the dealer wins, 3 a tie. By counting over the whole deck and taking
+// out the hands that hold a seat card; ByEnumeration looks at every hand.
+struct DealerCounts {
+    uint32_t n[4] = {};
+};
+DealerCounts CountCaribbeanDealerHands(const CardValue* seat, CardValue upCard);
+DealerCounts CountCaribbeanDealerHandsByEnumeration(const CardValue* seat, CardValue upCard);
 
 // Raising is worth more than folding against every dealer hand with this up
 // card: the dealer's four hidden cards come from the 46 unseen.
@@ -120,3 +131,23 @@ struct LetItRideExact {
     ExactLine bet[3], hand;
 };
 LetItRideExact ComputeLetItRideExact(int32_t betDollars, RaiseStrategy strategy, const PartsRunner& run);
+
+// --- pai gow poker ---
+
+// One seat betting against the dealer's bank; every seat is dealt its seven
+// cards and both hands are set the house way.
+class PaiGowRoundDriver {
+public:
+    explicit PaiGowRoundDriver(int32_t betDollars);
+    BetMoney Play();
+    // With these seven cards for the seat and the dealer.
+    BetMoney PlayHands(const CardValue* seat, const CardValue* dealer);
+    PaiGowState& State() { return m_oState; }
+
+private:
+    void Bet();
+    BetMoney Finish();
+    TableSeats m_oSeats;
+    PaiGowState m_oState;
+    int32_t m_iBet;
+};

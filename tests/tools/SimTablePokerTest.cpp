@@ -73,8 +73,19 @@ TEST(SimTablePokerTest, LetItRidePlayedAgreesWithExact) {
     ExpectAgreement({"letitride", "--strategy", "optimal", "--bet", "5"}, 100000);
 }
 
+TEST(SimTablePokerTest, PaiGowSeatLine) {
+    std::string out;
+    auto lines = RunTable({"paigow", "--rounds", "20000", "--bet", "10"}, &out);
+    ASSERT_TRUE(lines.count("seat")) << out;
+    EXPECT_NE(out.find("seat\t20000\t20000000\t"), std::string::npos) << out;
+    // Against the house way the seat loses a little to the commission and the copies.
+    EXPECT_LT(lines["seat"].ret, 1.0);
+    EXPECT_GT(lines["seat"].ret, 0.9);
+}
+
 TEST(SimTablePokerTest, UsageErrors) {
     for (std::vector<std::string> args : {std::vector<std::string>{"caribbean", "--strategy", "best"},
+                                          {"paigow", "--exact"},
                                           {"letitride", "--bet", "0"},
                                           {"threecard", "--ante", "0", "--pairplus", "0"}}) {
         args.insert(args.begin(), "dovra-sim");

@@ -117,3 +117,26 @@ TEST(TableRoundsTest, RankTablesAgreeWithTheRules) {
         ASSERT_EQ(!(t & RANK_TABLE_NO_QUALIFY), ThreeCardDealerQualifies(a));
     }
 }
+
+// The exact enumeration counts the dealer's hands through sorted lists and
+// inclusion and exclusion; here against looking at every hand.
+TEST(TableRoundsTest, DealerCountsAgreeWithEveryHand) {
+    std::mt19937 rng(7);
+    std::vector<CardValue> deck;
+    for (int i = 0; i < 52; ++i)
+        deck.push_back(CardFromIndex(i));
+    for (int round = 0; round < 12; ++round) {
+        std::shuffle(deck.begin(), deck.end(), rng);
+        DealerCounts fast = CountCaribbeanDealerHands(deck.data(), deck[5]);
+        DealerCounts all = CountCaribbeanDealerHandsByEnumeration(deck.data(), deck[5]);
+        for (int o = 0; o < 4; ++o)
+            EXPECT_EQ(fast.n[o], all.n[o]) << round << " outcome " << o;
+        EXPECT_EQ(fast.n[0] + fast.n[1] + fast.n[2] + fast.n[3], 163185u); // C(46, 4)
+    }
+    // A seat's ace-king-4-3-2, the weakest hand that qualifies, against a king up.
+    auto weakest = Cards("Ac Kd 4h 3s 2c");
+    DealerCounts f = CountCaribbeanDealerHands(weakest.data(), tptest::Card("Kh"));
+    DealerCounts e = CountCaribbeanDealerHandsByEnumeration(weakest.data(), tptest::Card("Kh"));
+    for (int o = 0; o < 4; ++o)
+        EXPECT_EQ(f.n[o], e.n[o]);
+}
