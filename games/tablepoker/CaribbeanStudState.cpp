@@ -42,10 +42,6 @@ int32_t GetJackpotAmount() {
 
 // --- the bet ---
 
-int CaribbeanStudBet::CurrentSeat() const {
-    return m_poState->nCurrentSeat;
-}
-
 bool CaribbeanStudBet::CanAddChip() {
     int seat = m_poState->nCurrentSeat;
     if (seat == -1 || GetId() / 2 != seat || IsRaise()) return false;
@@ -59,7 +55,7 @@ void CaribbeanStudBet::OnAmountChanged(int seat, int part) {
 }
 
 void CaribbeanStudBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
-    int seat = CurrentSeat();
+    int seat = m_poState->nCurrentSeat;
     CasinoPlayer* player = m_poState->GetPlayer(seat);
     if (!player) return;
     Money chip = amount && !amount->IsZero() ? *amount : player->GetCurrentBet();
@@ -76,7 +72,7 @@ void CaribbeanStudBet::PlaceChip(const Money* amount, int part, bool enforceLimi
             }
         }
     }
-    TableBet::PlaceChip(&chip, part, enforceLimits);
+    CasinoBet::PlaceChip(&chip, part, enforceLimits);
 }
 
 void CaribbeanStudBet::SettleBets(int seat, int outcome) {
@@ -90,6 +86,7 @@ void CaribbeanStudState::InitializeBets() {
     BuildDeck(DECK_ONE_ACE_HIGH);
     for (int i = 0; i < 8; ++i) {
         bets[i] = std::make_unique<CaribbeanStudBet>(this, GetHost());
+        bets[i]->SetTable(GetBetTable());
         bets[i]->SetId(i);
     }
     for (int seat = 0; seat < TABLE_SEATS; ++seat)

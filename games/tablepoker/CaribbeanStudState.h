@@ -2,7 +2,7 @@
 // raise), five hands, the round flags, the seat orders the round walks, dealer
 // qualification, settlement and the one-dollar jackpot side bet.
 #pragma once
-#include "games/tablepoker/TableBet.h"
+#include "games/tablepoker/TablePokerHost.h"
 #include "shell/LogicalDeck.h"
 
 #include <memory>
@@ -19,16 +19,14 @@ int32_t CaribbeanJackpotPay(int32_t category);
 bool CaribbeanDealerQualifies(const CardValue* five);
 int32_t GetJackpotAmount();
 
-class CaribbeanStudBet : public TableBet {
+class CaribbeanStudBet : public TablePokerBet {
 public:
-    CaribbeanStudBet(CaribbeanStudState* state, TablePokerHost* host) : TableBet(host), m_poState(state) {}
+    CaribbeanStudBet(CaribbeanStudState* state, TablePokerHost* host)
+        : TablePokerBet(host), m_poState(state) {}
     bool CanAddChip() override;
     void OnAmountChanged(int seat, int part) override;
     void PlaceChip(const Money* amount, int part, bool enforceLimits) override;
     void SettleBets(int seat, int outcome);
-
-protected:
-    int CurrentSeat() const override;
 
 private:
     bool IsRaise() const { return GetId() % 2 == 1; }

@@ -31,10 +31,6 @@ int32_t LetItRideSettlementCategory(const CardValue* five) {
 
 // --- the bet ---
 
-int LetItRideBet::CurrentSeat() const {
-    return m_poState->nCurrentSeat;
-}
-
 bool LetItRideBet::CanAddChip() {
     int seat = m_poState->nCurrentSeat;
     if (seat == -1 || GetId() / 3 != seat) return false;
@@ -48,7 +44,7 @@ void LetItRideBet::OnAmountChanged(int seat, int part) {
 }
 
 void LetItRideBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
-    int seat = CurrentSeat();
+    int seat = m_poState->nCurrentSeat;
     CasinoPlayer* player = m_poState->GetPlayer(seat);
     if (!player || seat < 0 || seat > 3) return;
     Money value = amount && amount->dollars != 0 ? *amount : player->GetCurrentBet();
@@ -73,10 +69,10 @@ void LetItRideBet::PlaceChip(const Money* amount, int part, bool enforceLimits) 
     // Each spot gets what it takes, so the later spots are not refused for a
     // chip larger than what is left.
     int mine = GetId() % 3;
-    TableBet::PlaceChip(&take[mine], part, enforceLimits);
+    CasinoBet::PlaceChip(&take[mine], part, enforceLimits);
     if (!HasBet(seat, part)) return;
     for (int k = 0; k < 3; ++k)
-        if (k != mine) m_poState->GetBet(seat, k)->TableBet::PlaceChip(&take[k], part, enforceLimits);
+        if (k != mine) m_poState->GetBet(seat, k)->CasinoBet::PlaceChip(&take[k], part, enforceLimits);
     player->inRound = 1;
     Host()->CueGameStep();
 }
@@ -92,6 +88,7 @@ void LetItRideState::Init() {
     BuildDeck(DECK_ONE_ACE_HIGH);
     for (int i = 0; i < 12; ++i) {
         bets[i] = std::make_unique<LetItRideBet>(this, GetHost());
+        bets[i]->SetTable(GetBetTable());
         bets[i]->SetId(i);
     }
     for (int seat = 0; seat < 4; ++seat)

@@ -3,7 +3,7 @@
 // decisions, pulling a bet back, qualification at a pair of tens and the pay
 // table, and the seats the dealer's comments are about.
 #pragma once
-#include "games/tablepoker/TableBet.h"
+#include "games/tablepoker/TablePokerHost.h"
 
 #include <memory>
 
@@ -14,18 +14,15 @@ int32_t LetItRidePays(int32_t category);
 // The category a five-card hand settles with: a pair below tens counts as no hand.
 int32_t LetItRideSettlementCategory(const CardValue* five);
 
-class LetItRideBet : public TableBet {
+class LetItRideBet : public TablePokerBet {
 public:
-    LetItRideBet(LetItRideState* state, TablePokerHost* host) : TableBet(host), m_poState(state) {}
+    LetItRideBet(LetItRideState* state, TablePokerHost* host) : TablePokerBet(host), m_poState(state) {}
     bool CanAddChip() override;
     void OnAmountChanged(int seat, int part) override;
     // One placement puts the same chips on all three of the seat's spots, or
     // on none, and ends its betting.
     void PlaceChip(const Money* amount, int part, bool enforceLimits) override;
     void SettleBets(int seat, int32_t category);
-
-protected:
-    int CurrentSeat() const override;
 
 private:
     LetItRideState* m_poState;

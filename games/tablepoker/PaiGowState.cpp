@@ -27,10 +27,6 @@ Money PaiGowWinAfterCommission(const Money& bet) {
 
 // --- the bet ---
 
-int PaiGowBet::CurrentSeat() const {
-    return m_poState->nCurrentSeat;
-}
-
 bool PaiGowBet::CanAddChip() {
     int seat = m_poState->nCurrentSeat;
     if (seat == -1 || GetId() != seat) return false;
@@ -55,6 +51,7 @@ void PaiGowState::InitializeBets() {
     BuildDeck(DECK_ONE_JOKER);
     for (int i = 0; i < 5; ++i) {
         bets[i] = std::make_unique<PaiGowBet>(this, GetHost());
+        bets[i]->SetTable(GetBetTable());
         bets[i]->SetId(i);
     }
     ResetTable();

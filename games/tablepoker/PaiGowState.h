@@ -4,7 +4,7 @@
 // seat orders of the round and the house-way advice.
 #pragma once
 #include "games/tablepoker/PaiGowAI.h"
-#include "games/tablepoker/TableBet.h"
+#include "games/tablepoker/TablePokerHost.h"
 
 #include <memory>
 #include <string>
@@ -14,14 +14,11 @@ class PaiGowState;
 // A win at even money less the 5% commission, to the cent.
 Money PaiGowWinAfterCommission(const Money& bet);
 
-class PaiGowBet : public TableBet {
+class PaiGowBet : public TablePokerBet {
 public:
-    PaiGowBet(PaiGowState* state, TablePokerHost* host) : TableBet(host), m_poState(state) {}
+    PaiGowBet(PaiGowState* state, TablePokerHost* host) : TablePokerBet(host), m_poState(state) {}
     bool CanAddChip() override;
     void OnAmountChanged(int seat, int part) override;
-
-protected:
-    int CurrentSeat() const override;
 
 private:
     PaiGowState* m_poState;

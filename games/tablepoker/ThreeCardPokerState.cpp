@@ -47,10 +47,6 @@ int32_t ThreeCardPairPlusPays(int32_t category) {
 
 // --- the bet ---
 
-int ThreeCardPokerBet::CurrentSeat() const {
-    return m_poState->nCurrentSeat;
-}
-
 bool ThreeCardPokerBet::CanAddChip() {
     int seat = m_poState->nCurrentSeat;
     if (seat == -1 || GetId() / 3 != seat || Kind() == THREE_CARD_PLAY) return false;
@@ -64,7 +60,7 @@ void ThreeCardPokerBet::OnAmountChanged(int seat, int part) {
 }
 
 void ThreeCardPokerBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
-    int seat = CurrentSeat();
+    int seat = m_poState->nCurrentSeat;
     CasinoPlayer* player = m_poState->GetPlayer(seat);
     if (!player || seat < 0 || seat > 3) return;
     int32_t ante = m_poState->GetBet(seat, THREE_CARD_ANTE)->GetSeatTotal(seat).dollars;
@@ -87,7 +83,7 @@ void ThreeCardPokerBet::PlaceChip(const Money* amount, int part, bool enforceLim
             return;
         }
     }
-    TableBet::PlaceChip(amount, part, enforceLimits);
+    CasinoBet::PlaceChip(amount, part, enforceLimits);
 }
 
 void ThreeCardPokerBet::Settle(int seat, int outcome, int32_t category, bool isBonus) {
@@ -109,6 +105,7 @@ void ThreeCardPokerState::Init() {
     BuildDeck(DECK_ONE_ACE_HIGH);
     for (int i = 0; i < 12; ++i) {
         bets[i] = std::make_unique<ThreeCardPokerBet>(this, GetHost());
+        bets[i]->SetTable(GetBetTable());
         bets[i]->SetId(i);
     }
     for (int seat = 0; seat < TABLE_SEATS; ++seat)

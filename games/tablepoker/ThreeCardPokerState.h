@@ -2,7 +2,7 @@
 // and pair plus), five three-card hands, the round flags and seat orders, the
 // three-card ranking against the dealer, qualification and settlement.
 #pragma once
-#include "games/tablepoker/TableBet.h"
+#include "games/tablepoker/TablePokerHost.h"
 
 #include <memory>
 
@@ -19,17 +19,15 @@ bool ThreeCardDealerQualifies(const CardValue* dealer);
 int32_t ThreeCardAnteBonus(int32_t category);
 int32_t ThreeCardPairPlusPays(int32_t category);
 
-class ThreeCardPokerBet : public TableBet {
+class ThreeCardPokerBet : public TablePokerBet {
 public:
-    ThreeCardPokerBet(ThreeCardPokerState* state, TablePokerHost* host) : TableBet(host), m_poState(state) {}
+    ThreeCardPokerBet(ThreeCardPokerState* state, TablePokerHost* host)
+        : TablePokerBet(host), m_poState(state) {}
     bool CanAddChip() override;
     void OnAmountChanged(int seat, int part) override;
     void PlaceChip(const Money* amount, int part, bool enforceLimits) override;
     void Settle(int seat, int outcome, int32_t category, bool isBonus);
     int Kind() const { return GetId() % 3; }
-
-protected:
-    int CurrentSeat() const override;
 
 private:
     ThreeCardPokerState* m_poState;

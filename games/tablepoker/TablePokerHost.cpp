@@ -1,4 +1,4 @@
-#include "games/tablepoker/TableBet.h"
+#include "games/tablepoker/TablePokerHost.h"
 
 #include "shell/LogicalDeck.h"
 #include "zellib/platform/Assert.h"
@@ -22,95 +22,37 @@ void TableSeats::SetTutorialStep(int step, int32_t titleMessage, const char* tex
     tutorialText = text ? text : "";
 }
 
-Money TableBet::GetAmount(int seat, int part) const {
-    if (seat < 0 || seat >= TABLE_SEATS || part < 0 || part >= BET_PARTS) return {};
-    return m_aAmounts[seat][part];
-}
-
-void TableBet::SetAmount(const Money& amount, int seat, int part) {
-    if (!ZEL_ASSERT(seat >= 0 && seat < TABLE_SEATS && part >= 0 && part < BET_PARTS)) return;
-    m_aAmounts[seat][part] = amount;
-    if (!amount.IsZero() && m_poHost) m_poHost->PlayChipSound();
-    OnAmountChanged(seat, part);
-}
-
-Money TableBet::GetSeatTotal(int seat) const {
-    Money total;
-    for (int part = 0; part < BET_PARTS; ++part)
-        total = total + GetAmount(seat, part);
-    return total;
-}
-
-void TableBet::ClearAll() {
-    for (int seat = 0; seat < TABLE_SEATS; ++seat)
-        for (int part = 0; part < BET_PARTS; ++part)
-            ClearAmount(seat, part);
-}
-
-TableBet::Placement TableBet::PreviewChip(const Money* amount, int part, bool enforceLimits) const {
+TablePokerBet::Placement TablePokerBet::PreviewChip(const Money* amount, int part, bool enforceLimits) {
+    // The addition of CasinoBet::PlaceChip, worked out without placing.
     Placement out;
-    int seat = CurrentSeat();
-    CasinoPlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
-    if (!player || seat < 0 || seat >= TABLE_SEATS || part < 0 || part >= BET_PARTS) {
+    CasinoBetTable* table = GetTable();
+    CasinoPlayer* player = table ? table->GetCurrentPlayer() : nullptr;
+    int seat = player ? player->GetSeat() : -1;
+    if (!player || !IsSeat(seat) || !IsPart(part)) {
         out.refusal = -1;
         return out;
     }
-    int32_t min = m_poHost->GetMinimumBet(), max = m_poHost->GetMaximumBet();
+    int32_t min = table->GetMinimumBet(), max = table->GetMaximumBet();
     Money chip = amount && !amount->IsZero() ? *amount : player->GetCurrentBet();
     Money spot = GetAmount(seat, part);
     Money bank = player->GetBankroll();
     if (chip.IsNegative()) return out;
-    // A chip in hand below the minimum starts an empty spot at the minimum.
     if (chip.dollars < min && chip.cents == 0 && bank.dollars >= min && (chip.IsZero() || spot.IsZero()))
         chip = {min, 0};
     if (enforceLimits) {
-        if (spot.dollars == max) {
-            out.refusal = 3200048, out.caption = 3200049;
-            return out;
-        }
-        if (chip > bank) {
-            out.refusal = 3200050, out.caption = 3200051;
-            return out;
-        }
-        if (chip.dollars < min && spot.dollars == 0) {
-            out.refusal = 3200052, out.caption = 3200053, out.argument = min;
-            return out;
-        }
+        if (spot.dollars == max)
+            out.refusal = STR_AT_TABLE_MAXIMUM, out.caption = STR_AT_TABLE_MAXIMUM_CAPTION;
+        else if (chip > bank)
+            out.refusal = STR_NOT_ENOUGH_MONEY, out.caption = STR_NOT_ENOUGH_MONEY_CAPTION;
+        else if (chip.dollars < min && spot.dollars == 0)
+            out.refusal = STR_BELOW_TABLE_MINIMUM, out.caption = STR_BELOW_MINIMUM_CAPTION,
+            out.argument = min;
+        if (out.refusal) return out;
     }
     int64_t next = int64_t(spot.dollars) + chip.dollars;
     if (enforceLimits && next > max) next = max;
     out.take = int32_t(next - spot.dollars);
     return out;
-}
-
-void TableBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
-    int seat = CurrentSeat();
-    CasinoPlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
-    if (!player || !ZEL_ASSERT(seat >= 0 && seat < TABLE_SEATS && part >= 0 && part < BET_PARTS)) return;
-    int32_t min = m_poHost->GetMinimumBet();
-    Money chip = amount && !amount->IsZero() ? *amount : player->GetCurrentBet();
-    Money spot = GetAmount(seat, part);
-    Placement p = PreviewChip(amount, part, enforceLimits);
-    if (chip.IsZero()) player->SetCurrentBet({min, 0});
-    if (chip.IsNegative()) {
-        if (spot.dollars == 0) return;
-        Money next;
-        if (int64_t(spot.dollars) + chip.dollars >= min) next = {spot.dollars + chip.dollars, 0};
-        player->AddToBankroll(spot - next);
-        SetAmount(next, seat, part);
-        return;
-    }
-    if (chip.dollars < min && chip.cents == 0 && player->GetBankroll().dollars >= min &&
-        (chip.IsZero() || spot.IsZero()))
-        player->SetCurrentBet({min, 0});
-    if (p.refusal) {
-        if (p.refusal > 0 && player->IsHuman()) m_poHost->ShowMessage(p.refusal, p.caption, p.argument);
-        return;
-    }
-    Money next = {spot.dollars + p.take, 0};
-    player->AddToBankroll(spot - next);
-    SetAmount(next, seat, part);
-    if (player->IsHuman() && !player->inRound) m_poHost->OnBetPlaced();
 }
 
 Money CapWinnings(int64_t dollars) {
@@ -125,7 +67,7 @@ Money PaybackOf(const Money& win, const Money& stake) {
     return total;
 }
 
-bool TableBet::SettleStake(int seat, int outcome, int64_t multiplier, int32_t comebackBelow) {
+bool TablePokerBet::SettleStake(int seat, int outcome, int64_t multiplier, int32_t comebackBelow) {
     CasinoPlayer* player = m_poHost ? m_poHost->GetPlayer(seat) : nullptr;
     if (!player) return false;
     Money stake = GetAmount(seat, 0);

@@ -1,9 +1,9 @@
 // What the banked poker tables need of the casino: the room's seats, limits
-// and hooks, and a bet holding a Money per seat and part with the casino's
-// chip placement. The rooms fill the
+// and hooks, the bets' table, and the settlement their bets share. The rooms fill the
 // host with their displays, dialogs and tutorial; tests and the simulator use
 // TableSeats, which shows nothing.
 #pragma once
+#include "casino/CasinoBet.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/Money.h"
 #include "shell/LogicalDeck.h"
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-enum : int32_t { TABLE_SEATS = 5, DEALER_SEAT = 4, BET_PARTS = 4 };
+enum : int32_t { TABLE_SEATS = BET_SEATS, DEALER_SEAT = 4 };
 
 // The room's side of a table: its seats' players, limits, tournament standing,
 // and every display, dialog and tutorial call the rules make. The defaults do
@@ -71,7 +71,10 @@ public:
 // Five seats held by value with fixed limits: the host of tests and of the simulator.
 class TableSeats : public TablePokerHost {
 public:
-    TableSeats(int32_t minimum = 5, int32_t maximum = 500) : m_iMinimum(minimum), m_iMaximum(maximum) {}
+    TableSeats(int32_t minimum = 5, int32_t maximum = 500) : m_iMinimum(minimum), m_iMaximum(maximum) {
+        for (int seat = 0; seat < TABLE_SEATS; ++seat)
+            players[seat].SetSeat(seat);
+    }
     CasinoPlayer* GetPlayer(int seat) override {
         return seat >= 0 && seat < TABLE_SEATS ? &players[seat] : nullptr;
     }
@@ -111,37 +114,24 @@ Money CapWinnings(int64_t dollars);
 // Stake and win together, held at the payout limit.
 Money PaybackOf(const Money& win, const Money& stake);
 
-// A bet on the table: a Money for each seat 0-4 and part 0-3. PlaceChip moves
-// chips from the current player's bankroll with the casino's limits.
-class TableBet : public zelObject {
+// The casino's bet with what the poker tables add: its place among the
+// table's bets, what a chip would do to it before it is placed, and the
+// settlement of a seat's stake.
+class TablePokerBet : public CasinoBet {
 public:
-    explicit TableBet(TablePokerHost* host) : m_poHost(host) {}
+    explicit TablePokerBet(TablePokerHost* host) : m_poHost(host) {}
 
     void SetId(int32_t id) { m_iId = id; }
     int32_t GetId() const { return m_iId; }
 
-    virtual bool CanAddChip() { return true; }
-    bool CanRemoveChip() { return CanAddChip(); }
-    void SetAmount(const Money& amount, int seat, int part);
-    void ClearAmount(int seat, int part) { SetAmount({}, seat, part); }
-    virtual void OnAmountChanged(int seat, int part) { (void)seat, (void)part; }
-    // A positive amount adds chips, a negative one takes them back; zero takes
-    // the player's chip in hand (or the table minimum).
-    virtual void PlaceChip(const Money* amount, int part, bool enforceLimits);
-
-    Money GetAmount(int seat, int part) const;
-    bool HasBet(int seat, int part) const { return !GetAmount(seat, part).IsZero(); }
-    Money GetSeatTotal(int seat) const;
-    void ClearAll();
-
-    // What an addition of amount (zero: the chip in hand) would make of the
-    // spot of the current seat: the whole dollars the spot takes, or a refusal
-    // message (0 when it may be placed). Changes nothing.
+    // What CasinoBet::PlaceChip would make of an addition (zero: the chip in
+    // hand) to the current player's spot: the whole dollars the spot takes,
+    // or the message it would refuse with (-1 without a player). Changes nothing.
     struct Placement {
         int32_t take = 0;
         int32_t refusal = 0, caption = 0, argument = 0;
     };
-    Placement PreviewChip(const Money* amount, int part, bool enforceLimits) const;
+    Placement PreviewChip(const Money* amount, int part, bool enforceLimits);
 
     // Settles the seat's part-0 stake: lost (chips removed, stake off the round
     // result), won at multiplier times its whole dollars, or pushed; a win or
@@ -151,21 +141,18 @@ public:
     bool SettleStake(int seat, int outcome, int64_t multiplier, int32_t comebackBelow);
 
 protected:
-    // The seat whose player places chips now (the room's current player), -1 none.
-    virtual int CurrentSeat() const = 0;
     TablePokerHost* Host() const { return m_poHost; }
 
 private:
     TablePokerHost* m_poHost;
     int32_t m_iId = 0;
-    Money m_aAmounts[TABLE_SEATS][BET_PARTS] = {};
 };
 
 // What every table's state shares: the host, the deck, the current seat with
 // the room's wait indicator, and cards in fixed hands (0 an empty slot).
 class TableState : public zelObject {
 public:
-    explicit TableState(TablePokerHost* host) : m_poHost(host) {}
+    explicit TableState(TablePokerHost* host) : m_poHost(host), m_oBetTable(this) {}
     ~TableState() override;
 
     void SetCurrentSeat(int seat, bool loanAllowed);
@@ -177,6 +164,8 @@ public:
     }
     TablePokerHost* GetHost() const { return m_poHost; }
     LogicalDeck* GetDeck() { return m_poDeck; }
+    // What the table's bets ask of it: the current seat's player and the room.
+    CasinoBetTable* GetBetTable() { return &m_oBetTable; }
 
     int32_t nCurrentSeat = -1;
 
@@ -186,7 +175,23 @@ protected:
     void ShuffleDeck();
 
 private:
+    class BetTable : public CasinoBetTable {
+    public:
+        explicit BetTable(TableState* state) : m_poState(state) {}
+        CasinoPlayer* GetCurrentPlayer() override { return m_poState->GetCurrentPlayer(); }
+        int32_t GetMinimumBet() override { return m_poState->m_poHost->GetMinimumBet(); }
+        int32_t GetMaximumBet() override { return m_poState->m_poHost->GetMaximumBet(); }
+        void OnBetPlaced() override { m_poState->m_poHost->OnBetPlaced(); }
+        void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override {
+            m_poState->m_poHost->ShowMessage(message, caption, minimum);
+        }
+        void PlayChipSound() override { m_poState->m_poHost->PlayChipSound(); }
+
+    private:
+        TableState* m_poState;
+    };
     TablePokerHost* m_poHost;
+    BetTable m_oBetTable;
     LogicalDeck* m_poDeck = nullptr;
 };
 
