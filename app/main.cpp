@@ -1,10 +1,10 @@
-// Dovra Casino 6: creates the application and the product's shell and runs the loop.
-#include "casino/StandInProductShell.h"
+// Dovra Casino 6: creates the application and the casino's shell and runs the loop.
+#include "casino/CasinoShell.h"
 #include "shell/Startup.h"
 
 int main(int, char**) {
     StartupOptions options;
-    options.createShell = CreateStandInProductShell;
+    options.createShell = CreateCasinoShell;
     options.dataFolders = {ZEL_DEFAULT_DATA_DIR};
     return RunProgram(options);
 }

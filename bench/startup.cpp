@@ -3,7 +3,7 @@
 // core. Headless (SDL's dummy drivers) unless DISPLAY is set and
 // ZEL_BENCH_DISPLAY=1 asks for the real window.
 #include "shell/Startup.h"
-#include "casino/StandInProductShell.h"
+#include "casino/CasinoShell.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/sdl/Window.h"
 
@@ -36,7 +36,7 @@ StartupOptions Options(const Folders& f) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     StartupOptions o;
-    o.createShell = CreateStandInProductShell;
+    o.createShell = CreateCasinoShell;
     o.userFolder = f.root / "user";
     o.runtimeFolder = f.root / "run";
     o.dataFolders = {ZEL_DATA_DIR};

@@ -2,9 +2,10 @@
 // with the menu bar, and the login when nobody is seated. The games menu
 // lists every game; each answers that it is not open yet.
 #pragma once
+#include "data/DataIds.h"
 #include "shell/Room.h"
 
-constexpr int32_t CASINO_ENTRANCE_PICTURE = 3200400;
+constexpr int32_t CASINO_ENTRANCE_PICTURE = PIC_ROOM_CHANGE;
 
 class CasinoEntranceRoom : public Room {
 public:

@@ -71,6 +71,8 @@ void CasinoMachineState::SetCredits(int32_t credits) {
 }
 
 Money CasinoMachineState::BuyCredits(int32_t n) {
+    // A coin worth nothing (no denomination chosen) is not for sale.
+    if (GetCoinValueInCents() == 0) return Money{};
     if (!CanAfford(n)) {
         const Money bankroll = Bankroll();
         n = MoneyToCredits(bankroll.dollars, bankroll.cents);
@@ -111,6 +113,7 @@ void CasinoMachineState::BetMaxCredits() {
     m_iCreditsBet += m_iCredits;
     need -= m_iCredits;
     m_iCredits = 0;
+    if (GetCoinValueInCents() == 0) return;
     if (CanAfford(need)) {
         PayToPlayer(Money{} - CreditsToMoney(need));
         m_iCreditsBet = maximum;

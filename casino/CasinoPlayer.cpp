@@ -4,6 +4,7 @@
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
+#include "data/DataIds.h"
 #include "shell/Character.h"
 #include "shell/MessageTable.h"
 #include "shell/Room.h"
@@ -380,7 +381,8 @@ bool CasinoPlayer::UpgradeCreditLevel() {
 }
 
 bool CasinoPlayer::StartOver(bool noQuestion) {
-    if (!noQuestion && ShowMessage(::GetString(3200093), ::GetString(3200094), ZMB_YESNO) != ZID_YES)
+    if (!noQuestion && ShowMessage(::GetString(STR_START_OVER_QUESTION), ::GetString(STR_START_OVER_CAPTION),
+                                   ZMB_YESNO) != ZID_YES)
         return false;
     cSettings block = GetCasinoSettings();
     block.SetBankroll(Money{STARTING_BANKROLL, 0});

@@ -12,12 +12,13 @@ std::vector<SeamRequest>& Requests() {
     static std::vector<SeamRequest> requests;
     return requests;
 }
+bool g_bRecording = false;
 
 void Record(const char* what, std::string detail = {}) {
     // Without a shell (a simulator's worker threads) there is nobody to ask.
     if (!g_poProductShell) return;
     DebugPrintf("Casino: %s (%s) is not built yet\n", what, detail.c_str());
-    Requests().push_back({what, std::move(detail)});
+    if (g_bRecording) Requests().push_back({what, std::move(detail)});
 }
 
 } // namespace
@@ -27,7 +28,12 @@ const std::vector<SeamRequest>& GetSeamRequests() {
 }
 
 void ClearSeamRequests() {
-    Requests().clear();
+    std::vector<SeamRequest>().swap(Requests());
+}
+
+void SetSeamRecording(bool on) {
+    g_bRecording = on;
+    if (!on) ClearSeamRequests();
 }
 
 void OpenRepayLoanDialog(const char* name) {

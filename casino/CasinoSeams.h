@@ -33,10 +33,12 @@ bool ConfirmLeavePokerTable();
 // Whether the open settings dialog already puts a player of this name in a seat.
 bool IsNameSeatedInSettingsDialog(const char* name);
 
-// What the seams were asked while their parts are not there yet.
+// What the seams were asked while their parts are not there yet; kept only
+// while recording is on (tests), so a long run does not collect them.
 struct SeamRequest {
     std::string sWhat;
     std::string sDetail;
 };
 const std::vector<SeamRequest>& GetSeamRequests();
 void ClearSeamRequests();
+void SetSeamRecording(bool on);

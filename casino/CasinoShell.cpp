@@ -1,9 +1,11 @@
 #include "casino/CasinoShell.h"
 
 #include "casino/CasinoEntranceRoom.h"
+#include "casino/CasinoPictureTables.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoomHooks.h"
 #include "casino/CasinoSeams.h"
+#include "data/DataIds.h"
 #include "shell/LoginDialog.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
@@ -28,16 +30,12 @@ const char* Text(int32_t number, const char* fallback) {
 }
 
 const MenuItemDefinition kCasinoMenuItems[] = {
-    {5008, 3200163, -1, 0},   {5009, 3200164, -1, 0},   {5010, 3200165, -1, 0}, {5011, 3200166, -1, 0},
-    {5012, 3200065, -1, 0},   {5007, 3200106, -1, 'T'}, {5022, 3200104, -1, 0}, {5023, 3200105, 5023, 0},
-    {5021, 3200111, -1, 'L'}, {-1, 0, -1, 0},
+    {5008, STR_TABLE_MINIMUM_5, -1, 0},      {5009, STR_TABLE_MINIMUM_10, -1, 0},
+    {5010, STR_TABLE_MINIMUM_25, -1, 0},     {5011, STR_TABLE_MINIMUM_100, -1, 0},
+    {5012, STR_TOURNAMENT_ITEM, -1, 0},      {5007, STR_TUTORIAL_ITEM, -1, 'T'},
+    {5022, STR_TUTORIAL_SWITCH_ITEM, -1, 0}, {5023, STR_TUTORIAL_OPTIONS_ITEM, 5023, 0},
+    {5021, STR_LOAN_ITEM, -1, 'L'},          {-1, 0, -1, 0},
 };
-
-// The casino's own stock portraits; from index 25 on the shell's.
-constexpr int32_t kPortraitPairs[23] = {1012112, 1012105, 1012117, 1012119, 1012109, 1012114,
-                                        1012125, 1012107, 1012127, 1012121, 1012131, 1012123,
-                                        1012133, 1012129, 1012137, 1012135, 1012143, 1012139,
-                                        1012145, 1012141, 1012147, 1012149, 1012151};
 
 const char* const kNoFolders[] = {"", nullptr};
 const char* const kPackages[] = {"optional.prf",     "bonus.prf",   "fonts.prf",
@@ -155,11 +153,11 @@ bool CasinoShell::QueryQuit(bool force) {
         if (room && !room->CanLeaveWithoutAsking()) {
             char name[128] = {};
             GetGameName(GetCurrentRoomNum(), name, int(sizeof name));
-            FormatMessageText(text, ::GetString(3200042), {name});
+            FormatMessageText(text, ::GetString(STR_QUIT_FROM_GAME), {name});
         } else {
-            FormatMessageText(text, ::GetString(500032), {GetProductTitle()});
+            FormatMessageText(text, ::GetString(STR_QUIT_QUESTION), {GetProductTitle()});
         }
-        if (ShowMessage(text, ::GetString(500033), ZMB_YESNO | ZMB_ICONQUESTION) == ZID_YES)
+        if (ShowMessage(text, ::GetString(STR_QUIT_CAPTION), ZMB_YESNO | ZMB_ICONQUESTION) == ZID_YES)
             SetNewRoom(ROOM_EXIT_SCREEN);
     }
     return m_bQuit || GetNewRoom() == ROOM_EXIT_SCREEN;
@@ -228,11 +226,13 @@ void CasinoShell::EnterGameRoom(int room, int option) {
 // ---- product answers
 
 const char* CasinoShell::GetTitle() {
-    return ::GetString(500031);
+    return ::GetString(STR_WINDOW_TITLE);
 }
 
 int32_t CasinoShell::GetMenuItemPicture(int32_t index) {
-    return index >= 0 && index <= 3 ? 3200005 + index : 0;
+    static const int32_t kPictures[4] = {PIC_MENU_ITEM_160, PIC_MENU_ITEM_200, PIC_MENU_ITEM_250,
+                                         PIC_MENU_ITEM_310};
+    return index >= 0 && index < 4 ? kPictures[index] : 0;
 }
 
 int CasinoShell::GetSizeOfProductSpecificSettings() {
@@ -240,37 +240,37 @@ int CasinoShell::GetSizeOfProductSpecificSettings() {
 }
 
 const char* CasinoShell::GetProductString2() {
-    return Text(3200032, "Dovra Casino 6");
+    return Text(STR_PRODUCT_TITLE, "Dovra Casino 6");
 }
 const char* CasinoShell::GetProductTitle() {
-    return Text(3200032, "Dovra Casino 6");
+    return Text(STR_PRODUCT_TITLE, "Dovra Casino 6");
 }
 const char* CasinoShell::GetProductString3() {
-    return Text(3200034, "");
+    return Text(STR_PRODUCT_NAME, "");
 }
 const char* CasinoShell::GetProductString4() {
-    return Text(3200033, "");
+    return Text(STR_PRODUCT_SHORT_NAME, "");
 }
 const char* CasinoShell::GetIniFileName() {
-    return Text(3200031, "Dovra Casino 6.ini");
+    return Text(STR_INI_FILE_NAME, "Dovra Casino 6.ini");
 }
 const char* CasinoShell::GetHelpFileName() {
-    return Text(3200035, "Dovra Casino 6 Help.html");
+    return Text(STR_HELP_FILE_NAME, "Dovra Casino 6 Help.html");
 }
 const char* CasinoShell::GetIntroMovieFile() {
-    return Text(3200036, "intro.dmv");
+    return Text(STR_INTRO_MOVIE_FILE, "intro.dmv");
 }
 const char* CasinoShell::GetProductString9() {
-    return Text(3200037, "");
+    return Text(STR_PRODUCT_KIND, "");
 }
 const char* CasinoShell::GetProductString10() {
-    return Text(3200038, "");
+    return Text(STR_PRODUCT_VERSION, "");
 }
 const char* CasinoShell::GetProductFolderName() {
-    return Text(3200040, "");
+    return Text(STR_PRODUCT_FOLDER, "");
 }
 const char* CasinoShell::GetProductString12() {
-    return Text(3200039, "");
+    return Text(STR_PRODUCT_KEY, "");
 }
 
 int CasinoShell::GetAICharacter(int index) {
@@ -285,16 +285,10 @@ void CasinoShell::GetHumanPictureRecord(HumanPictureRecord* record, int index) {
     if (!record) return;
     *record = HumanPictureRecord();
     if (index < 0 || index >= GetNumberOfHumanPictures()) return;
-    if (index == 0) {
-        *record = {1012027, 1012027, 0};
-    } else if (index == 1) {
-        *record = {1012016, 1012016, 0};
-    } else if (index < 25) {
-        const int32_t picture = kPortraitPairs[index - 2];
-        *record = {picture, picture + 1, 1383};
-    } else {
+    if (index < kNumCasinoPortraits)
+        *record = CasinoPortraitRecord(index);
+    else
         Shell::GetHumanPictureRecord(record, index);
-    }
 }
 
 const char* const* CasinoShell::GetResourceFolderList() {
@@ -538,12 +532,12 @@ int32_t CasinoShell::PlaySound(int32_t number, zelScript* timedScript, zelScript
 int32_t CasinoShell::GetRoomSong(int room) {
     switch (room) {
     case ROOM_FLOOR_MAP:
-        return 3200000;
+        return SONG_MAIN_SCREEN;
     case ROOM_CREDITS:
-        return 3200001;
+        return SONG_CREDITS;
     case ROOM_CRAPS:
     case ROOM_ROULETTE:
-        return 3200002;
+        return SONG_DICE_AND_WHEEL;
     case ROOM_POKER_TOURNAMENT:
     case ROOM_BLACKJACK:
     case ROOM_CARIBBEAN_STUD:
@@ -552,13 +546,13 @@ int32_t CasinoShell::GetRoomSong(int room) {
     case ROOM_THREE_CARD_POKER:
     case ROOM_POKER:
     case ROOM_BACCARAT:
-        return 3200003;
+        return SONG_CARD_TABLES;
     case ROOM_VIDEO_BLACKJACK:
     case ROOM_SLOT_MACHINES:
     case ROOM_VIDEO_POKER:
-        return 3207000;
+        return SONG_MACHINES;
     case ROOM_KENO:
-        return 101001;
+        return SONG_KENO;
     default:
         return 0;
     }

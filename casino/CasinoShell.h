@@ -7,6 +7,7 @@
 #pragma once
 #include "casino/GameRegistration.h"
 #include "casino/Money.h"
+#include "data/DataIds.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
 
@@ -24,8 +25,8 @@ constexpr int32_t JACKPOT_STEP_TICKS = 200;
 constexpr int NUM_KENO_GAMES = 1000;
 constexpr int KENO_DRAW_SIZE = 20;
 // The message of a game that is not open yet, and its caption.
-constexpr int32_t MSG_GAME_NOT_OPEN = 3200378;
-constexpr int32_t MSG_GAME_NOT_OPEN_CAPTION = 3200379;
+constexpr int32_t MSG_GAME_NOT_OPEN = STR_GAME_NOT_OPEN;
+constexpr int32_t MSG_GAME_NOT_OPEN_CAPTION = STR_GAME_NOT_OPEN_CAPTION;
 
 // Makes the registry object of a room (MakeCasinoGame unless a test gives its own).
 using CasinoGameFactory = std::function<std::unique_ptr<RoomInterface>(int room)>;
@@ -63,7 +64,7 @@ public:
     // ---- product answers
     const char* GetTitle() override;
     int32_t GetMenuItemPicture(int32_t index) override;
-    int32_t GetDropListItemPicture(int32_t index) override { return index == 0 ? 3200005 : 0; }
+    int32_t GetDropListItemPicture(int32_t index) override { return index == 0 ? PIC_MENU_ITEM_160 : 0; }
     int32_t GetMenuTextFont() override { return 31; }
     int32_t GetMenuHiliteFont() override { return 69; }
     int32_t GetMenuDisabledFont() override { return 66; }
@@ -88,13 +89,13 @@ public:
     const char* GetProductFolderName() override;
     const char* GetProductString12() override;
     int32_t GetPlaqueTime() override { return 500; }
-    int32_t GetRoomChangePicture() override { return 3200400; }
+    int32_t GetRoomChangePicture() override { return PIC_ROOM_CHANGE; }
     int GetAICharacter(int index) override;
     int GetNumAICharacters() override { return 8; }
     int GetNumMusicTracks() override { return 1; }
-    int32_t GetMusicTrack(int index) override { return index == 0 ? 3200000 : 0; }
-    int32_t GetCreditsSong() override { return 3200001; }
-    int32_t GetMainScreenSong() override { return 3200000; }
+    int32_t GetMusicTrack(int index) override { return index == 0 ? SONG_MAIN_SCREEN : 0; }
+    int32_t GetCreditsSong() override { return SONG_CREDITS; }
+    int32_t GetMainScreenSong() override { return SONG_MAIN_SCREEN; }
     int GetNumberOfShellPictures() override { return 25; }
     void GetHumanPictureRecord(HumanPictureRecord* record, int index) override;
     const char* const* GetResourceFolderList() override;
@@ -110,24 +111,24 @@ public:
 
     // The shell's rooms as the casino dresses them.
     int GetNumMainScreenButtons() override { return 18; }
-    int32_t GetMainScreenPicture() override { return 2300004; }
+    int32_t GetMainScreenPicture() override { return PIC_FELTS + 4; }
     ShellPoint GetMainScreenTextPosition() override { return {20, -85}; }
     int32_t GetMainScreenValue8() override { return 6; }
     int32_t GetFaceDemoPicture() override { return 25273; }
     ShellPoint GetFaceDemoPosition() override { return {-76, 350}; }
     int32_t GetFaceDemoValue() override { return 6; }
-    int32_t GetInternetOrCDPicture() override { return 1324; }
-    int32_t GetInternetOrCDPicture2() override { return 1322; }
-    int32_t GetInternetOrCDValue2() override { return 8047; }
+    int32_t GetInternetOrCDPicture() override { return PIC_INTERNET_CD; }
+    int32_t GetInternetOrCDPicture2() override { return PIC_INTERNET_CD_BUTTONS; }
+    int32_t GetInternetOrCDValue2() override { return PIC_INTERNET_CD_CHIP; }
     ShellPoint GetInternetOrCDPosition() override { return {20, -257}; }
-    int32_t GetInternetOrCDPicture3() override { return 1328; }
-    int32_t GetCreditsPicture() override { return 1260; }
-    int32_t GetCreditsValue() override { return 1327; }
-    int32_t GetCreditsValue2() override { return 1261; }
+    int32_t GetInternetOrCDPicture3() override { return PIC_INTERNET_CD_CHECK; }
+    int32_t GetCreditsPicture() override { return PIC_CREDITS_BACKGROUND; }
+    int32_t GetCreditsValue() override { return PIC_CREDITS_SCROLL; }
+    int32_t GetCreditsValue2() override { return PIC_CREDITS_OVERLAY; }
     ShellPoint GetCreditsPosition() override { return {0, 480}; }
     int32_t GetCreditsValue3() override { return 1; }
     int32_t GetCreditsValue4() override { return 5; }
-    int32_t GetAboutPicture() override { return 8170; }
+    int32_t GetAboutPicture() override { return PIC_ABOUT_EMBLEM; }
     int32_t GetExitScreenValue() override { return 5; }
     int GetNumSetupWizardPages() override { return 4; }
     int32_t GetSetupWizardPageText(int page) override;

@@ -2,6 +2,7 @@
 
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
+#include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "zellib/platform/Assert.h"
 
@@ -15,30 +16,39 @@ const int32_t kRoomTableTextBases[NUM_CASINO_ROOMS] = {3207000, 3216000, 3201000
 
 namespace {
 
+// The first of the tournament levels' texts.
 constexpr int32_t kTournamentTexts = 3200000;
 
 // By room number.
 const GameEntryInfo kEntries[NUM_CASINO_ROOMS] = {
     {ROOM_FLOOR_MAP, "CasinoNavigation", 0, 1, false, 0, 0, EntryMenuRule::None},
-    {ROOM_BACCARAT, "baccarat", 3216000, 4, false, kTournamentTexts, 0, EntryMenuRule::TableGame},
-    {ROOM_BLACKJACK, "blackjack", 3201000, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
-    {ROOM_CARIBBEAN_STUD, "caribbeanstud", 3213001, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
-    {ROOM_CRAPS, "Craps", 3202000, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
-    {ROOM_HORSE_RACING, "HorseRacing", 3209000, 1, true, 0, 0, EntryMenuRule::HorseRacing},
-    {ROOM_KENO, "keno", 3203000, 1, true, kTournamentTexts, 8, EntryMenuRule::Keno},
-    {ROOM_LET_IT_RIDE, "letitride", 3214000, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
-    {ROOM_PAI_GOW, "paigow", 3204000, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
-    {ROOM_POKER, "poker", 3205000, 8, false, 3205283, 0, EntryMenuRule::Poker},
-    {ROOM_POKER_TOURNAMENT, "PokerTournament", 3205303, 1, false, 0, 0, EntryMenuRule::PokerTournament},
-    {ROOM_ROULETTE, "Roulette", 3206000, 4, false, kTournamentTexts, 0, EntryMenuRule::TableGame},
-    {ROOM_SLOT_MACHINES, "SlotMachine", 3207000, 1, false, kTournamentTexts, 0, EntryMenuRule::SlotMachines},
-    {ROOM_THREE_CARD_POKER, "ThreeCardPoker", 3215000, 4, true, kTournamentTexts, 0,
+    {ROOM_BACCARAT, "baccarat", STR_TITLE_BACCARAT, 4, false, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_BLACKJACK, "blackjack", STR_TITLE_BLACKJACK, 4, true, kTournamentTexts, 0,
      EntryMenuRule::TableGame},
-    {ROOM_VIDEO_BLACKJACK, "videoblackjack", 3217000, 1, false, kTournamentTexts, 0,
+    {ROOM_CARIBBEAN_STUD, "caribbeanstud", STR_TITLE_CARIBBEAN_STUD, 4, true, kTournamentTexts, 0,
+     EntryMenuRule::TableGame},
+    {ROOM_CRAPS, "Craps", STR_TITLE_CRAPS, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_HORSE_RACING, "HorseRacing", STR_TITLE_HORSE_RACING, 1, true, 0, 0, EntryMenuRule::HorseRacing},
+    {ROOM_KENO, "keno", STR_TITLE_KENO, 1, true, kTournamentTexts, 8, EntryMenuRule::Keno},
+    {ROOM_LET_IT_RIDE, "letitride", STR_TITLE_LET_IT_RIDE, 4, true, kTournamentTexts, 0,
+     EntryMenuRule::TableGame},
+    {ROOM_PAI_GOW, "paigow", STR_TITLE_PAI_GOW, 4, true, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_POKER, "poker", STR_TITLE_POKER, 8, false, 3205283, 0, EntryMenuRule::Poker},
+    {ROOM_POKER_TOURNAMENT, "PokerTournament", STR_TITLE_POKER_TOURNAMENT, 1, false, 0, 0,
+     EntryMenuRule::PokerTournament},
+    {ROOM_ROULETTE, "Roulette", STR_TITLE_ROULETTE, 4, false, kTournamentTexts, 0, EntryMenuRule::TableGame},
+    {ROOM_SLOT_MACHINES, "SlotMachine", STR_TITLE_SLOT_MACHINES, 1, false, kTournamentTexts, 0,
+     EntryMenuRule::SlotMachines},
+    {ROOM_THREE_CARD_POKER, "ThreeCardPoker", STR_TITLE_THREE_CARD_POKER, 4, true, kTournamentTexts, 0,
+     EntryMenuRule::TableGame},
+    {ROOM_VIDEO_BLACKJACK, "videoblackjack", STR_TITLE_VIDEO_BLACKJACK, 1, false, kTournamentTexts, 0,
      EntryMenuRule::VideoBlackjack},
-    {ROOM_VIDEO_POKER, "videopoker", 3208000, 1, true, kTournamentTexts, 0, EntryMenuRule::VideoPoker},
-    {ROOM_SULTAN_SLOT, "sultanslot", 3210000, 1, false, kTournamentTexts, 0, EntryMenuRule::ThemedSlot},
-    {ROOM_ROADKILL_SLOT, "RoadKill", 3211000, 1, false, kTournamentTexts, 0, EntryMenuRule::ThemedSlot},
+    {ROOM_VIDEO_POKER, "videopoker", STR_TITLE_VIDEO_POKER, 1, true, kTournamentTexts, 0,
+     EntryMenuRule::VideoPoker},
+    {ROOM_SULTAN_SLOT, "sultanslot", STR_TITLE_SULTAN_SLOT, 1, false, kTournamentTexts, 0,
+     EntryMenuRule::ThemedSlot},
+    {ROOM_ROADKILL_SLOT, "RoadKill", STR_TITLE_ROADKILL_SLOT, 1, false, kTournamentTexts, 0,
+     EntryMenuRule::ThemedSlot},
 };
 
 // The hall's machines by the title message of their menu.
@@ -192,7 +202,7 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         }
         break;
     case EntryMenuRule::HorseRacing:
-        if (command == 3209000) {
+        if (command == STR_TITLE_HORSE_RACING) {
             Enter(ROOM_HORSE_RACING);
             return true;
         }

@@ -16,8 +16,7 @@ class Application;
 class VIniFile;
 class zelShell;
 
-// What the start-up asks of the product's shell: the casino's, or until it is
-// built the stand-in of StandInProductShell.h.
+// What the start-up asks of the product's shell (the casino's CasinoShell).
 class StartupShell {
 public:
     virtual ~StartupShell() = default;

@@ -107,8 +107,9 @@ void zelMessageBox::Wait(const char* caption, const char* text, unsigned flags) 
     VApplication* app = g_poApplication;
     while (!m_bDone) {
         if (!app || !window || (g_poShell && g_poShell->IsQuitting())) {
-            // Nobody can press a button: the first one answers.
-            OnButton(0);
+            // Nobody can press a button: the one that changes nothing answers
+            // (No, Cancel, or the only OK).
+            OnButton(m_iSecondCode != m_iFirstCode ? 1 : 0);
             break;
         }
         app->DoEvents();

@@ -91,7 +91,7 @@ protected:
         SetUserFolder(m_oUserDir.Path());
         SetProgramFolder(zeltest::DataDir());
         ASSERT_TRUE(LoadStrings());
-        ClearSeamRequests();
+        SetSeamRecording(true);
     }
     void TearDown() override {
         delete m_poShell;
@@ -101,12 +101,14 @@ protected:
         m_oApp.m_poTimer = nullptr;
         FreePrfFolders();
         ClearPrfNames();
+        SetSeamRecording(false);
     }
 
     // Test tables stand in the given rooms; every other game is not open.
     TestCasinoShell* MakeShell(std::vector<int> tables = {ROOM_BLACKJACK, ROOM_ROULETTE, ROOM_PAI_GOW,
                                                           ROOM_KENO, ROOM_SLOT_MACHINES}) {
         m_poShell = new TestCasinoShell(std::move(tables));
+        m_poShell->CacheProductStrings();
         m_poShell->Init();
         return m_poShell;
     }

@@ -1,4 +1,5 @@
 #include "casino/CasinoPlayer.h"
+#include "data/DataIds.h"
 
 #include "CasinoFixture.h"
 #include "shell/Character.h"
@@ -278,7 +279,7 @@ TEST_F(CasinoPlayerTest, StartingOverClearsMoneyCardGamesAndEveryKenoTicket) {
     // No: nothing changes.
     EXPECT_FALSE(ada->StartOver(false));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, GetString(3200093));
+    EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_START_OVER_QUESTION));
     EXPECT_TRUE(IsMoney(ada->GetBankroll(), 77, 10));
 
     EXPECT_TRUE(ada->StartOver(true));

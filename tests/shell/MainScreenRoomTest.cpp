@@ -1,11 +1,9 @@
-// The main screen room (1000) in the casino's configuration and with a main
+// The main screen room (1000) with a main
 // screen of buttons, its slide show, and the internet-or-disc room (1003).
 #include "shell/MainScreenRoom.h"
 #include "data/DataIds.h"
 
 #include "LoginFixture.h"
-#include "casino/StandInCasino.h"
-#include "casino/StandInProductShell.h"
 #include "shell/InternetOrCDRoom.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelProp.h"
@@ -59,150 +57,7 @@ protected:
     MainScreenRoom* Main() { return dynamic_cast<MainScreenRoom*>(m_poShell->GetCurrentRoom()); }
 };
 
-// The product's own shell, as the program has it until the casino exists.
-class CasinoConfigTest : public LoginFixture {
-protected:
-    void SetUp() override {
-        LoginFixture::SetUp();
-        m_poCasino = new StandInProductShell;
-        m_poCasino->Init();
-        Pass();
-    }
-    void TearDown() override {
-        m_poCasino->DisposeRoom(-1);
-        m_poCasino->DeletePlayersAndGames();
-        delete m_poCasino;
-        m_poCasino = nullptr;
-        LoginFixture::TearDown();
-    }
-    void Pass(int ticks = 1) {
-        m_oTimer.Advance(ticks);
-        m_poCasino->Doit();
-    }
-    void GoTo(int room) {
-        m_poCasino->SetNewRoom(room);
-        Pass();
-    }
-    StandInProductShell* m_poCasino = nullptr;
-};
-
 } // namespace
-
-TEST_F(CasinoConfigTest, TheMainScreenEmptiesTheSeatsAndOpensTheStartUpLogin) {
-    // The program starts in the lobby: nobody is seated, so the start-up login is up.
-    EXPECT_EQ(m_poCasino->GetCurrentRoomNum(), STAND_IN_LOBBY_ROOM);
-    ASSERT_NE(g_poLoginDialog, nullptr);
-    EXPECT_TRUE(g_poLoginDialog->ShowsAllProfiles());
-    CurrentRoomOf(m_poCasino)->CloseLoginDialog();
-
-    MakeProfile(0, "Ann");
-    Player* ann = m_poCasino->GetSeatPlayer(0);
-    ASSERT_TRUE(ann->LoadProfile("user0.log"));
-    Player* bob = m_poCasino->GetSeatPlayer(1);
-    bob->InitSeat(1, KIND_HUMAN_PORTRAIT);
-    bob->SetName("Bob");
-    GoTo(ROOM_MAIN_SCREEN);
-    MainScreenRoom* room = dynamic_cast<MainScreenRoom*>(m_poCasino->GetCurrentRoom());
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->GetPicture(), 2300004);
-    EXPECT_FALSE(room->HasMenuBar());
-    EXPECT_TRUE(room->CanLeaveWithoutAsking());
-    // No main screen: no buttons, face or slides; every seat is empty; the login is up.
-    EXPECT_EQ(room->GetNumButtons(), 18);
-    for (int i = 0; i < 18; ++i)
-        EXPECT_EQ(room->GetButton(i), nullptr);
-    EXPECT_EQ(room->GetFaceDemo(), nullptr);
-    EXPECT_EQ(room->GetSlideA(), nullptr);
-    EXPECT_TRUE(m_poCasino->NoHumanPlayers());
-    for (int i = 0; i < m_poCasino->GetNumSeats(); ++i)
-        EXPECT_TRUE(m_poCasino->GetSeatPlayer(i)->IsEmpty()) << i;
-    ASSERT_NE(g_poLoginDialog, nullptr);
-    EXPECT_TRUE(g_poLoginDialog->ShowsAllProfiles());
-    EXPECT_TRUE(g_poLoginDialog->LogsInAsMain());
-    EXPECT_EQ(g_poLoginDialog->GetDestinationRoom(), -1);
-    EXPECT_EQ(g_poMainScreenRoom, room);
-}
-
-TEST_F(CasinoConfigTest, TheCardOfACasinoPlayer) {
-    Player* made = m_poCasino->CreatePlayer();
-    made->InitSeat(0, KIND_HUMAN_PORTRAIT);
-    made->SetName("Ann");
-    made->SetProfileFile("user0.log");
-    auto* casino = dynamic_cast<StandInCasinoPlayer*>(made);
-    ASSERT_NE(casino, nullptr);
-    casino->SetBankroll(12345, 5);
-    casino->SetCreditLevel(2);
-    const std::string number = casino->GetCardNumber();
-    ASSERT_TRUE(made->SaveProfile());
-    delete made;
-    ASSERT_EQ(number.size(), 19u);
-    EXPECT_EQ(number[4], ' ');
-
-    CurrentRoomOf(m_poCasino)->CloseLoginDialog();
-    CurrentRoomOf(m_poCasino)->OpenLoginDialog(true, false, -1, -1, false);
-    LoginDialog* d = g_poLoginDialog;
-    ASSERT_NE(d, nullptr);
-    EXPECT_STREQ(d->FindText(LOGIN_TEXT_BANKROLL)->GetText(),
-                 (std::string(GetString(STR_LOGIN_BANKROLL)) + "$12,345.05").c_str());
-    EXPECT_EQ(d->FindText(LOGIN_TEXT_CARD_NUMBER)->GetText(), number);
-    EXPECT_STREQ(d->FindText(LOGIN_TEXT_CARD_NAME)->GetText(), "Ann");
-    EXPECT_EQ(d->FindView(LOGIN_CARD_VIEW)->GetCel(), 2);
-}
-
-TEST_F(CasinoConfigTest, TheInternetOrDiscRoom) {
-    CurrentRoomOf(m_poCasino)->CloseLoginDialog();
-    GoTo(ROOM_INTERNET_OR_CD);
-    auto* room = dynamic_cast<InternetOrCDRoom*>(m_poCasino->GetCurrentRoom());
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->GetPicture(), 1324);
-    zelPlane* plane = m_poCasino->GetMainPlane();
-    zelButton* play = plane->FindButton(0);
-    zelButton* web = plane->FindButton(1);
-    ASSERT_NE(play, nullptr);
-    ASSERT_NE(web, nullptr);
-    EXPECT_EQ(play->GetView(), 1322);
-    EXPECT_EQ(play->GetCelForLook(LOOK_HOVER), 1);
-    EXPECT_EQ(web->GetCelForLook(LOOK_NORMAL), 2);
-    EXPECT_EQ(play->GetHotkey(), 13);
-    zelView* animation = plane->FindView(0);
-    ASSERT_NE(animation, nullptr);
-    EXPECT_EQ(animation->GetView(), 8047);
-    EXPECT_EQ(animation->GetViewX(), 20);
-    EXPECT_EQ(animation->GetViewY(), -257);
-    // The pictures put the buttons and the animation on the screen.
-    EXPECT_GE(play->GetRect().left, 0);
-    EXPECT_LE(play->GetRect().bottom, 480);
-    EXPECT_GE(animation->GetRect().top, 0);
-    zelCheckBox* box = room->GetCheckBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->IsChecked());
-    EXPECT_EQ(box->GetView(), 1328);
-
-    // The animation cycles.
-    int32_t first = animation->GetCel();
-    for (int i = 0; i < 20; ++i)
-        Pass();
-    EXPECT_NE(animation->GetCel(), first);
-
-    // Leaving with the box checked writes nothing; Enter is the play button.
-    Key(plane, 13);
-    EXPECT_EQ(m_poCasino->GetNewRoom(), m_poCasino->GetFirstRoom());
-    Pass();
-    EXPECT_EQ(Setting("InternetOrCDRoom"), "");
-    EXPECT_TRUE(g_bInternetOrCDRoom);
-
-    // Cleared, the room is not offered again.
-    CurrentRoomOf(m_poCasino)->CloseLoginDialog();
-    GoTo(ROOM_INTERNET_OR_CD);
-    room = dynamic_cast<InternetOrCDRoom*>(m_poCasino->GetCurrentRoom());
-    ASSERT_NE(room, nullptr);
-    Click(plane, room->GetCheckBox());
-    EXPECT_FALSE(room->GetCheckBox()->IsChecked());
-    Click(plane, plane->FindButton(0));
-    Pass();
-    EXPECT_EQ(Setting("InternetOrCDRoom"), "0");
-    EXPECT_FALSE(g_bInternetOrCDRoom);
-}
 
 TEST_F(MainScreenRoomTest, AMainScreenWithAHumanSeatedShowsItsButtonsAndNoDialog) {
     MakeMainScreenShell(true);

@@ -2,7 +2,7 @@
 // per pass of the main loop: the start, the intro movie, the first room, the
 // quit command from its menu, the quit question in the engine's own message
 // box, the exit screen and the end, with nothing left behind.
-#include "casino/StandInProductShell.h"
+#include "casino/CasinoShell.h"
 #include "shell/BlockAllocator.h"
 #include "shell/IntroMovieRoom.h"
 #include "shell/LoginDialog.h"
@@ -38,7 +38,7 @@ struct Session {
     ManualTimer* timer = nullptr;
 
     Session() {
-        options.createShell = CreateStandInProductShell;
+        options.createShell = CreateCasinoShell;
         options.userFolder = dir / "user";
         options.runtimeFolder = dir / "run";
         options.dataFolders = {DataDir()};

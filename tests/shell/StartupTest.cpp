@@ -1,7 +1,8 @@
 #include "shell/Startup.h"
 #include "tests/shell/GoodMachine.h"
 
-#include "casino/StandInProductShell.h"
+#include "casino/CasinoEntranceRoom.h"
+#include "casino/CasinoShell.h"
 #include "shell/BlockAllocator.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
@@ -50,7 +51,7 @@ struct ProgramRun {
                 fclose(f);
             }
         }
-        options.createShell = CreateStandInProductShell;
+        options.createShell = CreateCasinoShell;
         options.userFolder = dir / "user";
         options.runtimeFolder = dir / "run";
         options.dataFolders = {DataDir()};
@@ -131,7 +132,7 @@ struct QuietBoxes {
 
 // Pixels of the frame buffer that differ from the picture's cel, in the bands
 // the centred login dialog (520 x 424) leaves free at the top and on the left,
-// above the menu bar and the practice table's button.
+// above the menu bar.
 int DifferingPixelsAroundLogin(FrameBuffer* fb, int picture) {
     TSprite* sprite = static_cast<TSprite*>(g_poApplication->m_poResourceManager->Get(kResTEX, picture));
     if (!sprite || sprite->GetNumLoops() == 0) return -1;
@@ -166,7 +167,7 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
         EXPECT_STREQ(SDL_GetWindowTitle(w->GetSDLWindow()), "Dovra Casino 6");
         // The first frame is on screen already: the first room's picture
         // around the start-up login (nobody has logged in yet).
-        EXPECT_EQ(DifferingPixelsAroundLogin(w->GetFrameBuffer(), kStandInFirstRoomPicture), 0);
+        EXPECT_EQ(DifferingPixelsAroundLogin(w->GetFrameBuffer(), CASINO_ENTRANCE_PICTURE), 0);
         EXPECT_GE(w->GetPresentCount(), 1u);
         ++checks;
         run.PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -185,8 +186,7 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
     };
     run.script[200] = [&] {
         // Still the picture after 200 ticks, input and two mode changes.
-        EXPECT_EQ(DifferingPixelsAroundLogin(run.MainWindow()->GetFrameBuffer(), kStandInFirstRoomPicture),
-                  0);
+        EXPECT_EQ(DifferingPixelsAroundLogin(run.MainWindow()->GetFrameBuffer(), CASINO_ENTRANCE_PICTURE), 0);
         EXPECT_EQ(GetStartupShell()->GetEngineShell()->GetCurrentRoomNum(), 0);
         ++checks;
         // The close box does nothing while a dialog is up; the login's Quit (Escape) asks.
@@ -261,14 +261,14 @@ TEST(Startup, ASecondCopyEndsAtOnce) {
         // A second copy started while the first runs finds the lock taken (the
         // program itself is tried in the program tests).
         SingleInstanceLock probe;
-        EXPECT_FALSE(probe.Acquire(run.Path(), kStandInMainPackage));
+        EXPECT_FALSE(probe.Acquire(run.Path(), CASINO_MAIN_PACKAGE));
         secondRan = true;
         first.ForceQuitNow();
     };
     EXPECT_EQ(RunProgram(first.options), 0);
     EXPECT_TRUE(secondRan);
     SingleInstanceLock after;
-    EXPECT_TRUE(after.Acquire(run.Path(), kStandInMainPackage)); // released at the end
+    EXPECT_TRUE(after.Acquire(run.Path(), CASINO_MAIN_PACKAGE)); // released at the end
 }
 
 TEST(Startup, MissingDataEndsTheProgramWithTheMessage) {

@@ -1,5 +1,6 @@
 #include "tools/mkdata/ShellArt.h"
 
+#include "casino/CasinoPictureTables.h"
 #include "shell/ShellPictureTables.h"
 
 #include <cmath>
@@ -1000,14 +1001,6 @@ Picture PortraitPicture(int number, int personNumber, bool mirrored) {
         pic.cels.push_back({"portrait.svg", cel * PORTRAIT_W, 0, PORTRAIT_W, PORTRAIT_H});
     return pic;
 }
-
-// The casino's own portraits, beyond the shell's lists: mirrored pairs (the
-// second the first turned round).
-const int kCasinoPortraitPairs[] = {
-    1012105, 1012107, 1012109, 1012112, 1012114, 1012117, 1012119, 1012121,
-    1012123, 1012125, 1012127, 1012129, 1012131, 1012133, 1012135, 1012137,
-    1012139, 1012141, 1012143, 1012145, 1012147, 1012149, 1012151,
-};
 
 } // namespace
 

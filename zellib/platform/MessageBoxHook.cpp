@@ -20,6 +20,12 @@ int DefaultMessageBoxAnswer(unsigned flags) {
     return ZID_OK;
 }
 
+int SafeMessageBoxAnswer(unsigned flags) {
+    if (flags & ZMB_YESNO) return ZID_NO;
+    if (flags & ZMB_OKCANCEL) return ZID_CANCEL;
+    return ZID_OK;
+}
+
 int SystemMessageBox(const char* text, const char* caption, unsigned flags) {
     if (!text) text = "";
     if (!caption) caption = "";

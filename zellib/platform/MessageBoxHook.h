@@ -28,3 +28,6 @@ int SystemMessageBox(const char* text, const char* caption, unsigned flags);
 
 // The answer of the default (first) button of a button set.
 int DefaultMessageBoxAnswer(unsigned flags);
+// The answer of a box nobody can answer (no window, the program quitting):
+// No for Yes/No, Cancel for OK/Cancel, OK when it is the only button.
+int SafeMessageBoxAnswer(unsigned flags);

@@ -86,7 +86,8 @@ int ShowSDLMessageBox(const char* text, const char* caption, unsigned flags) {
     int answer = 0;
     if (SDL_ShowMessageBox(&data, &answer) != 0 || answer <= 0) {
         if (answer != 0 || strlen(SDL_GetError())) DebugPrintf("No message box: %s\n", SDL_GetError());
-        return DefaultMessageBoxAnswer(flags);
+        // Shown to nobody: the answer that changes nothing.
+        return SafeMessageBoxAnswer(flags);
     }
     return answer;
 }

@@ -1,20 +1,26 @@
-// A whole session of the program, driven by the window's own input (SDL
-// events through the window and the input functions): a new player is made
-// and logs in, sits down at the practice table, stacks chips and saves; the
+// A whole session of the casino, driven by the window's own input (SDL events
+// through the window and the input functions): a new player is made and logs
+// in with a new player's money and card, tries every game of the games menu
+// (each says it is not open yet), sits down at the practice table (a game of
+// the tests in the blackjack room's place), stacks chips and saves; the
 // program quits and starts again, the player logs in and restores the game.
 // Run headless by ctest, and once more under Xvfb with a real window, where
-// the login and save dialogs are written as PNG screenshots to look at.
+// the login, the note and the save dialog are written as PNG screenshots.
+#include "data/DataIds.h"
 #include "shell/Startup.h"
 #include "tests/shell/GoodMachine.h"
 
-#include "casino/StandInCasino.h"
-#include "casino/StandInProductShell.h"
+#include "PracticeTable.h"
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoShell.h"
 #include "shell/GameSaver.h"
 #include "shell/LoginDialog.h"
+#include "shell/MessageTable.h"
 #include "shell/NewPlayerDialog.h"
 #include "shell/Room.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/Shell.h"
+#include "shell/StandInDialogs.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
@@ -23,6 +29,8 @@
 #include "zellib/platform/sdl/Window.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelMenu.h"
+#include "zellib/zelMessageBox.h"
+#include "zellib/zelText.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -102,7 +110,12 @@ struct Session {
     std::string failure;
 
     explicit Session(const fs::path& userFolder) : user(userFolder) {
-        options.createShell = CreateStandInProductShell;
+        options.createShell = [] {
+            return new CasinoShell([](int room) -> std::unique_ptr<RoomInterface> {
+                if (room == PRACTICE_TABLE_ROOM) return std::make_unique<PracticeTableEntry>();
+                return nullptr;
+            });
+        };
         options.userFolder = user;
         options.runtimeFolder = run / "run";
         options.dataFolders = {DataDir()};
@@ -267,13 +280,44 @@ struct Session {
     int Run() { return RunProgram(options); }
 };
 
-StandInTableRoom* Table() {
-    return dynamic_cast<StandInTableRoom*>(Session::CurrentRoom());
+PracticeTableRoom* Table() {
+    return dynamic_cast<PracticeTableRoom*>(Session::CurrentRoom());
 }
+
+// The games of the games menu that are not built: every room but the floor
+// map and the practice table's.
+std::vector<int32_t> ClosedGameTitles() {
+    std::vector<int32_t> titles;
+    for (int room = 1; room < NUM_CASINO_ROOMS; ++room)
+        if (room != PRACTICE_TABLE_ROOM) titles.push_back(FindGameEntryInfo(room)->iTitle);
+    return titles;
+}
+
+// Each note the casino shows: its text, and under a real window a
+// screenshot of the first one before Enter closes it.
+struct Notes {
+    std::vector<std::string> texts;
+    Session* session = nullptr;
+    std::function<void(zelMessageBox*)> old;
+    Notes() {
+        old = zelMessageBox::SetShownHook([this](zelMessageBox* box) {
+            texts.push_back(box->FindText(1)->GetText());
+            if (!getenv("ZEL_SCREENSHOT_DIR") || !session) return;
+            // The box waits in a loop of its own: it is drawn and shown here,
+            // and the Enter pushed now answers it.
+            if (texts.size() == 1) {
+                g_poApplication->m_poWindow->FlushDirtyRects();
+                session->Screenshot("casino-not-open");
+            }
+            session->Enter();
+        });
+    }
+    ~Notes() { zelMessageBox::SetShownHook(std::move(old)); }
+};
 
 } // namespace
 
-TEST(LoginSession, NewPlayerLogsInSavesQuitsAndRestores) {
+TEST(CasinoSession, NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores) {
     TempDir home;
     fs::path user = home / "user";
     fs::create_directories(user);
@@ -285,9 +329,11 @@ TEST(LoginSession, NewPlayerLogsInSavesQuitsAndRestores) {
     }
     zelButton::SetHotkeyPause(0);
     Boxes boxes;
+    Notes notes;
 
     // ---- the first run
     Session first(user);
+    notes.session = &first;
     first.steps.push_back([&] {
         // Nobody exists yet: the start-up login, and over it the new player's name.
         LoginDialog* login = g_poLoginDialog;
@@ -301,28 +347,57 @@ TEST(LoginSession, NewPlayerLogsInSavesQuitsAndRestores) {
         first.Click(n->FindButton(0));
         return true;
     });
+    // A new player meets the setup wizard first (its pages are the wizard's own;
+    // OK closes it).
+    first.steps.push_back([&] {
+        StandInDialog* wizard = g_poSetupWizardDialog;
+        if (!wizard || !wizard->IsOpen()) return false;
+        first.Click(wizard->FindButton(0));
+        return true;
+    });
     first.steps.push_back([&] {
         LoginDialog* login = g_poLoginDialog;
-        if (!login || login->GetNewPlayerDialog() || !login->GetSelectedItem()) return false;
+        if (g_poSetupWizardDialog || !login || login->GetNewPlayerDialog() || !login->GetSelectedItem())
+            return false;
         EXPECT_STREQ(login->GetSelectedItem()->GetText(), "Tess");
         EXPECT_TRUE(fs::exists(user / "user0.log"));
         return true;
     });
     first.Settle();
     first.steps.push_back([&] {
+        // A new player's card: $5,000.00 on the first card, its number from 7777.
+        LoginDialog* login = g_poLoginDialog;
+        EXPECT_EQ(std::string(login->FindText(LOGIN_TEXT_BANKROLL)->GetText()),
+                  std::string(GetString(STR_LOGIN_BANKROLL)) + "$5,000.00");
+        EXPECT_EQ(std::string(login->FindText(LOGIN_TEXT_CARD_NUMBER)->GetText()).substr(0, 6), "7777  ");
+        EXPECT_EQ(login->FindView(LOGIN_CARD_VIEW)->GetCel(), 0);
         first.Screenshot("login-dialog");
+        first.Screenshot("casino-login");
         first.Enter(); // OK
         return true;
     });
     first.steps.push_back([&] {
         if (g_poLoginDialog) return false;
-        Player* main = Session::TheShell()->GetLoggedInPlayer();
+        auto* main = dynamic_cast<CasinoPlayer*>(Session::TheShell()->GetLoggedInPlayer());
         EXPECT_STREQ(main->GetName(), "Tess");
-        zelButton* table = Session::TheShell()->GetMainPlane()->FindButton(0);
-        if (!table) return false;
-        first.Click(table);
+        EXPECT_EQ(main->GetBankroll(), (Money{5000, 0}));
+        EXPECT_EQ(main->GetCreditLevel(), 0);
+        EXPECT_FALSE(main->HasLoan());
         return true;
     });
+    // Every game that is not built says so, and the program stays in its first room.
+    for (int32_t title : ClosedGameTitles()) {
+        first.ChooseMenuItem(100011, title);
+        first.steps.push_back([&, title] {
+            if (notes.texts.empty() ||
+                notes.texts.back() != std::string(GetString(title)) + " is not open yet.")
+                return false;
+            EXPECT_EQ(Session::TheShell()->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
+            return true;
+        });
+        first.Settle(2);
+    }
+    first.ChooseMenuItem(100011, FindGameEntryInfo(PRACTICE_TABLE_ROOM)->iTitle);
     first.steps.push_back([&] {
         if (!Table()) return false;
         for (int i = 0; i < 3; ++i)
@@ -370,13 +445,8 @@ TEST(LoginSession, NewPlayerLogsInSavesQuitsAndRestores) {
         second.Click(login->FindButton(LOGIN_OK));
         return true;
     });
-    second.steps.push_back([&] {
-        if (g_poLoginDialog) return false;
-        zelButton* table = Session::TheShell()->GetMainPlane()->FindButton(0);
-        if (!table) return false;
-        second.Click(table);
-        return true;
-    });
+    second.steps.push_back([&] { return !g_poLoginDialog; });
+    second.ChooseMenuItem(100011, FindGameEntryInfo(PRACTICE_TABLE_ROOM)->iTitle);
     second.steps.push_back([&] { return Table() && Table()->GetChips() == 0; });
     second.ChooseMenuItem(100001, CMD_RESTORE);
     second.steps.push_back([&] {
@@ -396,13 +466,15 @@ TEST(LoginSession, NewPlayerLogsInSavesQuitsAndRestores) {
     EXPECT_EQ(second.Run(), 0);
     EXPECT_EQ(second.failure, "");
     EXPECT_EQ(second.next, second.steps.size()) << "the second run stopped at step " << second.next;
+    // The notes, and nothing else.
+    EXPECT_EQ(notes.texts.size(), ClosedGameTitles().size());
     for (const std::string& t : boxes.texts)
-        ADD_FAILURE() << "unexpected message: " << t;
+        if (t.find(" is not open yet.") == std::string::npos) ADD_FAILURE() << "unexpected message: " << t;
 }
 
 // The same session with a real window on an X server of its own; the login
 // and save dialogs are kept as PNG pictures in the build's "screenshots" folder.
-TEST(LoginSession, UnderXvfbWithScreenshots) {
+TEST(CasinoSession, UnderXvfbWithScreenshots) {
     if (getenv("ZEL_SCREENSHOT_DIR")) GTEST_SKIP() << "this is the run inside Xvfb";
     const char* xvfbRun = "/usr/bin/xvfb-run";
     if (!fs::exists(xvfbRun)) GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no screenshots";
@@ -410,8 +482,9 @@ TEST(LoginSession, UnderXvfbWithScreenshots) {
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(n, 0);
     fs::path shots = fs::current_path() / "screenshots";
-    fs::remove(shots / "login-dialog.png");
-    fs::remove(shots / "save-dialog.png");
+    for (const char* name :
+         {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png"})
+        fs::remove(shots / name);
     TempDir logs;
     pid_t pid = fork();
     if (pid == 0) {
@@ -428,7 +501,7 @@ TEST(LoginSession, UnderXvfbWithScreenshots) {
             dup2(fileno(out), 2);
         }
         execl(xvfbRun, xvfbRun, "-a", "-s", "-screen 0 1920x1080x24 -nolisten tcp", self,
-              "--gtest_filter=LoginSession.NewPlayerLogsInSavesQuitsAndRestores",
+              "--gtest_filter=CasinoSession.NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores",
               static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -439,7 +512,8 @@ TEST(LoginSession, UnderXvfbWithScreenshots) {
         log += char(c);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "xvfb-run could not start";
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
-    for (const char* name : {"login-dialog.png", "save-dialog.png"}) {
+    for (const char* name :
+         {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png"}) {
         fs::path file = shots / name;
         ASSERT_TRUE(fs::exists(file)) << file << "\n" << log;
         std::vector<unsigned char> bytes = ReadFileBytes(file);
