@@ -3,7 +3,9 @@
 #pragma once
 #include "shell/LogicalDeck.h"
 #include "shell/MessageTable.h"
+#include "shell/ShellUtilities.h"
 #include "tests/support/TestSupport.h"
+#include "zellib/platform/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,16 @@ inline std::string Text(CardValue c) {
     static const std::string ranks = "??23456789TJQKA", suits = "?cdhs";
     return std::string{ranks.at(GetRank(c)), suits.at(GetSuit(c))};
 }
+
+// This thread's draws from a generator of its own seed while alive.
+class ScopedSeed {
+public:
+    explicit ScopedSeed(uint32_t seed) : m_oRandom(seed), m_oSource(&m_oRandom) {}
+
+private:
+    Random m_oRandom;
+    ScopedRandomSource m_oSource;
+};
 
 // The built message table, loaded once for the tests that read texts.
 class StringsFixture : public ::testing::Test {

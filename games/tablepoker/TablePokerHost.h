@@ -1,0 +1,200 @@
+// What the banked poker tables need of the casino: the room's seats, limits
+// and hooks, the bets' table, and the settlement their bets share. The rooms fill the
+// host with their displays, dialogs and tutorial; tests and the simulator use
+// TableSeats, which shows nothing.
+#pragma once
+#include "casino/CasinoBet.h"
+#include "casino/CasinoPlayer.h"
+#include "casino/Money.h"
+#include "shell/LogicalDeck.h"
+#include "zellib/zelObject.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum : int32_t { TABLE_SEATS = BET_SEATS, DEALER_SEAT = 4 };
+
+// The room's side of a table: its seats' players, limits, tournament standing,
+// and every display, dialog and tutorial call the rules make. The defaults do
+// nothing, as a table without a screen needs.
+class TablePokerHost {
+public:
+    virtual ~TablePokerHost() = default;
+    virtual CasinoPlayer* GetPlayer(int seat) = 0;
+    virtual int32_t GetMinimumBet() = 0;
+    virtual int32_t GetMaximumBet() = 0;
+
+    // A message box for a human (text and caption are message numbers; an
+    // argument fills the text's one number, when it has one).
+    virtual void ShowMessage(int32_t text, int32_t caption, int32_t argument = 0) {
+        (void)text, (void)caption, (void)argument;
+    }
+    virtual void ShowWaitIndicator(bool show, int seat, bool allowLoan) {
+        (void)show, (void)seat, (void)allowLoan;
+    }
+    virtual void RemoveAllChips(int betIndex) { (void)betIndex; }
+    virtual void ShowBetStack(int seat, int betIndex) { (void)seat, (void)betIndex; }
+    virtual void OnBetPlaced() {}
+    virtual void PlayChipSound() {}
+    // The room script runs the game's next step.
+    virtual void CueGameStep() {}
+    virtual void HideActionDialog() {}
+    virtual bool IsCoachingOn() { return false; }
+    virtual bool IsTutorialOn() { return false; }
+    virtual void StartTutorial() {}
+    // The tutorial dialog's step: its title message and its composed text.
+    virtual void SetTutorialStep(int step, int32_t titleMessage, const char* text) {
+        (void)step, (void)titleMessage, (void)text;
+    }
+    // 1 + the other human seats whose player has this seat's name.
+    virtual int CountSeatsSharingName(int seat);
+
+    virtual bool InATournament() { return false; }
+    virtual bool IsAnyTournamentMode() { return InATournament(); }
+    virtual int32_t GetTournamentRounds() { return 0; }
+    virtual int32_t GetTournamentRound() { return 0; }
+    virtual int32_t GetTournamentRoundsLeft() { return 0; }
+    virtual Money GetTournamentLeaderBankroll() { return {}; }
+    virtual Money GetTournamentLeaderMargin() { return {}; }
+    virtual int32_t GetAmountBehindLeader(int seat) {
+        (void)seat;
+        return 0;
+    }
+
+    bool CanMeetMinimumBet(int seat) {
+        CasinoPlayer* p = GetPlayer(seat);
+        return p && p->GetBankrollDollars() >= GetMinimumBet();
+    }
+};
+
+// Five seats held by value with fixed limits: the host of tests and of the simulator.
+class TableSeats : public TablePokerHost {
+public:
+    TableSeats(int32_t minimum = 5, int32_t maximum = 500) : m_iMinimum(minimum), m_iMaximum(maximum) {
+        for (int seat = 0; seat < TABLE_SEATS; ++seat)
+            players[seat].SetSeat(seat);
+    }
+    CasinoPlayer* GetPlayer(int seat) override {
+        return seat >= 0 && seat < TABLE_SEATS ? &players[seat] : nullptr;
+    }
+    int32_t GetMinimumBet() override { return m_iMinimum; }
+    int32_t GetMaximumBet() override { return m_iMaximum; }
+    void SetLimits(int32_t minimum, int32_t maximum) { m_iMinimum = minimum, m_iMaximum = maximum; }
+    void ShowMessage(int32_t text, int32_t caption, int32_t argument) override {
+        messages.push_back({text, caption, argument});
+    }
+    void RemoveAllChips(int betIndex) override { removedChips.push_back(betIndex); }
+    bool IsCoachingOn() override { return coaching; }
+    bool IsTutorialOn() override { return tutorial || coaching; }
+    void StartTutorial() override { ++tutorialStarts; }
+    void SetTutorialStep(int step, int32_t titleMessage, const char* text) override;
+    void CueGameStep() override { ++cues; }
+
+    struct Message {
+        int32_t text, caption, argument;
+    };
+    CasinoPlayer players[TABLE_SEATS];
+    std::vector<Message> messages;
+    std::vector<int> removedChips;
+    std::string tutorialText;
+    int32_t tutorialTitle = 0;
+    int tutorialStep = -1, tutorialStarts = 0, cues = 0;
+    bool coaching = false, tutorial = false;
+
+private:
+    int32_t m_iMinimum, m_iMaximum;
+};
+
+enum : int32_t { BET_LOSE = 0, BET_WIN = 1, BET_PUSH = 2 };
+constexpr int32_t MAX_TABLE_PAYOUT = 1000000000;
+
+// A win of that many whole dollars, held at the payout limit.
+Money CapWinnings(int64_t dollars);
+// Stake and win together, held at the payout limit.
+Money PaybackOf(const Money& win, const Money& stake);
+
+// The casino's bet with what the poker tables add: its place among the
+// table's bets, what a chip would do to it before it is placed, and the
+// settlement of a seat's stake.
+class TablePokerBet : public CasinoBet {
+public:
+    explicit TablePokerBet(TablePokerHost* host) : m_poHost(host) {}
+
+    void SetId(int32_t id) { m_iId = id; }
+    int32_t GetId() const { return m_iId; }
+
+    // What CasinoBet::PlaceChip would make of an addition (zero: the chip in
+    // hand) to the current player's spot: the whole dollars the spot takes,
+    // or the message it would refuse with (-1 without a player). Changes nothing.
+    struct Placement {
+        int32_t take = 0;
+        int32_t refusal = 0, caption = 0, argument = 0;
+    };
+    Placement PreviewChip(const Money* amount, int part, bool enforceLimits);
+
+    // Settles the seat's part-0 stake: lost (chips removed, stake off the round
+    // result), won at multiplier times its whole dollars, or pushed; a win or
+    // push pays stake and win back and the spot shows them. The streak counts
+    // the bet; answers true when a win ended a losing streak below
+    // comebackBelow.
+    bool SettleStake(int seat, int outcome, int64_t multiplier, int32_t comebackBelow);
+
+protected:
+    TablePokerHost* Host() const { return m_poHost; }
+
+private:
+    TablePokerHost* m_poHost;
+    int32_t m_iId = 0;
+};
+
+// What every table's state shares: the host, the deck, the current seat with
+// the room's wait indicator, and cards in fixed hands (0 an empty slot).
+class TableState : public zelObject {
+public:
+    explicit TableState(TablePokerHost* host) : m_poHost(host), m_oBetTable(this) {}
+    ~TableState() override;
+
+    void SetCurrentSeat(int seat, bool loanAllowed);
+    CasinoPlayer* GetCurrentPlayer() { return nCurrentSeat == -1 ? nullptr : GetPlayer(nCurrentSeat); }
+    CasinoPlayer* GetPlayer(int seat) const { return m_poHost->GetPlayer(seat); }
+    bool IsOccupied(int seat) const {
+        CasinoPlayer* p = GetPlayer(seat);
+        return p && !p->IsEmpty();
+    }
+    TablePokerHost* GetHost() const { return m_poHost; }
+    LogicalDeck* GetDeck() { return m_poDeck; }
+    // What the table's bets ask of it: the current seat's player and the room.
+    CasinoBetTable* GetBetTable() { return &m_oBetTable; }
+
+    int32_t nCurrentSeat = -1;
+
+protected:
+    // Creates the deck when there is none, builds it and shuffles it.
+    void BuildDeck(int type);
+    void ShuffleDeck();
+
+private:
+    class BetTable : public CasinoBetTable {
+    public:
+        explicit BetTable(TableState* state) : m_poState(state) {}
+        CasinoPlayer* GetCurrentPlayer() override { return m_poState->GetCurrentPlayer(); }
+        int32_t GetMinimumBet() override { return m_poState->m_poHost->GetMinimumBet(); }
+        int32_t GetMaximumBet() override { return m_poState->m_poHost->GetMaximumBet(); }
+        void OnBetPlaced() override { m_poState->m_poHost->OnBetPlaced(); }
+        void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override {
+            m_poState->m_poHost->ShowMessage(message, caption, minimum);
+        }
+        void PlayChipSound() override { m_poState->m_poHost->PlayChipSound(); }
+
+    private:
+        TableState* m_poState;
+    };
+    TablePokerHost* m_poHost;
+    BetTable m_oBetTable;
+    LogicalDeck* m_poDeck = nullptr;
+};
+
+// Into the first empty slot; a full hand takes no more.
+void AddCardToHand(CardValue* hand, int size, CardValue card);
+int CountHandCards(const CardValue* hand, int size);
