@@ -70,7 +70,11 @@ void BetAreaDisplay::ShowStack(int seat, int part) {
     int32_t dollars = GetAmount(seat, part).dollars;
     RemoveChips(seat, part);
     CasinoRoom* room = GetCasinoRoom();
-    if (dollars <= 0 || (room && room->IsSeatMoneyHidden(seat))) return;
+    if (dollars <= 0 || (room && room->IsSeatMoneyHidden(seat))) {
+        // The tag told of chips that are gone.
+        HideTag();
+        return;
+    }
     int index = 0;
     for (int d = 0; d < NUM_CHIP_DENOMINATIONS; ++d) {
         const int32_t n = dollars / kChipDenominations[d];

@@ -52,20 +52,24 @@ void CasinoNetPlaque::Hide() {
 }
 
 void CasinoNetPlaque::PlaceLines() {
+    // The plaque's size is known once it stands somewhere, after its set-up.
+    const int32_t width = GetWidth() - 6;
     if (firstLine) {
+        firstLine->SetWidth(width);
         firstLine->MoveTo(GetViewX() + 6, GetViewY() + 17);
         firstLine->SetPriority(GetPriority() + 1);
     }
     if (secondLine) {
+        secondLine->SetWidth(width);
         secondLine->MoveTo(GetViewX() + 6, GetViewY() + 34);
         secondLine->SetPriority(GetPriority() + 1);
     }
 }
 
 void CasinoNetPlaque::SetLines(const char* first, const char* second) {
+    PlaceLines();
     if (firstLine) firstLine->SetTextFitting(first ? first : "");
     if (secondLine) secondLine->SetTextFitting(second ? second : "");
-    PlaceLines();
     if (!IsHidden()) {
         if (firstLine) firstLine->Show();
         if (secondLine) secondLine->Show();

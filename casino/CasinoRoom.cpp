@@ -148,7 +148,6 @@ void RunCasinoKenoDrawTimer() {
 
 CasinoRoom::CasinoRoom() {
     lastInputTime = CasinoRoomMilliseconds();
-    if (CasinoShell* shell = GetCasinoShell(); shell && shell->IsGameRoom(-1)) SetComputerPlayerBankrolls();
 }
 
 CasinoRoom::~CasinoRoom() {
@@ -184,6 +183,8 @@ void CasinoRoom::Init() {
     CasinoShell* shell = GetCasinoShell();
     const int room = CurrentRoom();
     const bool gameRoom = shell && shell->IsGameRoom(-1);
+    // The shell seats the players in Room::Init: their bankrolls follow the table now.
+    if (gameRoom) SetComputerPlayerBankrolls();
 
     menuFrame = new MenuFrame;
     if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr) menuFrame->SetPlane(main);

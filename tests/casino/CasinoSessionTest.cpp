@@ -22,6 +22,7 @@
 #include "shell/Shell.h"
 #include "shell/StandInDialogs.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowEvents.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/VTimer.h"
@@ -34,7 +35,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,35 +65,6 @@ struct Boxes {
     ~Boxes() { SetSystemMessageBoxHandler(std::move(old)); }
 };
 
-bool WritePng(const fs::path& path, const std::vector<uint32_t>& pixels, int w, int h) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(w) * 3);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint32_t p = pixels[size_t(y) * size_t(w) + size_t(x)];
-            row[size_t(x) * 3] = uint8_t(p >> 16);
-            row[size_t(x) * 3 + 1] = uint8_t(p >> 8);
-            row[size_t(x) * 3 + 2] = uint8_t(p);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return fclose(f) == 0;
-}
-
 // One run of the program in this process. Each step of the script runs at a
 // pass once the one before it is done; a step answers false to be tried
 // again at the next pass (while the program gets where the step needs it).
@@ -106,7 +77,7 @@ struct Session {
     int passes = 0;
     int waited = 0;
     ManualTimer* timer = nullptr;
-    uint32_t stamp = 100000;
+    WindowEvents events{[] { return MainWindow(); }};
     std::string failure;
 
     explicit Session(const fs::path& userFolder) : user(userFolder) {
@@ -160,89 +131,11 @@ struct Session {
     static Room* CurrentRoom() { return TheShell() ? TheShell()->GetCurrentRoom() : nullptr; }
     static Window* MainWindow() { return dynamic_cast<Window*>(g_poApplication->m_poWindow); }
 
-    void Push(SDL_Event e) {
-        uint32_t id = MainWindow()->GetID();
-        switch (e.type) {
-        case SDL_WINDOWEVENT:
-            e.window.windowID = id;
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            e.key.windowID = id;
-            break;
-        case SDL_TEXTINPUT:
-            e.text.windowID = id;
-            break;
-        case SDL_MOUSEMOTION:
-            e.motion.windowID = id;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            e.button.windowID = id;
-            break;
-        default:
-            break;
-        }
-        SDL_PushEvent(&e);
-    }
-    void Focus() {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-        e.window.timestamp = 1;
-        Push(e);
-    }
-    // A point of the 640 x 480 image in the window's coordinates.
-    void ToWindow(int x, int y, int* wx, int* wy) {
-        const WindowLayout& l = MainWindow()->GetLayout();
-        int w = l.destWidth > 0 ? l.destWidth : 640, h = l.destHeight > 0 ? l.destHeight : 480;
-        *wx = l.destX + (x * w + w / 2) / 640;
-        *wy = l.destY + (y * h + h / 2) / 480;
-    }
-    void ClickAt(int x, int y) {
-        int wx, wy;
-        ToWindow(x, y, &wx, &wy);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = wx;
-        e.motion.y = wy;
-        e.motion.timestamp = stamp++;
-        Push(e);
-        for (uint32_t type : {uint32_t(SDL_MOUSEBUTTONDOWN), uint32_t(SDL_MOUSEBUTTONUP)}) {
-            SDL_Event b{};
-            b.type = type;
-            b.button.button = SDL_BUTTON_LEFT;
-            b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            b.button.clicks = 1;
-            b.button.x = wx;
-            b.button.y = wy;
-            b.button.timestamp = stamp++;
-            Push(b);
-        }
-    }
-    // The centre of a feature of a plane, in image coordinates.
-    void Click(zelFeature* f) {
-        zelPlane* p = f->GetPlane();
-        Rect r = f->GetRect();
-        ClickAt(p->GetX() + (r.left + r.right) / 2, p->GetY() + (r.top + r.bottom) / 2);
-    }
-    void Type(const char* text) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        snprintf(e.text.text, sizeof e.text.text, "%s", text);
-        e.text.timestamp = stamp++;
-        Push(e);
-    }
-    void Enter() {
-        for (uint32_t type : {uint32_t(SDL_KEYDOWN), uint32_t(SDL_KEYUP)}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
-            e.key.keysym.sym = SDLK_RETURN;
-            e.key.timestamp = stamp++;
-            Push(e);
-        }
-    }
+    void Focus() { events.Focus(); }
+    void ClickAt(int x, int y) { events.ClickAt(x, y); }
+    void Click(zelFeature* f) { events.Click(f); }
+    void Type(const char* text) { events.Type(text); }
+    void Enter() { events.Enter(); }
     // Opens a menu of the menu bar and chooses the item, as the player does.
     void ChooseMenuItem(int32_t menuId, int32_t itemId) {
         steps.push_back([this, menuId] {

@@ -169,18 +169,20 @@ std::string RackChip(const ChipStyle& c, int look) {
 // that slide apart by `open`, 0 to 1), and from x 400 on the chip tray.
 std::string StripCel(int windowX, double open, int cel) {
     std::ostringstream o;
-    o << "<rect x=\"0\" y=\"0\" width=\"640\" height=\"30\" fill=\"url(#wood)\"/>";
-    // Grain.
+    // The rail runs to x 400; the chips of the rack lie in the open tray beyond
+    // it (the table's own picture is the tray's floor), framed by a brass post
+    // and a wooden lip.
+    o << "<rect x=\"0\" y=\"0\" width=\"400\" height=\"30\" fill=\"url(#wood)\"/>";
     for (int i = 0; i < 9; ++i) {
         double y = 5 + i * 2.7;
-        o << "<path d=\"M0 " << N(y) << " C160 " << N(y + (i % 2 ? 1.2 : -1.2)) << " 420 "
-          << N(y + (i % 3) - 1) << " 640 " << N(y + 0.4)
+        o << "<path d=\"M0 " << N(y) << " C110 " << N(y + (i % 2 ? 1.2 : -1.2)) << " 260 "
+          << N(y + (i % 3) - 1) << " 400 " << N(y + 0.4)
           << "\" fill=\"none\" stroke=\"#3e2110\" stroke-opacity=\"0.18\" "
           << "stroke-width=\"0.7\"/>";
     }
-    o << "<rect x=\"0\" y=\"0\" width=\"640\" height=\"1.5\" fill=\"#f2d27a\"/>";
-    o << "<rect x=\"0\" y=\"1.5\" width=\"640\" height=\"1\" fill=\"#8c6a1c\"/>";
-    o << "<rect x=\"0\" y=\"29\" width=\"640\" height=\"1\" fill=\"#2a160a\"/>";
+    o << "<rect x=\"0\" y=\"0\" width=\"400\" height=\"1.5\" fill=\"#f2d27a\"/>";
+    o << "<rect x=\"0\" y=\"1.5\" width=\"400\" height=\"1\" fill=\"#8c6a1c\"/>";
+    o << "<rect x=\"0\" y=\"29\" width=\"400\" height=\"1\" fill=\"#2a160a\"/>";
     // The window: a gold bezel round a dark display.
     const double x = windowX, w = 118;
     o << "<rect x=\"" << N(x - 3.5) << "\" y=\"2.5\" width=\"" << N(w + 7) << "\" height=\"26\" rx=\"3\" "
@@ -189,8 +191,6 @@ std::string StripCel(int windowX, double open, int cel) {
       << "fill=\"url(#display)\" stroke=\"#141a38\" stroke-width=\"1\"/>";
     o << "<rect x=\"" << N(x) << "\" y=\"5.5\" width=\"" << N(w) << "\" height=\"1.2\" fill=\"#000\" "
       << "opacity=\"0.45\"/>";
-    o << "<rect x=\"" << N(x + 2) << "\" y=\"16.2\" width=\"" << N(w - 4)
-      << "\" height=\"0.7\" fill=\"#34427e\" opacity=\"0.8\"/>";
     if (open < 1) {
         // Two shutters meet in the middle and slide under the bezel.
         const double half = w / 2 + 1;
@@ -218,14 +218,12 @@ std::string StripCel(int windowX, double open, int cel) {
     for (double sx : {x - 9.0, x + w + 9.0})
         o << "<circle cx=\"" << N(sx) << "\" cy=\"15.8\" r=\"2.2\" fill=\"url(#brass)\" stroke=\"#8c6a1c\" "
           << "stroke-width=\"0.6\"/>";
-    // The chip tray: a felt-lined trough behind a brass post.
-    o << "<rect x=\"398\" y=\"2.5\" width=\"4\" height=\"26.5\" fill=\"url(#brass)\" stroke=\"#8c6a1c\" "
+    // The tray: the post, the lip along the bottom and the cap at the right end.
+    o << "<rect x=\"398\" y=\"0.5\" width=\"5\" height=\"29.5\" fill=\"url(#brass)\" stroke=\"#8c6a1c\" "
       << "stroke-width=\"0.6\"/>";
-    o << "<rect x=\"404.5\" y=\"4.5\" width=\"233\" height=\"23\" rx=\"3\" fill=\"url(#tray)\" "
-         "stroke=\"#2a160a\" "
-      << "stroke-width=\"1\"/>";
-    o << "<rect x=\"406\" y=\"5.5\" width=\"230\" height=\"2.5\" fill=\"#000\" opacity=\"0.35\"/>";
-    o << "<rect x=\"405\" y=\"26\" width=\"232\" height=\"1\" fill=\"#9a5b2e\" opacity=\"0.8\"/>";
+    o << "<rect x=\"403\" y=\"26\" width=\"237\" height=\"4\" fill=\"url(#wood)\"/>";
+    o << "<rect x=\"403\" y=\"26\" width=\"237\" height=\"0.8\" fill=\"#9a5b2e\"/>";
+    o << "<rect x=\"636\" y=\"4\" width=\"4\" height=\"26\" fill=\"url(#wood)\"/>";
     return o.str();
 }
 
@@ -240,8 +238,6 @@ const char* kStripDefs =
     "<stop offset=\"0\" stop-color=\"#f2d27a\"/><stop offset=\"1\" stop-color=\"#b8862b\"/></linearGradient>"
     "<linearGradient id=\"display\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
     "<stop offset=\"0\" stop-color=\"#141a38\"/><stop offset=\"1\" stop-color=\"#1f2a55\"/></linearGradient>"
-    "<linearGradient id=\"tray\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-    "<stop offset=\"0\" stop-color=\"#0d3a1e\"/><stop offset=\"1\" stop-color=\"#1e6b3a\"/></linearGradient>"
     "</defs>";
 
 // ---------------------------------------------------------------- plaques
@@ -502,7 +498,7 @@ std::vector<Picture> AllPictures() {
 namespace {
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const CASINO_ART_RULES = "casino art rules 1";
+const char* const CASINO_ART_RULES = "casino art rules 2";
 
 bool RunCasinoArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "casinoart", "casino art", CASINO_ART_RULES);

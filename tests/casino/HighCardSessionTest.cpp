@@ -1,0 +1,243 @@
+// The test table played through the window's own input, as a player does:
+// chips from the rack onto the spot, a round against the dealer, payouts, a
+// seat that runs dry and takes a loan, the profile on disc after every change
+// of the bankroll. Run headless by ctest, and once more under Xvfb (with and
+// without a window manager, at two screen sizes), where the room, the loan
+// office and the new card are kept as PNG screenshots.
+#include "tests/casino/HighCardFixture.h"
+
+#include "casino/BettingControls.h"
+#include "casino/CasinoNetPlaque.h"
+#include "casino/MoneyDialogs.h"
+#include "casino/RoundDialogs.h"
+#include "shell/CardDisplay.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelRadioButton.h"
+
+#include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tabletest {
+namespace {
+
+class HighCardSession : public HighCardFixture {
+protected:
+    // The bankroll the profile file holds, as the next run would read it.
+    int32_t DollarsOnDisc() {
+        CasinoPlayer probe;
+        EXPECT_TRUE(probe.LoadProfile("user0.log"));
+        return probe.GetCasinoSettings().GetBankroll().dollars;
+    }
+    // Waits for the human's turn at seat 0.
+    bool MyTurn(HighCardRoom* room) {
+        return PassUntil(
+            [&] { return room->IsBetting() && room->GetTurn() == 0 && g_poFinishedBettingDialog; });
+    }
+    void ClickButton(zelDialogBox* dialog, int32_t id) {
+        ASSERT_NE(dialog, nullptr);
+        zelButton* b = dialog->FindButton(id);
+        ASSERT_NE(b, nullptr);
+        Click(b);
+    }
+};
+
+// Seat 0 holds the king, seat 1 the two, seat 2 the ace, seat 3 the nine; the dealer the queen.
+const CardValue kStacked[5] = {MakeCard(RANK_KING, SUIT_SPADES), MakeCard(2, SUIT_CLUBS),
+                               MakeCard(RANK_ACE, SUIT_HEARTS), MakeCard(9, SUIT_DIAMONDS),
+                               MakeCard(RANK_QUEEN, SUIT_CLUBS)};
+
+TEST_F(HighCardSession, ARoundThroughTheWindow) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    room->StackDeck({kStacked[0], kStacked[1], kStacked[2], kStacked[3], kStacked[4]});
+    CasinoPlayer* me = GetPlayer(0);
+    ASSERT_TRUE(MyTurn(room));
+    BettingControls* rack = room->GetBettingControls();
+    ASSERT_NE(rack, nullptr);
+    Click(rack->GetChipButton(2)); // $10, twice
+    Click(rack->GetChipButton(2));
+    EXPECT_EQ(me->GetCurrentBetDollars(), 20);
+    Click(kHighCardSpots[0].x, kHighCardSpots[0].y);
+    EXPECT_EQ(room->GetBet(0)->GetAmount(0, 0).dollars, 20);
+    EXPECT_EQ(me->GetBankrollDollars(), 4980);
+    EXPECT_EQ(DollarsOnDisc(), 4980);
+    // A right click on the spot takes the chip in hand off again, and puts it back.
+    Click(kHighCardSpots[0].x, kHighCardSpots[0].y, true);
+    EXPECT_EQ(room->GetBet(0)->GetAmount(0, 0).dollars, 0);
+    EXPECT_EQ(DollarsOnDisc(), 5000);
+    Click(kHighCardSpots[0].x, kHighCardSpots[0].y);
+    MoveTo(kHighCardSpots[0].x, kHighCardSpots[0].y);
+    Screenshot("casino-room");
+    ClickButton(g_poFinishedBettingDialog, 0);
+
+    // The computers bet, the cards come, and the round is settled.
+    ASSERT_TRUE(PassUntil(
+        [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); }));
+    // The king beats the queen: the $20 back and $20 more.
+    EXPECT_EQ(me->GetBankrollDollars(), 5020);
+    EXPECT_EQ(DollarsOnDisc(), 5020);
+    EXPECT_EQ(me->GetRoundResult(), (Money{20, 0}));
+    for (int s = 1; s < HIGH_CARD_SEATS; ++s) {
+        CasinoPlayer* p = GetPlayer(s);
+        SCOPED_TRACE(s);
+        ASSERT_TRUE(p->IsComputer());
+        EXPECT_TRUE(p->inRound);
+        const int32_t stake = p->GetRoundResult().dollars;
+        // Seat 2's ace wins; seats 1 and 3 lose their stakes.
+        if (s == 2)
+            EXPECT_GT(stake, 0);
+        else
+            EXPECT_LT(stake, 0);
+        EXPECT_EQ(p->GetBankrollDollars(), 1000 + stake);
+    }
+    // The plaques turn over to show each seat's result.
+    Pass(40);
+    EXPECT_STREQ(dynamic_cast<CasinoNetPlaque*>(me->GetNetPlaque())->GetFirstLine()->GetText(),
+                 GetString(STR_STATS_ROUND_WON));
+    Screenshot("casino-results");
+    ClickButton(g_poFinishedViewingResultsDialog, 0);
+    ASSERT_TRUE(MyTurn(room));
+    EXPECT_EQ(room->GetRounds(), 1);
+}
+
+TEST_F(HighCardSession, ABrokeSeatTakesALoanAndTheLoanOfficeLends) {
+    MakeCasino();
+    CasinoPlayer* me = GetPlayer(0);
+    me->SetBankroll(Money{3, 0});
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    // $3 cannot meet the table's $5: the out-of-money dialog, loan offered.
+    ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
+    zelRadioButton* loan = g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0);
+    ASSERT_NE(loan, nullptr);
+    Click(loan);
+    ClickButton(g_poOutOfMoneyDialog, 0);
+    EXPECT_EQ(me->GetBankrollDollars(), 2503);
+    EXPECT_TRUE(me->HasLoan());
+    EXPECT_EQ(DollarsOnDisc(), 2503);
+    // The same seat bets at once.
+    ASSERT_TRUE(MyTurn(room));
+
+    // With a loan outstanding and $2,503 the office offers to take it back; L opens it.
+    m_oEvents.Type("l");
+    Pass();
+    ASSERT_NE(g_poLoanDialog, nullptr);
+    EXPECT_TRUE(g_poLoanDialog->OffersRepay());
+    ClickButton(g_poLoanDialog, 1);
+    Pass(2);
+    EXPECT_EQ(g_poLoanDialog, nullptr);
+    EXPECT_EQ(me->GetBankrollDollars(), 2503);
+
+    // Another player, $600 and no loan: the office lends $2,500.
+    me->RepayLoan(true);
+    me->SetBankroll(Money{600, 0});
+    m_oEvents.Type("L");
+    Pass();
+    ASSERT_NE(g_poLoanDialog, nullptr);
+    EXPECT_TRUE(g_poLoanDialog->OffersLoan());
+    Screenshot("casino-loan");
+    ClickButton(g_poLoanDialog, 0);
+    EXPECT_EQ(me->GetBankrollDollars(), 3100);
+    EXPECT_EQ(DollarsOnDisc(), 3100);
+}
+
+TEST_F(HighCardSession, AWinPastTheThresholdBringsTheNewCard) {
+    MakeCasino();
+    CasinoPlayer* me = GetPlayer(0);
+    me->SetBankroll(Money{9990, 0});
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    room->StackDeck({kStacked[0], kStacked[1], kStacked[2], kStacked[3], kStacked[4]});
+    ASSERT_TRUE(MyTurn(room));
+    Click(room->GetBettingControls()->GetChipButton(2));
+    Click(kHighCardSpots[0].x, kHighCardSpots[0].y);
+    ClickButton(g_poFinishedBettingDialog, 0);
+    // $9,990 - $10 + $10 back + $10 won = $10,000: level 0's threshold exactly, the silver card.
+    ASSERT_TRUE(PassUntil([] { return g_poCreditCardDialog && g_poCreditCardDialog->IsOpen(); }));
+    EXPECT_EQ(me->GetCreditLevel(), 1);
+    ASSERT_TRUE(PassUntil([&] { return strcmp(g_poCreditCardDialog->GetTypedName(), "Tess") == 0; }));
+    Pass(10);
+    Screenshot("casino-new-card");
+    ClickButton(g_poCreditCardDialog, 0);
+    Pass(2);
+    EXPECT_EQ(g_poCreditCardDialog, nullptr);
+    EXPECT_EQ(DollarsOnDisc(), 10000);
+}
+
+} // namespace
+} // namespace tabletest
+
+namespace tabletest {
+namespace {
+
+// The session once more on an X server of its own, for each screen size, bare
+// and with a window manager; the pictures go to the build's "screenshots"
+// folder (the first configuration's under the plain names).
+TEST(HighCardXvfb, ScreenshotsOfTheRoomTheLoanAndTheNewCard) {
+    if (getenv("ZEL_SCREENSHOT_DIR")) GTEST_SKIP() << "this is the run inside Xvfb";
+    const char* xvfbRun = "/usr/bin/xvfb-run";
+    if (!std::filesystem::exists(xvfbRun)) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    const bool openbox = std::filesystem::exists("/usr/bin/openbox");
+    struct Config {
+        const char* folder;
+        const char* screen;
+        bool windowManager;
+    };
+    const Config configs[] = {{"", "1920x1080x24", false},
+                              {"casino-1280x720", "1280x720x24", false},
+                              {"casino-1920x1080-openbox", "1920x1080x24", true},
+                              {"casino-1280x720-openbox", "1280x720x24", true}};
+    const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
+    for (const Config& c : configs) {
+        if (c.windowManager && !openbox) continue;
+        SCOPED_TRACE(c.screen + std::string(c.windowManager ? " with openbox" : ""));
+        const std::filesystem::path dir = shots / c.folder;
+        for (const char* name : {"casino-room.png", "casino-loan.png", "casino-new-card.png"})
+            std::filesystem::remove(dir / name);
+        zeltest::TempDir logs;
+        const std::string filter = "--gtest_filter=HighCardSession.*";
+        const std::string command =
+            std::string(c.windowManager ? "openbox & sleep 1; " : "") + "exec '" + self + "' " + filter;
+        pid_t pid = fork();
+        if (pid == 0) {
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("ZEL_SCREENSHOT_DIR", dir.c_str(), 1);
+            // The X libraries keep what they load to the end; the headless run is the one whose memory is
+            // checked.
+            std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+            setenv("ASAN_OPTIONS", (asan.empty() ? "detect_leaks=0" : asan + ":detect_leaks=0").c_str(), 1);
+            FILE* out = fopen((logs / "run.log").c_str(), "w");
+            if (out) {
+                dup2(fileno(out), 1);
+                dup2(fileno(out), 2);
+            }
+            const std::string screen = std::string("-screen 0 ") + c.screen + " -nolisten tcp";
+            execl(xvfbRun, xvfbRun, "-a", "-s", screen.c_str(), "/bin/sh", "-c", command.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string log;
+        for (unsigned char ch : zeltest::ReadFileBytes(logs / "run.log"))
+            log += char(ch);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "xvfb-run could not start";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+        for (const char* name : {"casino-room.png", "casino-loan.png", "casino-new-card.png"}) {
+            const std::filesystem::path file = dir / name;
+            ASSERT_TRUE(std::filesystem::exists(file)) << file << "\n" << log;
+            EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
+            printf("screenshot: %s\n", file.c_str());
+        }
+    }
+}
+
+} // namespace
+} // namespace tabletest
