@@ -57,6 +57,7 @@ protected:
         zelButton::SetHotkeyPause(0);
     }
     void TearDown() override {
+        if (m_poShell) m_poShell->DeletePlayersAndGames();
         delete m_poShell;
         m_poShell = nullptr;
         zelMessageBox::SetResponder(m_oldResponder);
