@@ -1,5 +1,6 @@
 #include "games/horses/HorseRacingState.h"
 
+#include "data/DataIds.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
 
@@ -193,16 +194,16 @@ bool HorseRacingState::PlaceBets() {
     m_poHost->RefreshBets();
     const int64_t total = GetTotalBet();
     if (total == 0) {
-        m_poHost->ShowMessage(HORSE_MSG_NO_BET, HORSE_MSG_NO_BET_CAPTION);
+        m_poHost->ShowMessage(STR_RACE_NO_BET, STR_RACE_NO_BET_CAPTION);
         return false;
     }
     if (total > m_poHost->GetBankrollDollars()) {
-        m_poHost->ShowMessage(CASINO_MSG_NOT_ENOUGH_MONEY, CASINO_MSG_NOT_ENOUGH_MONEY_CAPTION);
+        m_poHost->ShowMessage(STR_NOT_ENOUGH_MONEY, STR_NOT_ENOUGH_MONEY_CAPTION);
         return false;
     }
     for (int h = 0; h < RACE_HORSES; ++h)
         if (GetBetAmount(h) > 0 && horses[h].betType == HORSE_NO_BET) {
-            m_poHost->ShowMessage(HORSE_MSG_NO_KIND, HORSE_MSG_NO_KIND_CAPTION);
+            m_poHost->ShowMessage(STR_RACE_NO_KIND, STR_RACE_NO_KIND_CAPTION);
             return false;
         }
     for (int h = 0; h < RACE_HORSES; ++h) {

@@ -78,16 +78,6 @@ struct HorseEntry {
     uint8_t surges = 0;
 };
 
-// The message numbers of the refused bets.
-enum : int32_t {
-    HORSE_MSG_NO_BET = 3209001,
-    HORSE_MSG_NO_BET_CAPTION = 3209002,
-    HORSE_MSG_NO_KIND = 3209003,
-    HORSE_MSG_NO_KIND_CAPTION = 3209004,
-    CASINO_MSG_NOT_ENOUGH_MONEY = 3200050,
-    CASINO_MSG_NOT_ENOUGH_MONEY_CAPTION = 3200051,
-};
-
 class HorseRacingState : public zelObject {
 public:
     explicit HorseRacingState(HorseRacingHost* host = nullptr) : m_poHost(host) {}

@@ -2,6 +2,7 @@
 
 #include "casino/KenoPayout.h"
 #include "casino/Money.h"
+#include "data/DataIds.h"
 
 KenoPayoutTable GetKenoPayoutTable(int mode, int spots, bool specialBet, int price) {
     KenoPayoutTable t;
@@ -10,10 +11,10 @@ KenoPayoutTable GetKenoPayoutTable(int mode, int spots, bool specialBet, int pri
     t.picture = spots < 10   ? KENO_PAYOUT_PICTURE_SMALL
                 : spots < 16 ? KENO_PAYOUT_PICTURE_MIDDLE
                              : KENO_PAYOUT_PICTURE_LARGE;
-    t.title = spots == 1 ? KENO_PAYOUT_TITLE_ONE_SPOT : KENO_PAYOUT_TITLE_SPOTS;
-    if (mode == KENO_MODE_EDGE) t.title = KENO_PAYOUT_TITLE_EDGE;
-    if (mode == KENO_MODE_TOP_HALF) t.title = KENO_PAYOUT_TITLE_TOP_HALF;
-    if (mode == KENO_MODE_LEFT_HALF) t.title = KENO_PAYOUT_TITLE_LEFT_HALF;
+    t.title = spots == 1 ? STR_KENO_PAYS_ONE_SPOT : STR_KENO_PAYS_SPOTS;
+    if (mode == KENO_MODE_EDGE) t.title = STR_KENO_PAYS_EDGE;
+    if (mode == KENO_MODE_TOP_HALF) t.title = STR_KENO_PAYS_TOP_HALF;
+    if (mode == KENO_MODE_LEFT_HALF) t.title = STR_KENO_PAYS_LEFT_HALF;
     if (part) {
         t.picture = KENO_PAYOUT_PICTURE_LARGE;
         spots = KENO_DRAWN_COUNT;

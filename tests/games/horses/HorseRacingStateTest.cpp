@@ -2,6 +2,7 @@
 // placing of the bets with its refusals, the payouts and the buttons.
 #include "games/horses/HorseRaceRunner.h"
 
+#include "data/DataIds.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Random.h"
 
@@ -68,14 +69,14 @@ TEST_F(HorseRacingStateTest, PlacingTheBets) {
     host.bankroll = Money{100, 0};
     // Nothing at all.
     EXPECT_FALSE(state.PlaceBets());
-    EXPECT_EQ(host.lastMessage, HORSE_MSG_NO_BET);
+    EXPECT_EQ(host.lastMessage, STR_RACE_NO_BET);
     // "0" is emptied, "1" raised to 2 when the race is started.
     Bet(0, "0", HORSE_WIN);
     Bet(1, "1", HORSE_SHOW);
     Bet(2, "7", -1); // no kind: refused even with complete bets beside it
     EXPECT_FALSE(state.PlaceBets());
-    EXPECT_EQ(host.lastMessage, HORSE_MSG_NO_KIND);
-    EXPECT_EQ(host.lastCaption, HORSE_MSG_NO_KIND_CAPTION);
+    EXPECT_EQ(host.lastMessage, STR_RACE_NO_KIND);
+    EXPECT_EQ(host.lastCaption, STR_RACE_NO_KIND_CAPTION);
     EXPECT_EQ(host.GetBetText(0), "");
     EXPECT_EQ(host.GetBetText(1), "2");
     EXPECT_EQ(host.bankroll, (Money{100, 0}));
@@ -83,7 +84,7 @@ TEST_F(HorseRacingStateTest, PlacingTheBets) {
     // A total of one dollar more than the bankroll is refused, equal is taken.
     Bet(2, "99", HORSE_PLACE);
     EXPECT_FALSE(state.PlaceBets());
-    EXPECT_EQ(host.lastMessage, CASINO_MSG_NOT_ENOUGH_MONEY);
+    EXPECT_EQ(host.lastMessage, STR_NOT_ENOUGH_MONEY);
     Bet(2, "98", HORSE_PLACE);
     Odds(1, HORSE_SHOW, 3, 2);
     Odds(2, HORSE_PLACE, 5, 1);

@@ -5,6 +5,7 @@
 #include "games/keno/KenoTicketHandModel.h"
 
 #include "casino/KenoPayout.h"
+#include "data/DataIds.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST(KenoPayoutRowsTest, RowsColumnsAndTitlesOfEachTicketKind) {
     KenoPayoutTable t = GetKenoPayoutTable(0, 5, false, 1);
     EXPECT_EQ(Pays(t), (std::vector<std::string>{"5:800", "4:9", "3:1"}));
     EXPECT_EQ(t.picture, KENO_PAYOUT_PICTURE_SMALL);
-    EXPECT_EQ(t.title, KENO_PAYOUT_TITLE_SPOTS);
+    EXPECT_EQ(t.title, STR_KENO_PAYS_SPOTS);
     EXPECT_EQ(t.spots, 5);
     EXPECT_EQ(Pays(GetKenoPayoutTable(0, 5, true, 28)), (std::vector<std::string>{"5:28,000", "4:160"}));
 
@@ -186,18 +187,18 @@ TEST(KenoPayoutRowsTest, RowsColumnsAndTitlesOfEachTicketKind) {
     // The edge shows the same 21 rows whatever the price and the count of checks.
     for (int price : {5, 20, 0}) {
         t = GetKenoPayoutTable(KENO_MODE_EDGE, 3, false, price);
-        EXPECT_EQ(t.title, KENO_PAYOUT_TITLE_EDGE);
+        EXPECT_EQ(t.title, STR_KENO_PAYS_EDGE);
         EXPECT_EQ(t.picture, KENO_PAYOUT_PICTURE_LARGE);
         ASSERT_EQ(t.rows.size(), 21u);
         EXPECT_EQ(t.rows[0].payText, "250,000");
         EXPECT_EQ(t.rows[10].payText, "1");
         EXPECT_EQ(t.rows[20].payText, "25,000");
     }
-    EXPECT_EQ(GetKenoPayoutTable(KENO_MODE_TOP_HALF, 0, false, 5).title, KENO_PAYOUT_TITLE_TOP_HALF);
+    EXPECT_EQ(GetKenoPayoutTable(KENO_MODE_TOP_HALF, 0, false, 5).title, STR_KENO_PAYS_TOP_HALF);
     EXPECT_EQ(GetKenoPayoutTable(KENO_MODE_LEFT_HALF, 0, false, 5).rows[19].payText, "50,000");
 
     t = GetKenoPayoutTable(0, 1, false, 0); // a price of 0 counts as 1
-    EXPECT_EQ(t.title, KENO_PAYOUT_TITLE_ONE_SPOT);
+    EXPECT_EQ(t.title, STR_KENO_PAYS_ONE_SPOT);
     EXPECT_EQ(t.price, 1);
     EXPECT_EQ(Pays(t), (std::vector<std::string>{"1:3"}));
     // Nothing for a ticket without picks or with 16 to 19.
