@@ -173,6 +173,19 @@ bool IsKenoLeftHalfNumber(int n) {
     return n >= 1 && n <= KENO_NUMBER_COUNT && n % 10 >= 1 && n % 10 <= 5;
 }
 
+bool IsKenoPartNumber(int mode, int n) {
+    switch (mode) {
+    case KENO_MODE_EDGE:
+        return IsKenoEdgeNumber(n);
+    case KENO_MODE_TOP_HALF:
+        return IsKenoTopHalfNumber(n);
+    case KENO_MODE_LEFT_HALF:
+        return IsKenoLeftHalfNumber(n);
+    default:
+        return false;
+    }
+}
+
 int CountKenoSpots(const KenoTicketRecord& ticket) {
     int n = 0;
     while (n < KENO_MAX_PICKS && ticket.aucNumbers[n] != 0)
@@ -193,21 +206,7 @@ int CountKenoHits(const KenoTicketRecord& ticket, const uint8_t drawn[KENO_DRAWN
         const int n = drawn[i];
         if (n < 1 || n > KENO_NUMBER_COUNT || counted[n]) continue;
         counted[n] = true;
-        bool hit = false;
-        switch (mode) {
-        case KENO_MODE_EDGE:
-            hit = IsKenoEdgeNumber(n);
-            break;
-        case KENO_MODE_TOP_HALF:
-            hit = IsKenoTopHalfNumber(n);
-            break;
-        case KENO_MODE_LEFT_HALF:
-            hit = IsKenoLeftHalfNumber(n);
-            break;
-        default:
-            hit = marked[n];
-            break;
-        }
+        const bool hit = IsPartOfBoard(mode) ? IsKenoPartNumber(mode, n) : marked[n];
         if (hit) ++hits;
     }
     return hits;

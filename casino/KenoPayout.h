@@ -48,6 +48,8 @@ KenoPayRows GetKenoPayRows(int mode, int spots, bool specialBet);
 bool IsKenoEdgeNumber(int number);     // the outer ring of the 8 x 10 board, 32 numbers
 bool IsKenoTopHalfNumber(int number);  // 1-40
 bool IsKenoLeftHalfNumber(int number); // last digit 1-5
+// The number counts for a bet on a part of the board (modes 4-6); false for other modes.
+bool IsKenoPartNumber(int mode, int number);
 
 // The ticket's spots (its picks up to the first 0) and the drawn numbers it
 // counts: its picks, or the numbers of its part of the board. Numbers outside

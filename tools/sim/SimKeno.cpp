@@ -45,22 +45,12 @@ std::vector<KenoKind> Kinds() {
 // The numbers a ticket counts as hits.
 std::vector<int> Counted(const KenoTicketRecord& t) {
     std::vector<int> in;
+    const int mode = t.GetModeByte();
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
-        bool hit = false;
-        switch (t.GetModeByte()) {
-        case KENO_MODE_EDGE:
-            hit = IsKenoEdgeNumber(n);
-            break;
-        case KENO_MODE_TOP_HALF:
-            hit = IsKenoTopHalfNumber(n);
-            break;
-        case KENO_MODE_LEFT_HALF:
-            hit = IsKenoLeftHalfNumber(n);
-            break;
-        default:
-            for (int i = 0; i < CountKenoSpots(t); ++i)
-                hit = hit || t.aucNumbers[i] == n;
-        }
+        const uint8_t* picks = t.aucNumbers;
+        const bool hit = mode >= KENO_MODE_EDGE
+                             ? IsKenoPartNumber(mode, n)
+                             : std::find(picks, picks + CountKenoSpots(t), n) != picks + CountKenoSpots(t);
         if (hit) in.push_back(n);
     }
     return in;
