@@ -215,6 +215,19 @@ int GetCrapsOddsTypeOfFlat(int type) {
     return -1;
 }
 
+int GetCrapsNextPoint(int point, int sum) {
+    if (point == 0) return CrapsNumberIndex(sum) >= 0 ? sum : 0;
+    return sum == point || sum == 7 ? 0 : point;
+}
+
+int GetCrapsMovedType(int type, int sum) {
+    const int index = CrapsNumberIndex(sum);
+    if (index < 0) return -1;
+    if (type == CRAPS_COME) return CRAPS_COME_NUMBER + index;
+    if (type == CRAPS_DONT_COME) return CRAPS_DONT_COME_NUMBER + index;
+    return -1;
+}
+
 int32_t GetCrapsMaxOdds(int type, int32_t base, int32_t m, int n) {
     int32_t max = base * m;
     if (IsCrapsDoOdds(type)) {

@@ -91,6 +91,13 @@ int GetCrapsFlatTypeOfOdds(int type);
 // The odds type behind a flat type, -1 when it has none.
 int GetCrapsOddsTypeOfFlat(int type);
 
+// The point after a settled roll: set by a come-out number, cleared when
+// made or on a seven-out.
+int GetCrapsNextPoint(int point, int sum);
+// Where a come or don't come bet in the box goes after a roll without action:
+// the bet on the rolled number, or -1 when it stays (a don't come bet on 12).
+int GetCrapsMovedType(int type, int sum);
+
 // The largest odds, in whole dollars, behind a flat bet of `baseDollars` at
 // odds multiple m, for odds type `type` on number n (the point for the line odds).
 int32_t GetCrapsMaxOdds(int type, int32_t baseDollars, int32_t multiple, int number);

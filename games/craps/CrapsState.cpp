@@ -1,0 +1,691 @@
+#include "games/craps/CrapsState.h"
+
+#include "casino/CasinoPlayer.h"
+#include "data/DataIds.h"
+#include "shell/ShellUtilities.h"
+#include "zellib/platform/Assert.h"
+
+#include <algorithm>
+
+const int kCrapsBettingOrder[CRAPS_SEATS] = {0, 3, 2, 1};
+
+namespace {
+
+constexpr int32_t kOddsMultiples[5] = {1, 2, 3, 5, 10};
+constexpr uint8_t kDefaultOptions[8] = {1, 1, 1, 1, 0, 1, 0, 0};
+constexpr int32_t kPayoutLimit = 1000000000;
+
+bool IsCrapsSeat(int seat) {
+    return seat >= 0 && seat < CRAPS_SEATS;
+}
+
+} // namespace
+
+void WriteCrapsDefaultOptions(uint8_t block[CRAPS_OPTIONS_SIZE]) {
+    std::fill(block, block + CRAPS_OPTIONS_SIZE, 0);
+    std::copy(std::begin(kDefaultOptions), std::end(kDefaultOptions), block);
+}
+
+// ---- CrapsBet
+
+CrapsBet::CrapsBet(CrapsState* state, int spot)
+    : m_poState(state), m_iSpot(spot), m_iType(GetCrapsSpotType(spot)) {
+    SetTable(state);
+}
+
+bool CrapsBet::CanAddChip() {
+    CasinoPlayer* p = m_poState->GetCurrentPlayer();
+    return p && p->IsHuman() && !p->inRound && m_poState->CanAddToBet(this);
+}
+
+bool CrapsBet::CanRemoveChip() {
+    if (CanAddChip()) return true;
+    CasinoPlayer* p = m_poState->GetCurrentPlayer();
+    return p && p->IsHuman() && !p->inRound && m_poState->CanTakeDownBet(this);
+}
+
+void CrapsBet::SetAmount(Money amount, int seat, int part) {
+    if (!IsCrapsSeat(seat)) return; // the dealer's seat holds nothing here
+    const bool held = HasBet(seat, 0);
+    const bool lineWithoutOdds =
+        (m_iType == CRAPS_PASS && !m_poState->HasBetOfType(seat, CRAPS_PASS_ODDS)) ||
+        (m_iType == CRAPS_DONT_PASS && !m_poState->HasBetOfType(seat, CRAPS_DONT_PASS_ODDS));
+    if (part == 0 && (amount.IsZero() || !held || lineWithoutOdds)) openingAmounts[seat] = amount;
+    CasinoBet::SetAmount(amount, seat, part);
+}
+
+void CrapsBet::OnAmountChanged(int seat, int part) {
+    (void)part;
+    m_poState->GetHost()->RefreshAreaStack(m_iSpot, seat);
+}
+
+Money CrapsBet::GetOpeningAmount(int seat) const {
+    if (!IsCrapsSeat(seat)) return {};
+    const int flat = GetCrapsFlatTypeOfOdds(m_iType);
+    if (flat < 0) return openingAmounts[seat];
+    const CrapsBet* behind = m_poState->GetBetOfType(flat);
+    return behind ? behind->openingAmounts[seat] : Money{};
+}
+
+int32_t CrapsBet::GetHornClickAmount(const Money& chip, int32_t minimum) {
+    if (chip.dollars < 1) return 4 * minimum;
+    if (chip.dollars > 4 * minimum && chip.dollars % 4 == 0 && chip.cents == 0) return chip.dollars;
+    // The smallest whole number not below the chip that is a multiple of 4 and not below the minimum.
+    int64_t n = chip.dollars + (chip.cents > 0 ? 1 : 0);
+    n = std::max<int64_t>(n, minimum);
+    n = (n + 3) / 4 * 4;
+    return int32_t(std::min<int64_t>(n, INT32_MAX - 3));
+}
+
+void CrapsBet::PlaceChip(const Money* amount, int part, bool checkLimits) {
+    CasinoPlayer* player = m_poState->GetCurrentPlayer();
+    if (!player || !amount) return;
+    const int seat = player->GetSeat();
+    if (!IsCrapsSeat(seat)) return;
+    const bool adding = amount->dollars >= 0;
+    const int32_t minimum = m_poState->GetMinimumBet();
+    Money chip = *amount;
+    if (IsCrapsOdds(m_iType) && adding && chip.IsZero() && player->GetBankrollDollars() >= 1) {
+        const int32_t full = m_poState->GetMaxOdds(seat, m_iSpot);
+        int32_t want =
+            player->IsHuman() && m_poState->GetAutoFullOdds() ? full : player->GetCurrentBetDollars();
+        const int32_t held = GetAmount(seat, 0).dollars;
+        if (held >= full) return;
+        if (int64_t(held) + want > full) want = full - held;
+        if (!ZEL_ASSERT(want > 0)) return;
+        want = std::min(want, player->GetBankrollDollars());
+        const Money odds{want, 0};
+        // Odds ride behind the flat bet whatever the table's limits.
+        CasinoBet::PlaceChip(&odds, part, false);
+        return;
+    }
+    if (m_iType == CRAPS_HORN && chip.IsZero())
+        chip = Money{GetHornClickAmount(player->GetCurrentBet(), minimum), 0};
+    const bool commission = IsCrapsBuy(m_iType) || IsCrapsLay(m_iType);
+    if (commission && adding) {
+        if (chip.IsZero())
+            chip = player->GetCurrentBetDollars() >= 1 ? player->GetCurrentBet() : Money{minimum, 0};
+        const int32_t fee = GetCrapsCommission(m_iType, chip.dollars);
+        if (int64_t(chip.dollars) + fee > player->GetBankrollDollars()) {
+            if (player->IsHuman())
+                m_poState->TellPlayer(STR_NOT_ENOUGH_MONEY, STR_NOT_ENOUGH_MONEY_CAPTION, minimum);
+            return;
+        }
+        const int32_t before = GetAmount(seat, part).dollars;
+        player->AddToBankroll(Money{-fee, 0});
+        CasinoBet::PlaceChip(&chip, part, checkLimits);
+        // The commission is on what went onto the spot: all of it back when
+        // the casino refused the chip, the difference when it cut the chip.
+        const int32_t placed = GetAmount(seat, part).dollars - before;
+        const int32_t owed = GetCrapsCommission(m_iType, placed);
+        if (owed != fee) player->AddToBankroll(Money{fee - owed, 0});
+        return;
+    }
+    if (commission && !adding) {
+        const Money held = GetAmount(seat, part);
+        if (held.IsZero()) return;
+        const Money off{-held.dollars, -held.cents};
+        CasinoBet::PlaceChip(&off, part, false);
+        player->AddToBankroll(Money{GetCrapsCommission(m_iType, held.dollars), 0});
+        return;
+    }
+    CasinoBet::PlaceChip(&chip, part, checkLimits);
+}
+
+void CrapsBet::Settle(int seat, int outcome) {
+    CasinoPlayer* player = m_poState->GetSeatPlayer(seat);
+    if (!player || !IsCrapsSeat(seat)) return;
+    const Money held = GetAmount(seat, 0);
+    Money stake = held;
+    // A winning horn is paid on a quarter of its stake; the rest is lost.
+    const bool hornWin = m_iType == CRAPS_HORN && outcome == CRAPS_WIN;
+    if (hornWin) stake = Money{held.dollars / 4, 0};
+    lastOutcome = -1;
+    if (!(held.dollars > 0)) ZEL_ASSERT_EXPR("originalBet.dollars > 0");
+    switch (outcome) {
+    case CRAPS_LOSE:
+        player->AddLossToStreak();
+        player->AddRoundResult(Money{-stake.dollars, -stake.cents});
+        lastOutcome = CRAPS_LOSE;
+        break;
+    case CRAPS_WIN: {
+        player->AddWinToStreak();
+        const int64_t raw = int64_t(stake.dollars) * m_poState->GetPayoutNumerator(m_iType) /
+                            std::max(1, m_poState->GetPayoutDenominator(m_iType));
+        const Money win{int32_t(std::min<int64_t>(raw, kPayoutLimit)), 0};
+        Money total = win + stake;
+        if (total.dollars >= kPayoutLimit) total = Money{kPayoutLimit, 0};
+        if (IsCrapsPlace(m_iType)) {
+            player->AddToBankroll(win); // the place bet stays up
+        } else {
+            player->AddToBankroll(total);
+            SetAmount(total, seat, 0);
+        }
+        // The three lost quarters of a winning horn count in the round.
+        player->AddRoundResult(hornWin ? win - (held - stake) : win);
+        lastOutcome = CRAPS_WIN;
+        break;
+    }
+    case CRAPS_RETURNED:
+        player->AddToBankroll(stake);
+        lastOutcome = CRAPS_RETURNED;
+        break;
+    default:
+        return;
+    }
+    m_poState->GetHost()->ShowResultBadge(m_iSpot, seat, lastOutcome);
+}
+
+// ---- CrapsState
+
+CrapsState::CrapsState(CrapsTableHost* host) : m_poHost(host) {}
+
+CrapsState::~CrapsState() {
+    for (CrapsBet*& bet : bets) {
+        delete bet;
+        bet = nullptr;
+    }
+}
+
+void CrapsState::Init() {
+    for (int spot = 0; spot < CRAPS_SPOTS; ++spot)
+        if (!bets[spot]) bets[spot] = new CrapsBet(this, spot);
+    pendingTalk = pendingTalkArg = -1;
+    shooter = GetNoShooter() ? -1 : 1;
+    lastShooter = 1;
+    point = 0;
+    rollCount = 0;
+    rolled = coachingShown = 0;
+    lastRollKind = 0;
+    shooterStreak = 0;
+    // The first shooter is sought from seat 0 at the first step.
+    shooterChosen = 0;
+    ResetRound();
+}
+
+void CrapsState::ResetRound() {
+    SetCurrentSeat(-1, false);
+    statsSeat = -1;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat)
+        if (CasinoPlayer* p = GetSeatPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
+    for (CrapsBet* bet : bets)
+        if (bet) bet->lastOutcome = -1;
+    rolled = 0;
+}
+
+// ---- options
+
+const uint8_t* CrapsState::GetOptions(int seat) const {
+    return m_poHost->GetOptionsBlock(seat);
+}
+
+uint8_t CrapsState::Option(int option) const {
+    const uint8_t* block = GetOptions(-1);
+    const uint8_t v = block ? block[option] : kDefaultOptions[option];
+    if (option == CRAPS_OPTION_ODDS_INDEX) return v <= 4 ? v : kDefaultOptions[option];
+    return v;
+}
+
+void CrapsState::SetOption(int option, uint8_t value) {
+    if (uint8_t* block = m_poHost->GetOptionsBlock(-1)) block[option] = value;
+}
+
+int32_t CrapsState::GetOddsMultiple() const {
+    if (m_poHost->IsAnyTournamentMode()) return 2;
+    return kOddsMultiples[Option(CRAPS_OPTION_ODDS_INDEX)];
+}
+
+void CrapsState::SetOddsIndex(int index) {
+    if (index >= 0 && index <= 4) SetOption(CRAPS_OPTION_ODDS_INDEX, uint8_t(index));
+}
+
+bool CrapsState::GetAutoFullOdds() const {
+    return Option(CRAPS_OPTION_FULL_ODDS) != 0;
+}
+void CrapsState::SetAutoFullOdds(bool on) {
+    SetOption(CRAPS_OPTION_FULL_ODDS, on);
+}
+bool CrapsState::GetShowDicePanel() const {
+    return Option(CRAPS_OPTION_DICE_PANEL) != 0;
+}
+void CrapsState::SetShowDicePanel(bool on) {
+    SetOption(CRAPS_OPTION_DICE_PANEL, on);
+}
+bool CrapsState::GetStickmanTalks() const {
+    return Option(CRAPS_OPTION_STICKMAN_TALKS) != 0;
+}
+void CrapsState::SetStickmanTalks(bool on) {
+    SetOption(CRAPS_OPTION_STICKMAN_TALKS, on);
+}
+bool CrapsState::GetNoShooter() const {
+    return Option(CRAPS_OPTION_NO_SHOOTER) != 0;
+}
+void CrapsState::SetNoShooter(bool on) {
+    SetOption(CRAPS_OPTION_NO_SHOOTER, on);
+}
+bool CrapsState::GetShowResults() const {
+    return Option(CRAPS_OPTION_SHOW_RESULTS) != 0;
+}
+void CrapsState::SetShowResults(bool on) {
+    SetOption(CRAPS_OPTION_SHOW_RESULTS, on);
+    m_poHost->SaveLoggedInPlayer();
+}
+bool CrapsState::GetBetsWorking() const {
+    return !m_poHost->IsAnyTournamentMode() && Option(CRAPS_OPTION_BETS_WORKING) != 0;
+}
+void CrapsState::SetBetsWorking(bool on) {
+    SetOption(CRAPS_OPTION_BETS_WORKING, on);
+}
+
+// ---- spots and holdings
+
+CrapsBet* CrapsState::GetBet(int spot) const {
+    return spot >= 0 && spot < CRAPS_SPOTS ? bets[spot] : nullptr;
+}
+
+int CrapsState::GetSpotIndex(const CasinoBet* bet) const {
+    for (int spot = 0; spot < CRAPS_SPOTS; ++spot)
+        if (bets[spot] == bet) return spot;
+    ZEL_ASSERT_EXPR("false");
+    return -1;
+}
+
+int CrapsState::GetSpotIndexOfType(int type) const {
+    const int spot = GetCrapsFirstSpotOfType(type);
+    if (spot < 0) ZEL_ASSERT_EXPR("false");
+    return spot;
+}
+
+CrapsBet* CrapsState::GetBetOfType(int type) const {
+    return GetBet(GetCrapsFirstSpotOfType(type));
+}
+
+bool CrapsState::HasBetOfType(int seat, int type) const {
+    const CrapsBet* bet = GetBetOfType(type);
+    return bet && bet->HasBet(seat, 0);
+}
+
+bool CrapsState::AnySeatHasBetOfType(int type) const {
+    return CountSeatsWithBet(type) > 0;
+}
+
+int CrapsState::CountSeatsWithBet(int type) const {
+    int n = 0;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat)
+        if (HasBetOfType(seat, type)) ++n;
+    return n;
+}
+
+bool CrapsState::HasAnyBet(int seat) const {
+    for (const CrapsBet* bet : bets)
+        if (bet && bet->HasBet(seat, 0)) return true;
+    return false;
+}
+
+bool CrapsState::HasComeNumbers(int seat) const {
+    for (int i = 0; i < 6; ++i)
+        if (HasBetOfType(seat, CRAPS_COME_NUMBER + i)) return true;
+    return false;
+}
+
+bool CrapsState::HasDontComeNumbers(int seat) const {
+    for (int i = 0; i < 6; ++i)
+        if (HasBetOfType(seat, CRAPS_DONT_COME_NUMBER + i)) return true;
+    return false;
+}
+
+bool CrapsState::HasComeBetWithoutOdds(int seat, bool highlight, bool any) {
+    for (int i = 0; i < 6; ++i)
+        if (HasBetOfType(seat, CRAPS_COME_NUMBER + i) && (any || !HasBetOfType(seat, CRAPS_COME_ODDS + i))) {
+            if (highlight) m_poHost->FlashBetType(CRAPS_COME_ODDS + i);
+            return true;
+        }
+    return false;
+}
+
+bool CrapsState::HasDontComeBetWithoutOdds(int seat, bool highlight, bool any) {
+    for (int i = 0; i < 6; ++i)
+        if (HasBetOfType(seat, CRAPS_DONT_COME_NUMBER + i) &&
+            (any || !HasBetOfType(seat, CRAPS_DONT_COME_ODDS + i))) {
+            if (highlight) m_poHost->FlashBetType(CRAPS_DONT_COME_ODDS + i);
+            return true;
+        }
+    return false;
+}
+
+void CrapsState::ClearSeatBets(int seat) {
+    for (CrapsBet* bet : bets)
+        if (bet) bet->ClearAmount(seat, 0);
+}
+
+// ---- seats
+
+CasinoPlayer* CrapsState::GetSeatPlayer(int seat) const {
+    if (!IsCrapsSeat(seat)) return nullptr;
+    CasinoPlayer* p = m_poHost->GetSeatPlayer(seat);
+    return p && !p->IsEmpty() ? p : nullptr;
+}
+
+CasinoPlayer* CrapsState::GetCurrentPlayer() {
+    return GetSeatPlayer(currentSeat);
+}
+
+void CrapsState::SetCurrentSeat(int seat, bool enableLoan) {
+    currentSeat = seat;
+    m_poHost->ShowWaitIndicator(seat != -1, seat, enableLoan);
+}
+
+int CrapsState::NextSeatToBet() const {
+    for (int seat : kCrapsBettingOrder) {
+        const CasinoPlayer* p = GetSeatPlayer(seat);
+        if (p && !p->inRound && !p->sitsOut) return seat;
+    }
+    return -1;
+}
+
+int CrapsState::NextSeatToSettle() const {
+    for (int seat = CRAPS_SEATS - 1; seat >= 0; --seat) {
+        const CasinoPlayer* p = GetSeatPlayer(seat);
+        if (p && !p->settled && HasAnyBet(seat)) return seat;
+    }
+    return -1;
+}
+
+int CrapsState::CountActiveSeats() const {
+    int n = 0;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat) {
+        CasinoPlayer* p = GetSeatPlayer(seat);
+        if (p && (HasAnyBet(seat) || p->GetBankrollDollars() >= m_poHost->GetMinimumBet())) ++n;
+    }
+    return n;
+}
+
+bool CrapsState::CanLeaveWithoutAsking() const {
+    if (point != 0) return false;
+    bool waiting = false;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat) {
+        if (HasAnyBet(seat)) return false;
+        const CasinoPlayer* p = GetSeatPlayer(seat);
+        waiting = waiting || (p && !p->inRound && !p->sitsOut);
+    }
+    return waiting;
+}
+
+bool CrapsState::IsTableUnlimited() const {
+    return m_poHost->GetMaximumBet() == 1000000000;
+}
+
+bool CrapsState::IsSpotLost(int spot) const {
+    const CrapsBet* bet = GetBet(spot);
+    return bet && bet->lastOutcome == CRAPS_LOSE;
+}
+
+bool CrapsState::AnySpotLost() const {
+    for (int spot = 0; spot < CRAPS_SPOTS; ++spot)
+        if (IsSpotLost(spot)) return true;
+    return false;
+}
+
+void CrapsState::ClearPaidSpots() {
+    for (CrapsBet* bet : bets)
+        if (bet && (bet->lastOutcome == CRAPS_WIN || bet->lastOutcome == CRAPS_RETURNED) &&
+            !IsCrapsPlace(bet->GetType()))
+            bet->ClearAll();
+}
+
+void CrapsState::ClearLostSpots() {
+    for (CrapsBet* bet : bets)
+        if (bet && bet->lastOutcome == CRAPS_LOSE) bet->ClearAll();
+}
+
+void CrapsState::TransferComeBets() {
+    for (int type : {int(CRAPS_COME), int(CRAPS_DONT_COME)}) {
+        CrapsBet* box = GetBetOfType(type);
+        const int moved = GetCrapsMovedType(type, die1 + die2);
+        if (!box || moved < 0 || GetBetOutcome(type) != CRAPS_NO_ACTION) continue;
+        CrapsBet* number = GetBetOfType(moved);
+        for (int seat = 0; seat < CRAPS_SEATS; ++seat) {
+            if (!box->HasBet(seat, 0)) continue;
+            number->SetAmount(box->GetAmount(seat, 0), seat, 0);
+            box->ClearAmount(seat, 0);
+        }
+    }
+}
+
+bool CrapsState::WillReturnOdds() const {
+    if (point != 0 || GetBetsWorking()) return false;
+    const int sum = die1 + die2;
+    for (int i = 0; i < 6; ++i) {
+        if (sum != 7 && sum != kCrapsNumbers[i]) continue;
+        for (int seat = 0; seat < CRAPS_SEATS; ++seat)
+            if (HasBetOfType(seat, CRAPS_COME_ODDS + i) || HasBetOfType(seat, CRAPS_DONT_COME_ODDS + i))
+                return true;
+    }
+    return false;
+}
+
+bool CrapsState::IsShortOfMoney(int seat) const {
+    CasinoPlayer* p = GetSeatPlayer(seat);
+    if (!p) return false;
+    const int64_t minimum = m_poHost->GetMinimumBet();
+    int64_t threshold = std::max<int64_t>(500, 10 * minimum);
+    if (m_poHost->InATournament()) {
+        const int64_t left = m_poHost->GetTournamentRounds() - m_poHost->GetTournamentRound();
+        threshold = std::max<int64_t>(400, minimum * left);
+    }
+    int64_t onTable = 0;
+    for (const CrapsBet* bet : bets)
+        if (bet) onTable += bet->GetAmount(seat, 0).dollars;
+    return p->GetBankrollDollars() + onTable < threshold;
+}
+
+int CrapsState::GetPoorestSeat() const {
+    int found = -1;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat) {
+        CasinoPlayer* p = GetSeatPlayer(seat);
+        if (!p || p->sitsOut) continue;
+        if (found < 0 || p->GetBankroll() < GetSeatPlayer(found)->GetBankroll()) found = seat;
+    }
+    return found;
+}
+
+int CrapsState::GetRichestSeat() const {
+    int found = -1;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat) {
+        CasinoPlayer* p = GetSeatPlayer(seat);
+        if (!p || p->sitsOut) continue;
+        if (found < 0 || p->GetBankroll() > GetSeatPlayer(found)->GetBankroll()) found = seat;
+    }
+    return found;
+}
+
+bool CrapsState::IsTrailingInTournament(int seat) const {
+    if (!m_poHost->InATournament() || m_poHost->GetTournamentRound() <= 1) return false;
+    const int poorest = GetPoorestSeat(), richest = GetRichestSeat();
+    if (poorest != seat || richest < 0) return false;
+    const int64_t gap = int64_t(m_poHost->GetTournamentBuyIn()) * 40 / 100;
+    return GetSeatPlayer(seat)->GetBankrollDollars() < GetSeatPlayer(richest)->GetBankrollDollars() - gap;
+}
+
+// ---- shooter and dice
+
+bool CrapsState::WillShoot(int seat) const {
+    const CasinoPlayer* p = GetSeatPlayer(seat);
+    if (!p) return false;
+    // The two don't bettors never take the dice.
+    return !(p->IsComputer() && (p->GetCharacterNumber() == 14 || p->GetCharacterNumber() == 19));
+}
+
+void CrapsState::ChooseShooter() {
+    if (GetNoShooter()) {
+        shooter = -1;
+        shooterChosen = 1;
+        return;
+    }
+    int seated = 0;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat)
+        if (GetSeatPlayer(seat)) ++seated;
+    int start = 0;
+    for (int i = 0; i < CRAPS_SEATS; ++i)
+        if (kCrapsBettingOrder[i] == lastShooter) start = i + 1;
+    int passed = 0;
+    for (int k = 0; k < CRAPS_SEATS; ++k) {
+        const int seat = kCrapsBettingOrder[(start + k) % CRAPS_SEATS];
+        CasinoPlayer* p = GetSeatPlayer(seat);
+        if (!p) continue;
+        const bool yes =
+            p->IsHuman() ? m_poHost->AskYesNo(STR_CRAPS_SHOOT_QUESTION, STR_CRAPS_SHOOT_CAPTION, p->GetName())
+                         : WillShoot(seat);
+        if (yes) {
+            shooter = lastShooter = seat;
+            shooterChosen = 1;
+            return;
+        }
+        if (++passed == seated) {
+            shooter = -1;
+            shooterChosen = 1;
+            return;
+        }
+    }
+    shooter = -1;
+}
+
+void CrapsState::RollDice() {
+    die1 = RandomNumber(6) + 1;
+    die2 = RandomNumber(6) + 1;
+    rolled = 1;
+    ++rollCount;
+    m_poHost->OnDiceRolled();
+}
+
+void CrapsState::SetDice(int d1, int d2) {
+    die1 = std::clamp(d1, 1, 6);
+    die2 = std::clamp(d2, 1, 6);
+    rolled = 1;
+}
+
+// ---- the rule book
+
+CrapsRoll CrapsState::GetRoll() const {
+    return CrapsRoll{die1, die2, point, GetBetsWorking()};
+}
+
+int CrapsState::GetBetOutcome(int type) const {
+    return GetCrapsBetOutcome(type, GetRoll());
+}
+
+int32_t CrapsState::GetPayoutNumerator(int type) const {
+    int32_t num = 1, den = 1;
+    GetCrapsPayout(type, die1 + die2, point, &num, &den);
+    return num;
+}
+
+int32_t CrapsState::GetPayoutDenominator(int type) const {
+    int32_t num = 1, den = 1;
+    GetCrapsPayout(type, die1 + die2, point, &num, &den);
+    return den;
+}
+
+bool CrapsState::IsBetWorking(int type) const {
+    return IsCrapsBetWorking(type, point, GetBetsWorking());
+}
+
+bool CrapsState::IsNatural() const {
+    return point == 0 && (die1 + die2 == 7 || die1 + die2 == 11);
+}
+bool CrapsState::IsPointMade() const {
+    return point != 0 && die1 + die2 == point;
+}
+bool CrapsState::IsComeOutCraps() const {
+    const int s = die1 + die2;
+    return point == 0 && (s == 2 || s == 3 || s == 12);
+}
+bool CrapsState::IsSevenOut() const {
+    return point != 0 && die1 + die2 == 7;
+}
+bool CrapsState::EstablishesPoint() const {
+    return point == 0 && CrapsNumberIndex(die1 + die2) >= 0;
+}
+bool CrapsState::IsFieldWin() const {
+    const int s = die1 + die2;
+    return s < 5 || s > 8;
+}
+
+int32_t CrapsState::GetMaxOdds(int seat, int spot) const {
+    const CrapsBet* bet = GetBet(spot);
+    if (!bet || !IsCrapsOdds(bet->GetType())) return 0;
+    const int type = bet->GetType();
+    const int n = type == CRAPS_PASS_ODDS || type == CRAPS_DONT_PASS_ODDS ? point : CrapsTypeNumber(type);
+    return GetCrapsMaxOdds(type, bet->GetOpeningAmount(seat).dollars, GetOddsMultiple(), n);
+}
+
+int CrapsState::SeatOf(int) const {
+    return currentSeat;
+}
+
+bool CrapsState::CanPlaceBet(const CrapsBet* bet) const {
+    if (!bet) return false;
+    const int type = bet->GetType(), seat = SeatOf(type);
+    const bool on = point != 0;
+    switch (type) {
+    case CRAPS_PASS:
+        return !on || !HasBetOfType(seat, CRAPS_PASS);
+    case CRAPS_PASS_ODDS:
+        return on && HasBetOfType(seat, CRAPS_PASS);
+    case CRAPS_DONT_PASS:
+        return !on;
+    case CRAPS_DONT_PASS_ODDS:
+        return on && HasBetOfType(seat, CRAPS_DONT_PASS);
+    case CRAPS_COME:
+    case CRAPS_DONT_COME:
+        return on;
+    default:
+        break;
+    }
+    if (IsCrapsComeNumber(type) || IsCrapsDontComeNumber(type)) return false;
+    if (IsCrapsComeOdds(type) || IsCrapsDontComeOdds(type))
+        return HasBetOfType(seat, GetCrapsFlatTypeOfOdds(type)) || HasBetOfType(seat, type);
+    if (IsCrapsPlace(type) || IsCrapsBuy(type)) return on || GetBetsWorking();
+    return true;
+}
+
+bool CrapsState::CanAddToBet(const CrapsBet* bet) const {
+    if (!bet) return false;
+    if (IsCrapsExtraPropSpot(bet->GetSpot())) {
+        // One seat at a time on each further circle.
+        for (int seat = 0; seat < CRAPS_SEATS; ++seat)
+            if (seat != currentSeat && bet->HasBet(seat, 0)) return false;
+        return true;
+    }
+    return CanPlaceBet(bet);
+}
+
+bool CrapsState::CanTakeDownBet(const CrapsBet* bet) const {
+    if (!bet || currentSeat == -1) return false;
+    const int type = bet->GetType();
+    if (type == CRAPS_DONT_PASS) return !HasBetOfType(currentSeat, CRAPS_DONT_PASS_ODDS);
+    if (IsCrapsDontComeNumber(type)) return !HasBetOfType(currentSeat, GetCrapsOddsTypeOfFlat(type));
+    return false;
+}
+
+// ---- CasinoBetTable
+
+int32_t CrapsState::GetMinimumBet() {
+    return m_poHost->GetMinimumBet();
+}
+
+int32_t CrapsState::GetMaximumBet() {
+    return m_poHost->GetMaximumBet();
+}
+
+void CrapsState::OnBetPlaced() {
+    m_poHost->OnBetPlaced();
+}
+
+void CrapsState::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
+    m_poHost->TellPlayer(message, caption, minimum);
+}
+
+void CrapsState::PlayChipSound() {
+    m_poHost->PlayChipSound();
+}

@@ -1,0 +1,241 @@
+// The craps table: the 76 bet spots with the money of the four seats, the
+// dice, the point, the shooter and the seat whose turn it is, the per-roll
+// bookkeeping and the table options, with the rule book's queries for the
+// current dice and point. CrapsBet is one spot: the opening amount of each
+// seat's flat bet, the outcome of its last settlement, the click rules of
+// the layout (full odds, the horn's multiple of four, commission on buy and
+// lay bets) and the settlement of a seat's money.
+#pragma once
+#include "casino/CasinoBet.h"
+#include "games/craps/CrapsRules.h"
+#include "zellib/zelObject.h"
+
+#include <cstdint>
+
+class CasinoPlayer;
+class CrapsState;
+
+constexpr int CRAPS_SEATS = 4;
+constexpr int CRAPS_OPTIONS_SIZE = 24;
+
+// The options block of a player's craps settings.
+enum CrapsOption : int {
+    CRAPS_OPTION_ODDS_INDEX = 0, // 0-4: 1, 2, 3, 5, 10 times the flat bet
+    CRAPS_OPTION_FULL_ODDS = 1,  // a human's click on an odds spot puts the full odds
+    CRAPS_OPTION_DICE_PANEL = 2,
+    CRAPS_OPTION_STICKMAN_TALKS = 3,
+    CRAPS_OPTION_NO_SHOOTER = 4, // the dice are thrown for the table
+    CRAPS_OPTION_SHOW_RESULTS = 5,
+    CRAPS_OPTION_BETS_WORKING = 6, // the option bets work on the come-out roll
+};
+
+// Fills a new player's craps block with its defaults.
+void WriteCrapsDefaultOptions(uint8_t block[CRAPS_OPTIONS_SIZE]);
+
+// What the craps table asks of its room: the seats' players and the table
+// limits, the options, the tournament, the questions and messages a human
+// sees, and the displays that follow the chips. The room answers from the
+// casino; a test or the simulator answers from its own seats.
+class CrapsTableHost {
+public:
+    virtual ~CrapsTableHost() = default;
+    // The player of seat 0-3, null for an empty seat.
+    virtual CasinoPlayer* GetSeatPlayer(int seat) = 0;
+    virtual int32_t GetMinimumBet() = 0;
+    virtual int32_t GetMaximumBet() = 0;
+    // The craps block of the seat's player, of the logged-in player for -1;
+    // null when there is none (the defaults are read then).
+    virtual uint8_t* GetOptionsBlock(int seat) = 0;
+    virtual void SaveLoggedInPlayer() {}
+    // A casino tournament runs, or is entered and waiting.
+    virtual bool InATournament() { return false; }
+    virtual bool IsAnyTournamentMode() { return InATournament(); }
+    virtual int32_t GetTournamentRound() { return 1; }
+    virtual int32_t GetTournamentRounds() { return 0; }
+    virtual int32_t GetTournamentBuyIn() { return 0; }
+    // The shooter question (text with the player's name, caption): true for yes.
+    virtual bool AskYesNo(int32_t text, int32_t caption, const char* name) {
+        (void)text, (void)caption, (void)name;
+        return false;
+    }
+    // A refusal a human is told of (a message number, its caption, the minimum).
+    virtual void TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
+        (void)message, (void)caption, (void)minimum;
+    }
+    virtual void OnBetPlaced() {}
+    virtual void PlayChipSound() {}
+    // Displays: the wait indicator by a seat, a seat's chips on a spot, the
+    // outcome badge, the flashing spots of a type, the thrown dice.
+    virtual void ShowWaitIndicator(bool show, int seat, bool enableLoan) {
+        (void)show, (void)seat, (void)enableLoan;
+    }
+    virtual void RefreshAreaStack(int spot, int seat) { (void)spot, (void)seat; }
+    virtual void ShowResultBadge(int spot, int seat, int outcome) { (void)spot, (void)seat, (void)outcome; }
+    virtual void FlashBetType(int type) { (void)type; }
+    virtual void OnDiceRolled() {}
+    // Another computer character takes a broke computer's seat.
+    virtual void ChangePlayerAtSeat(int seat) { (void)seat; }
+    // A seven-out in a casino tournament ends a tournament round.
+    virtual void EndTournamentRound() {}
+};
+
+class CrapsBet : public CasinoBet {
+public:
+    CrapsBet(CrapsState* state, int spot);
+
+    int GetType() const { return m_iType; }
+    int GetSpot() const { return m_iSpot; }
+    bool CanAddChip() override;
+    bool CanRemoveChip() override;
+    // Seat 4 (the dealer) holds nothing here. The seat's first chips (and,
+    // on the line bets, later chips with no odds behind) set its opening amount.
+    void SetAmount(Money amount, int seat, int part) override;
+    void OnAmountChanged(int seat, int part) override;
+    // A human's click: full odds, the horn's multiple of four, commission on
+    // buy and lay bets; then the casino's placement.
+    void PlaceChip(const Money* amount, int part, bool checkLimits) override;
+    // The casino's placement alone, as the computer players make it.
+    void PlaceChipWithoutClickRules(const Money* amount, int part, bool checkLimits) {
+        CasinoBet::PlaceChip(amount, part, checkLimits);
+    }
+    // The opening amount of the flat bet behind an odds spot, else this spot's own.
+    Money GetOpeningAmount(int seat) const;
+    // Pays, takes or returns the seat's money for an outcome.
+    void Settle(int seat, int outcome);
+    int32_t lastOutcome = -1;
+
+    // The horn a click puts for the chip in hand at a table minimum: a multiple of four.
+    static int32_t GetHornClickAmount(const Money& chip, int32_t minimum);
+
+private:
+    CrapsState* m_poState;
+    int m_iSpot, m_iType;
+    Money openingAmounts[CRAPS_SEATS] = {};
+};
+
+class CrapsState : public zelObject, public CasinoBetTable {
+public:
+    explicit CrapsState(CrapsTableHost* host);
+    // Deletes the 76 spots.
+    ~CrapsState() override;
+    CrapsState(const CrapsState&) = delete;
+    CrapsState& operator=(const CrapsState&) = delete;
+
+    void Init();
+    void ResetRound();
+    CrapsTableHost* GetHost() const { return m_poHost; }
+
+    // ---- options (the logged-in player's block; a byte out of range reads as its default)
+    const uint8_t* GetOptions(int seat) const;
+    int32_t GetOddsMultiple() const;
+    void SetOddsIndex(int index);
+    bool GetAutoFullOdds() const;
+    void SetAutoFullOdds(bool on);
+    bool GetShowDicePanel() const;
+    void SetShowDicePanel(bool on);
+    bool GetStickmanTalks() const;
+    void SetStickmanTalks(bool on);
+    bool GetNoShooter() const;
+    void SetNoShooter(bool on);
+    bool GetShowResults() const;
+    void SetShowResults(bool on);
+    bool GetBetsWorking() const;
+    void SetBetsWorking(bool on);
+
+    // ---- spots and holdings (a seat holds a spot when its part 0 there is not zero)
+    CrapsBet* GetBet(int spot) const;
+    int GetSpotIndex(const CasinoBet* bet) const;
+    int GetSpotIndexOfType(int type) const;
+    CrapsBet* GetBetOfType(int type) const;
+    bool HasBetOfType(int seat, int type) const;
+    bool AnySeatHasBetOfType(int type) const;
+    int CountSeatsWithBet(int type) const;
+    bool HasAnyBet(int seat) const;
+    bool HasComeNumbers(int seat) const;
+    bool HasDontComeNumbers(int seat) const;
+    bool HasComeBetWithoutOdds(int seat, bool highlight, bool any);
+    bool HasDontComeBetWithoutOdds(int seat, bool highlight, bool any);
+    void ClearSeatBets(int seat);
+
+    // ---- seats
+    CasinoPlayer* GetSeatPlayer(int seat) const;
+    CasinoPlayer* GetCurrentPlayer() override;
+    int GetCurrentSeat() const { return currentSeat; }
+    void SetCurrentSeat(int seat, bool enableLoan);
+    int NextSeatToBet() const;
+    int NextSeatToSettle() const;
+    int CountActiveSeats() const;
+    bool CanLeaveWithoutAsking() const;
+    bool IsTableUnlimited() const;
+    bool IsRollPending() const { return rolled == 0; }
+    bool IsSpotLost(int spot) const;
+    bool AnySpotLost() const;
+    // Spots won or returned lose their chips; place bets stay up.
+    void ClearPaidSpots();
+    // Spots lost lose their chips (the display sweeps them first).
+    void ClearLostSpots();
+    // Every come and don't come bet in the box that had no action goes to the
+    // bet on the rolled number (a don't come bet on 12 stays in the box).
+    void TransferComeBets();
+    bool WillReturnOdds() const;
+    bool IsShortOfMoney(int seat) const;
+    int GetPoorestSeat() const;
+    int GetRichestSeat() const;
+    bool IsTrailingInTournament(int seat) const;
+
+    // ---- shooter and dice
+    void ChooseShooter();
+    bool WillShoot(int seat) const;
+    void RollDice();
+    // The dice as they fall, for tests and a scripted throw.
+    void SetDice(int d1, int d2);
+
+    // ---- the rule book for the current dice, point and options
+    CrapsRoll GetRoll() const;
+    int GetBetOutcome(int type) const;
+    int32_t GetPayoutNumerator(int type) const;
+    int32_t GetPayoutDenominator(int type) const;
+    bool IsBetWorking(int type) const;
+    bool IsNatural() const;
+    bool IsPointMade() const;
+    bool IsComeOutCraps() const;
+    bool IsSevenOut() const;
+    bool EstablishesPoint() const;
+    bool IsFieldWin() const;
+    int32_t GetMaxOdds(int seat, int spot) const;
+    bool CanPlaceBet(const CrapsBet* bet) const;
+    bool CanAddToBet(const CrapsBet* bet) const;
+    bool CanTakeDownBet(const CrapsBet* bet) const;
+
+    // CasinoBetTable
+    int32_t GetMinimumBet() override;
+    int32_t GetMaximumBet() override;
+    void OnBetPlaced() override;
+    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
+    void PlayChipSound() override;
+
+    CrapsBet* bets[CRAPS_SPOTS] = {};
+    int32_t shooter = -1;
+    int32_t lastShooter = 1;
+    int32_t rollCount = 0;
+    uint8_t shooterChosen = 0;
+    int32_t point = 0;
+    int32_t die1 = 1, die2 = 1;
+    uint8_t rolled = 0;
+    uint8_t coachingShown = 0;
+    int32_t currentSeat = -1;
+    int32_t shooterStreak = 0;
+    int32_t statsSeat = -1;
+    int32_t pendingTalk = -1, pendingTalkArg = -1;
+    int32_t lastRollKind = 0; // 0 none yet, 1 point made, 2 seven-out, 3 come-out craps, 4 natural
+
+private:
+    uint8_t Option(int option) const;
+    void SetOption(int option, uint8_t value);
+    int SeatOf(int type) const;
+
+    CrapsTableHost* m_poHost;
+};
+
+// The order in which seats bet (0, 3, 2, 1) and are settled (3, 2, 1, 0).
+extern const int kCrapsBettingOrder[CRAPS_SEATS];
