@@ -1,44 +1,23 @@
 // dovra-sim craps: exact returns against hand-worked ones, the stake and odds
 // options, and rolled decisions against the exact sums.
-#include "tools/sim/Sim.h"
-
-#include <gtest/gtest.h>
+#include "tests/tools/SimTestTable.h"
 
 #include <cmath>
-#include <map>
-#include <sstream>
 
 namespace {
 
-struct Row {
-    long double ret = -1, se = -1;
-    long long rounds = 0;
-};
-
-std::map<std::string, Row> RunCrapsSim(std::vector<std::string> args) {
-    args.insert(args.begin(), {"dovra-sim", "craps"});
-    std::string out, err;
-    EXPECT_EQ(sim::Main(args, &out, &err), 0) << err;
-    std::map<std::string, Row> rows;
-    std::istringstream in(out);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::istringstream f(line);
-        std::string bet, wagered, returned;
-        Row r;
-        std::getline(f, bet, '\t');
-        f >> r.rounds >> wagered >> returned >> r.ret >> r.se;
-        rows[bet] = r;
-    }
-    return rows;
+SimTable RunCrapsSim(std::vector<std::string> args) {
+    args.insert(args.begin(), "craps");
+    SimTable t = RunSimTable(args);
+    EXPECT_EQ(t.status, 0) << t.err;
+    return t;
 }
 
 } // namespace
 
 TEST(SimCrapsTest, ExactReturnsOfHandWorkedBets) {
     auto rows = RunCrapsSim({"--exact"});
-    EXPECT_EQ(rows.size(), 40u);
+    EXPECT_EQ(rows.order.size(), 40u);
     struct Case {
         const char* bet;
         double ret;
@@ -91,10 +70,6 @@ TEST(SimCrapsTest, RolledDecisionsAgreeWithTheExactSums) {
 }
 
 TEST(SimCrapsTest, UsageErrors) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"craps", "--odds-multiple", "4"},
-                                          std::vector<std::string>{"craps", "--stake", "0"}}) {
-        args.insert(args.begin(), "dovra-sim");
-        std::string out, err;
-        EXPECT_EQ(sim::Main(args, &out, &err), 2) << err;
-    }
+    EXPECT_EQ(RunSimTable({"craps", "--odds-multiple", "4"}).status, 2);
+    EXPECT_EQ(RunSimTable({"craps", "--stake", "0"}).status, 2);
 }

@@ -1,45 +1,23 @@
 // dovra-sim roulette: exact returns by kind and by spot, a stake with cents,
 // and spun rounds against the exact sums.
-#include "tools/sim/Sim.h"
-
-#include <gtest/gtest.h>
+#include "tests/tools/SimTestTable.h"
 
 #include <cmath>
-#include <map>
-#include <sstream>
 
 namespace {
 
-struct Row {
-    long double ret = -1, se = -1;
-};
-
-std::map<std::string, Row> RunRouletteSim(std::vector<std::string> args,
-                                          std::vector<std::string>* order = nullptr) {
-    args.insert(args.begin(), {"dovra-sim", "roulette"});
-    std::string out, err;
-    EXPECT_EQ(sim::Main(args, &out, &err), 0) << err;
-    std::map<std::string, Row> rows;
-    std::istringstream in(out);
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::istringstream f(line);
-        std::string bet, a, b, c;
-        Row r;
-        std::getline(f, bet, '\t');
-        f >> a >> b >> c >> r.ret >> r.se;
-        rows[bet] = r;
-        if (order) order->push_back(bet);
-    }
-    return rows;
+SimTable RunRouletteSim(std::vector<std::string> args) {
+    args.insert(args.begin(), "roulette");
+    SimTable t = RunSimTable(args);
+    EXPECT_EQ(t.status, 0) << t.err;
+    return t;
 }
 
 } // namespace
 
 TEST(SimRouletteTest, ExactReturnsOfEveryKind) {
-    std::vector<std::string> order;
-    auto rows = RunRouletteSim({"--exact"}, &order);
+    auto rows = RunRouletteSim({"--exact"});
+    const std::vector<std::string> order = rows.order;
     EXPECT_EQ(order, (std::vector<std::string>{"straight", "split", "street", "three", "corner", "five",
                                                "line", "column", "dozen", "even"}));
     // c numbers of 38 paying 36 / c - 1 to one bring 36 back of 38; the five numbers 35.
@@ -49,11 +27,10 @@ TEST(SimRouletteTest, ExactReturnsOfEveryKind) {
     rows = RunRouletteSim({"--exact", "--stake", "10.50"});
     EXPECT_NEAR(double(rows["straight"].ret), 360.50 / 38 / 10.50, 1e-12);
     EXPECT_NEAR(double(rows["even"].ret), 18 * 20.50 / 38 / 10.50, 1e-12);
-    order.clear();
-    rows = RunRouletteSim({"--exact", "--per-spot"}, &order);
-    ASSERT_EQ(order.size(), 161u);
-    EXPECT_EQ(order.front(), "spot0");
-    EXPECT_EQ(order.back(), "spot160");
+    rows = RunRouletteSim({"--exact", "--per-spot"});
+    ASSERT_EQ(rows.order.size(), 161u);
+    EXPECT_EQ(rows.order.front(), "spot0");
+    EXPECT_EQ(rows.order.back(), "spot160");
     EXPECT_NEAR(double(rows["spot133"].ret), 35.0 / 38, 1e-12);
 }
 
