@@ -178,7 +178,7 @@ void CrapsBet::Settle(int seat, int outcome) {
 
 // ---- CrapsState
 
-CrapsState::CrapsState(CrapsTableHost* host) : m_poHost(host) {}
+CrapsState::CrapsState(CrapsTableHost* host) : TableGameBets(host), m_poHost(host) {}
 
 CrapsState::~CrapsState() {
     for (CrapsBet*& bet : bets) {
@@ -216,7 +216,7 @@ void CrapsState::ResetRound() {
 // ---- options
 
 const uint8_t* CrapsState::GetOptions(int seat) const {
-    return m_poHost->GetOptionsBlock(seat);
+    return m_poHost->GetGameBlock(seat);
 }
 
 uint8_t CrapsState::Option(int option) const {
@@ -227,7 +227,7 @@ uint8_t CrapsState::Option(int option) const {
 }
 
 void CrapsState::SetOption(int option, uint8_t value) {
-    if (uint8_t* block = m_poHost->GetOptionsBlock(-1)) block[option] = value;
+    if (uint8_t* block = m_poHost->GetGameBlock(-1)) block[option] = value;
 }
 
 int32_t CrapsState::GetOddsMultiple() const {
@@ -359,16 +359,6 @@ void CrapsState::ClearSeatBets(int seat) {
 }
 
 // ---- seats
-
-CasinoPlayer* CrapsState::GetSeatPlayer(int seat) const {
-    if (!IsCrapsSeat(seat)) return nullptr;
-    CasinoPlayer* p = m_poHost->GetSeatPlayer(seat);
-    return p && !p->IsEmpty() ? p : nullptr;
-}
-
-CasinoPlayer* CrapsState::GetCurrentPlayer() {
-    return GetSeatPlayer(currentSeat);
-}
 
 void CrapsState::SetCurrentSeat(int seat, bool enableLoan) {
     currentSeat = seat;
@@ -666,26 +656,4 @@ bool CrapsState::CanTakeDownBet(const CrapsBet* bet) const {
     if (type == CRAPS_DONT_PASS) return !HasBetOfType(currentSeat, CRAPS_DONT_PASS_ODDS);
     if (IsCrapsDontComeNumber(type)) return !HasBetOfType(currentSeat, GetCrapsOddsTypeOfFlat(type));
     return false;
-}
-
-// ---- CasinoBetTable
-
-int32_t CrapsState::GetMinimumBet() {
-    return m_poHost->GetMinimumBet();
-}
-
-int32_t CrapsState::GetMaximumBet() {
-    return m_poHost->GetMaximumBet();
-}
-
-void CrapsState::OnBetPlaced() {
-    m_poHost->OnBetPlaced();
-}
-
-void CrapsState::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-    m_poHost->TellPlayer(message, caption, minimum);
-}
-
-void CrapsState::PlayChipSound() {
-    m_poHost->PlayChipSound();
 }

@@ -7,6 +7,7 @@
 // lay bets) and the settlement of a seat's money.
 #pragma once
 #include "casino/CasinoBet.h"
+#include "casino/TableGameHost.h"
 #include "games/craps/CrapsRules.h"
 #include "zellib/zelObject.h"
 
@@ -15,7 +16,7 @@
 class CasinoPlayer;
 class CrapsState;
 
-constexpr int CRAPS_SEATS = 4;
+constexpr int CRAPS_SEATS = TABLE_GAME_SEATS;
 constexpr int CRAPS_OPTIONS_SIZE = 24;
 
 // The options block of a player's craps settings.
@@ -32,43 +33,18 @@ enum CrapsOption : int {
 // Fills a new player's craps block with its defaults.
 void WriteCrapsDefaultOptions(uint8_t block[CRAPS_OPTIONS_SIZE]);
 
-// What the craps table asks of its room: the seats' players and the table
-// limits, the options, the tournament, the questions and messages a human
-// sees, and the displays that follow the chips. The room answers from the
-// casino; a test or the simulator answers from its own seats.
-class CrapsTableHost {
+// What the craps table asks of its room besides a table game's own: the
+// displays that follow the chips, the shooter question, the dice and the
+// seats that change.
+class CrapsTableHost : public TableGameHost {
 public:
-    virtual ~CrapsTableHost() = default;
-    // The player of seat 0-3, null for an empty seat.
-    virtual CasinoPlayer* GetSeatPlayer(int seat) = 0;
-    virtual int32_t GetMinimumBet() = 0;
-    virtual int32_t GetMaximumBet() = 0;
-    // The craps block of the seat's player, of the logged-in player for -1;
-    // null when there is none (the defaults are read then).
-    virtual uint8_t* GetOptionsBlock(int seat) = 0;
-    virtual void SaveLoggedInPlayer() {}
-    // A casino tournament runs, or is entered and waiting.
-    virtual bool InATournament() { return false; }
-    virtual bool IsAnyTournamentMode() { return InATournament(); }
-    virtual int32_t GetTournamentRound() { return 1; }
-    virtual int32_t GetTournamentRounds() { return 0; }
-    virtual int32_t GetTournamentBuyIn() { return 0; }
     // The shooter question (text with the player's name, caption): true for yes.
     virtual bool AskYesNo(int32_t text, int32_t caption, const char* name) {
         (void)text, (void)caption, (void)name;
         return false;
     }
-    // A refusal a human is told of (a message number, its caption, the minimum).
-    virtual void TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-        (void)message, (void)caption, (void)minimum;
-    }
-    virtual void OnBetPlaced() {}
-    virtual void PlayChipSound() {}
-    // Displays: the wait indicator by a seat, a seat's chips on a spot, the
-    // outcome badge, the flashing spots of a type, the thrown dice.
-    virtual void ShowWaitIndicator(bool show, int seat, bool enableLoan) {
-        (void)show, (void)seat, (void)enableLoan;
-    }
+    // Displays: a seat's chips on a spot, the outcome badge, the flashing
+    // spots of a type, the thrown dice.
     virtual void RefreshAreaStack(int spot, int seat) { (void)spot, (void)seat; }
     virtual void ShowResultBadge(int spot, int seat, int outcome) { (void)spot, (void)seat, (void)outcome; }
     virtual void FlashBetType(int type) { (void)type; }
@@ -113,7 +89,7 @@ private:
     Money openingAmounts[CRAPS_SEATS] = {};
 };
 
-class CrapsState : public zelObject, public CasinoBetTable {
+class CrapsState : public zelObject, public TableGameBets {
 public:
     explicit CrapsState(CrapsTableHost* host);
     // Deletes the 76 spots.
@@ -158,8 +134,6 @@ public:
     void ClearSeatBets(int seat);
 
     // ---- seats
-    CasinoPlayer* GetSeatPlayer(int seat) const;
-    CasinoPlayer* GetCurrentPlayer() override;
     int GetCurrentSeat() const { return currentSeat; }
     void SetCurrentSeat(int seat, bool enableLoan);
     int NextSeatToBet() const;
@@ -207,13 +181,6 @@ public:
     bool CanAddToBet(const CrapsBet* bet) const;
     bool CanTakeDownBet(const CrapsBet* bet) const;
 
-    // CasinoBetTable
-    int32_t GetMinimumBet() override;
-    int32_t GetMaximumBet() override;
-    void OnBetPlaced() override;
-    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
-    void PlayChipSound() override;
-
     CrapsBet* bets[CRAPS_SPOTS] = {};
     int32_t shooter = -1;
     int32_t lastShooter = 1;
@@ -228,6 +195,9 @@ public:
     int32_t statsSeat = -1;
     int32_t pendingTalk = -1, pendingTalkArg = -1;
     int32_t lastRollKind = 0; // 0 none yet, 1 point made, 2 seven-out, 3 come-out craps, 4 natural
+
+protected:
+    int GetBettingSeat() const override { return currentSeat; }
 
 private:
     uint8_t Option(int option) const;

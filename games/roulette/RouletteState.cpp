@@ -49,7 +49,7 @@ void RouletteBet::Settle(int seat, int part, bool won, int32_t numerator, int32_
 
 // ---- RouletteState
 
-RouletteState::RouletteState(RouletteTableHost* host) : m_poHost(host) {
+RouletteState::RouletteState(RouletteTableHost* host) : TableGameBets(host), m_poHost(host) {
     SetCurrentSeat(-1, false);
     std::fill(std::begin(history), std::end(history), -1);
     const int32_t situations[5] = {1252, 1253, 1250, 1251, 1249}; // red, black, even, odd, straight up
@@ -92,18 +92,8 @@ void RouletteState::SetCurrentSeat(int seat, bool human) {
     m_poHost->UpdateRepeatBetsItem();
 }
 
-CasinoPlayer* RouletteState::GetSeatPlayer(int seat) const {
-    if (!IsRouletteSeat(seat)) return nullptr;
-    CasinoPlayer* p = m_poHost->GetSeatPlayer(seat);
-    return p && !p->IsEmpty() ? p : nullptr;
-}
-
-CasinoPlayer* RouletteState::GetCurrentPlayer() {
-    return GetSeatPlayer(currentSeat);
-}
-
 uint8_t* RouletteState::GetSettingsBlock(int seat) const {
-    return m_poHost->GetSettingsBlock(seat);
+    return m_poHost->GetGameBlock(seat);
 }
 
 bool RouletteState::GetDealerTalks() const {
@@ -313,24 +303,4 @@ void RouletteState::RepeatLastBets(int seat) {
 
 void RouletteState::SettleSpot(int seat, int spot, bool won) {
     if (RouletteBet* bet = GetBet(spot)) bet->Settle(seat, 0, won, won ? GetPayoutOdds(spot) : 1, 1);
-}
-
-int32_t RouletteState::GetMinimumBet() {
-    return m_poHost->GetMinimumBet();
-}
-
-int32_t RouletteState::GetMaximumBet() {
-    return m_poHost->GetMaximumBet();
-}
-
-void RouletteState::OnBetPlaced() {
-    m_poHost->OnBetPlaced();
-}
-
-void RouletteState::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-    m_poHost->TellPlayer(message, caption, minimum);
-}
-
-void RouletteState::PlayChipSound() {
-    m_poHost->PlayChipSound();
 }

@@ -4,6 +4,7 @@
 // seat's stakes. RouletteBet is one spot.
 #pragma once
 #include "casino/CasinoBet.h"
+#include "casino/TableGameHost.h"
 #include "games/roulette/RouletteRules.h"
 #include "zellib/zelObject.h"
 
@@ -12,35 +13,14 @@
 class CasinoPlayer;
 class RouletteState;
 
-constexpr int ROULETTE_SEATS = 4;
+constexpr int ROULETTE_SEATS = TABLE_GAME_SEATS;
 constexpr int ROULETTE_HISTORY = 26;
 constexpr int ROULETTE_SETTINGS_SIZE = 20;
 
-// What the roulette table asks of its room: the seats' players and the
-// limits, the settings, the tournament, messages and the displays. The room
-// answers from the casino; a test or the simulator from its own seats.
-class RouletteTableHost {
+// What the roulette table asks of its room besides a table game's own: the
+// displays of the chips and the repeat-bets menu item.
+class RouletteTableHost : public TableGameHost {
 public:
-    virtual ~RouletteTableHost() = default;
-    virtual CasinoPlayer* GetSeatPlayer(int seat) = 0;
-    virtual int32_t GetMinimumBet() = 0;
-    virtual int32_t GetMaximumBet() = 0;
-    // The roulette block of the seat's player, of the logged-in player for -1.
-    virtual uint8_t* GetSettingsBlock(int seat) = 0;
-    virtual bool InATournament() { return false; }
-    virtual int32_t GetTournamentRound() { return 1; }
-    virtual int32_t GetTournamentRounds() { return 0; }
-    virtual int32_t GetTournamentBuyIn() { return 0; }
-    // A message box: text and caption are message numbers.
-    virtual void ShowMessage(int32_t text, int32_t caption) { (void)text, (void)caption; }
-    virtual void TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-        (void)message, (void)caption, (void)minimum;
-    }
-    virtual void OnBetPlaced() {}
-    virtual void PlayChipSound() {}
-    virtual void ShowWaitIndicator(bool show, int seat, bool enableLoan) {
-        (void)show, (void)seat, (void)enableLoan;
-    }
     // The display redraws a seat's chip on a spot, and the repeat-bets menu item.
     virtual void ShowStack(int spot, int seat) { (void)spot, (void)seat; }
     virtual void UpdateRepeatBetsItem() {}
@@ -72,7 +52,7 @@ struct RouletteBetComment {
     int32_t situation = 0;
 };
 
-class RouletteState : public zelObject, public CasinoBetTable {
+class RouletteState : public zelObject, public TableGameBets {
 public:
     explicit RouletteState(RouletteTableHost* host);
     ~RouletteState() override;
@@ -84,8 +64,6 @@ public:
     void ResetRound();
     void SetCurrentSeat(int seat, bool human);
     int GetCurrentSeat() const { return currentSeat; }
-    CasinoPlayer* GetSeatPlayer(int seat) const;
-    CasinoPlayer* GetCurrentPlayer() override;
     uint8_t* GetSettingsBlock(int seat) const;
     bool GetDealerTalks() const;
     void SetDealerTalks(bool on);
@@ -124,13 +102,6 @@ public:
     int32_t GetPayoutOdds(int spot) const { return GetRoulettePayoutOdds(spot); }
     void SettleSpot(int seat, int spot, bool won);
 
-    // CasinoBetTable
-    int32_t GetMinimumBet() override;
-    int32_t GetMaximumBet() override;
-    void OnBetPlaced() override;
-    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
-    void PlayChipSound() override;
-
     RouletteBet* bets[ROULETTE_SPOTS] = {};
     int32_t lastBets[ROULETTE_SEATS][ROULETTE_SPOTS] = {};
     RouletteBetComment betComments[ROULETTE_SEATS][5];
@@ -139,6 +110,9 @@ public:
     int32_t history[ROULETTE_HISTORY];
     int32_t speechKind = -1;
     int32_t speechSeat = -1;
+
+protected:
+    int GetBettingSeat() const override { return currentSeat; }
 
 private:
     RouletteTableHost* m_poHost;

@@ -75,7 +75,7 @@ public:
     // The smallest table of the casino's machines: every stake goes down as it is.
     int32_t GetMinimumBet() override { return 1; }
     int32_t GetMaximumBet() override { return 1000000000; }
-    uint8_t* GetOptionsBlock(int) override { return m_aOptions; }
+    uint8_t* GetGameBlock(int) override { return m_aOptions; }
 
     CasinoPlayer player;
 

@@ -42,7 +42,7 @@ public:
     CasinoPlayer* GetSeatPlayer(int seat) override { return &players[seat]; }
     int32_t GetMinimumBet() override { return 1; }
     int32_t GetMaximumBet() override { return 1000000000; }
-    uint8_t* GetSettingsBlock(int) override { return m_aSettings; }
+    uint8_t* GetGameBlock(int) override { return m_aSettings; }
 
     CasinoPlayer players[ROULETTE_SEATS];
 

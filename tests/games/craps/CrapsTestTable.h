@@ -37,7 +37,7 @@ struct CrapsTestTable : CrapsTableHost {
     }
     int32_t GetMinimumBet() override { return minimum; }
     int32_t GetMaximumBet() override { return maximum; }
-    uint8_t* GetOptionsBlock(int) override { return options; }
+    uint8_t* GetGameBlock(int) override { return options; }
     bool InATournament() override { return tournament; }
     int32_t GetTournamentRound() override { return tournamentRound; }
     int32_t GetTournamentRounds() override { return tournamentRounds; }

@@ -29,7 +29,7 @@ struct Table : RouletteTableHost {
     CasinoPlayer* GetSeatPlayer(int seat) override { return &players[seat]; }
     int32_t GetMinimumBet() override { return minimum; }
     int32_t GetMaximumBet() override { return maximum; }
-    uint8_t* GetSettingsBlock(int) override { return settings; }
+    uint8_t* GetGameBlock(int) override { return settings; }
     void ShowMessage(int32_t text, int32_t) override { messages.push_back(text); }
 };
 
