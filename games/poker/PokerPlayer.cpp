@@ -140,8 +140,8 @@ void PokerPlayer::SetActLikeCharacter(int32_t nSkill) {
     int32_t id = nPlayerKind == 2
                      ? (pokerGame ? pokerGame->GetActLikeCharacter() : Casino()->GetActLikeCharacter())
                      : Casino()->GetCharacter(nCasinoPlayer);
-    bool ok = POKER_ASSERT(id >= kFirstCharacter, "nActLikeCharacter >= CID_BARB") &
-              POKER_ASSERT(id <= kLastCharacter, "nActLikeCharacter <= CID_YVONNE");
+    bool ok = PokerChecksHold({POKER_ASSERT(id >= kFirstCharacter, "nActLikeCharacter >= CID_BARB"),
+                               POKER_ASSERT(id <= kLastCharacter, "nActLikeCharacter <= CID_YVONNE")});
     if (!ok) POKER_ASSERT(false, "nActLikeCharacter");
     SetStrategy(ok ? kCharacterStrategies[id - kFirstCharacter] : 1);
     SetTournamentSkill(nSkill);

@@ -128,8 +128,9 @@ void PokerPot::StartAnteRound(int32_t lAnte, short shInitialPlayer) {
     POKER_ASSERT(!bBettingRoundInProgress, "!bBettingRoundInProgress");
     POKER_ASSERT(!bAnteRoundInProgress, "!bAnteRoundInProgress");
     POKER_ASSERT(!bShowdownInProgress, "!bShowdownInProgress");
-    bool ok = POKER_ASSERT(shInitialPlayer >= 0, "shInitialPlayer >= 0") &
-              POKER_ASSERT(shInitialPlayer < shTotalPlayers, "shInitialPlayer < shTotalPlayers");
+    bool ok =
+        PokerChecksHold({POKER_ASSERT(shInitialPlayer >= 0, "shInitialPlayer >= 0"),
+                         POKER_ASSERT(shInitialPlayer < shTotalPlayers, "shInitialPlayer < shTotalPlayers")});
     if (!ok) return;
     POKER_ASSERT(IsActive(shInitialPlayer), "!pbAllIn[shInitialPlayer] && !pbFolded[shInitialPlayer]");
     bAnteRoundInProgress = true;
@@ -182,8 +183,9 @@ void PokerPot::StartBettingRound(short shInitialPlayer, short shRaisesAllowed) {
     POKER_ASSERT(!bBettingRoundInProgress, "!bBettingRoundInProgress");
     POKER_ASSERT(!bAnteRoundInProgress, "!bAnteRoundInProgress");
     POKER_ASSERT(!bShowdownInProgress, "!bShowdownInProgress");
-    bool ok = POKER_ASSERT(shInitialPlayer >= 0, "shInitialPlayer >= 0") &
-              POKER_ASSERT(shInitialPlayer < shTotalPlayers, "shInitialPlayer < shTotalPlayers");
+    bool ok =
+        PokerChecksHold({POKER_ASSERT(shInitialPlayer >= 0, "shInitialPlayer >= 0"),
+                         POKER_ASSERT(shInitialPlayer < shTotalPlayers, "shInitialPlayer < shTotalPlayers")});
     if (!ok) return;
     POKER_ASSERT(IsActive(shInitialPlayer), "!pbAllIn[shInitialPlayer] && !pbFolded[shInitialPlayer]");
     shRaisesLeft = shRaisesAllowed;
@@ -382,8 +384,9 @@ short PokerPot::PostBlindRaise(int32_t lChips, bool bStillToAct) {
 
 short PokerPot::SetAllIn(short shAllInPlayer) {
     POKER_ASSERT(bInitialized, "bInitialized");
-    bool ok = POKER_ASSERT(shAllInPlayer >= 0, "shAllInPlayer >= 0") &
-              POKER_ASSERT(shAllInPlayer < shTotalPlayers, "shAllInPlayer < shTotalPlayers");
+    bool ok =
+        PokerChecksHold({POKER_ASSERT(shAllInPlayer >= 0, "shAllInPlayer >= 0"),
+                         POKER_ASSERT(shAllInPlayer < shTotalPlayers, "shAllInPlayer < shTotalPlayers")});
     POKER_ASSERT(!bAnteRoundInProgress && !bBettingRoundInProgress && !bShowdownInProgress,
                  "!bAnteRoundInProgress && !bBettingRoundInProgress && !bShowdownInProgress");
     POKER_ASSERT(ActivePlayersLeft() >= 2, "ActivePlayersLeft() >= 2");
@@ -503,8 +506,8 @@ bool PokerPot::IsAllIn(short shPlayer) const {
 namespace {
 
 bool CheckPlayer(short shPlayer, short shTotalPlayers) {
-    return POKER_ASSERT(shPlayer >= 0, "shPlayer >= 0") &
-           POKER_ASSERT(shPlayer < shTotalPlayers, "shPlayer < shTotalPlayers");
+    return PokerChecksHold({POKER_ASSERT(shPlayer >= 0, "shPlayer >= 0"),
+                            POKER_ASSERT(shPlayer < shTotalPlayers, "shPlayer < shTotalPlayers")});
 }
 
 } // namespace

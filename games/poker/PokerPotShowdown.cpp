@@ -62,8 +62,9 @@ short PokerPot::GetShowdownPlayer() {
 bool PokerPot::CheckShowdownHand(short shShowdownPlayer, bool bBonusLevel) const {
     POKER_ASSERT(bInitialized, "bInitialized");
     POKER_ASSERT(bShowdownInProgress, "bShowdownInProgress");
-    bool ok = POKER_ASSERT(shShowdownPlayer >= 0, "shShowdownPlayer >= 0") &
-              POKER_ASSERT(shShowdownPlayer < shTotalPlayers, "shShowdownPlayer < shTotalPlayers");
+    bool ok = PokerChecksHold(
+        {POKER_ASSERT(shShowdownPlayer >= 0, "shShowdownPlayer >= 0"),
+         POKER_ASSERT(shShowdownPlayer < shTotalPlayers, "shShowdownPlayer < shTotalPlayers")});
     if (!ok) return false;
     const size_t p = size_t(shShowdownPlayer);
     POKER_ASSERT(!pbFolded[p], "!pbFolded[shShowdownPlayer]");

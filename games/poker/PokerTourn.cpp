@@ -100,9 +100,9 @@ const PokerTournStructure& GetTournamentStructure(int tournament) {
 }
 
 const PokerTournRound& GetTournamentRound(int tournament, int tier, int round) {
-    bool ok =
-        CheckTournament(tournament) & CheckTier(tier) &
-        POKER_ASSERT(1 <= round && round <= POKERTOURN_NUM_ROUNDS, "(1<=currentRound) && (currentRound<=3)");
+    bool ok = PokerChecksHold({CheckTournament(tournament), CheckTier(tier),
+                               POKER_ASSERT(1 <= round && round <= POKERTOURN_NUM_ROUNDS,
+                                            "(1<=currentRound) && (currentRound<=3)")});
     if (!ok) return kStructures[0].rounds[0][0];
     return kStructures[size_t(tournament)].rounds[tier][round - 1];
 }
@@ -115,7 +115,7 @@ int32_t GetTournamentMinimumAtHand(int tournament, int tier, int round, int32_t 
 }
 
 void GetTournamentPrizes(int tournament, int tier, int32_t out[POKERTOURN_NUM_PLACES]) {
-    bool ok = CheckTournament(tournament) & CheckTier(tier);
+    bool ok = PokerChecksHold({CheckTournament(tournament), CheckTier(tier)});
     for (int i = 0; i < POKERTOURN_NUM_PLACES; ++i)
         out[i] = ok ? kStructures[size_t(tournament)].prizes[tier][i] : 0;
 }
@@ -125,8 +125,8 @@ int32_t GetTournamentEntryFee(int tier) {
 }
 
 void GetTournamentModifiers(int tournament, int skill, int round, int32_t out[POKERTOURN_NUM_MODIFIERS]) {
-    bool ok = CheckTournament(tournament) &
-              POKER_ASSERT(1 <= skill && skill <= 3, "(1<=strategy) && (strategy<=3)");
+    bool ok = PokerChecksHold({CheckTournament(tournament),
+                               POKER_ASSERT(1 <= skill && skill <= 3, "(1<=strategy) && (strategy<=3)")});
     if (ok && tournament == POKERTOURN_TRIPLE_CROWN) tournament = round == 1 ? 2 : round == 2 ? 7 : 0;
     for (int i = 0; i < POKERTOURN_NUM_MODIFIERS; ++i)
         out[i] = ok ? kModifiers[tournament][skill][i] : 0;

@@ -29,6 +29,7 @@ protected:
         m_poShell->Init();
     }
     void TearDown() override {
+        m_poShell->DeletePlayersAndGames();
         delete m_poShell;
         FreeStrings();
         SetUserFolder({});
