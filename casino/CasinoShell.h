@@ -19,6 +19,10 @@ class CasinoPlayer;
 class CasinoRoomHooks;
 
 constexpr const char* CASINO_MAIN_PACKAGE = "Dovra Casino 6.prf";
+// The casino's own files, kept in the user folder with the profiles
+// (GetUserFilePath): the keno history and the hall of fame.
+constexpr const char* KENO_HISTORY_FILE = "c99kn.hst";
+constexpr const char* HALL_OF_FAME_FILE = "gne.bin";
 constexpr int NUM_JACKPOTS = 5;
 constexpr int32_t JACKPOT_CAP = 99000000;
 constexpr int32_t JACKPOT_STEP_TICKS = 200;

@@ -94,8 +94,7 @@ protected:
         SetSeamRecording(true);
     }
     void TearDown() override {
-        delete m_poShell;
-        m_poShell = nullptr;
+        DeleteShell();
         FreeStrings();
         SetUserFolder({});
         m_oApp.m_poTimer = nullptr;
@@ -104,6 +103,14 @@ protected:
         SetSeamRecording(false);
     }
 
+    // As the program ends: the room, the players and games, the shell.
+    void DeleteShell() {
+        if (!m_poShell) return;
+        m_poShell->DisposeRoom(-1);
+        m_poShell->DeletePlayersAndGames();
+        delete m_poShell;
+        m_poShell = nullptr;
+    }
     // Test tables stand in the given rooms; every other game is not open.
     TestCasinoShell* MakeShell(std::vector<int> tables = {ROOM_BLACKJACK, ROOM_ROULETTE, ROOM_PAI_GOW,
                                                           ROOM_KENO, ROOM_SLOT_MACHINES}) {

@@ -104,8 +104,9 @@ TEST_F(CasinoShellTest, EveryEntryAnswersAsItsGameWill) {
         {15, "videopoker", 3208000, 1, true, 3200000},     {16, "sultanslot", 3210000, 1, false, 3200000},
         {17, "RoadKill", 3211000, 1, false, 3200000},
     };
-    // The entries themselves, not the tests' tables.
-    CasinoShell real;
+    // The entries themselves, without the tests' tables.
+    DeleteShell();
+    CasinoShell& real = *MakeShell({});
     for (const Row& r : rows) {
         SCOPED_TRACE(r.room);
         RoomInterface* game = real.GetGame(r.room);
@@ -143,7 +144,6 @@ TEST_F(CasinoShellTest, EveryEntryAnswersAsItsGameWill) {
     // Draw poker has tournament texts of its own.
     real.SetPokerVariant(5);
     EXPECT_EQ(real.GetGame(9)->GetTournamentTextBase(-1), 3205288);
-    real.DeletePlayersAndGames();
 }
 
 TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
