@@ -11,20 +11,15 @@ namespace {
 
 std::vector<uint32_t> BuildFive() {
     std::vector<uint32_t> table(Choose(52, 5));
-    CardValue h[5];
-    int ids[5];
-    for (ids[4] = 4; ids[4] < 52; ++ids[4])
-        for (ids[3] = 3; ids[3] < ids[4]; ++ids[3])
-            for (ids[2] = 2; ids[2] < ids[3]; ++ids[2])
-                for (ids[1] = 1; ids[1] < ids[2]; ++ids[1])
-                    for (ids[0] = 0; ids[0] < ids[1]; ++ids[0]) {
-                        for (int i = 0; i < 5; ++i)
-                            h[i] = CardFromIndex(ids[i]);
-                        uint32_t v = GetPokerHandStrength(h, 5);
-                        v |= uint32_t(LetItRideSettlementCategory(h)) << 24;
-                        if (!CaribbeanDealerQualifies(h)) v |= RANK_TABLE_NO_QUALIFY;
-                        table[HandIndex5(ids)] = v;
-                    }
+    ForEachFiveCardHand([&](const int* ids, uint32_t index) {
+        CardValue h[5];
+        for (int i = 0; i < 5; ++i)
+            h[i] = CardFromIndex(ids[i]);
+        uint32_t v = GetPokerHandStrength(h, 5);
+        v |= uint32_t(LetItRideSettlementCategory(h)) << 24;
+        if (!CaribbeanDealerQualifies(h)) v |= RANK_TABLE_NO_QUALIFY;
+        table[index] = v;
+    });
     return table;
 }
 
@@ -45,6 +40,16 @@ std::vector<uint32_t> BuildThree() {
 }
 
 } // namespace
+
+void ForEachFiveCardHand(const std::function<void(const int* ids, uint32_t index)>& visit) {
+    int ids[5];
+    for (ids[4] = 4; ids[4] < 52; ++ids[4])
+        for (ids[3] = 3; ids[3] < ids[4]; ++ids[3])
+            for (ids[2] = 2; ids[2] < ids[3]; ++ids[2])
+                for (ids[1] = 1; ids[1] < ids[2]; ++ids[1])
+                    for (ids[0] = 0; ids[0] < ids[1]; ++ids[0])
+                        visit(ids, HandIndex5(ids));
+}
 
 const uint32_t* GetFiveCardTable() {
     static const std::vector<uint32_t> table = BuildFive();

@@ -5,6 +5,7 @@
 #include "shell/LogicalDeck.h"
 
 #include <cstdint>
+#include <functional>
 
 // 0-51 for the 52 cards of the ace-high deck.
 inline int CardIndex(CardValue card) {
@@ -37,6 +38,9 @@ inline uint32_t HandIndex5(const int* sorted) {
 inline uint32_t HandIndex3(const int* sorted) {
     return kChoose.c[sorted[0]][1] + kChoose.c[sorted[1]][2] + kChoose.c[sorted[2]][3];
 }
+
+// Every five-card hand once, its card indexes ascending and its combination number.
+void ForEachFiveCardHand(const std::function<void(const int* ids, uint32_t index)>& visit);
 
 // Five cards: bits 0-23 the strength (GetPokerHandStrength), bits 24-27 the
 // let it ride settlement category, bit 31 set when the hand is a Caribbean

@@ -66,7 +66,7 @@ CaribbeanRoundDriver::CaribbeanRoundDriver(int32_t anteDollars, RaiseStrategy st
     m_oState.InitializeBets();
 }
 
-CaribbeanRound CaribbeanRoundDriver::Play() {
+void CaribbeanRoundDriver::Bet() {
     m_oState.ResetRound();
     Restore(m_oSeats.players[0]);
     m_oState.SetCurrentSeat(0, false);
@@ -74,6 +74,10 @@ CaribbeanRound CaribbeanRoundDriver::Play() {
     m_oState.GetAnte(0)->PlaceChip(&ante, 0, true);
     m_oSeats.players[0].inRound = 1;
     m_oState.PlaceJackpotBet(0);
+}
+
+CaribbeanRound CaribbeanRoundDriver::Play() {
+    Bet();
     while (m_oState.CountCards(DEALER_SEAT) < 5) {
         int seat = m_oState.GetNextSeatToDeal();
         m_oState.AddCard(seat, m_oState.GetDeck()->DealCard());
@@ -82,13 +86,7 @@ CaribbeanRound CaribbeanRoundDriver::Play() {
 }
 
 CaribbeanRound CaribbeanRoundDriver::PlayHands(const CardValue* seat, const CardValue* dealer) {
-    m_oState.ResetRound();
-    Restore(m_oSeats.players[0]);
-    m_oState.SetCurrentSeat(0, false);
-    Money ante = {m_iAnte, 0};
-    m_oState.GetAnte(0)->PlaceChip(&ante, 0, true);
-    m_oSeats.players[0].inRound = 1;
-    m_oState.PlaceJackpotBet(0);
+    Bet();
     for (int i = 0; i < 5; ++i)
         m_oState.SetCard(0, i, seat[i]), m_oState.SetCard(DEALER_SEAT, i, dealer[i]);
     return Finish();
@@ -144,25 +142,20 @@ public:
         pairs.assign(size_t(Choose(52, 2)) * Choose(50, 3), 0);
         triples.assign(size_t(Choose(52, 3)) * Choose(49, 2), 0);
         std::vector<uint32_t> fill1(52), fill2(Choose(52, 2)), fill3(Choose(52, 3));
-        int c[5];
-        for (c[4] = 4; c[4] < 52; ++c[4])
-            for (c[3] = 3; c[3] < c[4]; ++c[3])
-                for (c[2] = 2; c[2] < c[3]; ++c[2])
-                    for (c[1] = 1; c[1] < c[2]; ++c[1])
-                        for (c[0] = 0; c[0] < c[1]; ++c[0]) {
-                            uint16_t v = place[HandIndex5(c)];
-                            for (int i = 0; i < 5; ++i) {
-                                singles[size_t(c[i]) * Choose(51, 4) + fill1[c[i]]++] = v;
-                                for (int j = i + 1; j < 5; ++j) {
-                                    uint32_t p = Choose(c[j], 2) + uint32_t(c[i]);
-                                    pairs[size_t(p) * Choose(50, 3) + fill2[p]++] = v;
-                                    for (int k = j + 1; k < 5; ++k) {
-                                        uint32_t t = Choose(c[k], 3) + Choose(c[j], 2) + uint32_t(c[i]);
-                                        triples[size_t(t) * Choose(49, 2) + fill3[t]++] = v;
-                                    }
-                                }
-                            }
-                        }
+        ForEachFiveCardHand([&](const int* c, uint32_t index) {
+            uint16_t v = place[index];
+            for (int i = 0; i < 5; ++i) {
+                singles[size_t(c[i]) * Choose(51, 4) + fill1[c[i]]++] = v;
+                for (int j = i + 1; j < 5; ++j) {
+                    uint32_t p = Choose(c[j], 2) + uint32_t(c[i]);
+                    pairs[size_t(p) * Choose(50, 3) + fill2[p]++] = v;
+                    for (int k = j + 1; k < 5; ++k) {
+                        uint32_t t = Choose(c[k], 3) + Choose(c[j], 2) + uint32_t(c[i]);
+                        triples[size_t(t) * Choose(49, 2) + fill3[t]++] = v;
+                    }
+                }
+            }
+        });
         SortRuns(singles, Choose(51, 4));
         SortRuns(pairs, Choose(50, 3));
         SortRuns(triples, Choose(49, 2));
@@ -303,18 +296,13 @@ CaribbeanExact ComputeCaribbeanExact(int32_t anteDollars, RaiseStrategy strategy
     // The seat's hands by suit pattern: the four suits' rank sets, sorted, and
     // how many hands share them.
     std::map<uint64_t, int> classes;
-    int ids[5];
-    for (ids[4] = 4; ids[4] < 52; ++ids[4])
-        for (ids[3] = 3; ids[3] < ids[4]; ++ids[3])
-            for (ids[2] = 2; ids[2] < ids[3]; ++ids[2])
-                for (ids[1] = 1; ids[1] < ids[2]; ++ids[1])
-                    for (ids[0] = 0; ids[0] < ids[1]; ++ids[0]) {
-                        uint64_t masks[4] = {};
-                        for (int id : ids)
-                            masks[id / 13] |= uint64_t(1) << (id % 13);
-                        std::sort(masks, masks + 4);
-                        ++classes[masks[0] | masks[1] << 13 | masks[2] << 26 | masks[3] << 39];
-                    }
+    ForEachFiveCardHand([&](const int* ids, uint32_t) {
+        uint64_t masks[4] = {};
+        for (int k = 0; k < 5; ++k)
+            masks[ids[k] / 13] |= uint64_t(1) << (ids[k] % 13);
+        std::sort(masks, masks + 4);
+        ++classes[masks[0] | masks[1] << 13 | masks[2] << 26 | masks[3] << 39];
+    });
     std::vector<std::pair<uint64_t, int>> list(classes.begin(), classes.end());
     Lists();
     std::vector<CaribbeanExact> parts(list.size());
@@ -368,14 +356,19 @@ ThreeCardRoundDriver::ThreeCardRoundDriver(int32_t anteDollars, int32_t pairPlus
     m_oState.Init();
 }
 
-ThreeCardRound ThreeCardRoundDriver::Play() {
+void ThreeCardRoundDriver::Bet() {
     m_oState.ResetRound();
     Restore(m_oSeats.players[0]);
     m_oState.SetCurrentSeat(0, false);
+    // The pair plus goes down first, as the computer players place it.
     Money pairPlus = {m_iPairPlus, 0}, ante = {m_iAnte, 0};
     if (m_iPairPlus) m_oState.GetBet(0, THREE_CARD_PAIR_PLUS)->PlaceChip(&pairPlus, 0, true);
     if (m_iAnte) m_oState.GetBet(0, THREE_CARD_ANTE)->PlaceChip(&ante, 0, true);
     m_oSeats.players[0].inRound = 1;
+}
+
+ThreeCardRound ThreeCardRoundDriver::Play() {
+    Bet();
     for (int hand; (hand = m_oState.GetNextHandToDeal()) != -1;)
         for (int i = 0; i < 3; ++i)
             m_oState.AddCard(hand, m_oState.GetDeck()->DealCard());
@@ -383,13 +376,7 @@ ThreeCardRound ThreeCardRoundDriver::Play() {
 }
 
 ThreeCardRound ThreeCardRoundDriver::PlayHands(const CardValue* seat, const CardValue* dealer) {
-    m_oState.ResetRound();
-    Restore(m_oSeats.players[0]);
-    m_oState.SetCurrentSeat(0, false);
-    Money pairPlus = {m_iPairPlus, 0}, ante = {m_iAnte, 0};
-    if (m_iPairPlus) m_oState.GetBet(0, THREE_CARD_PAIR_PLUS)->PlaceChip(&pairPlus, 0, true);
-    if (m_iAnte) m_oState.GetBet(0, THREE_CARD_ANTE)->PlaceChip(&ante, 0, true);
-    m_oSeats.players[0].inRound = 1;
+    Bet();
     for (int i = 0; i < 3; ++i)
         m_oState.SetCard(0, i, seat[i]), m_oState.SetCard(DEALER_SEAT, i, dealer[i]);
     return Finish();
@@ -490,12 +477,16 @@ bool LetItRideRoundDriver::Decide() const {
                                               : LetItRideIsBetter(hand, n);
 }
 
-LetItRideRound LetItRideRoundDriver::Play() {
+void LetItRideRoundDriver::Bet() {
     m_oState.ResetRound();
     Restore(m_oSeats.players[0]);
     m_oState.SetCurrentSeat(0, false);
     Money bet = {m_iBet, 0};
     m_oState.GetBet(0, 0)->PlaceChip(&bet, 0, true);
+}
+
+LetItRideRound LetItRideRoundDriver::Play() {
+    Bet();
     for (int seat; (seat = m_oState.GetNextSeatToDeal()) != -1;)
         for (int i = 0; i < 3; ++i)
             m_oState.AddCard(seat, m_oState.GetDeck()->DealCard());
@@ -503,11 +494,7 @@ LetItRideRound LetItRideRoundDriver::Play() {
 }
 
 LetItRideRound LetItRideRoundDriver::PlayHands(const CardValue* own, const CardValue* community) {
-    m_oState.ResetRound();
-    Restore(m_oSeats.players[0]);
-    m_oState.SetCurrentSeat(0, false);
-    Money bet = {m_iBet, 0};
-    m_oState.GetBet(0, 0)->PlaceChip(&bet, 0, true);
+    Bet();
     for (int i = 0; i < 3; ++i)
         m_oState.AddCard(0, own[i]);
     return Round(community);

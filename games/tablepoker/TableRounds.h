@@ -47,6 +47,7 @@ public:
     CaribbeanStudState& State() { return m_oState; }
 
 private:
+    void Bet();
     CaribbeanRound Finish();
     TableSeats m_oSeats;
     CaribbeanStudState m_oState;
@@ -89,6 +90,7 @@ public:
     ThreeCardPokerState& State() { return m_oState; }
 
 private:
+    void Bet();
     ThreeCardRound Finish();
     TableSeats m_oSeats;
     ThreeCardPokerState m_oState;
@@ -115,6 +117,7 @@ public:
     LetItRideState& State() { return m_oState; }
 
 private:
+    void Bet();
     bool Decide() const;
     LetItRideRound Round(const CardValue* community);
     TableSeats m_oSeats;

@@ -58,7 +58,8 @@ void ExpectAgreement(const std::vector<std::string>& game, int64_t rounds) {
 
 } // namespace
 
-TEST(SimTablePokerTest, ThreeCardPokerPlayedAgreesWithExact) {
+// The exact lines walk every hand against every dealer hand.
+TEST(SimTablePokerExhaustiveTest, ThreeCardPokerPlayedAgreesWithExact) {
     std::string out;
     auto exact = RunTable({"threecard", "--exact"}, &out);
     EXPECT_EQ(out.rfind("bet\trounds\twagered\treturned\treturn\tstderr\nante\t", 0), 0u) << out;
@@ -68,7 +69,7 @@ TEST(SimTablePokerTest, ThreeCardPokerPlayedAgreesWithExact) {
     ExpectAgreement({"threecard", "--ante", "5", "--pairplus", "0"}, 200000);
 }
 
-TEST(SimTablePokerTest, LetItRidePlayedAgreesWithExact) {
+TEST(SimTablePokerExhaustiveTest, LetItRidePlayedAgreesWithExact) {
     ExpectAgreement({"letitride"}, 400000);
     ExpectAgreement({"letitride", "--strategy", "optimal", "--bet", "5"}, 100000);
 }
