@@ -108,6 +108,18 @@ void TableState::SetCurrentSeat(int seat, bool loanAllowed) {
         m_poHost->ShowWaitIndicator(true, seat, loanAllowed);
 }
 
+uint8_t TableState::GetBlockByte(int seat, int room, int at, uint8_t fallback) {
+    CasinoPlayer* p = BlockOwner(seat);
+    uint8_t* block = p ? p->GetGameSpecificSettings(room) : nullptr;
+    return block && at < p->GetGameSpecificSettingsSize(room) ? block[at] : fallback;
+}
+
+void TableState::SetBlockByte(int seat, int room, int at, uint8_t value) {
+    CasinoPlayer* p = BlockOwner(seat);
+    uint8_t* block = p ? p->GetGameSpecificSettings(room) : nullptr;
+    if (block && at < p->GetGameSpecificSettingsSize(room)) block[at] = value;
+}
+
 void TableState::BuildDeck(int type) {
     if (!m_poDeck) m_poDeck = new LogicalDeck;
     m_poDeck->BuildDeck(type);

@@ -22,6 +22,8 @@ class TablePokerHost {
 public:
     virtual ~TablePokerHost() = default;
     virtual CasinoPlayer* GetPlayer(int seat) = 0;
+    // The player whose settings apply: seat 0's.
+    virtual CasinoPlayer* GetLoggedInPlayer() { return GetPlayer(0); }
     virtual int32_t GetMinimumBet() = 0;
     virtual int32_t GetMaximumBet() = 0;
 
@@ -168,6 +170,14 @@ public:
     CasinoBetTable* GetBetTable() { return &m_oBetTable; }
 
     int32_t nCurrentSeat = -1;
+
+    // A byte of a player's block of this game (seat -1: the logged-in player),
+    // or the fallback while the player has no such block.
+    uint8_t GetBlockByte(int seat, int room, int at, uint8_t fallback);
+    CasinoPlayer* BlockOwner(int seat) {
+        return seat == -1 ? m_poHost->GetLoggedInPlayer() : GetPlayer(seat);
+    }
+    void SetBlockByte(int seat, int room, int at, uint8_t value);
 
 protected:
     // Creates the deck when there is none, builds it and shuffles it.

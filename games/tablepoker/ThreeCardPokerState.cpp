@@ -268,3 +268,8 @@ void ThreeCardPokerState::SettleSeat(int seat) {
         GetBet(seat, THREE_CARD_PAIR_PLUS)
             ->Settle(seat, category < POKER_ONE_PAIR ? BET_LOSE : BET_WIN, category, false);
 }
+
+void ThreeCardPokerState::SetShowResults(bool on) {
+    SetBlockByte(-1, ROOM_THREE_CARD_POKER, 1, on ? 1 : 0);
+    if (CasinoPlayer* p = BlockOwner(-1)) p->SaveProfile();
+}

@@ -2,6 +2,7 @@
 // and pair plus), five three-card hands, the round flags and seat orders, the
 // three-card ranking against the dealer, qualification and settlement.
 #pragma once
+#include "casino/GameRegistration.h"
 #include "games/tablepoker/TablePokerHost.h"
 
 #include <memory>
@@ -69,6 +70,17 @@ public:
     int CompareWithDealer(int seat) const { return ThreeCardCompare(cards[seat], cards[DEALER_SEAT]); }
     void ApplyDecision(int seat, bool fold);
     void SettleSeat(int seat);
+
+    // The game's block of the profile: byte 0 the dealer talks, byte 1 the
+    // results dialog after each round (both on by default).
+    uint8_t* GetGameBlock(int seat) {
+        return BlockOwner(seat) ? BlockOwner(seat)->GetGameSpecificSettings(ROOM_THREE_CARD_POKER) : nullptr;
+    }
+    bool GetDealerTalks() { return GetBlockByte(-1, ROOM_THREE_CARD_POKER, 0, 1) != 0; }
+    void SetDealerTalks(bool on) { SetBlockByte(-1, ROOM_THREE_CARD_POKER, 0, on ? 1 : 0); }
+    bool GetShowResults() { return GetBlockByte(-1, ROOM_THREE_CARD_POKER, 1, 1) != 0; }
+    // Also saves the logged-in player's profile.
+    void SetShowResults(bool on);
 
     uint8_t bCoachingShown = 0;
     uint8_t bHandFaceUp[5] = {};

@@ -183,6 +183,14 @@ TEST(ThreeCardPokerStateTest, ChipLimits) {
     }
 }
 
+TEST(ThreeCardPokerStateTest, OptionsWithoutAProfileBlockReadAsTheirDefaults) {
+    ThreeCardTable t;
+    EXPECT_EQ(t.state.GetGameBlock(-1), nullptr);
+    EXPECT_TRUE(t.state.GetDealerTalks());
+    t.state.SetShowResults(false);
+    EXPECT_TRUE(t.state.GetShowResults());
+}
+
 TEST(ThreeCardPokerStateTest, DealOrder) {
     ThreeCardTable t;
     for (int seat : {0, 2, 3}) {
