@@ -56,7 +56,7 @@ void LetItRideBet::PlaceChip(const Money* amount, int part, bool enforceLimits) 
     for (int k = 0; k < 3; ++k) {
         Placement p = m_poState->GetBet(seat, k)->PreviewChip(&value, part, enforceLimits);
         if (p.refusal) {
-            if (p.refusal > 0 && player->IsHuman()) Host()->ShowMessage(p.refusal, p.caption, p.argument);
+            if (p.refusal > 0 && player->IsHuman()) Host()->TellPlayer(p.refusal, p.caption, p.argument);
             return;
         }
         take[k] = {p.take, 0};

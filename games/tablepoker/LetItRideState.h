@@ -3,7 +3,6 @@
 // decisions, pulling a bet back, qualification at a pair of tens and the pay
 // table, and the seats the dealer's comments are about.
 #pragma once
-#include "casino/GameRegistration.h"
 #include "games/tablepoker/TablePokerHost.h"
 
 #include <memory>
@@ -74,14 +73,12 @@ public:
 
     // The game's block of the profile: byte 0 the dealer talks, byte 1 the
     // results dialog after each round (both on by default).
-    uint8_t* GetGameBlock(int seat) {
-        return BlockOwner(seat) ? BlockOwner(seat)->GetGameSpecificSettings(ROOM_LET_IT_RIDE) : nullptr;
-    }
-    bool GetDealerTalks() { return GetBlockByte(-1, ROOM_LET_IT_RIDE, 0, 1) != 0; }
-    void SetDealerTalks(bool on) { SetBlockByte(-1, ROOM_LET_IT_RIDE, 0, on ? 1 : 0); }
-    bool GetShowResults() { return GetBlockByte(-1, ROOM_LET_IT_RIDE, 1, 1) != 0; }
+    uint8_t* GetGameBlock(int seat) { return GetHost()->GetGameBlock(seat); }
+    bool GetDealerTalks() { return GetBlockByte(-1, 0, 1) != 0; }
+    void SetDealerTalks(bool on) { SetBlockByte(-1, 0, on ? 1 : 0); }
+    bool GetShowResults() { return GetBlockByte(-1, 1, 1) != 0; }
     // The setters only write; the callers save the profile.
-    void SetShowResults(bool on) { SetBlockByte(-1, ROOM_LET_IT_RIDE, 1, on ? 1 : 0); }
+    void SetShowResults(bool on) { SetBlockByte(-1, 1, on ? 1 : 0); }
 
     uint8_t bCoachingShown = 0;
     uint8_t bHandFaceUp[4] = {};

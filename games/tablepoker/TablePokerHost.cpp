@@ -108,16 +108,13 @@ void TableState::SetCurrentSeat(int seat, bool loanAllowed) {
         m_poHost->ShowWaitIndicator(true, seat, loanAllowed);
 }
 
-uint8_t TableState::GetBlockByte(int seat, int room, int at, uint8_t fallback) {
-    CasinoPlayer* p = BlockOwner(seat);
-    uint8_t* block = p ? p->GetGameSpecificSettings(room) : nullptr;
-    return block && at < p->GetGameSpecificSettingsSize(room) ? block[at] : fallback;
+uint8_t TableState::GetBlockByte(int seat, int at, uint8_t fallback) {
+    uint8_t* block = m_poHost->GetGameBlock(seat);
+    return block ? block[at] : fallback;
 }
 
-void TableState::SetBlockByte(int seat, int room, int at, uint8_t value) {
-    CasinoPlayer* p = BlockOwner(seat);
-    uint8_t* block = p ? p->GetGameSpecificSettings(room) : nullptr;
-    if (block && at < p->GetGameSpecificSettingsSize(room)) block[at] = value;
+void TableState::SetBlockByte(int seat, int at, uint8_t value) {
+    if (uint8_t* block = m_poHost->GetGameBlock(seat)) block[at] = value;
 }
 
 void TableState::BuildDeck(int type) {

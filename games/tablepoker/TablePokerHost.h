@@ -6,6 +6,7 @@
 #include "casino/CasinoBet.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/Money.h"
+#include "casino/TableGameHost.h"
 #include "shell/LogicalDeck.h"
 #include "zellib/zelObject.h"
 
@@ -18,27 +19,18 @@ enum : int32_t { TABLE_SEATS = BET_SEATS, DEALER_SEAT = 4 };
 // The room's side of a table: its seats' players, limits, tournament standing,
 // and every display, dialog and tutorial call the rules make. The defaults do
 // nothing, as a table without a screen needs.
-class TablePokerHost {
+class TablePokerHost : public TableGameHost {
 public:
-    virtual ~TablePokerHost() = default;
+    // The player of a seat 0-4 (4: the dealer's place), empty or not.
     virtual CasinoPlayer* GetPlayer(int seat) = 0;
+    CasinoPlayer* GetSeatPlayer(int seat) override {
+        return seat >= 0 && seat < 4 ? GetPlayer(seat) : nullptr;
+    }
     // The player whose settings apply: seat 0's.
     virtual CasinoPlayer* GetLoggedInPlayer() { return GetPlayer(0); }
-    virtual int32_t GetMinimumBet() = 0;
-    virtual int32_t GetMaximumBet() = 0;
 
-    // A message box for a human (text and caption are message numbers; an
-    // argument fills the text's one number, when it has one).
-    virtual void ShowMessage(int32_t text, int32_t caption, int32_t argument = 0) {
-        (void)text, (void)caption, (void)argument;
-    }
-    virtual void ShowWaitIndicator(bool show, int seat, bool allowLoan) {
-        (void)show, (void)seat, (void)allowLoan;
-    }
     virtual void RemoveAllChips(int betIndex) { (void)betIndex; }
     virtual void ShowBetStack(int seat, int betIndex) { (void)seat, (void)betIndex; }
-    virtual void OnBetPlaced() {}
-    virtual void PlayChipSound() {}
     // The room script runs the game's next step.
     virtual void CueGameStep() {}
     virtual void HideActionDialog() {}
@@ -52,10 +44,6 @@ public:
     // 1 + the other human seats whose player has this seat's name.
     virtual int CountSeatsSharingName(int seat);
 
-    virtual bool InATournament() { return false; }
-    virtual bool IsAnyTournamentMode() { return InATournament(); }
-    virtual int32_t GetTournamentRounds() { return 0; }
-    virtual int32_t GetTournamentRound() { return 0; }
     virtual int32_t GetTournamentRoundsLeft() { return 0; }
     virtual Money GetTournamentLeaderBankroll() { return {}; }
     virtual Money GetTournamentLeaderMargin() { return {}; }
@@ -83,8 +71,14 @@ public:
     int32_t GetMinimumBet() override { return m_iMinimum; }
     int32_t GetMaximumBet() override { return m_iMaximum; }
     void SetLimits(int32_t minimum, int32_t maximum) { m_iMinimum = minimum, m_iMaximum = maximum; }
-    void ShowMessage(int32_t text, int32_t caption, int32_t argument) override {
-        messages.push_back({text, caption, argument});
+    uint8_t* GetGameBlock(int seat) override {
+        std::vector<uint8_t>& b = blocks[seat == -1 ? 0 : seat < 0 || seat >= TABLE_SEATS ? 0 : seat];
+        return b.empty() ? nullptr : b.data();
+    }
+    void SaveLoggedInPlayer() override { ++saves; }
+    void ShowMessage(int32_t text, int32_t caption) override { messages.push_back({text, caption, 0}); }
+    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override {
+        messages.push_back({message, caption, minimum});
     }
     void RemoveAllChips(int betIndex) override { removedChips.push_back(betIndex); }
     bool IsCoachingOn() override { return coaching; }
@@ -97,11 +91,12 @@ public:
         int32_t text, caption, argument;
     };
     CasinoPlayer players[TABLE_SEATS];
+    std::vector<uint8_t> blocks[TABLE_SEATS]; // each seat's block of the game, empty for none
     std::vector<Message> messages;
     std::vector<int> removedChips;
     std::string tutorialText;
     int32_t tutorialTitle = 0;
-    int tutorialStep = -1, tutorialStarts = 0, cues = 0;
+    int tutorialStep = -1, tutorialStarts = 0, cues = 0, saves = 0;
     bool coaching = false, tutorial = false;
 
 private:
@@ -173,11 +168,8 @@ public:
 
     // A byte of a player's block of this game (seat -1: the logged-in player),
     // or the fallback while the player has no such block.
-    uint8_t GetBlockByte(int seat, int room, int at, uint8_t fallback);
-    CasinoPlayer* BlockOwner(int seat) {
-        return seat == -1 ? m_poHost->GetLoggedInPlayer() : GetPlayer(seat);
-    }
-    void SetBlockByte(int seat, int room, int at, uint8_t value);
+    uint8_t GetBlockByte(int seat, int at, uint8_t fallback);
+    void SetBlockByte(int seat, int at, uint8_t value);
 
 protected:
     // Creates the deck when there is none, builds it and shuffles it.
@@ -185,17 +177,12 @@ protected:
     void ShuffleDeck();
 
 private:
-    class BetTable : public CasinoBetTable {
+    class BetTable : public TableGameBets {
     public:
-        explicit BetTable(TableState* state) : m_poState(state) {}
-        CasinoPlayer* GetCurrentPlayer() override { return m_poState->GetCurrentPlayer(); }
-        int32_t GetMinimumBet() override { return m_poState->m_poHost->GetMinimumBet(); }
-        int32_t GetMaximumBet() override { return m_poState->m_poHost->GetMaximumBet(); }
-        void OnBetPlaced() override { m_poState->m_poHost->OnBetPlaced(); }
-        void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override {
-            m_poState->m_poHost->ShowMessage(message, caption, minimum);
-        }
-        void PlayChipSound() override { m_poState->m_poHost->PlayChipSound(); }
+        explicit BetTable(TableState* state) : TableGameBets(state->m_poHost), m_poState(state) {}
+
+    protected:
+        int GetBettingSeat() const override { return m_poState->nCurrentSeat; }
 
     private:
         TableState* m_poState;

@@ -270,6 +270,6 @@ void ThreeCardPokerState::SettleSeat(int seat) {
 }
 
 void ThreeCardPokerState::SetShowResults(bool on) {
-    SetBlockByte(-1, ROOM_THREE_CARD_POKER, 1, on ? 1 : 0);
-    if (CasinoPlayer* p = BlockOwner(-1)) p->SaveProfile();
+    SetBlockByte(-1, 1, on ? 1 : 0);
+    GetHost()->SaveLoggedInPlayer();
 }

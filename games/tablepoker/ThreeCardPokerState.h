@@ -2,7 +2,6 @@
 // and pair plus), five three-card hands, the round flags and seat orders, the
 // three-card ranking against the dealer, qualification and settlement.
 #pragma once
-#include "casino/GameRegistration.h"
 #include "games/tablepoker/TablePokerHost.h"
 
 #include <memory>
@@ -73,12 +72,10 @@ public:
 
     // The game's block of the profile: byte 0 the dealer talks, byte 1 the
     // results dialog after each round (both on by default).
-    uint8_t* GetGameBlock(int seat) {
-        return BlockOwner(seat) ? BlockOwner(seat)->GetGameSpecificSettings(ROOM_THREE_CARD_POKER) : nullptr;
-    }
-    bool GetDealerTalks() { return GetBlockByte(-1, ROOM_THREE_CARD_POKER, 0, 1) != 0; }
-    void SetDealerTalks(bool on) { SetBlockByte(-1, ROOM_THREE_CARD_POKER, 0, on ? 1 : 0); }
-    bool GetShowResults() { return GetBlockByte(-1, ROOM_THREE_CARD_POKER, 1, 1) != 0; }
+    uint8_t* GetGameBlock(int seat) { return GetHost()->GetGameBlock(seat); }
+    bool GetDealerTalks() { return GetBlockByte(-1, 0, 1) != 0; }
+    void SetDealerTalks(bool on) { SetBlockByte(-1, 0, on ? 1 : 0); }
+    bool GetShowResults() { return GetBlockByte(-1, 1, 1) != 0; }
     // Also saves the logged-in player's profile.
     void SetShowResults(bool on);
 

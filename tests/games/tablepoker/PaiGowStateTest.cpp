@@ -72,6 +72,7 @@ TEST(PaiGowStateTest, ABankingPlayerPaysAndCollectsWithTheCommission) {
     t.state.Settle(0);
     EXPECT_EQ(t.P(1).GetBankroll().ToCents(), 100475); // collects $4.75 of the lost $5
     EXPECT_EQ(t.P(1).GetRoundResult().ToCents(), 475);
+    t.seats.players[2].SetKind(KIND_COMPUTER);
     t.Bet(2, 20);
     t.Result(2, true, true);
     t.state.Settle(2);

@@ -183,12 +183,21 @@ TEST(ThreeCardPokerStateTest, ChipLimits) {
     }
 }
 
-TEST(ThreeCardPokerStateTest, OptionsWithoutAProfileBlockReadAsTheirDefaults) {
+TEST(ThreeCardPokerStateTest, OptionsInTheProfileBlock) {
     ThreeCardTable t;
+    // Without a block the options read as their defaults.
     EXPECT_EQ(t.state.GetGameBlock(-1), nullptr);
     EXPECT_TRUE(t.state.GetDealerTalks());
     t.state.SetShowResults(false);
     EXPECT_TRUE(t.state.GetShowResults());
+    t.seats.blocks[0] = {1, 1, 0, 0};
+    t.state.SetDealerTalks(false);
+    t.state.SetShowResults(false);
+    EXPECT_FALSE(t.state.GetDealerTalks());
+    EXPECT_FALSE(t.state.GetShowResults());
+    EXPECT_EQ(t.seats.blocks[0][0], 0);
+    EXPECT_EQ(t.seats.blocks[0][1], 0);
+    EXPECT_EQ(t.seats.saves, 2); // the results switch saves the profile
 }
 
 TEST(ThreeCardPokerStateTest, DealOrder) {
