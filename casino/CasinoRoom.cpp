@@ -161,6 +161,13 @@ CasinoRoom::~CasinoRoom() {
     roomseams::CloseTournamentStatusDialog();
     CloseFinishedBettingDialog();
     CloseFinishedViewingResultsDialog();
+    // The other casino dialogs' planes go with the room too: none is left behind.
+    CloseGamblerStatsDialog();
+    CloseOutOfMoneyDialog();
+    CloseLoanDialog();
+    CloseCreditDialog();
+    CloseCreditCardDialog();
+    CloseRepayLoanDialog();
     ShowWaitIndicator(false, -1, false);
     for (int seat = 0; seat < NumSeats(); ++seat)
         if (CasinoPlayer* p = GetPlayer(seat)) {
@@ -263,7 +270,11 @@ void CasinoRoom::Doit() {
     request.iSituation2 = -1;
     request.dChance2 = 0;
     request.dImportance = 0.25;
-    shell->ReactToSituation(&request, nullptr, 0, true);
+    SayIdleComment(request);
+}
+
+void CasinoRoom::SayIdleComment(const SpeechEvent& request) {
+    if (g_poProductShell) g_poProductShell->ReactToSituation(&request, nullptr, 0, true);
 }
 
 int32_t CasinoRoom::PickIdleSituation() {

@@ -29,6 +29,7 @@ class LoanDialog;
 class OutOfMoneyDialog;
 class RepayLoanDialog;
 class zelMenu;
+struct SpeechEvent;
 class zelText;
 
 // The casino's dialogs, at most one of each; null while it does not exist.
@@ -225,6 +226,8 @@ public:
     CasinoPlayer* GetPendingCreditCardPlayer() const { return m_poPendingCardPlayer; }
 
 protected:
+    // The idle comment's request goes to the seat's character.
+    virtual void SayIdleComment(const SpeechEvent& request);
     // Where the seat's character stands: its plaque's origin.
     bool GetSeatPlaquePosition(int seat, int32_t* x, int32_t* y);
 

@@ -3,6 +3,7 @@
 #include "casino/CasinoEntranceRoom.h"
 #include "casino/CasinoPictureTables.h"
 #include "casino/CasinoPlayer.h"
+#include "casino/CasinoRoom.h"
 #include "casino/CasinoRoomHooks.h"
 #include "casino/CasinoSeams.h"
 #include "data/DataIds.h"
@@ -350,6 +351,8 @@ void CasinoShell::RefreshAllSeats() {
 
 void CasinoShell::OnBankrollChanged(int seat) {
     if (ShowsOwnBankroll(GetCurrentRoomNum())) {
+        // The strip's name-and-bankroll window, then the game's own display.
+        if (CasinoRoom* casino = GetCasinoRoom()) casino->ShowMenuFrameBankroll();
         if (CasinoRoomHooks* room = GetCurrentCasinoRoom()) room->RefreshBankrollDisplay();
         return;
     }

@@ -1,8 +1,12 @@
 // The money on a bet spot and the one rule by which the chip in hand goes on
-// or comes off it, on a table of the test's own (no shell, no screen).
+// or comes off it, on a table of the test's own (no shell, no screen); then
+// the spots at the test table: their chip stacks and the tags that tell them.
 #include "casino/CasinoBet.h"
 #include "casino/CasinoPlayer.h"
+#include "tests/casino/HighCardFixture.h"
 #include "tests/support/TestSupport.h"
+#include "zellib/zelActor.h"
+#include "zellib/zelEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -184,3 +188,109 @@ TEST_F(CasinoBetTest, TotalsAcrossPartsAndSeats) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the spots at a table
+
+namespace tabletest {
+namespace {
+
+class BetAreaTest : public HighCardFixture {
+protected:
+    HighCardRoom* Open(int room) {
+        MakeCasino(room);
+        HighCardRoom* table = EnterTable();
+        EXPECT_NE(table, nullptr);
+        return table;
+    }
+    // The values (cel / 3: 0 for $1 up to 16 for $100,000,000) of a stack, bottom first.
+    static std::vector<int> Values(BetAreaDisplay* area, int seat) {
+        std::vector<int> v;
+        for (int i = 0; i <= area->GetTopChipIndex(seat, 0); ++i)
+            v.push_back(area->GetChip(seat, 0, i)->GetCel() / 3);
+        return v;
+    }
+};
+
+TEST_F(BetAreaTest, StacksBreakTheAmountIntoChipsLargestFirstUpToThirty) {
+    HighCardRoom* room = Open(ROOM_LET_IT_RIDE);
+    HighCardSpot* spot = room->GetSpot(0);
+    HighCardBet* bet = room->GetBet(0);
+    // $1,234: a $1,000, two $100, a $25, a $5 and four $1 chips.
+    bet->SetAmount(Money{1234, 0}, 0, 0);
+    EXPECT_EQ(Values(spot, 0), (std::vector<int>{7, 5, 5, 3, 1, 0, 0, 0, 0}));
+    // Each chip four pixels above the one below, drawn over it.
+    zelActor* bottom = spot->GetChip(0, 0, 0);
+    zelActor* second = spot->GetChip(0, 0, 1);
+    EXPECT_EQ(second->GetViewY(), bottom->GetViewY() - 4);
+    EXPECT_EQ(second->GetPriority(), bottom->GetPriority() + 1);
+    // $9,999,999 needs 35 chips; the first 30 end with the first $10 chip.
+    bet->SetAmount(Money{9999999, 0}, 0, 0);
+    EXPECT_EQ(Values(spot, 0), (std::vector<int>{14, 14, 14, 14, 14, 14, 14, 14, 14, 13, 12, 12, 12, 12, 11,
+                                                 10, 9,  9,  7,  7,  7,  7,  6,  5,  5,  5,  5,  4,  3,  2}));
+    EXPECT_EQ(bet->GetAmount(0, 0).dollars, 9999999);
+    // Cents make no chips; nothing leaves nothing.
+    bet->SetAmount(Money{0, 75}, 0, 0);
+    EXPECT_EQ(spot->GetTopChipIndex(0, 0), -1);
+
+    // The chip under the pointer is found by its solid pixels.
+    bet->SetAmount(Money{25, 0}, 0, 0);
+    zelEvent on;
+    on.m_iX = kHighCardSpots[0].x;
+    on.m_iY = kHighCardSpots[0].y + 2;
+    on.m_pPlane = spot->GetPlane();
+    int seat = -1, part = -1;
+    EXPECT_TRUE(spot->FindChipAt(&on, &seat, &part));
+    EXPECT_EQ(seat, 0);
+    EXPECT_EQ(part, 0);
+    zelEvent off = on;
+    off.m_iX += 40;
+    EXPECT_FALSE(spot->FindChipAt(&off, &seat, &part));
+}
+
+TEST_F(BetAreaTest, TheTagSaysWhatTheStackHoldsAsEachRoomWantsIt) {
+    struct Case {
+        int room;
+        int32_t dollars, cents;
+        const char* text;
+        int32_t width; // 0: measured, not checked
+    };
+    const Case cases[] = {
+        {ROOM_LET_IT_RIDE, 25, 0, "$25", 65},     {ROOM_LET_IT_RIDE, 1500000, 0, "$1,500,000", 85},
+        {ROOM_BACCARAT, 12, 50, "$12.50", 65},    {ROOM_CRAPS, 10, 0, "Tess: $10", 0},
+        {ROOM_ROULETTE, 10, 0, "Tess: $10\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        HighCardRoom* room = Open(c.room);
+        HighCardSpot* spot = room->GetSpot(0);
+        room->GetBet(0)->SetAmount(Money{c.dollars, c.cents}, 0, 0);
+        spot->DescribeBet(0, 0);
+        ASSERT_NE(spot->GetTag(), nullptr);
+        EXPECT_FALSE(spot->GetTag()->IsHidden());
+        EXPECT_STREQ(spot->GetTag()->GetText(), c.text);
+        if (c.width) EXPECT_EQ(spot->GetTag()->GetBoxWidth(), c.width);
+        EXPECT_EQ(spot->GetTag()->GetX(), kHighCardSpots[0].x - 32);
+        // With the player's tags off, a look at the stack only hides the tag.
+        GetPlayer(0)->SetShowBetTags(0);
+        spot->DescribeBet(0, 0);
+        EXPECT_TRUE(spot->GetTag()->IsHidden());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BetAreaTest, RouletteTagsListEverySeatOnTheSpot) {
+    HighCardRoom* room = Open(ROOM_ROULETTE);
+    HighCardSpot* spot = room->GetSpot(0);
+    // Seat 1's chips on seat 0's spot, as roulette puts every seat on one number.
+    room->GetBet(0)->SetAmount(Money{10, 0}, 0, 0);
+    room->GetBet(0)->SetAmount(Money{5, 0}, 1, 0);
+    spot->ShowStack(1, 0);
+    spot->DescribeBet(0, 0);
+    const std::string expected = std::string("Tess: $10\n") + GetPlayer(1)->GetName() + ": $5\n";
+    EXPECT_EQ(spot->GetTag()->GetText(), expected);
+    EXPECT_EQ(spot->GetTag()->GetBoxHeight(), 36);
+}
+
+} // namespace
+} // namespace tabletest

@@ -9,6 +9,9 @@
 #include "shell/Plaque.h"
 #include "zellib/zelText.h"
 
+#include <set>
+#include <string>
+
 namespace tabletest {
 namespace {
 
@@ -93,6 +96,293 @@ TEST_F(CasinoRoomTest, TheNetPlaqueTurnsOverAndBackCueingItsScript) {
     GetPlayer(3)->FlipPlaqueIn(&script, "Won:", "$1.00");
     pass();
     EXPECT_EQ(script.cued, 5);
+}
+
+} // namespace
+} // namespace tabletest
+
+namespace tabletest {
+namespace {
+
+TEST_F(CasinoRoomTest, TheStripAndTheCharactersByRoom) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    struct Case {
+        int room;
+        int32_t strip;
+        bool characters;
+        int32_t plaque;
+    };
+    const Case cases[] = {
+        {ROOM_BACCARAT, PIC_STRIP_NARROW, true, PIC_PLAQUE},
+        {ROOM_BLACKJACK, PIC_STRIP_WIDE, true, PIC_PLAQUE},
+        {ROOM_CARIBBEAN_STUD, PIC_STRIP_WIDE, true, PIC_PLAQUE},
+        {ROOM_CRAPS, PIC_STRIP_NARROW, true, PIC_PLAQUE},
+        {ROOM_HORSE_RACING, PIC_STRIP_NARROW, false, 0},
+        {ROOM_KENO, PIC_STRIP_NARROW, false, 0},
+        {ROOM_LET_IT_RIDE, PIC_STRIP_WIDE, true, PIC_PLAQUE},
+        {ROOM_PAI_GOW, PIC_STRIP_NARROW, true, PIC_PLAQUE},
+        {ROOM_POKER, PIC_STRIP_WIDE, true, PIC_PLAQUE},
+        {ROOM_POKER_TOURNAMENT, PIC_STRIP_NARROW, false, 0},
+        {ROOM_ROULETTE, PIC_STRIP_NARROW, true, PIC_PLAQUE},
+        {ROOM_SLOT_MACHINES, PIC_STRIP_WIDE, false, 0},
+        {ROOM_THREE_CARD_POKER, PIC_STRIP_WIDE, true, PIC_PLAQUE},
+        {ROOM_VIDEO_BLACKJACK, PIC_STRIP_WIDE, false, 0},
+        {ROOM_VIDEO_POKER, PIC_STRIP_WIDE, false, 0},
+        {ROOM_SULTAN_SLOT, PIC_STRIP_WIDE, false, 0},
+        {ROOM_ROADKILL_SLOT, PIC_STRIP_WIDE, false, 0},
+        {ROOM_FLOOR_MAP, PIC_STRIP_NARROW, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        m_poShell->ForceCurrentRoom(c.room);
+        EXPECT_EQ(room->GetMenuFramePicture(), c.strip);
+        EXPECT_EQ(room->ShowsCharacters(), c.characters);
+        if (c.room != ROOM_FLOOR_MAP) EXPECT_EQ(room->GetPlaquePicture(false), c.plaque);
+    }
+    m_poShell->ForceCurrentRoom(m_iTable);
+}
+
+TEST_F(CasinoRoomTest, AOnePlayerRoomOpensTheStripOnTheBankroll) {
+    MakeCasino(ROOM_SLOT_MACHINES);
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetBettingControls(), nullptr);
+    EXPECT_EQ(room->GetNameText(), nullptr) << "the window is still opening";
+    ASSERT_TRUE(PassUntil([&] { return room->GetNameText() != nullptr; }, 100));
+    EXPECT_EQ(room->GetMenuFrame()->GetCel(), room->GetMenuFrame()->GetLastCel());
+    EXPECT_STREQ(room->GetNameText()->GetText(), "Tess");
+    EXPECT_STREQ(room->GetBankrollText()->GetText(), "$5,000.00");
+    EXPECT_EQ(room->GetNameText()->GetX(), 236);
+    EXPECT_EQ(room->GetNameText()->GetY(), 453);
+    EXPECT_EQ(room->GetBankrollText()->GetY(), 464);
+    // A change of the bankroll shows there at once.
+    GetPlayer(0)->AddToBankroll(Money{-12, -50});
+    EXPECT_STREQ(room->GetBankrollText()->GetText(), "$4,987.50");
+    // The loan is on offer at the machines.
+    EXPECT_TRUE(room->IsMenuItemEnabled(CMD_LOAN));
+}
+
+TEST_F(CasinoRoomTest, TheLoanKeyWorksOnlyWhileTheLoanItemIsOn) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->FindMenuItem(CMD_LOAN), nullptr);
+    // Computers bet first at seats after the human's turn; at the human's turn it is on.
+    ASSERT_TRUE(PassUntil([&] { return room->IsBetting() && room->GetTurn() == 0; }));
+    EXPECT_TRUE(room->IsMenuItemEnabled(CMD_LOAN));
+    room->ShowWaitIndicator(true, 1, false);
+    EXPECT_FALSE(room->IsMenuItemEnabled(CMD_LOAN));
+    m_oEvents.Type("l");
+    Pass();
+    EXPECT_EQ(g_poLoanDialog, nullptr);
+    // Never during a tournament.
+    m_poShell->SetTournamentInProgress(true);
+    room->ShowWaitIndicator(true, 0, true);
+    EXPECT_FALSE(room->IsMenuItemEnabled(CMD_LOAN));
+    m_oEvents.Type("L");
+    Pass();
+    EXPECT_EQ(g_poLoanDialog, nullptr);
+    m_poShell->SetTournamentInProgress(false);
+    room->ShowWaitIndicator(true, 0, true);
+    m_oEvents.Type("L");
+    Pass();
+    ASSERT_NE(g_poLoanDialog, nullptr);
+}
+
+TEST_F(CasinoRoomTest, FiveMinutesWithoutInputAndAComputerMaySpeak) {
+    uint32_t now = 1000000;
+    SetCasinoRoomClock([&] { return now; });
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    const uint32_t start = room->GetLastInputTime();
+    now = start + 299999;
+    Pass();
+    EXPECT_TRUE(room->idleComments.empty());
+    now = start + 300000;
+    Pass();
+    ASSERT_EQ(room->idleComments.size(), 1u);
+    EXPECT_TRUE(GetPlayer(room->idleComments[0].first)->IsComputer());
+    EXPECT_NE(room->idleComments[0].second, -1);
+    EXPECT_EQ(room->GetLastInputTime(), now);
+    // Input (a click, not a move) starts the five minutes again.
+    now += 200000;
+    m_oEvents.ClickAt(10, 10);
+    Pass();
+    EXPECT_EQ(room->GetLastInputTime(), now);
+    // With no computer at the table nothing is said, and the clock starts again.
+    for (int s = 1; s < HIGH_CARD_SEATS; ++s)
+        GetPlayer(s)->InitSeat(s, KIND_EMPTY);
+    now += 300000;
+    Pass();
+    EXPECT_EQ(room->idleComments.size(), 1u);
+    EXPECT_EQ(room->GetLastInputTime(), now);
+}
+
+TEST_F(CasinoRoomTest, TheIdleCommentKnowsTheHourAndTheDay) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    struct Case {
+        int hour, weekday;
+        std::set<int32_t> allowed;
+    };
+    // A rule of the hour gives way to the weekday's situation one time in three.
+    const Case cases[] = {
+        {22, 5, {1037, 1042}}, // Friday night: the Friday rule comes last
+        {4, 3, {1040}},        // Wednesday at four: no rule, always the weekday
+        {7, 1, {1034, 1038}},  // a Monday morning
+        {12, 0, {1035, 1044}}, // Sunday noon
+        {15, 2, {1039}},       // Tuesday afternoon
+        {2, 6, {1036, 1043}},  // Saturday, late
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hour) + " on day " + std::to_string(c.weekday));
+        SetCasinoRoomLocalTime([&](int* hour, int* weekday) {
+            *hour = c.hour;
+            *weekday = c.weekday;
+        });
+        std::set<int32_t> seen;
+        for (int i = 0; i < 60; ++i)
+            seen.insert(room->PickIdleSituation());
+        EXPECT_EQ(seen, c.allowed);
+    }
+}
+
+TEST_F(CasinoRoomTest, KenoTheTutorialAndItsSwitch) {
+    MakeCasino(ROOM_SLOT_MACHINES);
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    // Keno is not open: its command and its ticket give the note, and the room stays.
+    room->HandleCommand(CMD_ENTER_KENO, -1);
+    Pass(2);
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_SLOT_MACHINES);
+    EXPECT_EQ(CountBoxes("not open"), 1);
+    GetPlayer(0)->GetCasinoSettings().SetKenoWinnings(40);
+    room->HandleCommand(CMD_KENO_TICKET, -1);
+    ASSERT_EQ(m_aBoxes.size(), 3u);
+    EXPECT_NE(m_aBoxes[1].find(GetString(STR_KENO_WINNINGS_CAPTION)), std::string::npos);
+    EXPECT_NE(m_aBoxes[2].find("not open"), std::string::npos);
+
+    // The switch at the slot machines writes the slot machines' byte, and the profile.
+    const bool before = GetPlayer(0)->GetTutorialSwitch(ROOM_SLOT_MACHINES);
+    room->HandleCommand(CMD_CASINO_TUTORIAL_SWITCH, -1);
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(probe.GetTutorialSwitch(ROOM_SLOT_MACHINES), !before);
+    EXPECT_EQ(probe.GetTutorialSwitch(ROOM_SULTAN_SLOT), !before);
+}
+
+TEST_F(CasinoRoomTest, LeavingAsksWhileMoneyIsOnTheTable) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->ConfirmLeave());
+    EXPECT_TRUE(m_aBoxes.empty());
+    ASSERT_TRUE(PassUntil([&] { return room->IsBetting() && room->GetTurn() == 0; }));
+    GetPlayer(0)->SetCurrentBet(Money{10, 0});
+    const Money none{};
+    room->GetBet(0)->PlaceChip(&none, 0, true);
+    m_iBoxAnswer = ZID_NO;
+    EXPECT_FALSE(room->ConfirmLeave());
+    ASSERT_EQ(m_aBoxes.size(), 1u);
+    EXPECT_NE(m_aBoxes[0].find(GetString(STR_LEAVE_GAME_CAPTION)), std::string::npos);
+    char game[256] = {};
+    m_poShell->GetGameName(m_iTable, game, int(sizeof game));
+    EXPECT_NE(m_aBoxes[0].find(game), std::string::npos);
+    m_iBoxAnswer = ZID_YES;
+    EXPECT_TRUE(room->ConfirmLeave());
+    // A tournament entered leaves without a question.
+    m_poShell->SetTournamentEntered(true);
+    EXPECT_TRUE(room->ConfirmLeave());
+    EXPECT_EQ(m_aBoxes.size(), 2u);
+    m_poShell->SetTournamentEntered(false);
+}
+
+TEST_F(CasinoRoomTest, TheKenoClockDrawsOnItsMinute) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    CasinoPlayer* me = GetPlayer(0);
+    me->GetCasinoSettings().SetKenoInterval(2);
+    SetNextKenoDrawTime(-1);
+    Pass();
+    const int32_t first = GetNextKenoDrawTime();
+    EXPECT_EQ(first, m_poShell->GetGameTime() + 2 * 3600);
+    // Brought near: nothing until the minute is there, then a draw and the next two minutes on.
+    SetNextKenoDrawTime(m_poShell->GetGameTime() + 3);
+    roomseams::ClearRequests();
+    Pass(2);
+    EXPECT_TRUE(roomseams::Requests().empty());
+    Pass();
+    ASSERT_EQ(roomseams::Requests().size(), 1u);
+    EXPECT_EQ(roomseams::Requests()[0], "keno draw");
+    EXPECT_EQ(GetNextKenoDrawTime(), m_poShell->GetGameTime() + 2 * 3600);
+    // No draws at all with the interval 0.
+    me->GetCasinoSettings().SetKenoInterval(0);
+    SetNextKenoDrawTime(m_poShell->GetGameTime());
+    Pass(3);
+    EXPECT_EQ(roomseams::Requests().size(), 1u);
+}
+
+TEST_F(CasinoRoomTest, TheLoginDuringATournamentNeedsSomeoneWhoCanJoin) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    {
+        CasinoPlayer max;
+        max.InitSeat(-1, KIND_HUMAN_PORTRAIT);
+        max.SetName("Max");
+        max.SetProfileFile("user1.log");
+        max.GetCasinoSettings().SetBankroll(Money{900, 0});
+        ASSERT_TRUE(max.SaveProfile());
+    }
+    m_poShell->SetTournamentInProgress(true);
+    m_poShell->SetTournamentBuyIn(1000);
+    // Tess is seated; Max cannot cover the buy-in.
+    room->OpenLoginDialogChecked(false, false, -1, false);
+    EXPECT_EQ(g_poLoginDialog, nullptr);
+    ASSERT_EQ(m_aBoxes.size(), 1u);
+    EXPECT_NE(m_aBoxes[0].find(GetString(STR_NOBODY_CAN_JOIN)), std::string::npos);
+    {
+        CasinoPlayer max;
+        ASSERT_TRUE(max.LoadProfile("user1.log"));
+        max.GetCasinoSettings().SetBankroll(Money{1000, 0});
+        ASSERT_TRUE(max.SaveProfile());
+    }
+    room->OpenLoginDialogChecked(false, false, -1, false);
+    EXPECT_NE(g_poLoginDialog, nullptr);
+    room->CloseLoginDialog();
+    m_poShell->SetTournamentInProgress(false);
+}
+
+TEST_F(CasinoRoomTest, LeavingTheRoomGivesTheTournamentMoneyBackFirst) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    CasinoPlayer* me = GetPlayer(0);
+    m_poShell->SetTournamentInProgress(true);
+    m_poShell->SetTournamentBuyIn(1000);
+    me->SetAsideBankrollForTournament();
+    ASSERT_EQ(me->GetBankrollDollars(), 1000);
+    ASSERT_EQ(me->GetSetAsideBankroll().dollars, 4000);
+    room->ShowWaitIndicator(true, 0, false);
+    room->ShowFinishedBettingDialog(0, 0);
+    ASSERT_NE(GetPlayer(1)->GetNetPlaque(), nullptr);
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    Pass(2);
+    EXPECT_EQ(Table(), nullptr);
+    // The set-aside money came back before the round state was cleared.
+    EXPECT_EQ(me->GetBankrollDollars(), 5000);
+    EXPECT_TRUE(me->GetSetAsideBankroll().IsZero());
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(probe.GetCasinoSettings().GetBankroll().dollars, 5000);
+    EXPECT_FALSE(m_poShell->IsTournamentInProgress());
+    EXPECT_EQ(g_poFinishedBettingDialog, nullptr);
+    EXPECT_EQ(GetPlayer(1)->GetNetPlaque(), nullptr);
 }
 
 } // namespace

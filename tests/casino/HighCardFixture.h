@@ -10,6 +10,7 @@
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
 #include "casino/MoneyDialogs.h"
+#include "shell/EngineHooks.h"
 #include "shell/Input.h"
 #include "shell/MessageTable.h"
 #include "shell/UserFiles.h"
@@ -32,6 +33,13 @@
 
 namespace tabletest {
 
+// The casino shell whose current room number a test may set.
+class HighCardCasino : public CasinoShell {
+public:
+    using CasinoShell::CasinoShell;
+    void ForceCurrentRoom(int room) { m_iCurrentRoom = room; }
+};
+
 class HighCardFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -49,8 +57,10 @@ protected:
         SetWindowInput(&m_oInput);
         ClearSeamRequests();
         roomseams::ClearRequests();
-        // Every message box answers its default button, and is kept.
-        m_oldResponder = zelMessageBox::SetResponder([this](const char* text, const char* caption, unsigned) {
+        // The program's own message boxes, as the start-up lends them; each
+        // answers what the test says, and is kept.
+        InstallEngineHooks(true);
+        zelMessageBox::SetResponder([this](const char* text, const char* caption, unsigned) {
             m_aBoxes.push_back(std::string(caption) + ": " + text);
             return m_iBoxAnswer;
         });
@@ -60,7 +70,7 @@ protected:
         if (m_poShell) m_poShell->DeletePlayersAndGames();
         delete m_poShell;
         m_poShell = nullptr;
-        zelMessageBox::SetResponder(m_oldResponder);
+        RemoveEngineHooks();
         SetCasinoDialogLoopHook(nullptr);
         SetCasinoRoomClock(nullptr);
         SetCasinoRoomLocalTime(nullptr);
@@ -75,9 +85,9 @@ protected:
 
     // The casino with the test table in room `table`; a human at seat 0 (so
     // no login opens) and the first room up.
-    CasinoShell* MakeCasino(int table = ROOM_LET_IT_RIDE, const char* name = "Tess") {
+    HighCardCasino* MakeCasino(int table = ROOM_LET_IT_RIDE, const char* name = "Tess") {
         m_iTable = table;
-        m_poShell = new CasinoShell([table](int room) -> std::unique_ptr<RoomInterface> {
+        m_poShell = new HighCardCasino([table](int room) -> std::unique_ptr<RoomInterface> {
             if (room == table) return std::make_unique<HighCardGame>(room);
             return nullptr;
         });
@@ -163,11 +173,10 @@ protected:
     ShellWindowInput m_oInput;
     zeltest::WindowEvents m_oEvents{[] { return MainWindow(); }};
     zeltest::TempDir m_oUserDir;
-    CasinoShell* m_poShell = nullptr;
+    HighCardCasino* m_poShell = nullptr;
     int m_iTable = ROOM_LET_IT_RIDE;
     std::vector<std::string> m_aBoxes;
     int m_iBoxAnswer = ZID_OK;
-    zelMessageBox::Responder m_oldResponder;
 };
 
 } // namespace tabletest

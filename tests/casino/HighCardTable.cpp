@@ -6,6 +6,7 @@
 #include "shell/CardDisplay.h"
 #include "shell/Character.h"
 #include "shell/MessageTable.h"
+#include "shell/SpeechSituations.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelPlane.h"
@@ -15,9 +16,9 @@
 
 namespace tabletest {
 
-const TablePlace kHighCardSeats[HIGH_CARD_SEATS] = {{355, 314}, {205, 314}, {505, 270}, {55, 270}};
-const TablePlace kHighCardSpots[HIGH_CARD_SEATS] = {{405, 282}, {255, 282}, {555, 238}, {105, 238}};
-const TablePlace kHighCardCards[HIGH_CARD_SEATS] = {{369, 150}, {219, 150}, {519, 106}, {69, 106}};
+const TablePlace kHighCardSeats[HIGH_CARD_SEATS] = {{295, 314}, {145, 314}, {505, 270}, {55, 260}};
+const TablePlace kHighCardSpots[HIGH_CARD_SEATS] = {{345, 282}, {195, 282}, {555, 238}, {105, 228}};
+const TablePlace kHighCardCards[HIGH_CARD_SEATS] = {{309, 150}, {159, 150}, {519, 106}, {69, 96}};
 
 namespace {
 
@@ -153,8 +154,13 @@ void HighCardRoom::Init() {
     SetScript(m_pScript);
 }
 
+void HighCardRoom::SayIdleComment(const SpeechEvent& request) {
+    idleComments.push_back({request.iSeat, request.iSituation});
+    CasinoRoom::SayIdleComment(request);
+}
+
 bool HighCardRoom::FillMenu(zelMenu* menu, int32_t menuId) {
-    FillCasinoMenu(menu, menuId, false);
+    FillCasinoMenu(menu, menuId, withTutorial);
     return CasinoRoom::FillMenu(menu, menuId);
 }
 

@@ -16,6 +16,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class CardDisplay;
 
@@ -105,7 +107,22 @@ public:
     void RefreshBankrollDisplay() override;
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
     void RefreshSeat(int seat) override;
-    bool DealerMayTalk() override { return m_bRoundRunning; }
+    bool DealerMayTalk() override { return dealerMayTalk >= 0 ? dealerMayTalk != 0 : m_bRoundRunning; }
+    // The table's limits unless a test sets its own (-1: the table's).
+    int32_t GetMinimumBet() override { return minimumBet >= 0 ? minimumBet : CasinoRoom::GetMinimumBet(); }
+    int32_t GetMaximumBet() override { return maximumBet >= 0 ? maximumBet : CasinoRoom::GetMaximumBet(); }
+    int32_t minimumBet = -1;
+    int32_t maximumBet = -1;
+    int dealerMayTalk = -1; // -1: while a round runs; 0 or 1 as a test says
+    // What the room was asked to say or start, for the tests.
+    std::vector<std::pair<int, int32_t>> idleComments; // seat, situation
+    int tutorialsStarted = 0;
+    bool withTutorial = false;
+    void StartTutorial(bool flag) override {
+        (void)flag;
+        ++tutorialsStarted;
+    }
+    using CasinoRoom::StartTutorial;
 
     // ---- the round (the script's steps)
     void OpenRound();
@@ -130,6 +147,9 @@ public:
     HighCardScript* GetRoundScript() { return m_pScript; }
     // The deal takes these cards first (seat order, then the dealer), for tests.
     void StackDeck(std::initializer_list<CardValue> cards);
+
+protected:
+    void SayIdleComment(const SpeechEvent& request) override;
 
 private:
     CardValue DrawCard();
