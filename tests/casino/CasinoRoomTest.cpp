@@ -7,6 +7,7 @@
 #include "casino/CasinoNetPlaque.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
+#include "zellib/zelEvent.h"
 #include "zellib/zelText.h"
 
 #include <set>
@@ -383,6 +384,157 @@ TEST_F(CasinoRoomTest, LeavingTheRoomGivesTheTournamentMoneyBackFirst) {
     EXPECT_FALSE(m_poShell->IsTournamentInProgress());
     EXPECT_EQ(g_poFinishedBettingDialog, nullptr);
     EXPECT_EQ(GetPlayer(1)->GetNetPlaque(), nullptr);
+}
+
+} // namespace
+} // namespace tabletest
+
+namespace tabletest {
+namespace {
+
+// ---------------------------------------------------------------- seats
+
+class CasinoSeatsTest : public HighCardFixture {
+protected:
+    // A computer character's record as the seat menus make one.
+    static void MakeComputer(CasinoPlayer& p, int character) {
+        p.InitSeat(-1, KIND_COMPUTER);
+        p.CreateCharacter(character, nullptr, false);
+        p.DeleteCharacter();
+        p.GetCasinoSettings().SetBankroll(Money{777, 0});
+    }
+};
+
+TEST_F(CasinoSeatsTest, ANewcomersBankrollFollowsTheStakes) {
+    struct Case {
+        int room;
+        int32_t tableMinimum;
+        int32_t bankroll;
+    };
+    // Poker counts its stakes otherwise than the other tables.
+    const Case cases[] = {
+        {ROOM_BLACKJACK, 10, 5000}, {ROOM_BLACKJACK, 100, 100000}, {ROOM_POKER, 250, 25000},
+        {ROOM_POKER, 10, 777},      {ROOM_POKER, 5, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.room) + " at " + std::to_string(c.tableMinimum));
+        MakeCasino(c.room);
+        m_poShell->SetTableMinimum(c.tableMinimum);
+        HighCardRoom* room = EnterTable();
+        ASSERT_NE(room, nullptr);
+        CasinoPlayer newcomer;
+        MakeComputer(newcomer, m_poShell->GetAICharacter(7));
+        EXPECT_TRUE(room->CanChangePlayer(1, &newcomer, false));
+        EXPECT_EQ(newcomer.GetBankrollDollars(), c.bankroll);
+        EXPECT_TRUE(room->PlayersChanged());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CasinoSeatsTest, TheSameKindAndNameChangeNothing) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    // Seat 3 has bet and not been settled: money on the table.
+    CasinoPlayer* three = GetPlayer(3);
+    three->SetCurrentBet(Money{10, 0});
+    room->GetBet(3)->SetAmount(Money{10, 0}, 3, 0);
+    const int32_t before = three->GetBankrollDollars();
+    CasinoPlayer same;
+    same.CopyRecordFrom(*three);
+    same.GetCasinoSettings().SetBankroll(Money{1, 0});
+    EXPECT_TRUE(room->CanChangePlayer(3, &same, false));
+    EXPECT_FALSE(room->PlayersChanged());
+    EXPECT_EQ(same.GetBankrollDollars(), 1);
+    EXPECT_EQ(room->GetBet(3)->GetAmount(3, 0).dollars, 10);
+    // Another player: the money on the table goes back first.
+    CasinoPlayer other;
+    MakeComputer(other, m_poShell->GetAICharacter(7));
+    EXPECT_TRUE(room->CanChangePlayer(3, &other, false));
+    EXPECT_TRUE(room->PlayersChanged());
+    EXPECT_EQ(room->GetBet(3)->GetAmount(3, 0).dollars, 0);
+    EXPECT_EQ(three->GetBankrollDollars(), before + 10);
+}
+
+TEST_F(CasinoSeatsTest, ClicksOnTheSeatsPlaques) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    // Another seat's plaque: the seat menu, while nothing is on the table.
+    Plaque* plaque = GetPlayer(1)->GetCharacterObject()->GetPlaque();
+    Click(plaque->GetViewX() + 66, plaque->GetViewY() + 26);
+    EXPECT_TRUE(room->IsMenuOpen(MENU_SEAT_ALL) || room->IsMenuOpen(MENU_SEAT_REMOVE_OR_SWAP));
+    room->HideMenus();
+    // One's own: the players page of the settings.
+    Plaque* mine = GetPlayer(0)->GetCharacterObject()->GetPlaque();
+    Click(mine->GetViewX() + 66, mine->GetViewY() + 26);
+    EXPECT_NE(g_poSettingsDialog, nullptr);
+    room->CloseSettingsDialog();
+    Pass();
+    // In a tournament the seats stay as they are, and the player is told.
+    m_poShell->SetTournamentInProgress(true);
+    zelEvent e;
+    e.m_iX = mine->GetViewX() + 10;
+    e.m_iY = mine->GetViewY() + 10;
+    room->OnSeatClicked(&e, GetPlayer(0));
+    EXPECT_EQ(g_poSettingsDialog, nullptr);
+    ASSERT_EQ(m_aBoxes.size(), 1u);
+    EXPECT_NE(m_aBoxes[0].find(GetString(STR_NO_SEAT_CHANGES)), std::string::npos);
+    m_poShell->SetTournamentInProgress(false);
+}
+
+TEST_F(CasinoSeatsTest, ARecordCopiedIntoASeatLeavesThePicturesWithTheSeat) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    CasinoPlayer* seat = GetPlayer(2);
+    Plaque* plaque = seat->GetCharacterObject()->GetPlaque();
+    zelObject* net = seat->GetNetPlaque();
+    ASSERT_NE(net, nullptr);
+    CasinoPlayer source;
+    MakeComputer(source, m_poShell->GetAICharacter(6));
+    source.ShowChipStack(Money{20, 0}, false);
+    source.SetNetPlaque(new CasinoNetPlaque);
+    source.streak = 3;
+    room->CopyPlayerToSeat(2, &source);
+    EXPECT_EQ(seat->GetCharacterObject()->GetPlaque(), plaque);
+    EXPECT_EQ(seat->GetNetPlaque(), net);
+    EXPECT_EQ(seat->streak, 3);
+    EXPECT_EQ(seat->GetBankrollDollars(), 777);
+    EXPECT_STREQ(seat->GetName(), source.GetName());
+    // The record it came from holds no plaque and no chip any more.
+    EXPECT_EQ(source.GetNetPlaque(), nullptr);
+    EXPECT_EQ(source.GetChipView(0), nullptr);
+}
+
+TEST_F(CasinoSeatsTest, TheWaitIndicatorStandsBesideTheSeatsPlaque) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    room->ShowWaitIndicator(true, 2, false);
+    zelProp* sign = room->GetWaitIndicator();
+    ASSERT_NE(sign, nullptr);
+    Plaque* plaque = GetPlayer(2)->GetCharacterObject()->GetPlaque();
+    EXPECT_EQ(sign->GetViewX(), plaque->GetViewX() - 30);
+    EXPECT_EQ(sign->GetViewY(), plaque->GetViewY() - 49);
+    EXPECT_EQ(sign->GetView(), PIC_WAIT_INDICATOR);
+    EXPECT_EQ(sign->GetPriority(), 1000);
+    EXPECT_EQ(sign->GetCycleSpeed(), 6);
+    EXPECT_FALSE(room->GetBettingControls()->GetChipButton(0)->IsEnabled());
+    const int32_t cel = sign->GetCel();
+    Pass(6);
+    EXPECT_NE(sign->GetCel(), cel) << "it pulses";
+    // Seat -1: the assertion, and nothing more.
+    zeltest::LogCapture log;
+    room->ShowWaitIndicator(true, -1, true);
+    EXPECT_TRUE(log.Contains("p != -1"));
+    EXPECT_EQ(room->GetWaitIndicator(), sign);
+    EXPECT_EQ(sign->GetViewX(), plaque->GetViewX() - 30);
+    EXPECT_FALSE(room->GetBettingControls()->GetChipButton(0)->IsEnabled());
+    room->ShowWaitIndicator(false, -1, false);
+    EXPECT_EQ(room->GetWaitIndicator(), nullptr);
+    EXPECT_FALSE(room->IsMenuItemEnabled(CMD_LOAN));
 }
 
 } // namespace

@@ -38,6 +38,7 @@ class HighCardCasino : public CasinoShell {
 public:
     using CasinoShell::CasinoShell;
     void ForceCurrentRoom(int room) { m_iCurrentRoom = room; }
+    void SetQuit(bool quit) { m_bQuit = quit; }
 };
 
 class HighCardFixture : public testing::Test {

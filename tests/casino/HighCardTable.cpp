@@ -166,19 +166,23 @@ bool HighCardRoom::FillMenu(zelMenu* menu, int32_t menuId) {
 
 void HighCardRoom::HandleEvent(zelEvent* event) {
     CasinoRoom::HandleEvent(event);
-    if (!event || event->m_bClaimed) return;
-    // The characters' own figures are not drawn yet: the room finds them.
-    for (int s = 0; s < HIGH_CARD_SEATS; ++s) {
-        Player* p = g_poProductShell ? g_poProductShell->GetSeatPlayer(s) : nullptr;
-        Character* c = p && !p->IsEmpty() ? p->GetCharacterObject() : nullptr;
-        if (!c || !c->ContainsPoint(event)) continue;
-        if (event->m_iType == EVENT_BUTTON_DOWN)
-            OnCharacterMouseDown(event, c);
-        else if (event->m_iType == EVENT_BUTTON_UP)
-            OnCharacterClick(event, c);
+    if (!event) return;
+    // The release of the button ends the look at a player's card, wherever it is.
+    if (event->m_iType == EVENT_BUTTON_UP) {
+        CloseGamblerStatsDialog(event, nullptr);
         return;
     }
-    if (event->m_iType == EVENT_BUTTON_UP) CloseGamblerStatsDialog(event, nullptr);
+    if (event->m_bClaimed || event->m_iType != EVENT_BUTTON_DOWN) return;
+    // The characters' own figures are not drawn yet: the room finds them.
+    const int seats = g_poProductShell ? g_poProductShell->GetNumSeats() : 0;
+    for (int s = 0; s < seats; ++s) {
+        Player* p = g_poProductShell->GetSeatPlayer(s);
+        Character* c = p && !p->IsEmpty() ? p->GetCharacterObject() : nullptr;
+        if (c && c->ContainsPoint(event)) {
+            OnCharacterMouseDown(event, c);
+            return;
+        }
+    }
 }
 
 int32_t HighCardRoom::GetSeatX(int seat) {
@@ -339,7 +343,7 @@ void HighCardRoom::Settle() {
 }
 
 void HighCardRoom::OnFinishedViewingResults(bool checked) {
-    (void)checked;
+    viewingChecked = checked ? 1 : 0;
     CloseFinishedViewingResultsDialog();
     if (m_pScript) m_pScript->Wait(STEP_OPEN_ROUND, 0);
 }

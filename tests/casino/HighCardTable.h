@@ -117,6 +117,11 @@ public:
     // What the room was asked to say or start, for the tests.
     std::vector<std::pair<int, int32_t>> idleComments; // seat, situation
     int tutorialsStarted = 0;
+    std::vector<int32_t> creditsBought;
+    int viewingChecked = -1; // the check box of the last results dialog
+    bool hideSeatMoney = false;
+    void OnCreditsBought(int32_t amount) override { creditsBought.push_back(amount); }
+    bool IsSeatMoneyHidden(int seat) override { return hideSeatMoney && seat != 0; }
     bool withTutorial = false;
     void StartTutorial(bool flag) override {
         (void)flag;
