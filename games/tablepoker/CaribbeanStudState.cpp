@@ -52,6 +52,8 @@ bool CaribbeanStudBet::CanAddChip() {
 void CaribbeanStudBet::OnAmountChanged(int seat, int part) {
     (void)part;
     if (Host()) Host()->ShowBetStack(seat, GetId());
+    // The chips went on the table: the second stack beside the seat goes.
+    if (CasinoPlayer* p = m_poState->GetPlayer(seat)) p->ReleaseLeftChipStack();
 }
 
 void CaribbeanStudBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
