@@ -276,6 +276,23 @@ TEST_F(CasinoRoomTest, KenoTheTutorialAndItsSwitch) {
     EXPECT_EQ(probe.GetTutorialSwitch(ROOM_SULTAN_SLOT), !before);
 }
 
+TEST_F(CasinoRoomTest, TheTutorialCommandStartsTheGamesTutorialOutsideTournaments) {
+    MakeCasino();
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    room->FillCasinoMenu(room->FindMenu(MENU_TABLE_HELP), MENU_TABLE_HELP, true);
+    ASSERT_NE(room->FindMenuItem(CMD_CASINO_TUTORIAL), nullptr);
+    room->EnableMenuItem(CMD_CASINO_TUTORIAL, true);
+    room->HandleCommand(CMD_CASINO_TUTORIAL, -1);
+    EXPECT_EQ(room->tutorialsStarted, 1);
+    m_poShell->SetTournamentInProgress(true);
+    room->HandleCommand(CMD_CASINO_TUTORIAL, -1);
+    m_poShell->SetTournamentInProgress(false);
+    room->DisableMenuItem(CMD_CASINO_TUTORIAL);
+    room->HandleCommand(CMD_CASINO_TUTORIAL, -1);
+    EXPECT_EQ(room->tutorialsStarted, 1);
+}
+
 TEST_F(CasinoRoomTest, LeavingAsksWhileMoneyIsOnTheTable) {
     MakeCasino();
     HighCardRoom* room = EnterTable();
