@@ -46,22 +46,6 @@ int CurrentRoom() {
     return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
 }
 
-bool IsOnePlayerRoom(int room) {
-    switch (room) {
-    case ROOM_HORSE_RACING:
-    case ROOM_KENO:
-    case ROOM_POKER_TOURNAMENT:
-    case ROOM_SLOT_MACHINES:
-    case ROOM_VIDEO_BLACKJACK:
-    case ROOM_VIDEO_POKER:
-    case ROOM_SULTAN_SLOT:
-    case ROOM_ROADKILL_SLOT:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int NumSeats() {
     return g_poProductShell ? g_poProductShell->GetNumSeats() : 0;
 }
@@ -198,7 +182,7 @@ void CasinoRoom::Init() {
     menuFrame->InitView(GetMenuFramePicture(), 0, 450, 9999, -1);
     if (room == ROOM_POKER_TOURNAMENT || gameRoom) {
         menuFrame->Show();
-        if (IsOnePlayerRoom(room)) menuFrame->SetCycle(new zelCycleForwardToEnd);
+        if (IsOnePlayerRoomNumber(room)) menuFrame->SetCycle(new zelCycleForwardToEnd);
     } else {
         menuFrame->Hide();
     }
@@ -356,7 +340,7 @@ bool CasinoRoom::ShowsCharacters() {
     const int room = CurrentRoom();
     if (room == ROOM_FLOOR_MAP) return false;
     if (IsTableGameRoomNumber(room)) return true;
-    if (IsOnePlayerRoom(room)) return false;
+    if (IsOnePlayerRoomNumber(room)) return false;
     ZEL_ASSERT(false);
     return true;
 }

@@ -24,23 +24,9 @@ int CurrentRoom() {
     return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
 }
 
+// The rooms where a seat's bankroll is the player's own, whatever the stakes.
 bool IsNoBankrollRoom(int room) {
-    switch (room) {
-    case ROOM_HORSE_RACING:
-    case ROOM_KENO:
-    case ROOM_SLOT_MACHINES:
-    case ROOM_VIDEO_BLACKJACK:
-    case ROOM_VIDEO_POKER:
-    case ROOM_SULTAN_SLOT:
-    case ROOM_ROADKILL_SLOT:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsOnePlayerRoomNumber(int room) {
-    return room == ROOM_POKER_TOURNAMENT || IsNoBankrollRoom(room);
+    return room != ROOM_POKER_TOURNAMENT && IsOnePlayerRoomNumber(room);
 }
 
 } // namespace

@@ -105,6 +105,22 @@ bool IsChipRackRoomNumber(int room) {
     return room != ROOM_POKER && IsTableGameRoomNumber(room);
 }
 
+bool IsOnePlayerRoomNumber(int room) {
+    switch (room) {
+    case ROOM_HORSE_RACING:
+    case ROOM_KENO:
+    case ROOM_POKER_TOURNAMENT:
+    case ROOM_SLOT_MACHINES:
+    case ROOM_VIDEO_BLACKJACK:
+    case ROOM_VIDEO_POKER:
+    case ROOM_SULTAN_SLOT:
+    case ROOM_ROADKILL_SLOT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int RoomTableEntry(int room) {
     for (int entry = 0; entry < NUM_CASINO_ROOMS; ++entry)
         if (kRoomTableRooms[entry] == room) return entry;

@@ -37,6 +37,8 @@ enum : int {
 bool IsTableGameRoomNumber(int room);
 // The rooms with the chip rack: the table games but poker.
 bool IsChipRackRoomNumber(int room);
+// The rooms of one player: horse racing, keno, the poker tournament lobby and the machines.
+bool IsOnePlayerRoomNumber(int room);
 
 struct GameRegistration {
     int32_t iRoom = -1;

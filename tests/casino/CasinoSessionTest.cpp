@@ -23,6 +23,7 @@
 #include "shell/StandInDialogs.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowEvents.h"
+#include "tests/support/XvfbRun.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/VTimer.h"
@@ -368,43 +369,15 @@ TEST(CasinoSession, NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores) {
 // The same session with a real window on an X server of its own; the login
 // and save dialogs are kept as PNG pictures in the build's "screenshots" folder.
 TEST(CasinoSession, UnderXvfbWithScreenshots) {
-    if (getenv("ZEL_SCREENSHOT_DIR")) GTEST_SKIP() << "this is the run inside Xvfb";
-    const char* xvfbRun = "/usr/bin/xvfb-run";
-    if (!fs::exists(xvfbRun)) GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no screenshots";
-    char self[4096] = {};
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
     fs::path shots = fs::current_path() / "screenshots";
     for (const char* name :
          {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png"})
         fs::remove(shots / name);
-    TempDir logs;
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("ZEL_SCREENSHOT_DIR", shots.c_str(), 1);
-        // The X and GL libraries keep what they load to the end; the headless
-        // run is the one whose memory is checked.
-        std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
-        setenv("ASAN_OPTIONS", (asan.empty() ? "detect_leaks=0" : asan + ":detect_leaks=0").c_str(), 1);
-        FILE* out = fopen((logs / "run.log").c_str(), "w");
-        if (out) {
-            dup2(fileno(out), 1);
-            dup2(fileno(out), 2);
-        }
-        execl(xvfbRun, xvfbRun, "-a", "-s", "-screen 0 1920x1080x24 -nolisten tcp", self,
-              "--gtest_filter=CasinoSession.NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::string log;
-    for (unsigned char c : ReadFileBytes(logs / "run.log"))
-        log += char(c);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "xvfb-run could not start";
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+    const XvfbResult run = RunUnderXvfb("CasinoSession.NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores",
+                                        "1920x1080x24", shots);
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    ASSERT_TRUE(run.ok) << run.log;
+    const std::string& log = run.log;
     for (const char* name :
          {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png"}) {
         fs::path file = shots / name;

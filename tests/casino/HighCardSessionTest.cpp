@@ -11,13 +11,11 @@
 #include "casino/MoneyDialogs.h"
 #include "casino/RoundDialogs.h"
 #include "shell/CardDisplay.h"
+#include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelRadioButton.h"
 
 #include <cstring>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace tabletest {
 namespace {
@@ -177,13 +175,6 @@ namespace {
 // and with a window manager; the pictures go to the build's "screenshots"
 // folder (the first configuration's under the plain names).
 TEST(HighCardXvfb, ScreenshotsOfTheRoomTheLoanAndTheNewCard) {
-    if (getenv("ZEL_SCREENSHOT_DIR")) GTEST_SKIP() << "this is the run inside Xvfb";
-    const char* xvfbRun = "/usr/bin/xvfb-run";
-    if (!std::filesystem::exists(xvfbRun)) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
-    char self[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    const bool openbox = std::filesystem::exists("/usr/bin/openbox");
     struct Config {
         const char* folder;
         const char* screen;
@@ -195,44 +186,21 @@ TEST(HighCardXvfb, ScreenshotsOfTheRoomTheLoanAndTheNewCard) {
                               {"casino-1280x720-openbox", "1280x720x24", true}};
     const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
     for (const Config& c : configs) {
-        if (c.windowManager && !openbox) continue;
         SCOPED_TRACE(c.screen + std::string(c.windowManager ? " with openbox" : ""));
         const std::filesystem::path dir = shots / c.folder;
         for (const char* name : {"casino-room.png", "casino-loan.png", "casino-new-card.png"})
             std::filesystem::remove(dir / name);
-        zeltest::TempDir logs;
-        const std::string filter = "--gtest_filter=HighCardSession.*";
-        const std::string command =
-            std::string(c.windowManager ? "openbox & sleep 1; " : "") + "exec '" + self + "' " + filter;
-        pid_t pid = fork();
-        if (pid == 0) {
-            setenv("SDL_VIDEODRIVER", "x11", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            setenv("ZEL_SCREENSHOT_DIR", dir.c_str(), 1);
-            // The X libraries keep what they load to the end; the headless run is the one whose memory is
-            // checked.
-            std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
-            setenv("ASAN_OPTIONS", (asan.empty() ? "detect_leaks=0" : asan + ":detect_leaks=0").c_str(), 1);
-            FILE* out = fopen((logs / "run.log").c_str(), "w");
-            if (out) {
-                dup2(fileno(out), 1);
-                dup2(fileno(out), 2);
-            }
-            const std::string screen = std::string("-screen 0 ") + c.screen + " -nolisten tcp";
-            execl(xvfbRun, xvfbRun, "-a", "-s", screen.c_str(), "/bin/sh", "-c", command.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
+        const zeltest::XvfbResult run =
+            zeltest::RunUnderXvfb("HighCardSession.*", c.screen, dir, c.windowManager);
+        if (!run.skipped.empty()) {
+            // The first configuration must run wherever Xvfb is; the others need openbox.
+            if (!c.windowManager) GTEST_SKIP() << run.skipped;
+            continue;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        std::string log;
-        for (unsigned char ch : zeltest::ReadFileBytes(logs / "run.log"))
-            log += char(ch);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "xvfb-run could not start";
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+        ASSERT_TRUE(run.ok) << run.log;
         for (const char* name : {"casino-room.png", "casino-loan.png", "casino-new-card.png"}) {
             const std::filesystem::path file = dir / name;
-            ASSERT_TRUE(std::filesystem::exists(file)) << file << "\n" << log;
+            ASSERT_TRUE(std::filesystem::exists(file)) << file << "\n" << run.log;
             EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
             printf("screenshot: %s\n", file.c_str());
         }
