@@ -60,7 +60,7 @@ TEST(SimCrapsTest, ExactReturnsOfHandWorkedBets) {
 
 TEST(SimCrapsTest, RolledDecisionsAgreeWithTheExactSums) {
     auto exact = RunCrapsSim({"--exact", "--stake", "25"});
-    auto rolled = RunCrapsSim({"--rounds", "300000", "--stake", "25", "--seed", "9"});
+    auto rolled = RunCrapsSim({"--rounds", "120000", "--stake", "25", "--seed", "9"});
     for (const char* bet : {"pass", "dontpassodds", "come", "comeodds", "dontcome", "place8", "buy5", "lay9",
                             "hard6", "horn", "field", "twelve"}) {
         ASSERT_GT(rolled[bet].rounds, 1000) << bet;

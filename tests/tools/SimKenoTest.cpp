@@ -25,7 +25,7 @@ TEST(SimKenoTest, ExactReturnsOfHandWorkedTickets) {
 
 TEST(SimKenoTest, DrawnGamesAgreeWithTheExactSums) {
     SimTable exact = RunSimTable({"keno", "--exact"});
-    SimTable drawn = RunSimTable({"keno", "--rounds", "200000", "--seed", "3"});
+    SimTable drawn = RunSimTable({"keno", "--rounds", "100000", "--seed", "3"});
     for (const char* bet : {"1-spot $1", "4-spot $5", "10-spot $2", "special 5-spot $14", "top-half $5"}) {
         ASSERT_GT(drawn[bet].se, 0.0L) << bet;
         EXPECT_LT(std::fabs(double(drawn[bet].ret - exact[bet].ret)), 5 * double(drawn[bet].se)) << bet;

@@ -28,3 +28,21 @@ TEST(SimRaceTest, BetsByTheRankOfTheirOdds) {
     RunRaceSim({"race", "--exact"}, &status);
     EXPECT_EQ(status, 2);
 }
+
+TEST(SimRaceTest, ThePostedOddsPayMoreThanTheStakesAsTheyStand) {
+    // The track's odds are kept as given although the favourite's show bet and
+    // the long shots bring back more than they stake: nobody "fixes" them quietly.
+    int status = 0;
+    const std::string out = RunRaceSim({"race", "--rounds", "3000", "--seed", "1"}, &status);
+    ASSERT_EQ(status, 0);
+    auto ret = [&](const std::string& bet) {
+        const size_t at = out.find("\n" + bet + "\t");
+        double r = 0;
+        EXPECT_NE(at, std::string::npos) << bet;
+        sscanf(out.c_str() + at + 1, "%*s\t%*s\t%*s\t%*s\t%lf", &r);
+        return r;
+    };
+    EXPECT_GT(ret("show1"), 1.1);
+    EXPECT_GT(ret("win5"), 1.3);
+    EXPECT_LT(ret("win1"), 1.0);
+}

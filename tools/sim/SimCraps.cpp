@@ -6,7 +6,9 @@
 #include "games/craps/CrapsState.h"
 #include "tools/sim/Sim.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -178,7 +180,8 @@ int PointIndex(int point) {
 std::array<long double, 7> DecisionValue(int type, int32_t amount, bool working) {
     // Values by (type, point); a come or don't come bet in the box turns into the bet on its number.
     std::array<std::array<long double, 7>, CRAPS_BET_TYPES> v{}, next{};
-    for (int iteration = 0; iteration < 600; ++iteration) {
+    for (int iteration = 0; iteration < 2000; ++iteration) {
+        long double change = 0;
         for (int t = 0; t < CRAPS_BET_TYPES; ++t)
             for (int pi = 0; pi < 7; ++pi) {
                 if (t != type && !(type == CRAPS_COME && IsCrapsComeNumber(t)) &&
@@ -206,8 +209,11 @@ std::array<long double, 7> DecisionValue(int type, int32_t amount, bool working)
                         sum += value;
                     }
                 next[size_t(t)][size_t(pi)] = sum / 36;
+                const long double d = next[size_t(t)][size_t(pi)] - v[size_t(t)][size_t(pi)];
+                change = std::max(change, d < 0 ? -d : d);
             }
         v = next;
+        if (change < 1e-20L) break; // settled far below the 12 decimals shown
     }
     return v[size_t(type)];
 }
@@ -232,6 +238,7 @@ long double SumProbability(int sum) {
 
 void Exact(const Options& o, const std::vector<CrapsLine>& lines, sim::Results& results) {
     const std::array<long double, 7> freq = PointFrequencies();
+    std::map<std::pair<int, int32_t>, std::array<long double, 7>> values; // by type and amount
     for (const CrapsLine& line : lines) {
         const int first = line.types.front();
         long double wagered = 0, returned = 0;
@@ -239,7 +246,11 @@ void Exact(const Options& o, const std::vector<CrapsLine>& lines, sim::Results& 
         auto add = [&](long double weight, int type, int32_t amount, int point) {
             if (weight <= 0) return;
             wagered += weight * (amount + GetCrapsCommission(type, amount));
-            returned += weight * DecisionValue(type, amount, o.working)[size_t(PointIndex(point))];
+            auto it = values.find({type, amount});
+            if (it == values.end())
+                it = values.emplace(std::make_pair(type, amount), DecisionValue(type, amount, o.working))
+                         .first;
+            returned += weight * it->second[size_t(PointIndex(point))];
         };
         if (first == CRAPS_PASS || first == CRAPS_DONT_PASS) {
             add(1, first, o.stake, 0); // made on the come-out
