@@ -174,8 +174,13 @@ void CasinoRoom::Init() {
     CasinoShell* shell = GetCasinoShell();
     const int room = CurrentRoom();
     const bool gameRoom = shell && shell->IsGameRoom(-1);
-    // The shell seats the players in Room::Init: their bankrolls follow the table now.
-    if (gameRoom) SetComputerPlayerBankrolls();
+    // The shell seats the players in Room::Init: their bankrolls follow the
+    // table now, and every plaque shows its seat's.
+    if (gameRoom) {
+        SetComputerPlayerBankrolls();
+        for (int seat = 0; seat < NumSeats(); ++seat)
+            shell->ShowSeatBankroll(seat);
+    }
 
     menuFrame = new MenuFrame;
     if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr) menuFrame->SetPlane(main);

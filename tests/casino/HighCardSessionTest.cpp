@@ -96,6 +96,16 @@ TEST_F(HighCardSession, ARoundThroughTheWindow) {
     EXPECT_STREQ(dynamic_cast<CasinoNetPlaque*>(me->GetNetPlaque())->GetFirstLine()->GetText(),
                  GetString(STR_STATS_ROUND_WON));
     Screenshot("casino-results");
+    // Held on a character, its player's card shows; let go, it goes.
+    const TablePlace derek = kHighCardSeats[1];
+    m_oEvents.MoveTo(derek.x + 40, derek.y + 40);
+    m_oEvents.Button(derek.x + 40, derek.y + 40, false, true);
+    Pass();
+    ASSERT_NE(g_poGamblerStatsDialog, nullptr);
+    Screenshot("casino-gambler");
+    m_oEvents.Button(derek.x + 40, derek.y + 40, false, false);
+    Pass(2);
+    EXPECT_EQ(g_poGamblerStatsDialog, nullptr);
     ClickButton(g_poFinishedViewingResultsDialog, 0);
     ASSERT_TRUE(MyTurn(room));
     EXPECT_EQ(room->GetRounds(), 1);
@@ -109,6 +119,7 @@ TEST_F(HighCardSession, ABrokeSeatTakesALoanAndTheLoanOfficeLends) {
     ASSERT_NE(room, nullptr);
     // $3 cannot meet the table's $5: the out-of-money dialog, loan offered.
     ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
+    Screenshot("casino-out-of-money");
     zelRadioButton* loan = g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0);
     ASSERT_NE(loan, nullptr);
     Click(loan);
