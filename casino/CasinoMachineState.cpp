@@ -9,17 +9,21 @@ namespace {
 constexpr int32_t kCoinCents[NUM_DENOMINATIONS] = {5,    10,   25,    100,   500,   1000,
                                                    2500, 5000, 10000, 25000, 50000, 100000};
 
-int CurrentDenomination() {
+} // namespace
+
+int CasinoMachineState::GetDenominationIndex() {
     CasinoShell* shell = GetCasinoShell();
     return shell ? shell->GetMachineDenomination() : -1;
 }
 
-Money Bankroll() {
-    CasinoPlayer* p = GetPlayer(0);
-    return p ? p->GetBankroll() : Money{};
+CasinoPlayer* CasinoMachineState::GetMachinePlayer() {
+    return GetPlayer(0);
 }
 
-} // namespace
+Money CasinoMachineState::Bankroll() {
+    CasinoPlayer* p = GetMachinePlayer();
+    return p ? p->GetBankroll() : Money{};
+}
 
 int32_t GetDenominationCents(int index) {
     return index >= 0 && index < NUM_DENOMINATIONS ? kCoinCents[index] : 0;
@@ -30,7 +34,7 @@ CasinoMachineState::CasinoMachineState() {
 }
 
 int32_t CasinoMachineState::GetCoinValueInCents() {
-    const int index = CurrentDenomination();
+    const int index = GetDenominationIndex();
     if (index < 0 || index >= NUM_DENOMINATIONS) {
         ZEL_ASSERT_EXPR("a machine denomination outside 0-11");
         return 0;
@@ -132,7 +136,7 @@ void CasinoMachineState::CashOut() {
 }
 
 void CasinoMachineState::PayToPlayer(Money amount) {
-    CasinoPlayer* p = GetPlayer(0);
+    CasinoPlayer* p = GetMachinePlayer();
     if (!p) return;
     p->AddRoundResult(amount);
     p->AddToBankroll(amount);

@@ -15,6 +15,8 @@ constexpr int NUM_DENOMINATIONS = 12;
 // outside 0-11.
 int32_t GetDenominationCents(int index);
 
+class CasinoPlayer;
+
 class CasinoMachineState : public zelObject {
 public:
     CasinoMachineState();
@@ -44,7 +46,15 @@ public:
     // Seat 0's round result and bankroll; a negative amount charges.
     void PayToPlayer(Money amount);
 
+protected:
+    // Where the coin and seat 0's player come from: the casino shell's, unless
+    // a machine (headless in a test or the simulator) answers its own.
+    virtual int GetDenominationIndex();
+    virtual CasinoPlayer* GetMachinePlayer();
+
 private:
+    Money Bankroll();
+
     int32_t m_iCredits = 0;
     int32_t m_iCreditsBet = 0;
 };

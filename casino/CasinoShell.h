@@ -186,6 +186,9 @@ public:
     void SetMachineDenomination(int32_t index) { m_iMachineDenomination = index; }
     int32_t GetMachineSelection() const { return m_iMachineSelection; }
     void SetMachineSelection(int32_t selection) { m_iMachineSelection = selection; }
+    // Video blackjack's machine: 0 standard, 1 bonus.
+    int32_t GetMachineVariant() const { return m_iMachineVariant; }
+    void SetMachineVariant(int32_t variant) { m_iMachineVariant = variant; }
     int32_t GetPokerVariant() const { return m_iPokerVariant; }
     void SetPokerVariant(int32_t variant) { m_iPokerVariant = variant; }
     int32_t GetCreditAmount() const { return m_iCreditAmount; }
@@ -243,6 +246,7 @@ private:
     int32_t m_iMachineDenomination = 1;
     int32_t m_iMachineSelection = 0;
     int32_t m_iPokerVariant = 0;
+    int32_t m_iMachineVariant = 0;
     int32_t m_iNextJackpotTick = 0;
     int32_t m_iJackpotSteps = 0;
 };

@@ -1,5 +1,6 @@
 #include "games/slots/RoadKillSlot.h"
 
+#include "data/DataIds.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
 
@@ -8,6 +9,9 @@ namespace {
 const double kOutcomeChance[ROADKILL_OUTCOMES] = {0.00002, 0.00001, 0.00005, 0.0003, 0.0015,
                                                   0.004,   0.01,    0.05,    0.025,  0.03};
 const int32_t kOutcomePay[8] = {2500, 5000, 1000, 250, 50, 25, 10, 6};
+
+// The sound of a paid collection comes with the machine's own sounds.
+constexpr int kCollectionPaidSound = 103018;
 
 const int32_t kTopics[5][3] = {
     {3200006, 3212002, 400}, {3200007, 3212003, 400}, {3207110, 3212005, 400},
@@ -70,7 +74,7 @@ void RoadKillSlot::AddCredits(int32_t n) {
     int64_t sum = int64_t(credits) + n;
     credits = sum > 2147483647 ? 2147483647 : int32_t(sum);
     if (credits > MAX_ROADKILL_CREDITS) {
-        m_poHost->ShowMessageBox(3211001, 3211000);
+        m_poHost->ShowMessageBox(STR_ROADKILL_CREDIT_LIMIT, STR_ROADKILL_SLOT);
         CashOut();
     }
     m_poDisplay->RollCounter(RK_CREDITS_COUNTER, credits);
@@ -179,7 +183,7 @@ void RoadKillSlot::Spin() {
 }
 
 void RoadKillSlot::CashOut() {
-    m_poHost->PlayShellSound(100488);
+    m_poHost->PlayShellSound(SND_CASH_OUT_SHORT);
     Money m1 = CreditsToMoney(credits), m2 = CreditsToMoney(bet);
     SetBet(0);
     SetPaid(0);
@@ -367,7 +371,7 @@ void RoadKillSlot::PayCollection() {
     collectionPaid = 1;
     AddPaid(GetCollectionPay(n));
     m_poDisplay->FlashCollectionSign();
-    if (m_poHost->AreSoundEffectsOn()) m_poHost->PlayShellSound(103018);
+    if (m_poHost->AreSoundEffectsOn()) m_poHost->PlayShellSound(kCollectionPaidSound);
 }
 
 void RoadKillSlot::ClearCollection() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -21,6 +22,12 @@ long double Clamp01(long double p) {
 }
 
 } // namespace
+
+long double SlotMachineOdds::Outcome::StdDev(int bet) const {
+    if (bet <= 0) return 0;
+    long double var = coinsSquared - coinsWon * coinsWon;
+    return var > 0 ? std::sqrt(var) / bet : 0;
+}
 
 SlotMachineOdds::SlotMachineOdds(int machineId, int denomination, int32_t meterDollars)
     : SlotMachineOdds(std::unique_ptr<SlotMachineUnit>(CreateSlotMachineUnit(machineId)), machineId,
@@ -151,6 +158,7 @@ SlotMachineOdds::Outcome SlotMachineOdds::Evaluate(int bet, const ReelWeights& w
         product(&base[0], &base[1], &base[2], [&](size_t i, long double p) {
             const Triple& t = triples[i];
             out.coinsWon += p * t.pay;
+            out.coinsSquared += p * (long double)t.pay * t.pay;
             if (t.pay > 0) out.hitRate += p;
             if (t.top) out.topRate += p;
         });
@@ -178,7 +186,7 @@ SlotMachineOdds::Outcome SlotMachineOdds::Evaluate(int bet, const ReelWeights& w
     SlotRedrawRules rules = SlotMachineReels::GetRedrawRules(m_iMachineId, m_poUnit->GetNumberOfPayLines());
     // Candidates grouped by the lines they win (0: a loss) and whether they pass the big-win mark.
     struct Group {
-        long double p = 0, pay = 0, hit = 0, top = 0;
+        long double p = 0, pay = 0, paySquared = 0, hit = 0, top = 0;
     };
     Group groups[32][2];
     for (size_t i = 0; i < triples.size(); ++i) {
@@ -188,6 +196,7 @@ SlotMachineOdds::Outcome SlotMachineOdds::Evaluate(int bet, const ReelWeights& w
         Group& g = groups[won][t.score > 0 && t.score > rules.bigWin ? 1 : 0];
         g.p += cand[i];
         g.pay += cand[i] * t.pay;
+        g.paySquared += cand[i] * (long double)t.pay * t.pay;
         g.hit += t.pay > 0 ? cand[i] : 0;
         g.top += t.top ? cand[i] : 0;
     }
@@ -213,6 +222,7 @@ SlotMachineOdds::Outcome SlotMachineOdds::Evaluate(int bet, const ReelWeights& w
                     if (big) accept *= 1 - rules.bigWinRedraw / 100.0L;
                 }
                 sum.coinsWon += accept * g.pay;
+                sum.coinsSquared += accept * g.paySquared;
                 sum.hitRate += accept * g.hit;
                 sum.topRate += accept * g.top;
                 long double redo = g.p * (1 - accept);
@@ -220,6 +230,7 @@ SlotMachineOdds::Outcome SlotMachineOdds::Evaluate(int bet, const ReelWeights& w
                     stay += redo;
                 } else {
                     sum.coinsWon += redo * value[size_t(next)].coinsWon;
+                    sum.coinsSquared += redo * value[size_t(next)].coinsSquared;
                     sum.hitRate += redo * value[size_t(next)].hitRate;
                     sum.topRate += redo * value[size_t(next)].topRate;
                 }
@@ -230,6 +241,7 @@ SlotMachineOdds::Outcome SlotMachineOdds::Evaluate(int bet, const ReelWeights& w
         long double denom = 1 - keepGoing * stay;
         Outcome& v = value[size_t(s)];
         v.coinsWon = denom > 0 ? keepGoing * sum.coinsWon / denom : 0;
+        v.coinsSquared = denom > 0 ? keepGoing * sum.coinsSquared / denom : 0;
         v.hitRate = denom > 0 ? keepGoing * sum.hitRate / denom : 0;
         v.topRate = denom > 0 ? keepGoing * sum.topRate / denom : 0;
     }

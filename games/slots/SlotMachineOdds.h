@@ -34,10 +34,13 @@ public:
     static void WeightsFromCounts(const int counts[SLOT_REELS][SLOT_PHYSICAL_STOPS], ReelWeights& weights);
 
     struct Outcome {
-        long double coinsWon = 0; // expected coins a spin pays
-        long double hitRate = 0;  // chance that a spin pays something
-        long double topRate = 0;  // chance that a spin hits the top award
+        long double coinsWon = 0;     // expected coins a spin pays
+        long double coinsSquared = 0; // expected square of the coins a spin pays
+        long double hitRate = 0;      // chance that a spin pays something
+        long double topRate = 0;      // chance that a spin hits the top award
         long double Return(int bet) const { return bet > 0 ? coinsWon / bet : 0; }
+        // The standard deviation of one spin's return.
+        long double StdDev(int bet) const;
     };
     // Prepares the pays of every stop triple at the bet (once per bet).
     void Prepare(int bet);

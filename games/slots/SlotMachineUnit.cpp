@@ -1,5 +1,7 @@
 #include "games/slots/SlotMachineUnit.h"
 
+#include "casino/CasinoShell.h"
+
 #include "games/slots/SlotMachineHost.h"
 #include "games/slots/SlotMachines.h"
 
@@ -59,8 +61,8 @@ int32_t ClassicSlotMachineUnit::GetDenominationPicture() {
 }
 
 int GetSlotMachineDenomination() {
-    // The casino shell's machine denomination; the shell's default until it is reached from here.
-    return 1;
+    CasinoShell* shell = GetCasinoShell();
+    return shell ? shell->GetMachineDenomination() : 1;
 }
 
 bool IsSlotMachineId(int machineId) {

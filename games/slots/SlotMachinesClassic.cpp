@@ -8,6 +8,8 @@
 namespace {
 
 // SlotMachineBugOut (machine 1): 0 beetle, 1 ladybug, 2 ant, 3 dragonfly, 4 butterfly, 5 bee, 6 golden bug.
+// Its tables are as given. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.925255, 2 coins
+// 0.925255, 3 coins 0.925255.
 const int32_t kBugOutPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {6, -1, 2, -1, 0, -1, 1, -1, 5, -1, 0, -1, 0, -1, 3, -1, 0, -1, 1, -1, 4, -1},
     {4, -1, 3, -1, 2, -1, 1, -1, 0, -1, 5, -1, 1, -1, 1, -1, 6, -1, 0, -1, 0, -1},
@@ -35,6 +37,7 @@ const CombinationRecord kBugOutCombinations[] = {
 };
 
 // SlotMachineShoes (machine 2): 0 glass slipper, 1 cowboy boot, 2 high heel, 3 sneaker, 4 sandal.
+// Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.905067, 2 coins 0.916512, 3 coins 0.935585.
 const int32_t kShoesPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 1, -1, 3, -1, 0, -1, 2, -1, 4, -1, 3, -1, 1, -1, 4, -1, 2, -1, 3, -1},
     {3, -1, 4, -1, 2, -1, 1, -1, 4, -1, 0, -1, 3, -1, 2, -1, 4, -1, 1, -1, 3, -1},
@@ -62,7 +65,8 @@ const CombinationRecord kShoesCombinations[] = {
 };
 
 // SlotMachineCoverTheSpread (machine 3): 0 gold trophy, 1 football, 2 helmet, 3 whistle, 4 pennant, 5 ticket
-// stub.
+// stub. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.894424, 2 coins 0.909683, 3 coins
+// 0.935115.
 const int32_t kCoverTheSpreadPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 0, -1, 3, -1, 4, -1, 5, -1, 2, -1, 4, -1},
     {4, -1, 5, -1, 2, -1, 3, -1, 0, -1, 5, -1, 4, -1, 1, -1, 5, -1, 3, -1, 4, -1},
@@ -90,7 +94,8 @@ const CombinationRecord kCoverTheSpreadCombinations[] = {
 };
 
 // SlotMachineSweetSuccess (machine 4): 0 golden cupcake, 1 layer cake, 2 lollipop, 3 candy cane, 4 gumdrop, 5
-// cherry bonbon.
+// cherry bonbon. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.788986, 2 coins 0.813305, 3 coins
+// 0.934898.
 const int32_t kSweetSuccessPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 2, -1, 4, -1, 1, -1, 5, -1, 3, -1, 0, -1, 4, -1, 2, -1, 5, -1, 3, -1},
     {3, -1, 5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 0, -1, 3, -1, 4, -1, 5, -1, 2, -1},
@@ -118,6 +123,8 @@ const CombinationRecord kSweetSuccessCombinations[] = {
 };
 
 // SlotMachineMonster (machine 5): 0 monster king, 1 eye, 2 claw, 3 fang, 4 horn, 5 tail, 6 slime.
+// Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.861549, 2 coins 0.866127, 3 coins 0.873756, 4
+// coins 0.900459, 5 coins 0.934792.
 const int32_t kMonsterPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {6, -1, 1, -1, 5, -1, 3, -1, 6, -1, 0, -1, 4, -1, 2, -1, 6, -1, 5, -1, 3, -1},
     {4, -1, 6, -1, 2, -1, 5, -1, 1, -1, 6, -1, 3, -1, 0, -1, 5, -1, 6, -1, 4, -1},
@@ -148,6 +155,7 @@ const CombinationRecord kMonsterCombinations[] = {
 };
 
 // SlotMachineFunnyMoney (machine 6): 0 hundred-dollar bill, 1 fifty, 2 twenty, 3 silver dollar.
+// Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.934906, 2 coins 0.934906, 3 coins 0.934906.
 const int32_t kFunnyMoneyPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {3, -1, 0, -1, 2, -1, 1, -1, 3, -1, 2, -1, 0, -1, 3, -1, 1, -1, 2, -1, 3, -1},
     {2, -1, 3, -1, 1, -1, 0, -1, 2, -1, 3, -1, 1, -1, 2, -1, 3, -1, 0, -1, 1, -1},
@@ -175,6 +183,7 @@ const CombinationRecord kFunnyMoneyCombinations[] = {
 };
 
 // SlotMachineFlyingHigh (machine 7): 0 jet, 1 biplane, 2 hot-air balloon, 3 kite, 4 bluebird.
+// Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.825272, 2 coins 0.843582, 3 coins 0.935135.
 const int32_t kFlyingHighPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 1, -1, 3, -1, 0, -1, 4, -1, 2, -1, 3, -1, 4, -1, 1, -1, 2, -1, 4, -1},
     {2, -1, 4, -1, 1, -1, 3, -1, 0, -1, 4, -1, 2, -1, 1, -1, 3, -1, 4, -1, 3, -1},
@@ -202,7 +211,8 @@ const CombinationRecord kFlyingHighCombinations[] = {
 };
 
 // SlotMachineAlienInvasion (machine 8): 0 mothership, 1 green alien, 2 saucer, 3 ray gun, 4 ringed planet, 5
-// star.
+// star. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.898438, 2 coins 0.900726, 3 coins
+// 0.904541, 4 coins 0.917892, 5 coins 0.935059.
 const int32_t kAlienInvasionPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 3, -1, 0, -1, 5, -1, 4, -1, 2, -1, 1, -1},
     {3, -1, 5, -1, 2, -1, 1, -1, 4, -1, 0, -1, 5, -1, 3, -1, 2, -1, 5, -1, 4, -1},
@@ -233,7 +243,8 @@ const CombinationRecord kAlienInvasionCombinations[] = {
 };
 
 // SlotMachineProgressiveFruit (machine 9): 0 golden seven, 1 bell, 2 plum, 3 orange, 4 melon, 5 lemon, 6
-// cherry.
+// cherry. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.843788, 2 coins 0.855812, 3 coins
+// 0.933370. At the most coins the meter pays 0.965159 at 5 cents and 0.902852 at 1,000 dollars.
 const int32_t kProgressiveFruitPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {6, -1, 1, -1, 5, -1, 3, -1, 6, -1, 4, -1, 0, -1, 5, -1, 2, -1, 6, -1, 4, -1},
     {5, -1, 6, -1, 2, -1, 4, -1, 1, -1, 6, -1, 3, -1, 0, -1, 5, -1, 6, -1, 4, -1},

@@ -8,7 +8,9 @@
 namespace {
 
 // SlotMachineSapphireSea (machine 11): 0 sapphire (stands in for others), 1 mermaid, 2 seahorse, 3 starfish,
-// 4 shell, 5 pearl; 6-8 the seahorse, starfish and shell drifting down, 9-11 the same drifting up.
+// 4 shell, 5 pearl; 6-8 the seahorse, starfish and shell drifting down, 9-11 the same drifting up. Returns
+// (dovra-sim slots --exact, 10-cent coins): 1 coin 0.933483, 2 coins 0.933483, 3 coins 0.933483, 4 coins
+// 0.933483, 5 coins 0.935009.
 const int32_t kSapphireSeaPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 6, -1, 1, -1, 9, -1, 3, -1, 0, -1, 8, -1, 4, -1, 11, -1, 2, -1, 7, -1},
     {4, -1, 9, -1, 2, -1, 6, -1, 5, -1, 10, -1, 0, -1, 7, -1, 3, -1, 8, -1, 1, -1},
@@ -46,7 +48,8 @@ const CombinationRecord kSapphireSeaCombinations[] = {
 };
 
 // SlotMachineSixShooter (machine 12): 0 sheriff badge (stands in for others), 1 bullet, 2 horseshoe, 3
-// cactus, 4 boot, 5 hat, 6 revolver.
+// cactus, 4 boot, 5 hat, 6 revolver. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.908676, 2
+// coins 0.908676, 3 coins 0.934743.
 const int32_t kSixShooterPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {2, -1, 6, -1, 1, -1, 4, -1, 3, -1, 0, -1, 5, -1, 2, -1, 1, -1, 3, -1, 4, -1},
     {1, -1, 3, -1, 5, -1, 2, -1, 6, -1, 4, -1, 0, -1, 1, -1, 2, -1, 5, -1, 3, -1},
@@ -87,6 +90,7 @@ const CombinationRecord kSixShooterCombinations[] = {
 };
 
 // SlotMachineColdCash (machine 13): 0 ice diamond, 1 frozen gold bar, 2 snowflake, 3 icicle, 4 ice cube.
+// Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.961861, 2 coins 0.941746, 3 coins 0.935041.
 const int32_t kColdCashPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 2, -1, 3, -1, 0, -1, 4, -1, 1, -1, 3, -1, 2, -1, 4, -1, 3, -1, 1, -1},
     {3, -1, 4, -1, 1, -1, 2, -1, 4, -1, 0, -1, 3, -1, 4, -1, 2, -1, 1, -1, 3, -1},
@@ -119,7 +123,8 @@ const CombinationRecord kColdCashCombinations[] = {
 };
 
 // SlotMachineShootingStars (machine 14): 0 shooting star (stands in for others), 1 comet, 2 crescent moon, 3
-// ringed planet, 4 rocket, 5 twinkle.
+// ringed planet, 4 rocket, 5 twinkle. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.927460, 2
+// coins 0.927460, 3 coins 0.935089.
 const int32_t kShootingStarsPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 3, -1, 0, -1, 4, -1, 5, -1, 2, -1, 3, -1},
     {3, -1, 5, -1, 2, -1, 4, -1, 1, -1, 5, -1, 0, -1, 3, -1, 4, -1, 5, -1, 2, -1},
@@ -153,7 +158,9 @@ const CombinationRecord kShootingStarsCombinations[] = {
 };
 
 // SlotMachineWildWheel (machine 15): 0 wild (stands in for others), 1 red seven, 2 blue seven, 3 prize wheel
-// (rolls up onto the line), 4 triple bar, 5 double bar, 6 single bar, 7 cherry.
+// (rolls up onto the line), 4 triple bar, 5 double bar, 6 single bar, 7 cherry. Returns (dovra-sim slots
+// --exact, 10-cent coins): 1 coin 0.924099, 2 coins 0.924099, 3 coins 0.924099, 4 coins 0.924099, 5 coins
+// 0.934780.
 const int32_t kWildWheelPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {7, -1, 1, -1, 6, -1, 3, -1, 5, -1, 4, -1, 0, -1, 6, -1, 2, -1, 7, -1, 3, -1},
     {6, -1, 3, -1, 7, -1, 2, -1, 4, -1, 5, -1, 0, -1, 7, -1, 1, -1, 3, -1, 6, -1},
@@ -193,7 +200,8 @@ const CombinationRecord kWildWheelCombinations[] = {
 };
 
 // SlotMachinePinataPayout (machine 16): 0 pinata (stands in for others), 1 gold star, 2 donkey, 3 maracas, 4
-// sombrero, 5 chili, 6 lime, 7 lollipop.
+// sombrero, 5 chili, 6 lime, 7 lollipop. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.926521, 2
+// coins 0.926521, 3 coins 0.935422.
 const int32_t kPinataPayoutPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {7, -1, 1, -1, 6, -1, 4, -1, 7, -1, 2, -1, 5, -1, 0, -1, 3, -1, 6, -1, 7, -1},
     {6, -1, 7, -1, 3, -1, 5, -1, 0, -1, 7, -1, 1, -1, 4, -1, 2, -1, 7, -1, 6, -1},
@@ -249,6 +257,7 @@ const CombinationRecord kPinataPayoutCombinations[] = {
 
 // SlotMachineSugarDaddy (machine 17): 0 sugar daddy (stands in for others), 1 diamond ring, 2 champagne, 3
 // sports car, 4 rose, 5 chocolate; 6-8 the rose, sports car and champagne rising, 9-11 the same sinking.
+// Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.934818, 2 coins 0.934818, 3 coins 0.934945.
 const int32_t kSugarDaddyPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 9, -1, 1, -1, 6, -1, 2, -1, 0, -1, 10, -1, 4, -1, 7, -1, 3, -1, 11, -1},
     {3, -1, 7, -1, 4, -1, 10, -1, 5, -1, 0, -1, 8, -1, 1, -1, 9, -1, 2, -1, 6, -1},
@@ -284,7 +293,8 @@ const CombinationRecord kSugarDaddyCombinations[] = {
 };
 
 // SlotMachineEmeraldOasis (machine 18): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis pool,
-// 4 date cluster, 5 scarab.
+// 4 date cluster, 5 scarab. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.929848, 2 coins
+// 0.929848, 3 coins 0.934934.
 const int32_t kEmeraldOasisPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 3, -1, 0, -1, 5, -1, 4, -1, 2, -1, 3, -1},
     {3, -1, 5, -1, 2, -1, 4, -1, 1, -1, 5, -1, 0, -1, 3, -1, 4, -1, 5, -1, 2, -1},
@@ -320,7 +330,8 @@ const CombinationRecord kEmeraldOasisCombinations[] = {
 };
 
 // SlotMachineEmeraldOasis_3Line (machine 19): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
-// pool, 4 date cluster, 5 scarab.
+// pool, 4 date cluster, 5 scarab. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.881066, 2 coins
+// 0.947225, 3 coins 0.935137.
 const int32_t kEmeraldOasis_3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 5, -1, 1, -1, 3, -1, 5, -1, 0, -1, 2, -1, 5, -1, 4, -1, 3, -1, 5, -1},
     {5, -1, 2, -1, 4, -1, 5, -1, 1, -1, 3, -1, 0, -1, 5, -1, 4, -1, 2, -1, 3, -1},
@@ -356,7 +367,8 @@ const CombinationRecord kEmeraldOasis_3LineCombinations[] = {
 };
 
 // SlotMachineEmeraldOasis_5Line (machine 20): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
-// pool, 4 date cluster, 5 scarab.
+// pool, 4 date cluster, 5 scarab. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.961147, 2 coins
+// 0.782758, 3 coins 0.829054, 4 coins 0.809747, 5 coins 0.934974.
 const int32_t kEmeraldOasis_5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 3, -1, 0, -1, 4, -1, 5, -1, 2, -1, 1, -1, 5, -1, 3, -1, 4, -1, 2, -1},
     {2, -1, 5, -1, 4, -1, 1, -1, 3, -1, 5, -1, 0, -1, 4, -1, 2, -1, 5, -1, 3, -1},
@@ -379,7 +391,9 @@ const int32_t kEmeraldOasis_5LinePays[] = {
 };
 
 // SlotMachineEmeraldOasis_Prog (machine 21): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
-// pool, 4 date cluster, 5 scarab.
+// pool, 4 date cluster, 5 scarab. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.805104, 2 coins
+// 0.932778, 3 coins 0.934696. At the most coins the meter pays 0.965071 at 5 cents and 0.905536 at 1,000
+// dollars.
 const int32_t kEmeraldOasis_ProgPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {3, -1, 5, -1, 2, -1, 4, -1, 0, -1, 5, -1, 1, -1, 3, -1, 5, -1, 4, -1, 2, -1},
     {5, -1, 4, -1, 3, -1, 0, -1, 2, -1, 5, -1, 1, -1, 4, -1, 5, -1, 3, -1, 2, -1},
@@ -398,7 +412,8 @@ const int32_t kEmeraldOasis_ProgVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
 };
 
 // SlotMachineRubyRiver (machine 22): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3 trout, 4
-// lantern, 5 lily pad.
+// lantern, 5 lily pad. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.935219, 2 coins 0.935219, 3
+// coins 0.935219.
 const int32_t kRubyRiverPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 1, -1, 4, -1, 3, -1, 5, -1, 0, -1, 2, -1, 4, -1, 5, -1, 3, -1, 1, -1},
     {4, -1, 5, -1, 2, -1, 3, -1, 1, -1, 5, -1, 0, -1, 4, -1, 3, -1, 5, -1, 2, -1},
@@ -433,22 +448,23 @@ const CombinationRecord kRubyRiverCombinations[] = {
 };
 
 // SlotMachineRubyRiver_3Line (machine 23): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3
-// trout, 4 lantern, 5 lily pad.
+// trout, 4 lantern, 5 lily pad. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.966770, 2 coins
+// 0.743656, 3 coins 0.929622.
 const int32_t kRubyRiver_3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 5, -1, 3, -1, 1, -1, 5, -1, 2, -1, 0, -1, 4, -1, 5, -1, 3, -1, 2, -1},
     {5, -1, 3, -1, 4, -1, 0, -1, 2, -1, 5, -1, 1, -1, 3, -1, 4, -1, 5, -1, 2, -1},
     {2, -1, 5, -1, 4, -1, 3, -1, 0, -1, 5, -1, 1, -1, 2, -1, 4, -1, 5, -1, 3, -1},
 };
 const int32_t kRubyRiver_3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
-    {11, 20, 11, 10, 6,  8,  11, 18, 10, 4,  14, 6,  11, 18, 12, 12, 6,  2,  20, 6,  10, 6,
-     6,  13, 6,  12, 20, 0,  20, 20, 6,  10, 11, 10, 18, 6,  6,  20, 20, 18, 6,  10, 0,  20,
-     6,  11, 12, 10, 11, 12, 11, 20, 18, 11, 13, 0,  11, 13, 20, 16, 20, 20, 10, 10},
-    {3,  5,  5,  21, 12, 8,  8,  21, 21, 7, 3,  8,  8, 10, 13, 5, 3,  3,  5,  7,  6, 21,
-     12, 8,  12, 8,  5,  20, 7,  6,  8,  0, 8,  8,  5, 6,  5,  2, 8,  12, 4,  12, 5, 9,
-     13, 18, 8,  7,  6,  14, 15, 5,  5,  8, 20, 12, 6, 12, 16, 7, 13, 5,  21, 3},
-    {16, 9,  14, 8,  12, 0,  1,  1,  0,  0,  4,  12, 16, 4,  9, 14, 12, 16, 12, 1,  12, 1,
-     20, 12, 9,  20, 1,  12, 8,  14, 0,  12, 14, 20, 14, 14, 9, 11, 1,  11, 11, 14, 20, 18,
-     13, 14, 9,  17, 8,  20, 12, 16, 10, 1,  17, 16, 6,  16, 1, 1,  17, 2,  1,  12},
+    {12, 16, 12, 7,  1,  7,  10, 15, 7,  1, 15, 1, 12, 15, 13, 12, 4,  1,  20, 6, 7, 1,
+     1,  14, 6,  13, 20, 0,  17, 20, 1,  7, 8,  7, 15, 1,  1,  20, 20, 15, 2,  7, 0, 20,
+     7,  11, 13, 7,  10, 13, 10, 18, 15, 7, 14, 0, 12, 14, 20, 15, 20, 15, 7,  7},
+    {4,  7,  6,  20, 13, 13, 13, 20, 20, 8,  6,  13, 12, 13, 15, 7, 5,  3,  7,  10, 8, 20,
+     14, 13, 15, 13, 7,  20, 8,  8,  12, 0,  13, 13, 7,  8,  6,  2, 13, 14, 6,  15, 8, 13,
+     15, 20, 12, 8,  8,  16, 18, 7,  7,  13, 20, 15, 8,  15, 20, 8, 16, 6,  20, 3},
+    {14, 7,  14, 7,  12, 0,  4,  0,  0, 0,  6,  12, 14, 6,  8, 14, 12, 14, 12, 0,  10, 0,
+     20, 12, 7,  20, 2,  12, 7,  14, 0, 12, 14, 20, 14, 14, 8, 9,  0,  9,  9,  14, 20, 20,
+     14, 14, 8,  18, 7,  20, 12, 16, 8, 0,  16, 16, 7,  16, 0, 0,  16, 6,  0,  12},
 };
 const int32_t kRubyRiver_3LinePays[] = {
     5000, 60, 40, 20, 10, 5, 2, 10000, 60, 40, 20, 10, 5, 2, 15000, 60, 40, 20, 10, 5, 2,
@@ -468,7 +484,8 @@ const CombinationRecord kRubyRiver_3LineCombinations[] = {
 };
 
 // SlotMachineRubyRiver_5Line (machine 24): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3
-// trout, 4 lantern, 5 lily pad.
+// trout, 4 lantern, 5 lily pad. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.818909, 2 coins
+// 0.743682, 3 coins 0.772965, 4 coins 0.819881, 5 coins 0.936052.
 const int32_t kRubyRiver_5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 2, -1, 4, -1, 0, -1, 3, -1, 5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 3, -1},
     {3, -1, 4, -1, 5, -1, 1, -1, 2, -1, 0, -1, 5, -1, 3, -1, 4, -1, 2, -1, 5, -1},
@@ -491,10 +508,12 @@ const int32_t kRubyRiver_5LinePays[] = {
 };
 
 // SlotMachineRubyRiver_Prog (machine 25): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3 trout,
-// 4 lantern, 5 lily pad.
+// 4 lantern, 5 lily pad. It plays the reels of machine 23. Returns (dovra-sim slots --exact, 10-cent coins):
+// 1 coin 0.966770, 2 coins 0.743656, 3 coins 0.939217. At the most coins the meter pays 0.963205 at 5 cents
+// and 0.916188 at 1,000 dollars.
 
 // SlotMachineMargaritaMadness (machine 26): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
-// maracas.
+// maracas. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.919037, 2 coins 0.935059.
 const int32_t kMargaritaMadnessPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {3, -1, 0, -1, 4, -1, 5, -1, 1, -1, 3, -1, 2, -1, 4, -1, 5, -1, 3, -1, 4, -1},
     {4, -1, 5, -1, 1, -1, 3, -1, 4, -1, 0, -1, 5, -1, 2, -1, 4, -1, 3, -1, 5, -1},
@@ -534,22 +553,23 @@ const CombinationRecord kMargaritaMadnessCombinations[] = {
 };
 
 // SlotMachineMargaritaMadness_3Line (machine 27): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
-// maracas.
+// maracas. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.970733, 2 coins 0.946986, 3 coins
+// 0.929224.
 const int32_t kMargaritaMadness_3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 3, -1, 0, -1, 5, -1, 4, -1, 1, -1, 3, -1, 5, -1, 2, -1, 4, -1, 3, -1},
     {5, -1, 4, -1, 3, -1, 1, -1, 5, -1, 4, -1, 0, -1, 3, -1, 2, -1, 5, -1, 4, -1},
     {3, -1, 5, -1, 4, -1, 2, -1, 3, -1, 0, -1, 5, -1, 4, -1, 1, -1, 3, -1, 5, -1},
 };
 const int32_t kMargaritaMadness_3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
-    {5,  14, 10, 11, 16, 19, 4,  10, 7,  19, 16, 10, 10, 10, 16, 10, 7, 1,  17, 4,  16, 11,
-     7,  16, 10, 10, 15, 6,  7,  19, 16, 16, 0,  9,  16, 1,  17, 11, 7, 11, 10, 10, 18, 7,
-     11, 16, 13, 7,  8,  11, 10, 1,  4,  12, 11, 1,  9,  16, 11, 16, 2, 16, 20, 10},
-    {21, 4,  19, 19, 18, 14, 1,  8,  0,  1,  3,  16, 18, 2, 6,  9,  0,  18, 18, 1, 15, 19,
-     21, 18, 3,  19, 20, 19, 18, 10, 15, 19, 8,  18, 0,  5, 18, 0,  19, 1,  8,  8, 1,  9,
-     21, 1,  18, 19, 19, 8,  19, 0,  1,  12, 18, 15, 15, 8, 1,  18, 8,  8,  18, 21},
-    {14, 4, 12, 14, 14, 14, 4, 1,  7,  0, 14, 7,  7,  4,  7,  7,  11, 18, 14, 2, 14, 14,
-     1,  5, 14, 6,  14, 2,  4, 17, 11, 7, 20, 7,  19, 11, 10, 4,  16, 14, 17, 4, 20, 4,
-     4,  0, 7,  4,  17, 8,  4, 11, 11, 5, 11, 14, 7,  7,  8,  17, 13, 1,  7,  19},
+    {5,  16, 10, 14, 18, 21, 2,  10, 5,  21, 16, 10, 10, 10, 19, 10, 5, 1,  19, 3,  16, 16,
+     6,  16, 10, 10, 16, 5,  5,  20, 16, 17, 0,  9,  19, 1,  19, 15, 5, 16, 9,  10, 19, 7,
+     11, 17, 16, 7,  8,  12, 10, 1,  4,  16, 15, 1,  9,  16, 15, 16, 1, 17, 21, 9},
+    {18, 8,  18, 18, 15, 9,  1,  9, 0, 2,  6,  10, 15, 4, 8,  9,  0,  11, 15, 1, 9, 18,
+     21, 16, 5,  18, 18, 18, 15, 9, 9, 18, 9,  12, 0,  8, 11, 0,  18, 1,  8,  8, 1, 9,
+     21, 1,  14, 18, 18, 9,  18, 0, 1, 9,  15, 9,  9,  8, 1,  15, 8,  8,  15, 20},
+    {16, 6, 14, 17, 17, 17, 4, 3,  11, 0,  17, 11, 11, 4,  7,  11, 14, 19, 17, 4, 14, 17,
+     2,  7, 17, 7,  14, 4,  4, 19, 14, 11, 21, 11, 20, 14, 11, 4,  17, 17, 17, 4, 21, 4,
+     5,  1, 11, 4,  19, 11, 4, 14, 12, 7,  14, 14, 10, 7,  11, 18, 14, 3,  8,  20},
 };
 const int32_t kMargaritaMadness_3LinePays[] = {
     2400, 1000, 200, 150, 80, 50, 40,    25,   20,  10,  5,  2,  1,  4800, 1000, 200, 150, 80, 50, 40,
@@ -574,7 +594,8 @@ const CombinationRecord kMargaritaMadness_3LineCombinations[] = {
 };
 
 // SlotMachineMargaritaMadness_5Line (machine 28): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
-// maracas.
+// maracas. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.823815, 2 coins 0.973878, 3 coins
+// 0.739804, 4 coins 0.949513, 5 coins 0.935322.
 const int32_t kMargaritaMadness_5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 1, -1, 5, -1, 0, -1, 5, -1, 2, -1, 5, -1, 4, -1, 3, -1, 3, -1, 3, -1},
     {3, -1, 2, -1, 4, -1, 3, -1, 5, -1, 3, -1, 0, -1, 4, -1, 1, -1, 4, -1, 5, -1},
@@ -598,7 +619,9 @@ const int32_t kMargaritaMadness_5LinePays[] = {
 };
 
 // SlotMachineMargaritaMadness_Prog (machine 29): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
-// maracas.
+// maracas. It plays the reels of machine 27. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin
+// 0.970733, 2 coins 0.946986, 3 coins 0.940539. At the most coins the meter pays 0.959397 at 5 cents and
+// 0.922435 at 1,000 dollars.
 
 } // namespace
 

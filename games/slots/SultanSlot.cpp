@@ -1,5 +1,6 @@
 #include "games/slots/SultanSlot.h"
 
+#include "data/DataIds.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
 
@@ -64,7 +65,7 @@ void SultanSlot::AddCredits(int32_t n) {
     uint32_t sum = uint32_t(credits) + uint32_t(n);
     credits = int32_t(sum);
     if (sum > uint32_t(MAX_SULTAN_CREDITS)) {
-        m_poHost->ShowMessageBox(3210001, 3210000);
+        m_poHost->ShowMessageBox(STR_SULTAN_CREDIT_LIMIT, STR_SULTAN_SLOT);
         CashOut();
     }
     m_poDisplay->SetCounter(SC_CREDITS, credits);
@@ -151,7 +152,7 @@ void SultanSlot::Spin() {
 }
 
 void SultanSlot::CashOut() {
-    m_poHost->PlayShellSound(101000);
+    m_poHost->PlayShellSound(SND_CASH_OUT);
     Money cm = CreditsToMoney(credits), bm = CreditsToMoney(curBet);
     SetBet(0);
     SetPaid(0);

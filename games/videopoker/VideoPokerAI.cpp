@@ -1,5 +1,7 @@
 #include "games/videopoker/VideoPokerAI.h"
 
+#include "data/DataIds.h"
+
 #include <bit>
 #include <initializer_list>
 
@@ -1001,24 +1003,111 @@ void VideoPokerAI::StrategyDeucesAndJoker() {
 }
 
 int VideoPokerAI::GetAdviceMessage(int variant, int code) {
-    static const int kMessages[53] = {
-        3208016, 3208017, 3208018, 3208023, 3208021, 3208019, 3208022, 3208020, 3208024, 3208025, 3208028,
-        3208033, 3208026, 3208030, 3208031, 3208032, 3208034, 3208029, 3208027, 3208035, 3208036, 3208037,
-        3208038, 3208039, 3208041, 3208042, 3208043, 3208044, 3208045, 3208046, 3208047, 3208048, 3208049,
-        3208050, 3208040, 3208051, 0,       3208055, 3208052, 3208056, 3208057, 3208058, 3208059, 0,
-        0,       3208065, 3208066, 3208067, 0,       3208069, 3208070, 3208071, 3208072,
-    };
-    if (code < 0 || code > 52) return kMessages[0];
     switch (code) {
+    case VPA_HOLD_ALL:
+        return STR_VP_ADVICE_HOLD_ALL;
+    case VPA_FOUR_TO_ROYAL:
+        return STR_VP_ADVICE_FOUR_TO_ROYAL;
+    case VPA_WILD_ROYAL_DRAW:
+        return STR_VP_ADVICE_WILD_ROYAL_DRAW;
+    case VPA_JOKER_THREE_TO_ROYAL:
+        return STR_VP_ADVICE_JOKER_THREE_TO_ROYAL;
+    case VPA_THREE_TO_ROYAL:
+        return STR_VP_ADVICE_THREE_TO_ROYAL;
+    case VPA_WILD_TWO_TO_ROYAL:
+        return STR_VP_ADVICE_WILD_TWO_TO_ROYAL;
+    case VPA_TWO_TO_ROYAL:
+        return STR_VP_ADVICE_TWO_TO_ROYAL;
+    case VPA_TWO_TO_ROYAL_HIGH:
+        return STR_VP_ADVICE_TWO_TO_ROYAL_HIGH;
+    case VPA_FOUR_TO_SF:
+        return STR_VP_ADVICE_FOUR_TO_SF;
+    case VPA_WILD_THREE_TO_SF:
+        return STR_VP_ADVICE_WILD_THREE_TO_SF;
+    case VPA_DEUCES_SF_DRAW:
+        return STR_VP_ADVICE_DEUCES_SF_DRAW;
+    case VPA_THREE_TO_SF_CLOSED:
+        return STR_VP_ADVICE_THREE_TO_SF_CLOSED;
+    case VPA_THREE_TO_SF_CONSECUTIVE:
+        return STR_VP_ADVICE_THREE_TO_SF_IN_A_ROW;
+    case VPA_THREE_TO_SF_NOT_SPREAD:
+        return STR_VP_ADVICE_THREE_TO_SF_NOT_SPREAD;
+    case VPA_THREE_TO_SF_ANY:
+        return STR_VP_ADVICE_THREE_TO_SF;
+    case VPA_THREE_TO_SF_TEN_JACK:
+        return STR_VP_ADVICE_THREE_TO_SF_TEN_JACK;
+    case VPA_WILD_TWO_TO_SF:
+        return STR_VP_ADVICE_WILD_TWO_TO_SF;
+    case VPA_TWO_TO_SF_CONSECUTIVE:
+        return STR_VP_ADVICE_TWO_TO_SF_IN_A_ROW;
+    case VPA_NATURAL_FOUR:
+        return STR_VP_ADVICE_NATURAL_FOUR;
+    case VPA_FOUR_WITH_JOKER:
+        return STR_VP_ADVICE_FOUR_WITH_JOKER;
+    case VPA_FOUR_WITH_WILD:
+        return STR_VP_ADVICE_FOUR_WITH_WILD;
+    case VPA_FOUR_WILD:
+        return STR_VP_ADVICE_FOUR_WILD;
+    case VPA_FOUR_TO_STRAIGHT:
+        return STR_VP_ADVICE_FOUR_TO_STRAIGHT;
+    case VPA_FOUR_TO_STRAIGHT_CONSECUTIVE:
+        return STR_VP_ADVICE_OPEN_STRAIGHT;
+    case VPA_FOUR_TO_STRAIGHT_ANY:
+        return STR_VP_ADVICE_ANY_FOUR_TO_STRAIGHT;
+    case VPA_FOUR_STRAIGHT_TO_FACE:
+        return STR_VP_ADVICE_STRAIGHT_TO_FACE;
+    case VPA_FOUR_TO_BROADWAY_ACE:
+        return STR_VP_ADVICE_BROADWAY_WITH_ACE;
+    case VPA_FOUR_STRAIGHT_HIGH_INSIDE:
+        return STR_VP_ADVICE_STRAIGHT_HIGH_INSIDE;
+    case VPA_FOUR_STRAIGHT_LOW_THIRD:
+        return STR_VP_ADVICE_STRAIGHT_LOW_THIRD;
+    case VPA_FOUR_STRAIGHT_ACE_FOURTH:
+        return STR_VP_ADVICE_STRAIGHT_ACE_HIGH;
+    case VPA_FOUR_STRAIGHT_LOW_SECOND:
+        return STR_VP_ADVICE_STRAIGHT_LOW_SECOND;
+    case VPA_FOUR_STRAIGHT_HIGH_SECOND:
+        return STR_VP_ADVICE_STRAIGHT_HIGH_SECOND;
+    case VPA_FOUR_STRAIGHT_GAP_HIGH:
+        return STR_VP_ADVICE_STRAIGHT_GAP_HIGH;
+    case VPA_WILD_THREE_TO_STRAIGHT:
+        return STR_VP_ADVICE_WILD_THREE_TO_STRAIGHT;
+    case VPA_FOUR_TO_FLUSH:
+        return STR_VP_ADVICE_FOUR_TO_FLUSH;
     case VPA_WILD_THREE_TO_FLUSH:
-        return variant == 8 ? 3208053 : 3208054;
+        return variant == 8 ? STR_VP_ADVICE_JOKER_THREE_TO_FLUSH : STR_VP_ADVICE_WILD_THREE_TO_FLUSH;
+    case VPA_JOKER_THREE_TO_FLUSH_HIGH:
+        return STR_VP_ADVICE_JOKER_FLUSH_HIGH;
+    case VPA_THREE_TO_FLUSH:
+        return STR_VP_ADVICE_THREE_TO_FLUSH;
+    case VPA_THREE_OF_A_KIND:
+        return STR_VP_ADVICE_THREE_OF_A_KIND;
+    case VPA_WILD_THREE_OF_A_KIND:
+        return STR_VP_ADVICE_WILD_THREE_OF_A_KIND;
+    case VPA_THREE_WILD_FROM_FOUR:
+        return STR_VP_ADVICE_THREE_WILD;
+    case VPA_TWO_PAIR:
+        return STR_VP_ADVICE_TWO_PAIR;
     case VPA_PAYING_PAIR:
-        if (variant == 3 || variant == 4) return 3208060;
-        if (variant == 8) return 3208062;
-        return 3208061;
+        if (variant == 3 || variant == 4) return STR_VP_ADVICE_TENS_PAIR;
+        return variant == 8 ? STR_VP_ADVICE_KINGS_PAIR : STR_VP_ADVICE_JACKS_PAIR;
     case VPA_JOKERS_HIGH_CARD:
-        return variant == 8 ? 3208063 : 3208064;
+        return variant == 8 ? STR_VP_ADVICE_JOKER_KING_OR_ACE : STR_VP_ADVICE_JOKER_HIGH_CARD;
+    case VPA_LOW_PAIR:
+        return STR_VP_ADVICE_LOW_PAIR;
+    case VPA_WILD_GAME_LOW_PAIR:
+        return STR_VP_ADVICE_WILD_GAME_PAIR;
+    case VPA_TWO_WILD:
+        return STR_VP_ADVICE_TWO_WILD;
+    case VPA_WILD_ONLY:
+        return STR_VP_ADVICE_WILD_ONLY;
+    case VPA_ACE_KING:
+        return STR_VP_ADVICE_ACE_KING;
+    case VPA_ACE_OR_KING:
+        return STR_VP_ADVICE_ACE_OR_KING;
+    case VPA_HIGH_CARDS:
+        return STR_VP_ADVICE_HIGH_CARDS;
     default:
-        return kMessages[code] ? kMessages[code] : kMessages[0];
+        return STR_VP_ADVICE_DRAW_FIVE;
     }
 }

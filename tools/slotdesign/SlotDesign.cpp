@@ -177,7 +177,28 @@ int main(int argc, char** argv) {
         for (int s = 1; left > 0; s = (s + 2) % SLOT_PHYSICAL_STOPS | 1)
             ++counts[r][s], --left;
     }
-    auto minimum = [&](int stop) { return unit->GetPhysicalSymbol(0, stop) != SLOT_BLANK ? 1 : 0; };
+    // Every symbol stays on its reel; on a progressive machine so does the blank
+    // above each symbol of the top combination, so the top can rest on the lower
+    // row, the line that wins the meter.
+    bool keepBelowTop[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {};
+    if (unit->IsProgressive()) {
+        for (int i = 0; i < unit->GetNumberOfCombinations(); ++i) {
+            const CombinationRecord* rec = unit->GetCombination(i);
+            if (rec->payColumn != 0) continue;
+            for (int r = 0; r < SLOT_REELS; ++r)
+                for (int s = 0; s < SLOT_PHYSICAL_STOPS; s += 2) {
+                    int symbol = physical[r][s];
+                    bool top = rec->kind == 5 ? rec->symbols[r] == symbol : rec->symbols[0] == symbol;
+                    for (int w = 1; w < 6 && rec->kind != 1 && rec->kind != 5; ++w)
+                        top = top || rec->symbols[w] == symbol;
+                    if (top) keepBelowTop[r][(s + SLOT_PHYSICAL_STOPS - 1) % SLOT_PHYSICAL_STOPS] = true;
+                }
+        }
+    }
+    int reelOf = 0;
+    auto minimum = [&](int stop) {
+        return unit->GetPhysicalSymbol(0, stop) != SLOT_BLANK || keepBelowTop[reelOf][stop] ? 1 : 0;
+    };
     Random random(seed);
     double cost = Cost(machines, counts, target, false), best = cost;
     Counts bestCounts;
@@ -209,6 +230,7 @@ int main(int argc, char** argv) {
         }
         int from = int(random.Get(SLOT_PHYSICAL_STOPS)), to = int(random.Get(SLOT_PHYSICAL_STOPS));
         // Weights spread like a real machine's: no stop takes more than the cap of the 64 entries.
+        reelOf = r;
         if (from == to || counts[r][from] <= minimum(from) || counts[r][to] >= cap) continue;
         --counts[r][from], ++counts[r][to];
         int blanks = 0;

@@ -216,7 +216,9 @@ TEST(SlotMachineUnitTest, EveryTableKeepsTheRules) {
                 ASSERT_TRUE(s >= 0 && s < SLOT_PHYSICAL_STOPS) << id;
                 (u->GetPhysicalSymbol(r, s) == SLOT_BLANK ? blank : symbol) = true;
             }
-            if (multiLine) EXPECT_TRUE(symbol && blank) << id << " reel " << r;
+            if (multiLine) {
+                EXPECT_TRUE(symbol && blank) << id << " reel " << r;
+            }
         }
         for (int coins = 1; coins <= u->GetMaxCoins(); ++coins) {
             u->coinsBet = coins;
@@ -230,10 +232,14 @@ TEST(SlotMachineUnitTest, EveryTableKeepsTheRules) {
                 bool wild = false;
                 for (int w : rec->symbols)
                     wild |= w == 0;
-                if (rec->multiplier != 1) EXPECT_TRUE(wild) << id << " record " << i;
-                if (!multiLine) EXPECT_EQ(rec->displayRow, 0) << id << " record " << i;
-                if (multiLine && rec->payColumn == 0)
+                if (rec->multiplier != 1) {
+                    EXPECT_TRUE(wild) << id << " record " << i;
+                }
+                if (!multiLine) {
+                    EXPECT_EQ(rec->displayRow, 0) << id << " record " << i;
+                } else if (rec->payColumn == 0) {
                     EXPECT_EQ(rec->displayRow, SLOT_TOP_ROW) << id << " " << i;
+                }
             }
         }
         if (!IsDesigned(id)) continue;

@@ -73,8 +73,9 @@ TEST(VideoPokerOddsTest, HoldTotalsAreTheDrawsCountedOneByOne) {
         int64_t totals[32];
         odds.HoldTotals(deal, totals);
         for (unsigned mask = 0; mask < 32; ++mask)
-            if (std::popcount(mask) >= 2)
+            if (std::popcount(mask) >= 2) {
                 EXPECT_EQ(totals[mask], CountDraws(odds, deal, mask)) << c.deal << " " << mask;
+            }
         // Holding all five pays the dealt hand once.
         EXPECT_EQ(odds.DrawCount(5), 1);
         EXPECT_EQ(odds.DrawCount(0), c.variant >= 8 ? 1906884 : 1533939);

@@ -1,0 +1,78 @@
+#include "games/slots/SlotMachineState.h"
+
+#include "casino/CasinoShell.h"
+#include "games/slots/SlotMachines.h"
+
+#include <algorithm>
+
+SlotMachineState::SlotMachineState(SlotMachineUnit* unit, SlotMachineDisplay* display)
+    : SlotMachineReels(unit, &m_oHost), m_oHost(this), m_poDisplay(display ? display : &m_oNoDisplay) {
+    // The cold cash machine's columns follow the credits bet.
+    if (auto* cold = dynamic_cast<SlotMachineColdCash*>(unit)) {
+        cold->creditsBetSource = [](void* state) {
+            return static_cast<SlotMachineState*>(state)->CasinoMachineState::GetCreditsBet();
+        };
+        cold->creditsBetContext = this;
+    }
+}
+
+void SlotMachineState::PlayHeadless(int machineId, int denomination, CasinoPlayer* player) {
+    m_iHeadlessId = machineId;
+    m_iHeadlessDenomination = denomination;
+    m_poHeadlessPlayer = player;
+}
+
+int SlotMachineState::GetDenominationIndex() {
+    return m_iHeadlessDenomination >= 0 ? m_iHeadlessDenomination
+                                        : CasinoMachineState::GetDenominationIndex();
+}
+
+CasinoPlayer* SlotMachineState::GetMachinePlayer() {
+    return m_iHeadlessDenomination >= 0 ? m_poHeadlessPlayer : CasinoMachineState::GetMachinePlayer();
+}
+
+int SlotMachineState::Host::GetMachineId() {
+    if (m_poState->m_iHeadlessId >= 0) return m_poState->m_iHeadlessId;
+    CasinoShell* shell = GetCasinoShell();
+    return shell ? shell->GetMachineSelection() : 0;
+}
+
+int32_t SlotMachineState::Host::GetJackpotMeter(int key) {
+    CasinoShell* shell = m_poState->m_iHeadlessId >= 0 ? nullptr : GetCasinoShell();
+    return shell ? shell->GetJackpot(key) : m_poState->m_oMeters.GetJackpotMeter(key);
+}
+
+void SlotMachineState::Host::ResetJackpot(int key) {
+    CasinoShell* shell = m_poState->m_iHeadlessId >= 0 ? nullptr : GetCasinoShell();
+    if (shell)
+        shell->ResetJackpot(key);
+    else
+        m_poState->m_oMeters.ResetJackpot(key);
+}
+
+void SlotMachineState::LoadReels() {
+    SlotMachineReels::LoadReels();
+    m_poDisplay->SetTutorialTopics(m_poDisplay->IsTutorialOn());
+}
+
+void SlotMachineState::StartSpin() {
+    GetUnit()->ClearShifts();
+    GetUnit()->coinsBet = CasinoMachineState::GetCreditsBet();
+    m_poDisplay->StartSpin();
+}
+
+void SlotMachineState::EvaluateSpin() {
+    ResetResults();
+    m_poDisplay->ShowPaid(0);
+    SlotMachineReels::EvaluateSpin();
+}
+
+void SlotMachineState::FinishSpin() {
+    m_poDisplay->ShowSpinResult();
+    SetCreditsBet(0);
+    SetCredits(int32_t(std::min<int64_t>(int64_t(GetCredits()) + win, INT32_MAX)));
+    m_poDisplay->ShowPaid(win);
+    win = 0;
+    m_poDisplay->ShowCredits();
+    m_poDisplay->UpdateButtons();
+}
