@@ -74,7 +74,7 @@ void RoadKillSlot::AddCredits(int32_t n) {
     int64_t sum = int64_t(credits) + n;
     credits = sum > 2147483647 ? 2147483647 : int32_t(sum);
     if (credits > MAX_ROADKILL_CREDITS) {
-        m_poHost->ShowMessageBox(STR_ROADKILL_CREDIT_LIMIT, STR_ROADKILL_SLOT);
+        m_poHost->ShowMessageBox(STR_ROADKILL_CREDIT_LIMIT, STR_TITLE_ROADKILL_SLOT);
         CashOut();
     }
     m_poDisplay->RollCounter(RK_CREDITS_COUNTER, credits);

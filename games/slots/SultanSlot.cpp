@@ -65,7 +65,7 @@ void SultanSlot::AddCredits(int32_t n) {
     uint32_t sum = uint32_t(credits) + uint32_t(n);
     credits = int32_t(sum);
     if (sum > uint32_t(MAX_SULTAN_CREDITS)) {
-        m_poHost->ShowMessageBox(STR_SULTAN_CREDIT_LIMIT, STR_SULTAN_SLOT);
+        m_poHost->ShowMessageBox(STR_SULTAN_CREDIT_LIMIT, STR_TITLE_SULTAN_SLOT);
         CashOut();
     }
     m_poDisplay->SetCounter(SC_CREDITS, credits);
