@@ -253,11 +253,11 @@ void CasinoRoom::Doit() {
     if (seat < 0) return;
     const int32_t situation = PickIdleSituation();
     if (situation == -1) return;
-    SpeechEvent request;
+    SituationRequest request;
     request.iSeat = seat;
     request.iSituation = situation;
-    request.iSituation2 = -1;
-    request.dChance2 = 0;
+    request.iAlternative = -1;
+    request.dAlternativeChance = 0;
     request.dImportance = 0.25;
     SayIdleComment(request);
 }

@@ -15,6 +15,7 @@
 #include "zellib/zelEvent.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelShell.h"
+#include "zellib/zelText.h"
 
 #include <cstring>
 

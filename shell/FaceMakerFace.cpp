@@ -62,3 +62,16 @@ void FaceMakerFace::HideAll() {
     for (zelProp* prop : m_apProps)
         if (prop) prop->Hide();
 }
+
+void FaceMakerFace::SetBasePriority(int32_t priority) {
+    m_iPriority = priority;
+    for (int i = 0; i < FACE_FEATURE_PROPS; ++i)
+        if (m_apProps[i] && m_apProps[i]->IsInitialized()) m_apProps[i]->SetPriority(priority + 1 + i);
+}
+
+bool FaceMakerFace::HitTest(zelEvent* event) const {
+    if (!event) return false;
+    for (zelProp* prop : m_apProps)
+        if (prop && prop->IsVisible() && prop->OnMe(event)) return true;
+    return false;
+}

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class zelEvent;
 class zelPlane;
 class zelProp;
 
@@ -28,6 +29,10 @@ public:
     const uint8_t* GetRecord() const { return m_aucRecord; }
     void UpdateAllFeatures();
     void HideAll();
+    // The features lie just above this priority, in their fixed order.
+    void SetBasePriority(int32_t priority);
+    // The point of the event lies on a shown feature.
+    bool HitTest(zelEvent* event) const;
 
     int32_t GetX() const { return m_iX; }
     int32_t GetY() const { return m_iY; }

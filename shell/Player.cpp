@@ -212,6 +212,7 @@ void Player::SetName(const char* name) {
 void Player::InitSeat(int seat, int kind) {
     m_iSeat = seat;
     m_iCharacter = -1;
+    m_iPortraitNumber = -1;
     SetProfileFile(nullptr);
     SetDefaultSettings();
     m_oSettings.iKind = kind;
@@ -321,7 +322,7 @@ void Player::CreateCharacter(int character, zelPlane* plane, bool flag) {
         }
     }
     m_poCharacter->SetPosition(x, y);
-    if (room && room->ShowsCharacters()) m_poCharacter->UpdatePictures(true, 0);
+    if (room && room->ShowsCharacters()) m_poCharacter->UpdatePictures(false, 0);
 }
 
 void Player::DeleteCharacter() {
@@ -339,6 +340,7 @@ void Player::CopyFrom(Player& other) {
     if (&other == this) return;
     m_iSeat = other.m_iSeat;
     m_iCharacter = other.m_iCharacter;
+    m_iPortraitNumber = other.m_iPortraitNumber;
     SetProfileFile(other.m_szProfileFile);
     delete m_poCharacter;
     m_poCharacter = nullptr;
@@ -353,6 +355,7 @@ void Player::CopyRecordFrom(const Player& other) {
     if (&other == this) return;
     m_iSeat = other.m_iSeat;
     m_iCharacter = other.m_iCharacter;
+    m_iPortraitNumber = other.m_iPortraitNumber;
     SetProfileFile(other.m_szProfileFile);
     m_oSettings = other.m_oSettings;
     m_aProductBlock = other.m_aProductBlock;

@@ -99,6 +99,9 @@ public:
     int GetSeat() const { return m_iSeat; }
     void SetSeat(int seat) { m_iSeat = seat; }
     int GetCharacterNumber() const { return m_iCharacter; }
+    // A stock portrait a computer seat shows instead of its figure; -1 for none.
+    int32_t GetPortraitNumber() const { return m_iPortraitNumber; }
+    void SetPortraitNumber(int32_t portrait) { m_iPortraitNumber = portrait; }
     const char* GetProfileFile() const { return m_szProfileFile; }
     // Cut to 15 characters; null or empty leaves the player without a profile.
     void SetProfileFile(const char* file);
@@ -123,6 +126,7 @@ private:
 
     int32_t m_iSeat = -1;
     int32_t m_iCharacter = -1;
+    int32_t m_iPortraitNumber = -1;
     char m_szProfileFile[16] = {};
     Character* m_poCharacter = nullptr;
     GameSettings m_oSettings;

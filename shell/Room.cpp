@@ -18,6 +18,7 @@
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
+#include "zellib/zelText.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelScript.h"

@@ -214,7 +214,9 @@ public:
     virtual void OnCharacterMouseDown(zelEvent* event, Character* character) { (void)event, (void)character; }
     // A click on a computer character opens its seat menu.
     virtual void OnCharacterClick(zelEvent* event, Character* character);
-    virtual void OnCharacterRightMouseDown(zelEvent* event, zelFeature* part) { (void)event, (void)part; }
+    virtual void OnCharacterRightMouseDown(zelEvent* event, Character* character) {
+        (void)event, (void)character;
+    }
     virtual void CloseGamblerStatsDialog(zelEvent* event, Character* character) {
         (void)event, (void)character;
     }
@@ -257,8 +259,8 @@ public:
     virtual int32_t GetSeatY(int seat) { return (void)seat, 0; }
     virtual bool DiscardSaveWhenPlayersMissing(int32_t value) { return (void)value, false; }
     virtual bool GetRoomFlag3() { return false; }
-    // The plaque of this seat blinks.
-    virtual int GetBlinkingPlaqueSeat() { return 0; }
+    // The character whose plaque blinks; none in the base room.
+    virtual Character* GetHighlightedCharacter() { return nullptr; }
     // A card back the room uses whatever the player chose; 0 for none.
     virtual int32_t GetForcedCardBack() { return 0; }
     // A seat a character never turns to; -1 for none.

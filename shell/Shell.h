@@ -23,8 +23,8 @@ class RoomInterface;
 class zelScript;
 class zelSound;
 struct SituationInstance;
-struct SpeechEvent;
-struct SpeechSituation;
+struct SituationRequest;
+struct SituationRecord;
 
 constexpr int NUM_SHELL_SOUNDS = 10;
 constexpr int MAX_POSSIBLE_GAMES = 256;
@@ -46,19 +46,24 @@ struct ShellPoint {
     int32_t iY = 0;
 };
 
-struct AIGesture {
-    int32_t iResource;
-    int32_t iValue;
+constexpr int MAX_CHARACTER_HABITS = 20;
+
+// A habit or blackjack gesture of a character: its picture (0 ends a list),
+// which is also the number of its first track, and how many tracks it has.
+struct CharacterHabit {
+    int32_t iPicture;
+    int32_t iVariants;
     char szName[32];
 };
 
 struct AICharacterRecord {
     int32_t iId; // -1 ends the table
-    char szName[32];
-    int32_t iRightSideViews; // 1: a second set of views for seats right of centre
-    int32_t iViewBase;
-    int32_t iGestureCount;
-    AIGesture aGestures[20];
+    char szName[16];
+    char szKey[16];
+    int32_t iMirrored;    // 1: a second, mirrored picture at base + 1 for seats right of centre
+    int32_t iPictureBase; // the seated picture, also the first blink track
+    int32_t iBlinkCount;  // blink tracks pictureBase to pictureBase + blinkCount - 1
+    CharacterHabit aHabits[MAX_CHARACTER_HABITS];
 };
 // The table of computer characters, ended by a record with id -1.
 const AICharacterRecord* GetAICharacterTable();
@@ -414,7 +419,7 @@ public:
     // A line of the instance not said since its marks were last cleared; -1
     // when there is no instance or none of its lines is present.
     int PickSituationLine(int character, int situation, int target);
-    SpeechSituation* FindSituation(int situation);
+    SituationRecord* FindSituation(int situation);
     // target -1: any.
     SituationInstance* FindSituationInstance(int character, int situation, int target);
     SituationInstance* FindNthSituationInstance(int character, int n);
@@ -422,8 +427,10 @@ public:
     // The line's lip-sync track ("CDS ") exists and is not empty.
     bool IsLineResourcePresent(int32_t line);
     void ClearSpeechMarks();
-    // The seat's character speaks or, silent, gives the script its ticks.
-    void ReactToSituation(const SpeechEvent* event, zelScript* script, int32_t ticks, bool flag);
+    // The seat's character may comment (Character::DoLipSyncComplete): the
+    // waiter is cued once, when a spoken line ends or is cut, or after cueDelay
+    // ticks when nothing is said (a seat out of range fails the assertion).
+    void ReactToSituation(const SituationRequest* request, zelScript* waiter, int32_t cueDelay, bool flag);
     void StopTalkingAndCue();
     void StopTalkingSilently();
     // On the first of the ten channels that is free (channel 0 when none is);

@@ -30,96 +30,47 @@ constexpr int32_t kCharacterNames[NUM_AI_CHARACTER_RECORDS] = {
     STR_CHARACTER_20, STR_CHARACTER_21, STR_CHARACTER_22, STR_CHARACTER_23, STR_CHARACTER_24,
 };
 
-#define IDLE(base, off, name)                                                                                \
-    { (base) + (off), 2, name }
-#define BJ_GESTURES(base)                                                                                    \
-    {(base) + 80, 1, "BJ_HIT"}, {(base) + 82, 1, "BJ_STAND"}, {(base) + 84, 1, "BJ_DOUBLE"},                 \
-        {(base) + 86, 1, "BJ_SPLIT"}, {(base) + 88, 1, "BJ_SURRENDER"}, {                                    \
-        (base) + 90, 1, "BJ_PASS"                                                                            \
-    }
+#define IDLE(id, off, name)                                                                                  \
+    { CasinoCharacterBase(id) + (off), 2, name }
+#define BJ_GESTURES(id)                                                                                      \
+    {CasinoCharacterBase(id) + 80, 1, "BJ_HIT"}, {CasinoCharacterBase(id) + 82, 1, "BJ_STAND"},              \
+        {CasinoCharacterBase(id) + 84, 1, "BJ_DOUBLE"}, {CasinoCharacterBase(id) + 86, 1, "BJ_SPLIT"},     \
+        {CasinoCharacterBase(id) + 88, 1, "BJ_SURRENDER"}, {CasinoCharacterBase(id) + 90, 1, "BJ_PASS"}
 
-// The computer characters. The casino seats 13 to 20; the others follow the
-// same layout with plain seated pictures.
+constexpr int32_t CasinoCharacterBase(int32_t id) {
+    return 2200100 + 100 * id;
+}
+
+// The computer characters. The casino seats 13 to 20, each with its habits
+// and then its six blackjack gestures; the others follow the same layout
+// with plain seated pictures and no habits.
 const AICharacterRecord kCharacters[] = {
-    {0, "Alma", 0, 2200100, 0, {}},
-    {1, "Boris", 0, 2200200, 0, {}},
-    {2, "Clara", 0, 2200300, 0, {}},
-    {3, "Dmitri", 0, 2200400, 0, {}},
-    {4, "Elise", 0, 2200500, 0, {}},
-    {5, "Felix", 0, 2200600, 0, {}},
-    {6, "Greta", 0, 2200700, 0, {}},
-    {7, "Hugo", 0, 2200800, 0, {}},
-    {8, "Ingrid", 0, 2200900, 0, {}},
-    {9, "Jonas", 0, 2201000, 0, {}},
-    {10, "Lena", 0, 2201100, 0, {}},
-    {11, "Milo", 0, 2201200, 0, {}},
-    {12, "Nora", 0, 2201300, 0, {}},
-    {13,
-     "Barb",
-     1,
-     2201400,
-     13,
-     {IDLE(2201400, 10, "EAT"), IDLE(2201400, 20, "CHEEK"), IDLE(2201400, 30, "LOOK_LEFT"),
-      IDLE(2201400, 40, "LOOK_RIGHT"), IDLE(2201400, 50, "SCRATCH_HEAD"), IDLE(2201400, 60, "COFFEE"),
-      IDLE(2201400, 70, "GROOMING"), BJ_GESTURES(2201400)}},
-    {14,
-     "Derek",
-     1,
-     2201500,
-     12,
-     {IDLE(2201500, 10, "LOOK"), IDLE(2201500, 20, "CHEEK"), IDLE(2201500, 30, "CHIN"),
-      IDLE(2201500, 40, "HAPPY_LOOK"), IDLE(2201500, 50, "PALM_PILOT"), IDLE(2201500, 60, "FRESHEN_BREATH"),
-      BJ_GESTURES(2201500)}},
-    {15,
-     "Eddie",
-     1,
-     2201600,
-     11,
-     {IDLE(2201600, 10, "CHIN"), IDLE(2201600, 20, "SHAKE"), IDLE(2201600, 30, "NECK"),
-      IDLE(2201600, 40, "YAWN"), IDLE(2201600, 50, "COFFEE"), BJ_GESTURES(2201600)}},
-    {16,
-     "Kelly",
-     1,
-     2201700,
-     14,
-     {IDLE(2201700, 10, "NAILS"), IDLE(2201700, 20, "LOOK_LEFT"), IDLE(2201700, 30, "SMILE_LEFT"),
-      IDLE(2201700, 40, "LOOK_RIGHT"), IDLE(2201700, 50, "SMILE_RIGHT"), IDLE(2201700, 60, "OOOO"),
-      IDLE(2201700, 70, "SHOW_RING"), IDLE(2201700, 75, "CABBAGE_PATCH"), BJ_GESTURES(2201700)}},
-    {17,
-     "Marcus",
-     1,
-     2201800,
-     11,
-     {IDLE(2201800, 10, "CHIN"), IDLE(2201800, 20, "LOOKING"), IDLE(2201800, 30, "POINTING"),
-      IDLE(2201800, 40, "CHECK_WATCH"), IDLE(2201800, 50, "CELL_PHONE"), BJ_GESTURES(2201800)}},
-    {18,
-     "Nigel",
-     1,
-     2201900,
-     13,
-     {IDLE(2201900, 30, "RUB_EAR"), IDLE(2201900, 10, "HEAD_BANG"), IDLE(2201900, 40, "SCRATCH_HEAD"),
-      IDLE(2201900, 20, "LOOK_TO_SIDE"), IDLE(2201900, 60, "DRINKS"), IDLE(2201900, 50, "RUB_HEAD"),
-      IDLE(2201900, 70, "REMOVE_GLASSES"), BJ_GESTURES(2201900)}},
-    {19,
-     "Veronica",
-     1,
-     2202000,
-     12,
-     {IDLE(2202000, 10, "LOOK"), IDLE(2202000, 20, "REST"), IDLE(2202000, 30, "MAKEUP"),
-      IDLE(2202000, 40, "YAWN"), IDLE(2202000, 50, "NAILS"), IDLE(2202000, 60, "KISS_WINK"),
-      BJ_GESTURES(2202000)}},
-    {20,
-     "Yvonne",
-     1,
-     2202100,
-     11,
-     {IDLE(2202100, 10, "FAN"), IDLE(2202100, 20, "LOOK_LEFT"), IDLE(2202100, 30, "MILLION_DOLLARS"),
-      IDLE(2202100, 40, "PRIMP"), IDLE(2202100, 50, "POWDER_FACE"), BJ_GESTURES(2202100)}},
-    {21, "Oscar", 0, 2203000, 0, {}},
-    {22, "Petra", 0, 2203100, 0, {}},
-    {23, "Quentin", 0, 2203200, 0, {}},
-    {24, "Rosa", 0, 2203300, 0, {}},
-    {-1, "", 0, 0, 0, {}},
+    {0, "Alma", "ALMA", 0, 2200100, 4, {}},
+    {1, "Boris", "BORIS", 0, 2200200, 4, {}},
+    {2, "Clara", "CLARA", 0, 2200300, 4, {}},
+    {3, "Dmitri", "DMITRI", 0, 2200400, 4, {}},
+    {4, "Elise", "ELISE", 0, 2200500, 4, {}},
+    {5, "Felix", "FELIX", 0, 2200600, 4, {}},
+    {6, "Greta", "GRETA", 0, 2200700, 4, {}},
+    {7, "Hugo", "HUGO", 0, 2200800, 4, {}},
+    {8, "Ingrid", "INGRID", 0, 2200900, 4, {}},
+    {9, "Jonas", "JONAS", 0, 2201000, 4, {}},
+    {10, "Lena", "LENA", 0, 2201100, 4, {}},
+    {11, "Milo", "MILO", 0, 2201200, 4, {}},
+    {12, "Nora", "NORA", 0, 2201300, 4, {}},
+    {13, "Barb", "BARB", 1, CasinoCharacterBase(13), 4, {IDLE(13, 10, "EAT"), IDLE(13, 20, "CHEEK"), IDLE(13, 30, "LOOK_LEFT"), IDLE(13, 40, "LOOK_RIGHT"), IDLE(13, 50, "SCRATCH_HEAD"), IDLE(13, 60, "COFFEE"), IDLE(13, 70, "GROOMING"), BJ_GESTURES(13)}},
+    {14, "Derek", "DEREK", 1, CasinoCharacterBase(14), 4, {IDLE(14, 10, "LOOK"), IDLE(14, 20, "CHEEK"), IDLE(14, 30, "CHIN"), IDLE(14, 40, "HAPPY_LOOK"), IDLE(14, 50, "PALM_PILOT"), IDLE(14, 60, "FRESHEN_BREATH"), BJ_GESTURES(14)}},
+    {15, "Eddie", "EDDIE", 1, CasinoCharacterBase(15), 4, {IDLE(15, 10, "CHIN"), IDLE(15, 20, "SHAKE"), IDLE(15, 30, "NECK"), IDLE(15, 40, "YAWN"), IDLE(15, 50, "COFFEE"), BJ_GESTURES(15)}},
+    {16, "Kelly", "KELLY", 1, CasinoCharacterBase(16), 4, {IDLE(16, 10, "NAILS"), IDLE(16, 20, "LOOK_LEFT"), IDLE(16, 30, "SMILE_LEFT"), IDLE(16, 40, "LOOK_RIGHT"), IDLE(16, 50, "SMILE_RIGHT"), IDLE(16, 60, "OOOO"), IDLE(16, 70, "SHOW_RING"), IDLE(16, 75, "CABBAGE_PATCH"), BJ_GESTURES(16)}},
+    {17, "Marcus", "MARCUS", 1, CasinoCharacterBase(17), 4, {IDLE(17, 10, "CHIN"), IDLE(17, 20, "LOOKING"), IDLE(17, 30, "POINTING"), IDLE(17, 40, "CHECK_WATCH"), IDLE(17, 50, "CELL_PHONE"), BJ_GESTURES(17)}},
+    {18, "Nigel", "NIGEL", 1, CasinoCharacterBase(18), 4, {IDLE(18, 30, "RUB_EAR"), IDLE(18, 10, "HEAD_BANG"), IDLE(18, 40, "SCRATCH_HEAD"), IDLE(18, 20, "LOOK_TO_SIDE"), IDLE(18, 60, "DRINKS"), IDLE(18, 50, "RUB_HEAD"), IDLE(18, 70, "REMOVE_GLASSES"), BJ_GESTURES(18)}},
+    {19, "Veronica", "VERONICA", 1, CasinoCharacterBase(19), 4, {IDLE(19, 10, "LOOK"), IDLE(19, 20, "REST"), IDLE(19, 30, "MAKEUP"), IDLE(19, 40, "YAWN"), IDLE(19, 50, "NAILS"), IDLE(19, 60, "KISS_WINK"), BJ_GESTURES(19)}},
+    {20, "Yvonne", "YVONNE", 1, CasinoCharacterBase(20), 4, {IDLE(20, 10, "FAN"), IDLE(20, 20, "LOOK_LEFT"), IDLE(20, 30, "MILLION_DOLLARS"), IDLE(20, 40, "PRIMP"), IDLE(20, 50, "POWDER_FACE"), BJ_GESTURES(20)}},
+    {21, "Oscar", "OSCAR", 0, 2203000, 4, {}},
+    {22, "Petra", "PETRA", 0, 2203100, 4, {}},
+    {23, "Quentin", "QUENTIN", 0, 2203200, 4, {}},
+    {24, "Rosa", "ROSA", 0, 2203300, 4, {}},
+    {-1, "", "", 0, 0, 0, {}},
 };
 
 #undef IDLE
@@ -233,11 +184,11 @@ int Shell::FindCharacterSlot(int id) {
 
 int32_t Shell::GetCharacterViewBase(int id, bool leftOfCentre) {
     const AICharacterRecord& r = kCharacters[FindAICharacterIndex(id)];
-    return r.iViewBase + (r.iRightSideViews == 1 && !leftOfCentre ? 1 : 0);
+    return r.iPictureBase + (r.iMirrored == 1 && !leftOfCentre ? 1 : 0);
 }
 
 int Shell::GetCharacterAltFlag(int id) {
-    return kCharacters[FindAICharacterIndex(id)].iRightSideViews;
+    return kCharacters[FindAICharacterIndex(id)].iMirrored;
 }
 
 const char* Shell::GetCharacterName(int character) {

@@ -38,10 +38,10 @@ bool NoDisc() {
 
 } // namespace
 
-SpeechSituation* Shell::FindSituation(int situation) {
-    SpeechSituation* table = GetSpeechSituations();
+SituationRecord* Shell::FindSituation(int situation) {
+    SituationRecord* table = GetSpeechSituations();
     for (int i = 0; i < NUM_SPEECH_SITUATIONS; ++i) {
-        SpeechSituation& s = table[i];
+        SituationRecord& s = table[i];
         if (s.iId != situation) continue;
         if (s.iRareLineCount > s.iLineCount / 3) s.iRareLineCount = s.iLineCount / 3;
         return &s;
@@ -84,7 +84,7 @@ bool Shell::IsLineResourcePresent(int32_t line) {
 bool Shell::HasSituationLine(int character, int situation, int target) {
     // Every instance's situation is in the catalogue.
     SituationInstance* instance = FindSituationInstance(character, situation, target);
-    SpeechSituation* s = instance ? FindSituation(situation) : nullptr;
+    SituationRecord* s = instance ? FindSituation(situation) : nullptr;
     if (!s) return false;
     const int count = s->iLineCount < MAX_SITUATION_LINES ? s->iLineCount : MAX_SITUATION_LINES;
     for (int k = 0; k < count; ++k)
@@ -93,7 +93,7 @@ bool Shell::HasSituationLine(int character, int situation, int target) {
 }
 
 void Shell::ClearSpeechMarks() {
-    SpeechSituation* table = GetSpeechSituations();
+    SituationRecord* table = GetSpeechSituations();
     for (int i = 0; i < NUM_SPEECH_SITUATIONS; ++i)
         if (table[i].iLineCount > MAX_SITUATION_LINES) ZEL_ASSERT_EXPR("false");
     SituationInstance* rows = GetSituationInstances();
@@ -102,7 +102,7 @@ void Shell::ClearSpeechMarks() {
 }
 
 int Shell::PickSituationLine(int character, int situation, int target) {
-    SpeechSituation* s = FindSituation(situation);
+    SituationRecord* s = FindSituation(situation);
     SituationInstance* instance = FindSituationInstance(character, situation, target);
     if (!s || !instance) {
         ZEL_ASSERT_EXPR("false");
@@ -131,14 +131,19 @@ int Shell::PickSituationLine(int character, int situation, int target) {
     return instance->iFirstLine + k;
 }
 
-void Shell::ReactToSituation(const SpeechEvent* event, zelScript* script, int32_t ticks, bool flag) {
-    if (!event || event->iSeat < 0 || event->iSeat >= m_iNumSeats) {
+void Shell::ReactToSituation(const SituationRequest* request, zelScript* waiter, int32_t cueDelay, bool flag) {
+    Character* character = nullptr;
+    if (!request || request->iSeat < 0 || request->iSeat >= GetMaxPlayersOverAllGames() ||
+        request->iSeat >= m_iNumSeats) {
         // Said nothing: the waiting script goes on all the same.
         ZEL_ASSERT_EXPR("false");
-        if (script) script->SetTicks(ticks);
-        return;
+    } else {
+        character = GetSeatCharacter(request->iSeat);
     }
-    SpeakForSituation(GetSeatCharacter(event->iSeat), event, script, ticks, -1, flag);
+    if (character)
+        character->DoLipSyncComplete(request, waiter, cueDelay, -1, flag);
+    else if (waiter)
+        waiter->SetTicks(cueDelay);
 }
 
 void Shell::StopTalkingAndCue() {

@@ -1,16 +1,10 @@
 #include "shell/SpeechSituations.h"
 
-#include "shell/Character.h"
-#include "shell/Player.h"
-#include "shell/Shell.h"
-#include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
-#include "zellib/platform/Debug.h"
-#include "zellib/zelScript.h"
 
 namespace {
 
-SpeechSituation g_aSituations[NUM_SPEECH_SITUATIONS] = {
+SituationRecord g_aSituations[NUM_SPEECH_SITUATIONS] = {
     {1000, "GENERIC_POSITIVE_HAPPY", 20, 0, 0},
     {1001, "GENERIC_POSITIVE_ELATION", 5, 0, 0},
     {1002, "GENERIC_NEGATIVE_SAD", 20, 0, 0},
@@ -191,7 +185,7 @@ struct InstanceTable {
         for (int s = 0; s < 8; ++s) {
             const int speaker = kSpeakers[s];
             const int32_t base = kPrefixes[s] * 1000000;
-            for (const SpeechSituation& situation : g_aSituations) {
+            for (const SituationRecord& situation : g_aSituations) {
                 const int id = situation.iId;
                 if (!IsCharacterToCharacter(id)) {
                     if (n < NUM_SITUATION_INSTANCES) rows[n] = {speaker, -1, id, base + id * 100, {}};
@@ -220,7 +214,7 @@ InstanceTable& Instances() {
 
 } // namespace
 
-SpeechSituation* GetSpeechSituations() {
+SituationRecord* GetSpeechSituations() {
     return g_aSituations;
 }
 
@@ -232,57 +226,4 @@ int GetSpeechLinePrefix(int character) {
     for (int i = 0; i < 8; ++i)
         if (kSpeakers[i] == character) return kPrefixes[i];
     return -1;
-}
-
-int SpeakForSituation(Character* character, const SpeechEvent* event, zelScript* script, int32_t ticks,
-                      int32_t target, bool) {
-    auto cue = [&] {
-        if (script) script->SetTicks(ticks);
-    };
-    Shell* shell = g_poProductShell;
-    Player* player = character ? character->GetPlayer() : nullptr;
-    if (!shell || !event || !player) {
-        cue();
-        return -1;
-    }
-    if (player->IsHuman()) {
-        ZEL_ASSERT_EXPR("false");
-        cue();
-        return -1;
-    }
-    if (event->iSituation == -1 && event->iSituation2 == -1) {
-        if (!shell->IsSilentEvent(event) && !shell->IsSilentEvent2(event)) ZEL_ASSERT_EXPR("false");
-        cue();
-        return -1;
-    }
-    // The talk level sets the attitude; the importance pulls it towards never or always.
-    double a = shell->GetTalkLevel() / 10.0;
-    const double importance = event->dImportance;
-    if (importance <= 0.5)
-        a -= a * ((0.5 - importance) / 0.5);
-    else
-        a += (1 - a) * ((importance - 0.5) / 0.5);
-    if (a * 256 < RandomNumber(256)) {
-        cue();
-        return -1;
-    }
-    const int id = player->GetCharacterNumber();
-    int s = event->iSituation;
-    if (event->iSituation2 != -1) {
-        if (event->iSituation == -1 || !shell->HasSituationLine(id, event->iSituation, -1))
-            s = event->iSituation2;
-        else if (RandomNumber(256) / 256.0 <= event->dChance2)
-            s = event->iSituation2;
-    }
-    if (!shell->HasSituationLine(id, s, target)) {
-        cue();
-        return -1;
-    }
-    const int line = shell->PickSituationLine(id, s, target);
-    if (line == -1)
-        ZEL_ASSERT_EXPR("false");
-    else
-        DebugPrintf("Character %d would say line %d.\n", id, line);
-    cue();
-    return line;
 }

@@ -85,6 +85,7 @@ protected:
         // The pictures and fonts of the built data set.
         AddPrfFolder(zeltest::DataDir().c_str());
         AddResourcePackageName(CASINO_MAIN_PACKAGE);
+        zeltest::AddCharacterArchives();
         m_oApp.m_poTimer = &m_oTimer;
         m_oApp.Init();
         m_oApp.m_poRandom->SetSeed(1234);

@@ -47,6 +47,7 @@ protected:
         AddPrfFolder(zeltest::DataDir().c_str());
         AddResourcePackageName(CASINO_MAIN_PACKAGE);
         AddResourcePackageName("dealers.prf");
+        zeltest::AddCharacterArchives();
         ASSERT_TRUE(m_oApp.Init());
         // The program's clock is the test's: one tick per pass.
         delete m_oApp.m_poTimer;

@@ -166,23 +166,9 @@ bool HighCardRoom::FillMenu(zelMenu* menu, int32_t menuId) {
 
 void HighCardRoom::HandleEvent(zelEvent* event) {
     CasinoRoom::HandleEvent(event);
-    if (!event) return;
-    // The release of the button ends the look at a player's card, wherever it is.
-    if (event->m_iType == EVENT_BUTTON_UP) {
-        CloseGamblerStatsDialog(event, nullptr);
-        return;
-    }
-    if (event->m_bClaimed || event->m_iType != EVENT_BUTTON_DOWN) return;
-    // The characters' own figures are not drawn yet: the room finds them.
-    const int seats = g_poProductShell ? g_poProductShell->GetNumSeats() : 0;
-    for (int s = 0; s < seats; ++s) {
-        Player* p = g_poProductShell->GetSeatPlayer(s);
-        Character* c = p && !p->IsEmpty() ? p->GetCharacterObject() : nullptr;
-        if (c && c->ContainsPoint(event)) {
-            OnCharacterMouseDown(event, c);
-            return;
-        }
-    }
+    // The release of the button ends the look at a player's card, wherever it
+    // is; the characters' own layers take the presses on them.
+    if (event && event->m_iType == EVENT_BUTTON_UP) CloseGamblerStatsDialog(event, nullptr);
 }
 
 int32_t HighCardRoom::GetSeatX(int seat) {

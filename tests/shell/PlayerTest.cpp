@@ -325,7 +325,10 @@ TEST_F(PlayerTest, ComputerCharactersTakeTheirNames) {
     ASSERT_NE(p->GetCharacterObject(), nullptr);
     EXPECT_EQ(p->GetCharacterObject()->GetPlayer(), p);
     EXPECT_FALSE(p->IsTalkingAI());
-    p->GetCharacterObject()->SetTalking(true);
+    // A line without its sound or track still takes the character through its speech.
+    m_poShell->SeatHuman(0, "Ada")->GetGameSettings()->ucSpeech = 1;
+    p->GetCharacterObject()->DoLipSync(13100000, nullptr, 0);
+    p->GetCharacterObject()->GetScript()->Cue();
     EXPECT_TRUE(p->IsTalkingAI());
     // A new character stops the old one talking.
     p->SetCharacter(18);

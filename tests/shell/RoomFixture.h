@@ -155,6 +155,7 @@ protected:
         // The pictures and fonts of the built data set.
         AddPrfFolder(zeltest::DataDir().c_str());
         AddResourcePackageName("Dovra Casino 6.prf");
+        zeltest::AddCharacterArchives();
         delete m_oApp.m_poResourceManager;
         m_oApp.m_poResourceManager = new ResourceManager(nullptr);
     }

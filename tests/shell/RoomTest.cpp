@@ -3,6 +3,7 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/WinAnimation.h"
+#include "zellib/zelText.h"
 #include "zellib/platform/MessageBoxHook.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,11 @@ TEST_F(RoomBaseTest, ClickingAComputerCharacterOpensItsSeatMenu) {
     Player* other = m_poShell->GetSeatPlayer(2);
     Character* c = other->GetCharacterObject();
     ASSERT_NE(c, nullptr);
-    zelEvent on = Click(c->GetX() + 10, c->GetY() + 10);
+    // Shown with a stock portrait, the figure is there whatever the characters' archives hold.
+    other->SetPortraitNumber(0);
+    c->UpdatePictures(true, 0);
+    // The middle of the figure: its face.
+    zelEvent on = Click(c->GetX() + CHARACTER_WIDTH / 2, c->GetY() + 30);
     CurrentRoom()->OnCharacterClick(&on, c);
     EXPECT_EQ(CurrentRoom()->GetPendingSeatPlayer(), other);
     EXPECT_TRUE(CurrentRoom()->IsMenuOpen(MENU_SEAT_ALL));
@@ -153,11 +158,12 @@ TEST_F(RoomBaseTest, PlaquesSeatTextsAndTheNeutralAnswers) {
     EXPECT_EQ(pairs[15], 229);
 
     {
-        Plaque plaque;
-        zelFeature name, second;
-        plaque.SetTexts(&name, &second);
         Character* c = m_poShell->GetSeatPlayer(1)->GetCharacterObject();
         ASSERT_NE(c, nullptr);
+        Plaque plaque(c, m_poShell->GetMainPlane());
+        plaque.Init();
+        zelFeature& name = *plaque.GetNameText();
+        zelFeature& second = *plaque.GetSecondText();
         room->PlacePlaque(&plaque, c);
         EXPECT_EQ(plaque.GetViewX(), c->GetX() - 2);
         EXPECT_EQ(plaque.GetViewY(), c->GetY() + 84);

@@ -112,7 +112,7 @@ TEST_F(ShellRoomsTest, CharactersStandAtTheirSeats) {
     EXPECT_EQ(c->GetPlane(), m_poShell->GetMainPlane());
     EXPECT_EQ(c->GetX(), 120);
     EXPECT_EQ(c->GetY(), 202);
-    EXPECT_EQ(c->GetPictureUpdates(), 1);
+    EXPECT_TRUE(c->GetBody()->IsVisible());
 
     // A seat beyond the game's seats, or a room that shows no characters.
     m_poShell->Game(1)->m_aLimits = {2, 1, 2, 1, 2, 0, 1};
@@ -122,7 +122,7 @@ TEST_F(ShellRoomsTest, CharactersStandAtTheirSeats) {
     m_poShell->Game(1)->m_aLimits = {4, 1, 4, 1, 4, 0, 3};
     p->CreateCharacter(16, nullptr, true);
     EXPECT_EQ(p->GetCharacterObject()->GetX(), 120);
-    EXPECT_EQ(p->GetCharacterObject()->GetPictureUpdates(), 0);
+    EXPECT_FALSE(p->GetCharacterObject()->GetBody()->IsVisible());
 
     // Not a game room: at (0, 0).
     GoTo(ROOM_CREDITS);

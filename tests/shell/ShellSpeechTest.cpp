@@ -65,12 +65,12 @@ protected:
     SoundManager* m_poSounds = nullptr;
 };
 
-SpeechEvent Event(int seat, int situation, int second = -1, double chance = 0, double importance = 1.0) {
-    SpeechEvent e;
+SituationRequest Event(int seat, int situation, int second = -1, double chance = 0, double importance = 1.0) {
+    SituationRequest e;
     e.iSeat = seat;
     e.iSituation = situation;
-    e.iSituation2 = second;
-    e.dChance2 = chance;
+    e.iAlternative = second;
+    e.dAlternativeChance = chance;
     e.dImportance = importance;
     return e;
 }
@@ -90,7 +90,7 @@ TEST_F(ShellSpeechTest, TheTablesOfSituationsAndLines) {
         ids.insert(GetSpeechSituations()[i].iId);
     EXPECT_EQ(ids.size(), size_t(NUM_SPEECH_SITUATIONS));
 
-    SpeechSituation* hit = m_poShell->FindSituation(1226);
+    SituationRecord* hit = m_poShell->FindSituation(1226);
     ASSERT_NE(hit, nullptr);
     EXPECT_STREQ(hit->szName, "BLACKJACK_HIT_ME");
     EXPECT_EQ(hit->iLineCount, 15);
@@ -137,7 +137,7 @@ TEST_F(ShellSpeechTest, RareLinesAreLeftOutAtLowTalkLevels) {
     MakeRoomShell(1);
     // GENERIC_POSITIVE_HAPPY for character 14 (prefix 13): twenty lines; the last
     // six rare (a larger count is cut to a third), and only the very last recorded.
-    SpeechSituation* happy = m_poShell->FindSituation(1000);
+    SituationRecord* happy = m_poShell->FindSituation(1000);
     ASSERT_NE(happy, nullptr);
     happy->iRareLineCount = 10;
     EXPECT_EQ(m_poShell->FindSituation(1000)->iRareLineCount, 6);
@@ -172,7 +172,7 @@ TEST_F(ShellSpeechTest, ReactToSituationAlwaysLetsTheWaitingScriptGoOn) {
 
     struct Case {
         const char* what;
-        SpeechEvent event;
+        SituationRequest event;
         bool asserts;
     } cases[] = {
         {"a seat outside the seats", Event(99, 1226), true},
@@ -196,33 +196,40 @@ TEST_F(ShellSpeechTest, ReactToSituationAlwaysLetsTheWaitingScriptGoOn) {
     }
     s->cTalkLevel = 10;
 
-    // A character with its lines picks one (the voice comes with the characters) and goes on.
+    // A character with its lines picks one; with speech off it says nothing and the script goes on.
     const int32_t first = m_poShell->FindSituationInstance(character, 1226, -1)->iFirstLine;
     MakeLine(first + 2);
     // The lookups above remembered the line as missing.
     m_oApp.m_poResourceManager->Purge(0);
+    s->ucSpeech = 0;
     const int before = script->m_iStates;
-    SpeechEvent hit = Event(seat, 1226);
-    LogCapture log;
+    SituationRequest hit = Event(seat, 1226);
     m_poShell->ReactToSituation(&hit, script, 5, false);
-    EXPECT_TRUE(log.Contains("would say line " + std::to_string(first + 2)));
     EXPECT_EQ(m_poShell->FindSituationInstance(character, 1226, -1)->aucUsed[2], 1);
     Pass(5);
     EXPECT_EQ(script->m_iStates, before + 1);
     // The second situation is taken when the first has no line.
-    SpeechEvent second = Event(seat, 1004, 1226, 0.0);
-    log.Clear();
+    m_poShell->ClearSpeechMarks();
+    SituationRequest second = Event(seat, 1004, 1226, 0.0);
     m_poShell->ReactToSituation(&second, script, 5, false);
-    EXPECT_TRUE(log.Contains("would say line " + std::to_string(first + 2)));
+    EXPECT_EQ(m_poShell->FindSituationInstance(character, 1226, -1)->aucUsed[2], 1);
 
     // Talking characters stop; the script waiting for them is cued or not.
+    s->ucSpeech = 1;
     Character* c = m_poShell->GetSeatCharacter(seat);
-    c->SetTalking(true);
-    m_poShell->StopTalkingSilently();
-    EXPECT_FALSE(c->IsTalking());
-    c->SetTalking(true);
-    m_poShell->StopTalkingAndCue();
-    EXPECT_FALSE(c->IsTalking());
+    for (bool cue : {false, true}) {
+        c->DoLipSync(first + 2, script, 0);
+        Pass();
+        ASSERT_TRUE(c->IsTalking());
+        const int said = script->m_iStates;
+        if (cue)
+            m_poShell->StopTalkingAndCue();
+        else
+            m_poShell->StopTalkingSilently();
+        EXPECT_FALSE(c->IsTalking());
+        Pass(2);
+        EXPECT_EQ(script->m_iStates, said + (cue ? 1 : 0)) << cue;
+    }
 }
 
 TEST_F(ShellSpeechTest, ShellSoundsPlayOnTenChannels) {

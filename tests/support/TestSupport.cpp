@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zellib/platform/Debug.h"
+#include "zellib/platform/ResourceManager.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,12 @@ std::filesystem::path SourceDir() {
 std::filesystem::path DataDir() {
     const char* s = std::getenv("ZEL_DATA_DIR");
     return s ? std::filesystem::path(s) : std::filesystem::current_path() / "data";
+}
+
+void AddCharacterArchives() {
+    for (const char* name :
+         {"Barb.prf", "Derek.prf", "Eddie.prf", "Kelly.prf", "Marcus.prf", "Nigel.prf", "Veronica.prf", "Yvonne.prf"})
+        AddResourcePackageName(name);
 }
 
 TempDir::TempDir() {

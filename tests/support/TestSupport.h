@@ -11,6 +11,9 @@ namespace zeltest {
 
 std::filesystem::path SourceDir();
 std::filesystem::path DataDir();
+// Registers the archives of the casino's eight computer characters, as the
+// shell's start-up does from their names.
+void AddCharacterArchives();
 
 // A fresh folder under the system's temporary folder, removed at destruction.
 class TempDir {
