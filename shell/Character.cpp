@@ -53,8 +53,8 @@ constexpr int32_t CHARACTER_ID_STILL_SPEAKER = 22;
 constexpr int32_t OPENER_PICTURE = 2200403;
 constexpr int32_t STILL_SPEAKER_PICTURE = 2203102;
 
-const char* const kBlackjackGestures[] = {"BJ_HIT",       "BJ_STAND", "BJ_DOUBLE", "BJ_SPLIT",
-                                          "BJ_SURRENDER", "BJ_PASS"};
+const char* const kBlackjackGestures[] = {"BJ_HIT",   "BJ_STAND",     "BJ_DOUBLE",
+                                          "BJ_SPLIT", "BJ_SURRENDER", "BJ_PASS"};
 
 bool IsBlackjackGesture(const char* name) {
     for (const char* g : kBlackjackGestures)
@@ -347,7 +347,8 @@ int32_t Character::GetY() const {
 }
 
 void Character::SetPlaqueInfo(const char* text) {
-    if (zelText* info = m_poPlaque ? m_poPlaque->GetSecondText() : nullptr) info->SetTextFitting(text ? text : "");
+    if (zelText* info = m_poPlaque ? m_poPlaque->GetSecondText() : nullptr)
+        info->SetTextFitting(text ? text : "");
 }
 
 bool Character::IsTalking() const {
@@ -394,7 +395,8 @@ int32_t Character::FindHabitView(const char* name) const {
 int32_t Character::CountIdleHabits(int32_t id) {
     const AICharacterRecord* r = RecordOf(id);
     int32_t n = 0;
-    while (n < MAX_CHARACTER_HABITS && r->aHabits[n].iPicture != 0 && !IsBlackjackGesture(r->aHabits[n].szName))
+    while (n < MAX_CHARACTER_HABITS && r->aHabits[n].iPicture != 0 &&
+           !IsBlackjackGesture(r->aHabits[n].szName))
         ++n;
     return n;
 }
@@ -670,7 +672,8 @@ void CharacterScript::HabitStep() {
         Shell* shell = TheShell();
         const int32_t id = c->GetPlayer()->GetCharacterNumber();
         const bool mirrored = shell && shell->GetCharacterAltFlag(id) == 1;
-        c->ShowBody(m_iHabitPicture + (mirrored && c->IsRightOfCentre() ? 1 : 0), m_oTrack.GetCel(m_iPairIndex));
+        c->ShowBody(m_iHabitPicture + (mirrored && c->IsRightOfCentre() ? 1 : 0),
+                    m_oTrack.GetCel(m_iPairIndex));
         c->GetHead()->Hide();
         Wait(CHARACTER_HABIT_STEP, m_oTrack.GetTicks(m_iPairIndex));
         ++m_iPairIndex;

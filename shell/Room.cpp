@@ -18,11 +18,11 @@
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
-#include "zellib/zelText.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelScript.h"
 #include "zellib/zelSound.h"
+#include "zellib/zelText.h"
 
 #include <cstring>
 #include <utility>

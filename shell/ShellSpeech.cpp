@@ -131,7 +131,8 @@ int Shell::PickSituationLine(int character, int situation, int target) {
     return instance->iFirstLine + k;
 }
 
-void Shell::ReactToSituation(const SituationRequest* request, zelScript* waiter, int32_t cueDelay, bool flag) {
+void Shell::ReactToSituation(const SituationRequest* request, zelScript* waiter, int32_t cueDelay,
+                             bool flag) {
     Character* character = nullptr;
     if (!request || request->iSeat < 0 || request->iSeat >= GetMaxPlayersOverAllGames() ||
         request->iSeat >= m_iNumSeats) {

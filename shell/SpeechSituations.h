@@ -209,4 +209,3 @@ SituationInstance* GetSituationInstances();
 
 // The line prefix of a casino character (17: 10, so its lines are 10xxxxxx); -1 for others.
 int GetSpeechLinePrefix(int character);
-

@@ -3,8 +3,8 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/WinAnimation.h"
-#include "zellib/zelText.h"
 #include "zellib/platform/MessageBoxHook.h"
+#include "zellib/zelText.h"
 
 #include <gtest/gtest.h>
 

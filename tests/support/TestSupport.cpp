@@ -20,8 +20,8 @@ std::filesystem::path DataDir() {
 }
 
 void AddCharacterArchives() {
-    for (const char* name :
-         {"Barb.prf", "Derek.prf", "Eddie.prf", "Kelly.prf", "Marcus.prf", "Nigel.prf", "Veronica.prf", "Yvonne.prf"})
+    for (const char* name : {"Barb.prf", "Derek.prf", "Eddie.prf", "Kelly.prf", "Marcus.prf", "Nigel.prf",
+                             "Veronica.prf", "Yvonne.prf"})
         AddResourcePackageName(name);
 }
 
