@@ -262,7 +262,7 @@ void CasinoRoom::Doit() {
     SayIdleComment(request);
 }
 
-void CasinoRoom::SayIdleComment(const SpeechEvent& request) {
+void CasinoRoom::SayIdleComment(const SituationRequest& request) {
     if (g_poProductShell) g_poProductShell->ReactToSituation(&request, nullptr, 0, true);
 }
 

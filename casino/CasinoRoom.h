@@ -29,7 +29,7 @@ class LoanDialog;
 class OutOfMoneyDialog;
 class RepayLoanDialog;
 class zelMenu;
-struct SpeechEvent;
+struct SituationRequest;
 class zelText;
 
 // The casino's dialogs, at most one of each; null while it does not exist.
@@ -227,7 +227,7 @@ public:
 
 protected:
     // The idle comment's request goes to the seat's character.
-    virtual void SayIdleComment(const SpeechEvent& request);
+    virtual void SayIdleComment(const SituationRequest& request);
     // Where the seat's character stands: its plaque's origin.
     bool GetSeatPlaquePosition(int seat, int32_t* x, int32_t* y);
 

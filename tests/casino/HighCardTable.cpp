@@ -154,7 +154,7 @@ void HighCardRoom::Init() {
     SetScript(m_pScript);
 }
 
-void HighCardRoom::SayIdleComment(const SpeechEvent& request) {
+void HighCardRoom::SayIdleComment(const SituationRequest& request) {
     idleComments.push_back({request.iSeat, request.iSituation});
     CasinoRoom::SayIdleComment(request);
 }

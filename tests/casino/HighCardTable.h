@@ -154,7 +154,7 @@ public:
     void StackDeck(std::initializer_list<CardValue> cards);
 
 protected:
-    void SayIdleComment(const SpeechEvent& request) override;
+    void SayIdleComment(const SituationRequest& request) override;
 
 private:
     CardValue DrawCard();
