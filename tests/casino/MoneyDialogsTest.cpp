@@ -336,14 +336,17 @@ TEST_F(MoneyDialogsTest, AtThePokerTableSeatFivesCardStandsAtItsPlace) {
     Character* figure = five->GetCharacterObject();
     ASSERT_NE(figure, nullptr);
     figure->SetPosition(300, 250);
-    // The press shows the card, the release takes it away.
-    m_oEvents.MoveTo(320, 270);
-    m_oEvents.Button(320, 270, false, true);
+    // Shown with a stock portrait, the figure is there whatever the characters' archives hold.
+    five->SetPortraitNumber(0);
+    figure->UpdatePictures(true, 0);
+    // The press on its face shows the card, the release takes it away.
+    m_oEvents.MoveTo(350, 280);
+    m_oEvents.Button(350, 280, false, true);
     Pass();
     ASSERT_NE(g_poGamblerStatsDialog, nullptr);
     EXPECT_EQ(g_poGamblerStatsDialog->GetX(), 360);
     EXPECT_EQ(g_poGamblerStatsDialog->GetY(), 310);
-    m_oEvents.Button(320, 270, false, false);
+    m_oEvents.Button(350, 280, false, false);
     Pass(2);
     EXPECT_EQ(g_poGamblerStatsDialog, nullptr);
 }
