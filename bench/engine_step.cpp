@@ -1,7 +1,8 @@
 // One update step of a busy room: the casino table as background, three
 // planes, 100 chip props changing cel and 20 card actors walking, every step,
 // with the dirty rectangles repainted through the planes and copied out. The
-// "tick" counter is the step's time as a fraction of the 16.7 ms one tick allows.
+// "tick" counter is the step's time as a fraction of the 16.7 ms one tick allows,
+// "before_tick" the same with the previous row blitters.
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/ResourceManager.h"
@@ -15,6 +16,7 @@
 #include "zellib/zelShell.h"
 
 #include "tests/engine/TestShell.h"
+#include "tests/platform/RowBlittersReference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,14 +89,26 @@ void BM_EngineStep(benchmark::State& state) {
     if (!shell->GetMainPlane()->GetPicture() || !shell->GetMainPlane()->GetPicture()->GetSprite())
         state.SkipWithError("the data set's pictures were not found");
 
-    double seconds = 0;
+    // Every other step with the blitters as they were before they were made
+    // faster, so that both figures come from the same run of the same room.
+    static constexpr RowBlitterSet kBefore{blitref::BlitRowOpaque, blitref::BlitRowAlpha,
+                                           blitref::BlitRowColoredAlpha};
+    double seconds[2] = {0, 0};
+    int64_t steps[2] = {0, 0};
+    int which = 0;
     for (auto _ : state) {
+        SetRowBlitters(which ? &kBefore : nullptr);
         timer->Advance(1);
         const auto start = std::chrono::steady_clock::now();
         shell->Doit();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds[which] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++steps[which];
+        which ^= 1;
     }
-    state.counters["tick"] = state.iterations() ? seconds / double(state.iterations()) / (1.0 / 60.0) : 0.0;
+    SetRowBlitters(nullptr);
+    auto tick = [&](int i) { return steps[i] ? seconds[i] / double(steps[i]) / (1.0 / 60.0) : 0.0; };
+    state.counters["tick"] = tick(0);
+    state.counters["before_tick"] = tick(1);
 
     delete shell;
     app->m_poTimer = nullptr;

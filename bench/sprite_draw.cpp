@@ -1,9 +1,9 @@
 // Sprite drawing into the 640 x 480 frame buffer, each beside the physical
 // limit: a plain memcpy of the same number of bytes. The counter "x_memcpy" is
 // the draw's time divided by that memcpy's time (1.0 would be memcpy speed);
-// "before_x_memcpy" the same for the blitters as they were before they were
-// made faster (tests/platform/RowBlittersReference.h), timed in the same run,
-// and "speedup" the ratio of the two.
+// "before_x_memcpy" the same with the blitters as they were before they were
+// made faster (tests/platform/RowBlittersReference.h) swapped in, timed in the
+// same run, and "speedup" the ratio of the two.
 //   BM_FullScreenOpaque   a 640 x 480 picture of literal and solid runs, opacity 255
 //   BM_FullScreenAlpha    a 640 x 480 picture whose every pixel has its own alpha
 //   BM_FullScreenFaded    the opaque picture drawn at opacity 128 (the alpha blitter)
@@ -82,13 +82,12 @@ template <class DrawFn> double NanosecondsPerDraw(FrameBuffer& fb, int64_t n, Dr
     return std::chrono::duration<double, std::nano>(t1 - t0).count() / double(std::max<int64_t>(n, 1));
 }
 
-// draw(fb, before): before selects the previous blitters.
 template <class DrawFn> void Run(benchmark::State& state, size_t bytes, DrawFn draw) {
     FrameBuffer fb(640, 480, 4, false);
     auto t0 = std::chrono::steady_clock::now();
     int64_t n = 0;
     for (auto _ : state) {
-        draw(fb, false);
+        draw(fb);
         benchmark::ClobberMemory();
         ++n;
     }
@@ -96,43 +95,42 @@ template <class DrawFn> void Run(benchmark::State& state, size_t bytes, DrawFn d
     double drawNs =
         std::chrono::duration<double, std::nano>(t1 - t0).count() / double(std::max<int64_t>(n, 1));
     const double memcpyNs = MemcpyNanoseconds(bytes);
-    const double beforeNs =
-        NanosecondsPerDraw(fb, std::clamp<int64_t>(n / 4, 20, 400), [&](FrameBuffer& f) { draw(f, true); });
+    static constexpr RowBlitterSet kBefore{blitref::BlitRowOpaque, blitref::BlitRowAlpha,
+                                           blitref::BlitRowColoredAlpha};
+    SetRowBlitters(&kBefore);
+    const double beforeNs = NanosecondsPerDraw(fb, std::clamp<int64_t>(n / 4, 20, 400), draw);
+    SetRowBlitters(nullptr);
     state.counters["x_memcpy"] = drawNs / memcpyNs;
     state.counters["before_x_memcpy"] = beforeNs / memcpyNs;
     state.counters["speedup"] = beforeNs / drawNs;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
-// One draw of a cel, today's or the previous blitters'.
-void DrawCel(TSprite& s, FrameBuffer& fb, int x, int y, int opacity, bool before) {
+void DrawCel(TSprite& s, FrameBuffer& fb, int x, int y, int opacity) {
     const int w = s.GetWidth(0, 0), h = s.GetHeight(0, 0);
-    if (before)
-        blitref::Draw(s, 0, 0, &fb, x, y, x + w, y + h, 0, 0, w, h, opacity, 1);
-    else
-        const_cast<TSprite&>(s).Draw(0, 0, &fb, x, y, x + w, y + h, 0, 0, w, h, opacity, 1);
+    s.Draw(0, 0, &fb, x, y, x + w, y + h, 0, 0, w, h, opacity, 1);
 }
 
 void BM_FullScreenOpaque(benchmark::State& state) {
     static auto s = Build(640, 480, Room);
-    Run(state, 640 * 480 * 4, [](FrameBuffer& fb, bool before) { DrawCel(*s, fb, 0, 0, 255, before); });
+    Run(state, 640 * 480 * 4, [](FrameBuffer& fb) { DrawCel(*s, fb, 0, 0, 255); });
 }
 
 void BM_FullScreenAlpha(benchmark::State& state) {
     static auto s = Build(640, 480, Glow);
-    Run(state, 640 * 480 * 4, [](FrameBuffer& fb, bool before) { DrawCel(*s, fb, 0, 0, 255, before); });
+    Run(state, 640 * 480 * 4, [](FrameBuffer& fb) { DrawCel(*s, fb, 0, 0, 255); });
 }
 
 void BM_FullScreenFaded(benchmark::State& state) {
     static auto s = Build(640, 480, Room);
-    Run(state, 640 * 480 * 4, [](FrameBuffer& fb, bool before) { DrawCel(*s, fb, 0, 0, 128, before); });
+    Run(state, 640 * 480 * 4, [](FrameBuffer& fb) { DrawCel(*s, fb, 0, 0, 128); });
 }
 
 void BM_FortyCards(benchmark::State& state) {
     static auto s = Build(72, 96, Card);
-    Run(state, 40 * 72 * 96 * 4, [](FrameBuffer& fb, bool before) {
+    Run(state, 40 * 72 * 96 * 4, [](FrameBuffer& fb) {
         for (int i = 0; i < 40; ++i)
-            DrawCel(*s, fb, (i % 8) * 76 + 12, (i / 8) * 92 + 4, 255, before);
+            DrawCel(*s, fb, (i % 8) * 76 + 12, (i / 8) * 92 + 4, 255);
     });
 }
 

@@ -476,3 +476,16 @@ void BlitRowColoredAlpha(uint32_t* dest, const uint8_t* runs, int skip, int coun
     else
         BlitRowBlend<true, false>(dest, runs, skip, count, palette, opacity, 1);
 }
+
+namespace {
+constexpr RowBlitterSet kBuiltIn{BlitRowOpaque, BlitRowAlpha, BlitRowColoredAlpha};
+const RowBlitterSet* g_pBlitters = &kBuiltIn;
+} // namespace
+
+const RowBlitterSet& GetRowBlitters() {
+    return *g_pBlitters;
+}
+
+void SetRowBlitters(const RowBlitterSet* set) {
+    g_pBlitters = set ? set : &kBuiltIn;
+}

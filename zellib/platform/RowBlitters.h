@@ -67,3 +67,11 @@ void BlitRowAlpha(uint32_t* dest, const uint8_t* runs, int skip, int count, cons
 // Shows semi-transparent and special-blend pixels in fixed colours ("ShowColoredAlpha").
 void BlitRowColoredAlpha(uint32_t* dest, const uint8_t* runs, int skip, int count, const uint32_t* palette,
                          int opacity, int k);
+
+// The blitters sprite drawing uses. A benchmark swaps in others to time them
+// beside these; null puts these back.
+struct RowBlitterSet {
+    RowBlitter opaque, alpha, colored;
+};
+const RowBlitterSet& GetRowBlitters();
+void SetRowBlitters(const RowBlitterSet* set);

@@ -378,17 +378,18 @@ void TSprite::Draw(int loop, int cel, FrameBuffer* frameBuffer, int destLeft, in
     const int w = std::min(dst.Width(), src.Width()), h = std::min(dst.Height(), src.Height());
     SpritePixelCount += uint64_t(w) * uint64_t(h);
 
+    const RowBlitterSet& blitters = GetRowBlitters();
     RowBlitter blit;
     if (!GetShowColoredAlpha()) {
         if (opacity == 255 && k == 1) {
-            blit = BlitRowOpaque;
+            blit = blitters.opaque;
         } else {
             MakeAlphaTableCurrent(opacity);
-            blit = BlitRowAlpha;
+            blit = blitters.alpha;
         }
     } else {
         MakeAlphaTableCurrent(opacity);
-        blit = BlitRowColoredAlpha;
+        blit = blitters.colored;
     }
     const int pitch = frameBuffer->GetPitch();
     uint8_t* rowBase = frameBuffer->GetRow(dst.top) + ptrdiff_t(dst.left) * 4;
