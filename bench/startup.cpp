@@ -1,7 +1,14 @@
-// The program's start: time from the start to the first frame on screen, and
-// the processor time it takes while it idles in a room, as a fraction of one
-// core. Headless (SDL's dummy drivers) unless DISPLAY is set and
-// ZEL_BENCH_DISPLAY=1 asks for the real window.
+// The program's start and its idling:
+//   BM_StartToFirstFrame         in this process, from the call that starts the
+//                                program to its first frame presented (the intro
+//                                movie's), and with the intro skipped (the first room's)
+//   BM_ProcessStartToFirstFrame  the same from launching a fresh process (this
+//                                program again, started as the program) to that
+//                                frame: loading, linking and static set-up included
+//   BM_IdleInARoom               the processor time of every thread while the first
+//                                room shows and nothing moves, as a fraction of one core
+// Headless (SDL's dummy drivers) unless DISPLAY is set and ZEL_BENCH_DISPLAY=1
+// asks for the real window (as under Xvfb).
 #include "shell/Startup.h"
 #include "casino/CasinoShell.h"
 #include "zellib/platform/VApplication.h"
@@ -12,11 +19,21 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The child's mark: it starts the program and leaves at the first frame.
+constexpr const char* kChildVariable = "ZEL_BENCH_STARTUP_CHILD";
 
 struct Folders {
     fs::path root;
@@ -30,16 +47,27 @@ struct Folders {
     }
 };
 
-StartupOptions Options(const Folders& f) {
+void UseDrivers() {
     if (!getenv("ZEL_BENCH_DISPLAY")) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+}
+
+// The program's options in the folder `root`; with skipIntro its settings say
+// "SkipMovie=1", so that the first room comes first.
+StartupOptions Options(const fs::path& root, bool skipIntro) {
+    UseDrivers();
     StartupOptions o;
     o.createShell = CreateCasinoShell;
-    o.userFolder = f.root / "user";
-    o.runtimeFolder = f.root / "run";
+    o.userFolder = root / "user";
+    o.runtimeFolder = root / "run";
     o.dataFolders = {ZEL_DATA_DIR};
+    if (skipIntro) {
+        std::error_code ec;
+        fs::create_directories(o.userFolder, ec);
+        std::ofstream(o.userFolder / "Dovra Casino 6.ini") << "[Settings]\nSkipMovie=1\n";
+    }
     return o;
 }
 
@@ -50,64 +78,155 @@ void Quit() {
 double CpuSeconds() {
     rusage u;
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
+
+// Calls done() once, at the first frame a room presented (not the empty
+// window shown before any room exists).
+class FirstFrame {
+public:
+    template <class Done> void Pass(Done done) {
+        Window* w = g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
+        if (!w || m_bSeen) return;
+        if (GetStartupShell()->GetEngineShell()->GetCurrentRoomNum() < 0) {
+            m_uPresentsBeforeRoom = w->GetPresentCount();
+            return;
+        }
+        if (w->GetPresentCount() > m_uPresentsBeforeRoom && !w->IsPresentPending()) {
+            m_bSeen = true;
+            done();
+        }
+    }
+
+private:
+    bool m_bSeen = false;
+    uint64_t m_uPresentsBeforeRoom = 0;
+};
 
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Folders f;
-        StartupOptions o = Options(f);
+        StartupOptions o = Options(f.root, state.range(0) != 0);
         auto t0 = std::chrono::steady_clock::now();
         double seconds = 0;
-        uint64_t presentsBeforeRoom = 0;
+        FirstFrame first;
         o.onPass = [&] {
-            Window* w = g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
-            if (!w || seconds != 0) return;
-            // The first frame a room drew (the intro movie's, as the program
-            // starts), not the empty window shown before any room exists.
-            if (GetStartupShell()->GetEngineShell()->GetCurrentRoomNum() < 0) {
-                presentsBeforeRoom = w->GetPresentCount();
-                return;
-            }
-            if (w->GetPresentCount() > presentsBeforeRoom && !w->IsPresentPending()) {
+            first.Pass([&] {
                 seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 Quit();
-            }
+            });
         };
         RunProgram(o);
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToFirstFrame)
+    ->ArgName("intro_skipped")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
-void BM_IdleInARoom(benchmark::State& state) {
-    double fraction = 0;
+// The child: the program in the folder the parent made, ended at its first frame.
+[[noreturn]] void RunChild(const char* root) {
+    StartupOptions o = Options(root, getenv("ZEL_BENCH_SKIP_INTRO") != nullptr);
+    FirstFrame first;
+    o.onPass = [&] { first.Pass([] { _exit(0); }); };
+    RunProgram(o);
+    _exit(3); // ended without a frame
+}
+
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0) {
+        state.SkipWithError("this program's own path is unknown");
+        return;
+    }
+    self[len] = 0;
     for (auto _ : state) {
         Folders f;
-        StartupOptions o = Options(f);
-        bool measuring = false;
-        std::chrono::steady_clock::time_point t0;
+        setenv(kChildVariable, f.root.c_str(), 1);
+        if (state.range(0)) setenv("ZEL_BENCH_SKIP_INTRO", "1", 1);
+        char* argv[] = {self, nullptr};
+        auto t0 = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        unsetenv(kChildVariable);
+        unsetenv("ZEL_BENCH_SKIP_INTRO");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the started program showed no frame");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)
+    ->ArgName("intro_skipped")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The first room with the intro skipped: after its first frame and a second to
+// settle, three seconds of wall time against the processor time of all threads.
+void BM_IdleInARoom(benchmark::State& state) {
+    double fraction = 0, presentRate = 0, passRate = 0;
+    for (auto _ : state) {
+        Folders f;
+        StartupOptions o = Options(f.root, true);
+        FirstFrame first;
+        bool shown = false, measuring = false;
+        std::chrono::steady_clock::time_point tShown, t0;
         double cpu0 = 0;
+        uint64_t presents0 = 0, passes = 0;
+        auto presents = [] {
+            Window* w = g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
+            return w ? w->GetPresentCount() : 0;
+        };
         o.onPass = [&] {
-            auto now = std::chrono::steady_clock::now();
+            const auto now = std::chrono::steady_clock::now();
+            if (!shown) {
+                first.Pass([&] { shown = true, tShown = now; });
+                return;
+            }
             if (!measuring) {
-                // Let the room settle for its first frames, then measure two seconds.
-                if (GetStartupShell()->GetEngineShell()->GetCurrentRoomNum() != 0) return;
+                if (now - tShown < std::chrono::seconds(1)) return;
                 measuring = true;
                 t0 = now;
                 cpu0 = CpuSeconds();
+                presents0 = presents();
                 return;
             }
-            double wall = std::chrono::duration<double>(now - t0).count();
-            if (wall >= 2.0) {
+            ++passes;
+            const double wall = std::chrono::duration<double>(now - t0).count();
+            if (wall >= 3.0) {
+                passRate = double(passes) / wall;
                 fraction = (CpuSeconds() - cpu0) / wall;
+                presentRate = double(presents() - presents0) / wall;
                 Quit();
             }
         };
         RunProgram(o);
     }
     state.counters["core_fraction"] = fraction;
+    state.counters["presents_per_second"] = presentRate;
+    state.counters["loop_passes_per_second"] = passRate;
 }
 BENCHMARK(BM_IdleInARoom)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    if (const char* root = getenv(kChildVariable)) RunChild(root);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

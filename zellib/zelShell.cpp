@@ -121,7 +121,8 @@ void zelShell::Doit() {
                 uint32_t next = uint32_t((uint64_t(MillisecondsToTicks(ms)) + 1) * 50u + 2u) / 3u;
                 uint32_t wait = next - ms;
                 if (wait > 17) wait = 17;
-                g_poApplication->WaitForEvents(wait);
+                // Time ran out with nothing come: the next tick's pass delivers.
+                if (!g_poApplication->WaitForEvents(wait)) return;
             }
             g_poApplication->DoEvents();
         }

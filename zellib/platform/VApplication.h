@@ -37,7 +37,11 @@ public:
     // Waits until an event is pending or timeoutMs have passed, whichever is
     // first; the main loop calls it when no tick is due, so that an idle game
     // does not keep a processor busy. Returns at once without a back end.
-    virtual void WaitForEvents(uint32_t timeoutMs) { (void)timeoutMs; }
+    // False when the time ran out with no event come (nothing to deliver yet).
+    virtual bool WaitForEvents(uint32_t timeoutMs) {
+        (void)timeoutMs;
+        return true;
+    }
     // The other platform objects other layers may not create themselves; null
     // (and 0 joysticks) without a system back end.
     virtual VPrintJob* CreatePrintJob() { return nullptr; }

@@ -166,9 +166,18 @@ void Application::DoEvents() {
     if (w && w->IsPresentPending()) w->Present();
 }
 
-void Application::WaitForEvents(uint32_t timeoutMs) {
-    if (timeoutMs == 0) return;
-    SDL_WaitEventTimeout(nullptr, int(timeoutMs));
+bool Application::WaitForEvents(uint32_t timeoutMs) {
+    if (timeoutMs == 0) return true;
+    if (IsHeadless()) {
+        // The dummy and offscreen drivers cannot wait for an event: SDL would
+        // wake every millisecond to look. Nothing comes from outside there, so
+        // sleep the time through unless something is already queued.
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+        SDL_Delay(timeoutMs);
+        return false;
+    }
+    return SDL_WaitEventTimeout(nullptr, int(timeoutMs)) != 0;
 }
 
 void Application::DispatchEvent(const SDL_Event& e) {

@@ -23,7 +23,7 @@ public:
     void Exit() override;
     // Shows what the windows were given, then delivers every pending event; never waits.
     void DoEvents() override;
-    void WaitForEvents(uint32_t timeoutMs) override;
+    bool WaitForEvents(uint32_t timeoutMs) override;
     VWindow* CreateWindow() override;
     VPrintJob* CreatePrintJob() override;
     int NumJoysticks() override { return m_iJoysticks; }
