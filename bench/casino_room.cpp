@@ -30,7 +30,7 @@ namespace {
 class FullSpot : public BetAreaDisplay {
 public:
     int32_t GetChipX(int seat, int part) override { return 60 + seat * 110 + part * 26; }
-    int32_t GetChipY(int seat, int part) override { return 200 + (part % 2) * 120; }
+    int32_t GetChipY(int, int part) override { return 200 + (part % 2) * 120; }
 };
 
 class FullTable : public CasinoRoom {

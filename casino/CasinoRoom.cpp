@@ -278,15 +278,15 @@ int32_t CasinoRoom::PickIdleSituation() {
         weekday = local.tm_wday;
     }
     int32_t situation = -1;
-    if (hour >= 22 || hour < 4) situation = 1036;
-    if (hour >= 5 && hour <= 9) situation = 1034;
-    if (hour == 12) situation = 1035;
-    if (hour >= 17 && weekday == 5) situation = 1037;
+    if (hour >= 22 || hour < 4) situation = SITUATION_LATE_NIGHT;
+    if (hour >= 5 && hour <= 9) situation = SITUATION_MORNING;
+    if (hour == 12) situation = SITUATION_NOON;
+    if (hour >= 17 && weekday == 5) situation = SITUATION_FRIDAY_EVENING;
     // A rule that applied gives way to the weekday one time in three.
-    if (situation == -1 || RandomNumber(3) == 0) {
-        static const int32_t kWeekdays[7] = {1044, 1038, 1039, 1040, 1041, 1042, 1043};
-        situation = weekday >= 0 && weekday < 7 ? kWeekdays[weekday] : -1;
-    }
+    if (situation == -1 || RandomNumber(3) == 0)
+        situation = weekday == 0                 ? SITUATION_SUNDAY
+                    : weekday > 0 && weekday < 7 ? SITUATION_MONDAY + weekday - 1
+                                                 : -1;
     return situation;
 }
 
@@ -364,18 +364,6 @@ bool CasinoRoom::ConfirmLeave() {
 
 CasinoPlayer* CasinoRoom::GetCurrentPlayer() {
     return dynamic_cast<CasinoPlayer*>(g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr);
-}
-
-int32_t CasinoRoom::GetMinimumBet() {
-    int32_t minimum = 0;
-    GetTableLimits(&minimum, nullptr);
-    return minimum;
-}
-
-int32_t CasinoRoom::GetMaximumBet() {
-    int32_t maximum = 0;
-    GetTableLimits(nullptr, &maximum);
-    return maximum;
 }
 
 void CasinoRoom::GetTutorialDialogPosition(int32_t* x, int32_t* y) {

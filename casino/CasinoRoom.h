@@ -52,6 +52,16 @@ enum : int32_t {
     CMD_KENO_TICKET = 3203002,
 };
 
+// What a computer character's idle comment answers to: the hour, or the day.
+enum IdleSituation : int32_t {
+    SITUATION_MORNING = 1034,
+    SITUATION_NOON = 1035,
+    SITUATION_LATE_NIGHT = 1036,
+    SITUATION_FRIDAY_EVENING = 1037,
+    SITUATION_MONDAY = 1038, // ... to Saturday, 1043
+    SITUATION_SUNDAY = 1044,
+};
+
 // Five minutes without input and a computer character may say something.
 constexpr uint32_t IDLE_COMMENT_MS = 300000;
 
@@ -130,8 +140,8 @@ public:
     virtual void DescribeBet(BetAreaDisplay* area) { (void)area; }
     void OnBetPlaced() override {}
     virtual bool DealerMayTalk() { return false; }
-    int32_t GetMinimumBet() override;
-    int32_t GetMaximumBet() override;
+    int32_t GetMinimumBet() override { return CasinoRoomHooks::GetMinimumBet(); }
+    int32_t GetMaximumBet() override { return CasinoRoomHooks::GetMaximumBet(); }
     virtual int32_t GetMaximumCurrentBet() { return 0; }
     virtual void OnCreditsBought(int32_t amount) { (void)amount; }
     virtual int32_t FindBetSpot(int32_t value) { return (void)value, 0; }

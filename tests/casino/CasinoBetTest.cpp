@@ -268,7 +268,9 @@ TEST_F(BetAreaTest, TheTagSaysWhatTheStackHoldsAsEachRoomWantsIt) {
         ASSERT_NE(spot->GetTag(), nullptr);
         EXPECT_FALSE(spot->GetTag()->IsHidden());
         EXPECT_STREQ(spot->GetTag()->GetText(), c.text);
-        if (c.width) EXPECT_EQ(spot->GetTag()->GetBoxWidth(), c.width);
+        if (c.width) {
+            EXPECT_EQ(spot->GetTag()->GetBoxWidth(), c.width);
+        }
         EXPECT_EQ(spot->GetTag()->GetX(), kHighCardSpots[0].x - 32);
         // With the player's tags off, a look at the stack only hides the tag.
         GetPlayer(0)->SetShowBetTags(0);

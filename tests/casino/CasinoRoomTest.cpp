@@ -140,7 +140,9 @@ TEST_F(CasinoRoomTest, TheStripAndTheCharactersByRoom) {
         m_poShell->ForceCurrentRoom(c.room);
         EXPECT_EQ(room->GetMenuFramePicture(), c.strip);
         EXPECT_EQ(room->ShowsCharacters(), c.characters);
-        if (c.room != ROOM_FLOOR_MAP) EXPECT_EQ(room->GetPlaquePicture(false), c.plaque);
+        if (c.room != ROOM_FLOOR_MAP) {
+            EXPECT_EQ(room->GetPlaquePicture(false), c.plaque);
+        }
     }
     m_poShell->ForceCurrentRoom(m_iTable);
 }
@@ -232,12 +234,12 @@ TEST_F(CasinoRoomTest, TheIdleCommentKnowsTheHourAndTheDay) {
     };
     // A rule of the hour gives way to the weekday's situation one time in three.
     const Case cases[] = {
-        {22, 5, {1037, 1042}}, // Friday night: the Friday rule comes last
-        {4, 3, {1040}},        // Wednesday at four: no rule, always the weekday
-        {7, 1, {1034, 1038}},  // a Monday morning
-        {12, 0, {1035, 1044}}, // Sunday noon
-        {15, 2, {1039}},       // Tuesday afternoon
-        {2, 6, {1036, 1043}},  // Saturday, late
+        {22, 5, {SITUATION_FRIDAY_EVENING, SITUATION_MONDAY + 4}}, // Friday night: the Friday rule comes last
+        {4, 3, {SITUATION_MONDAY + 2}},                // Wednesday at four: no rule, always the weekday
+        {7, 1, {SITUATION_MORNING, SITUATION_MONDAY}}, // a Monday morning
+        {12, 0, {SITUATION_NOON, SITUATION_SUNDAY}},   // Sunday noon
+        {15, 2, {SITUATION_MONDAY + 1}},               // Tuesday afternoon
+        {2, 6, {SITUATION_LATE_NIGHT, SITUATION_MONDAY + 5}}, // Saturday, late
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hour) + " on day " + std::to_string(c.weekday));

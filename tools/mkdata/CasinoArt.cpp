@@ -1,5 +1,7 @@
 #include "tools/mkdata/CasinoArt.h"
 
+#include "data/DataIds.h"
+
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -365,7 +367,7 @@ Picture TableChips() {
               << SideChip(styles[v + 1], 16, 7.5, 13.5, 5, 4, look / 3.0 + 0.11 * v, true, "sh") << "</g>";
         }
     o << "</svg>\n";
-    return SheetPicture(5009, o.str(), cellW, cellH, cels, true, 16, 17);
+    return SheetPicture(PIC_TABLE_CHIPS, o.str(), cellW, cellH, cels, true, 16, 17);
 }
 
 Picture HandChips() {
@@ -386,12 +388,17 @@ Picture HandChips() {
           << "</g>";
     }
     o << "</svg>\n";
-    return SheetPicture(4010, o.str(), cellW, cellH, cels, true, 12, 11);
+    return SheetPicture(PIC_CHIPS_IN_HAND, o.str(), cellW, cellH, cels, true, 12, 11);
 }
 
 std::vector<Picture> RackButtons() {
-    static const int numbers[18] = {1069, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023,
-                                    1024, 1025, 1026, 1027, 1028, 1029, 1030, 1088, 1087};
+    // 25 cents, the run from $1, then the two largest.
+    static_assert(1 + PIC_RACK_CHIPS_COUNT + 2 == 18);
+    int numbers[18] = {PIC_RACK_QUARTER};
+    for (int i = 0; i < PIC_RACK_CHIPS_COUNT; ++i)
+        numbers[1 + i] = PIC_RACK_CHIPS + i;
+    numbers[16] = PIC_RACK_TEN_MILLION;
+    numbers[17] = PIC_RACK_HUNDRED_MILLION;
     std::vector<Picture> out;
     for (int i = 0; i < 18; ++i) {
         std::ostringstream o;
@@ -412,7 +419,7 @@ std::vector<Picture> RackButtons() {
 std::vector<Picture> Strips() {
     static const double steps[6] = {0, 0.2, 0.45, 0.7, 0.9, 1};
     std::vector<Picture> out;
-    for (auto [number, windowX] : {std::pair{3200011, 236}, std::pair{3200012, 176}}) {
+    for (auto [number, windowX] : {std::pair{PIC_STRIP_WIDE, 236}, std::pair{PIC_STRIP_NARROW, 176}}) {
         std::ostringstream o;
         o << SvgOpen(640, 30 * 6) << kStripDefs;
         for (int c = 0; c < 6; ++c)
@@ -454,7 +461,7 @@ Picture WaitIndicator() {
         o << "</g>";
     }
     o << "</svg>\n";
-    return SheetPicture(1047, o.str(), cell, cell, 8, true, 0, 0);
+    return SheetPicture(PIC_WAIT_INDICATOR, o.str(), cell, cell, 8, true, 0, 0);
 }
 
 Picture NetPlaque() {
@@ -469,7 +476,7 @@ Picture NetPlaque() {
           << ")\">" << (turn[c] < 0 ? BrassPlate(w, h) : CreamPlate(w, h)) << "</g>";
     }
     o << "</svg>\n";
-    return SheetPicture(1250, o.str(), w, h, 8, false, 0, 0);
+    return SheetPicture(PIC_NET_PLAQUE, o.str(), w, h, 8, false, 0, 0);
 }
 
 Picture SmallCards() {
@@ -478,7 +485,7 @@ Picture SmallCards() {
     for (int level = 0; level < 8; ++level)
         o << SmallCard(level, level * 28);
     o << "</svg>\n";
-    return SheetPicture(1053, o.str(), 28, 18, 8, false, 0, 0);
+    return SheetPicture(PIC_SMALL_CARDS, o.str(), 28, 18, 8, false, 0, 0);
 }
 
 std::vector<Picture> AllPictures() {
@@ -486,7 +493,7 @@ std::vector<Picture> AllPictures() {
     {
         std::ostringstream o;
         o << SvgOpen(132, 52) << "<defs>" << kPlateDefs << "</defs>" << BrassPlate(132, 52) << "</svg>\n";
-        all.push_back(SheetPicture(1046, o.str(), 132, 52, 1, false, 0, 0));
+        all.push_back(SheetPicture(PIC_PLAQUE, o.str(), 132, 52, 1, false, 0, 0));
     }
     for (Picture& p : RackButtons())
         all.push_back(std::move(p));

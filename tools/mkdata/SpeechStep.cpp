@@ -46,6 +46,24 @@ std::vector<std::string> Words(std::string line) {
     return words;
 }
 
+// Hands each line of a file that has words (comments cut off) to `line` with its place;
+// false when the file cannot be read or any line was refused.
+template <typename Each> bool EachLine(const fs::path& file, Each line) {
+    std::ifstream in(file);
+    if (!in) {
+        fprintf(stderr, "%s: cannot read\n", file.c_str());
+        return false;
+    }
+    bool ok = true;
+    int n = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++n;
+        const std::vector<std::string> words = Words(text);
+        if (!words.empty() && !line(Where(file, n), words)) ok = false;
+    }
+    return ok;
+}
+
 bool ParseInt(const std::string& text, long lo, long hi, long& out) {
     char* end = nullptr;
     long v = strtol(text.c_str(), &end, 10);
@@ -205,20 +223,10 @@ TrackMakerRegistrar::TrackMakerRegistrar(TrackMaker maker) {
 }
 
 bool ReadVoices(const fs::path& file, std::map<std::string, Voice>& voices) {
-    std::ifstream in(file);
-    if (!in) {
-        fprintf(stderr, "%s: cannot read\n", file.c_str());
-        return false;
-    }
-    bool ok = true;
-    int n = 0;
-    for (std::string text; std::getline(in, text);) {
-        ++n;
-        std::vector<std::string> words = Words(text);
-        if (words.empty()) continue;
+    return EachLine(file, [&](const std::string& where, const std::vector<std::string>& words) {
         Voice v;
         v.key = words[0];
-        v.where = Where(file, n);
+        v.where = where;
         bool good = words.size() >= 2;
         if (good) v.name = words[1];
         for (size_t i = 2; good && i < words.size(); ++i) {
@@ -243,61 +251,47 @@ bool ReadVoices(const fs::path& file, std::map<std::string, Voice>& voices) {
             fprintf(stderr,
                     "%s: expected <key> <espeak voice> [pitch=0-100] [range=0-100] [rate=80-450] "
                     "[gap=0-100] [peak=10-100]\n",
-                    v.where.c_str());
-            ok = false;
-            continue;
+                    where.c_str());
+            return false;
         }
         if (!voices.emplace(v.key, v).second) {
-            fprintf(stderr, "%s: the voice \"%s\" is given twice\n", v.where.c_str(), v.key.c_str());
-            ok = false;
+            fprintf(stderr, "%s: the voice \"%s\" is given twice\n", where.c_str(), v.key.c_str());
+            return false;
         }
-    }
-    return ok;
+        return true;
+    });
 }
 
 bool ReadLineFile(const fs::path& file, std::vector<Line>& lines) {
-    std::ifstream in(file);
-    if (!in) {
-        fprintf(stderr, "%s: cannot read\n", file.c_str());
-        return false;
-    }
     std::string archive;
-    bool ok = true;
-    int n = 0;
-    for (std::string text; std::getline(in, text);) {
-        ++n;
-        std::vector<std::string> words = Words(text);
-        if (words.empty()) continue;
+    return EachLine(file, [&](const std::string& where, const std::vector<std::string>& words) {
         if (words[0] == "archive") {
             if (words.size() != 2) {
-                fprintf(stderr, "%s: expected archive <file name>\n", Where(file, n).c_str());
-                ok = false;
-            } else {
-                archive = words[1];
+                fprintf(stderr, "%s: expected archive <file name>\n", where.c_str());
+                return false;
             }
-            continue;
+            archive = words[1];
+            return true;
         }
         long number = 0;
         if (words.size() < 3 || !ParseInt(words[0], 1, INT32_MAX, number)) {
-            fprintf(stderr, "%s: expected <number> <voice> <text>\n", Where(file, n).c_str());
-            ok = false;
-            continue;
+            fprintf(stderr, "%s: expected <number> <voice> <text>\n", where.c_str());
+            return false;
         }
         if (archive.empty()) {
-            fprintf(stderr, "%s: no archive named before the first line\n", Where(file, n).c_str());
-            ok = false;
-            continue;
+            fprintf(stderr, "%s: no archive named before the first line\n", where.c_str());
+            return false;
         }
         Line l;
-        l.where = Where(file, n);
+        l.where = where;
         l.archive = archive;
         l.number = int32_t(number);
         l.voice = words[1];
         for (size_t i = 2; i < words.size(); ++i)
             l.text += (i > 2 ? " " : "") + words[i];
         lines.push_back(l);
-    }
-    return ok;
+        return true;
+    });
 }
 
 bool Speak(const Voice& voice, const std::string& text, Spoken& out, std::string& error) {
