@@ -278,15 +278,18 @@ int32_t CasinoRoom::PickIdleSituation() {
         weekday = local.tm_wday;
     }
     int32_t situation = -1;
-    if (hour >= 22 || hour < 4) situation = SITUATION_LATE_NIGHT;
-    if (hour >= 5 && hour <= 9) situation = SITUATION_MORNING;
-    if (hour == 12) situation = SITUATION_NOON;
-    if (hour >= 17 && weekday == 5) situation = SITUATION_FRIDAY_EVENING;
+    if (hour >= 22 || hour < 4) situation = SITUATION_GENERIC_TIME_LATE;
+    if (hour >= 5 && hour <= 9) situation = SITUATION_GENERIC_TIME_MORNING;
+    if (hour == 12) situation = SITUATION_GENERIC_TIME_LUNCH;
+    if (hour >= 17 && weekday == 5) situation = SITUATION_GENERIC_TIME_FRIDAY_NIGHT;
     // A rule that applied gives way to the weekday one time in three.
-    if (situation == -1 || RandomNumber(3) == 0)
-        situation = weekday == 0                 ? SITUATION_SUNDAY
-                    : weekday > 0 && weekday < 7 ? SITUATION_MONDAY + weekday - 1
-                                                 : -1;
+    if (situation == -1 || RandomNumber(3) == 0) {
+        static const int32_t kWeekdays[7] = {SITUATION_GENERIC_DAY_SUNDAY,   SITUATION_GENERIC_DAY_MONDAY,
+                                             SITUATION_GENERIC_DAY_TUESDAY,  SITUATION_GENERIC_DAY_WEDNESDAY,
+                                             SITUATION_GENERIC_DAY_THURSDAY, SITUATION_GENERIC_DAY_FRIDAY,
+                                             SITUATION_GENERIC_DAY_SATURDAY};
+        situation = weekday >= 0 && weekday < 7 ? kWeekdays[weekday] : -1;
+    }
     return situation;
 }
 

@@ -52,16 +52,6 @@ enum : int32_t {
     CMD_KENO_TICKET = 3203002,
 };
 
-// What a computer character's idle comment answers to: the hour, or the day.
-enum IdleSituation : int32_t {
-    SITUATION_MORNING = 1034,
-    SITUATION_NOON = 1035,
-    SITUATION_LATE_NIGHT = 1036,
-    SITUATION_FRIDAY_EVENING = 1037,
-    SITUATION_MONDAY = 1038, // ... to Saturday, 1043
-    SITUATION_SUNDAY = 1044,
-};
-
 // Five minutes without input and a computer character may say something.
 constexpr uint32_t IDLE_COMMENT_MS = 300000;
 

@@ -7,6 +7,7 @@
 #include "casino/CasinoNetPlaque.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
+#include "shell/SpeechSituations.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelText.h"
 
@@ -234,12 +235,15 @@ TEST_F(CasinoRoomTest, TheIdleCommentKnowsTheHourAndTheDay) {
     };
     // A rule of the hour gives way to the weekday's situation one time in three.
     const Case cases[] = {
-        {22, 5, {SITUATION_FRIDAY_EVENING, SITUATION_MONDAY + 4}}, // Friday night: the Friday rule comes last
-        {4, 3, {SITUATION_MONDAY + 2}},                // Wednesday at four: no rule, always the weekday
-        {7, 1, {SITUATION_MORNING, SITUATION_MONDAY}}, // a Monday morning
-        {12, 0, {SITUATION_NOON, SITUATION_SUNDAY}},   // Sunday noon
-        {15, 2, {SITUATION_MONDAY + 1}},               // Tuesday afternoon
-        {2, 6, {SITUATION_LATE_NIGHT, SITUATION_MONDAY + 5}}, // Saturday, late
+        {22,
+         5,
+         {SITUATION_GENERIC_TIME_FRIDAY_NIGHT,
+          SITUATION_GENERIC_DAY_FRIDAY}},          // Friday night: the Friday rule comes last
+        {4, 3, {SITUATION_GENERIC_DAY_WEDNESDAY}}, // Wednesday at four: no rule, always the weekday
+        {7, 1, {SITUATION_GENERIC_TIME_MORNING, SITUATION_GENERIC_DAY_MONDAY}}, // a Monday morning
+        {12, 0, {SITUATION_GENERIC_TIME_LUNCH, SITUATION_GENERIC_DAY_SUNDAY}},  // Sunday noon
+        {15, 2, {SITUATION_GENERIC_DAY_TUESDAY}},                               // Tuesday afternoon
+        {2, 6, {SITUATION_GENERIC_TIME_LATE, SITUATION_GENERIC_DAY_SATURDAY}},  // Saturday, late
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hour) + " on day " + std::to_string(c.weekday));

@@ -11,6 +11,7 @@
 #include "casino/MoneyDialogs.h"
 #include "casino/RoundDialogs.h"
 #include "shell/CardDisplay.h"
+#include "shell/Character.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelRadioButton.h"
@@ -96,14 +97,17 @@ TEST_F(HighCardSession, ARoundThroughTheWindow) {
     EXPECT_STREQ(dynamic_cast<CasinoNetPlaque*>(me->GetNetPlaque())->GetFirstLine()->GetText(),
                  GetString(STR_STATS_ROUND_WON));
     Screenshot("casino-results");
-    // Held on a character, its player's card shows; let go, it goes.
+    // Held on a character's face, its player's card shows; let go, it goes. A stock portrait
+    // stands for the figure, whatever the characters' archives hold.
+    GetPlayer(1)->SetPortraitNumber(0);
+    GetPlayer(1)->GetCharacterObject()->UpdatePictures(true, 0);
     const TablePlace derek = kHighCardSeats[1];
-    m_oEvents.MoveTo(derek.x + 40, derek.y + 40);
-    m_oEvents.Button(derek.x + 40, derek.y + 40, false, true);
+    m_oEvents.MoveTo(derek.x + 50, derek.y + 30);
+    m_oEvents.Button(derek.x + 50, derek.y + 30, false, true);
     Pass();
     ASSERT_NE(g_poGamblerStatsDialog, nullptr);
     Screenshot("casino-gambler");
-    m_oEvents.Button(derek.x + 40, derek.y + 40, false, false);
+    m_oEvents.Button(derek.x + 50, derek.y + 30, false, false);
     Pass(2);
     EXPECT_EQ(g_poGamblerStatsDialog, nullptr);
     ClickButton(g_poFinishedViewingResultsDialog, 0);
