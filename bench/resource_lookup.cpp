@@ -2,6 +2,7 @@
 // search over the same sorted keys (the fastest a directory lookup can be).
 // Compare BM_ArchiveFindEntry with BM_PlainBinarySearch; BM_ArchiveReadResource
 // adds the seek, the name skip and the read of a small resource.
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/PRF.h"
 #include "zellib/platform/Resource.h"
@@ -29,8 +30,8 @@ struct Key {
 };
 
 void Put32(std::vector<uint8_t>& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.push_back(uint8_t(v >> (8 * i)));
+    b.resize(b.size() + 4);
+    StoreLE32(b.data() + b.size() - 4, v);
 }
 
 // Writes the archive in one go (adding 10,000 resources one by one would

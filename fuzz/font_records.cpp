@@ -4,6 +4,7 @@
 // rectangle must end inside the sheet, and every character must measure and
 // draw safely.
 #include "fuzz/support/FuzzSupport.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VApplication.h"
@@ -31,12 +32,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2 || size > (1u << 20)) return 0;
     ResourceManager* m = g_poApp->m_poResourceManager;
-    size_t length = std::min<size_t>(size_t(data[0] | data[1] << 8), size - 2);
+    size_t length = std::min<size_t>(size_t(LoadLE16(data)), size - 2);
     const uint8_t* record = data + 2;
     const uint8_t* sheet = record + length;
     size_t sheetSize = size - 2 - length;
     if (length) Cache(m, new Resource(kResFONT, kFont, record, uint32_t(length), m));
-    int32_t sheetNumber = length >= 2 ? int32_t(record[0] | record[1] << 8) : 0;
+    int32_t sheetNumber = length >= 2 ? int32_t(LoadLE16(record)) : 0;
     if (sheetNumber && sheetSize) Cache(m, new TSprite(kResTEX, sheetNumber, sheet, uint32_t(sheetSize), m));
 
     {

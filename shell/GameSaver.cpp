@@ -11,6 +11,7 @@
 #include "shell/ShellUtilities.h"
 #include "shell/UserFiles.h"
 #include "zellib/platform/Assert.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/VWindow.h"
@@ -87,11 +88,6 @@ void RoomSetBusy(Room* room, bool busy) {
     if (room) room->SetBusy(busy);
 }
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(uint8_t(v >> (8 * i)));
-}
-
 // Copies a fixed field into a name that always ends; false when the field had no end.
 template <size_t N> bool TakeName(char (&out)[N], const uint8_t* field, size_t size) {
     memset(out, 0, N);
@@ -102,31 +98,10 @@ template <size_t N> bool TakeName(char (&out)[N], const uint8_t* field, size_t s
     return end != nullptr;
 }
 
-class ByteReader {
-public:
-    ByteReader(const uint8_t* data, size_t size) : m_pData(data), m_uSize(size) {}
-    bool Has(size_t n) const { return n <= m_uSize - m_uPos; }
-    const uint8_t* Take(size_t n) {
-        const uint8_t* p = m_pData + m_uPos;
-        m_uPos += n;
-        return p;
-    }
-    uint32_t TakeU32() {
-        const uint8_t* p = Take(4);
-        return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    }
-    size_t Left() const { return m_uSize - m_uPos; }
-
-private:
-    const uint8_t* m_pData;
-    size_t m_uSize;
-    size_t m_uPos = 0;
-};
-
 SaveReadResult ReadHead(ByteReader& in, int seats, SaveGameFile* out) {
     if (seats < 0) seats = 0;
     if (!in.Has(SAVE_HEADER_SIZE)) return SaveReadResult::Truncated;
-    const uint8_t* h = in.Take(SAVE_HEADER_SIZE);
+    const uint8_t* h = in.Span(SAVE_HEADER_SIZE);
     SaveGameFile f;
     f.oHeader.cWhichGame = int8_t(h[0]);
     bool sound = TakeName(f.oHeader.szName, h + 1, SAVE_NAME_SIZE);
@@ -134,7 +109,7 @@ SaveReadResult ReadHead(ByteReader& in, int seats, SaveGameFile* out) {
     if (!in.Has(SAVE_SEAT_SIZE * size_t(seats))) return SaveReadResult::Truncated;
     f.aSeats.resize(size_t(seats));
     for (SaveGameSeat& seat : f.aSeats) {
-        const uint8_t* r = in.Take(SAVE_SEAT_SIZE);
+        const uint8_t* r = in.Span(SAVE_SEAT_SIZE);
         seat.cKind = int8_t(r[0]);
         seat.cCharacter = int8_t(r[1]);
         sound &= TakeName(seat.szName, r + 2, 16);
@@ -178,29 +153,23 @@ int SeatsInFile(Shell* shell) {
 } // namespace
 
 std::vector<uint8_t> SaveGameFile::Write() const {
-    std::vector<uint8_t> out;
-    out.reserve(SAVE_HEADER_SIZE + SAVE_SEAT_SIZE * aSeats.size() + 8 + aPlayerBlock.size() +
-                aRoomState.size());
-    out.push_back(uint8_t(oHeader.cWhichGame));
-    uint8_t name[SAVE_NAME_SIZE] = {};
-    memcpy(name, oHeader.szName, strnlen(oHeader.szName, SAVE_NAME_SIZE - 1));
-    out.insert(out.end(), name, name + SAVE_NAME_SIZE);
+    ByteWriter out;
+    out.I8(oHeader.cWhichGame);
+    out.Text(std::string(oHeader.szName, strnlen(oHeader.szName, SAVE_NAME_SIZE)), SAVE_NAME_SIZE);
     std::vector<uint8_t> thumbnail = oHeader.aThumbnail;
     thumbnail.resize(SAVE_THUMBNAIL_BYTES, 0);
-    out.insert(out.end(), thumbnail.begin(), thumbnail.end());
+    out.Bytes(thumbnail.data(), thumbnail.size());
     for (const SaveGameSeat& seat : aSeats) {
-        uint8_t r[SAVE_SEAT_SIZE] = {};
-        r[0] = uint8_t(seat.cKind);
-        r[1] = uint8_t(seat.cCharacter);
-        memcpy(r + 2, seat.szName, strnlen(seat.szName, 15));
-        memcpy(r + 18, seat.szProfileFile, strnlen(seat.szProfileFile, 12));
-        out.insert(out.end(), r, r + SAVE_SEAT_SIZE);
+        out.I8(seat.cKind);
+        out.I8(seat.cCharacter);
+        out.Text(std::string(seat.szName, strnlen(seat.szName, sizeof seat.szName)), 16);
+        out.Text(std::string(seat.szProfileFile, strnlen(seat.szProfileFile, sizeof seat.szProfileFile)), 13);
     }
-    PutU32(out, uint32_t(aPlayerBlock.size()));
-    out.insert(out.end(), aPlayerBlock.begin(), aPlayerBlock.end());
-    PutU32(out, uint32_t(aRoomState.size()));
-    out.insert(out.end(), aRoomState.begin(), aRoomState.end());
-    return out;
+    out.U32(uint32_t(aPlayerBlock.size()));
+    out.Bytes(aPlayerBlock.data(), aPlayerBlock.size());
+    out.U32(uint32_t(aRoomState.size()));
+    out.Bytes(aRoomState.data(), aRoomState.size());
+    return out.Take();
 }
 
 SaveReadResult ReadSaveGameHead(const uint8_t* data, size_t size, int seats, SaveGameFile* out) {
@@ -214,16 +183,16 @@ SaveReadResult ReadSaveGameFile(const uint8_t* data, size_t size, int seats, Sav
     SaveReadResult r = ReadHead(in, seats, &f);
     if (r != SaveReadResult::Ok) return r;
     if (!in.Has(4)) return SaveReadResult::Truncated;
-    uint32_t s = in.TakeU32();
+    uint32_t s = in.U32();
     if (!in.Has(s)) return SaveReadResult::Truncated;
-    const uint8_t* block = in.Take(s);
+    const uint8_t* block = in.Span(s);
     f.aPlayerBlock.assign(block, block + s);
     if (!in.Has(4)) return SaveReadResult::Truncated;
-    uint32_t n = in.TakeU32();
+    uint32_t n = in.U32();
     if (!in.Has(n)) return SaveReadResult::Truncated;
-    const uint8_t* state = in.Take(n);
+    const uint8_t* state = in.Span(n);
     f.aRoomState.assign(state, state + n);
-    if (in.Left() != 0) return SaveReadResult::Damaged;
+    if (in.Remaining() != 0) return SaveReadResult::Damaged;
     *out = std::move(f);
     return SaveReadResult::Ok;
 }

@@ -12,6 +12,7 @@
 #include "shell/ShellUtilities.h"
 #include "shell/StandInDialogs.h"
 #include "shell/UserFiles.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
@@ -58,13 +59,6 @@ Shell* TheShell() {
 }
 Room* CurrentRoom() {
     return dynamic_cast<Room*>(g_poRoom);
-}
-
-void CopyCut(char* out, size_t size, const char* text) {
-    if (!text) text = "";
-    size_t n = strnlen(text, size - 1);
-    memcpy(out, text, n);
-    out[n] = 0;
 }
 
 VIniFile* Settings() {
@@ -298,8 +292,8 @@ void LoginDialog::AddProfileItem(const char* name, const char* profileFile, cons
     LoginListBox* list = GetList();
     if (!list) return;
     auto* item = new LoginListBoxItem;
-    CopyCut(item->szProfileFile, sizeof item->szProfileFile, profileFile);
-    CopyCut(item->szFaceName, sizeof item->szFaceName, faceName);
+    CopyTextBounded(item->szProfileFile, sizeof item->szProfileFile, profileFile);
+    CopyTextBounded(item->szFaceName, sizeof item->szFaceName, faceName);
     // Only pictures that exist: anything else a profile holds shows stock portrait 0.
     Shell* shell = TheShell();
     int pictures = shell ? shell->GetNumberOfHumanPictures() : 0;
@@ -427,7 +421,7 @@ void LoginDialog::TakePictureChoice(Player* player, const LoginListBoxItem* item
         memset(s->szFaceFile, 0, sizeof s->szFaceFile);
         s->iPortrait = item->cPortraitIndex;
     } else {
-        CopyCut(s->szFaceFile, sizeof s->szFaceFile, item->szFaceName);
+        CopyTextBounded(s->szFaceFile, sizeof s->szFaceFile, item->szFaceName);
     }
 }
 
@@ -519,7 +513,7 @@ bool LoginDialog::AreAllProfilesUsed() {
 }
 
 void LoginDialog::FindFreeProfileFile() {
-    CopyCut(m_szNewProfileFile, sizeof m_szNewProfileFile, ::FindFreeProfileFile().c_str());
+    CopyTextBounded(m_szNewProfileFile, sizeof m_szNewProfileFile, ::FindFreeProfileFile().c_str());
 }
 
 bool LoginDialog::IsNameTaken(const char* name) {
@@ -693,7 +687,7 @@ void LoginDialog::SetPictureMode(int kind, int portraitIndex, const char* faceNa
         if (kind == KIND_HUMAN_PORTRAIT)
             item->cPortraitIndex = int8_t(portraitIndex);
         else
-            CopyCut(item->szFaceName, sizeof item->szFaceName, faceName);
+            CopyTextBounded(item->szFaceName, sizeof item->szFaceName, faceName);
     }
     m_bPortraitMode = kind == KIND_HUMAN_PORTRAIT;
     if (syncRadio)

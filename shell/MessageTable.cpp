@@ -2,6 +2,7 @@
 
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 
 #include <algorithm>
@@ -35,10 +36,6 @@ bool IsBlank(char c) {
 }
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
-}
-
-void CopyCut(char* to, size_t size, const char* from) {
-    snprintf(to, size, "%s", from ? from : "");
 }
 
 } // namespace
@@ -129,7 +126,7 @@ const char* MessageTable::Find(int32_t number) const {
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {
-    CopyCut(g_szProgramFolder, sizeof g_szProgramFolder, folder.c_str());
+    CopyTextBounded(g_szProgramFolder, sizeof g_szProgramFolder, folder.c_str());
 }
 
 std::filesystem::path GetProgramFolder() {
@@ -236,8 +233,8 @@ char* GetStringN(int32_t number, char* buffer, int maxChars) {
 }
 
 void SetExpansionProductStrings(const char* title, const char* secondName) {
-    CopyCut(g_szProductTitle, sizeof g_szProductTitle, title);
-    CopyCut(g_szProductSecondName, sizeof g_szProductSecondName, secondName);
+    CopyTextBounded(g_szProductTitle, sizeof g_szProductTitle, title);
+    CopyTextBounded(g_szProductSecondName, sizeof g_szProductSecondName, secondName);
 }
 
 void SetCurrentGameNameHook(GameNameHook hook) {

@@ -7,6 +7,7 @@
 #include "shell/StartupValues.h"
 #include "shell/UserFiles.h"
 #include "zellib/platform/Assert.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 
 #include <cstdio>
@@ -14,39 +15,6 @@
 #include <system_error>
 
 namespace {
-
-void PutU32(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
-}
-
-uint32_t GetU32(const uint8_t* p) {
-    return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void PutF64(uint8_t* p, double d) {
-    uint64_t v;
-    memcpy(&v, &d, 8);
-    for (int i = 0; i < 8; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-
-double GetF64(const uint8_t* p) {
-    uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v |= uint64_t(p[i]) << (8 * i);
-    double d;
-    memcpy(&d, &v, 8);
-    return d;
-}
-
-void AppendU32(std::vector<uint8_t>& out, uint32_t v) {
-    uint8_t b[4];
-    PutU32(b, v);
-    out.insert(out.end(), b, b + 4);
-}
 
 Shell* TheShell() {
     return g_poProductShell;
@@ -80,36 +48,29 @@ int RoomOrCurrent(int room) {
 // A profile read from its bytes: what the file holds, and how far it is sound.
 class ProfileReader {
 public:
-    explicit ProfileReader(std::vector<uint8_t> bytes) : m_aBytes(std::move(bytes)) {}
+    explicit ProfileReader(std::vector<uint8_t> bytes)
+        : m_aBytes(std::move(bytes)), m_oReader(m_aBytes.data(), m_aBytes.size()) {}
 
     bool Damaged() const { return m_bDamaged; }
     void MarkDamaged() { m_bDamaged = true; }
-    bool AtEnd() const { return m_iPos == m_aBytes.size(); }
+    bool AtEnd() const { return m_oReader.Remaining() == 0; }
 
     // The next block's size field; false at the end or when the file breaks off.
     bool ReadSize(uint32_t* size) {
-        if (m_bDamaged) return false;
-        if (m_aBytes.size() - m_iPos < 4) {
-            if (!AtEnd()) m_bDamaged = true;
-            return false;
-        }
-        *size = GetU32(&m_aBytes[m_iPos]);
-        m_iPos += 4;
-        if (*size > m_aBytes.size() - m_iPos) {
+        if (m_bDamaged || AtEnd()) return false;
+        *size = m_oReader.U32();
+        if (!m_oReader.Ok() || !m_oReader.Has(*size)) {
             m_bDamaged = true;
             return false;
         }
         return true;
     }
-    const uint8_t* Take(uint32_t size) {
-        const uint8_t* p = m_aBytes.data() + m_iPos;
-        m_iPos += size;
-        return p;
-    }
+    // A block whose size ReadSize has checked.
+    const uint8_t* Take(uint32_t size) { return m_oReader.Span(size); }
 
 private:
     std::vector<uint8_t> m_aBytes;
-    size_t m_iPos = 0;
+    ByteReader m_oReader;
     bool m_bDamaged = false;
 };
 
@@ -133,50 +94,57 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>* byte
 } // namespace
 
 void GameSettings::Write(uint8_t (&out)[SIZE]) const {
+    ByteWriter w;
+    w.I32(iKind);
+    w.Bytes(szName, 16);
+    w.Bytes(szFaceFile, 28);
+    w.I32(iPortrait);
+    w.U8(ucAnimations);
+    w.U8(ucSoundEffects);
+    w.U8(ucSpeech);
+    w.U8(ucSpeed);
+    w.F64(dGamma);
+    w.I8(cTalkLevel);
+    w.Bytes(aucPlayerCount, 256);
+    w.Bytes(aucCharacterOption, 256);
+    w.U8(ucMusic);
+    w.Zeros(2);
+    w.I32(iMusicTrack);
+    w.Bytes(aucGameOption, 256);
+    w.I32(iCardBack);
+    w.I32(iCardDeck);
+    w.I32(iBackground);
+    w.I32(iReserved);
+    ZEL_ASSERT(w.Size() == USED_SIZE);
+    // The rest of the record is kept free and written as zeros.
     memset(out, 0, SIZE);
-    PutU32(out + 0, uint32_t(iKind));
-    memcpy(out + 4, szName, 16);
-    memcpy(out + 20, szFaceFile, 28);
-    PutU32(out + 48, uint32_t(iPortrait));
-    out[52] = ucAnimations;
-    out[53] = ucSoundEffects;
-    out[54] = ucSpeech;
-    out[55] = ucSpeed;
-    PutF64(out + 56, dGamma);
-    out[64] = uint8_t(cTalkLevel);
-    memcpy(out + 65, aucPlayerCount, 256);
-    memcpy(out + 321, aucCharacterOption, 256);
-    out[577] = ucMusic;
-    PutU32(out + 580, uint32_t(iMusicTrack));
-    memcpy(out + 584, aucGameOption, 256);
-    PutU32(out + 840, uint32_t(iCardBack));
-    PutU32(out + 844, uint32_t(iCardDeck));
-    PutU32(out + 848, uint32_t(iBackground));
-    PutU32(out + 852, uint32_t(iReserved));
+    memcpy(out, w.Data(), w.Size() < size_t(SIZE) ? w.Size() : size_t(SIZE));
 }
 
 void GameSettings::Read(const uint8_t (&in)[SIZE]) {
-    iKind = int32_t(GetU32(in + 0));
-    memcpy(szName, in + 4, 16);
+    ByteReader r(in, SIZE);
+    iKind = r.I32();
+    r.Bytes(szName, 16);
     szName[15] = 0;
-    memcpy(szFaceFile, in + 20, 28);
+    r.Bytes(szFaceFile, 28);
     szFaceFile[27] = 0;
-    iPortrait = int32_t(GetU32(in + 48));
-    ucAnimations = in[52];
-    ucSoundEffects = in[53];
-    ucSpeech = in[54];
-    ucSpeed = in[55];
-    dGamma = GetF64(in + 56);
-    cTalkLevel = int8_t(in[64]);
-    memcpy(aucPlayerCount, in + 65, 256);
-    memcpy(aucCharacterOption, in + 321, 256);
-    ucMusic = in[577];
-    iMusicTrack = int32_t(GetU32(in + 580));
-    memcpy(aucGameOption, in + 584, 256);
-    iCardBack = int32_t(GetU32(in + 840));
-    iCardDeck = int32_t(GetU32(in + 844));
-    iBackground = int32_t(GetU32(in + 848));
-    iReserved = int32_t(GetU32(in + 852));
+    iPortrait = r.I32();
+    ucAnimations = r.U8();
+    ucSoundEffects = r.U8();
+    ucSpeech = r.U8();
+    ucSpeed = r.U8();
+    dGamma = r.F64();
+    cTalkLevel = r.I8();
+    r.Bytes(aucPlayerCount, 256);
+    r.Bytes(aucCharacterOption, 256);
+    ucMusic = r.U8();
+    r.Skip(2);
+    iMusicTrack = r.I32();
+    r.Bytes(aucGameOption, 256);
+    iCardBack = r.I32();
+    iCardDeck = r.I32();
+    iBackground = r.I32();
+    iReserved = r.I32();
 }
 
 Player::Player() = default;
@@ -364,23 +332,23 @@ void Player::CopyRecordFrom(const Player& other) {
 }
 
 std::vector<uint8_t> Player::BuildProfileBytes() const {
-    std::vector<uint8_t> out;
+    ByteWriter out;
     uint8_t settings[GameSettings::SIZE];
     m_oSettings.Write(settings);
-    AppendU32(out, GameSettings::SIZE);
-    out.insert(out.end(), settings, settings + GameSettings::SIZE);
+    out.U32(GameSettings::SIZE);
+    out.Bytes(settings, GameSettings::SIZE);
     std::vector<uint8_t> product = m_aProductBlock;
     AdjustProductBlockForFile(product);
-    AppendU32(out, uint32_t(product.size()));
-    out.insert(out.end(), product.begin(), product.end());
+    out.U32(uint32_t(product.size()));
+    out.Bytes(product.data(), product.size());
     int games = NumberOfGames();
     for (int g = 0; g < games; ++g) {
         static const std::vector<uint8_t> kNone;
         const std::vector<uint8_t>& block = g < int(m_aGameBlocks.size()) ? m_aGameBlocks[size_t(g)] : kNone;
-        AppendU32(out, uint32_t(block.size()));
-        out.insert(out.end(), block.begin(), block.end());
+        out.U32(uint32_t(block.size()));
+        out.Bytes(block.data(), block.size());
     }
-    return out;
+    return out.Take();
 }
 
 bool Player::SaveProfile() {

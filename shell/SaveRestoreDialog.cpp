@@ -75,7 +75,7 @@ void BitmapFeature::Redraw() {
     if (VWindow* window = m_pPlane->GetWindow()) {
         Rect r = GetRect();
         const int32_t x = m_pPlane->GetX(), y = m_pPlane->GetY();
-        window->AddDirtyRect(Rect(r.left + x, r.top + y, r.right + x, r.bottom + y));
+        window->AddDirtyRect(r.Offset(x, y));
     }
     Invalidate();
 }
@@ -98,8 +98,7 @@ void BitmapFeature::Draw(const Rect& clip) {
     FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
     if (!frame) return;
     const Rect own = GetRect();
-    Rect c(std::max(own.left, clip.left), std::max(own.top, clip.top), std::min(own.right, clip.right),
-           std::min(own.bottom, clip.bottom));
+    Rect c = own.Intersect(clip);
     if (c.IsEmpty()) return;
     const int32_t px = m_pPlane->GetX(), py = m_pPlane->GetY();
     m_pBitmap->Draw(frame, c.left + px, c.top + py, c.right + px, c.bottom + py, c.left - own.left,

@@ -15,6 +15,7 @@
 #include "shell/StartupValues.h"
 #include "shell/SyncViewerRoom.h"
 #include "zellib/platform/Assert.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
@@ -44,14 +45,6 @@ int32_t g_iPendingGameRoom = -1;
 int32_t g_iPendingGameOption = -1;
 
 namespace {
-
-void CopyCut(char* out, size_t size, const char* text) {
-    if (!out || size == 0) return;
-    if (!text) text = "";
-    size_t n = strnlen(text, size - 1);
-    memcpy(out, text, n);
-    out[n] = 0;
-}
 
 DocumentOpener& Opener() {
     static DocumentOpener opener;
@@ -133,7 +126,7 @@ void Shell::Init() {
         internetOrCD = ini->GetInt("InternetOrCDRoom", 1);
         special = ini->GetInt("SpecialDebugMode", 0);
     }
-    if (!g_szPlayURL[0]) CopyCut(g_szPlayURL, sizeof g_szPlayURL, GetDefaultPlayURL());
+    if (!g_szPlayURL[0]) CopyTextBounded(g_szPlayURL, sizeof g_szPlayURL, GetDefaultPlayURL());
     g_bIntroMovie = skipMovie == 0;
     g_bInternetOrCDRoom = internetOrCD != 0;
     g_bSpecialDebugMode = special != 0;
@@ -212,19 +205,19 @@ RoomInterface* Shell::FindGame(int room) const {
 
 void Shell::CacheProductStrings() {
     ProductStrings& p = g_oProductStrings;
-    CopyCut(p.szIniFileName, sizeof p.szIniFileName, GetIniFileName());
-    CopyCut(p.szProductString2, sizeof p.szProductString2, GetProductString2());
-    CopyCut(p.szProductTitle, sizeof p.szProductTitle, GetProductTitle());
-    CopyCut(p.szWindowTitle, sizeof p.szWindowTitle, GetWindowTitle());
-    CopyCut(p.szDiscMarkerFile, sizeof p.szDiscMarkerFile, GetDiscMarkerFile());
-    CopyCut(p.szHelpFileName, sizeof p.szHelpFileName, GetHelpFileName());
-    CopyCut(p.szIntroMovieFile, sizeof p.szIntroMovieFile, GetIntroMovieFile());
-    CopyCut(p.szProductString9, sizeof p.szProductString9, GetProductString9());
-    CopyCut(p.szProductString10, sizeof p.szProductString10, GetProductString10());
+    CopyTextBounded(p.szIniFileName, sizeof p.szIniFileName, GetIniFileName());
+    CopyTextBounded(p.szProductString2, sizeof p.szProductString2, GetProductString2());
+    CopyTextBounded(p.szProductTitle, sizeof p.szProductTitle, GetProductTitle());
+    CopyTextBounded(p.szWindowTitle, sizeof p.szWindowTitle, GetWindowTitle());
+    CopyTextBounded(p.szDiscMarkerFile, sizeof p.szDiscMarkerFile, GetDiscMarkerFile());
+    CopyTextBounded(p.szHelpFileName, sizeof p.szHelpFileName, GetHelpFileName());
+    CopyTextBounded(p.szIntroMovieFile, sizeof p.szIntroMovieFile, GetIntroMovieFile());
+    CopyTextBounded(p.szProductString9, sizeof p.szProductString9, GetProductString9());
+    CopyTextBounded(p.szProductString10, sizeof p.szProductString10, GetProductString10());
     // The folder name keeps room for its separator.
-    CopyCut(p.szProductFolderName, sizeof p.szProductFolderName - 1, GetProductFolderName());
+    CopyTextBounded(p.szProductFolderName, sizeof p.szProductFolderName - 1, GetProductFolderName());
     strcat(p.szProductFolderName, "/");
-    CopyCut(p.szProductString12, sizeof p.szProductString12, GetProductString12());
+    CopyTextBounded(p.szProductString12, sizeof p.szProductString12, GetProductString12());
     SetExpansionProductStrings(p.szProductTitle, p.szProductString2);
     SetProductTexts(p.szProductTitle, p.szWindowTitle, GetVersionText());
 }
@@ -369,7 +362,7 @@ bool Shell::OnGameRoomEvent(int game) {
 void Shell::GetGameName(int game, char* buffer, int size) {
     if (!buffer || size <= 0) return;
     RoomInterface* ri = FindGame(game);
-    CopyCut(buffer, size_t(size), ri ? ri->GetName() : "");
+    CopyTextBounded(buffer, size_t(size), ri ? ri->GetName() : "");
 }
 
 double Shell::GetGamma() {
@@ -496,7 +489,7 @@ void Shell::OpenWebLink(const char* url) {
     IniFile ini(inf.c_str(), "Ident");
     ini.GetString("SubProductID", "", id, int(sizeof id));
     if (!id[0]) ini.GetString("ProductID", "", id, int(sizeof id));
-    if (!id[0]) CopyCut(id, sizeof id, "2000");
+    if (!id[0]) CopyTextBounded(id, sizeof id, "2000");
     // Only a web address with a plain product id goes to the desktop.
     bool web = (!strncasecmp(url, "http://", 7) || !strncasecmp(url, "https://", 8)) &&
                CheckDocumentTarget(url, nullptr).empty();

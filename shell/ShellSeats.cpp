@@ -1,5 +1,6 @@
 // The shell's seats: counting and finding players, filling a game room's seats
 #include "data/DataIds.h"
+#include "zellib/platform/Bytes.h"
 // with the logged-in humans and computer characters and emptying them again,
 // the table of computer characters, and the logged-in player's options.
 #include "shell/Character.h"
@@ -136,14 +137,6 @@ const AICharacterRecord kCharacters[] = {
 #undef IDLE
 #undef BJ_GESTURES
 
-void CopyCut(char* out, size_t size, const char* text) {
-    if (!out || size == 0) return;
-    if (!text) text = "";
-    size_t n = strnlen(text, size - 1);
-    memcpy(out, text, n);
-    out[n] = 0;
-}
-
 } // namespace
 
 const AICharacterRecord* GetAICharacterTable() {
@@ -257,7 +250,7 @@ const char* Shell::GetCharacterName(int character) {
 }
 
 void Shell::CopyCharacterName(int character, char* buffer, int size) {
-    if (buffer && size > 0) CopyCut(buffer, size_t(size), GetCharacterName(character));
+    if (buffer && size > 0) CopyTextBounded(buffer, size_t(size), GetCharacterName(character));
 }
 
 void Shell::EmptyAllSeats() {
@@ -275,7 +268,7 @@ bool Shell::FindProfileByPlayerName(const char* name, char* path, int size) {
         char file[16];
         snprintf(file, sizeof file, "user%d.log", i);
         if (probe->LoadProfile(file) && !strcmp(probe->GetName(), name)) {
-            CopyCut(path, size_t(size), file);
+            CopyTextBounded(path, size_t(size), file);
             return true;
         }
     }

@@ -11,8 +11,7 @@ zelGroupBoxOutline::~zelGroupBoxOutline() = default;
 void zelGroupBoxOutline::Draw(const Rect& clip) {
     if (IsHidden() || !m_pPlane) return;
     const Rect own = GetRect();
-    const Rect v(std::max(own.left, clip.left), std::max(own.top, clip.top), std::min(own.right, clip.right),
-                 std::min(own.bottom, clip.bottom));
+    const Rect v = own.Intersect(clip);
     if (v.IsEmpty()) return;
     if (m_bFillOn) {
         const uint32_t colour = uint32_t(m_aucFillColor[0]) | uint32_t(m_aucFillColor[1]) << 8 |

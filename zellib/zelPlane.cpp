@@ -24,15 +24,6 @@ public:
 };
 PlanePainter g_oPlanePainter;
 
-Rect Offset(const Rect& r, int32_t dx, int32_t dy) {
-    return Rect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    return Rect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom));
-}
-
 } // namespace
 
 zelPlane::zelPlane(bool modal, zelPlane* parent, int32_t width, int32_t height)
@@ -189,7 +180,7 @@ void zelPlane::Doit() {
 
 void zelPlane::FillBackground(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (!m_pWindow || !m_pWindow->GetFrameBuffer()) return;
-    Rect r = Intersect(Rect(left, top, right, bottom), Rect(0, 0, GetWidth(), GetHeight()));
+    Rect r = Rect(left, top, right, bottom).Intersect(Rect(0, 0, GetWidth(), GetHeight()));
     if (r.IsEmpty()) return;
     m_pWindow->GetFrameBuffer()->FillRect(r.left + m_iLeft, r.top + m_iTop, r.right - 1 + m_iLeft,
                                           r.bottom - 1 + m_iTop, m_uBackgroundColor, BLEND_ALPHA);
@@ -401,16 +392,16 @@ zelEditBox* zelPlane::SetFocusEditBox(zelEditBox* editBox) {
 
 bool zelPlane::DrawRect(const Rect& rect, zelPlane* stop) {
     if (!m_bOpen || (!m_pPicture && !m_bHasBackgroundColor)) return false;
-    Rect overlap = Intersect(rect, m_oOpaqueArea);
+    Rect overlap = rect.Intersect(m_oOpaqueArea);
     if (overlap.IsEmpty()) return false;
     Rect parts[4];
     const int n = RectMinusRect(rect, m_oOpaqueArea, parts);
     for (int i = 0; i < n; ++i)
-        DrawPlanesBelow(m_pWindow, Offset(parts[i], m_iLeft, m_iTop), this);
+        DrawPlanesBelow(m_pWindow, parts[i].Offset(m_iLeft, m_iTop), this);
     if (m_bHasBackgroundColor) FillBackground(rect.left, rect.top, rect.right, rect.bottom);
     if (m_pPicture) m_pPicture->Draw(rect);
     DrawCast(rect, false);
-    DrawPlanesAbove(m_pWindow, Offset(rect, m_iLeft, m_iTop), this, stop);
+    DrawPlanesAbove(m_pWindow, rect.Offset(m_iLeft, m_iTop), this, stop);
     return true;
 }
 
@@ -428,7 +419,7 @@ bool zelPlane::DrawCast(const Rect& rect, bool withBackground) {
 }
 
 void zelPlane::InvalidateRect(const Rect& rect) {
-    if (m_pWindow) m_pWindow->AddDirtyRect(Offset(rect, m_iLeft, m_iTop));
+    if (m_pWindow) m_pWindow->AddDirtyRect(rect.Offset(m_iLeft, m_iTop));
 }
 
 void zelPlane::Invalidate() {
@@ -522,7 +513,7 @@ void DrawPlanesBelow(VWindow* window, const Rect& rect, zelPlane* from) {
     for (int32_t i = start; i >= 0; --i) {
         zelPlane* p = static_cast<zelPlane*>(planes.At(i));
         if (!p || p->GetWindow() != window) continue;
-        if (p->DrawRect(Offset(rect, -p->GetX(), -p->GetY()), from)) return;
+        if (p->DrawRect(rect.Offset(-p->GetX(), -p->GetY()), from)) return;
     }
 }
 
@@ -539,7 +530,7 @@ void DrawPlanesAbove(VWindow* window, const Rect& rect, zelPlane* from, zelPlane
     for (int32_t i = start; i < end; ++i) {
         zelPlane* p = static_cast<zelPlane*>(planes.At(i));
         if (!p || p->GetWindow() != window) continue;
-        p->DrawCast(Offset(rect, -p->GetX(), -p->GetY()), true);
+        p->DrawCast(rect.Offset(-p->GetX(), -p->GetY()), true);
     }
 }
 

@@ -87,8 +87,7 @@ void zelRect::SetAlpha(uint8_t alpha) {
 void zelRect::Draw(const Rect& clip) {
     if (IsHidden() || !m_pPlane) return;
     const Rect own = GetRect();
-    Rect c(std::max(own.left, clip.left), std::max(own.top, clip.top), std::min(own.right, clip.right),
-           std::min(own.bottom, clip.bottom));
+    Rect c = own.Intersect(clip);
     if (c.IsEmpty()) return;
     if (m_bFillOn) {
         const uint32_t colour = Pack(m_aucFillColor) | uint32_t(m_ucAlpha) << 24;

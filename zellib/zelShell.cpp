@@ -1,5 +1,6 @@
 #include "zellib/zelShell.h"
 
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
@@ -27,18 +28,6 @@ zelEngineHooks g_oEngineHooks;
 zelEngineHooks& GetEngineHooks() {
     return g_oEngineHooks;
 }
-
-namespace {
-
-void CopyText(char* out, size_t size, const char* text) {
-    if (size == 0) return;
-    size_t n = 0;
-    for (const char* t = text ? text : ""; *t && n + 1 < size; ++t)
-        out[n++] = *t;
-    out[n] = 0;
-}
-
-} // namespace
 
 void FormatEngineText(char* out, size_t size, const char* format, const char* const* texts, int count) {
     if (!out || size == 0) return;
@@ -340,7 +329,7 @@ void zelShell::SetScript(zelScript* script) {
 void zelShell::SetWindowTitle(const char* text) {
     char title[256];
     if (!text) {
-        CopyText(title, sizeof title, m_szWindowTitle);
+        CopyTextBounded(title, sizeof title, m_szWindowTitle);
     } else {
         const char* texts[2] = {m_szWindowTitle, text};
         FormatEngineText(title, sizeof title, GetTitle(), texts, 2);
@@ -349,7 +338,7 @@ void zelShell::SetWindowTitle(const char* text) {
 }
 
 void zelShell::SetProductTexts(const char* title, const char* windowTitle, const char* version) {
-    CopyText(m_szProductTitle, sizeof m_szProductTitle, title);
-    CopyText(m_szWindowTitle, sizeof m_szWindowTitle, windowTitle);
-    CopyText(m_szVersion, sizeof m_szVersion, version);
+    CopyTextBounded(m_szProductTitle, sizeof m_szProductTitle, title);
+    CopyTextBounded(m_szWindowTitle, sizeof m_szWindowTitle, windowTitle);
+    CopyTextBounded(m_szVersion, sizeof m_szVersion, version);
 }

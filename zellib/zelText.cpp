@@ -324,8 +324,7 @@ void zelText::Draw(const Rect& clip) {
     if (!CanDraw()) return;
     zelRect::Draw(clip);
     const Rect own = GetRect();
-    const Rect visible(std::max(own.left, clip.left), std::max(own.top, clip.top),
-                       std::min(own.right, clip.right), std::min(own.bottom, clip.bottom));
+    const Rect visible = own.Intersect(clip);
     if (visible.IsEmpty()) return;
 
     const char* t = m_pszText;
@@ -407,8 +406,7 @@ void zelText::DrawCaret(int32_t x, int32_t y, const Rect& visible, int32_t lineW
     Rect src;
     m_oFont.GetGlyphSource('|', &cel, &src);
     Rect r(m_iLeft + x, m_iTop + y, m_iLeft + x + src.Width(), m_iTop + y + src.Height());
-    r = Rect(std::max(r.left, visible.left), std::max(r.top, visible.top), std::min(r.right, visible.right),
-             std::min(r.bottom, visible.bottom));
+    r = r.Intersect(visible);
     if (r.IsEmpty() || !m_pPlane->GetWindow()) return;
     const int32_t px = m_pPlane->GetX(), py = m_pPlane->GetY();
     m_pPlane->GetWindow()->GetFrameBuffer()->DrawVLine(r.left + px, r.top + py, r.bottom - 1 + py,

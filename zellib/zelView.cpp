@@ -153,8 +153,7 @@ void zelView::Draw(const Rect& clip) {
     if (!window || !window->GetFrameBuffer()) return;
     const int32_t k = m_iScale > 1 ? m_iScale : 1;
     const Rect area(m_iLeft, m_iTop, m_iLeft + GetWidth() * k, m_iTop + GetHeight() * k);
-    const Rect d(std::max(area.left, clip.left), std::max(area.top, clip.top),
-                 std::min(area.right, clip.right), std::min(area.bottom, clip.bottom));
+    const Rect d = area.Intersect(clip);
     if (d.IsEmpty()) return;
     // In cel pixels; a magnified cel draws whole source pixels, so its edge
     // pixels may reach up to scale - 1 pixels past the clip.

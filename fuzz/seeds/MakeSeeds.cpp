@@ -10,13 +10,13 @@
 #include "shell/Shell.h"
 #include "shell/UserFiles.h"
 #include "zellib/platform/Debug.h"
-#include "zellib/platform/ImaAdpcm.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MoviePlayer.h"
 #include "zellib/platform/PRF.h"
 #include "zellib/platform/Resource.h"
 #include "zellib/platform/RiffWave.h"
 #include "zellib/platform/TEX.h"
+#include "zellib/platform/VSound.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -223,12 +223,7 @@ std::vector<int16_t> Tone(size_t n) {
 // "CMP ": 32 bytes of header holding the decoded size at 8, then the ADPCM codes.
 Bytes Compressed(size_t samples) {
     std::vector<int16_t> pcm = Tone(samples);
-    Bytes out(32 + (samples + 1) / 2, 0);
-    uint32_t decoded = uint32_t(samples * 2);
-    for (int i = 0; i < 4; ++i)
-        out[8 + size_t(i)] = uint8_t(decoded >> (8 * i));
-    ImaAdpcm::Encode(pcm.data(), pcm.size(), out.data() + 32);
-    return out;
+    return MakeCmpResource(pcm.data(), pcm.size());
 }
 
 std::vector<Bytes> SoundSeeds() {

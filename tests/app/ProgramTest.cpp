@@ -1,6 +1,7 @@
 // Runs the built program itself: headless for the single-instance check, and
 // under Xvfb for a screenshot of its window.
 #include "tests/support/TestSupport.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/PRF.h"
 #include "zellib/platform/Resource.h"
 #include "zellib/platform/TSprite.h"
@@ -90,9 +91,8 @@ struct Screenshot {
     bool Load(const fs::path& file) {
         std::vector<unsigned char> b = ReadFileBytes(file);
         if (b.size() < 100) return false;
-        auto u32 = [&](size_t at) {
-            return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
-        };
+        // The screenshot (XWD) is big-endian.
+        auto u32 = [&](size_t at) { return LoadBE32(b.data() + at); };
         uint32_t headerSize = u32(0), depth = u32(12), w = u32(16), h = u32(20), byteOrder = u32(28);
         uint32_t bitsPerPixel = u32(44), bytesPerLine = u32(48), colours = u32(76);
         if (depth < 24 || w == 0 || h == 0 || (bitsPerPixel != 24 && bitsPerPixel != 32)) return false;

@@ -2,6 +2,7 @@
 // and texts; resources a test makes itself go straight into the cache.
 #pragma once
 #include "tests/support/TestSupport.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VApplication.h"
 
@@ -41,8 +42,8 @@ private:
 };
 
 inline void Put16(std::vector<uint8_t>& out, int v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
+    out.resize(out.size() + 2);
+    StoreLE16(out.data() + out.size() - 2, uint16_t(v));
 }
 
 } // namespace zeltest

@@ -63,3 +63,25 @@ TEST(RectMinusRect, PiecesInOrderAboveLeftRightBelow) {
     ASSERT_EQ(RectMinusRect(a, Rect(60, -5, 120, 120), out), 1);
     EXPECT_EQ(out[0], Rect(0, 0, 60, 100));
 }
+
+TEST(Rect, IntersectAndOffset) {
+    struct Case {
+        Rect a, b;
+        Rect want;
+        bool empty;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {5, 5, 20, 20}, {5, 5, 10, 10}, false},    // overlapping corners
+        {{0, 0, 10, 10}, {2, 3, 4, 5}, {2, 3, 4, 5}, false},        // one inside the other
+        {{0, 0, 10, 10}, {10, 0, 20, 10}, {10, 0, 10, 10}, true},   // touching edges share nothing
+        {{0, 0, 10, 10}, {20, 20, 30, 30}, {20, 20, 10, 10}, true}, // apart
+        {{-5, -5, 5, 5}, {0, 0, 640, 480}, {0, 0, 5, 5}, false},    // negative edges
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a.Intersect(c.b), c.want);
+        EXPECT_EQ(c.b.Intersect(c.a), c.want) << "either order";
+        EXPECT_EQ(c.a.Intersect(c.b).IsEmpty(), c.empty);
+    }
+    EXPECT_EQ(Rect(1, 2, 3, 4).Offset(10, -2), Rect(11, 0, 13, 2));
+    EXPECT_EQ(Rect(1, 2, 3, 4).Offset(0, 0), Rect(1, 2, 3, 4));
+}

@@ -1,4 +1,5 @@
 #include "zellib/platform/RiffWave.h"
+#include "zellib/platform/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,10 @@
 
 namespace {
 
-void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
-    for (int i = 0; i < 4; ++i)
-        v[at + i] = uint8_t(x >> (8 * i));
-}
-
 std::vector<uint8_t> Chunk(const char* id, const std::vector<uint8_t>& body, uint32_t declared = 0xFFFFFFFF) {
     std::vector<uint8_t> v(8 + body.size() + (body.size() & 1), 0);
     memcpy(v.data(), id, 4);
-    Put32(v, 4, declared == 0xFFFFFFFF ? uint32_t(body.size()) : declared);
+    StoreLE32(v.data() + 4, declared == 0xFFFFFFFF ? uint32_t(body.size()) : declared);
     if (!body.empty()) memcpy(v.data() + 8, body.data(), body.size());
     return v;
 }
@@ -24,7 +20,7 @@ std::vector<uint8_t> Fmt(int channels, uint32_t rate, int bits, size_t size = 16
     std::vector<uint8_t> f(size < 16 ? 16 : size, 0);
     f[0] = 1;
     f[2] = uint8_t(channels);
-    Put32(f, 4, rate);
+    StoreLE32(f.data() + 4, rate);
     f[12] = uint8_t(channels * bits / 8);
     f[14] = uint8_t(bits);
     f.resize(size);
@@ -35,7 +31,7 @@ std::vector<uint8_t> Riff(std::vector<std::vector<uint8_t>> chunks) {
     std::vector<uint8_t> v = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
     for (auto& c : chunks)
         v.insert(v.end(), c.begin(), c.end());
-    Put32(v, 4, uint32_t(v.size() - 8));
+    StoreLE32(v.data() + 4, uint32_t(v.size() - 8));
     return v;
 }
 
@@ -103,7 +99,7 @@ TEST(RiffWave, ChunkSizesPastTheEndAreCutToTheBytesPresent) {
     EXPECT_EQ(info.declaredDataSize, 0x7FFFFFF0u);
     EXPECT_EQ(info.dataSize, 100u);
     // A RIFF size past the end is cut the same way.
-    Put32(file, 4, 0xFFFFFFF0);
+    StoreLE32(file.data() + 4, 0xFFFFFFF0);
     ASSERT_EQ(RiffWave::Parse(file.data(), file.size(), info), RiffWave::kOk);
     EXPECT_EQ(info.dataSize, 100u);
 }

@@ -3,6 +3,7 @@
 // players, and files that are cut short, damaged or not the player's.
 #include "shell/GameSaver.h"
 #include "data/DataIds.h"
+#include "zellib/platform/Bytes.h"
 
 #include "ShellFixture.h"
 #include "shell/Character.h"
@@ -85,11 +86,6 @@ protected:
     std::vector<uint8_t> m_aThumbnail;
 };
 
-void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + size_t(i)] = uint8_t(v >> (8 * i));
-}
-
 } // namespace
 
 TEST_F(GameSaverTest, FileLayoutByteByByte) {
@@ -114,10 +110,10 @@ TEST_F(GameSaverTest, FileLayoutByteByByte) {
     seat(0, 2, 0xFF, "Ann", "user3.log");
     seat(1, 1, 14, m_poShell->GetSeatPlayer(1)->GetName(), "");
     seat(3, 2, 0xFF, "Bob", "user5.log");
-    PutU32(want, block, 8);
+    StoreLE32(want.data() + block, 8);
     for (int i = 0; i < 8; ++i)
         want[block + 4 + size_t(i)] = uint8_t(0xA0 + i);
-    PutU32(want, block + 12, 1);
+    StoreLE32(want.data() + block + 12, 1);
     ASSERT_EQ(got.size(), want.size());
     EXPECT_TRUE(got == want);
     for (size_t i = 0; i < want.size() && got.size() == want.size(); ++i)
@@ -398,15 +394,16 @@ TEST_F(GameSaverTest, DamagedForeignAndCutShortFilesAreRefused) {
         {"cut in the block", [&](std::vector<uint8_t>& b) { b.resize(block + 6); }},
         {"cut before the state", [&](std::vector<uint8_t>& b) { b.resize(b.size() - 1); }},
         {"a byte too many", [](std::vector<uint8_t>& b) { b.push_back(0); }},
-        {"block size beyond the file", [&](std::vector<uint8_t>& b) { PutU32(b, block, 0xFFFFFFF0u); }},
+        {"block size beyond the file",
+         [&](std::vector<uint8_t>& b) { StoreLE32(b.data() + block, 0xFFFFFFF0u); }},
         {"another block size",
          [&](std::vector<uint8_t>& b) {
-             PutU32(b, block, 9);
+             StoreLE32(b.data() + block, 9);
              b.insert(b.begin() + long(block + 4), 0);
          }},
         {"another state size",
          [&](std::vector<uint8_t>& b) {
-             PutU32(b, block + 12, 2);
+             StoreLE32(b.data() + block + 12, 2);
              b.push_back(0);
          }},
         {"another game", [](std::vector<uint8_t>& b) { b[0] = 1; }},

@@ -6,6 +6,7 @@
 // files; sizes and baselines are chosen so that every font keeps the line
 // height the engine's font table (or the block) gives.
 #include "tools/mkdata/Mkdata.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/TEX.h"
 #include "zellib/zelFont.h"
 
@@ -291,11 +292,6 @@ bool AddCel(TEX& tex, Cell& cell, std::string* error) {
     return true;
 }
 
-void Put16(std::vector<uint8_t>& out, int v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
 // The character code of sprite-font cel k (the engine's mapping run backwards).
 uint32_t SpriteCelCode(int k) {
     return k < 96 ? uint32_t(k + 32) : uint32_t(k + 65);
@@ -373,27 +369,24 @@ bool BuildFontFont(const FontBlock& b, FT_Face face, std::vector<uint8_t>* sheet
     // The record: the sheet's number, no extra size, the spacing that takes
     // back the effects' pad, the line height, then the rectangles (edges
     // included); control codes are empty (right left of left).
-    record->clear();
-    Put16(*record, GLYPH_SHEET_BASE + b.number);
-    Put16(*record, 0);
-    Put16(*record, 0);
-    Put16(*record, -renderer.Pad());
-    Put16(*record, b.lineHeight);
-    Put16(*record, FONT_GLYPHS);
+    ByteWriter out;
+    out.I16(int16_t(GLYPH_SHEET_BASE + b.number));
+    out.I16(0);
+    out.I16(0);
+    out.I16(int16_t(-renderer.Pad()));
+    out.I16(int16_t(b.lineHeight));
+    out.I16(int16_t(FONT_GLYPHS));
     for (int g = 0; g < FONT_GLYPHS; ++g) {
         if (g < 32) {
-            Put16(*record, 0);
-            Put16(*record, 1);
-            Put16(*record, h - 1);
-            Put16(*record, 0);
+            for (int v : {0, 1, h - 1, 0})
+                out.I16(int16_t(v));
             continue;
         }
         const Cell& c = cells[size_t(g)];
-        Put16(*record, at[size_t(g)].y);
-        Put16(*record, at[size_t(g)].x);
-        Put16(*record, at[size_t(g)].y + h - 1);
-        Put16(*record, at[size_t(g)].x + c.w - 1);
+        for (int v : {at[size_t(g)].y, at[size_t(g)].x, at[size_t(g)].y + h - 1, at[size_t(g)].x + c.w - 1})
+            out.I16(int16_t(v));
     }
+    *record = out.Take();
     return true;
 }
 

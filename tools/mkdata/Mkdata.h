@@ -3,6 +3,8 @@
 // steps that make resources write them as loose files into staging/<archive>/,
 // and the packing step, which runs last, turns each staging folder into an archive.
 #pragma once
+#include "zellib/platform/VSound.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -69,8 +71,7 @@ bool ShareOutInProcesses(size_t count, size_t maxWorkers, const std::function<bo
 bool RemoveUnlisted(const Context& ctx, const std::string& listKey, const fs::path& folder,
                     const std::set<std::string>& now);
 
-// The bytes of a "CMP " resource (IMA ADPCM, 32 bytes of header with the
-// decoded size at 8, then the codes) holding these 16-bit mono samples.
-std::vector<uint8_t> MakeCmpResource(const int16_t* samples, size_t count);
+// The bytes of a "CMP " resource holding 16-bit mono samples (zellib/platform/VSound.h).
+using ::MakeCmpResource;
 
 } // namespace mkdata

@@ -3,6 +3,7 @@
 // Resources go in ascending (number, type) order, so that the directory's order
 // is the file's; an archive is rebuilt only when a staged file changed.
 #include "tools/mkdata/Mkdata.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/PRF.h"
 
@@ -38,8 +39,7 @@ bool ParseStagedName(const std::string& leaf, int32_t* number, uint32_t* type) {
     for (size_t i = 0; i < ext.size(); ++i)
         t[i] = ext[i];
     *number = int32_t(n);
-    *type = uint32_t(uint8_t(t[0])) | uint32_t(uint8_t(t[1])) << 8 | uint32_t(uint8_t(t[2])) << 16 |
-            uint32_t(uint8_t(t[3])) << 24;
+    *type = LoadLE32(reinterpret_cast<const uint8_t*>(t));
     return true;
 }
 

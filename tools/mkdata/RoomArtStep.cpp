@@ -7,6 +7,7 @@
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/RoomArt.h"
 #include "tools/mkdata/SoundSynth.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/MoviePlayer.h"
 #include "zellib/platform/RiffWave.h"
 
@@ -60,10 +61,8 @@ bool BuildMovieRest(const Context& ctx) {
         const double fade = std::min(1.0, double(n - i) / (b.rate * 0.3));
         const int16_t l = int16_t(std::lround(std::clamp(b.left[i] * fade, -1.0, 1.0) * 32767));
         const int16_t r = int16_t(std::lround(std::clamp(b.right[i] * fade, -1.0, 1.0) * 32767));
-        pcm[4 * i] = uint8_t(l & 0xFF);
-        pcm[4 * i + 1] = uint8_t(uint16_t(l) >> 8);
-        pcm[4 * i + 2] = uint8_t(r & 0xFF);
-        pcm[4 * i + 3] = uint8_t(uint16_t(r) >> 8);
+        StoreLE16(pcm.data() + 4 * i, uint16_t(l));
+        StoreLE16(pcm.data() + 4 * i + 2, uint16_t(r));
     }
     std::vector<uint8_t> bytes = RiffWave::Make(2, uint32_t(b.rate), 16, pcm.data(), pcm.size(), 0);
     if (!WriteFileAtomic(wave, bytes.data(), bytes.size())) return false;

@@ -4,6 +4,7 @@
 // 44-byte header that streaming needs, staged for the main archive.
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/SoundSynth.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/RiffWave.h"
 
 #include <algorithm>
@@ -133,10 +134,8 @@ std::vector<uint8_t> Encode(const Job& j, const snd::Buffer& b) {
         bytes = pcm8;
     } else {
         bytes.resize(pcm16.size() * 2);
-        for (size_t i = 0; i < pcm16.size(); ++i) {
-            bytes[2 * i] = uint8_t(pcm16[i] & 0xFF);
-            bytes[2 * i + 1] = uint8_t((uint16_t(pcm16[i]) >> 8) & 0xFF);
-        }
+        for (size_t i = 0; i < pcm16.size(); ++i)
+            StoreLE16(bytes.data() + 2 * i, uint16_t(pcm16[i]));
     }
     // Songs carry two bytes past the data: the stream leaves the resource's last two out.
     return RiffWave::Make(stereo ? 2 : 1, uint32_t(b.rate), eight ? 8 : 16, bytes.data(), bytes.size(),

@@ -1,5 +1,4 @@
 #include "tools/mkdata/Mkdata.h"
-#include "zellib/platform/ImaAdpcm.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -133,15 +132,6 @@ bool RemoveUnlisted(const Context& ctx, const std::string& listKey, const fs::pa
         list += name + "\n";
     fs::create_directories(listPath.parent_path(), ec);
     return WriteFileAtomic(listPath, list.data(), list.size());
-}
-
-std::vector<uint8_t> MakeCmpResource(const int16_t* samples, size_t count) {
-    std::vector<uint8_t> out(32 + (count + 1) / 2, 0);
-    const uint32_t bytes = uint32_t(count * 2);
-    for (int i = 0; i < 4; ++i)
-        out[8 + i] = uint8_t(bytes >> (8 * i));
-    ImaAdpcm::Encode(samples, count, out.data() + 32);
-    return out;
 }
 
 } // namespace mkdata

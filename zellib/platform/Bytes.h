@@ -64,6 +64,13 @@ public:
     uint32_t U32() { return Take(4) ? LoadLE32(m_pData + m_uPos - 4) : 0; }
     int32_t I32() { return int32_t(U32()); }
     uint64_t U64() { return Take(8) ? LoadLE64(m_pData + m_uPos - 8) : 0; }
+    // An IEEE double stored as its eight bytes, little-endian.
+    double F64() {
+        const uint64_t bits = U64();
+        double d;
+        memcpy(&d, &bits, 8);
+        return d;
+    }
     // n bytes into out; short: out untouched, reader failed.
     bool Bytes(void* out, size_t n) {
         if (!Take(n)) return false;
@@ -123,7 +130,13 @@ public:
         StoreLE64(b, v);
         Bytes(b, 8);
     }
+    void F64(double d) {
+        uint64_t bits;
+        memcpy(&bits, &d, 8);
+        U64(bits);
+    }
     void Bytes(const void* p, size_t n) {
+        if (n == 0) return;
         const uint8_t* b = static_cast<const uint8_t*>(p);
         m_aBytes.insert(m_aBytes.end(), b, b + n);
     }

@@ -1,5 +1,7 @@
 #include "zellib/platform/Mixer.h"
 
+#include "zellib/platform/Bytes.h"
+
 #include <cstring>
 
 bool MixerReportQueue::Push(const MixerReport& report) {
@@ -30,7 +32,7 @@ inline int From8(uint8_t b) {
     return (int(b) - 128) * 256;
 }
 inline int From16(const uint8_t* p) {
-    return int16_t(uint16_t(p[0] | (p[1] << 8)));
+    return LoadLE16s(p);
 }
 
 template <int F> inline void ReadFrame(const uint8_t* d, uint32_t i, int& l, int& r) {

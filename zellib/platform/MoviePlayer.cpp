@@ -1,5 +1,6 @@
 #include "zellib/platform/MoviePlayer.h"
 
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/PRF.h"
 #include "zellib/platform/Resource.h"
@@ -20,21 +21,6 @@ constexpr int32_t kMovieNumber = 1;
 // A name no archive or folder has: the movie's manager searches nothing but its file.
 constexpr const char* kNoArchive = "\x01movie";
 
-uint32_t U16(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8;
-}
-uint32_t U32(const uint8_t* p) {
-    return U16(p) | U16(p + 2) << 16;
-}
-void Put16(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-}
-void Put32(uint8_t* p, uint32_t v) {
-    Put16(p, v);
-    Put16(p + 2, v >> 16);
-}
-
 VWindow* AppWindow() {
     return g_poApplication ? g_poApplication->m_poWindow : nullptr;
 }
@@ -46,13 +32,14 @@ bool ParseMovieHeader(const uint8_t* data, size_t size, MovieHeader* header) {
         DebugPrintf("Movie header: %zu bytes, %zu needed\n", size, MOVIE_HEADER_SIZE);
         return false;
     }
+    ByteReader in(data, size);
     MovieHeader h;
-    h.uVersion = U16(data);
-    h.uFramesPerSecond = U16(data + 2);
-    h.uWidth = U16(data + 4);
-    h.uHeight = U16(data + 6);
-    h.uFrameCount = U32(data + 8);
-    h.uFlags = U32(data + 12);
+    h.uVersion = in.U16();
+    h.uFramesPerSecond = in.U16();
+    h.uWidth = in.U16();
+    h.uHeight = in.U16();
+    h.uFrameCount = in.U32();
+    h.uFlags = in.U32();
     if (h.uVersion != MOVIE_VERSION || h.uFramesPerSecond < 1 || h.uFramesPerSecond > 60 || h.uWidth < 1 ||
         h.uWidth > 640 || h.uHeight < 1 || h.uHeight > 480 || h.uFrameCount < 1 || h.uFrameCount > 65535) {
         DebugPrintf("Movie header out of range: version %u, %u frames a second, %u x %u, %u frames\n",
@@ -64,12 +51,12 @@ bool ParseMovieHeader(const uint8_t* data, size_t size, MovieHeader* header) {
 }
 
 void WriteMovieHeader(const MovieHeader& h, uint8_t (&out)[MOVIE_HEADER_SIZE]) {
-    Put16(out, h.uVersion);
-    Put16(out + 2, h.uFramesPerSecond);
-    Put16(out + 4, h.uWidth);
-    Put16(out + 6, h.uHeight);
-    Put32(out + 8, h.uFrameCount);
-    Put32(out + 12, h.uFlags);
+    StoreLE16(out, uint16_t(h.uVersion));
+    StoreLE16(out + 2, uint16_t(h.uFramesPerSecond));
+    StoreLE16(out + 4, uint16_t(h.uWidth));
+    StoreLE16(out + 6, uint16_t(h.uHeight));
+    StoreLE32(out + 8, h.uFrameCount);
+    StoreLE32(out + 12, h.uFlags);
 }
 
 MoviePlayer::~MoviePlayer() {

@@ -1,5 +1,6 @@
 #include "zellib/platform/PRF.h"
 
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/List.h"
 #include "zellib/platform/Resource.h"
@@ -10,23 +11,13 @@
 #include <filesystem>
 
 namespace {
-uint32_t Swap32(uint32_t v) {
-    return (v >> 24) | ((v >> 8) & 0xFF00) | ((v << 8) & 0xFF0000) | (v << 24);
-}
-uint32_t Read32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+// Archives written on a big-endian machine keep their numbers that way; the
+// byte-order word says which (a type's four characters are never reversed).
 uint32_t Read32(const uint8_t* p, bool swap) {
-    return swap ? Swap32(Read32(p)) : Read32(p);
+    return swap ? LoadBE32(p) : LoadLE32(p);
 }
 uint16_t Read16(const uint8_t* p, bool swap) {
-    return swap ? uint16_t(p[0] << 8 | p[1]) : uint16_t(p[0] | p[1] << 8);
-}
-void Put32(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
-    p[2] = uint8_t(v >> 16);
-    p[3] = uint8_t(v >> 24);
+    return swap ? LoadBE16(p) : LoadLE16(p);
 }
 
 bool EntryLess(const PrfEntry& a, const PrfEntry& b) {
@@ -93,11 +84,11 @@ bool PRF::ReadDirectory() {
         MakeEmpty("its length cannot be read");
         return false;
     }
-    uint32_t byteOrder = Read32(h), version = Read32(h + 8);
+    uint32_t byteOrder = LoadLE32(h), version = LoadLE32(h + 8);
     if (version == 1) byteOrder &= 0xFFFF; // only the low half counts in version 1
     bool swap = byteOrder != 1;
     m_uByteOrder = 1;
-    m_uVersion = swap ? Swap32(version) : version;
+    m_uVersion = Read32(h + 8, swap);
     m_uDirectoryEndAtCreation = Read32(h + 12, swap);
     m_uDirectorySize = Read32(h + 16, swap);
     m_uDirectoryOffset = Read32(h + 20, swap);
@@ -128,7 +119,7 @@ bool PRF::ReadDirectory() {
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* p = dir.data() + headSize + 16 * size_t(i);
         PrfEntry& e = m_aEntries[i];
-        e.m_uType = Read32(p); // four characters: never byte-reversed
+        e.m_uType = LoadLE32(p); // four characters: never byte-reversed
         e.m_iNumber = version1 ? int32_t(Read16(p + 4, swap)) : int32_t(Read32(p + 4, swap));
         e.m_uOffset = Read32(p + 8, swap);
         e.m_uSize = Read32(p + 12, swap);
@@ -238,25 +229,25 @@ bool PRF::WriteDirectoryAndHeader() {
     // One spare entry after the last, as every archive of ours carries.
     m_uDirectorySize = uint32_t(8 + 16 * (m_aEntries.size() + 1));
     std::vector<uint8_t> dir(m_uDirectorySize, 0);
-    Put32(dir.data(), uint32_t(m_aEntries.size()));
-    Put32(dir.data() + 4, m_uNamesFlag);
+    StoreLE32(dir.data(), uint32_t(m_aEntries.size()));
+    StoreLE32(dir.data() + 4, m_uNamesFlag);
     for (size_t i = 0; i < m_aEntries.size(); ++i) {
         uint8_t* p = dir.data() + 8 + 16 * i;
         const PrfEntry& e = m_aEntries[i];
-        Put32(p, e.m_uType);
-        Put32(p + 4, uint32_t(e.m_iNumber));
-        Put32(p + 8, e.m_uOffset);
-        Put32(p + 12, e.m_uSize);
+        StoreLE32(p, e.m_uType);
+        StoreLE32(p + 4, uint32_t(e.m_iNumber));
+        StoreLE32(p + 8, e.m_uOffset);
+        StoreLE32(p + 12, e.m_uSize);
     }
     m_uByteOrder = 1;
     m_uVersion = 2;
     uint8_t h[kHeaderSize];
-    Put32(h, m_uByteOrder);
-    Put32(h + 4, kMagic);
-    Put32(h + 8, m_uVersion);
-    Put32(h + 12, m_uDirectoryEndAtCreation);
-    Put32(h + 16, m_uDirectorySize);
-    Put32(h + 20, m_uDirectoryOffset);
+    StoreLE32(h, m_uByteOrder);
+    StoreLE32(h + 4, kMagic);
+    StoreLE32(h + 8, m_uVersion);
+    StoreLE32(h + 12, m_uDirectoryEndAtCreation);
+    StoreLE32(h + 16, m_uDirectorySize);
+    StoreLE32(h + 20, m_uDirectoryOffset);
     bool ok = SeekTo(m_pFile, m_uDirectoryOffset) &&
               fwrite(dir.data(), 1, dir.size(), m_pFile) == dir.size() && SeekTo(m_pFile, 0) &&
               fwrite(h, 1, kHeaderSize, m_pFile) == kHeaderSize && fflush(m_pFile) == 0;

@@ -1,5 +1,6 @@
-// Rectangles of signed 32-bit edges, right and bottom exclusive, and the two
-// clipping helpers that every blitter and the dirty-rectangle code share.
+// Rectangles of signed 32-bit edges, right and bottom exclusive, their
+// intersection and offset, and the two clipping helpers that every blitter
+// and the dirty-rectangle code share.
 #pragma once
 #include <cstdint>
 
@@ -16,6 +17,16 @@ struct Rect {
     int32_t Height() const { return bottom - top; }
     bool IsEmpty() const { return !(left < right && top < bottom); }
     bool operator==(const Rect&) const = default;
+
+    // The part that this and o share; empty (IsEmpty) when they do not meet.
+    constexpr Rect Intersect(const Rect& o) const {
+        return Rect(left > o.left ? left : o.left, top > o.top ? top : o.top,
+                    right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom);
+    }
+    // This rectangle moved by dx, dy.
+    constexpr Rect Offset(int32_t dx, int32_t dy) const {
+        return Rect(left + dx, top + dy, right + dx, bottom + dy);
+    }
 };
 
 // Intersects source with sourceBounds, moving the destination's edges by what

@@ -1,17 +1,9 @@
 #include "zellib/platform/Song.h"
 
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 
 #include <cstring>
-
-namespace {
-uint32_t Read32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
-}
-uint16_t Read16(const uint8_t* p) {
-    return uint16_t(p[0] | (p[1] << 8));
-}
-} // namespace
 
 Song::Song(int32_t number, ResourceManager* manager) : Resource(kResWAV, number, manager, kStreamed) {
     uint8_t header[36] = {};
@@ -24,9 +16,9 @@ Song::Song(int32_t number, ResourceManager* manager) : Resource(kResWAV, number,
         m_uStreamSize = m_uStreamSize >= 46 ? m_uStreamSize - 46 : 0;
     }
     if (!memcmp(header, "RIFF", 4) || !memcmp(header + 8, "WAVE", 4) || !memcmp(header + 12, "fmt ", 4)) {
-        m_iBitsPerSample = Read16(header + 34);
-        m_iChannels = Read16(header + 22);
-        m_iRate = int32_t(Read32(header + 24));
+        m_iBitsPerSample = LoadLE16(header + 34);
+        m_iChannels = LoadLE16(header + 22);
+        m_iRate = int32_t(LoadLE32(header + 24));
         m_iEightBitValue = m_iBitsPerSample == 8 ? 0x8000 : 0;
     } else {
         m_iBitsPerSample = 8;

@@ -1,5 +1,7 @@
 #include "zellib/platform/TEX.h"
 
+#include "zellib/platform/Bytes.h"
+
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/TSprite.h"
@@ -18,11 +20,6 @@ constexpr int CellIndex(int r, int g, int b) {
 
 // Channel weights of the distance measure.
 constexpr int W_R = 30, W_G = 59, W_B = 11;
-
-inline void Put16(uint8_t*& p, int v) {
-    *p++ = uint8_t(v);
-    *p++ = uint8_t(v >> 8);
-}
 
 // A checkered row: bright pixels at even x, dark ones at odd x, all of one
 // alpha. A row of one pixel, or one whose pixels differ in alpha, is picture
@@ -543,33 +540,30 @@ uint32_t TEX::GetSize() const {
 }
 
 uint32_t TEX::Write(uint8_t* buffer) const {
-    uint8_t* p = buffer;
-    memcpy(p, "tex 1001", 8);
-    p += 8;
-    memcpy(p, m_aPalette, 768);
-    p += 768;
-    Put16(p, int(m_loops.size()));
-    for (const Loop& l : m_loops) {
-        Put16(p, int(l.cels.size()));
-        for (const Cel& c : l.cels) {
-            Put16(p, c.width);
-            Put16(p, c.height);
-            Put16(p, 0);
-            Put16(p, 0);
-            Put16(p, c.xOffset);
-            Put16(p, c.yOffset);
-            for (const auto& row : c.rows) {
-                Put16(p, int(row.size()));
-                memcpy(p, row.data(), row.size());
-                p += row.size();
-            }
-        }
-    }
-    return uint32_t(p - buffer);
+    const std::vector<uint8_t> bytes = Write();
+    memcpy(buffer, bytes.data(), bytes.size());
+    return uint32_t(bytes.size());
 }
 
 std::vector<uint8_t> TEX::Write() const {
-    std::vector<uint8_t> out(GetSize());
-    Write(out.data());
-    return out;
+    ByteWriter w;
+    w.Bytes("tex 1001", 8);
+    w.Bytes(m_aPalette, 768);
+    w.U16(uint16_t(m_loops.size()));
+    for (const Loop& l : m_loops) {
+        w.U16(uint16_t(l.cels.size()));
+        for (const Cel& c : l.cels) {
+            w.U16(uint16_t(c.width));
+            w.U16(uint16_t(c.height));
+            w.U16(0);
+            w.U16(0);
+            w.U16(uint16_t(c.xOffset));
+            w.U16(uint16_t(c.yOffset));
+            for (const auto& row : c.rows) {
+                w.U16(uint16_t(row.size()));
+                w.Bytes(row.data(), row.size());
+            }
+        }
+    }
+    return w.Take();
 }

@@ -1,6 +1,7 @@
 #include "zellib/platform/TSprite.h"
 
 #include "zellib/platform/Assert.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/Rect.h"
@@ -14,10 +15,6 @@ namespace {
 
 bool g_bShowColoredAlpha = false;
 
-inline uint16_t U16(const uint8_t* p) {
-    return uint16_t(p[0] | (p[1] << 8));
-}
-
 // Checks one row: every run that starts inside the cel's width must lie whole
 // within the row's bytes and be of a known kind, and the runs must either cover
 // the width or stop with an end run, so that no reader walks past the row.
@@ -27,7 +24,7 @@ const char* CheckRow(const uint8_t* row, uint32_t size, int width) {
     while (covered < width) {
         if (size - at < 3) return "row ends inside its runs";
         int kind = row[at];
-        int len = U16(row + at + 1);
+        int len = LoadLE16(row + at + 1);
         if (len == 0) return nullptr;
         int payload = RunPayloadSize(kind, len);
         if (payload < 0) return "unknown run kind";
@@ -94,7 +91,7 @@ bool TSprite::ParseLoops(const uint8_t* data, uint32_t size) {
         return false;
     };
     if (size < TEX_LOOPS_OFFSET) return fail("shorter than its header");
-    int numLoops = U16(data + TEX_LOOP_COUNT_OFFSET);
+    int numLoops = LoadLE16(data + TEX_LOOP_COUNT_OFFSET);
     at = TEX_LOOPS_OFFSET;
     // Every loop needs its count, every cel its 12-byte head and every row its
     // byte count: counts beyond what the data could hold are refused before
@@ -111,7 +108,7 @@ bool TSprite::ParseLoops(const uint8_t* data, uint32_t size) {
     celsPerLoop.reserve(size_t(numLoops));
     for (int l = 0; l < numLoops; ++l) {
         if (size - at < 2) return fail("loop past the data");
-        int numCels = U16(data + at);
+        int numCels = LoadLE16(data + at);
         at += 2;
         if (uint32_t(numCels) * 12 > size - at) return fail("cel count past the data");
         celsPerLoop.push_back(numCels);
@@ -119,19 +116,19 @@ bool TSprite::ParseLoops(const uint8_t* data, uint32_t size) {
             if (size - at < 12) return fail("cel past the data");
             const uint8_t* h = data + at;
             CelAt ca;
-            ca.cel.width = U16(h);
-            ca.cel.height = U16(h + 2);
-            ca.cel.reserved1 = int16_t(U16(h + 4));
-            ca.cel.reserved2 = int16_t(U16(h + 6));
-            ca.cel.xOffset = int16_t(U16(h + 8));
-            ca.cel.yOffset = int16_t(U16(h + 10));
+            ca.cel.width = LoadLE16(h);
+            ca.cel.height = LoadLE16(h + 2);
+            ca.cel.reserved1 = int16_t(LoadLE16(h + 4));
+            ca.cel.reserved2 = int16_t(LoadLE16(h + 6));
+            ca.cel.xOffset = int16_t(LoadLE16(h + 8));
+            ca.cel.yOffset = int16_t(LoadLE16(h + 10));
             ca.firstRow = rows.size();
             at += 12;
             if (ca.cel.width > 32767 || ca.cel.height > 32767) return fail("cel size out of range");
             if (uint32_t(ca.cel.height) * 2 > size - at) return fail("row count past the data");
             for (int r = 0; r < ca.cel.height; ++r) {
                 if (size - at < 2) return fail("row past the data");
-                uint32_t bytes = U16(data + at);
+                uint32_t bytes = LoadLE16(data + at);
                 at += 2;
                 if (bytes > size - at) return fail("row length past the data");
                 if (const char* why = CheckRow(data + at, bytes, ca.cel.width)) return fail(why);
@@ -198,12 +195,12 @@ int TSprite::LookupPixel(int loop, int cel, int x, int y, uint8_t* index, uint8_
     if (c && x >= 0 && x < c->width && y >= 0 && y < c->height) {
         const uint8_t* run = c->rows[y];
         for (;;) {
-            int len = U16(run + 1);
+            int len = LoadLE16(run + 1);
             if (len == 0 || x < len) break;
             x -= len;
             run += 3 + RunPayloadSize(run[0], len);
         }
-        if (U16(run + 1) != 0) {
+        if (LoadLE16(run + 1) != 0) {
             kind = run[0];
             const uint8_t* pay = run + 3;
             switch (kind) {
@@ -240,7 +237,7 @@ bool TSprite::DecodeCel(int loop, int cel, uint8_t* rgba) const {
         std::fill(out, out + size_t(c->width) * 4, 0);
         const uint8_t* run = c->rows[y];
         for (int x = 0; x < c->width;) {
-            const int kind = run[0], len = U16(run + 1);
+            const int kind = run[0], len = LoadLE16(run + 1);
             if (len == 0) break;
             const uint8_t* pay = run + 3;
             for (int i = 0; i < len && x < c->width; ++i, ++x) {

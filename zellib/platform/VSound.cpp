@@ -1,5 +1,6 @@
 #include "zellib/platform/VSound.h"
 
+#include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/ImaAdpcm.h"
 #include "zellib/platform/RiffWave.h"
@@ -8,10 +9,6 @@
 
 namespace {
 int g_iSoundSampleWidth = 16;
-
-uint32_t Read32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
-}
 } // namespace
 
 void SetSoundSampleWidth(int bits) {
@@ -130,7 +127,7 @@ bool SoundC::Decode(const uint8_t* bytes, uint32_t size) {
                     number, size);
         return false;
     }
-    uint32_t decodedSize = Read32(bytes + 8);
+    uint32_t decodedSize = LoadLE32(bytes + 8);
     // Two samples of two bytes come from each byte of codes: no more can be decoded.
     uint64_t reach = uint64_t(size - 32) * 4;
     if (decodedSize > reach) {
@@ -147,11 +144,16 @@ bool SoundC::Decode(const uint8_t* bytes, uint32_t size) {
     int16_t* pcm = new int16_t[count];
     size_t made = ImaAdpcm::Decode(bytes + 32, size - 32, pcm, count);
     uint8_t* samples = new uint8_t[size_t(count) * 2];
-    for (size_t i = 0; i < made; ++i) {
-        samples[2 * i] = uint8_t(uint16_t(pcm[i]) & 0xFF);
-        samples[2 * i + 1] = uint8_t(uint16_t(pcm[i]) >> 8);
-    }
+    for (size_t i = 0; i < made; ++i)
+        StoreLE16(samples + 2 * i, uint16_t(pcm[i]));
     delete[] pcm;
     TakeSamples(samples, 3, 22050, count);
     return true;
+}
+
+std::vector<uint8_t> MakeCmpResource(const int16_t* samples, size_t count) {
+    std::vector<uint8_t> out(32 + (count + 1) / 2, 0);
+    StoreLE32(out.data() + 8, uint32_t(count * 2));
+    ImaAdpcm::Encode(samples, count, out.data() + 32);
+    return out;
 }

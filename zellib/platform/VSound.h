@@ -6,6 +6,7 @@
 #include "zellib/platform/Resource.h"
 
 #include <cstdint>
+#include <vector>
 
 // Sample formats: 0 none, 1 8-bit mono, 2 8-bit stereo, 3 16-bit mono, 4 16-bit stereo.
 int SoundFormatBytesPerFrame(int format);
@@ -55,3 +56,8 @@ public:
     // Makes the samples from the bytes of a "CMP " resource; false (logged) when it holds none.
     bool Decode(const uint8_t* bytes, uint32_t size);
 };
+
+// The bytes of a "CMP " resource (IMA ADPCM: 32 bytes of header with the
+// decoded size at 8, then the codes) holding these 16-bit mono samples, as
+// SoundC::Decode reads them.
+std::vector<uint8_t> MakeCmpResource(const int16_t* samples, size_t count);
