@@ -9,6 +9,7 @@
 #include "data/DataIds.h"
 #include "shell/Startup.h"
 #include "tests/shell/GoodMachine.h"
+#include "zellib/platform/PngFile.h"
 
 #include "PracticeTable.h"
 #include "casino/CasinoPlayer.h"
@@ -164,7 +165,7 @@ struct Session {
             return;
         }
         fs::path file = fs::path(dir) / (std::string(name) + ".png");
-        if (!WritePng(file, pixels, w, h)) failure = "could not write " + file.string();
+        if (!WritePngPixels(file.string(), pixels.data(), w, h)) failure = "could not write " + file.string();
     }
     // Waits a few passes so that what changed is drawn and shown.
     void Settle(int n = 3) {

@@ -2,6 +2,7 @@
 
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/FrameBuffer.h"
+#include "zellib/platform/PngFile.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/TEX.h"
 #include "zellib/platform/TSprite.h"
@@ -9,8 +10,6 @@
 #include "zellib/zelHooks.h"
 
 #include "tests/support/TestSupport.h"
-
-#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -40,39 +39,17 @@ Image Image::From(int w, int h, const std::function<uint32_t(int, int)>& colour)
     return im;
 }
 
-namespace {
-// libpng reports errors by longjmp: nothing with a destructor lives here.
-bool WritePngRows(png_structp png, png_infop info, FILE* f, int w, int h, png_bytep* rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, nullptr);
-    return true;
-}
-} // namespace
-
 bool WriteFramePng(const FrameBuffer* frame, const std::string& path) {
     if (!frame) return false;
     const int w = frame->GetWidth(), h = frame->GetHeight();
     std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
-    std::vector<png_bytep> rows(static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
         const uint32_t* src = frame->GetPixelRow(y);
         uint8_t* dst = &rgb[size_t(y) * size_t(w) * 3];
         for (int x = 0; x < w; ++x)
             PixelToRGB(dst + 3 * x, src[x]);
-        rows[size_t(y)] = dst;
     }
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool ok = png && info && WritePngRows(png, info, f, w, h, rows.data());
-    png_destroy_write_struct(&png, &info);
-    return fclose(f) == 0 && ok;
+    return WritePng(path, rgb.data(), w, h, 3);
 }
 
 std::vector<uint8_t> BuildTex(const std::vector<std::vector<Image>>& loops) {

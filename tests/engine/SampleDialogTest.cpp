@@ -5,6 +5,7 @@
 #include "tests/engine/TextEngineTest.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/FrameBuffer.h"
+#include "zellib/platform/PngFile.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelGroupBox.h"
@@ -28,27 +29,6 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
 };
-
-bool WritePng(const std::filesystem::path& path, const Picture& p) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(p.width), png_uint_32(p.height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < p.height; ++y)
-        png_write_row(png, p.rgb.data() + size_t(y) * size_t(p.width) * 3);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return fclose(f) == 0;
-}
 
 bool ReadPng(const std::filesystem::path& path, Picture* p) {
     png_image image{};
@@ -105,12 +85,12 @@ TEST_F(SampleDialogTest, RendersLikeTheReference) {
             p[1] = uint8_t(c >> 8);
             p[2] = uint8_t(c >> 16);
         }
-    ASSERT_TRUE(WritePng("sample_dialog.png", shot));
+    ASSERT_TRUE(WritePng("sample_dialog.png", shot.rgb.data(), shot.width, shot.height, 3));
 
     const std::filesystem::path reference = zeltest::SourceDir() / "tests/engine/reference/sample_dialog.png";
     const char* update = std::getenv("ZEL_UPDATE_REFERENCE");
     if (update && *update == '1') {
-        ASSERT_TRUE(WritePng(reference, shot));
+        ASSERT_TRUE(WritePng(reference.string(), shot.rgb.data(), shot.width, shot.height, 3));
         GTEST_SKIP() << "reference written: " << reference;
     }
     Picture ref;

@@ -57,7 +57,8 @@ private:
     unsigned long long m_hash = 1469598103934665603ull;
 };
 
-// Writes bytes to path through a temporary file renamed over the old one.
+// Writes bytes to path through the platform's WriteFileSafely (a temporary
+// file renamed over the old one), making its folder first.
 bool WriteFileAtomic(const fs::path& path, const void* data, size_t size);
 
 // Runs build(first, step) for the shares of `count` jobs in at most maxWorkers

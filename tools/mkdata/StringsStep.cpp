@@ -3,6 +3,7 @@
 // format the program's message table reads. Sources are UTF-8. A duplicate
 // number or a malformed line is reported with its file and line, and fails the step.
 #include "tools/mkdata/Mkdata.h"
+#include "zellib/platform/Windows1252.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,61 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Windows-1252's bytes 0x80-0x9F; 0 where the code page leaves a hole.
-const unsigned kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// Answers false (with the reason) for bad UTF-8 or a character the code page does not hold.
+// The platform's strict conversion, and no control characters but the tab.
 bool ToCp1252(const std::string& in, std::string& out, std::string& why) {
-    out.clear();
-    for (size_t i = 0; i < in.size();) {
-        unsigned char c = static_cast<unsigned char>(in[i]);
-        unsigned cp;
-        int extra;
-        if (c < 0x80)
-            cp = c, extra = 0;
-        else if ((c & 0xE0) == 0xC0)
-            cp = c & 0x1F, extra = 1;
-        else if ((c & 0xF0) == 0xE0)
-            cp = c & 0x0F, extra = 2;
-        else if ((c & 0xF8) == 0xF0)
-            cp = c & 0x07, extra = 3;
-        else {
-            why = "not UTF-8";
-            return false;
-        }
-        if (extra && i + size_t(extra) >= in.size()) {
-            why = "not UTF-8";
-            return false;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char d = static_cast<unsigned char>(in[i + size_t(k)]);
-            if ((d & 0xC0) != 0x80) {
-                why = "not UTF-8";
-                return false;
-            }
-            cp = cp << 6 | (d & 0x3F);
-        }
-        i += size_t(extra) + 1;
-        if (cp < 0x20 && cp != '\t') {
+    if (!Utf8ToWindows1252Strict(in, &out, &why)) return false;
+    for (char c : out)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
             why = "control character in the text";
             return false;
         }
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += char(cp);
-            continue;
-        }
-        const unsigned* hit = std::find(std::begin(kCp1252High), std::end(kCp1252High), cp);
-        if (cp == 0 || hit == std::end(kCp1252High)) {
-            char buf[64];
-            snprintf(buf, sizeof buf, "character U+%04X is not in Windows-1252", cp);
-            why = buf;
-            return false;
-        }
-        out += char(0x80 + (hit - kCp1252High));
-    }
     return true;
 }
 

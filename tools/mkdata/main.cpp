@@ -1,4 +1,5 @@
 #include "tools/mkdata/Mkdata.h"
+#include "zellib/platform/SafeWrite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,19 +67,8 @@ void Stamp::Commit() const {
 bool WriteFileAtomic(const fs::path& path, const void* data, size_t size) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path tmp = path;
-    tmp += ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (!f) {
-        fprintf(stderr, "mkdata: cannot write %s\n", tmp.c_str());
-        return false;
-    }
-    bool ok = fwrite(data, 1, size, f) == size;
-    ok = (fclose(f) == 0) && ok;
-    if (ok) fs::rename(tmp, path, ec);
-    if (!ok || ec) {
+    if (!WriteFileSafely(path.string(), data, size)) {
         fprintf(stderr, "mkdata: cannot write %s\n", path.c_str());
-        fs::remove(tmp, ec);
         return false;
     }
     return true;

@@ -10,9 +10,8 @@
 // enlarged --zoom times.
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/PRF.h"
+#include "zellib/platform/PngFile.h"
 #include "zellib/platform/TSprite.h"
-
-#include <png.h>
 
 #include <algorithm>
 #include <cctype>
@@ -40,36 +39,8 @@ bool ReadFile(const fs::path& path, std::vector<uint8_t>* bytes) {
     return ok;
 }
 
-// libpng reports errors by longjmp, so nothing here may live across setjmp.
-bool WriteRows(png_structp png, png_infop info, FILE* f, int w, int h, const uint8_t* rgba) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < h; ++y)
-        png_write_row(png, const_cast<png_bytep>(rgba + size_t(y) * size_t(w) * 4));
-    png_write_end(png, nullptr);
-    return true;
-}
-
 bool WritePng(const fs::path& path, int w, int h, const std::vector<uint8_t>& rgba) {
-    fs::path tmp = path;
-    tmp += ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = png && info && WriteRows(png, info, f, w, h, rgba.data());
-    png_destroy_write_struct(&png, &info);
-    ok = (fclose(f) == 0) && ok;
-    std::error_code ec;
-    if (ok) fs::rename(tmp, path, ec);
-    if (!ok || ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return ::WritePng(path.string(), rgba.data(), w, h, 4);
 }
 
 struct Options {

@@ -1,6 +1,7 @@
 #include "zellib/platform/Windows1252.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 // Code points of 0x80-0x9F; 0 where the code page leaves the byte undefined.
@@ -37,48 +38,81 @@ std::string Windows1252ToUtf8(const char* text) {
     return out;
 }
 
+namespace {
+
+// Decodes the character at p and moves p past it; false for a malformed one
+// (p then stands at the first byte that does not belong to it).
+bool NextCodePoint(const unsigned char*& p, uint32_t* cp) {
+    int extra;
+    if (*p < 0x80) {
+        *cp = *p;
+        extra = 0;
+    } else if ((*p & 0xE0) == 0xC0) {
+        *cp = *p & 0x1F;
+        extra = 1;
+    } else if ((*p & 0xF0) == 0xE0) {
+        *cp = *p & 0x0F;
+        extra = 2;
+    } else if ((*p & 0xF8) == 0xF0) {
+        *cp = *p & 0x07;
+        extra = 3;
+    } else {
+        ++p; // a stray continuation byte
+        return false;
+    }
+    ++p;
+    for (int i = 0; i < extra; ++i, ++p) {
+        if ((*p & 0xC0) != 0x80) return false;
+        *cp = (*cp << 6) | (*p & 0x3F);
+    }
+    return true;
+}
+
+// The code page's byte for a code point, or -1.
+int ByteFor(uint32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return int(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] && kHigh[i] == cp) return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
 std::string Utf8ToWindows1252(const char* text) {
     std::string out;
     if (!text) return out;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
-        uint32_t cp;
-        int extra;
-        if (*p < 0x80) {
-            cp = *p;
-            extra = 0;
-        } else if ((*p & 0xE0) == 0xC0) {
-            cp = *p & 0x1F;
-            extra = 1;
-        } else if ((*p & 0xF0) == 0xE0) {
-            cp = *p & 0x0F;
-            extra = 2;
-        } else if ((*p & 0xF8) == 0xF0) {
-            cp = *p & 0x07;
-            extra = 3;
-        } else {
-            ++p; // a stray continuation byte
-            continue;
-        }
-        ++p;
-        bool bad = false;
-        for (int i = 0; i < extra; ++i, ++p) {
-            if ((*p & 0xC0) != 0x80) {
-                bad = true;
-                break;
-            }
-            cp = (cp << 6) | (*p & 0x3F);
-        }
-        if (bad) continue;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += char(cp);
-            continue;
-        }
-        for (int i = 0; i < 32; ++i)
-            if (kHigh[i] == cp) {
-                out += char(0x80 + i);
-                break;
-            }
+        uint32_t cp = 0;
+        if (!NextCodePoint(p, &cp)) continue;
+        if (int b = ByteFor(cp); b >= 0) out += char(b);
     }
     return out;
+}
+
+bool Utf8ToWindows1252Strict(const std::string& text, std::string* out, std::string* problem) {
+    std::string result;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.c_str());
+    const unsigned char* end = p + text.size();
+    while (p < end) {
+        const size_t at = size_t(p - reinterpret_cast<const unsigned char*>(text.c_str()));
+        uint32_t cp = 0;
+        // A zero byte inside the text is no character either.
+        if (*p == 0 || !NextCodePoint(p, &cp) || p > end) {
+            if (problem) *problem = "not UTF-8 at byte " + std::to_string(at);
+            return false;
+        }
+        const int b = ByteFor(cp);
+        if (b < 0) {
+            if (problem) {
+                char hex[16];
+                snprintf(hex, sizeof hex, "U+%04X", unsigned(cp));
+                *problem = std::string("character ") + hex + " is not in Windows-1252";
+            }
+            return false;
+        }
+        result += char(b);
+    }
+    if (out) *out = std::move(result);
+    return true;
 }

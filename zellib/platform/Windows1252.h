@@ -6,3 +6,7 @@
 std::string Windows1252ToUtf8(const char* text);
 // Each character that Windows-1252 has becomes its byte; any other is dropped.
 std::string Utf8ToWindows1252(const char* text);
+// The strict form, for texts that must arrive whole (the data set's sources):
+// false, with what could not be converted in problem ("character U+4E2D is
+// not in Windows-1252", "not UTF-8 at byte 3"), when any character is lost.
+bool Utf8ToWindows1252Strict(const std::string& text, std::string* out, std::string* problem);

@@ -1,12 +1,12 @@
 #include "zellib/platform/sdl/PrintJob.h"
 
+#include "zellib/platform/PngFile.h"
+
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/Spawn.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
-
-#include <png.h>
 
 #include <cctype>
 #include <cmath>
@@ -28,50 +28,6 @@ std::string FileNamePart(const std::string& name) {
     return out.empty() ? std::string("print") : out;
 }
 } // namespace
-
-bool WritePNG(const std::string& path, const uint32_t* pixels, int width, int height, int dotsPerInch) {
-    if (!pixels || width <= 0 || height <= 0) return false;
-    std::string tmp = path + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (!f) {
-        DebugPrintf("Cannot write %s\n", tmp.c_str());
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<png_byte> row(size_t(width) * 3);
-    volatile bool ok = false; // set after the last libpng call that may jump back
-    if (png && info && !setjmp(png_jmpbuf(png))) {
-        png_init_io(png, f);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_uint_32 ppm = png_uint_32(std::lround(dotsPerInch / 0.0254));
-        png_set_pHYs(png, info, ppm, ppm, PNG_RESOLUTION_METER);
-        png_write_info(png, info);
-        for (int y = 0; y < height; ++y) {
-            const uint32_t* src = pixels + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x) {
-                row[size_t(x) * 3] = png_byte(src[x] >> 16);
-                row[size_t(x) * 3 + 1] = png_byte(src[x] >> 8);
-                row[size_t(x) * 3 + 2] = png_byte(src[x]);
-            }
-            png_write_row(png, row.data());
-        }
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-    bool written = ok;
-    if (fclose(f) != 0) written = false;
-    std::error_code ec;
-    if (written) std::filesystem::rename(tmp, path, ec);
-    if (!written || ec) {
-        std::filesystem::remove(tmp, ec);
-        DebugPrintf("Cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
-}
 
 PrintJob::~PrintJob() {
     // An open document is abandoned: nothing is handed to the print command.
@@ -119,7 +75,8 @@ bool PrintJob::EndPage() {
     std::string file = (std::filesystem::path(m_sFolder) / (FileNamePart(m_sName) + "-" + stamp + "-" +
                                                             std::to_string(m_aPages.size() + 1) + ".png"))
                            .string();
-    if (!WritePNG(file, m_aPixels.data(), Width() - 2 * kMargin, Height() - 2 * kMargin, kDotsPerInch)) {
+    if (!WritePngPixels(file, m_aPixels.data(), Width() - 2 * kMargin, Height() - 2 * kMargin, 0,
+                        kDotsPerInch)) {
         DebugPrintf("EndPage\n");
         return false;
     }

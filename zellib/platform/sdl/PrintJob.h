@@ -55,7 +55,3 @@ private:
     std::vector<uint32_t> m_aPixels; // the printable area
     std::vector<std::string> m_aPages;
 };
-
-// Writes rows of 0x00RRGGBB as an 8-bit RGB PNG through a temporary file
-// renamed over path; dotsPerInch goes into the file's physical size.
-bool WritePNG(const std::string& path, const uint32_t* pixels, int width, int height, int dotsPerInch);
