@@ -129,12 +129,7 @@ void RoadKillSlot::AddPaid(int32_t n) {
 }
 
 void RoadKillSlot::CheckOutOfMoney() {
-    Money bankroll = m_poHost->GetBankroll();
-    bool broke;
-    if (denomination >= 3)
-        broke = bankroll.dollars < GetCoinDollars(denomination);
-    else
-        broke = bankroll.dollars == 0 && bankroll.cents < GetCoinCents(denomination);
+    bool broke = ThemedMachineMoney::BuysNoCoin(denomination, m_poHost->GetBankroll());
     if (broke && credits == 0 && bet == 0) m_poHost->ShowOutOfMoneyDialog();
 }
 

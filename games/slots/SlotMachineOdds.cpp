@@ -92,9 +92,7 @@ void SlotMachineOdds::Prepare(int bet) {
     if (bet < 0 || bet > m_iMaxCoins || !m_aTriples[size_t(bet)].empty()) return;
     FixedSlotMachineHost host(m_iMachineId, bet, m_iDenomination);
     SlotMachineReels reels(m_poUnit.get(), &host);
-    for (int r = 0; r < SLOT_REELS; ++r)
-        for (int s = 0; s < SLOT_PHYSICAL_STOPS; ++s)
-            reels.reels[r][s] = int8_t(m_poUnit->GetPhysicalSymbol(r, s));
+    reels.CopyReels();
     m_poUnit->coinsBet = bet;
     std::vector<Triple>& triples = m_aTriples[size_t(bet)];
     triples.resize(SLOT_PHYSICAL_STOPS * SLOT_PHYSICAL_STOPS * SLOT_PHYSICAL_STOPS);
@@ -269,9 +267,7 @@ std::vector<bool> SlotMachineOdds::ReachableRecords(int bet) const {
     std::vector<bool> reached(size_t(m_poUnit->GetNumberOfCombinations()), false);
     FixedSlotMachineHost host(m_iMachineId, bet, m_iDenomination);
     SlotMachineReels reels(m_poUnit.get(), &host);
-    for (int r = 0; r < SLOT_REELS; ++r)
-        for (int s = 0; s < SLOT_PHYSICAL_STOPS; ++s)
-            reels.reels[r][s] = int8_t(m_poUnit->GetPhysicalSymbol(r, s));
+    reels.CopyReels();
     m_poUnit->coinsBet = bet;
     ReelWeights weights;
     GetMachineWeights(weights);

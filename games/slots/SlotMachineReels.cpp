@@ -19,13 +19,14 @@ SlotMachineReels::SlotMachineReels(SlotMachineUnit* unit, SlotMachineHost* host)
 
 void SlotMachineReels::LoadReels() {
     jackpot = specialPay = attract = 0;
-    for (auto& reel : reels)
-        for (int8_t& s : reel)
-            s = SLOT_BLANK;
+    CopyReels();
+    Spin();
+}
+
+void SlotMachineReels::CopyReels() {
     for (int r = 0; r < SLOT_REELS; ++r)
         for (int s = 0; s < SLOT_PHYSICAL_STOPS; ++s)
             reels[r][s] = int8_t(m_poUnit->GetPhysicalSymbol(r, s));
-    Spin();
 }
 
 void SlotMachineReels::SetStops(int s0, int s1, int s2) {
@@ -347,11 +348,21 @@ int SlotMachineReels::ComputeSingleLinePayout() {
 
 int SlotMachineReels::ComputePayout(int first, int second, int third, bool final) {
     const int lines[3] = {first, second, third};
-    int bet = CreditsBet(), total = 0, count = m_poUnit->GetNumberOfCombinations();
-    bool classic = IsClassicProgressive(), progressive = m_poUnit->IsProgressive();
-    for (int k = 0; k < 3; ++k) {
-        if (k + 1 > bet) break;
-        for (int i = 0; i < count; ++i) {
+    return PayLines(lines, 3, true, final);
+}
+
+int SlotMachineReels::ComputeFiveLinePayout() {
+    static const int lines[SLOT_MAX_LINES] = {1, 0, 2, 3, 4};
+    return PayLines(lines, SLOT_MAX_LINES, false, true);
+}
+
+int SlotMachineReels::PayLines(const int* lines, int count, bool progressiveBranch, bool final) {
+    int bet = CreditsBet(), total = 0, records = m_poUnit->GetNumberOfCombinations();
+    bool classic = IsClassicProgressive();
+    bool progressive = progressiveBranch && m_poUnit->IsProgressive();
+    // Line ordinal k plays when k + 1 coins are bet.
+    for (int k = 0; k < count && k + 1 <= bet; ++k) {
+        for (int i = 0; i < records; ++i) {
             const CombinationRecord& rec = *m_poUnit->GetCombination(i);
             int col = MatchCombination(rec, lines[k]);
             if (col == -1) continue;
@@ -365,29 +376,10 @@ int SlotMachineReels::ComputePayout(int first, int second, int third, bool final
                 if (classic) total -= 100;
                 total += GetProgressiveJackpot(final);
             } else {
+                // The top award depends on which coin's line hit it.
                 int pay = top ? m_poUnit->GetPay(k + 1, 0) : m_poUnit->GetPay(bet, col);
                 total += m_poUnit->GetCombinationMultiplier(i) * pay;
             }
-            break;
-        }
-    }
-    return total;
-}
-
-int SlotMachineReels::ComputeFiveLinePayout() {
-    static const int lines[SLOT_MAX_LINES] = {1, 0, 2, 3, 4};
-    int bet = CreditsBet(), total = 0, count = m_poUnit->GetNumberOfCombinations();
-    for (int k = 0; k < SLOT_MAX_LINES; ++k) {
-        if (k + 1 > bet) break;
-        for (int i = 0; i < count; ++i) {
-            const CombinationRecord& rec = *m_poUnit->GetCombination(i);
-            int col = MatchCombination(rec, lines[k]);
-            if (col == -1) continue;
-            lineRow[k] = rec.displayRow;
-            lineWon[k] = 1;
-            if (col == 0) jackpot = 1;
-            int pay = col == 0 ? m_poUnit->GetPay(k + 1, 0) : m_poUnit->GetPay(bet, col);
-            total += m_poUnit->GetCombinationMultiplier(i) * pay;
             break;
         }
     }

@@ -30,6 +30,8 @@ public:
     // Copies the unit's reels and makes one spin so that the reels show symbols
     // (with no credits bet no line is active and nothing is paid).
     void LoadReels();
+    // The unit's physical reels into `reels`.
+    void CopyReels();
     // The whole outcome of a spin: results reset, the stops drawn and shaped,
     // the shifts set and the win computed.
     void EvaluateSpin();
@@ -90,6 +92,8 @@ public:
 
 private:
     void RedrawUntil(int reel, bool symbol);
+    // Pays the lines in their order of play; the progressive branch on the three-line machines.
+    int PayLines(const int* lines, int count, bool progressiveBranch, bool final);
     int32_t CreditsBet() const { return m_poHost->GetCreditsBet(); }
 
     SlotMachineUnit* m_poUnit;

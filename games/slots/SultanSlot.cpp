@@ -179,12 +179,7 @@ void SultanSlot::DisableButtons() {
 }
 
 void SultanSlot::CheckOutOfMoney() {
-    Money bankroll = m_poHost->GetBankroll();
-    bool broke;
-    if (denomination >= 3)
-        broke = bankroll.dollars < GetCoinDollars(denomination);
-    else
-        broke = bankroll.dollars == 0 && bankroll.cents < GetCoinCents(denomination);
+    bool broke = ThemedMachineMoney::BuysNoCoin(denomination, m_poHost->GetBankroll());
     if (broke && credits == 0 && curBet == 0) m_poHost->ShowOutOfMoneyDialog();
 }
 

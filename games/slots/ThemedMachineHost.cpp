@@ -56,4 +56,9 @@ int32_t MoneyToCredits(int denomination, int32_t dollars, int32_t cents) {
     }
 }
 
+bool BuysNoCoin(int denomination, const Money& bankroll) {
+    if (denomination >= 3) return bankroll.dollars < GetCoinDollars(denomination);
+    return bankroll.dollars == 0 && bankroll.cents < GetCoinCents(denomination);
+}
+
 } // namespace ThemedMachineMoney

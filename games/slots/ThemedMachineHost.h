@@ -39,4 +39,7 @@ int32_t GetCoinCents(int denomination);
 int32_t GetCoinDollars(int denomination);
 Money CreditsToMoney(int denomination, int64_t credits);
 int32_t MoneyToCredits(int denomination, int32_t dollars, int32_t cents);
+// The bankroll cannot pay one coin: for a dollar coin its dollars are below the
+// coin, for a cent coin it has no dollar and its cents are below the coin.
+bool BuysNoCoin(int denomination, const Money& bankroll);
 } // namespace ThemedMachineMoney

@@ -546,6 +546,27 @@ void VideoPokerAI::ChooseHolds(int category) {
 // looked at: a king-high straight flush holds four to the royal and would be
 // broken for it otherwise.
 
+bool VideoPokerAI::ApplyOpeningRules(const int* straightFlushes, const int* made, int madeCount,
+                                     const int* paired, const int* pairedCodes, int pairedCount) {
+    Holds h;
+    if (HoldMadeHand(straightFlushes, 2)) return true;
+    if (!(h = HoldStraightFlushDraw(4, 10, 10)).Empty()) {
+        Apply(h, VPA_FOUR_TO_ROYAL);
+        return true;
+    }
+    if (HoldMadeHand(made, madeCount)) return true;
+    if (HoldPairedByCategory(paired, pairedCodes, pairedCount)) return true;
+    if (!(h = HoldStraightFlushDraw(4, 1, 10)).Empty()) {
+        Apply(h, VPA_FOUR_TO_SF);
+        return true;
+    }
+    if (!(h = HoldStraightFlushDraw(3, 10, 10)).Empty()) {
+        Apply(h, VPA_THREE_TO_ROYAL);
+        return true;
+    }
+    return false;
+}
+
 void VideoPokerAI::StrategyJacks96() {
     static const int made[] = {0, 1, 2, 3, 4, 5};
     static const int paired[] = {6, 7, 8},
@@ -578,49 +599,24 @@ void VideoPokerAI::StrategyJacks96() {
 }
 
 void VideoPokerAI::StrategyJacks65() {
-    static const int straightFlushes[] = {0, 1};
     static const int made[] = {0, 1, 2, 3, 4, 5};
-    static const int paired[] = {6, 7, 8},
-                     pairedCodes[] = {VPA_THREE_OF_A_KIND, VPA_TWO_PAIR, VPA_PAYING_PAIR};
-    Holds h;
-    if (HoldMadeHand(straightFlushes, 2)) return;
-    if (!(h = HoldStraightFlushDraw(4, 10, 10)).Empty()) return Apply(h, VPA_FOUR_TO_ROYAL);
-    if (HoldMadeHand(made, 6)) return;
-    if (HoldPairedByCategory(paired, pairedCodes, 3)) return;
-    if (!(h = HoldStraightFlushDraw(4, 1, 10)).Empty()) return Apply(h, VPA_FOUR_TO_SF);
-    if (!(h = HoldStraightFlushDraw(3, 10, 10)).Empty()) return Apply(h, VPA_THREE_TO_ROYAL);
-    if (!(h = HoldFlushDraw(4)).Empty()) return Apply(h, VPA_FOUR_TO_FLUSH);
-    h = HoldStraightDraw(4, 1, 10);
-    if (!h.Empty() && AreHoldsConsecutive(h, *this) &&
-        (HoldRank(h, 1) >= RANK_JACK || HoldRank(h, 2) >= RANK_JACK))
-        return Apply(h, VPA_FOUR_STRAIGHT_HIGH_INSIDE);
-    if (!(h = HoldLowestPair()).Empty()) return Apply(h, VPA_LOW_PAIR);
-    h = HoldStraightDraw(4, 1, 10);
-    if (!h.Empty() && AreHoldsConsecutive(h, *this) && HoldRank(h, 2) < RANK_JACK)
-        return Apply(h, VPA_FOUR_STRAIGHT_LOW_THIRD);
-    h = HoldStraightFlushDraw(3, 1, 10);
-    if (!h.Empty() && !IsSpreadThreeCardDraw(h)) return Apply(h, VPA_THREE_TO_SF_CLOSED);
-    h = HoldStraightDraw(4, 1, 10);
-    if (!h.Empty() && HoldRank(h, 3) == RANK_ACE) return Apply(h, VPA_FOUR_STRAIGHT_ACE_FOURTH);
-    if (!(h = HoldStraightFlushDraw(2, 10, 10)).Empty()) return Apply(h, VPA_TWO_TO_ROYAL);
-    h = HoldStraightDraw(4, 1, 10);
-    if (!h.Empty() && HoldRank(h, 1) >= RANK_JACK) return Apply(h, VPA_FOUR_STRAIGHT_GAP_HIGH);
-    h = CardsFrom(RANK_JACK);
-    if (h.count >= 1 && h.count <= 3) return Apply(h, VPA_HIGH_CARDS);
+    static const int paired[] = {6, 7, 8};
+    StrategyJacksFamily(made, 6, paired, false);
 }
 
+// Bonus jacks plays the 9/6 list with its four-of-a-kind categories held whole
+// and any three to a straight flush before the high cards.
 void VideoPokerAI::StrategyBonusJacks() {
-    static const int straightFlushes[] = {0, 1};
     static const int made[] = {0, 1, 2, 3, 4, 5, 6, 7};
-    static const int paired[] = {8, 9, 10},
-                     pairedCodes[] = {VPA_THREE_OF_A_KIND, VPA_TWO_PAIR, VPA_PAYING_PAIR};
+    static const int paired[] = {8, 9, 10};
+    StrategyJacksFamily(made, 8, paired, true);
+}
+
+void VideoPokerAI::StrategyJacksFamily(const int* made, int madeCount, const int* paired, bool anyThreeToSF) {
+    static const int straightFlushes[] = {0, 1};
+    static const int pairedCodes[] = {VPA_THREE_OF_A_KIND, VPA_TWO_PAIR, VPA_PAYING_PAIR};
     Holds h;
-    if (HoldMadeHand(straightFlushes, 2)) return;
-    if (!(h = HoldStraightFlushDraw(4, 10, 10)).Empty()) return Apply(h, VPA_FOUR_TO_ROYAL);
-    if (HoldMadeHand(made, 8)) return;
-    if (HoldPairedByCategory(paired, pairedCodes, 3)) return;
-    if (!(h = HoldStraightFlushDraw(4, 1, 10)).Empty()) return Apply(h, VPA_FOUR_TO_SF);
-    if (!(h = HoldStraightFlushDraw(3, 10, 10)).Empty()) return Apply(h, VPA_THREE_TO_ROYAL);
+    if (ApplyOpeningRules(straightFlushes, made, madeCount, paired, pairedCodes, 3)) return;
     if (!(h = HoldFlushDraw(4)).Empty()) return Apply(h, VPA_FOUR_TO_FLUSH);
     h = HoldStraightDraw(4, 1, 10);
     if (!h.Empty() && AreHoldsConsecutive(h, *this) &&
@@ -637,7 +633,7 @@ void VideoPokerAI::StrategyBonusJacks() {
     if (!(h = HoldStraightFlushDraw(2, 10, 10)).Empty()) return Apply(h, VPA_TWO_TO_ROYAL);
     h = HoldStraightDraw(4, 1, 10);
     if (!h.Empty() && HoldRank(h, 1) >= RANK_JACK) return Apply(h, VPA_FOUR_STRAIGHT_GAP_HIGH);
-    if (!(h = HoldStraightFlushDraw(3, 1, 10)).Empty()) return Apply(h, VPA_THREE_TO_SF_ANY);
+    if (anyThreeToSF && !(h = HoldStraightFlushDraw(3, 1, 10)).Empty()) return Apply(h, VPA_THREE_TO_SF_ANY);
     h = CardsFrom(RANK_JACK);
     if (h.count >= 1 && h.count <= 3) return Apply(h, VPA_HIGH_CARDS);
 }
@@ -648,12 +644,7 @@ void VideoPokerAI::StrategyTensOrBetter() {
     static const int paired[] = {6, 7, 8},
                      pairedCodes[] = {VPA_THREE_OF_A_KIND, VPA_TWO_PAIR, VPA_PAYING_PAIR};
     Holds h;
-    if (HoldMadeHand(straightFlushes, 2)) return;
-    if (!(h = HoldStraightFlushDraw(4, 10, 10)).Empty()) return Apply(h, VPA_FOUR_TO_ROYAL);
-    if (HoldMadeHand(made, 6)) return;
-    if (HoldPairedByCategory(paired, pairedCodes, 3)) return;
-    if (!(h = HoldStraightFlushDraw(4, 1, 10)).Empty()) return Apply(h, VPA_FOUR_TO_SF);
-    if (!(h = HoldStraightFlushDraw(3, 10, 10)).Empty()) return Apply(h, VPA_THREE_TO_ROYAL);
+    if (ApplyOpeningRules(straightFlushes, made, 6, paired, pairedCodes, 3)) return;
     if (!(h = HoldFlushDraw(4)).Empty()) return Apply(h, VPA_FOUR_TO_FLUSH);
     h = HoldStraightDraw(4, 7, 10);
     if (!h.Empty() && AreHoldsConsecutive(h, *this) && HoldRank(h, 3) >= RANK_JACK &&
@@ -683,12 +674,7 @@ void VideoPokerAI::StrategyDeucesWild() {
         static const int straightFlushes[] = {0, 4};
         static const int made[] = {0, 4, 6, 7, 8};
         static const int paired[] = {5, 9}, pairedCodes[] = {VPA_NATURAL_FOUR, VPA_THREE_OF_A_KIND};
-        if (HoldMadeHand(straightFlushes, 2)) return;
-        if (!(h = HoldStraightFlushDraw(4, 10, 10)).Empty()) return Apply(h, VPA_FOUR_TO_ROYAL);
-        if (HoldMadeHand(made, 5)) return;
-        if (HoldPairedByCategory(paired, pairedCodes, 2)) return;
-        if (!(h = HoldStraightFlushDraw(4, 1, 10)).Empty()) return Apply(h, VPA_FOUR_TO_SF);
-        if (!(h = HoldStraightFlushDraw(3, 10, 10)).Empty()) return Apply(h, VPA_THREE_TO_ROYAL);
+        if (ApplyOpeningRules(straightFlushes, made, 5, paired, pairedCodes, 2)) return;
         h = HoldStraightFlushDraw(3, 1, 10);
         if (!h.Empty() && AreHoldsConsecutive(h, *this)) return Apply(h, VPA_THREE_TO_SF_CONSECUTIVE);
         if (!(h = HoldFlushDraw(4)).Empty()) return Apply(h, VPA_FOUR_TO_FLUSH);
@@ -751,12 +737,7 @@ void VideoPokerAI::StrategyJokerKings() {
         static const int made[] = {0, 3, 5, 6, 7};
         static const int paired[] = {4, 8, 9, 10}, pairedCodes[] = {VPA_NATURAL_FOUR, VPA_THREE_OF_A_KIND,
                                                                     VPA_TWO_PAIR, VPA_PAYING_PAIR};
-        if (HoldMadeHand(straightFlushes, 2)) return;
-        if (!(h = HoldStraightFlushDraw(4, 10, 10)).Empty()) return Apply(h, VPA_FOUR_TO_ROYAL);
-        if (HoldMadeHand(made, 5)) return;
-        if (HoldPairedByCategory(paired, pairedCodes, 4)) return;
-        if (!(h = HoldStraightFlushDraw(4, 1, 10)).Empty()) return Apply(h, VPA_FOUR_TO_SF);
-        if (!(h = HoldStraightFlushDraw(3, 10, 10)).Empty()) return Apply(h, VPA_THREE_TO_ROYAL);
+        if (ApplyOpeningRules(straightFlushes, made, 5, paired, pairedCodes, 4)) return;
         if (!(h = HoldFlushDraw(4)).Empty()) return Apply(h, VPA_FOUR_TO_FLUSH);
         if (!(h = HoldLowestPair()).Empty()) return Apply(h, VPA_WILD_GAME_LOW_PAIR);
         h = HoldStraightFlushDraw(3, 1, 10);
@@ -848,12 +829,7 @@ void VideoPokerAI::StrategyJokerTwoPair() {
         static const int made[] = {0, 3, 5, 6, 7};
         static const int paired[] = {4, 8, 9},
                          pairedCodes[] = {VPA_NATURAL_FOUR, VPA_THREE_OF_A_KIND, VPA_TWO_PAIR};
-        if (HoldMadeHand(straightFlushes, 2)) return;
-        if (!(h = HoldStraightFlushDraw(4, 10, 10)).Empty()) return Apply(h, VPA_FOUR_TO_ROYAL);
-        if (HoldMadeHand(made, 5)) return;
-        if (HoldPairedByCategory(paired, pairedCodes, 3)) return;
-        if (!(h = HoldStraightFlushDraw(4, 1, 10)).Empty()) return Apply(h, VPA_FOUR_TO_SF);
-        if (!(h = HoldStraightFlushDraw(3, 10, 10)).Empty()) return Apply(h, VPA_THREE_TO_ROYAL);
+        if (ApplyOpeningRules(straightFlushes, made, 5, paired, pairedCodes, 3)) return;
         h = HoldStraightFlushDraw(3, 1, 10);
         if (!h.Empty() && AreHoldsConsecutive(h, *this)) return Apply(h, VPA_THREE_TO_SF_CONSECUTIVE);
         if (!(h = HoldFlushDraw(4)).Empty()) return Apply(h, VPA_FOUR_TO_FLUSH);
@@ -918,12 +894,7 @@ void VideoPokerAI::StrategyDeucesAndJoker() {
         static const int straightFlushes[] = {1, 5};
         static const int made[] = {1, 5, 7, 8, 9};
         static const int paired[] = {6, 10}, pairedCodes[] = {VPA_NATURAL_FOUR, VPA_THREE_OF_A_KIND};
-        if (HoldMadeHand(straightFlushes, 2)) return;
-        if (!(h = HoldStraightFlushDraw(4, 10, 10)).Empty()) return Apply(h, VPA_FOUR_TO_ROYAL);
-        if (HoldMadeHand(made, 5)) return;
-        if (HoldPairedByCategory(paired, pairedCodes, 2)) return;
-        if (!(h = HoldStraightFlushDraw(4, 1, 10)).Empty()) return Apply(h, VPA_FOUR_TO_SF);
-        if (!(h = HoldStraightFlushDraw(3, 10, 10)).Empty()) return Apply(h, VPA_THREE_TO_ROYAL);
+        if (ApplyOpeningRules(straightFlushes, made, 5, paired, pairedCodes, 2)) return;
         if (!(h = HoldFlushDraw(4)).Empty()) return Apply(h, VPA_FOUR_TO_FLUSH);
         if (IsTwoPair()) {
             for (int p = 0; p < CountCards(); ++p)

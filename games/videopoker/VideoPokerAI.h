@@ -172,12 +172,18 @@ private:
     void StrategyJacks96();
     void StrategyJacks65();
     void StrategyBonusJacks();
+    void StrategyJacksFamily(const int* made, int madeCount, const int* paired, bool anyThreeToSF);
     void StrategyTensOrBetter();
     void StrategyDeucesWild();
     void StrategyJokerKings();
     void StrategyJokerTwoPair();
     void StrategyDeucesAndJoker();
     bool HoldMadeHand(const int* categories, int count);
+    // The rules most lists open with: a dealt straight flush or better, four to
+    // a royal flush, the made hands held whole, the paired cards by category,
+    // four to a straight flush, three to a royal flush. True when one applied.
+    bool ApplyOpeningRules(const int* straightFlushes, const int* made, int madeCount, const int* paired,
+                           const int* pairedCodes, int pairedCount);
     bool HoldPairedByCategory(const int* categories, const int* codes, int count);
 
     CardValue m_aCards[VP_HAND_SIZE] = {};
