@@ -74,14 +74,15 @@ TEST(SlotMachineStateTest, ASpinFromTheBetToTheCredits) {
 }
 
 // Spins of the machine's own reels agree with the exact return within four
-// standard errors, for every machine at its maximum bet. The error comes from
+// standard errors, for every machine at its maximum bet (100,000 spins each;
+// dovra-sim spins more). The error comes from
 // the exact spread of a spin: the rare top awards make a sample's own spread
 // too small.
 TEST(SlotMachineStateTest, ExhaustiveSpinsAgreeWithTheExactReturn) {
     const int ids[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15,
                        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
     constexpr int kMachines = sizeof ids / sizeof ids[0];
-    constexpr int kSpins = 400000;
+    constexpr int kSpins = 100000;
     double exact[kMachines], mean[kMachines], se[kMachines];
     std::atomic<int> next{0};
     std::vector<std::thread> workers;
