@@ -48,9 +48,11 @@ void CasinoBet::PlaceChip(const Money* amount, int part, bool enforceLimits) {
 
     Money chip = amount->IsZero() ? player->GetCurrentBet() : *amount;
     if (chip.IsZero()) player->SetCurrentBet(Money{minimum, 0});
-    // An amount below the minimum starts an empty spot at the minimum.
+    // With the limits, an amount below the minimum starts an empty spot at the
+    // minimum; without them (a game's own stake: insurance, a double) only an
+    // empty chip in hand does.
     if (!removing && chip.dollars < minimum && chip.cents == 0 && bankroll.dollars >= minimum &&
-        (chip.IsZero() || spot.IsZero())) {
+        (chip.IsZero() || (enforceLimits && spot.IsZero()))) {
         chip = Money{minimum, 0};
         player->SetCurrentBet(chip);
     }

@@ -78,6 +78,16 @@ void CasinoShell::GrowJackpots() {
     }
 }
 
+bool GetTableStakes(int32_t tableMinimum, int32_t* minimum, int32_t* maximum) {
+    for (const StakeRow& row : kStakes)
+        if (row.iTableMinimum == tableMinimum) {
+            if (minimum) *minimum = row.iMinimum;
+            if (maximum) *maximum = row.iMaximum;
+            return true;
+        }
+    return false;
+}
+
 void GetTableLimits(int32_t* minimum, int32_t* maximum) {
     int32_t low = 0, high = 0;
     CasinoShell* shell = GetCasinoShell();
@@ -93,14 +103,8 @@ void GetTableLimits(int32_t* minimum, int32_t* maximum) {
             low = table;
             high = 2 * table;
         } else {
-            bool found = false;
-            for (const StakeRow& row : kStakes)
-                if (row.iTableMinimum == table) {
-                    low = row.iMinimum;
-                    high = row.iMaximum;
-                    found = true;
-                }
-            if (!found) ZEL_ASSERT_EXPR("a table minimum outside the stakes table");
+            if (!GetTableStakes(table, &low, &high))
+                ZEL_ASSERT_EXPR("a table minimum outside the stakes table");
         }
     } else if (shell) {
         const int32_t buyIn = shell->GetTournamentBuyIn();

@@ -258,3 +258,5 @@ StartupShell* CreateCasinoShell();
 
 // Whole dollars of the smallest and largest bet in the current room.
 void GetTableLimits(int32_t* minimum, int32_t* maximum);
+// The table bets of a table-stakes setting (5, 10, 25, 100 ...) outside tournaments; false for another value.
+bool GetTableStakes(int32_t tableMinimum, int32_t* minimum, int32_t* maximum);

@@ -95,6 +95,10 @@ public:
     int GetDeckType() const { return m_iDeckType; }
     bool IsEmpty() const { return m_iTop < 0; }
     CardValue GetCard(int index) const { return index >= 0 && index < m_iCount ? m_aCards[index] : 0; }
+    // Puts a card at a position of the cards built (a shoe stacked or reordered by a game).
+    void SetCard(int index, CardValue card) {
+        if (index >= 0 && index < m_iCount) m_aCards[index] = card;
+    }
     const CardValue* GetCards() const { return m_aCards; }
 
 private:

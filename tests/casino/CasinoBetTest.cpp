@@ -87,6 +87,8 @@ TEST_F(CasinoBetTest, PlaceChipFollowsTheTableTheBankrollAndTheChipInHand) {
         // Nothing in hand: the minimum goes in hand and on the spot.
         {"nothing in hand", 5, 100, 50, 0, 0, 0, true, true, 5, 45, 5, 0, 1},
         {"limits off", 5, 100, 50, 90, 25, 0, false, true, 115, 25, 25, 0, 1},
+        // A game's own stake below the minimum goes down as it is on an empty spot.
+        {"limits off, empty spot", 5, 100, 50, 0, 2, 0, false, true, 2, 48, 2, 0, 1},
         // Taking off: what would stay below the minimum comes back whole.
         {"remove the whole spot", 5, 100, 50, 7, 5, -5, true, true, 0, 57, 5, 0, 0},
         {"remove part of it", 5, 100, 50, 15, 5, -5, true, true, 10, 55, 5, 0, 0},
