@@ -2,8 +2,24 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "shell/SpeechSituations.h"
 #include "zellib/platform/Bytes.h"
+#include "zellib/zelScript.h"
+
+bool PokerCasino::GetPlaqueAnchor(int casinoPlayer, int32_t* x, int32_t* y) {
+    (void)casinoPlayer;
+    *x = *y = 0;
+    return false;
+}
+
+void PokerCasino::ReactToSituation(const SituationRequest& request, zelScript* cue, int32_t cueTicks,
+                                   bool flag) {
+    (void)request, (void)flag;
+    if (cue) cue->SetTicks(cueTicks);
+}
 
 PokerTableCasino::PokerTableCasino() {
     m_oNobody.kind = KIND_EMPTY;
@@ -42,6 +58,13 @@ void PokerTableCasino::RecordRoundDollars(int casinoPlayer, int32_t dollars) {
     Seat& s = At(casinoPlayer);
     s.roundResult = dollars;
     s.tableResult += dollars;
+}
+
+bool PokerTableCasino::GetPlaqueAnchor(int casinoPlayer, int32_t* x, int32_t* y) {
+    const Seat& s = At(casinoPlayer);
+    *x = s.hasPlaque ? s.plaqueX : 0;
+    *y = s.hasPlaque ? s.plaqueY : 0;
+    return s.hasPlaque;
 }
 
 void PokerTableCasino::GetTableLimits(int32_t* minimum, int32_t* maximum) {
@@ -163,4 +186,30 @@ int32_t ShellPokerCasino::GetActLikeCharacter() {
 
 int ShellPokerCasino::GetDelayValue(int kind) {
     return g_poProductShell ? g_poProductShell->GetDelayValue(kind) : 0;
+}
+
+Character* ShellPokerCasino::GetCharacterObject(int casinoPlayer) {
+    CasinoPlayer* p = GetPlayer(casinoPlayer);
+    return p ? p->GetCharacterObject() : nullptr;
+}
+
+bool ShellPokerCasino::GetPlaqueAnchor(int casinoPlayer, int32_t* x, int32_t* y) {
+    Character* c = GetCharacterObject(casinoPlayer);
+    Plaque* plaque = c ? c->GetPlaque() : nullptr;
+    *x = plaque ? plaque->GetViewX() : 0;
+    *y = plaque ? plaque->GetViewY() : 0;
+    return plaque != nullptr;
+}
+
+void ShellPokerCasino::ReactToSituation(const SituationRequest& request, zelScript* cue, int32_t cueTicks,
+                                        bool flag) {
+    if (CasinoShell* shell = GetCasinoShell())
+        shell->ReactToSituation(&request, cue, cueTicks, flag);
+    else
+        PokerCasino::ReactToSituation(request, cue, cueTicks, flag);
+}
+
+int32_t ShellPokerCasino::GetTournamentRounds() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell ? shell->GetTournamentRounds() : 0;
 }

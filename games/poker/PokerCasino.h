@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <string>
 
+class Character;
+class zelScript;
+struct SituationRequest;
+
 inline constexpr int POKER_CASINO_PLAYERS = 8;
 
 class PokerCasino {
@@ -52,6 +56,20 @@ public:
     virtual int32_t GetActLikeCharacter() = 0;
     // The player's delay setting as the shell's GetDelayValue answers it.
     virtual int GetDelayValue(int kind) = 0;
+
+    // The casino player's figure at the table; null where there is none.
+    virtual Character* GetCharacterObject(int casinoPlayer) {
+        (void)casinoPlayer;
+        return nullptr;
+    }
+    // The anchor of the seat's name plaque; false (and 0, 0) where it has none.
+    virtual bool GetPlaqueAnchor(int casinoPlayer, int32_t* x, int32_t* y);
+    // A seat's request to comment; the cue gets its ticks when it is over.
+    // Without a shell nothing is said: the cue gets them at once.
+    virtual void ReactToSituation(const SituationRequest& request, zelScript* cue, int32_t cueTicks,
+                                  bool flag);
+    // The number of rounds of the running casino tournament.
+    virtual int32_t GetTournamentRounds() { return 0; }
 };
 
 // The casino kept in memory: what tests and the simulator seat at the table.
@@ -63,6 +81,10 @@ public:
         int32_t character = -1;
         int32_t portrait = 0;
         Money bankroll;
+        // The name plaque's anchor, when the seat has one.
+        bool hasPlaque = false;
+        int32_t plaqueX = 0;
+        int32_t plaqueY = 0;
         int32_t roundResult = 0;
         int32_t tableResult = 0;
         int saves = 0;
@@ -95,6 +117,8 @@ public:
     void GetTableLimits(int32_t* minimum, int32_t* maximum) override;
     int32_t GetActLikeCharacter() override { return m_lActLike; }
     int GetDelayValue(int kind) override { return kind == 4 ? m_iDelay : 0; }
+    bool GetPlaqueAnchor(int casinoPlayer, int32_t* x, int32_t* y) override;
+    int32_t GetTournamentRounds() override { return m_iTournamentRounds; }
 
     Seat& At(int casinoPlayer);
     // Seats a human at 0 and computer characters at 1-7, each with the bankroll.
@@ -110,6 +134,7 @@ public:
     int32_t m_lMaximum = 10;
     int32_t m_lActLike = 14;
     int m_iDelay = 4;
+    int32_t m_iTournamentRounds = 0;
 
 private:
     Seat m_aSeats[POKER_CASINO_PLAYERS];
@@ -144,6 +169,11 @@ public:
     void GetTableLimits(int32_t* minimum, int32_t* maximum) override;
     int32_t GetActLikeCharacter() override;
     int GetDelayValue(int kind) override;
+    Character* GetCharacterObject(int casinoPlayer) override;
+    bool GetPlaqueAnchor(int casinoPlayer, int32_t* x, int32_t* y) override;
+    void ReactToSituation(const SituationRequest& request, zelScript* cue, int32_t cueTicks,
+                          bool flag) override;
+    int32_t GetTournamentRounds() override;
 
     bool m_bSevenSeat = false;
     int m_iTournament = 0;

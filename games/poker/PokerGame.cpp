@@ -501,3 +501,27 @@ void PokerGame::ResumeTournament() {
     SetForfeited(false);
     m_poCasino->SetPokerTournamentPlaying(true);
 }
+
+void PokerGame::GetTournamentPosition(int seat, int16_t* pshPosition, int32_t* plBehind) {
+    const int n = GetNumberOfPlayersAtTable();
+    POKER_ASSERT(seat >= 0, "shSeat >= 0");
+    POKER_ASSERT(seat < n, "shSeat < pokerGame->GetNumberOfPlayersAtTable()");
+    POKER_ASSERT(IsCasinoTournamentInProgress(), "IsCasinoTournamentInProgress()");
+    PokerPlayer* self = GetPlayer(seat);
+    const int32_t own = self ? self->GetBank() : 0;
+    int16_t position = 1;
+    bool any = false;
+    int32_t best = 0;
+    for (int s = 0; s < n; ++s) {
+        PokerPlayer* p = GetPlayer(s);
+        if (s == seat || !p || !p->IsSeatTaken()) continue;
+        const int32_t bank = p->GetBank();
+        if (bank > own) ++position;
+        if (!any || bank > best) best = bank;
+        any = true;
+    }
+    POKER_ASSERT(position >= 1, "shPosition >= 1");
+    POKER_ASSERT(position <= n, "shPosition <= pokerGame->GetNumberOfPlayersAtTable()");
+    *pshPosition = position;
+    *plBehind = int32_t(int64_t(any ? best : 0) - own);
+}

@@ -62,6 +62,8 @@ public:
     // cleared; afterwards the next hand starts with the round-end check.
     virtual void BeginRestore() {}
     virtual void EndRestore() {}
+    // The hands dealt so far in the running casino tournament (the room counts them).
+    virtual int32_t GetTournamentHandsDealt() { return 0; }
 };
 
 class PokerGame : public zelObject, private PokerPotListener {
@@ -118,6 +120,7 @@ public:
     PokerRoomHooks* GetHooks() const { return m_poHooks; }
     // Off: dealing moves the cards without views, motions or sounds (the simulator's table).
     void SetShowCards(bool show) { m_bShowCards = show; }
+    bool IsShowingCards() const { return m_bShowCards; }
 
     // ---- the table and its seats
     void OpenTable();
@@ -224,6 +227,10 @@ public:
     static int32_t GetVariantNameMessage(int32_t nVariant);
     // A card counts as wild under the variant's rule.
     bool IsWildCard(int32_t nCardNumber) const;
+    // The family of the game being played (strategy table, counters, decision).
+    PokerFamily GetGameFamily() const {
+        return GetPokerFamily(m_iGameNumber, m_iHighlowType, m_iSpecialRules);
+    }
 
     // ---- stakes
     void SetStakes(int32_t nLevel);
@@ -304,6 +311,11 @@ public:
     void SetShowdownMarkerFlag(int i, bool b) { m_abShowdownMarker[i % 3] = b; }
     // The chosen tournament and tier from the casino shell, then the saved record.
     void ResumeTournament();
+    // A tournament is played at this table (the room's in-tournament flag).
+    bool IsCasinoTournamentInProgress() { return m_poCasino->InATournament(); }
+    // Position 1 + the occupied other seats with a larger bank; behind = the
+    // largest other bank (0 when none) minus the seat's, negative for a leader.
+    void GetTournamentPosition(int seat, int16_t* pshPosition, int32_t* plBehind);
 
     // ---- saving and restoring a tournament in its record
     void SaveTournamentState(PokerTournRecord& record);

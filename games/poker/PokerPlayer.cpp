@@ -1,8 +1,8 @@
 #include "games/poker/PokerPlayer.h"
 
-#include "games/poker/Deck.h"
 #include "games/poker/PokerAssert.h"
 #include "games/poker/PokerGame.h"
+#include "shell/Player.h"
 
 namespace {
 
@@ -13,19 +13,15 @@ struct SeatPlace {
 constexpr SeatPlace kSeatPlaces[9] = {{119, 213}, {14, 30},   {218, 30}, {530, 30}, {530, 170},
                                       {530, 310}, {321, 310}, {14, 310}, {14, 170}};
 
-// Strategies of the casino characters 13-20.
-constexpr int32_t kCharacterStrategies[8] = {7, 2, 5, 10, 4, 9, 1, 6};
-constexpr int32_t kFirstCharacter = 13;
-constexpr int32_t kLastCharacter = 20;
-
+// The poker seat kind of a shell player's kind; the fallback for any other.
 int32_t MapKind(int32_t shellKind, int32_t fallback) {
     switch (shellKind) {
-    case 0:
+    case KIND_EMPTY:
         return 0;
-    case 1:
+    case KIND_COMPUTER:
         return 1;
-    case 2:
-    case 3:
+    case KIND_HUMAN_PORTRAIT:
+    case KIND_HUMAN_FACE:
         return 2;
     default:
         return fallback;
@@ -38,19 +34,38 @@ PokerCasino* FallbackCasino() {
     return &casino;
 }
 
+constexpr PokerFamily kFamiliesInResetOrder[POKER_NUM_FAMILIES] = {
+    PokerFamily::Holdem,       PokerFamily::Omaha,      PokerFamily::OmahaHiLo, PokerFamily::Stud,
+    PokerFamily::FiveCardStud, PokerFamily::StudHiLo,   PokerFamily::Draw,      PokerFamily::Lowball,
+    PokerFamily::SuitSplit,    PokerFamily::CrossWidow, PokerFamily::TrashPass};
+
 } // namespace
 
 PokerPlayer::PokerPlayer(int32_t nCasinoPlayerIn) : nCasinoPlayer(nCasinoPlayerIn) {
     nPlayerKind = nCasinoPlayer == -1 ? 2 : MapKind(Casino()->GetPlayerKind(nCasinoPlayer), 0);
+    // Every cell starts at zero, also those of seats and sizes the table never uses.
+    opponentModel = new PokerOpponentModel();
+    const int seats = TableSize();
+    for (PokerFamily family : kFamiliesInResetOrder)
+        for (int16_t s = 0; s < seats; ++s)
+            ResetOpponentModel(family, s);
 }
 
 PokerPlayer::~PokerPlayer() {
     delete hand;
+    hand = nullptr;
     delete handSecondRow;
+    handSecondRow = nullptr;
+    delete opponentModel;
+    opponentModel = nullptr;
 }
 
 PokerCasino* PokerPlayer::Casino() const {
     return pokerGame ? pokerGame->GetCasino() : FallbackCasino();
+}
+
+int PokerPlayer::TableSize() const {
+    return pokerGame ? pokerGame->GetNumberOfPlayersAtTable() : PokerOpponentModel::kSeats;
 }
 
 void PokerPlayer::Reset(bool bCardsOnly) {
@@ -60,20 +75,28 @@ void PokerPlayer::Reset(bool bCardsOnly) {
     delete handSecondRow;
     hand = new zelList;
     handSecondRow = new zelList;
-    if (!bCardsOnly) SetActLikeCharacter(-1);
+    if (bCardsOnly) return;
+    ResetChipsDisplay();
+    CreateHandLabels();
+    CreateActionLabels();
+    SetActLikeCharacter(-1);
 }
 
 const char* PokerPlayer::GetName() {
     return Casino()->GetPlayerName(nCasinoPlayer);
 }
 
+Character* PokerPlayer::GetCharacter() {
+    return Casino()->GetCharacterObject(nCasinoPlayer);
+}
+
 bool PokerPlayer::IsHumanSeat() {
     int32_t kind = Casino()->GetPlayerKind(nCasinoPlayer);
-    return kind == 2 || kind == 3;
+    return kind == KIND_HUMAN_PORTRAIT || kind == KIND_HUMAN_FACE;
 }
 
 bool PokerPlayer::IsSeatTaken() {
-    return Casino()->GetPlayerKind(nCasinoPlayer) != 0;
+    return Casino()->GetPlayerKind(nCasinoPlayer) != KIND_EMPTY;
 }
 
 int32_t PokerPlayer::GetPlayerKind() {
@@ -115,67 +138,4 @@ int32_t PokerPlayer::RemoveChips(int32_t lAmount) {
 
 void PokerPlayer::RecordNetChips() {
     Casino()->RecordRoundDollars(nCasinoPlayer, lNetChips);
-}
-
-void PokerPlayer::ClearCards() {
-    if (hand) hand->Clear();
-    if (handSecondRow) handSecondRow->Clear();
-}
-
-PokerHand PokerPlayer::GetPokerHand() const {
-    PokerHand h;
-    for (int i = 0; hand && i < hand->Size(); ++i)
-        if (Card* c = static_cast<Card*>(hand->At(i))) h.AddCard(Card::ToPokerCard(c->GetNumber()));
-    return h;
-}
-
-void PokerPlayer::SetStrategy(int32_t n) {
-    POKER_ASSERT(1 <= n && n <= 10, "(1<=n) && (n<=10)");
-    POKER_ASSERT(n != 3, "n != 3");
-    POKER_ASSERT(n != 8, "n != 8");
-    nStrategyID = n;
-}
-
-void PokerPlayer::SetActLikeCharacter(int32_t nSkill) {
-    int32_t id = nPlayerKind == 2
-                     ? (pokerGame ? pokerGame->GetActLikeCharacter() : Casino()->GetActLikeCharacter())
-                     : Casino()->GetCharacter(nCasinoPlayer);
-    bool ok = PokerChecksHold({POKER_ASSERT(id >= kFirstCharacter, "nActLikeCharacter >= CID_BARB"),
-                               POKER_ASSERT(id <= kLastCharacter, "nActLikeCharacter <= CID_YVONNE")});
-    if (!ok) POKER_ASSERT(false, "nActLikeCharacter");
-    SetStrategy(ok ? kCharacterStrategies[id - kFirstCharacter] : 1);
-    SetTournamentSkill(nSkill);
-}
-
-void PokerPlayer::SetTournamentSkill(int32_t n) {
-    nTournamentSkill = n == -1 ? 0 : n;
-    LoadTournamentModifiers();
-}
-
-void PokerPlayer::LoadTournamentModifiers() {
-    int32_t m[POKERTOURN_NUM_MODIFIERS] = {};
-    if (nTournamentSkill >= 1 && nTournamentSkill <= 3)
-        ::GetTournamentModifiers(pokerGame ? pokerGame->GetTournamentIndex() : 0, nTournamentSkill, m);
-    nTournamentPlayBonus = m[0];
-    nTournamentWinChanceBonus = m[1];
-    nTournamentFoldToCallChance = m[2];
-    nTournamentRaiseBonusWhenIntended = m[3];
-    nTournamentRaiseBonus = m[4];
-    nTournamentBetThresholdCut = m[5];
-    nTournamentCheckRaiseThresholdCut = m[6];
-    nTournamentNeverFoldChance = m[7];
-    bNeverFoldThisHand = false;
-}
-
-void PokerPlayer::GetTournamentModifiers(int32_t out[POKERTOURN_NUM_MODIFIERS]) const {
-    const int32_t m[POKERTOURN_NUM_MODIFIERS] = {nTournamentPlayBonus,
-                                                 nTournamentWinChanceBonus,
-                                                 nTournamentFoldToCallChance,
-                                                 nTournamentRaiseBonusWhenIntended,
-                                                 nTournamentRaiseBonus,
-                                                 nTournamentBetThresholdCut,
-                                                 nTournamentCheckRaiseThresholdCut,
-                                                 nTournamentNeverFoldChance};
-    for (int i = 0; i < POKERTOURN_NUM_MODIFIERS; ++i)
-        out[i] = m[i];
 }
