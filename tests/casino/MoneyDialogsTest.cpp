@@ -146,7 +146,10 @@ TEST_F(MoneyDialogsTest, TheNewCardTypesTheNameOneClickAtATime) {
     ASSERT_GE(strlen(card->GetTypedName()), 1u);
     Press(card, 0);
     EXPECT_EQ(g_poCreditCardDialog, nullptr);
-    EXPECT_EQ(card->GetCardPicture()->GetScript(), nullptr);
+    // No letter after it: the typing click is not heard again.
+    const int32_t lastClick = click->GetStartTick();
+    Pass(4 * gap + 10);
+    EXPECT_EQ(click->GetStartTick(), lastClick);
 }
 
 TEST_F(MoneyDialogsTest, LevelSixGoesIntoTheHallOfFameAndStartsOver) {
