@@ -91,13 +91,11 @@ void BM_EngineStep(benchmark::State& state) {
 
     // Every other step with the blitters as they were before they were made
     // faster, so that both figures come from the same run of the same room.
-    static constexpr RowBlitterSet kBefore{blitref::BlitRowOpaque, blitref::BlitRowAlpha,
-                                           blitref::BlitRowColoredAlpha};
     double seconds[2] = {0, 0};
     int64_t steps[2] = {0, 0};
     int which = 0;
     for (auto _ : state) {
-        SetRowBlitters(which ? &kBefore : nullptr);
+        SetRowBlitters(which ? &blitref::kBlitters : nullptr);
         timer->Advance(1);
         const auto start = std::chrono::steady_clock::now();
         shell->Doit();

@@ -176,56 +176,45 @@ const std::vector<uint8_t>& TenMillionHands() {
     return bytes;
 }
 
-uint64_t EvaluateAllBefore(const std::vector<uint8_t>& b) {
+// The sum of value(hand) over seven-byte hands.
+template <class Value> uint64_t SumOverHands(const std::vector<uint8_t>& b, Value value) {
     uint64_t sum = 0;
     for (size_t i = 0; i < b.size(); i += 7)
-        sum += pokerref::Evaluate(&b[i], 7, StandardHighFlags);
+        sum += value(&b[i]);
     return sum;
+}
+
+// Today's evaluation of each hand against the previous Evaluate with the standard high options.
+template <class Value> void CompareOnHands(benchmark::State& state, Value value) {
+    const auto& b = TenMillionHands();
+    Compare(
+        state, 1e7,
+        [&] {
+            return SumOverHands(b,
+                                [](const uint8_t* h) { return pokerref::Evaluate(h, 7, StandardHighFlags); });
+        },
+        [&] { return SumOverHands(b, value); });
 }
 
 // Evaluate with the standard high options, random order.
 void BM_SevenCardsRandomEvaluate(benchmark::State& state) {
-    const auto& b = TenMillionHands();
-    Compare(
-        state, 1e7, [&] { return EvaluateAllBefore(b); },
-        [&] {
-            uint64_t sum = 0;
-            for (size_t i = 0; i < b.size(); i += 7)
-                sum += PokerEvaluator::Evaluate(&b[i], 7, StandardHighFlags);
-            return sum;
-        });
+    CompareOnHands(state, [](const uint8_t* h) { return PokerEvaluator::Evaluate(h, 7, StandardHighFlags); });
 }
 
 // The table-driven path on the same hands' bytes, cards known to be distinct.
 void BM_SevenCardsRandomTables(benchmark::State& state) {
-    const auto& b = TenMillionHands();
     const PokerHighTables& t = HighTables();
-    Compare(
-        state, 1e7, [&] { return EvaluateAllBefore(b); },
-        [&] {
-            uint64_t sum = 0;
-            for (size_t i = 0; i < b.size(); i += 7)
-                sum += PokerHighState::ValueOfSeven(&b[i], t);
-            return sum;
-        });
+    CompareOnHands(state, [&t](const uint8_t* h) { return PokerHighState::ValueOfSeven(h, t); });
 }
 
 // The incremental form on the same hands: seven cards added one by one, one value.
 void BM_SevenCardsRandomState(benchmark::State& state) {
-    const auto& b = TenMillionHands();
     const PokerHighTables& t = HighTables();
-    Compare(
-        state, 1e7, [&] { return EvaluateAllBefore(b); },
-        [&] {
-            uint64_t sum = 0;
-            for (size_t i = 0; i < b.size(); i += 7) {
-                PokerHighState st;
-                st.Add(b[i]), st.Add(b[i + 1]), st.Add(b[i + 2]), st.Add(b[i + 3]);
-                st.Add(b[i + 4]), st.Add(b[i + 5]), st.Add(b[i + 6]);
-                sum += st.Value(t);
-            }
-            return sum;
-        });
+    CompareOnHands(state, [&t](const uint8_t* h) {
+        PokerHighState st;
+        st.Add(h[0]), st.Add(h[1]), st.Add(h[2]), st.Add(h[3]), st.Add(h[4]), st.Add(h[5]), st.Add(h[6]);
+        return st.Value(t);
+    });
 }
 
 // All 133,784,560 seven-card hands in order: nested loops over card bytes
@@ -321,89 +310,60 @@ std::vector<std::pair<PokerHand, PokerHand>> OmahaDeals(int count) {
     return deals;
 }
 
-uint64_t Sum(const int32_t* p, int n) {
-    uint64_t s = 0;
-    for (int i = 0; i < n; ++i)
-        s = s * 31 + uint64_t(uint32_t(p[i]));
-    return s;
+// Previous and current counts over the deals: each call fills N numbers,
+// summed into a checksum that must agree.
+template <int N, class Deals, class Before, class After>
+void CompareOnDeals(benchmark::State& state, const Deals& deals, Before before, After after) {
+    auto over = [&](auto count) {
+        uint64_t sum = 0;
+        for (const auto& d : deals) {
+            int32_t out[N];
+            count(d, out);
+            for (int32_t v : out)
+                sum = sum * 31 + uint64_t(uint32_t(v));
+        }
+        return sum;
+    };
+    Compare(
+        state, double(deals.size()), [&] { return over(before); }, [&] { return over(after); });
 }
 
+using OmahaDeal = std::pair<PokerHand, PokerHand>;
+
 void BM_OmahaFlopRating(benchmark::State& state) {
-    auto deals = OmahaDeals(64);
-    Compare(
-        state, 64,
-        [&] {
-            uint64_t sum = 0;
-            for (auto& [hole, flop] : deals) {
-                int32_t out[15];
-                pokerref::RateOmahaWithWidow(hole, flop, out);
-                sum += Sum(out, 15);
-            }
-            return sum;
-        },
-        [&] {
-            uint64_t sum = 0;
-            for (auto& [hole, flop] : deals) {
-                int32_t out[15];
-                hole.RateOmahaWithWidow(flop, out);
-                sum += Sum(out, 15);
-            }
-            return sum;
-        });
+    CompareOnDeals<15>(
+        state, OmahaDeals(64),
+        [](const OmahaDeal& d, int32_t* out) { pokerref::RateOmahaWithWidow(d.first, d.second, out); },
+        [](const OmahaDeal& d, int32_t* out) { d.first.RateOmahaWithWidow(d.second, out); });
 }
 
 void BM_OmahaFlopOpponentsHeadsUp(benchmark::State& state) {
-    auto deals = OmahaDeals(64);
-    Compare(
-        state, 64,
-        [&] {
-            uint64_t sum = 0;
-            for (auto& [hole, flop] : deals) {
-                int32_t out[3];
-                pokerref::CountOmahaOpponentHands(hole, flop, out[0], out[1], out[2], true);
-                sum += Sum(out, 3);
-            }
-            return sum;
+    CompareOnDeals<3>(
+        state, OmahaDeals(64),
+        [](const OmahaDeal& d, int32_t* o) {
+            pokerref::CountOmahaOpponentHands(d.first, d.second, o[0], o[1], o[2], true);
         },
-        [&] {
-            uint64_t sum = 0;
-            for (auto& [hole, flop] : deals) {
-                int32_t out[3];
-                hole.CountOmahaOpponentHands(flop, out[0], out[1], out[2], true);
-                sum += Sum(out, 3);
-            }
-            return sum;
+        [](const OmahaDeal& d, int32_t* o) {
+            d.first.CountOmahaOpponentHands(d.second, o[0], o[1], o[2], true);
         });
 }
 
 void BM_HoldemFlopOpponentsHeadsUp(benchmark::State& state) {
-    auto deals = OmahaDeals(64);
-    std::vector<PokerHand> holes;
+    // The Omaha deals' first two hole cards.
+    std::vector<OmahaDeal> deals = OmahaDeals(64);
     for (auto& d : deals) {
         PokerHand h;
         h.AddCard(d.first.GetCard(0));
         h.AddCard(d.first.GetCard(1));
-        holes.push_back(h);
+        d.first = h;
     }
-    Compare(
-        state, 64,
-        [&] {
-            uint64_t sum = 0;
-            for (size_t i = 0; i < holes.size(); ++i) {
-                int32_t out[3];
-                pokerref::CountHoldemOpponentHands(holes[i], deals[i].second, out[0], out[1], out[2], 0);
-                sum += Sum(out, 3);
-            }
-            return sum;
+    CompareOnDeals<3>(
+        state, deals,
+        [](const OmahaDeal& d, int32_t* o) {
+            pokerref::CountHoldemOpponentHands(d.first, d.second, o[0], o[1], o[2], 0);
         },
-        [&] {
-            uint64_t sum = 0;
-            for (size_t i = 0; i < holes.size(); ++i) {
-                int32_t out[3];
-                holes[i].CountHoldemOpponentHands(deals[i].second, out[0], out[1], out[2], 0);
-                sum += Sum(out, 3);
-            }
-            return sum;
+        [](const OmahaDeal& d, int32_t* o) {
+            d.first.CountHoldemOpponentHands(d.second, o[0], o[1], o[2], 0);
         });
 }
 
@@ -428,26 +388,12 @@ void BM_StudSeventhStreetHeadsUp(benchmark::State& state) {
         d.unseen.RemoveHand(d.own);
         d.unseen.RemoveHand(d.showing);
     }
-    Compare(
-        state, 16,
-        [&] {
-            uint64_t sum = 0;
-            for (auto& d : deals) {
-                int32_t out[3];
-                pokerref::CountStudOpponentHands(d.own, d.unseen, d.showing, 3, out);
-                sum += Sum(out, 3);
-            }
-            return sum;
+    CompareOnDeals<3>(
+        state, deals,
+        [](const Deal& d, int32_t* out) {
+            pokerref::CountStudOpponentHands(d.own, d.unseen, d.showing, 3, out);
         },
-        [&] {
-            uint64_t sum = 0;
-            for (auto& d : deals) {
-                int32_t out[3];
-                d.own.CountStudOpponentHands(d.unseen, d.showing, 3, out);
-                sum += Sum(out, 3);
-            }
-            return sum;
-        });
+        [](const Deal& d, int32_t* out) { d.own.CountStudOpponentHands(d.unseen, d.showing, 3, out); });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "zellib/platform/TSprite.h"
 
 #include "tests/platform/RowBlittersReference.h"
+#include "tests/platform/TexFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,19 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<TSprite> Build(int w, int h, uint8_t (*pixel)(int x, int y, int c)) {
-    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 4; ++c)
-                px[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(c)] = pixel(x, y, c);
-    TEX tex;
-    tex.AddImage(px.data(), w, h, 4, false, true);
-    tex.FinishLoop(4);
-    std::vector<uint8_t> data = tex.Write();
-    return std::make_unique<TSprite>(kResTEX, 1, data.data(), uint32_t(data.size()), nullptr);
-}
 
 // A room-like picture: flat panels (solid runs) beside shaded ones (literal runs).
 uint8_t Room(int x, int y, int c) {
@@ -95,9 +83,7 @@ template <class DrawFn> void Run(benchmark::State& state, size_t bytes, DrawFn d
     double drawNs =
         std::chrono::duration<double, std::nano>(t1 - t0).count() / double(std::max<int64_t>(n, 1));
     const double memcpyNs = MemcpyNanoseconds(bytes);
-    static constexpr RowBlitterSet kBefore{blitref::BlitRowOpaque, blitref::BlitRowAlpha,
-                                           blitref::BlitRowColoredAlpha};
-    SetRowBlitters(&kBefore);
+    SetRowBlitters(&blitref::kBlitters);
     const double beforeNs = NanosecondsPerDraw(fb, std::clamp<int64_t>(n / 4, 20, 400), draw);
     SetRowBlitters(nullptr);
     state.counters["x_memcpy"] = drawNs / memcpyNs;
@@ -112,22 +98,22 @@ void DrawCel(TSprite& s, FrameBuffer& fb, int x, int y, int opacity) {
 }
 
 void BM_FullScreenOpaque(benchmark::State& state) {
-    static auto s = Build(640, 480, Room);
+    static auto s = texfixture::PictureOf(640, 480, Room);
     Run(state, 640 * 480 * 4, [](FrameBuffer& fb) { DrawCel(*s, fb, 0, 0, 255); });
 }
 
 void BM_FullScreenAlpha(benchmark::State& state) {
-    static auto s = Build(640, 480, Glow);
+    static auto s = texfixture::PictureOf(640, 480, Glow);
     Run(state, 640 * 480 * 4, [](FrameBuffer& fb) { DrawCel(*s, fb, 0, 0, 255); });
 }
 
 void BM_FullScreenFaded(benchmark::State& state) {
-    static auto s = Build(640, 480, Room);
+    static auto s = texfixture::PictureOf(640, 480, Room);
     Run(state, 640 * 480 * 4, [](FrameBuffer& fb) { DrawCel(*s, fb, 0, 0, 128); });
 }
 
 void BM_FortyCards(benchmark::State& state) {
-    static auto s = Build(72, 96, Card);
+    static auto s = texfixture::PictureOf(72, 96, Card);
     Run(state, 40 * 72 * 96 * 4, [](FrameBuffer& fb) {
         for (int i = 0; i < 40; ++i)
             DrawCel(*s, fb, (i % 8) * 76 + 12, (i / 8) * 92 + 4, 255);

@@ -1,5 +1,6 @@
-// The row blitters and the sprite draw give, byte for byte, the pictures the
-// blitters gave before they were made faster (kept in RowBlittersReference.h):
+// The row blitters give, byte for byte, the pictures the blitters gave before
+// they were made faster (kept in RowBlittersReference.h), row by row and
+// through the sprite draw:
 // every run kind, clipped, faded, enlarged, in both blitters and the
 // diagnostic one.
 #include "zellib/platform/FrameBuffer.h"
@@ -129,19 +130,6 @@ TEST(RowBlittersEquality, EveryAlphaOverEveryBackground) {
 
 namespace {
 
-std::unique_ptr<TSprite> Picture(int w, int h, uint8_t (*pixel)(int x, int y, int c)) {
-    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 4; ++c)
-                px[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(c)] = pixel(x, y, c);
-    TEX tex;
-    tex.AddImage(px.data(), w, h, 4, false, true);
-    tex.FinishLoop(4);
-    std::vector<uint8_t> data = tex.Write();
-    return std::make_unique<TSprite>(kResTEX, 1, data.data(), uint32_t(data.size()), nullptr);
-}
-
 // Flat panels (solid runs) beside shaded ones (literal runs).
 uint8_t Room(int x, int y, int c) {
     if (c == 3) return 255;
@@ -191,7 +179,7 @@ TEST(RowBlittersEquality, SpriteDrawsMatchThePreviousDraws) {
         std::unique_ptr<TSprite> s;
     };
     Sprite sprites[] = {
-        {"opaque", Picture(90, 60, Room)}, {"alpha", Picture(90, 60, Glow)}, {"mixed", Mixed(90, 60, 5)}};
+        {"opaque", PictureOf(90, 60, Room)}, {"alpha", PictureOf(90, 60, Glow)}, {"mixed", Mixed(90, 60, 5)}};
     struct Place {
         int x, y, opacity, scale;
     } places[] = {
@@ -209,8 +197,9 @@ TEST(RowBlittersEquality, SpriteDrawsMatchThePreviousDraws) {
                     const int w = sp.s->GetWidth(0, 0), h = sp.s->GetHeight(0, 0);
                     SetShowColoredAlpha(colored);
                     sp.s->Draw(0, 0, &now, p.x, p.y, p.x + w, p.y + h, 0, 0, w, h, p.opacity, p.scale);
-                    blitref::Draw(*sp.s, 0, 0, &before, p.x, p.y, p.x + w, p.y + h, 0, 0, w, h, p.opacity,
-                                  p.scale);
+                    SetRowBlitters(&blitref::kBlitters);
+                    sp.s->Draw(0, 0, &before, p.x, p.y, p.x + w, p.y + h, 0, 0, w, h, p.opacity, p.scale);
+                    SetRowBlitters(nullptr);
                     SetShowColoredAlpha(false);
                     EXPECT_TRUE(SameBytes(now, before))
                         << sp.name << " at " << p.x << "," << p.y << " opacity " << p.opacity << " scale "

@@ -1,12 +1,8 @@
-// The row blitters and the sprite draw loop as they were before they were
-// made faster: the reference the tests compare today's pictures with, byte for
-// byte, and the benchmarks time beside today's.
+// The row blitters as they were before they were made faster: the reference
+// the tests compare today's pictures with, byte for byte, and the benchmarks
+// time beside today's (swapped in with SetRowBlitters).
 #pragma once
-#include "zellib/platform/Assert.h"
-#include "zellib/platform/FrameBuffer.h"
-#include "zellib/platform/Rect.h"
 #include "zellib/platform/RowBlitters.h"
-#include "zellib/platform/TSprite.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -254,92 +250,7 @@ inline void BlitRowColoredAlpha(uint32_t* dest, const uint8_t* runs, int skip, i
         BlitRowBlend<true, false>(dest, runs, skip, count, palette, opacity, 1);
 }
 
-inline void Draw(const TSprite& sprite, int loop, int cel, FrameBuffer* frameBuffer, int destLeft,
-                 int destTop, int destRight, int destBottom, int srcLeft, int srcTop, int srcRight,
-                 int srcBottom, int opacity, int scale) {
-    const TSprite::Cel* c = sprite.GetCel(loop, cel);
-    if (!c || !frameBuffer || frameBuffer->GetBytesPerPixel() != 4) return;
-    const int k = scale < 2 ? 1 : scale;
-    opacity = std::clamp(opacity, 0, 255);
-    const int fw = frameBuffer->GetWidth(), fh = frameBuffer->GetHeight();
-
-    Rect dst(destLeft, destTop, destRight, destBottom);
-    Rect src(srcLeft, srcTop, srcRight, srcBottom);
-    Rect celBounds(0, 0, c->width, c->height);
-    const int srcLeft0 = src.left, srcTop0 = src.top;
-    if (k > 1) {
-        dst.right = dst.left + dst.Width() * k;
-        dst.bottom = dst.top + dst.Height() * k;
-        src.right = src.left + src.Width() * k;
-        src.bottom = src.top + src.Height() * k;
-        celBounds = Rect(0, 0, c->width * k, c->height * k);
-    }
-    if (!ClipRects(dst, Rect(0, 0, fw, fh), src, celBounds)) return;
-    if (k > 1) {
-        // Back to source units; a last row or column only partly inside the
-        // frame buffer is dropped.
-        auto ceilDiv = [k](int v) { return (v + k - 1) / k; };
-        int w = ceilDiv(dst.Width()), h = ceilDiv(dst.Height());
-        int sw = ceilDiv(src.Width()), sh = ceilDiv(src.Height());
-        dst.right = dst.left + w;
-        dst.bottom = dst.top + h;
-        src.left = srcLeft0 + (src.left - srcLeft0) / k;
-        src.top = srcTop0 + (src.top - srcTop0) / k;
-        src.right = src.left + sw;
-        src.bottom = src.top + sh;
-        if (dst.top + dst.Height() * k > fh) {
-            --dst.bottom;
-            --src.bottom;
-        }
-        if (dst.left + dst.Width() * k > fw) {
-            --dst.right;
-            --src.right;
-        }
-        if (dst.IsEmpty()) return;
-    }
-    // The clip's result; a draw that would leave either image is refused.
-    bool ok = true;
-    auto check = [&ok](bool cond, const char* text) {
-        if (!cond) {
-            ZEL_ASSERT_EXPR(text);
-            ok = false;
-        }
-    };
-    check(dst.top < fh, "destRect.top < frameBuffer->GetHeight()");
-    check(dst.left < fw, "destRect.left < frameBuffer->GetWidth()");
-    check(dst.bottom <= fh, "destRect.bottom <= frameBuffer->GetHeight()");
-    check(dst.right <= fw, "destRect.right <= frameBuffer->GetWidth()");
-    check(src.top < c->height, "sourceRect.top < GetHeight(loop, cel)");
-    check(src.left < c->width, "sourceRect.left < GetWidth(loop, cel)");
-    check(src.bottom <= c->height, "sourceRect.bottom <= GetHeight(loop, cel)");
-    check(src.right <= c->width, "sourceRect.right <= GetWidth(loop, cel)");
-    if (k > 1 && (dst.left + dst.Width() * k > fw || dst.top + dst.Height() * k > fh)) check(false, "false");
-    if (!ok || dst.left < 0 || dst.top < 0 || src.left < 0 || src.top < 0) return;
-
-    // A destination larger than the source draws only what the source holds.
-    const int w = std::min(dst.Width(), src.Width()), h = std::min(dst.Height(), src.Height());
-
-    RowBlitter blit;
-    if (!GetShowColoredAlpha()) {
-        if (opacity == 255 && k == 1) {
-            blit = blitref::BlitRowOpaque;
-        } else {
-            MakeAlphaTableCurrent(opacity);
-            blit = blitref::BlitRowAlpha;
-        }
-    } else {
-        MakeAlphaTableCurrent(opacity);
-        blit = blitref::BlitRowColoredAlpha;
-    }
-    const int pitch = frameBuffer->GetPitch();
-    uint8_t* rowBase = frameBuffer->GetRow(dst.top) + ptrdiff_t(dst.left) * 4;
-    for (int i = 0; i < h; ++i) {
-        const uint8_t* runs = c->rows[src.top + i];
-        for (int j = 0; j < k; ++j) {
-            blit(reinterpret_cast<uint32_t*>(rowBase), runs, src.left, w, sprite.GetPalette(), opacity, k);
-            rowBase += pitch;
-        }
-    }
-}
+// The three as one set, for SetRowBlitters.
+inline constexpr RowBlitterSet kBlitters{BlitRowOpaque, BlitRowAlpha, BlitRowColoredAlpha};
 
 } // namespace blitref

@@ -1,8 +1,12 @@
 // Hand-made "TEX " data for the sprite tests: a palette and loops of cels whose
 // rows are given run by run, written byte by byte as the format lays them out.
 #pragma once
+#include "zellib/platform/TEX.h"
+#include "zellib/platform/TSprite.h"
+
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace texfixture {
@@ -62,5 +66,20 @@ struct Tex {
         return b;
     }
 };
+
+// A one-cel sprite of w x h pixels made by the builder, pixel(x, y, c) giving
+// the bytes r, g, b and alpha (c 0 to 3).
+inline std::unique_ptr<TSprite> PictureOf(int w, int h, uint8_t (*pixel)(int x, int y, int c)) {
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c)
+                px[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(c)] = pixel(x, y, c);
+    TEX tex;
+    tex.AddImage(px.data(), w, h, 4, false, true);
+    tex.FinishLoop(4);
+    std::vector<uint8_t> data = tex.Write();
+    return std::make_unique<TSprite>(kResTEX, 1, data.data(), uint32_t(data.size()), nullptr);
+}
 
 } // namespace texfixture
