@@ -35,9 +35,9 @@ BlackjackStep BlackjackRound::Step() {
     BlackjackState& s = *m_poState;
     m_iStepSeat = -1;
     if (const int seat = s.GetNextSeatToBet(); seat != -1) {
+        // A human's betting turn is also the time for a loan.
         CasinoPlayer* p = s.GetSeatPlayer(seat);
-        s.SetCurrentSeat(seat, p && p->IsHuman());
-        m_iStepSeat = seat;
+        Serve(seat, p && p->IsHuman());
         return BettingTurn(seat);
     }
     if (!s.AnyBetPlaced()) {
@@ -49,9 +49,7 @@ BlackjackStep BlackjackRound::Step() {
         return OpeningDeal();
     }
     if (const int seat = s.GetNextSeatToOfferInsurance(); seat != -1) {
-        CasinoPlayer* p = s.GetSeatPlayer(seat);
-        s.SetCurrentSeat(seat, p && p->IsHuman());
-        m_iStepSeat = seat;
+        Serve(seat);
         s.SetInsurance(seat, GetInsuranceAnswer(seat));
         return BlackjackStep::OfferInsurance;
     }
@@ -64,21 +62,17 @@ BlackjackStep BlackjackRound::Step() {
         }
         const int seat = s.GetNextSeatAgainstDealerBlackjack();
         if (seat == -1) return BlackjackStep::RoundOver;
-        s.SetCurrentSeat(seat);
-        m_iStepSeat = seat;
+        Serve(seat);
         s.SettleDealerBlackjack(seat);
         return BlackjackStep::SettleDealerBlackjack;
     }
     if (const int seat = s.GetFirstInsuredSeat(); seat != -1) {
-        s.SetCurrentSeat(seat);
-        m_iStepSeat = seat;
+        Serve(seat);
         s.LoseInsurance(seat);
         return BlackjackStep::LoseInsurance;
     }
     if (const int seat = s.GetNextSeatToPlay(); seat != -1) {
-        CasinoPlayer* p = s.GetSeatPlayer(seat);
-        s.SetCurrentSeat(seat, p && p->IsHuman());
-        m_iStepSeat = seat;
+        Serve(seat);
         if (s.HasBlackjack(seat)) {
             s.PayBlackjack(seat);
             return BlackjackStep::PayBlackjack;
@@ -92,6 +86,11 @@ BlackjackStep BlackjackRound::Step() {
     }
     s.SetCurrentSeat(-1);
     return DealerTurn();
+}
+
+void BlackjackRound::Serve(int seat, bool humanTurn) {
+    m_poState->SetCurrentSeat(seat, humanTurn);
+    m_iStepSeat = seat;
 }
 
 BlackjackStep BlackjackRound::BettingTurn(int seat) {
@@ -153,8 +152,7 @@ BlackjackStep BlackjackRound::DealerTurn() {
     }
     const int seat = s.GetNextSeatToSettle();
     if (seat == -1) return BlackjackStep::RoundOver;
-    s.SetCurrentSeat(seat);
-    m_iStepSeat = seat;
+    Serve(seat);
     s.SettleNextHand(seat);
     return BlackjackStep::SettleHand;
 }

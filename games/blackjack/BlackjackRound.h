@@ -62,6 +62,8 @@ protected:
     BlackjackAI* AI() const { return m_poAI; }
 
 private:
+    // The seat's turn: the table's current seat, and the step's.
+    void Serve(int seat, bool humanTurn = false);
     BlackjackStep BettingTurn(int seat);
     BlackjackStep OpeningDeal();
     BlackjackStep DealerTurn();

@@ -611,25 +611,24 @@ void BlackjackState::Surrender(int seat) {
 void BlackjackState::ResolveAction(int seat) {
     if (!IsSeat(seat)) return;
     const int hand = m_aSeats[seat].currentHand;
+    // A busted hand is lost at once.
+    auto settleBust = [&] {
+        if (!IsBusted(seat)) return false;
+        SettleHand(seat, hand, BJ_LOST, 1, 1);
+        SetHandResult(seat, hand, BJ_BUSTED);
+        return true;
+    };
     switch (pendingAction) {
     case BJ_STAND:
     case BJ_SURRENDER:
         FinishHand(seat);
         break;
     case BJ_HIT:
-        if (IsBusted(seat)) {
-            SettleHand(seat, hand, BJ_LOST, 1, 1);
-            SetHandResult(seat, hand, BJ_BUSTED);
+        if (settleBust() || GetHandTotal(seat) == 21 || (HasSplitAces(seat) && !CanSplit(seat)))
             FinishHand(seat);
-        } else if (GetHandTotal(seat) == 21 || (HasSplitAces(seat) && !CanSplit(seat))) {
-            FinishHand(seat);
-        }
         break;
     case BJ_DOUBLE:
-        if (IsBusted(seat)) {
-            SettleHand(seat, hand, BJ_LOST, 1, 1);
-            SetHandResult(seat, hand, BJ_BUSTED);
-        }
+        settleBust();
         FinishHand(seat);
         break;
     default:

@@ -267,8 +267,9 @@ TEST_F(BlackjackAITest, TournamentBetsFollowTheDraws) {
         // cap 400; 68 is not below 45: the count bet, the minimum.
         {9, {5, 5, 20, 100}, {4, 2, 8, 68}, 10},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "seed " << c.seed);
+    // The draws as the rule takes them, the bet, and not a draw more or fewer.
+    auto check = [this](const Case& c, const char* what) {
+        SCOPED_TRACE(::testing::Message() << what << ", seed " << c.seed);
         Random generator(c.seed);
         ScopedRandomSource use(&generator);
         Random twin(c.seed);
@@ -277,8 +278,10 @@ TEST_F(BlackjackAITest, TournamentBetsFollowTheDraws) {
             drawn.push_back(int(twin.Get(uint32_t(limit))));
         EXPECT_EQ(drawn, c.draws);
         EXPECT_EQ(ai.ChooseBet(0), c.bet);
-        EXPECT_EQ(generator.NextWord(), twin.NextWord()); // no draw more, none fewer
-    }
+        EXPECT_EQ(generator.NextWord(), twin.NextWord());
+    };
+    for (const Case& c : cases)
+        check(c, "round 5");
 
     // The leader in the last round: seat 0 $1,000, others $700 and $400: G = 300,
     // the cap the smaller of maximum and bankroll, 1000. t = RN(10): t < 2:
@@ -295,40 +298,16 @@ TEST_F(BlackjackAITest, TournamentBetsFollowTheDraws) {
         {9, {10, 40, 60, 25}, {4, 8, 4, 20}, 10},   // -160: the count bet
         {14, {10}, {5}, 10},
     };
-    for (const Case& c : last) {
-        SCOPED_TRACE(::testing::Message() << "last round, seed " << c.seed);
-        Random generator(c.seed);
-        ScopedRandomSource use(&generator);
-        Random twin(c.seed);
-        std::vector<int> drawn;
-        for (int limit : c.limits)
-            drawn.push_back(int(twin.Get(uint32_t(limit))));
-        EXPECT_EQ(drawn, c.draws);
-        EXPECT_EQ(ai.ChooseBet(0), c.bet);
-        EXPECT_EQ(generator.NextWord(), twin.NextWord());
-    }
+    for (const Case& c : last)
+        check(c, "last round");
 
     // No draws at all: a bankroll equal to the lead (nobody else can bet) bets the minimum.
     table.tournamentRound = 5;
     table.Seat(1, 16, 5);
     table.Seat(2, 17, 0);
-    {
-        Random generator(4);
-        ScopedRandomSource use(&generator);
-        Random twin(4);
-        EXPECT_EQ(ai.ChooseBet(0), 10);
-        EXPECT_EQ(generator.NextWord(), twin.NextWord());
-    }
+    check(Case{4, {}, {}, 10}, "level with the lead");
     // A leader too far ahead to be caught bets the minimum after the two draws of step 2.
     table.maximum = 100;
     table.Seat(1, 16, 800);
-    {
-        Random generator(4);
-        ScopedRandomSource use(&generator);
-        Random twin(4);
-        twin.Get(5);
-        twin.Get(5);
-        EXPECT_EQ(ai.ChooseBet(0), 10);
-        EXPECT_EQ(generator.NextWord(), twin.NextWord());
-    }
+    check(Case{4, {5, 5}, {2, 3}, 10}, "far ahead");
 }

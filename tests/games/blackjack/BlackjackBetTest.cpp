@@ -15,6 +15,19 @@ struct BlackjackBetTest : BlackjackFixture {
         table.Seat(2, 0, 1000);
         state.SetCurrentSeat(2, true);
     }
+    // $10 on split eights against a 16; the new hand doubles on 8-3 and is
+    // given these cards (more than one: a test's way to a bust).
+    void SplitAndDouble(const std::vector<int>& drawn) {
+        Bet(2, 10);
+        Give(2, {8, 8});
+        Give(BJ_DEALER, {10, 6});
+        state.SplitHand(2);
+        Give(2, {3}, 1);
+        state.DoubleBet(2);
+        Give(2, drawn, 1);
+        state.pendingAction = BJ_DOUBLE;
+        state.ResolveAction(2);
+    }
 };
 
 } // namespace
@@ -262,30 +275,11 @@ TEST_F(BlackjackBetTest, ALeavingSeatGetsBackOnlyWhatIsStillInPlay) {
              t.state.SetInsurance(2, true); // $7
          },
          2200},
-        {"mid-split with a doubled hand",
-         [](BlackjackBetTest& t) {
-             t.Bet(2, 10);
-             t.Give(2, {8, 8});
-             t.Give(BJ_DEALER, {10, 6});
-             t.state.SplitHand(2);
-             t.Give(2, {3}, 1);
-             t.state.DoubleBet(2);
-             t.Give(2, {9}, 1);
-             t.state.pendingAction = BJ_DOUBLE;
-             t.state.ResolveAction(2); // hand 1: 8-3-9 doubled, $20, open; hand 0 $10
-         },
-         3000},
+        // Hand 1 of split eights doubled on 8-3: to 20 ($20 open besides hand 0's $10), or busted.
+        {"mid-split with a doubled hand", [](BlackjackBetTest& t) { t.SplitAndDouble({9}); }, 3000},
         {"mid-split after a doubled hand busted",
          [](BlackjackBetTest& t) {
-             t.Bet(2, 10);
-             t.Give(2, {8, 8});
-             t.Give(BJ_DEALER, {10, 6});
-             t.state.SplitHand(2);
-             t.Give(2, {3}, 1);
-             t.state.DoubleBet(2);
-             t.Give(2, {2, 10}, 1); // a test's way to a bust: 8-3-2-10
-             t.state.pendingAction = BJ_DOUBLE;
-             t.state.ResolveAction(2);
+             t.SplitAndDouble({2, 10});
          },
          1000},
         {"after settlement",
