@@ -69,10 +69,6 @@ void LoadKenoHistory(CasinoShell*) {
     Record("keno history");
 }
 
-void SetUpFaceMakerResources() {
-    Record("face-maker resources");
-}
-
 void SetPlaqueMoneyText(Character* character, const char* text) {
     if (character) character->SetPlaqueInfo(text);
 }

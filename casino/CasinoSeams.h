@@ -1,9 +1,9 @@
 // Where the casino's shell and players reach parts of the casino that are
 // built later: the money dialogs, the tournament entry, the keno clock and
-// history, the face maker's archives, the seats' plaques and the settings
-// dialog's seats. Each function here is the one place its caller goes
-// through; until its part exists it only records the request (and logs it),
-// so the part that lands replaces the body of its function and nothing else.
+// history, the seats' plaques and the settings dialog's seats. Each function
+// here is the one place its caller goes through; until its part exists it
+// only records the request (and logs it), so the part that lands replaces the
+// body of its function and nothing else.
 #pragma once
 #include <string>
 #include <vector>
@@ -24,8 +24,6 @@ void OpenTournamentDialog(int room, int variant);
 void RunKenoDrawTimer();
 // Fills the shell's keno counter and draws from "c99kn.hst".
 void LoadKenoHistory(CasinoShell* shell);
-// The face maker's folder and archives, registered with the shell's folders.
-void SetUpFaceMakerResources();
 // The text under the name on a seated character's plaque.
 void SetPlaqueMoneyText(Character* character, const char* text);
 // The poker room's own question before leaving during a tournament.

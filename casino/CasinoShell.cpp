@@ -7,6 +7,7 @@
 #include "casino/CasinoRoomHooks.h"
 #include "casino/CasinoSeams.h"
 #include "data/DataIds.h"
+#include "shell/FMResourceManager.h"
 #include "shell/LoginDialog.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"

@@ -190,7 +190,7 @@ void Character::Setup(Player* player, zelPlane* plane, bool showPlaque) {
     m_poBody->SetScript(new CharacterScript(this));
     m_bMirror = false;
     if (!m_poFace) m_poFace = new FaceMakerFace;
-    m_poFace->CreateFeatures(m_poHead->GetPlane(), true);
+    m_poFace->CreateFeatures(m_poHead->GetPlane(), this);
     m_poFace->SetBasePriority(HEAD_PRIORITY);
     if (player && player->GetKind() == KIND_HUMAN_FACE) {
         GameSettings* s = player->GetGameSettings();

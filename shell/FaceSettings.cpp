@@ -1,17 +1,12 @@
 #include "shell/FaceSettings.h"
 
-#include "shell/UserFiles.h"
+#include "zellib/platform/Debug.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
-
-fs::path GetFaceFolder() {
-    return GetUserFolder() / "faces";
-}
 
 FaceSettings::FaceSettings() {
     LoadAll();
@@ -22,37 +17,32 @@ FaceSettings::~FaceSettings() = default;
 bool FaceSettings::LoadAll() {
     m_aFaces.clear();
     std::error_code ec;
-    bool any = false;
     std::vector<std::string> names;
     for (fs::directory_iterator it(GetFaceFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-        any = true;
         std::string leaf = it->path().filename().string();
-        if (leaf.size() <= 4 || leaf.compare(leaf.size() - 4, 4, ".fac") != 0) continue;
-        if (!it->is_regular_file(ec) || it->file_size(ec) != uintmax_t(FACE_RECORD_SIZE)) continue;
-        names.push_back(leaf);
+        if (IsFaceFile(leaf.c_str())) names.push_back(leaf);
     }
-    // The folder's order is the system's; a sorted list is the same on every run.
+    // The folder's order is the system's; sorted, the list is the same on every run.
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         LoadFace(name.c_str());
-    return any;
+    return !m_aFaces.empty();
 }
 
-void FaceSettings::LoadFace(const char* fileName) {
-    if (!IsPlainFileName(fileName)) return;
+int FaceSettings::LoadFace(const char* fileName) {
     Face face;
-    face.sName = fileName;
-    std::ifstream f(GetFaceFolder() / fileName, std::ios::binary);
-    if (f) {
-        char bytes[FACE_RECORD_SIZE] = {};
-        f.read(bytes, FACE_RECORD_SIZE);
-        if (f.gcount() == FACE_RECORD_SIZE) memcpy(face.aucRecord, bytes, FACE_RECORD_SIZE);
-    }
     int at = FindByName(fileName);
-    if (at >= 0)
+    if (!ReadFaceFile(fileName, &face.oRecord)) {
+        if (at >= 0) m_aFaces.erase(m_aFaces.begin() + at);
+        return -1;
+    }
+    face.sName = fileName;
+    if (at >= 0) {
         m_aFaces[size_t(at)] = face;
-    else
-        m_aFaces.push_back(face);
+        return at;
+    }
+    m_aFaces.push_back(face);
+    return Count() - 1;
 }
 
 const char* FaceSettings::GetName(int index) const {
@@ -66,22 +56,38 @@ int FaceSettings::FindByName(const char* fileName) const {
     return -1;
 }
 
-void FaceSettings::GetFaceData(int index, uint8_t* destination) const {
-    if (!destination) return;
-    if (index >= 0 && index < Count())
-        memcpy(destination, m_aFaces[size_t(index)].aucRecord, FACE_RECORD_SIZE);
-    else
-        memset(destination, 0, FACE_RECORD_SIZE);
+void FaceSettings::GetFaceData(int index, FaceRecord* out) const {
+    if (!out) return;
+    *out = index >= 0 && index < Count() ? m_aFaces[size_t(index)].oRecord : FaceRecord();
 }
 
-void FaceSettings::DeleteByName(const char* fileName) {
+bool FaceSettings::GetFaceDataByName(const char* fileName, FaceRecord* out) const {
     int at = FindByName(fileName);
-    if (at >= 0) DeleteAt(at);
+    if (at < 0 || !out || !FileExists(fileName)) return false;
+    *out = m_aFaces[size_t(at)].oRecord;
+    return true;
 }
 
-void FaceSettings::DeleteAt(int index) {
-    if (index < 0 || index >= Count()) return;
+bool FaceSettings::FileExists(const char* fileName) {
+    fs::path path = GetFaceFilePath(fileName);
+    return !path.empty() && std::ifstream(path, std::ios::binary).is_open();
+}
+
+bool FaceSettings::DeleteAt(int index) {
+    if (index < 0 || index >= Count()) return false;
+    const std::string name = m_aFaces[size_t(index)].sName;
+    fs::path path = GetFaceFilePath(name.c_str());
     std::error_code ec;
-    fs::remove(GetFaceFolder() / m_aFaces[size_t(index)].sName, ec);
+    // Only a face is deleted; whatever else now has its name stays.
+    if (IsFaceFile(name.c_str()) && !fs::remove(path, ec) && ec) {
+        DebugPrintf("The face %s could not be deleted: %s\n", name.c_str(), ec.message().c_str());
+        return false;
+    }
     m_aFaces.erase(m_aFaces.begin() + index);
+    return true;
+}
+
+bool FaceSettings::DeleteByName(const char* fileName) {
+    int at = FindByName(fileName);
+    return at < 0 || DeleteAt(at);
 }

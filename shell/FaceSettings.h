@@ -1,20 +1,13 @@
-// The player's saved faces: the 76-byte face records of the face folder, one
-// ".fac" file each, as the face maker saves them. The login dialog's picture
-// chooser lists them; the face maker tells the login dialog when it saves or
-// deletes one.
+// The saved faces of the face folder: one entry for each face file (a ".fac"
+// file of exactly 76 bytes) with its name and record. Each dialog that shows
+// saved faces keeps a list of its own, read from the folder when it is made
+// and kept current by the face maker's calls after a save or a deletion.
 #pragma once
+#include "shell/FaceRecord.h"
 #include "zellib/zelObject.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-constexpr int FACE_RECORD_SIZE = 76;
-constexpr int FACE_NAME_MAX = 20; // typed in the face maker, before ".fac"
-
-// The folder of the saved faces: "faces" in the user folder.
-std::filesystem::path GetFaceFolder();
 
 class FaceSettings : public zelObject {
 public:
@@ -22,26 +15,36 @@ public:
     FaceSettings();
     ~FaceSettings() override;
 
-    // Empties the list and adds every "*.fac" file of exactly 76 bytes; true
-    // when the folder held any file.
+    // Empties the list and adds every face file of the folder, by name; false
+    // when the folder held none.
     bool LoadAll();
-    // Reads that file's record (zeros when it does not open) into the entry of
-    // that name, or a new entry. Names that are not plain file names are ignored.
-    void LoadFace(const char* fileName);
-    const char* GetName(int index) const;
+    // Reads that face file into the entry of that exact name, or a new entry
+    // at the end; answers the entry's index. A name or file that is not a face
+    // adds nothing (an entry of that name leaves the list) and answers -1.
+    int LoadFace(const char* fileName);
     int Count() const { return int(m_aFaces.size()); }
+    const char* GetName(int index) const;
+    // The first entry of exactly that name (case counts), or -1.
     int FindByName(const char* fileName) const;
     bool Contains(const char* fileName) const { return FindByName(fileName) != -1; }
-    // Copies the entry's record into destination (76 bytes); zeros for a bad index.
-    void GetFaceData(int index, uint8_t* destination) const;
-    void DeleteByName(const char* fileName);
-    // Removes the entry and deletes its file (a file already gone is no error).
-    void DeleteAt(int index);
+    // Copies the entry's record; a zero record for an index not listed.
+    void GetFaceData(int index, FaceRecord* out) const;
+    // The listed face's record, when its file is still there; false (out untouched) otherwise.
+    bool GetFaceDataByName(const char* fileName, FaceRecord* out) const;
+    // The file opens in the face folder.
+    static bool FileExists(const char* fileName);
+    // Deletes the entry's file first and then the entry; true when the face is
+    // gone (a file already gone counts). A file that cannot be deleted keeps
+    // its entry and answers false; a file there that is no face is left alone.
+    bool DeleteAt(int index);
+    // DeleteAt of the entry of that name; a name not listed changes nothing (true).
+    bool DeleteByName(const char* fileName);
+    void Clear() { m_aFaces.clear(); }
 
 private:
     struct Face {
         std::string sName;
-        uint8_t aucRecord[FACE_RECORD_SIZE] = {};
+        FaceRecord oRecord;
     };
     std::vector<Face> m_aFaces;
 };

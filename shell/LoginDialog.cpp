@@ -385,7 +385,7 @@ void LoginDialog::OnButton(int32_t id) {
 
 void LoginDialog::OpenFaceMakerInstead() {
     Close();
-    if (Room* room = CurrentRoom()) room->OpenFaceMaker(false);
+    if (Room* room = CurrentRoom()) room->OpenFaceMaker();
     // Without the face maker (no face pictures) nothing would ever show this dialog again.
     if (!g_poFaceMakerDialog && g_poLoginDialog == this) Show();
 }

@@ -60,7 +60,7 @@ extern bool g_bShowProductPortraits;
 class LoginListBoxItem : public zelListBoxItem {
 public:
     char szProfileFile[13] = {};
-    char szFaceName[25] = {};
+    char szFaceName[28] = {}; // the face file with its ".fac", as GameSettings holds it
     int8_t cKind = 2;
     int8_t cPortraitIndex = 0;
 };

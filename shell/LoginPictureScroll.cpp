@@ -53,11 +53,11 @@ void LoginPictureScroll::NotifySelection() {
         if (!m_poFace) {
             m_poFace = new FaceMakerFace;
             m_poFace->SetPosition(LOGIN_PICTURE_X, LOGIN_PICTURE_Y);
-            m_poFace->CreateFeatures(m_poDialog, true);
+            m_poFace->CreateFeatures(m_poDialog, nullptr);
         }
         m_poDialog->SetLastFaceIndex(selection);
-        uint8_t record[FACE_RECORD_SIZE];
-        m_oSavedFaces.GetFaceData(selection, record);
+        FaceRecord record;
+        m_oSavedFaces.GetFaceData(selection, &record);
         m_poFace->SetRecord(record);
         m_poFace->UpdateAllFeatures();
     } else {

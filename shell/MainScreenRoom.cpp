@@ -159,7 +159,7 @@ void MainScreenRoom::OnButton(int32_t id) {
     if (id == MAIN_SCREEN_WEB_LINK)
         shell->OpenWebLink(g_szPlayURL);
     else if (id == MAIN_SCREEN_FACE_MAKER)
-        OpenFaceMaker(0);
+        OpenFaceMaker();
     else
         shell->GoToRoom(id);
 }

@@ -3,12 +3,16 @@
 #include "data/DataIds.h"
 #include "shell/AboutDialog.h"
 #include "shell/Character.h"
+#include "shell/FMResourceManager.h"
+#include "shell/FaceMakerDialog.h"
+#include "shell/FaceSettings.h"
 #include "shell/LoginDialog.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
+#include "shell/SaveFaceDialog.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
@@ -381,10 +385,10 @@ void Room::CloseAboutDialog() {
     CloseDialog(m_poAboutDialog);
 }
 
-void Room::OpenFaceMaker(bool flag) {
-    FMResourceManager* resources = new FMResourceManager;
-    if (!resources->HasResources()) {
-        delete resources;
+void Room::OpenFaceMaker(const char* faceName) {
+    FMResourceManager* catalogue = new FMResourceManager;
+    if (!catalogue->HasResources()) {
+        delete catalogue;
         const char* title = TheShell() ? TheShell()->GetProductTitle() : "";
         char text[512];
         FormatMessageText(text, GetString(STR_NO_FACE_MAKER), {title ? title : ""});
@@ -392,10 +396,10 @@ void Room::OpenFaceMaker(bool flag) {
         return;
     }
     if (!g_poFaceMakerDialog) {
-        g_poFaceMakerDialog = new FaceMakerDialog(resources, flag);
+        g_poFaceMakerDialog = new FaceMakerDialog(catalogue, faceName);
         g_poFaceMakerDialog->Build();
     } else {
-        delete resources;
+        delete catalogue;
     }
     g_poFaceMakerDialog->Show();
 }
@@ -407,15 +411,15 @@ void Room::CloseFaceMaker() {
     }
     if (g_poLoginDialog) g_poLoginDialog->Show();
     if (g_poHumanSettingsDialog) {
-        // No saved face is left (there are none yet): back to the stock portraits.
-        g_poHumanSettingsDialog->SelectPortraitChoice(3);
+        // No saved face left: back to the stock portraits.
+        if (FaceSettings().Count() == 0) g_poHumanSettingsDialog->SelectPortraitChoice(3);
         g_poHumanSettingsDialog->Refresh();
     }
 }
 
-void Room::OpenSaveFaceDialog(bool flag) {
+void Room::OpenSaveFaceDialog(bool saveForm) {
     if (!g_poSaveFaceDialog) {
-        g_poSaveFaceDialog = new SaveFaceDialog(flag);
+        g_poSaveFaceDialog = new SaveFaceDialog(saveForm);
         g_poSaveFaceDialog->Build();
         g_poSaveFaceDialog->Center(0, 0);
     }

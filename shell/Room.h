@@ -299,9 +299,11 @@ public:
     void OpenAboutDialog();
     void CloseAboutDialog();
     AboutDialog* GetAboutDialog() const { return m_poAboutDialog; }
-    void OpenFaceMaker(bool flag);
+    // The face maker on a face file (with ".fac"), or on a new face.
+    void OpenFaceMaker(const char* faceName = nullptr);
     void CloseFaceMaker();
-    void OpenSaveFaceDialog(bool flag);
+    // true: the save form; false: the load form.
+    void OpenSaveFaceDialog(bool saveForm);
     void CloseSaveFaceDialog();
     void OpenSetupWizard(Player* player);
     void CloseSetupWizard();

@@ -331,7 +331,7 @@ void Room::HandleCommand(int32_t command, int32_t menuId) {
         shell->OpenWebLink(g_szPlayURL);
         break;
     case CMD_FACE_MAKER:
-        OpenFaceMaker(false);
+        OpenFaceMaker();
         break;
     case CMD_LEAVE_TABLE:
         if (shell->IsGameRoom(-1) && !ConfirmLeave()) break;

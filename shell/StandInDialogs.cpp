@@ -60,20 +60,6 @@ GettingStartedDialog::GettingStartedDialog(bool)
 
 StatisticsDialog::StatisticsDialog() : StandInDialog("StatisticsDialog", &Room::CloseStatisticsDialog) {}
 
-FaceMakerDialog::FaceMakerDialog(FMResourceManager* resources, bool)
-    : StandInDialog("FaceMakerDialog", &Room::CloseFaceMaker), m_poResources(resources) {}
-
-FaceMakerDialog::~FaceMakerDialog() {
-    ReleaseResources();
-}
-
-void FaceMakerDialog::ReleaseResources() {
-    delete m_poResources;
-    m_poResources = nullptr;
-}
-
-SaveFaceDialog::SaveFaceDialog(bool) : StandInDialog("SaveFaceDialog", &Room::CloseSaveFaceDialog) {}
-
 SetupWizardDialog::SetupWizardDialog(Player* player)
     : StandInDialog("SetupWizardDialog", &Room::CloseSetupWizard), m_poPlayer(player) {}
 

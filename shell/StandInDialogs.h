@@ -1,6 +1,6 @@
 // Stand-ins for the shell's dialogs that are not built yet (login, settings,
-// environment, getting started, statistics, save and restore, face maker,
-// saved faces, setup wizard, backgrounds, cards): each is an empty dialog box
+// environment, getting started, statistics, save and restore, setup wizard,
+// backgrounds, cards): each is an empty dialog box
 // titled with its name and an OK button that closes it through the room, so
 // every menu command that opens one can be followed. The real dialogs take
 // their places one by one, with the same names and operations.
@@ -59,6 +59,9 @@ public:
     // The first radio group's choice (3: the stock portraits).
     void SelectPortraitChoice(int32_t choice) { m_iPortraitChoice = choice; }
     void Refresh() { ++m_iRefreshes; }
+    // The face maker saved or deleted this face file.
+    void OnFaceSaved(const char* fileName) { (void)fileName; }
+    void OnFaceDeleted(const char* fileName) { (void)fileName; }
     int32_t m_iPortraitChoice = 0;
     int m_iRefreshes = 0;
 };
@@ -71,28 +74,6 @@ public:
 class StatisticsDialog : public StandInDialog {
 public:
     StatisticsDialog();
-};
-
-// The face maker's resources; none exist yet.
-class FMResourceManager {
-public:
-    bool HasResources() const { return false; }
-};
-
-class FaceMakerDialog : public StandInDialog {
-public:
-    FaceMakerDialog(FMResourceManager* resources, bool flag);
-    ~FaceMakerDialog() override;
-    // Before the dialog is disposed.
-    void ReleaseResources();
-
-private:
-    FMResourceManager* m_poResources;
-};
-
-class SaveFaceDialog : public StandInDialog {
-public:
-    explicit SaveFaceDialog(bool flag);
 };
 
 class SetupWizardDialog : public StandInDialog {

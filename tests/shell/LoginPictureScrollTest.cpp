@@ -100,14 +100,14 @@ TEST_F(PictureChooserTest, SavedFacesAndBackToThePortraitLastShown) {
     EXPECT_FALSE(d->IsPortraitMode());
     EXPECT_EQ(chooser->GetNumItems(), 2);
     ASSERT_NE(chooser->GetFace(), nullptr);
-    EXPECT_EQ(chooser->GetFace()->GetRecord()[0], 0x11);
+    EXPECT_EQ(chooser->GetFace()->GetRecord().pieces[TORSO], 0x11111111);
     EXPECT_EQ(chooser->GetFace()->GetX(), 339);
     EXPECT_FALSE(chooser->GetPortraitView()->IsVisible());
     EXPECT_EQ(d->GetSelectedItem()->cKind, KIND_HUMAN_FACE);
     EXPECT_STREQ(d->GetSelectedItem()->szFaceName, "bright.fac");
     Click(d, chooser->GetForwardArrow());
     EXPECT_STREQ(d->GetSelectedItem()->szFaceName, "dark.fac");
-    EXPECT_EQ(chooser->GetFace()->GetRecord()[0], 0x22);
+    EXPECT_EQ(chooser->GetFace()->GetRecord().pieces[TORSO], 0x22222222);
     Click(d, d->FindRadioButton(LOGIN_PORTRAITS, 0));
     EXPECT_TRUE(d->IsPortraitMode());
     EXPECT_EQ(chooser->GetSelection(), 5);
@@ -146,7 +146,7 @@ TEST_F(PictureChooserTest, TheFaceMakerKeepsTheSavedFacesCurrent) {
     d->AddSavedFace("two.fac");
     EXPECT_EQ(d->GetPictureScroll()->GetSavedFaces().Count(), 2);
     EXPECT_STREQ(d->GetSelectedItem()->szFaceName, "two.fac");
-    EXPECT_EQ(d->GetPictureScroll()->GetFace()->GetRecord()[0], 2);
+    EXPECT_EQ(d->GetPictureScroll()->GetFace()->GetRecord().pieces[TORSO], 0x02020202);
 
     d->DeleteSavedFace("two.fac");
     EXPECT_FALSE(fs::exists(GetFaceFolder() / "two.fac"));
