@@ -121,7 +121,7 @@ void RunCasinoKenoDrawTimer() {
     const int32_t now = g_poShell->GetGameTime();
     if (g_iNextKenoDraw == -1) g_iNextKenoDraw = now + minutes * 3600;
     if (now >= g_iNextKenoDraw) {
-        roomseams::DrawKenoGame();
+        shell->DrawKenoGame();
         g_iNextKenoDraw = now + minutes * 3600;
         if (dialogOpen) keno->ShowGameNumber(shell->GetKenoGameCounter());
     }

@@ -72,6 +72,13 @@ public:
     virtual void ShowGameNumber(int32_t game) = 0;
     virtual void ShowTimeToDraw(int32_t ticks) = 0;
     virtual bool RoomDrawsItself() = 0;
+    // The keno room shows the draw of the casino's current game, then calls
+    // CasinoShell::NextKenoGame.
+    virtual void BeginDraw() = 0;
+    // The open ticket dialog reloads its players' tickets (after a settlement)
+    // and redraws; and redraws after a collection.
+    virtual void ReloadTickets() = 0;
+    virtual void RefreshTicketDialog() = 0;
 };
 void SetKenoHooks(KenoHooks* hooks);
 KenoHooks* GetKenoHooks();

@@ -21,10 +21,6 @@ void Record(const std::string& what) {
 
 } // namespace
 
-void DrawKenoGame() {
-    Record("keno draw");
-}
-
 void ShowTournamentStatusDialog() {
     Record("tournament status");
 }

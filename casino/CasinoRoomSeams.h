@@ -10,7 +10,6 @@
 namespace roomseams {
 
 // A keno game drawn by the casino's clock.
-void DrawKenoGame();
 
 void ShowTournamentStatusDialog();
 void CloseTournamentStatusDialog();

@@ -2,6 +2,7 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
+#include "casino/CasinoShell.h"
 #include "shell/Character.h"
 #include "shell/Shell.h"
 #include "zellib/platform/Debug.h"
@@ -63,10 +64,6 @@ void OpenTournamentDialog(int room, int variant) {
 
 void RunKenoDrawTimer() {
     RunCasinoKenoDrawTimer();
-}
-
-void LoadKenoHistory(CasinoShell*) {
-    Record("keno history");
 }
 
 void SetPlaqueMoneyText(Character* character, const char* text) {

@@ -22,8 +22,6 @@ void OpenLoanDialog();
 void OpenTournamentDialog(int room, int variant);
 // Run every frame while a room exists: draws keno games by the player's clock.
 void RunKenoDrawTimer();
-// Fills the shell's keno counter and draws from "c99kn.hst".
-void LoadKenoHistory(CasinoShell* shell);
 // The text under the name on a seated character's plaque.
 void SetPlaqueMoneyText(Character* character, const char* text);
 // The poker room's own question before leaving during a tournament.

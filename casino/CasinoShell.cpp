@@ -101,7 +101,7 @@ CasinoShell::CasinoShell(CasinoGameFactory factory) : Shell(640, 480) {
     }
     ResetJackpots();
     m_iNextJackpotTick = GetTicks() + JACKPOT_STEP_TICKS;
-    LoadKenoHistory(this);
+    LoadKenoHistory();
     SetLoginCardReader(ReadLoginCard);
     SetTournamentModeQuery([] {
         CasinoShell* shell = GetCasinoShell();
@@ -571,21 +571,4 @@ void CasinoShell::UpdateBackgroundMusic() {
     }
     if (IsSongPlaying()) return;
     if (int32_t song = GetRoomSong(GetCurrentRoomNum())) PlaySong(song);
-}
-
-// ---- keno
-
-void CasinoShell::DeleteKenoTicket(const char* name, int index) {
-    const int seat = FindNamedPlayerSeat(name);
-    CasinoPlayer* p = seat >= 0 ? SeatPlayer(seat) : nullptr;
-    if (!p || !p->GetCasinoSettings().IsValid()) {
-        ZEL_ASSERT_EXPR("cSettings");
-        return;
-    }
-    p->DeleteKenoTicket(index);
-}
-
-int CasinoShell::GetKenoOption() {
-    CasinoPlayer* p = GetCurrentPlayer();
-    return p ? p->GetCasinoSettings().GetKenoInterval() : 0;
 }

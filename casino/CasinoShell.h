@@ -6,6 +6,7 @@
 // left, asks before quitting from a game and picks each room's music.
 #pragma once
 #include "casino/GameRegistration.h"
+#include "casino/KenoHistory.h"
 #include "casino/Money.h"
 #include "data/DataIds.h"
 #include "shell/Room.h"
@@ -17,6 +18,7 @@
 
 class CasinoPlayer;
 class CasinoRoomHooks;
+class zelPlane;
 
 constexpr const char* CASINO_MAIN_PACKAGE = "Dovra Casino 6.prf";
 // The casino's own files, kept in the user folder with the profiles
@@ -212,23 +214,72 @@ public:
     int32_t GetNextJackpotTick() const { return m_iNextJackpotTick; }
     int32_t GetJackpotStepCount() const { return m_iJackpotSteps; }
 
-    // ---- keno (the history and the draw are the keno clock's)
-    int32_t GetKenoGameCounter() const { return m_iKenoGame; }
-    void SetKenoGameCounter(int32_t game) { m_iKenoGame = game; }
-    uint8_t* GetKenoDraw(int game) {
-        return game >= 0 && game <= NUM_KENO_GAMES ? m_aKenoDraws[game] : nullptr;
+    // ---- keno: the history, the draw every few minutes and the settlement of
+    // every profile (casino/CasinoKeno.cpp)
+    const KenoHistory& GetKenoHistory() const { return m_oKenoHistory; }
+    int32_t GetKenoGameCounter() const { return m_oKenoHistory.iNextGame; }
+    void SetKenoGameCounter(int32_t game) {
+        if (game >= 1 && game <= KENO_GAME_COUNT) m_oKenoHistory.iNextGame = game;
     }
+    uint8_t* GetKenoDraw(int game) {
+        return game >= 0 && game <= NUM_KENO_GAMES ? m_oKenoHistory.aDraws[game] : nullptr;
+    }
+    // From "c99kn.hst": none there starts at game 1; a file of another size or
+    // with a counter outside 1-1000 is kept aside as "c99kn.hst.bad" and the
+    // history starts afresh.
+    void LoadKenoHistory();
+    // False (logged, and the player told once per run) when it cannot be written.
+    bool SaveKenoHistory();
+    // Draws the 20 numbers of the counter's game; outside the keno room (or
+    // with its ticket dialog open) the game is settled at once, in the keno
+    // room its draw shows first.
+    void DrawKenoGame();
+    // The counter goes on, the history is saved and every profile settled.
+    void NextKenoGame();
+    int32_t GetPreviousKenoGame() const { return m_oKenoHistory.PreviousGame(); }
+    // Every "user%d.log" whose tickets hold the game drawn last, each written
+    // at most once, back to the file it came from.
+    void SettleAllProfiles();
+    // One profile file: its due tickets settled, its pending winnings grown and
+    // the file written once (a seat loaded from the same file gets the result
+    // too). False when nothing was due or the file could not be read.
+    bool SettleProfile(const char* file);
+    // The dollars a ticket wins in the game drawn last.
+    int32_t ComputeTicketWinnings(const KenoTicketRecord& ticket) const;
+    // A seated human's pending keno winnings into the bankroll.
+    void CollectKenoWinnings(int seat);
+    // Ticket index of the seated player of that name, or all 100 for -1; false
+    // (and the assertion) when nobody of that name is seated.
+    bool CopyKenoTickets(const char* name, KenoTicketRecord* out, int index);
+    // The ticket into slot index of the named player (seated, else the
+    // profile of that name) and the winnings to the pending winnings; saved.
+    void StoreKenoTicket(const char* name, const KenoTicketRecord& ticket, int index, int32_t winnings);
     // The seated player's ticket index goes; later ones move down, the last is freed.
     void DeleteKenoTicket(const char* name, int index);
+    // The ticket dialog charged the named player (seated or not): the keno net
+    // result loses the drop, the bankroll becomes the new amount; saved.
+    void SetKenoResultForPlayer(const char* name, Money bankroll);
     int GetKenoOption();
+
+    // ---- the casino's rows of every statistics page (casino/CasinoStatistics.cpp)
+    // Every game's adder of the room table, in table order.
+    void SumGameStatistics(Player* player, Money* total1, Money* total2, Money* total3);
+    // The heading, the bankroll and the three totals as texts of the page.
+    void FillCommonStatistics(zelPlane* plane, Player* player);
+    // The bankroll the rows show: in a tournament with the money set aside.
+    Money GetStatisticsBankroll(Player* player);
 
 private:
     void ResetJackpots();
     CasinoPlayer* SeatPlayer(int seat);
+    // The seated human loaded from that profile file (the block's owner), or null.
+    CasinoPlayer* FindSeatOfProfile(const char* file);
+    // The seated human of that name (the block's owner), or null.
+    CasinoPlayer* FindSeatNamed(const char* name);
 
     GameRegistration m_aRoomTable[NUM_CASINO_ROOMS];
-    int32_t m_iKenoGame = 1;
-    uint8_t m_aKenoDraws[NUM_KENO_GAMES + 1][KENO_DRAW_SIZE] = {};
+    KenoHistory m_oKenoHistory;
+    bool m_bKenoHistoryFailureTold = false;
     int32_t m_aiJackpots[NUM_JACKPOTS] = {};
     bool m_bTournamentInProgress = false;
     bool m_bTournamentEntered = false;

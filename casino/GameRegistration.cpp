@@ -278,6 +278,10 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
     return false;
 }
 
+void CasinoGameEntry::AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) {
+    if (m_oInfo.iRoom == ROOM_KENO) AddKenoStatistics(player, total1, total2, total3);
+}
+
 std::unique_ptr<RoomInterface> MakeCasinoGame(int room) {
     // A game that is built replaces its line: case ROOM_BLACKJACK: return std::make_unique<...>();
     switch (room) {

@@ -4,6 +4,7 @@
 // the table below (name, key, seats, limits, tutorial, menus); its room is
 // "not open yet".
 #pragma once
+#include "casino/CasinoStatistics.h"
 #include "shell/RoomInterface.h"
 
 #include <cstdint>
@@ -80,7 +81,7 @@ const GameEntryInfo* FindGameEntryInfo(int room);
 // The entry of a room in the table, or -1.
 int RoomTableEntry(int room);
 
-class CasinoGameEntry : public RoomInterface {
+class CasinoGameEntry : public RoomInterface, public CasinoStatisticsAdder {
 public:
     explicit CasinoGameEntry(const GameEntryInfo& info);
 
@@ -100,6 +101,9 @@ public:
     // The games menu lists the title (the floor map lists nothing).
     const MenuItemDefinition* GetFileMenuItems() override;
     bool HandleMenuCommand(int32_t command, int32_t menuId) override;
+    // Until its game lands an entry adds nothing; keno's block is the casino's
+    // own, so its entry adds the net result.
+    void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;
 
     // Whether the game's room is built; an entry of this class has none.
     virtual bool IsOpen() { return false; }

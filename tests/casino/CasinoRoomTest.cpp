@@ -337,18 +337,17 @@ TEST_F(CasinoRoomTest, TheKenoClockDrawsOnItsMinute) {
     EXPECT_EQ(first, m_poShell->GetGameTime() + 2 * 3600);
     // Brought near: nothing until the minute is there, then a draw and the next two minutes on.
     SetNextKenoDrawTime(m_poShell->GetGameTime() + 3);
-    roomseams::ClearRequests();
+    const int32_t game = m_poShell->GetKenoGameCounter();
     Pass(2);
-    EXPECT_TRUE(roomseams::Requests().empty());
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), game);
     Pass();
-    ASSERT_EQ(roomseams::Requests().size(), 1u);
-    EXPECT_EQ(roomseams::Requests()[0], "keno draw");
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), NextKenoGameNumber(game));
     EXPECT_EQ(GetNextKenoDrawTime(), m_poShell->GetGameTime() + 2 * 3600);
     // No draws at all with the interval 0.
     me->GetCasinoSettings().SetKenoInterval(0);
     SetNextKenoDrawTime(m_poShell->GetGameTime());
     Pass(3);
-    EXPECT_EQ(roomseams::Requests().size(), 1u);
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), NextKenoGameNumber(game));
 }
 
 TEST_F(CasinoRoomTest, TheLoginDuringATournamentNeedsSomeoneWhoCanJoin) {
