@@ -5,6 +5,7 @@
 // Each target gets <folder>/<target>/; a target without seeds here is named in
 // a warning (it then starts from nothing).
 #include "games/poker/PokerTournRecords.h"
+#include "shell/FaceRecord.h"
 #include "shell/GameSaver.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -464,6 +465,56 @@ std::vector<Bytes> MovieSeeds() {
 
 using Maker = std::function<std::vector<Bytes>()>;
 
+// Faces through the face record's writer: a plain one, one with every kind,
+// shifts at both ends and reserved bytes set, and one of absent pieces.
+std::vector<Bytes> FaceSeeds() {
+    std::vector<Bytes> out;
+    auto add = [&](const FaceRecord& r) {
+        Bytes b(FACE_RECORD_SIZE);
+        r.Write(b.data());
+        out.push_back(b);
+    };
+    FaceRecord plain;
+    plain.pieces[TORSO] = 1001000;
+    plain.pieces[CLOTHING] = 1001100;
+    plain.pieces[HEAD] = 1001200;
+    plain.skinTone = 1;
+    add(plain);
+    FaceRecord full = plain;
+    for (int kind = LEYE; kind < NUM_FACE_PARTS; ++kind) {
+        full.pieces[kind] = 1001300 + 100 * kind;
+        full.xOffsets[kind] = int8_t(kind % 2 ? 127 : -128);
+        full.yOffsets[kind] = int8_t(kind - 6);
+    }
+    full.skinTone = 3;
+    full.reserved[0] = 0xa1, full.reserved[2] = 0xc3;
+    add(full);
+    FaceRecord odd;
+    odd.pieces[HEAD] = -1;
+    odd.pieces[NOSE] = 0x7fffffff;
+    odd.skinTone = -5;
+    add(odd);
+    return out;
+}
+
+// The catalogue the data set carries (the face archive's "INI " 1000009) and
+// a small one of keys and ranges.
+std::vector<Bytes> FaceCatalogueSeeds() {
+    std::vector<Bytes> out;
+    PRF prf;
+    uint8_t* data = nullptr;
+    uint32_t size = 0;
+    if (prf.Open((g_data / "1000000.prf").c_str(), "rb") &&
+        prf.ReadResource(kResINI, 1000009, &data, &size)) {
+        out.emplace_back(data, data + size);
+        delete[] data;
+    }
+    out.push_back(
+        FromText("[TORSO]\n1=700 1 3-5\n2=701 2 4\n3=702\n[CLOTHING]\n1=800\n2=801\n3=802\n4=803\n"
+                 "5=804\n[HEAD]\n1=10\n2=20\n4=40\n[nose]\n1 = 30\n; a comment\n[GLASSES]\n1=90\n"));
+    return out;
+}
+
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> makers = {
         {"prf", ArchiveSeeds},
@@ -488,6 +539,8 @@ const std::map<std::string, Maker>& Makers() {
         {"sound_resources", SoundSeeds},
         {"message_table", MessageSeeds},
         {"player_profile", ProfileSeeds},
+        {"face_file", FaceSeeds},
+        {"face_catalogue", FaceCatalogueSeeds},
         {"save_game", SaveGameSeeds},
         {"poker_tournament_file", PokerTournamentSeeds},
         {"font_records", FontSeeds},

@@ -5,6 +5,7 @@
 #include "tests/casino/FaceMakerFixture.h"
 #include "tests/support/XvfbRun.h"
 
+#include "shell/Character.h"
 #include "shell/LoginDialog.h"
 #include "shell/LoginPictureScroll.h"
 #include "shell/NewPlayerDialog.h"
@@ -107,18 +108,53 @@ TEST_F(FaceMakerSession, ANewPlayerBuildsAFaceSavesItAndWearsIt) {
     EXPECT_STREQ(main->GetName(), "Maya");
     EXPECT_EQ(main->GetKind(), KIND_HUMAN_FACE);
     EXPECT_STREQ(main->GetGameSettings()->szFaceFile, "Maya.fac");
+
+    // At the table her seat wears the face read from her file.
+    ASSERT_NE(EnterTable(), nullptr);
+    Pass(3);
+    Character* seat = main->GetCharacterObject();
+    ASSERT_NE(seat, nullptr);
+    ASSERT_NE(seat->GetFace(), nullptr);
+    EXPECT_TRUE(seat->GetFace()->IsShown());
+    EXPECT_TRUE(seat->GetFace()->GetRecord().SameFace(onDisc));
+    EXPECT_GE(CheckFacePixels(seat->GetFace(), seat->GetPlane()), 4);
+    Screenshot("face-seat");
 }
 
+// The session once more on an X server of its own, for each screen size, bare
+// and with a window manager; the first configuration's pictures go to the
+// build's "screenshots" folder under the plain names.
 TEST(FaceMakerXvfb, Screenshots) {
+    struct Config {
+        const char* folder;
+        const char* screen;
+        bool windowManager;
+    };
+    const Config configs[] = {{"", "1920x1080x24", false},
+                              {"face-1280x720", "1280x720x24", false},
+                              {"face-1920x1080-openbox", "1920x1080x24", true},
+                              {"face-1280x720-openbox", "1280x720x24", true}};
+    const char* const names[] = {"face-maker.png", "save-face.png", "face-login.png", "face-seat.png"};
     const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
-    for (const char* name : {"face-maker.png", "save-face.png", "face-login.png"})
-        std::filesystem::remove(shots / name);
-    const zeltest::XvfbResult run = zeltest::RunUnderXvfb("FaceMakerSession.*", "1920x1080x24", shots);
-    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-    ASSERT_TRUE(run.ok) << run.log;
-    for (const char* name : {"face-maker.png", "save-face.png", "face-login.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name << "\n" << run.log;
-        printf("screenshot: %s\n", (shots / name).c_str());
+    for (const Config& c : configs) {
+        SCOPED_TRACE(c.screen + std::string(c.windowManager ? " with openbox" : ""));
+        const std::filesystem::path dir = shots / c.folder;
+        for (const char* name : names)
+            std::filesystem::remove(dir / name);
+        const zeltest::XvfbResult run =
+            zeltest::RunUnderXvfb("FaceMakerSession.*", c.screen, dir, c.windowManager);
+        if (!run.skipped.empty()) {
+            // The first configuration must run wherever Xvfb is; the others need openbox.
+            if (!c.windowManager) GTEST_SKIP() << run.skipped;
+            continue;
+        }
+        ASSERT_TRUE(run.ok) << run.log;
+        for (const char* name : names) {
+            const std::filesystem::path file = dir / name;
+            ASSERT_TRUE(std::filesystem::exists(file)) << file << "\n" << run.log;
+            EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
+            printf("screenshot: %s\n", file.c_str());
+        }
     }
 }
 
