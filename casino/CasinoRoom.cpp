@@ -514,16 +514,6 @@ void CasinoRoom::StartTutorial() {
 
 // ---------------------------------------------------------------- tournaments
 
-bool CasinoRoom::InATournament() {
-    CasinoShell* shell = GetCasinoShell();
-    return shell && shell->IsTournamentInProgress();
-}
-
-bool CasinoRoom::IsAnyTournamentMode() {
-    CasinoShell* shell = GetCasinoShell();
-    return shell && shell->IsAnyTournamentMode();
-}
-
 void CasinoRoom::OpenLoginDialogChecked(bool a, bool b, int32_t c, bool d) {
     CasinoShell* shell = GetCasinoShell();
     if (!shell || !shell->IsAnyTournamentMode()) {

@@ -8,6 +8,7 @@
 #include "casino/CasinoBet.h"
 #include "casino/CasinoRoomHooks.h"
 #include "casino/Money.h"
+#include "casino/TournamentStanding.h"
 #include "data/DataIds.h"
 #include "shell/Room.h"
 #include "zellib/zelProp.h"
@@ -142,13 +143,17 @@ public:
     virtual int32_t GetMaximumCurrentBet() { return 0; }
     virtual void OnCreditsBought(int32_t amount) { (void)amount; }
     virtual int32_t FindBetSpot(int32_t value) { return (void)value, 0; }
-    // The tournament hooks: no tournament has its rules yet.
-    bool IsSeatMoneyHidden(int seat) override { return (void)seat, false; }
-    bool IsTournamentLeader(int seat) override { return (void)seat, false; }
-    bool IsTournamentLast(int seat) override { return (void)seat, false; }
-    virtual bool IsTournamentOver() { return false; }
-    // True: go on playing.
-    virtual bool EndTournamentRound() { return true; }
+    // The tournament hooks (casino/CasinoTournament.cpp). Money is hidden
+    // while bets are placed: a computer player's always, everybody's when
+    // more than one human plays.
+    bool IsSeatMoneyHidden(int seat) override;
+    bool IsTournamentLeader(int seat) override { return seat >= 0 && GetTournamentLeaderSeat() == seat; }
+    bool IsTournamentLast(int seat) override { return seat >= 0 && GetTournamentLastSeat() == seat; }
+    // True outside a tournament.
+    virtual bool IsTournamentOver();
+    // After every round. True: go on playing; false when the tournament ended
+    // (the winner paid and told, or nobody able to bet sent to the floor).
+    virtual bool EndTournamentRound();
     virtual void GetTutorialDialogPosition(int32_t* x, int32_t* y);
     virtual void StartTutorial(bool flag) { (void)flag; }
 
@@ -196,9 +201,29 @@ public:
     // ---- the idle comment: the situation for the local time's hour and weekday.
     int32_t PickIdleSituation();
 
-    // ---- tournaments as far as this room knows them
+    // ---- tournaments (casino/CasinoTournament.cpp)
     bool InATournament();
     bool IsAnyTournamentMode();
+    int32_t GetTournamentBuyIn();
+    int32_t GetTournamentRounds();
+    int32_t GetTournamentRound();
+    // Rounds - round, never below 0.
+    int32_t GetTournamentRoundsLeft();
+    // The taking-part seats (7 in the poker room, 4 elsewhere) with their
+    // bankrolls and the table minimum.
+    TournamentTable GetTournamentTable();
+    Money GetTournamentLeaderBankroll() { return GetTournamentTable().GetLeaderBankroll(); }
+    Money GetAmountBehindLeader(int seat) { return GetTournamentTable().GetAmountBehindLeader(seat); }
+    Money GetTournamentLeadMargin() { return GetTournamentTable().GetLeadMargin(); }
+    int CountSeatsAbleToBet() { return GetTournamentTable().CountSeatsAbleToBet(); }
+    int GetOnlySeatAbleToBet() { return GetTournamentTable().GetOnlySeatAbleToBet(); }
+    int GetTournamentLeaderSeat() { return GetTournamentTable().GetLeaderSeat(); }
+    int GetTournamentLastSeat() { return GetTournamentTable().GetLastSeat(); }
+    // Would the tournament be over after this round (true outside one, or
+    // when nobody can bet).
+    bool IsLastTournamentRound();
+    // The fanfare and the winner's dialog; when it ends, back to the floor.
+    void ShowTournamentWinnerDialog(const char* name, int32_t prize);
 
     // ---- the login in a tournament
     void OpenLoginDialogChecked(bool a, bool b, int32_t c, bool d);

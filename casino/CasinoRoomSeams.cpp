@@ -27,6 +27,11 @@ void ShowTournamentStatusDialog() {
 
 void CloseTournamentStatusDialog() {}
 
+void ShowTournamentWinnerDialog(const char* name, int32_t prize, int cel) {
+    Record("tournament winner " + std::string(name ? name : "") + " " + std::to_string(prize) + " " +
+           std::to_string(cel));
+}
+
 void SetUpTutorialDialog(int32_t x, int32_t y) {
     Record("tutorial at " + std::to_string(x) + "," + std::to_string(y));
 }

@@ -13,6 +13,7 @@ namespace roomseams {
 
 void ShowTournamentStatusDialog();
 void CloseTournamentStatusDialog();
+void ShowTournamentWinnerDialog(const char* name, int32_t prize, int cel);
 
 // The tutorial dialog: made, built and moved there once; shown with its
 // current step; closed; woken by the player's first input; deleted.
