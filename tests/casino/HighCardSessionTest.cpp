@@ -190,36 +190,8 @@ namespace {
 // and with a window manager; the pictures go to the build's "screenshots"
 // folder (the first configuration's under the plain names).
 TEST(HighCardXvfb, ScreenshotsOfTheRoomTheLoanAndTheNewCard) {
-    struct Config {
-        const char* folder;
-        const char* screen;
-        bool windowManager;
-    };
-    const Config configs[] = {{"", "1920x1080x24", false},
-                              {"casino-1280x720", "1280x720x24", false},
-                              {"casino-1920x1080-openbox", "1920x1080x24", true},
-                              {"casino-1280x720-openbox", "1280x720x24", true}};
-    const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
-    for (const Config& c : configs) {
-        SCOPED_TRACE(c.screen + std::string(c.windowManager ? " with openbox" : ""));
-        const std::filesystem::path dir = shots / c.folder;
-        for (const char* name : {"casino-room.png", "casino-loan.png", "casino-new-card.png"})
-            std::filesystem::remove(dir / name);
-        const zeltest::XvfbResult run =
-            zeltest::RunUnderXvfb("HighCardSession.*", c.screen, dir, c.windowManager);
-        if (!run.skipped.empty()) {
-            // The first configuration must run wherever Xvfb is; the others need openbox.
-            if (!c.windowManager) GTEST_SKIP() << run.skipped;
-            continue;
-        }
-        ASSERT_TRUE(run.ok) << run.log;
-        for (const char* name : {"casino-room.png", "casino-loan.png", "casino-new-card.png"}) {
-            const std::filesystem::path file = dir / name;
-            ASSERT_TRUE(std::filesystem::exists(file)) << file << "\n" << run.log;
-            EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
-            printf("screenshot: %s\n", file.c_str());
-        }
-    }
+    zeltest::CheckScreenshotsOnEveryScreen("HighCardSession.*", "casino",
+                                           {"casino-room.png", "casino-loan.png", "casino-new-card.png"});
 }
 
 } // namespace

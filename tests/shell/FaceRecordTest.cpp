@@ -4,20 +4,18 @@
 #include "shell/FaceSettings.h"
 
 #include "ShellFixture.h"
+#include "tests/support/KilledWrite.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/SafeWrite.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace shelltest;
@@ -269,26 +267,8 @@ TEST_F(FaceFileTest, AKilledSaveKeepsTheOldFace) {
     changed.skinTone = 3;
     for (bool beforeRename : {true, false}) {
         SCOPED_TRACE(beforeRename);
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (beforeRename) {
-                SafeWriteFaults faults;
-                faults.beforeRename = [](const char*) { _exit(99); };
-                SetSafeWriteFaults(faults);
-            } else {
-                signal(SIGXFSZ, SIG_DFL);
-                rlimit limit{40, 40};
-                setrlimit(RLIMIT_FSIZE, &limit);
-            }
-            WriteFaceFile("Smiley.fac", changed);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (beforeRename)
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 99);
-        else
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        EXPECT_TRUE(
+            zeltest::KillDuringWrite([&] { WriteFaceFile("Smiley.fac", changed); }, beforeRename, 40));
         EXPECT_EQ(zeltest::ReadFileBytes(GetFaceFolder() / "Smiley.fac"), before);
         // The list never shows the unfinished file as a face.
         FaceSettings faces;

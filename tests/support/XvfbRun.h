@@ -4,6 +4,8 @@
 #pragma once
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zeltest {
 
@@ -64,6 +67,43 @@ inline XvfbResult RunUnderXvfb(const std::string& filter, const std::string& scr
     }
     r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return r;
+}
+
+// Runs the tests of `filter` on four screens (1920 x 1080 and 1280 x 720, bare
+// and under openbox) and checks that each run kept the named screenshots: the
+// first screen's in `shots` under the plain names, the others' in
+// shots/<prefix>-<size>[-openbox]. Skips the test where Xvfb cannot run; the
+// screens under openbox are passed over where it is missing.
+inline void CheckScreenshotsOnEveryScreen(const std::string& filter, const std::string& prefix,
+                                          const std::vector<std::string>& names) {
+    struct Config {
+        std::string folder, screen;
+        bool windowManager;
+    };
+    const Config configs[] = {{"", "1920x1080x24", false},
+                              {prefix + "-1280x720", "1280x720x24", false},
+                              {prefix + "-1920x1080-openbox", "1920x1080x24", true},
+                              {prefix + "-1280x720-openbox", "1280x720x24", true}};
+    const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
+    for (const Config& c : configs) {
+        SCOPED_TRACE(c.screen + (c.windowManager ? " with openbox" : ""));
+        const std::filesystem::path dir = shots / c.folder;
+        for (const std::string& name : names)
+            std::filesystem::remove(dir / name);
+        const XvfbResult run = RunUnderXvfb(filter, c.screen, dir, c.windowManager);
+        if (!run.skipped.empty()) {
+            // The first screen must run wherever Xvfb is; the others need openbox.
+            if (!c.windowManager) GTEST_SKIP() << run.skipped;
+            continue;
+        }
+        ASSERT_TRUE(run.ok) << run.log;
+        for (const std::string& name : names) {
+            const std::filesystem::path file = dir / name;
+            ASSERT_TRUE(std::filesystem::exists(file)) << file << "\n" << run.log;
+            EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
+            printf("screenshot: %s\n", file.c_str());
+        }
+    }
 }
 
 } // namespace zeltest
