@@ -5,12 +5,15 @@
 
 #include "LoginFixture.h"
 #include "data/DataIds.h"
+#include "shell/FMResourceManager.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelCycle.h"
 #include "zellib/zelEvent.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 
 using namespace shelltest;
 
@@ -207,4 +210,55 @@ TEST_F(FaceMakerFaceTest, LoadFileTakesOnlyAFaceFile) {
     EXPECT_FALSE(m_poFace->LoadFile("Missing.fac"));
     EXPECT_FALSE(m_poFace->LoadFile("../Round.fac"));
     EXPECT_EQ(m_poFace->GetPiece(HEAD), PIC_FACE_HEADS + 1);
+}
+
+// The data set's catalogue against its pictures: the counts the face archive
+// is made with, every layer of every piece a picture, and every cel of it
+// inside the face box when the piece sits unshifted.
+TEST_F(FaceMakerFaceTest, EveryPieceOfTheDataSetIsDrawnInsideTheFaceBox) {
+    FMResourceManager catalogue;
+    struct Count {
+        int kind, pieces;
+    };
+    // 6 torsos, 10 heads, 12 eye pairs, 32 hair (8 styles x 4 colours), 10
+    // noses, 12 mouths, 10 brow pairs, 10 beards, 8 glasses.
+    const Count counts[] = {{TORSO, 6},  {HEAD, 10},  {LEYE, 12},  {REYE, 12},       {HAIR, 32},  {NOSE, 10},
+                            {MOUTH, 12}, {LBROW, 10}, {RBROW, 10}, {FACIALHAIR, 10}, {GLASSES, 8}};
+    for (const Count& c : counts)
+        EXPECT_EQ(catalogue.GetPieceCount(c.kind, 0), c.pieces) << GetFacePartName(c.kind);
+    // 16 clothing pieces in all, three or four to a torso.
+    std::set<int32_t> clothing;
+    for (int t = 0; t < catalogue.GetPieceCount(TORSO, 0); ++t) {
+        const int32_t torso = catalogue.GetPieceNumber(TORSO, t, 0);
+        const int n = catalogue.GetPieceCount(CLOTHING, torso);
+        EXPECT_TRUE(n == 3 || n == 4) << torso;
+        for (int i = 0; i < n; ++i)
+            clothing.insert(catalogue.GetPieceNumber(CLOTHING, i, torso));
+    }
+    EXPECT_EQ(clothing.size(), 16u);
+
+    auto checkPiece = [&](int kind, int32_t piece) {
+        m_poFace->Reset();
+        m_poFace->SetPiece(kind, piece);
+        for (int j = 0; j < FaceMakerFace::GetLayerCount(kind); ++j) {
+            const FacialFeature* l = Layer(kind, j);
+            ASSERT_NE(l->GetSprite(), nullptr) << piece << " layer " << j;
+            const TSprite* s = l->GetSprite();
+            for (int cel = 0; cel < s->GetNumCels(l->GetLoop()); ++cel) {
+                const int x = s->GetXOffset(l->GetLoop(), cel), y = s->GetYOffset(l->GetLoop(), cel);
+                EXPECT_TRUE(x >= 0 && y >= 0 && x + s->GetWidth(l->GetLoop(), cel) <= FACE_BOX_WIDTH &&
+                            y + s->GetHeight(l->GetLoop(), cel) <= FACE_BOX_HEIGHT)
+                    << "picture " << l->GetView() << " cel " << cel;
+            }
+        }
+        // The toned kinds carry the four tones and their layer behind.
+        const int cels = Layer(kind)->GetSprite()->GetNumCels(0);
+        EXPECT_EQ(cels, kind == TORSO || kind == HEAD ? 5 : kind == HAIR ? 2 : cels) << piece;
+        EXPECT_GT(cels, 0) << piece;
+    };
+    for (const Count& c : counts)
+        for (int i = 0; i < catalogue.GetPieceCount(c.kind, 0); ++i)
+            checkPiece(c.kind, catalogue.GetPieceNumber(c.kind, i, 0));
+    for (int32_t piece : clothing)
+        checkPiece(CLOTHING, piece);
 }
