@@ -1,5 +1,7 @@
 #include "casino/CasinoRoomSeams.h"
 
+#include "casino/TutorialDialog.h"
+
 #include "shell/Shell.h"
 #include "zellib/platform/Debug.h"
 
@@ -33,22 +35,34 @@ void ShowTournamentWinnerDialog(const char* name, int32_t prize, int cel) {
 }
 
 void SetUpTutorialDialog(int32_t x, int32_t y) {
-    Record("tutorial at " + std::to_string(x) + "," + std::to_string(y));
+    TutorialDialog* dialog = GetTutorialDialog();
+    if (!dialog) dialog = new TutorialDialog;
+    dialog->MoveTo(x, y);
 }
 
 void ShowTutorialDialog() {
-    Record("tutorial shown");
+    if (TutorialDialog* dialog = GetTutorialDialog()) {
+        dialog->Open();
+        dialog->Refresh();
+    }
 }
 
-void CloseTutorialDialog() {}
+void CloseTutorialDialog() {
+    if (TutorialDialog* dialog = GetTutorialDialog()) dialog->CloseAll();
+}
 
 bool TutorialWantsWaking() {
-    return false;
+    TutorialDialog* dialog = GetTutorialDialog();
+    return dialog && dialog->IsFirstShow();
 }
 
-void WakeTutorialDialog() {}
+void WakeTutorialDialog() {
+    if (TutorialDialog* dialog = GetTutorialDialog()) dialog->Wake();
+}
 
-void DeleteTutorialDialog() {}
+void DeleteTutorialDialog() {
+    delete GetTutorialDialog();
+}
 
 void AddHallOfFameName(const char* name) {
     Record(std::string("hall of fame: ") + (name ? name : ""));
