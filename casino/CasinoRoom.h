@@ -109,8 +109,8 @@ public:
     bool ConfirmLeave() override;
 
     // ---- seats and plaques
-    bool DisablesSeatControls() override;
-    bool DisablesPlayerControls() override { return IsAnyTournamentMode(); }
+    bool LocksSeatChoices() override;
+    bool LocksSeatButtons() override { return IsAnyTournamentMode(); }
     void OnCharacterMouseDown(zelEvent* event, Character* character) override;
     void OnCharacterClick(zelEvent* event, Character* character) override;
     void CloseGamblerStatsDialog(zelEvent* event, Character* character) override;
@@ -120,10 +120,12 @@ public:
     bool AllowsSeatChanges(Character* character) override;
     bool CompactsSeatsOnChange() override { return false; }
     bool CanChangePlayer(int seat, Player* player, bool flag) override;
-    void CopyPlayer(Player* destination, Player* source) override;
+    void CopyPlayerRecord(Player* destination, Player* source) override;
+    // In a tournament the newcomer's bankroll beyond the buy-in is set aside.
+    void OnProfileSeated(Player* copy) override;
     void CopyPlayerToSeat(int seat, Player* player) override;
     // The player's plaque and chip pictures stay with the seat.
-    virtual void DetachPlayerViews(Player* player);
+    void DetachPlayerViews(Player* player) override;
     int32_t GetPlaquePicture(bool highlight) override;
     int32_t GetPlaqueTextStyle() override { return FONT_BODY; }
     int32_t GetPlaqueTextStyle2() override { return FONT_SMALL_BOLD; }

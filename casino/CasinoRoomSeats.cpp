@@ -32,7 +32,7 @@ bool IsNoBankrollRoom(int room) {
 
 } // namespace
 
-bool CasinoRoom::DisablesSeatControls() {
+bool CasinoRoom::LocksSeatChoices() {
     if (CurrentRoom() == ROOM_POKER && IsAnyTournamentMode()) return true;
     return !CanLeaveWithoutAsking();
 }
@@ -95,7 +95,7 @@ void CasinoRoom::ChangeSeatCharacter(int character) {
     if (CasinoShell* shell = GetCasinoShell()) shell->ShowSeatBankroll(seat);
 }
 
-void CasinoRoom::CopyPlayer(Player* destination, Player* source) {
+void CasinoRoom::CopyPlayerRecord(Player* destination, Player* source) {
     if (destination && source) destination->CopyRecordFrom(*source);
 }
 
@@ -105,6 +105,11 @@ void CasinoRoom::CopyPlayerToSeat(int seat, Player* source) {
     // The record's own pictures stay with the seat; the source keeps none.
     target->CopyRecordFrom(*source);
     DetachPlayerViews(source);
+}
+
+void CasinoRoom::OnProfileSeated(Player* copy) {
+    CasinoPlayer* p = dynamic_cast<CasinoPlayer*>(copy);
+    if (p && IsAnyTournamentMode()) p->SetAsideBankrollForTournament();
 }
 
 void CasinoRoom::DetachPlayerViews(Player* player) {

@@ -4,6 +4,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoShell.h"
 #include "shell/Character.h"
+#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "zellib/platform/Debug.h"
 
@@ -76,6 +77,5 @@ bool ConfirmLeavePokerTable() {
 }
 
 bool IsNameSeatedInSettingsDialog(const char* name) {
-    Record("settings dialog seats", name ? name : "");
-    return false;
+    return g_poSettingsDialog && g_poSettingsDialog->IsNamedPlayerSeated(name);
 }

@@ -2,12 +2,14 @@
 
 #include "data/DataIds.h"
 #include "shell/Character.h"
+#include "shell/DialogParts.h"
 #include "shell/LoginPictureScroll.h"
 #include "shell/MessageTable.h"
 #include "shell/NewPlayerDialog.h"
 #include "shell/Player.h"
 #include "shell/PlayerProfiles.h"
 #include "shell/Room.h"
+#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "shell/StandInDialogs.h"
@@ -70,16 +72,14 @@ void Say(int32_t text, int32_t caption, unsigned flags = ZMB_OK) {
     ShowMessage(t.c_str(), GetString(caption), flags);
 }
 
-// The etched lines of the shell's dialogs: a dark line with a white one a pixel right and below.
-void EtchedLine(zelPlane* plane, int32_t width, int32_t height, int32_t x, int32_t y) {
-    plane->AddRect(nullptr, -1, width, height, x, y, 1, kEtch[0], kEtch[1], kEtch[2], 0, 0, 0);
-    plane->AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, 255, 255, 255, 0, 0, 0);
-}
-
 } // namespace
 
 LoginCardReader SetLoginCardReader(LoginCardReader reader) {
     return std::exchange(CardReader(), std::move(reader));
+}
+
+bool ReadPlayerCard(Player* player, LoginCard* card) {
+    return player && card && CardReader() && CardReader()(player, card);
 }
 
 TournamentModeQuery SetTournamentModeQuery(TournamentModeQuery query) {

@@ -47,6 +47,8 @@ struct LoginCard {
 };
 using LoginCardReader = std::function<bool(Player* player, LoginCard* card)>;
 LoginCardReader SetLoginCardReader(LoginCardReader reader);
+// The installed reader's answer for that player; false without one.
+bool ReadPlayerCard(Player* player, LoginCard* card);
 // Whether a casino tournament is on or waits to start; none without the casino.
 using TournamentModeQuery = std::function<bool()>;
 TournamentModeQuery SetTournamentModeQuery(TournamentModeQuery query);

@@ -14,6 +14,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/SaveFaceDialog.h"
 #include "shell/SaveRestoreDialog.h"
+#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "shell/StandInDialogs.h"
@@ -259,7 +260,7 @@ void Room::ChangeSeatPlayer(int seat, Player* player) {
     target->CreateCharacter(target->GetCharacterNumber(), nullptr, true);
 }
 
-void Room::CopyPlayer(Player* destination, Player* source) {
+void Room::CopyPlayerRecord(Player* destination, Player* source) {
     if (destination && source) destination->CopyFrom(*source);
 }
 

@@ -26,6 +26,8 @@ class SetupWizardDialog;
 class StatisticsDialog;
 class WinAnimation;
 class zelFeature;
+class zelTab;
+class zelText;
 class zelSound;
 
 // The shell's dialogs, at most one of each; null while it is closed.
@@ -180,32 +182,55 @@ public:
     virtual bool SuppressesMusic() { return false; }
     virtual bool HasNoGameOptions() { return false; }
     virtual bool HasNoPage4Options() { return false; }
-    virtual void BuildGameSettingsPage(int32_t a, int32_t b, int32_t c, int32_t d) {
-        (void)a, (void)b, (void)c, (void)d;
+    // The settings dialog's game page: the room adds its controls (ids above 46)
+    // to the dialog and registers them with the game tab.
+    virtual void BuildGameSettingsPage(zelTab* gameTab, zelTab* playersTab, SettingsDialog* dialog,
+                                       int32_t value) {
+        (void)gameTab, (void)playersTab, (void)dialog, (void)value;
     }
     // The settings dialog hands on the events of its game page's controls.
-    virtual void OnSettingsButton(int32_t id) { (void)id; }
-    virtual void OnSettingsCheckBox(int32_t id) { (void)id; }
-    virtual void OnSettingsSliderMove(int32_t id) { (void)id; }
-    virtual void OnSettingsSliderChange(int32_t id, int32_t b, int32_t c) { (void)id, (void)b, (void)c; }
-    virtual void OnSettingsDropListSelect(int32_t id, int32_t b, int32_t c, int32_t d) {
-        (void)id, (void)b, (void)c, (void)d;
+    virtual void OnSettingsButton(SettingsDialog* dialog, int32_t value, int32_t id) {
+        (void)dialog, (void)value, (void)id;
     }
-    virtual void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t page) { (void)dialog, (void)page; }
+    virtual void OnSettingsCheckBox(SettingsDialog* dialog, int32_t value, int32_t id) {
+        (void)dialog, (void)value, (void)id;
+    }
+    virtual void OnSettingsSliderMove(SettingsDialog* dialog, int32_t value, int32_t id) {
+        (void)dialog, (void)value, (void)id;
+    }
+    virtual void OnSettingsSliderChange(SettingsDialog* dialog, int32_t value, int32_t id) {
+        (void)dialog, (void)value, (void)id;
+    }
+    virtual void OnSettingsDropListSelect(SettingsDialog* dialog, int32_t value, int32_t command,
+                                          int32_t choice) {
+        (void)dialog, (void)value, (void)command, (void)choice;
+    }
+    virtual void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) { (void)dialog, (void)value; }
     // True: the settings dialog's OK asks before applying.
-    virtual bool HaveSettingsChanged(SettingsDialog* dialog, int32_t page) {
-        return (void)dialog, (void)page, false;
+    virtual bool SettingsNeedConfirmation(SettingsDialog* dialog, int32_t value) {
+        return (void)dialog, (void)value, false;
     }
-    virtual void OnPlayersPageBuilt(int32_t a, int32_t b, int32_t c) { (void)a, (void)b, (void)c; }
-    virtual void OnSettingsPageShown(int32_t page) { (void)page; }
+    virtual void BuildPlayersPageExtras(zelTab* playersTab, SettingsDialog* dialog, int32_t value) {
+        (void)playersTab, (void)dialog, (void)value;
+    }
     virtual void OnPlayersPageRefreshed() {}
     // Eight (x, y) pairs, one per seat.
     virtual void GetSeatTextPositions(int32_t* pairs);
     virtual void OnGettingStartedButton() {}
-    virtual void OnSettingsHelpEvent(zelEvent* event, zelFeature* text) { (void)event, (void)text; }
-    virtual bool DisablesSeatControls() { return false; }
-    virtual bool DisablesPlayerControls() { return false; }
-    virtual void ApplyPage4Settings(int32_t a, int32_t b, int32_t c) { (void)a, (void)b, (void)c; }
+    // The pointer is over none of the players page's controls.
+    virtual void ShowSettingsHelp(zelEvent* event, zelText* text) { (void)event, (void)text; }
+    // The players page's seat lists and remove buttons, and its remove buttons alone.
+    virtual bool LocksSeatChoices() { return false; }
+    virtual bool LocksSeatButtons() { return false; }
+    virtual void ApplyPage4Settings(zelTab* playersTab, SettingsDialog* dialog, int32_t value) {
+        (void)playersTab, (void)dialog, (void)value;
+    }
+    // A seat of the players page was emptied.
+    virtual void OnSeatEmptied(int seat) { (void)seat; }
+    // A profile was just put into a seat copy of the players page.
+    virtual void OnProfileSeated(Player* copy) { (void)copy; }
+    // A seat copy gives up what it shares with its seated player before it goes.
+    virtual void DetachPlayerViews(Player* player) { (void)player; }
     // At a table: the player's felt, unless the room has its own.
     virtual void ApplyBackground();
     virtual bool HasOwnBackground() { return false; }
@@ -232,7 +257,7 @@ public:
     virtual void OnPlayersChanged(bool flag) { (void)flag; }
     virtual void ChangeSeatCharacter(int character);
     virtual void ChangeSeatPlayer(int seat, Player* player);
-    virtual void CopyPlayer(Player* destination, Player* source);
+    virtual void CopyPlayerRecord(Player* destination, Player* source);
     virtual void CopyPlayerToSeat(int seat, Player* player);
     virtual void OnRoomHook3() {}
     virtual void OnGettingStartedBuilt(int32_t value) { (void)value; }

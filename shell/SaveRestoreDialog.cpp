@@ -1,6 +1,7 @@
 #include "shell/SaveRestoreDialog.h"
 
 #include "data/DataIds.h"
+#include "shell/DialogParts.h"
 #include "shell/MessageTable.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -34,11 +35,6 @@ Shell* TheShell() {
 }
 Room* CurrentRoom() {
     return dynamic_cast<Room*>(g_poRoom);
-}
-
-void EtchedLine(zelPlane* plane, int32_t width, int32_t height, int32_t x, int32_t y) {
-    plane->AddRect(nullptr, -1, width, height, x, y, 1, kEtch[0], kEtch[1], kEtch[2], 0, 0, 0);
-    plane->AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, 255, 255, 255, 0, 0, 0);
 }
 
 // "Tue Mar 05, 2024, 09:41PM": the file's time of change in local time.

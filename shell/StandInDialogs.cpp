@@ -42,17 +42,6 @@ void StandInDialog::OnButton(int32_t) {
 
 EnvironmentDialog::EnvironmentDialog() : StandInDialog("EnvironmentDialog", &Room::CloseEnvironmentDialog) {}
 
-SettingsDialog::SettingsDialog() : StandInDialog("SettingsDialog", &Room::CloseSettingsDialog) {}
-
-void SettingsDialog::SetPlayerPortrait(const char*, int, int, const char*) {
-    ++m_iPortraitsSet;
-}
-
-void SettingsDialog::ShowPage(int32_t page) {
-    m_iPage = page;
-    Show();
-}
-
 HumanSettingsDialog::HumanSettingsDialog() : StandInDialog("HumanSettingsDialog", nullptr) {}
 
 GettingStartedDialog::GettingStartedDialog(bool)

@@ -1,9 +1,8 @@
-// Stand-ins for the shell's dialogs that are not built yet (login, settings,
-// environment, getting started, statistics, save and restore, setup wizard,
-// backgrounds, cards): each is an empty dialog box
-// titled with its name and an OK button that closes it through the room, so
-// every menu command that opens one can be followed. The real dialogs take
-// their places one by one, with the same names and operations.
+// Stand-ins for the shell's dialogs that are not built yet (environment,
+// getting started, statistics, setup wizard, backgrounds, cards): each is an
+// empty dialog box titled with its name and an OK button that closes it
+// through the room, so every menu command that opens one can be followed. The
+// real dialogs take their places one by one, with the same names and operations.
 #pragma once
 #include "zellib/zelDialogBox.h"
 
@@ -35,22 +34,6 @@ private:
 class EnvironmentDialog : public StandInDialog {
 public:
     EnvironmentDialog();
-};
-
-class SettingsDialog : public StandInDialog {
-public:
-    SettingsDialog();
-    // 3 the game page, 4 the players page; shows the dialog.
-    void ShowPage(int32_t page);
-    int32_t GetPage() const { return m_iPage; }
-    // The login dialog's choice for the player being chosen (recorded).
-    void SetPlayerPortrait(const char* profileFile, int kind, int portraitIndex, const char* faceName);
-    // One of the dialog's seat players is a human of exactly that name (none here).
-    bool IsNamedPlayerSeated(const char* name) { return (void)name, false; }
-    int m_iPortraitsSet = 0;
-
-private:
-    int32_t m_iPage = 0;
 };
 
 class HumanSettingsDialog : public StandInDialog {

@@ -4,6 +4,7 @@
 #include "shell/Character.h"
 #include "shell/LoginDialog.h"
 #include "shell/SaveRestoreDialog.h"
+#include "shell/SettingsDialog.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelText.h"
@@ -51,14 +52,15 @@ TEST_F(RoomCommandsTest, CommandsOpenTheirDialogsOnceAndOkClosesThem) {
         CurrentRoom()->HandleCommand(c.command, -1);
         void* opened = *c.singleton;
         ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(OpenDialogName(), c.dialog);
+        EXPECT_EQ(static_cast<void*>(m_poShell->GetDialog()), opened);
         // An open dialog is shown again, never made twice.
         CurrentRoom()->HandleCommand(c.command, -1);
         EXPECT_EQ(*c.singleton, opened);
-        // Titled with its name.
-        StandInDialog* d = static_cast<StandInDialog*>(m_poShell->GetDialog());
-        ASSERT_NE(d->FindText(0), nullptr);
-        EXPECT_STREQ(d->FindText(0)->GetText(), c.dialog);
+        // A stand-in is titled with its name.
+        if (StandInDialog* d = dynamic_cast<StandInDialog*>(m_poShell->GetDialog())) {
+            ASSERT_NE(d->FindText(0), nullptr);
+            EXPECT_STREQ(d->FindText(0)->GetText(), c.dialog);
+        }
         PressOk();
         EXPECT_EQ(*c.singleton, nullptr);
         EXPECT_EQ(m_poShell->GetDialog(), nullptr);

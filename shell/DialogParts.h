@@ -1,0 +1,16 @@
+// Pieces the shell's dialogs share: the etched lines, the OK / Cancel / Apply
+// row, and the profile writes that tell the player when the disc refused them.
+#pragma once
+#include <cstdint>
+
+class Player;
+class zelPlane;
+
+// A dark line with a white one a pixel right and below.
+void EtchedLine(zelPlane* plane, int32_t width, int32_t height, int32_t x, int32_t y);
+// Buttons 0 OK, 1 Cancel and 2 Apply at (x + step * i, y); Enter and Escape on the first two.
+void AddOkCancelApply(zelPlane* plane, int32_t x, int32_t y, int32_t step);
+// Writes the player's profile; when it cannot be written the player is told
+// and the record in memory stays as it is. Answers whether it was written.
+bool SaveProfileOrSay(Player* player);
+bool SaveCurrentPlayerOrSay();
