@@ -714,7 +714,7 @@ void CharacterScript::SpeechSound() {
     Character* c = m_poCharacter;
     const int32_t duration = c->GetVoice()->Play(m_iLine, 0, nullptr, -1);
     if (m_oTrack.iPairCount == 0) {
-        Wait(CHARACTER_SPEECH_CLOSING, std::max(duration, 0));
+        Wait(CHARACTER_SPEECH_DONE, std::max(duration, 0));
         return;
     }
     if (const int32_t g = c->GetGesturePicture()) {
@@ -745,7 +745,8 @@ void CharacterScript::LipSync() {
         c->ShowHead(side, byte & LIP_SYNC_CEL_MASK);
         c->GetHead()->Show();
         // Follow the sound's own clock: hold longer while ahead, catch up while behind.
-        const int32_t elapsed = (g_poShell ? g_poShell->GetTicks() : 0) - voice->GetStartTick();
+        const int32_t now = g_poShell ? g_poShell->GetTicks() : 0;
+        const int32_t elapsed = now - voice->GetStartTick();
         int32_t hold = m_oTrack.GetTicks(m_iPairIndex);
         bool late = false;
         if (m_iExpected > elapsed) {
@@ -757,6 +758,8 @@ void CharacterScript::LipSync() {
                 hold = 0;
             }
         }
+        // A hold never outlasts the sound: the mouth closes when the voice ends.
+        hold = std::min(hold, std::max(voice->GetEndTick() - now, 0));
         m_iExpected += m_oTrack.GetTicks(m_iPairIndex);
         ++m_iPairIndex;
         Wait(CHARACTER_SPEECH_LIP_SYNC, hold);

@@ -61,6 +61,7 @@ public:
         return command == m_iShellHandles;
     }
     int32_t GetTextBase(int room) override { return room == -1 ? 777 : 0; }
+    int32_t GetPlaqueTime() override { return 500; }
 
     bool m_bIntro = false;
     int32_t m_iCreditsOverlay = 1261;
@@ -155,7 +156,6 @@ protected:
         // The pictures and fonts of the built data set.
         AddPrfFolder(zeltest::DataDir().c_str());
         AddResourcePackageName("Dovra Casino 6.prf");
-        zeltest::AddCharacterArchives();
         delete m_oApp.m_poResourceManager;
         m_oApp.m_poResourceManager = new ResourceManager(nullptr);
     }
