@@ -6,6 +6,7 @@
 #include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
+#include "casino/HallOfFame.h"
 #include "casino/MoneyDialogs.h"
 #include "casino/RoundDialogs.h"
 #include "shell/Character.h"
@@ -228,9 +229,12 @@ void CasinoRoom::ShowKenoTicketDialog() {
 }
 
 void CasinoRoom::AddHallOfFameName(const char* name) {
-    roomseams::AddHallOfFameName(name);
+    AddHallOfFameNameToFile(name);
 }
 
 void CasinoRoom::ShowHallOfFameDialog() {
-    roomseams::ShowHallOfFameDialog();
+    HallOfFameDialog dialog;
+    dialog.LoadHallOfFame();
+    dialog.Center(0, 0);
+    dialog.Run();
 }

@@ -64,14 +64,6 @@ void DeleteTutorialDialog() {
     delete GetTutorialDialog();
 }
 
-void AddHallOfFameName(const char* name) {
-    Record(std::string("hall of fame: ") + (name ? name : ""));
-}
-
-void ShowHallOfFameDialog() {
-    Record("hall of fame shown");
-}
-
 const std::vector<std::string>& Requests() {
     return Asked();
 }

@@ -1,15 +1,13 @@
 // Where the casino room reaches the parts of the casino that come after it:
-// the tournament status dialog, the tutorial dialog, keno's draws and the hall
-// of fame. Until a part exists its functions only record what they were
-// asked (and log it); the part that lands replaces their bodies.
+// the tournament dialogs and the tutorial dialog. Until a part exists its
+// functions only record what they were asked (and log it); the part that
+// lands replaces their bodies.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace roomseams {
-
-// A keno game drawn by the casino's clock.
 
 void ShowTournamentStatusDialog();
 void CloseTournamentStatusDialog();
@@ -23,9 +21,6 @@ void CloseTutorialDialog();
 bool TutorialWantsWaking();
 void WakeTutorialDialog();
 void DeleteTutorialDialog();
-
-void AddHallOfFameName(const char* name);
-void ShowHallOfFameDialog();
 
 // What was asked, oldest first: "keno draw", "tournament status", ...
 const std::vector<std::string>& Requests();

@@ -4,6 +4,7 @@
 // statistics card.
 #include "tests/casino/HighCardFixture.h"
 
+#include "casino/HallOfFame.h"
 #include "casino/MoneyDialogs.h"
 #include "casino/RoundDialogs.h"
 #include "shell/Character.h"
@@ -158,11 +159,23 @@ TEST_F(MoneyDialogsTest, LevelSixGoesIntoTheHallOfFameAndStartsOver) {
     me->GetCasinoSettings().SetBankroll(Money{1500000000, 0});
     room->ShowCreditCardDialog(me);
     ASSERT_NE(g_poCreditCardDialog, nullptr);
-    roomseams::ClearRequests();
+    // The hall of fame shows with the name on its first plate; Escape closes it.
+    std::string shown;
+    SetCasinoDialogLoopHook([&](zelDialogBox* dialog) {
+        auto* hall = dynamic_cast<HallOfFameDialog*>(dialog);
+        if (!hall || !hall->FindText(0)) return;
+        shown = hall->FindText(0)->GetText();
+        zelEvent escape;
+        escape.m_iType = EVENT_KEY;
+        escape.m_ucKey = 27;
+        hall->HandleEvent(&escape);
+    });
     Press(g_poCreditCardDialog, 0);
+    SetCasinoDialogLoopHook(nullptr);
     ASSERT_EQ(m_aBoxes.size(), 1u);
     EXPECT_NE(m_aBoxes[0].find(GetString(STR_HALL_OF_FAME_CAPTION)), std::string::npos);
-    EXPECT_EQ(roomseams::Requests(), (std::vector<std::string>{"hall of fame: Tess", "hall of fame shown"}));
+    EXPECT_EQ(shown, "Tess");
+    EXPECT_EQ(DecodeHallOfFameSlot(ReadHallOfFameFile(), 0), "Tess");
     EXPECT_EQ(me->GetCreditLevel(), 0);
     EXPECT_EQ(me->GetBankrollDollars(), 5000);
     CasinoPlayer probe;

@@ -3,6 +3,7 @@
 // the hint button, the coaching box and the close button.
 #include "tests/casino/HighCardFixture.h"
 
+#include "casino/HallOfFame.h"
 #include "casino/TutorialDialog.h"
 #include "casino/TutorialTopics.h"
 #include "tests/support/XvfbRun.h"
@@ -222,10 +223,25 @@ TEST_F(TutorialTest, TheCoachingBoxAndTheCloseButtonWriteTheProfile) {
     EXPECT_EQ(dialog->GetInfoBox()->GetCurrentStep(), -1);
 }
 
+// The hall of fame as the new card at level 6 shows it, for the screenshot.
+TEST_F(TutorialTest, TheHallOfFameOverTheTable) {
+    MakeCasino();
+    ASSERT_NE(EnterTable(), nullptr);
+    for (const char* name : {"Tess", "Marguerite", "Big Sal", "Oskar", "Lucky Lou", "Priya", "The Duke"})
+        ASSERT_TRUE(AddHallOfFameNameToFile(name));
+    HallOfFameDialog dialog;
+    dialog.LoadHallOfFame();
+    dialog.Center(0, 0);
+    dialog.Open();
+    EXPECT_STREQ(dialog.FindText(6)->GetText(), "The Duke");
+    Screenshot("hall-of-fame");
+    dialog.Close();
+}
+
 // The pointing test once more with a real window, at both screen sizes, bare
 // and under a window manager; the picture goes to the build's "screenshots"
 // folder (the first configuration's under the plain name).
-TEST(TutorialXvfb, ScreenshotsOfATopicBesideItsRow) {
+TEST(TutorialXvfb, ScreenshotsOfATopicBesideItsRowAndTheHallOfFame) {
     struct Config {
         const char* folder;
         const char* screen;
@@ -238,17 +254,21 @@ TEST(TutorialXvfb, ScreenshotsOfATopicBesideItsRow) {
     const std::filesystem::path shots = std::filesystem::current_path() / "screenshots";
     for (const Config& c : configs) {
         SCOPED_TRACE(c.screen + std::string(c.windowManager ? " with openbox" : ""));
-        const std::filesystem::path file = shots / c.folder / "tutorial.png";
-        std::filesystem::remove(file);
-        const zeltest::XvfbResult run = zeltest::RunUnderXvfb("TutorialTest.PointingAtARowShowsItsTopic",
-                                                              c.screen, shots / c.folder, c.windowManager);
+        for (const char* name : {"tutorial.png", "hall-of-fame.png"})
+            std::filesystem::remove(shots / c.folder / name);
+        const zeltest::XvfbResult run = zeltest::RunUnderXvfb(
+            "TutorialTest.PointingAtARowShowsItsTopic:TutorialTest.TheHallOfFameOverTheTable", c.screen,
+            shots / c.folder, c.windowManager);
         if (!run.skipped.empty()) {
             if (!c.windowManager) GTEST_SKIP() << run.skipped;
             continue;
         }
         ASSERT_TRUE(run.ok) << run.log;
-        ASSERT_TRUE(std::filesystem::exists(file)) << file << "\n" << run.log;
-        EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
+        for (const char* name : {"tutorial.png", "hall-of-fame.png"}) {
+            const std::filesystem::path file = shots / c.folder / name;
+            ASSERT_TRUE(std::filesystem::exists(file)) << file << "\n" << run.log;
+            EXPECT_GT(std::filesystem::file_size(file), 1000u) << file;
+        }
     }
 }
 
