@@ -12,7 +12,6 @@
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
-#include "shell/StandInDialogs.h"
 #include "shell/UserFiles.h"
 #include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"

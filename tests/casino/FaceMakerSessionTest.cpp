@@ -9,7 +9,7 @@
 #include "shell/LoginDialog.h"
 #include "shell/LoginPictureScroll.h"
 #include "shell/NewPlayerDialog.h"
-#include "shell/StandInDialogs.h"
+#include "shell/SetupWizardDialog.h"
 #include "zellib/zelButton.h"
 
 #include <gtest/gtest.h>

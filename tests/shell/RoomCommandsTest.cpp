@@ -2,6 +2,7 @@
 #include "data/DataIds.h"
 #include "shell/AboutDialog.h"
 #include "shell/Character.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/SettingsDialog.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include "ShellFixture.h"
 #include "shell/Room.h"
-#include "shell/StandInDialogs.h"
+#include "shell/StandInDialog.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/zelEvent.h"

@@ -1,4 +1,4 @@
-#include "shell/StandInDialogs.h"
+#include "shell/StandInDialog.h"
 
 #include "data/DataIds.h"
 #include "shell/Room.h"
@@ -39,19 +39,3 @@ void StandInDialog::OnButton(int32_t) {
     // The closer disposes of this dialog: nothing of it may be touched afterwards.
     if (Room* room = dynamic_cast<Room*>(g_poRoom); room && m_pCloser) (room->*m_pCloser)();
 }
-
-EnvironmentDialog::EnvironmentDialog() : StandInDialog("EnvironmentDialog", &Room::CloseEnvironmentDialog) {}
-
-HumanSettingsDialog::HumanSettingsDialog() : StandInDialog("HumanSettingsDialog", nullptr) {}
-
-GettingStartedDialog::GettingStartedDialog(bool)
-    : StandInDialog("GettingStartedDialog", &Room::CloseGettingStartedDialog) {}
-
-StatisticsDialog::StatisticsDialog() : StandInDialog("StatisticsDialog", &Room::CloseStatisticsDialog) {}
-
-SetupWizardDialog::SetupWizardDialog(Player* player)
-    : StandInDialog("SetupWizardDialog", &Room::CloseSetupWizard), m_poPlayer(player) {}
-
-BackgroundsDialog::BackgroundsDialog() : StandInDialog("BackgroundsDialog", &Room::CloseBackgroundsDialog) {}
-
-CardsDialog::CardsDialog() : StandInDialog("CardsDialog", &Room::CloseCardsDialog) {}

@@ -1,0 +1,5 @@
+#include "shell/CardsDialog.h"
+
+#include "shell/Room.h"
+
+CardsDialog::CardsDialog() : StandInDialog("CardsDialog", &Room::CloseCardsDialog) {}

@@ -1,0 +1,6 @@
+#include "shell/GettingStartedDialog.h"
+
+#include "shell/Room.h"
+
+GettingStartedDialog::GettingStartedDialog(bool)
+    : StandInDialog("GettingStartedDialog", &Room::CloseGettingStartedDialog) {}

@@ -1,0 +1,3 @@
+#include "shell/HumanSettingsDialog.h"
+
+HumanSettingsDialog::HumanSettingsDialog() : StandInDialog("HumanSettingsDialog", nullptr) {}
