@@ -51,6 +51,15 @@ std::string SettingText(VIniFile* settings, const char* key) {
     settings->GetString(key, "", buf, sizeof buf);
     return buf;
 }
+// What a second copy is told apart by: the product's main archive, else (a
+// shell without one) the program's own file name.
+std::string SingleInstanceName(const char* mainPackage) {
+    if (mainPackage && *mainPackage) return mainPackage;
+    std::error_code ec;
+    std::string program = fs::read_symlink("/proc/self/exe", ec).filename().string();
+    return program.empty() ? std::string("zel") : program;
+}
+
 } // namespace
 
 StartupState& GetStartupState() {
@@ -353,10 +362,9 @@ int RunProgram(const StartupOptions& o) {
     StartupShell* shell = g_poStartupShell;
     SingleInstanceLock lock;
     if (shell && shell->UseSingleInstanceMutex()) {
-        const char* name = shell->GetMainPackageName();
         fs::path runtime =
             o.runtimeFolder.empty() ? GetRuntimeFolder(GetStartupState().userFolder) : o.runtimeFolder;
-        if (!lock.Acquire(runtime, name ? name : "Dovra Casino 6.prf")) {
+        if (!lock.Acquire(runtime, SingleInstanceName(shell->GetMainPackageName()))) {
             // Another copy runs: end at once, without a word and without clean-up.
             Step(o, "another copy runs");
             return 0;

@@ -128,10 +128,17 @@ bool RemoveUnlisted(const Context& ctx, const std::string& listKey, const fs::pa
 
 namespace fs = std::filesystem;
 
+constexpr const char* kUsage =
+    "usage: mkdata --source <data folder> --out <build data folder> [--only step] [--force] [--verbose]\n";
+
 int main(int argc, char** argv) {
     mkdata::Context ctx;
     std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
+        if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+            fputs(kUsage, stdout);
+            return 0;
+        }
         if (!strcmp(argv[i], "--source") && i + 1 < argc)
             ctx.source = argv[++i];
         else if (!strcmp(argv[i], "--out") && i + 1 < argc)
@@ -143,9 +150,7 @@ int main(int argc, char** argv) {
         else if (!strcmp(argv[i], "--verbose"))
             ctx.verbose = true;
         else {
-            fprintf(stderr,
-                    "usage: mkdata --source <data folder> --out <build data folder> [--only step] [--force] "
-                    "[--verbose]\n");
+            fputs(kUsage, stderr);
             return 2;
         }
     }

@@ -5,6 +5,7 @@
 //   prf list    <archive>
 //   prf extract <archive> [folder]                  every resource of a known type, as <number>.<ext>
 //   prf extract <archive> <type> <number> <file>    one resource of any type
+//   prf --help
 // Exit status: 0 done, 1 the archive or a resource could not be used, 2 usage.
 // Archives are changed on a copy that is renamed over the original, so a
 // failure never leaves half an archive behind.
@@ -27,13 +28,15 @@ namespace fs = std::filesystem;
 namespace {
 std::vector<std::string> g_log;
 
+constexpr const char* kUsage = "usage: prf create  <archive>\n"
+                               "       prf add     <archive> <file> <type> <number> [name]\n"
+                               "       prf delete  <archive> <type> <number>\n"
+                               "       prf list    <archive>\n"
+                               "       prf extract <archive> [folder]\n"
+                               "       prf extract <archive> <type> <number> <file>\n";
+
 int Usage() {
-    fprintf(stderr, "usage: prf create  <archive>\n"
-                    "       prf add     <archive> <file> <type> <number> [name]\n"
-                    "       prf delete  <archive> <type> <number>\n"
-                    "       prf list    <archive>\n"
-                    "       prf extract <archive> [folder]\n"
-                    "       prf extract <archive> <type> <number> <file>\n");
+    fputs(kUsage, stderr);
     return 2;
 }
 
@@ -194,6 +197,10 @@ int ExtractOne(const std::string& path, uint32_t type, int32_t number, const std
 int main(int argc, char** argv) {
     SetDebugEcho(false);
     AddDebugListener([](const char* text) { g_log.emplace_back(text); });
+    if (argc == 2 && (!strcmp(argv[1], "--help") || !strcmp(argv[1], "-h"))) {
+        fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc < 3) return Usage();
     std::string command = argv[1], archive = argv[2];
     uint32_t type = 0;

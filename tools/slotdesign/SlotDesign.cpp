@@ -117,7 +117,13 @@ int main(int argc, char** argv) {
     long iterations = 20000;
     bool rearrange = false;
     int cap = 12;
+    const char* usage =
+        "usage: slotdesign ID [ID...] [--seed S] [--target R] [--cap C] [--iterations N] [--rearrange]\n";
     for (int i = 1; i < argc; ++i) {
+        if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+            fputs(usage, stdout);
+            return 0;
+        }
         if (!strcmp(argv[i], "--seed") && i + 1 < argc)
             seed = uint32_t(atol(argv[++i]));
         else if (!strcmp(argv[i], "--target") && i + 1 < argc)
@@ -128,11 +134,21 @@ int main(int argc, char** argv) {
             rearrange = true;
         else if (!strcmp(argv[i], "--iterations") && i + 1 < argc)
             iterations = atol(argv[++i]);
-        else
-            ids.push_back(atoi(argv[i]));
+        else {
+            // A machine id; anything else (a mistyped option) is a usage error
+            // rather than a long search for the default machine.
+            char* end = nullptr;
+            long id = strtol(argv[i], &end, 10);
+            if (!*argv[i] || *end || id < 1) {
+                fprintf(stderr, "slotdesign: unknown argument %s\n", argv[i]);
+                fputs(usage, stderr);
+                return 2;
+            }
+            ids.push_back(int(id));
+        }
     }
     if (ids.empty()) {
-        fprintf(stderr, "usage: slotdesign ID [ID...] [--seed S] [--target R] [--iterations N]\n");
+        fputs(usage, stderr);
         return 2;
     }
     // The physical reels, shared by every machine given (they share their reels).

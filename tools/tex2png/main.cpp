@@ -137,9 +137,12 @@ bool IsArchive(const fs::path& path, const std::vector<uint8_t>& bytes) {
            (bytes.size() >= 8 && memcmp(bytes.data() + 4, "\0FRP", 4) == 0);
 }
 
+constexpr const char* kUsage =
+    "usage: tex2png <picture.TEX> [-o <folder>] [--sheet] [--zoom <n>]\n"
+    "       tex2png <archive.prf> [<number>...] [-o <folder>] [--sheet] [--zoom <n>]\n";
+
 int Usage() {
-    fprintf(stderr, "usage: tex2png <picture.TEX> [-o <folder>] [--sheet] [--zoom <n>]\n"
-                    "       tex2png <archive.prf> [<number>...] [-o <folder>] [--sheet] [--zoom <n>]\n");
+    fputs(kUsage, stderr);
     return 2;
 }
 
@@ -152,6 +155,10 @@ int main(int argc, char** argv) {
     std::vector<int> numbers;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            fputs(kUsage, stdout);
+            return 0;
+        }
         if (a == "-o" && i + 1 < argc) {
             opt.folder = argv[++i];
         } else if (a == "--sheet") {

@@ -774,7 +774,9 @@ void Window::OnTextInput(const char* text) {
 void Window::DeliverChar(int ch) {
     WindowInput* in = GetWindowInput();
     if (!in) return;
-    if (ch != VK_BACK || ch == VK_RETURN)
+    // Backspace's character is one more key press for the edit boxes; every
+    // other character (Enter too) is typed.
+    if (ch != VK_BACK)
         in->OnChar(this, ch, false, false);
     else
         in->OnKeyDown(this, ch, false, false);
