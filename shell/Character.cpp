@@ -413,7 +413,10 @@ void Character::DoLipSyncBlink(int32_t n, zelScript* waiter) {
         return;
     }
     UpdatePictures(true, 0);
-    if (s->GetTrack().Load(GetRecord()->iPictureBase + n) == LipSyncTrack::TRACK_REFUSED) return;
+    if (s->GetTrack().Load(GetRecord()->iPictureBase + n) == LipSyncTrack::TRACK_REFUSED) {
+        CueAfter(waiter, 0);
+        return;
+    }
     s->StartTrack(-1, 0, waiter);
     s->Wait(CHARACTER_BLINK_STEP, 0);
 }
@@ -430,7 +433,10 @@ void Character::DoLipSyncHabit(int32_t habitPicture, int32_t variant, zelScript*
         return;
     }
     UpdatePictures(true, 0);
-    if (s->GetTrack().Load(habitPicture + variant) == LipSyncTrack::TRACK_REFUSED) return;
+    if (s->GetTrack().Load(habitPicture + variant) == LipSyncTrack::TRACK_REFUSED) {
+        CueAfter(waiter, 0);
+        return;
+    }
     s->StartTrack(-1, habitPicture, waiter);
     s->Wait(CHARACTER_HABIT_STEP, 0);
 }

@@ -515,6 +515,25 @@ std::vector<Bytes> FaceCatalogueSeeds() {
     return out;
 }
 
+// Built tracks of one character: a blink, a habit, a gesture and a spoken
+// line; and a track of 1025 bytes.
+std::vector<Bytes> TrackSeeds() {
+    std::vector<Bytes> out;
+    PRF prf;
+    if (prf.Open((g_data / "Barb.prf").c_str(), "rb")) {
+        for (int32_t number : {2201400, 2201403, 2201410, 2201480, 11100000, 11100400}) {
+            uint8_t* data = nullptr;
+            uint32_t size = 0;
+            if (prf.ReadResource(kResCDS, number, &data, &size)) {
+                out.emplace_back(data, data + size);
+                delete[] data;
+            }
+        }
+    }
+    out.push_back(Bytes(1025, 3));
+    return out;
+}
+
 const std::map<std::string, Maker>& Makers() {
     static const std::map<std::string, Maker> makers = {
         {"prf", ArchiveSeeds},
@@ -541,6 +560,7 @@ const std::map<std::string, Maker>& Makers() {
         {"player_profile", ProfileSeeds},
         {"face_file", FaceSeeds},
         {"face_catalogue", FaceCatalogueSeeds},
+        {"lip_sync_track", TrackSeeds},
         {"save_game", SaveGameSeeds},
         {"poker_tournament_file", PokerTournamentSeeds},
         {"font_records", FontSeeds},

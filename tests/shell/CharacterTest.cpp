@@ -229,6 +229,24 @@ TEST_F(CharacterTest, RefusedAndEmptyTracksFallBack) {
     // One second of sound and the sound manager's quarter second of margin.
     EXPECT_GE(m_poShell->GetGameTime() - started, 60);
     EXPECT_LE(m_poShell->GetGameTime() - started, 80);
+    // Blink and habit tracks over 1024 bytes: nothing plays, and the waiter still goes on.
+    const int32_t habit = barb->GetRecord()->aHabits[0].iPicture;
+    zeltest::WriteFileBytes(m_oFiles / (std::to_string(BARB_BASE + 2) + ".CDS"),
+                            std::vector<unsigned char>(1030, 1));
+    zeltest::WriteFileBytes(m_oFiles / (std::to_string(habit + 1) + ".CDS"),
+                            std::vector<unsigned char>(1030, 1));
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which == 0 ? "blink" : "habit");
+        waiter->m_iStates = 0;
+        LogCapture refused;
+        if (which == 0)
+            barb->DoLipSyncBlink(2, waiter);
+        else
+            barb->DoLipSyncHabit(habit, 1, waiter);
+        EXPECT_TRUE(refused.Contains("Assert:"));
+        Pass(2);
+        EXPECT_EQ(waiter->m_iStates, 1);
+    }
     // A gesture whose track is too long: the line goes on without it.
     zeltest::WriteFileBytes(m_oFiles / "2201480.CDS", std::vector<unsigned char>(2000, 1));
     MakeLine(TEST_LINE + 2, Track({{5, 10}, {6, 10}}), 22050);
@@ -349,9 +367,12 @@ TEST_F(CharacterTest, TheWaiterIsCuedOnceOnEveryPath) {
     m_poShell->GetLoggedInPlayer()->GetGameSettings()->ucSpeech = 1;
     SituationRequest none;
     none.iSeat = 1;
-    none.iSituation = SITUATION_POKER_I_FOLD; // no game lines yet
+    none.iSituation = 999; // no such situation, so no line
     none.dImportance = 1;
-    m_poShell->ReactToSituation(&none, waiter, 4, false);
+    {
+        LogCapture unknown;
+        m_poShell->ReactToSituation(&none, waiter, 4, false);
+    }
     settle();
     EXPECT_EQ(waiter->m_iStates, 2) << "silence";
     // Two characters speak at once, each in its own voice.
@@ -406,7 +427,7 @@ TEST_F(CharacterTest, TheDecisionToSpeakOnASeededGenerator) {
     s->cTalkLevel = 10;
     SituationRequest r;
     r.iSeat = 1;
-    r.iSituation = SITUATION_POKER_I_FOLD;
+    r.iSituation = 999; // no such situation, so no line for it
     r.iAlternative = SITUATION_GENERIC_I_WIN;
     r.dImportance = 1;
     m_poShell->ClearSpeechMarks();
