@@ -65,12 +65,16 @@ TEST_F(SyncViewerTest, ItListsEverySituationHabitAndBlinkOfTheCharacter) {
     EXPECT_EQ(Item(situations, 0), "GENERIC_POSITIVE_HAPPY");
     EXPECT_GE(IndexOf(situations, "CTC_GOOD_FOR_CHARACTER: Marcus"), 0);
     EXPECT_EQ(v->GetMissingList()->GetNumItems(), 0);
-    // The lines of a generic situation are there; the games' are still missing.
+    // The lines of a situation are there; one whose track is empty is listed as missing.
     situations->SetSelection(0, true);
     EXPECT_EQ(v->GetLineList()->GetNumItems(), 20);
     EXPECT_EQ(Item(v->GetLineList(), 19), "19");
+    const SituationInstance* fold = m_poShell->FindSituationInstance(13, SITUATION_POKER_I_FOLD, -1);
+    zeltest::WriteFileBytes(m_oFiles / (std::to_string(fold->iFirstLine + 1) + ".CDS"), {});
+    m_oApp.m_poResourceManager->Purge(0);
     situations->SetSelection(IndexOf(situations, "POKER_I_FOLD"), true);
-    EXPECT_EQ(Item(v->GetLineList(), 0), "0 [missing line]");
+    EXPECT_EQ(Item(v->GetLineList(), 0), "0");
+    EXPECT_EQ(Item(v->GetLineList(), 1), "1 [missing line]");
 
     // Habits: the idle ones and the gestures, with their variants; blinks: the four tracks.
     Mode(VIEWER_MODE_HABITS);
@@ -155,8 +159,9 @@ TEST_F(SyncViewerTest, AMissingTrackPlaysItsSoundAloneAndTheFigureTurnsRound) {
     OpenViewer();
     SyncViewerRoom* v = Viewer();
     Character* c = v->GetViewerPlayer()->GetCharacterObject();
-    // A game line with a sound but no track yet.
+    // A game line with a sound but an empty track.
     const SituationInstance* fold = m_poShell->FindSituationInstance(13, SITUATION_POKER_I_FOLD, -1);
+    zeltest::WriteFileBytes(m_oFiles / (std::to_string(fold->iFirstLine) + ".CDS"), {});
     MakeLine(fold->iFirstLine, {}, 22050);
     v->GetSituationList()->SetSelection(IndexOf(v->GetSituationList(), "POKER_I_FOLD"), true);
     EXPECT_EQ(Item(v->GetLineList(), 0), "0 [missing line]");
