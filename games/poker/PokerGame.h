@@ -6,6 +6,7 @@
 // room, its dialogs or the table display goes through PokerRoomHooks, and what
 // needs the casino's players and shell through PokerCasino.
 #pragma once
+#include "games/poker/PokerAIState.h"
 #include "games/poker/PokerCasino.h"
 #include "games/poker/PokerPlayer.h"
 #include "games/poker/PokerPot.h"
@@ -327,6 +328,8 @@ public:
     bool RestoreTournamentState();
 
     PokerPot thePot;
+    // The computer players' memory of this table, seat by seat.
+    PokerAIState aiState;
 
 private:
     void OnBettingRoundStarted() override;

@@ -95,12 +95,14 @@ void PokerHandRunner::PutIn(int position, int32_t lPotBefore, short r, PokerHand
     if (delta <= 0) return;
     if (PokerPlayer* p = AtPosition(position)) p->RemoveChips(delta * std::max(1, m_oGame.GetBetUnit()));
     tally.wagered += delta;
+    OnChips(position, delta, 0);
 }
 
 void PokerHandRunner::PayOut(int position, int32_t chips, PokerHandTally& tally) {
     if (chips <= 0) return;
     if (PokerPlayer* p = AtPosition(position)) p->AddChips(chips * std::max(1, m_oGame.GetBetUnit()));
     tally.returned += chips;
+    OnChips(position, 0, chips);
 }
 
 bool PokerHandRunner::HandleResult(short r, HandState& h, PokerHandTally& tally) {
@@ -108,6 +110,7 @@ bool PokerHandRunner::HandleResult(short r, HandState& h, PokerHandTally& tally)
     if (r >= 0) return true;
     if (r == PokerPot::ONEPLAYERLEFT) {
         const int32_t total = pot.GetTotalPot();
+        OnUncontestedWin(pot.GetLastPlayerLeft());
         PayOut(pot.GetLastPlayerLeft(), total, tally);
         ++tally.uncontested;
         h.done = true;
@@ -228,6 +231,7 @@ void PokerHandRunner::MaybeBonus(HandState& h, PokerHandTally& tally) {
         pot.AddBonusChips(pay);
         if (p) p->RemoveChips(pay * std::max(1, m_oGame.GetBetUnit()));
         tally.wagered += pay;
+        OnChips(pos, pay, 0);
         ++tally.bonusPayments;
         if (pay == chips) {
             if (p) p->SetPlayerStatus(PokerPlayer::ALLIN);
@@ -257,6 +261,7 @@ void PokerHandRunner::DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, Po
                 pot.AddBonusChips(pay);
                 p->RemoveChips(pay * std::max(1, m_oGame.GetBetUnit()));
                 tally.wagered += pay;
+                OnChips(pos, pay, 0);
                 ++tally.bonusPayments;
                 if (pay == chips) {
                     p->SetPlayerStatus(PokerPlayer::ALLIN);
@@ -280,6 +285,7 @@ void PokerHandRunner::DealWidow(int cards) {
 
 void PokerHandRunner::DrawCards(HandState& h) {
     PokerPot& pot = m_oGame.thePot;
+    m_bAfterDraw = true;
     for (int k = 1; k <= h.Count(); ++k) {
         const int pos = (h.dealerPosition + k) % h.Count();
         if (pot.IsFolded(short(pos))) continue;
@@ -383,6 +389,7 @@ void PokerHandRunner::Showdown(HandState& h, PokerHandTally& tally) {
             else
                 pot.SetShowdownHand(q, bHigh ? high : low);
             shown.push_back(q);
+            OnShown(q);
         }
         const int32_t before = pot.GetTotalPot();
         std::vector<int32_t> won(size_t(h.Count()), 0);
@@ -452,6 +459,8 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
         if (h.seats[size_t(pos)] <= g.GetDealer()) h.dealerPosition = pos;
     for (int seat : h.seats)
         g.GetPlayer(seat)->CountHandDealt();
+    m_bAfterDraw = false;
+    OnHandDealt(h.seats);
     PokerPot& pot = g.thePot;
     pot.Initialize(short(h.Count()));
     ++tally.hands;
@@ -496,6 +505,7 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
         for (int s = 0; s < 3 && !h.done; ++s) {
             MaybeBonus(h, tally);
             DealWidow(streets[s]);
+            OnWidowDealt(g.GetWidow()->GetHand()->Size());
             if (s == 1 && g.GetSuitSplitRules() == PokerGame::RANDOM_SUITSPLIT) {
                 // The split card is chosen while the widow holds four cards.
                 g.SetSuitSplitPosition(1 + Draw(4));

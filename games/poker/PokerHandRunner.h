@@ -55,6 +55,16 @@ protected:
     virtual int32_t ChooseDeclaration(int seat);
     // Now and then a seat pays the size of the pot as bonus chips between rounds.
     virtual bool WantsBonusPayment(int potPosition);
+    // What the hand's flow tells those who watch it: the seats dealt in (by pot
+    // position), the widow after each street, chips in and out by position,
+    // the uncontested winner and each hand shown.
+    virtual void OnHandDealt(const std::vector<int>& seats) { (void)seats; }
+    virtual void OnWidowDealt(int widowCards) { (void)widowCards; }
+    virtual void OnChips(int position, int32_t in, int32_t out) { (void)position, (void)in, (void)out; }
+    virtual void OnUncontestedWin(int position) { (void)position; }
+    virtual void OnShown(int position) { (void)position; }
+    // True once the hand's draw has started (the draw games).
+    bool IsAfterDraw() const { return m_bAfterDraw; }
     int Draw(int n);
 
     PokerGame& m_oGame;
@@ -83,4 +93,5 @@ private:
     std::vector<std::vector<Card*>> m_aHoles;
     PokerSuit m_oSplitSuit = SpadesSuit;
     bool m_bSplitHigh = true;
+    bool m_bAfterDraw = false;
 };

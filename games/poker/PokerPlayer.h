@@ -188,6 +188,17 @@ public:
     const PokerStudStrategy& GetFiveCardStudStrategyTable() const { return FiveCardStudStrategyTable; }
     const PokerSuitSplitStrategy& GetSuitSplitStrategyTable() const { return SuitSplitStrategyTable; }
     const PokerCrossWidowStrategy& GetCrossWidowStrategyTable() const { return CrossWidowStrategyTable; }
+    // The same records to change in place (tests and tools set single cells).
+    PokerHoldemStrategy& EditHoldemStrategyTable() { return HoldemStrategyTable; }
+    PokerOmahaStrategy& EditOmahaStrategyTable() { return OmahaStrategyTable; }
+    PokerOmahaHiLoStrategy& EditOmahaHiLoStrategyTable() { return OmahaHiLoStrategyTable; }
+    PokerStudStrategy& EditStudStrategyTable() { return StudStrategyTable; }
+    PokerStudStrategy& EditStudHiLoStrategyTable() { return StudHiLoStrategyTable; }
+    PokerDrawStrategy& EditDrawStrategyTable() { return DrawStrategyTable; }
+    PokerLowballStrategy& EditLowballStrategyTable() { return LowballStrategyTable; }
+    PokerStudStrategy& EditFiveCardStudStrategyTable() { return FiveCardStudStrategyTable; }
+    PokerSuitSplitStrategy& EditSuitSplitStrategyTable() { return SuitSplitStrategyTable; }
+    PokerCrossWidowStrategy& EditCrossWidowStrategyTable() { return CrossWidowStrategyTable; }
 
     POKER_COMMON_STRATEGY_GETTERS(Holdem)
     // Chance 0-1 to play a starting hand of strength 1-6 with 2-8 players.

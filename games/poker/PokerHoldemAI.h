@@ -1,0 +1,35 @@
+// The computer players' betting in the widow games: Texas hold'em first, with
+// the state and betting intents that Omaha, the suit split and the cross widow
+// share. Every entry decides for the seat pokerGame->GetCurrentPlayer() and
+// answers an action code: 0 fold, 1 check, 2 bet, 3 call, 4 raise (the
+// dispatcher adds 5, wait for the human). Before a bet or raise the seat's
+// spread-limit aggressiveness is set. Draws come from RandomNumber in the
+// order the rules give them, so one generator replays one game.
+#pragma once
+#include <cstdint>
+
+inline constexpr int32_t POKER_ACTION_FOLD = 0;
+inline constexpr int32_t POKER_ACTION_CHECK = 1;
+inline constexpr int32_t POKER_ACTION_BET = 2;
+inline constexpr int32_t POKER_ACTION_CALL = 3;
+inline constexpr int32_t POKER_ACTION_RAISE = 4;
+inline constexpr int32_t POKER_ACTION_WAIT_FOR_HUMAN = 5;
+
+// The hold'em dispatcher: the game's decision, the spread-limit amount, and a
+// computer seat's never-fold and fold-to-call corrections; for the human seat
+// the suggestion is kept in pokerGame->aiState.suggestion and 5 comes back.
+int32_t ChooseHoldemAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+// The widow game's bet limits are the late ones from this betting round on.
+bool IsLateBettingRound();
+
+int32_t ChooseTexasHoldemAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+int32_t ChooseHoldemPreflopAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+int32_t ChooseHoldemPostflopAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+double EstimateHoldemWinChance(int32_t nWidowCards, int32_t nPlayersDealt);
+bool ChooseHoldemBetIntent(int32_t nWidowCards, int32_t nPlayersLeft);
+int16_t ComputeHoldemRaiseChance(int32_t nWidowCards, int16_t shMagnitude);
+// Every ACTIVE opponent has checked exactly once in this betting round.
+bool AllOpponentsCheckedOnce();
+// The checks of this betting round by the ACTIVE opponents in seat order, or
+// 0 once one of them has bet or raised.
+int16_t CountOpponentChecksThisRound();

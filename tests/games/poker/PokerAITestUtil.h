@@ -1,0 +1,88 @@
+// A table for the computer players' decisions: seats dealt in with pot
+// positions, cards by rank and suit, a pot brought to the seat's turn, and
+// strategy cells set so that a case turns on the draws it is about.
+#pragma once
+#include "PokerPlayerTestUtil.h"
+
+#include "games/poker/PokerHoldemAI.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pokertest {
+
+// Card number of a rank 2-14 (ace 14) in suit 0-3.
+inline int C(int rank, int suit) {
+    return suit * 13 + (rank == 14 ? 0 : rank - 1);
+}
+
+struct AITable : SeatTable {
+    explicit AITable(int variant = 0) {
+        game->SetVariant(variant);
+        game->SetStakesFromMinimum(10);
+        for (int s = 0; s < 8; ++s)
+            Seat(s)->SetStrategy(1);
+    }
+    PokerWidowAIState& W() { return game->aiState.widow; }
+    PokerPot& Pot() { return game->thePot; }
+
+    // The seats in the hand get pot positions in seat order; the others sit out.
+    void DealIn(const std::vector<int>& seats) {
+        for (int s = 0; s < 8; ++s) {
+            Seat(s)->SetPlayerStatus(PokerPlayer::NOTPLAYING);
+            Seat(s)->SetPotIndex(-1);
+            Seat(s)->ClearCards();
+        }
+        game->GetWidow()->ClearCards();
+        int i = 0;
+        for (int s : seats) {
+            Seat(s)->SetPlayerStatus(PokerPlayer::ACTIVE);
+            Seat(s)->SetPotIndex(i++);
+            game->aiState.DealWidowSeat(s);
+        }
+        Pot().Initialize(short(seats.size()));
+    }
+    void Hole(int seat, const std::vector<int>& cards) { GiveCards(*game, Seat(seat)->GetHand(), cards); }
+    void Widow(const std::vector<int>& cards) { GiveCards(*game, game->GetWidow()->GetHand(), cards); }
+    // A betting round from pot position `first`; the seat acts when the pot says so.
+    void Round(short first, short raises = 3) { Pot().StartBettingRound(first, raises); }
+    void Turn(int seat) {
+        game->SetCurrentPlayer(seat);
+        game->aiState.pAIPlayer = Seat(seat);
+    }
+
+    // Hold'em cells that make every draw but the ones a case is about decide
+    // nothing: no bias, no noise, no passive or drop moves, bet thresholds out of reach.
+    void QuietHoldem(int seat) {
+        PokerHoldemStrategy& t = Seat(seat)->EditHoldemStrategyTable();
+        t.betting.shCheckBiasRange = 0;
+        t.betting.shCheckBiasPenalty = 0;
+        t.betting.shCheckedPotBetFactor = 0;
+        t.betting.shPotOddsNoise = 0;
+        t.betting.shBetThresholdNoise = 0;
+        for (int m = 0; m < 3; ++m)
+            t.betting.shBetThreshold[m] = 30000, t.betting.shRaiseChance[m] = 0;
+        t.betting.shIntentDropChance = 0;
+        t.betting.shPassiveIntentChance = 0;
+        t.betting.shCallIntentChance = 0;
+        t.shOddsNoiseA = 0;
+        t.shOddsNoiseB = 0;
+    }
+    // The seat has been rated in this betting round: its counts are empty (no
+    // holding of any class left, so the estimate is its hand noise alone).
+    void Rated(int seat, int widowCards, int playersLeft, int16_t intent, double handNoise) {
+        PokerWidowAIState& w = W();
+        w.shWidowCardsRated[seat] = int16_t(widowCards);
+        w.shPlayersLeftRated[seat] = int16_t(playersLeft);
+        w.shIntent[seat] = intent;
+        w.dblHandNoise[seat] = handNoise;
+        w.dblDrawNoise[seat] = 1;
+        w.lOuts[seat] = 0;
+        w.bNoisesThisHand[seat] = true;
+        for (int k = 0; k < 6; ++k)
+            w.lPairsAhead[seat][k] = w.lPairsTied[seat][k] = w.lPairsBehind[seat][k] = 0;
+    }
+};
+
+} // namespace pokertest

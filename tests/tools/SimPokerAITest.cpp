@@ -1,0 +1,73 @@
+// dovra-sim pokerai: hands between the strategies with no illegal action, the
+// chips going only from seat to seat, and one seed replaying one run.
+#include "SimTestTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sums the strategy lines; answers the illegal-actions count (-1 when missing).
+long long CheckTable(const SimTable& t, const std::string& prefix) {
+    long long wagered = 0, returned = 0, illegal = -1;
+    for (const std::string& bet : t.order) {
+        const SimRow& r = t.rows.at(bet);
+        if (bet == "illegal-actions") {
+            illegal = r.rounds;
+            EXPECT_EQ(bet, t.order.back());
+            continue;
+        }
+        EXPECT_EQ(bet.rfind(prefix, 0), 0u) << bet;
+        EXPECT_GT(r.rounds, 0) << bet;
+        wagered += std::stoll(r.wagered);
+        returned += std::stoll(r.returned);
+    }
+    EXPECT_GT(wagered, 0);
+    EXPECT_EQ(wagered, returned);
+    return illegal;
+}
+
+} // namespace
+
+TEST(SimPokerAITest, EveryPlayableVariantIsLegalAndFairWithTheChips) {
+    SimTable all = RunSimTable({"pokerai", "--variant", "all", "--rounds", "300", "--seed", "5"});
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(CheckTable(all, "v"), 0);
+    EXPECT_TRUE(all.rows.count("v0:strategy-1"));
+    EXPECT_TRUE(all.rows.count("v7:strategy-10"));
+
+    // Heads-up and random seats, a tournament skill, spread limit.
+    SimTable mixed = RunSimTable({"pokerai", "--variant", "7", "--rounds", "400", "--strategies",
+                                  "random,3,8,random", "--skill", "2"});
+    EXPECT_EQ(mixed.status, 0) << mixed.err;
+    EXPECT_EQ(CheckTable(mixed, ""), 0);
+    EXPECT_EQ(mixed["random"].rounds, 800); // two seats pooled
+    SimTable heads = RunSimTable({"pokerai", "--rounds", "500", "--strategies", "1,10"});
+    EXPECT_EQ(heads.status, 0) << heads.err;
+    EXPECT_EQ(CheckTable(heads, "strategy-"), 0);
+}
+
+TEST(SimPokerAITest, OneSeedOneRun) {
+    std::vector<std::string> args = {"pokerai", "--rounds", "200", "--seed", "9"};
+    std::string a, b, c, err;
+    std::vector<std::string> argv = args;
+    argv.insert(argv.begin(), "dovra-sim");
+    EXPECT_EQ(sim::Main(argv, &a, &err), 0);
+    EXPECT_EQ(sim::Main(argv, &b, &err), 0);
+    EXPECT_EQ(a, b);
+    argv.back() = "10";
+    sim::Main(argv, &c, &err);
+    EXPECT_NE(a, c);
+}
+
+TEST(SimPokerAITest, UsageErrors) {
+    for (std::vector<std::string> bad : {std::vector<std::string>{"pokerai", "--strategies", "1"},
+                                         {"pokerai", "--strategies", "1,11"},
+                                         {"pokerai", "--strategies", "1,2,3,4,5,6,7,8,9"},
+                                         {"pokerai", "--strategies", "1,,2"},
+                                         {"pokerai", "--variant", "23"},
+                                         {"pokerai", "--skill", "4"},
+                                         {"pokerai", "--exact"}}) {
+        SimTable t = RunSimTable(bad);
+        EXPECT_EQ(t.status, 2) << bad.back();
+    }
+}

@@ -1,0 +1,376 @@
+// dovra-sim pokerai: whole hands between the computer players' strategies
+// through the table's real deal, pot and decisions. Every action a decision
+// answers is checked against the pot and the table's rules; a refused one is
+// counted, logged and played as the nearest legal action. Chips go round
+// between the seats, so over all strategies returned equals wagered.
+#include "games/poker/PokerAIDispatch.h"
+#include "games/poker/PokerCasino.h"
+#include "games/poker/PokerGame.h"
+#include "games/poker/PokerHandRunner.h"
+#include "games/poker/PokerHoldemAI.h"
+#include "games/poker/PokerStudAI.h"
+#include "shell/Player.h"
+#include "shell/ShellUtilities.h"
+#include "tools/sim/Sim.h"
+#include "zellib/platform/Debug.h"
+#include "zellib/platform/Random.h"
+
+#include <atomic>
+#include <cstring>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRandom = 0; // a seat that plays at random
+thread_local bool t_bSettingUp = false;
+
+// The variants whose decisions the seats can make.
+bool IsPlayable(int variant) {
+    PokerTableCasino casino;
+    casino.m_iSelectedGame = -1;
+    PokerGame game(&casino);
+    game.SetShowCards(false);
+    game.OpenTable();
+    game.SetVariant(variant);
+    return game.GetGameNumber() == PokerGame::HOLDEM;
+}
+
+struct SeatMoney {
+    int64_t hands = 0, wagered = 0, returned = 0;
+    long double net = 0, net2 = 0;
+    void Merge(const SeatMoney& o) {
+        hands += o.hands, wagered += o.wagered, returned += o.returned;
+        net += o.net, net2 += o.net2;
+    }
+};
+
+class DecidingRunner : public PokerHandRunner {
+public:
+    DecidingRunner(PokerGame& game, const std::vector<int>& strategies, std::vector<std::string>* log)
+        : PokerHandRunner(game), m_aStrategies(strategies), m_poLog(log) {}
+
+    int64_t illegal = 0;
+    uint32_t seed = 0;
+    int64_t hand = 0;
+    // Chips in and out of each seat in the current hand.
+    int64_t in[PokerGame::MAX_SEATS] = {}, out[PokerGame::MAX_SEATS] = {};
+    bool dealt[PokerGame::MAX_SEATS] = {};
+
+protected:
+    Action ChooseAction(int seat, bool bCanCheck, bool bCanRaise) override {
+        (void)bCanRaise;
+        PokerGame& g = m_oGame;
+        PokerPot& pot = g.thePot;
+        g.SetCurrentPlayer(seat);
+        PokerPlayer* p = g.GetPlayer(seat);
+        int32_t code;
+        if (m_aStrategies[size_t(seat)] == kRandom)
+            code = FinishDecision(p, ChooseRandomStudAction(0, m_iDealt, pot.TotalPlayersLeft()),
+                                  IsLateBettingRound());
+        else
+            code = ChooseHoldemAction(g.GetWidow()->GetHand()->Size(), m_iDealt, pot.TotalPlayersLeft());
+        m_bSized = g.GetLimitType() == PokerGame::SPREAD_LIMIT &&
+                   (code == POKER_ACTION_BET || code == POKER_ACTION_RAISE);
+        const bool bRaiseRule = pot.IsRaisePossible();
+        const char* why = nullptr;
+        Action a = FOLD;
+        switch (code) {
+        case POKER_ACTION_FOLD:
+            if (bCanCheck) why = "fold with nothing to call", a = CHECK;
+            break;
+        case POKER_ACTION_CHECK:
+            a = CHECK;
+            if (!bCanCheck) why = "check facing a bet", a = CALL;
+            break;
+        case POKER_ACTION_BET:
+            a = BET;
+            if (!bCanCheck) why = "bet facing a bet", a = bRaiseRule ? RAISE : CALL;
+            break;
+        case POKER_ACTION_CALL:
+            a = CALL;
+            if (bCanCheck) why = "call with nothing to call", a = CHECK;
+            break;
+        case POKER_ACTION_RAISE:
+            a = RAISE;
+            if (bCanCheck)
+                why = "raise with nothing to raise", a = BET;
+            else if (!bRaiseRule)
+                why = "raise past the cap", a = CALL;
+            break;
+        default:
+            why = "action code outside 0-4", a = bCanCheck ? CHECK : CALL;
+            break;
+        }
+        if (why) Refuse(seat, why, code);
+        return a;
+    }
+
+    int32_t ChooseAmount(int seat, int32_t lMinimum, int32_t lMaximum) override {
+        if (!m_bSized) return lMinimum;
+        int32_t l = m_oGame.GetPlayer(seat)->GetDesiredLimitBetOrRaiseChips();
+        if (l < lMinimum || l > lMaximum) {
+            Refuse(seat, "spread amount outside the round's limits", l);
+            l = l < lMinimum ? lMinimum : lMaximum;
+        }
+        return l;
+    }
+
+    int32_t ChooseDeclaration(int seat) override {
+        return RandomYesNo(seat) ? PokerPot::DECLAREHIGH : PokerPot::DECLARELOW;
+    }
+
+    bool WantsBonusPayment(int) override { return false; }
+
+    void OnHandDealt(const std::vector<int>& seats) override {
+        PokerGame& g = m_oGame;
+        m_iDealt = int(seats.size());
+        m_aSeats = seats;
+        for (int s = 0; s < PokerGame::MAX_SEATS; ++s)
+            in[s] = out[s] = 0, dealt[s] = false;
+        const int n = g.GetNumberOfPlayersAtTable();
+        for (int s = 0; s < n; ++s) {
+            PokerPlayer* p = g.GetPlayer(s);
+            if (!p || !p->IsSeatTaken()) continue;
+            p->SetNeverFoldThisHand(RandomNumber(100) < p->GetTournamentNeverFoldChance());
+        }
+        for (int s : seats) {
+            dealt[s] = true;
+            PokerPlayer* p = g.GetPlayer(s);
+            p->ChoosePlayMode();
+            g.aiState.DealWidowSeat(s);
+        }
+        ForEachObserver([&](PokerPlayer* o) {
+            for (int s : seats)
+                o->CountOpponentHandDealt(g.GetGameFamily(), int16_t(s), int16_t(m_iDealt));
+        });
+    }
+
+    void OnWidowDealt(int widowCards) override {
+        PokerGame& g = m_oGame;
+        const PokerFamily f = g.GetGameFamily();
+        if (widowCards != 3 ||
+            (f != PokerFamily::Holdem && f != PokerFamily::Omaha && f != PokerFamily::OmahaHiLo))
+            return;
+        ForEachObserver([&](PokerPlayer* o) {
+            for (int s : m_aSeats)
+                if (g.GetPlayer(s)->GetPlayerStatus() == PokerPlayer::ACTIVE)
+                    o->CountOpponentSawFlop(f, int16_t(s), int16_t(m_iDealt));
+        });
+    }
+
+    void OnUncontestedWin(int position) override {
+        PokerGame& g = m_oGame;
+        const int s = g.GetPlayerWithPotIndex(position);
+        ForEachObserver([&](PokerPlayer* o) {
+            o->CountOpponentUncontestedWin(g.GetGameFamily(), int16_t(s), int16_t(m_iDealt));
+        });
+    }
+
+    void OnShown(int position) override {
+        PokerGame& g = m_oGame;
+        const int s = g.GetPlayerWithPotIndex(position);
+        int16_t strength = 1;
+        if (g.GetGameFamily() == PokerFamily::Holdem) {
+            PokerWidowAIState& w = g.aiState.widow;
+            if (w.shWidowCardsRated[s] == -1)
+                w.shStartingStrength[s] = g.GetPlayer(s)->GetPokerHand().GetHoldemStrength();
+            strength = w.shStartingStrength[s];
+        }
+        ForEachObserver([&](PokerPlayer* o) {
+            o->CountOpponentShowdown(g.GetGameFamily(), int16_t(s), strength, int16_t(m_iDealt));
+        });
+    }
+
+    void OnChips(int position, int32_t chipsIn, int32_t chipsOut) override {
+        const int s = m_oGame.GetPlayerWithPotIndex(position);
+        if (s < 0 || s >= PokerGame::MAX_SEATS) return;
+        in[s] += chipsIn;
+        out[s] += chipsOut;
+    }
+
+private:
+    template <class F> void ForEachObserver(F f) {
+        const int n = m_oGame.GetNumberOfPlayersAtTable();
+        for (int s = 0; s < n; ++s) {
+            PokerPlayer* p = m_oGame.GetPlayer(s);
+            if (p && p->GetPlayerKind() != 0) f(p);
+        }
+    }
+
+    void Refuse(int seat, const char* why, int32_t value) {
+        ++illegal;
+        if (m_poLog && m_poLog->size() < 50) {
+            char line[200];
+            snprintf(line, sizeof line, "illegal action: seed %u hand %lld variant %d seat %d: %s (%d)", seed,
+                     (long long)hand, m_oGame.GetVariant(), seat, why, value);
+            m_poLog->push_back(line);
+        }
+    }
+
+    std::vector<int> m_aStrategies;
+    std::vector<std::string>* m_poLog;
+    std::vector<int> m_aSeats;
+    int m_iDealt = 0;
+    bool m_bSized = false;
+};
+
+std::vector<int> ParseStrategies(const std::string& list) {
+    std::vector<int> out;
+    std::stringstream in(list);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if (item == "random") {
+            out.push_back(kRandom);
+            continue;
+        }
+        char* end = nullptr;
+        long v = strtol(item.c_str(), &end, 10);
+        if (item.empty() || *end || v < 1 || v > 10)
+            throw sim::UsageError("--strategies: each entry is 1-10 or random, not \"" + item + "\"");
+        out.push_back(int(v));
+    }
+    if (out.size() < 2 || out.size() > 8) throw sim::UsageError("--strategies: 2 to 8 entries");
+    return out;
+}
+
+std::string StrategyName(int strategy) {
+    return strategy == kRandom ? "random" : "strategy-" + std::to_string(strategy);
+}
+
+int RunPokerAI(sim::Context& ctx, sim::Results& results) {
+    std::vector<std::string> choices = {"all"};
+    for (int v = 0; v < PokerGame::NUM_VARIANTS; ++v)
+        choices.push_back(std::to_string(v));
+    const std::string which = ctx.args.Choice("--variant", choices, "0");
+    const std::vector<int> strategies = ParseStrategies(ctx.args.String("--strategies", "1,2,4,5,6,7,9,10"));
+    const int skill = int(ctx.args.Int("--skill", 0, 0, 3));
+    ctx.args.Finish();
+    if (ctx.exact) throw sim::UsageError("pokerai has no exact mode");
+    std::vector<int> variants;
+    for (int v = 0; v < PokerGame::NUM_VARIANTS; ++v) {
+        if (which != "all" && which != std::to_string(v)) continue;
+        if (IsPlayable(v))
+            variants.push_back(v);
+        else if (which != "all")
+            throw sim::UsageError("pokerai: the computer players cannot play variant " + which + " yet");
+    }
+    const bool bAll = which == "all";
+    auto lineName = [&](int variant, int strategy) {
+        return (bAll ? "v" + std::to_string(variant) + ":" : std::string()) + StrategyName(strategy);
+    };
+
+    constexpr int64_t kStreams = 64;
+    std::vector<std::map<std::string, SeatMoney>> money(static_cast<size_t>(kStreams));
+    std::vector<int64_t> illegal(static_cast<size_t>(kStreams), 0);
+    std::vector<std::vector<std::string>> logs(static_cast<size_t>(kStreams));
+
+    // A broken rule of the pot or a decision's contract is reported by an
+    // assertion: any one fails the run.
+    static std::atomic<int64_t> s_iAsserts;
+    s_iAsserts = 0;
+    const int listener = AddDebugListener([](const char* text) {
+        if (t_bSettingUp || !text || strncmp(text, "Assert:", 7) != 0) return;
+        if (++s_iAsserts <= 20) fprintf(stderr, "%s\n", text);
+    });
+    results = sim::RunRounds(
+        ctx,
+        [&](sim::Stream& s) {
+            for (int variant : variants) {
+                PokerTableCasino casino;
+                casino.SeatEveryone(MakeMoney(1000, 0));
+                casino.m_iSelectedGame = -1;
+                PokerGame game(&casino);
+                game.SetShowCards(false);
+                game.OpenTable();
+                for (int cp = 0; cp < POKER_CASINO_PLAYERS; ++cp)
+                    casino.At(cp).kind = KIND_EMPTY;
+                game.SetVariant(variant);
+                game.SetStakesFromMinimum(10);
+                // Spread limits with room to choose an amount in every round.
+                game.SetSpreadMaximumEarly(50);
+                game.SetSpreadMaximumLate(100);
+                game.SeedDeck(s.random->NextWord());
+                std::vector<int> bySeat(PokerGame::MAX_SEATS, -1);
+                for (size_t i = 0; i < strategies.size(); ++i) {
+                    PokerPlayer* p = game.GetPlayer(int(i));
+                    casino.At(p->GetCasinoPlayer()).kind = KIND_COMPUTER;
+                    // Strategies 3 and 8 are reported when set, and set: that is no fault of play.
+                    t_bSettingUp = true;
+                    p->SetStrategy(strategies[i] == kRandom ? 1 : strategies[i]);
+                    t_bSettingUp = false;
+                    p->SetTournamentSkill(skill);
+                    bySeat[i] = strategies[i];
+                }
+                DecidingRunner runner(game, bySeat, &logs[size_t(s.index)]);
+                runner.seed = s.seed;
+                const int32_t bigBet = std::max(1, game.GetBigBet()) * std::max(1, game.GetBetUnit());
+                for (int64_t r = 0; r < s.rounds; ++r) {
+                    runner.hand = r;
+                    for (size_t i = 0; i < strategies.size(); ++i) {
+                        PokerPlayer* p = game.GetPlayer(int(i));
+                        casino.At(p->GetCasinoPlayer()).bankroll =
+                            MakeMoney((20 + int32_t(s.random->Get(281))) * bigBet, 0);
+                    }
+                    PokerHandTally one;
+                    if (!runner.PlayHand(one)) continue;
+                    for (size_t i = 0; i < strategies.size(); ++i) {
+                        if (!runner.dealt[i]) continue;
+                        SeatMoney& m = money[size_t(s.index)][lineName(variant, strategies[i])];
+                        const int64_t w = runner.in[i], ret = runner.out[i];
+                        ++m.hands, m.wagered += w, m.returned += ret;
+                        m.net += ret - w, m.net2 += (long double)(ret - w) * (ret - w);
+                        s.results[lineName(variant, strategies[i])].Add(w * 100, ret * 100);
+                    }
+                }
+                illegal[size_t(s.index)] += runner.illegal;
+            }
+            s.Done(s.rounds);
+        },
+        kStreams);
+    RemoveDebugListener(listener);
+
+    // The per-hand winnings of each line and their standard error.
+    std::map<std::string, SeatMoney> total;
+    for (const auto& stream : money)
+        for (const auto& [name, m] : stream)
+            total[name].Merge(m);
+    for (const auto& [name, m] : total) {
+        char a[64], b[64];
+        const long double mean = m.hands ? m.net / m.hands : 0;
+        const long double var = m.hands > 1 ? (m.net2 - m.hands * mean * mean) / (m.hands - 1) : 0;
+        snprintf(a, sizeof a, "%.4Lf", mean);
+        snprintf(b, sizeof b, "%.4Lf", m.hands ? sqrtl(var > 0 ? var : 0) / sqrtl(m.hands) : 0.0L);
+        results.SetExtra(name, {a, b});
+    }
+    int64_t count = 0;
+    for (int64_t n : illegal)
+        count += n;
+    for (const auto& l : logs)
+        for (const std::string& line : l)
+            fprintf(stderr, "%s\n", line.c_str());
+    results["illegal-actions"].SetExact(count, 0, 0);
+    results.SetExtra("illegal-actions", {"0", "0"});
+    if (s_iAsserts > 0)
+        fprintf(stderr, "pokerai: %lld assertions during the hands\n", (long long)s_iAsserts.load());
+    return count == 0 && s_iAsserts == 0 ? 0 : 1;
+}
+
+sim::Registrar g_oPokerAI{sim::Game{"pokerai",
+                                    "hands between the computer players' strategies; every action legal",
+                                    "--variant V      0-22 or all (default 0)\n"
+                                    "--strategies L   one seat per entry, 2-8 of 1-10 or random "
+                                    "(default 1,2,4,5,6,7,9,10)\n"
+                                    "--skill K        every seat's tournament skill 0-3 (default 0)",
+                                    RunPokerAI,
+                                    2000,
+                                    false,
+                                    {"won/hand", "se/hand"}}};
+
+} // namespace
