@@ -5,10 +5,13 @@
 #include "tools/mkdata/lines/CharacterLines.h"
 #include "tests/support/TestSupport.h"
 #include "tests/tools/RunTool.h"
+#include "tools/mkdata/lines/LineLint.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,4 +192,143 @@ TEST(CharacterLines, TheSpeechStepStopsOnAMistakeAndCountsEachCharactersLines) {
     const fs::path staged = dir / "out" / "staging" / "Barb.prf";
     for (const char* file : {"11100400.CMP", "11100400.CDS", "11100401.CMP", "11100401.CDS"})
         EXPECT_TRUE(fs::exists(staged / file)) << file;
+}
+
+namespace {
+
+// Spoken lengths read from the built lines' tracks, as the data build's check reads them.
+double BuiltSeconds(const std::string& archive, int32_t number) {
+    const std::vector<unsigned char> track =
+        zeltest::ReadFileBytes(zeltest::DataDir() / "staging" / archive / (std::to_string(number) + ".CDS"));
+    if (track.empty()) return -1;
+    int ticks = 0;
+    for (size_t i = 1; i < track.size(); i += 2)
+        ticks += track[i];
+    return ticks / 60.0;
+}
+
+// A copy of the real line files in which one file has one line changed (or,
+// with an empty replacement, dropped) and perhaps one added.
+struct LineFiles {
+    zeltest::TempDir dir;
+    LineFiles() {
+        for (const auto& e : fs::directory_iterator(zeltest::SourceDir() / "data" / "speech"))
+            fs::copy_file(e.path(), dir / e.path().filename().string());
+    }
+    // Replaces the first line starting with `start` in <who>.txt; answers its line number.
+    int Change(const std::string& who, const std::string& start, const std::string& replacement,
+               const std::string& added = "") {
+        const fs::path file = dir / (who + ".txt");
+        std::vector<unsigned char> bytes = zeltest::ReadFileBytes(file);
+        std::string text(bytes.begin(), bytes.end()), out;
+        std::istringstream in(text);
+        int n = 0, at = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            if (!at && line.rfind(start, 0) == 0) {
+                at = n;
+                if (!replacement.empty()) out += replacement + "\n";
+            } else {
+                out += line + "\n";
+            }
+        }
+        out += added;
+        zeltest::WriteFileBytes(file, std::vector<unsigned char>(out.begin(), out.end()));
+        return at;
+    }
+    std::string Lint(bool& ok, std::vector<mkdata::lines::LintFigures>& figures) {
+        testing::internal::CaptureStderr();
+        ok = mkdata::lines::LintCharacterLines(dir.Path(), &BuiltSeconds, {}, figures);
+        return testing::internal::GetCapturedStderr();
+    }
+};
+
+} // namespace
+
+TEST(CharacterLines, TheCheckPassesOverEveryBuiltLineAndNamesEachFault) {
+    std::vector<mkdata::lines::LintFigures> figures;
+    {
+        LineFiles files;
+        bool ok = false;
+        const std::string err = files.Lint(ok, figures);
+        EXPECT_TRUE(ok) << err;
+        ASSERT_EQ(figures.size(), 8u);
+        int lines = 0;
+        for (const auto& f : figures) {
+            SCOPED_TRACE(f.name);
+            EXPECT_EQ(f.given, f.possible);
+            EXPECT_GT(f.medianSeconds, 0.5);
+            EXPECT_LE(f.longestSeconds, 4.0);
+            lines += f.given;
+        }
+        EXPECT_EQ(lines, 6716);
+    }
+    struct Case {
+        const char* what;
+        const char* who;
+        const char* start;       // the line changed
+        const char* replacement; // empty: dropped
+        const char* added;
+        const char* expected; // after "<file>:<line>: " where a line is named
+        bool named;           // the changed line's number is in the message
+    } cases[] = {
+        {"a missing line", "kelly", "POKER_I_CHECK                            -  2", "", "",
+         "POKER_I_CHECK - 2 is missing", false},
+        {"a doubled line", "eddie", "CRAPS_I_AM_GOING_TO_ROLL                 -  1",
+         "CRAPS_I_AM_GOING_TO_ROLL - 1 Dice, pal.", "CRAPS_I_AM_GOING_TO_ROLL - 1 Twice.\n",
+         "already given at", false},
+        {"a line too long", "nigel", "POKER_I_OPEN                             -  0",
+         "POKER_I_OPEN - 0 I shall open the betting, if nobody minds, and with the greatest pleasure.", "",
+         "characters; at most 64", true},
+        {"a line outside Windows-1252", "barb", "POKER_I_CHECK                            -  0",
+         "POKER_I_CHECK - 0 Check, \xe4\xb8\xad dear.", "", "plain printable", true},
+        {"the same text twice in one mouth", "marcus", "POKER_I_CHECK                            -  0",
+         "POKER_I_CHECK - 0 Order up.", "", "Marcus says this already at", false},
+        {"another character's words", "derek", "ROULETTE_I_BET_RED                       -  0",
+         "ROULETTE_I_BET_RED - 0 Red, like my cardigan. No, lilac!", "",
+         "Barb says this in ROULETTE_I_BET_RED", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineFiles files;
+        int at = files.Change(c.who, c.start, c.replacement, c.added);
+        ASSERT_GT(at, 0);
+        bool ok = true;
+        const std::string err = files.Lint(ok, figures);
+        EXPECT_FALSE(ok);
+        EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+        EXPECT_NE(err.find(std::string(c.who) + ".txt"), std::string::npos) << err;
+        if (c.named)
+            EXPECT_NE(err.find(c.who + std::string(".txt:") + std::to_string(at) + ":"), std::string::npos)
+                << err;
+    }
+}
+
+TEST(CharacterLines, NamesAreSaidAsThePronunciationTableSpellsThem) {
+    zeltest::TempDir dir;
+    const std::string table = "# how to say it\nMm [[m'm:]]\nYvonne Ee-von\n\nHm [[h'm:]] # a hum\n";
+    zeltest::WriteFileBytes(dir / "pronounce.txt", std::vector<unsigned char>(table.begin(), table.end()));
+    std::map<std::string, std::string> words;
+    ASSERT_TRUE(mkdata::lines::ReadPronunciations(dir / "pronounce.txt", words));
+    EXPECT_EQ(words.size(), 3u);
+    struct Case {
+        const char* text;
+        const char* spoken;
+    } cases[] = {
+        {"Mm. Check.", "[[m'm:]]. Check."},   {"Lucky Yvonne's pearls!", "Lucky Ee-von's pearls!"},
+        {"Hmm, mm, Mmm.", "Hmm, mm, Mmm."}, // whole words with their case only
+        {"Yvonnes Yvonne", "Yvonnes Ee-von"}, {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mkdata::lines::Pronounce(c.text, words), c.spoken) << c.text;
+    // A missing table says every word as written; a broken one names file and line.
+    EXPECT_TRUE(mkdata::lines::ReadPronunciations(dir / "none.txt", words));
+    EXPECT_TRUE(words.empty());
+    const std::string broken = "Mm [[m'm:]]\nYvonne\nMm again\n";
+    zeltest::WriteFileBytes(dir / "broken.txt", std::vector<unsigned char>(broken.begin(), broken.end()));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(mkdata::lines::ReadPronunciations(dir / "broken.txt", words));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("broken.txt:2: expected"), std::string::npos) << err;
+    EXPECT_NE(err.find("broken.txt:3: \"Mm\" is given twice"), std::string::npos) << err;
 }

@@ -316,8 +316,9 @@ bool Speak(const Voice& voice, const std::string& text, Spoken& out, std::string
     Capture capture;
     capture.rate = rate;
     g_pCapture = &capture;
-    const bool said = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                                   nullptr, nullptr) == EE_OK &&
+    // Phonemes in [[ ]] come only from the pronunciation table.
+    const bool said = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                   espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr) == EE_OK &&
                       espeak_Synchronize() == EE_OK;
     g_pCapture = nullptr;
     if (!said) {

@@ -243,4 +243,55 @@ bool ReadCharacterLines(const fs::path& file, CharacterLines& who, std::vector<s
     return ok;
 }
 
+bool ReadPronunciations(const fs::path& file, std::map<std::string, std::string>& table) {
+    table.clear();
+    std::ifstream in(file);
+    if (!in) return true;
+    bool ok = true;
+    int n = 0;
+    for (std::string text; std::getline(in, text);) {
+        ++n;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        const size_t hash = text.find('#');
+        // A "#" inside phonemes ([[...]]) belongs to them.
+        if (hash != std::string::npos && text.find("[[") > hash) text.resize(hash);
+        std::istringstream words(text);
+        std::string word, spoken;
+        if (!(words >> word)) continue;
+        std::getline(words, spoken);
+        const size_t b = spoken.find_first_not_of(" \t");
+        spoken = b == std::string::npos ? "" : spoken.substr(b);
+        while (!spoken.empty() && (spoken.back() == ' ' || spoken.back() == '\t'))
+            spoken.pop_back();
+        if (spoken.empty()) {
+            fprintf(stderr, "%s: expected <word> <spoken form>\n", Where(file, n).c_str());
+            ok = false;
+        } else if (!table.emplace(word, spoken).second) {
+            fprintf(stderr, "%s: \"%s\" is given twice\n", Where(file, n).c_str(), word.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+std::string Pronounce(const std::string& text, const std::map<std::string, std::string>& table) {
+    if (table.empty()) return text;
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (!letter(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && letter(text[end]))
+            ++end;
+        const std::string word = text.substr(i, end - i);
+        auto it = table.find(word);
+        out += it == table.end() ? word : it->second;
+        i = end;
+    }
+    return out;
+}
+
 } // namespace mkdata::lines

@@ -7,6 +7,7 @@
 #include "tools/mkdata/Speech.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,14 @@ std::vector<CharacterLines> CasinoCharacters();
 // doubled, for a situation, addressee or index that does not exist, or not
 // of the form above is reported with file and line and answers false.
 bool ReadCharacterLines(const fs::path& file, CharacterLines& who, std::vector<speech::Line>& out);
+
+// The pronunciation table (data/speech/pronounce.txt): "<word> <spoken form>"
+// per line, "#" comments. A missing file gives an empty table; a line without
+// both parts or a word given twice is reported and answers false.
+bool ReadPronunciations(const fs::path& file, std::map<std::string, std::string>& table);
+
+// The text as the synthesiser is to say it: each whole word (a run of
+// letters, matched with its case) found in the table gives way to its form.
+std::string Pronounce(const std::string& text, const std::map<std::string, std::string>& table);
 
 } // namespace mkdata::lines
