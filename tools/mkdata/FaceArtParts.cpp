@@ -1208,9 +1208,9 @@ HairPiece LongStraight(const HairColour& c) {
             .C(50 + side * 15.2, 27, 50 + side * 12.5, 19, 50 + side * 1.5, 14.4)
             .Z();
         f += HairFill(p.Str(), c, "hair");
-        f += Strands({{50 + side * 6, 11, 50 + side * 15, 14, 50 + side * 18, 30},
+        f += Strands({{50 + side * 6.0, 11, 50 + side * 15.0, 14, 50 + side * 18.0, 30},
                       {50 + side * 18.2, 34, 50 + side * 17.5, 50, 50 + side * 18.8, 70},
-                      {50 + side * 3, 14, 50 + side * 12, 17, 50 + side * 15.8, 30}},
+                      {50 + side * 3.0, 14, 50 + side * 12.0, 17, 50 + side * 15.8, 30}},
                      c);
     }
     h.front = f;
@@ -1392,8 +1392,8 @@ HairPiece BeretWaves(const HairColour& c) {
             .C(50 + side * 11, 18, 50 + side * 6, 17, 50 + side * 4, 13)
             .Z();
         f += HairFill(p.Str(), c, "hair");
-        f += Strands({{50 + side * 18.5, 24, 50 + side * 20, 33, 50 + side * 17.5, 40},
-                      {50 + side * 18.5, 47, 50 + side * 21, 54, 50 + side * 18.5, 62}},
+        f += Strands({{50 + side * 18.5, 24, 50 + side * 20.0, 33, 50 + side * 17.5, 40},
+                      {50 + side * 18.5, 47, 50 + side * 21.0, 54, 50 + side * 18.5, 62}},
                      c);
     }
     h.defs += Radial("wool", 46, 6, 22, {{0, "#e04a4f"}, {0.6, "#b3262e"}, {1, "#7a141b"}});
