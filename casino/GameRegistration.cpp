@@ -3,6 +3,7 @@
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
+#include "games/baccarat/BaccaratRoomInterface.h"
 #include "shell/MessageTable.h"
 #include "zellib/platform/Assert.h"
 
@@ -285,6 +286,8 @@ void CasinoGameEntry::AddStatistics(Player* player, Money* total1, Money* total2
 std::unique_ptr<RoomInterface> MakeCasinoGame(int room) {
     // A game that is built replaces its line: case ROOM_BLACKJACK: return std::make_unique<...>();
     switch (room) {
+    case ROOM_BACCARAT:
+        return std::make_unique<BaccaratRoomInterface>();
     default:
         break;
     }

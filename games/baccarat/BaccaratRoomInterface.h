@@ -1,0 +1,23 @@
+// The baccarat table's entry in the casino's room table: its room, the
+// 20-byte block of the player's profile (defaults, copy, cleared
+// statistics), its part of the casino's money totals and its score-card
+// command. The games menu's table presets come from the casino's entry.
+#pragma once
+#include "casino/GameRegistration.h"
+
+class BaccaratRoomInterface : public CasinoGameEntry {
+public:
+    BaccaratRoomInterface();
+
+    bool IsOpen() override { return true; }
+    Room* CreateRoom() override;
+    int GetSizeOfGameSpecificSettings() override;
+    void WriteDefaultSettings(uint8_t* block) override;
+    // Bytes 0 and 1 into the block of the casino's current player.
+    void CopySettingsToPlayer(uint8_t* block) override;
+    void ClearStatistics(uint8_t* block) override;
+    const MenuItemDefinition* GetMenuItemDefinitions() override;
+    // Both results to the first total, the table's to the second, the
+    // tournaments' to the third.
+    void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;
+};

@@ -1,0 +1,263 @@
+// The baccarat table played from the casino through the window's own input,
+// as a new player does: in from the games menu, chips from the rack onto the
+// spots, coups dealt from a stacked shoe, the money paid and on disc, the
+// score card opened by key and by seat 0's little card, and out again. Run
+// headless by ctest, and under Xvfb (two screens, with and without a window
+// manager), where the table and the score card are kept as screenshots.
+#include "casino/BettingControls.h"
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoRoom.h"
+#include "casino/CasinoRoomSeams.h"
+#include "casino/CasinoSeams.h"
+#include "casino/CasinoShell.h"
+#include "casino/GameRegistration.h"
+#include "casino/MoneyDialogs.h"
+#include "casino/RoundDialogs.h"
+#include "games/baccarat/BaccaratDisplay.h"
+#include "games/baccarat/BaccaratRoom.h"
+#include "games/baccarat/BaccaratScorecard.h"
+#include "shell/EngineHooks.h"
+#include "shell/Input.h"
+#include "shell/MessageTable.h"
+#include "shell/UserFiles.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowEvents.h"
+#include "tests/support/XvfbRun.h"
+#include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/Random.h"
+#include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/VTimer.h"
+#include "zellib/platform/sdl/Application.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelMessageBox.h"
+#include "zellib/zelText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BaccaratSession : public testing::Test {
+protected:
+    void SetUp() override {
+        AddPrfFolder(zeltest::DataDir().c_str());
+        AddResourcePackageName(CASINO_MAIN_PACKAGE);
+        AddResourcePackageName("dealers.prf");
+        zeltest::AddCharacterArchives();
+        ASSERT_TRUE(m_oApp.Init());
+        delete m_oApp.m_poTimer;
+        m_oApp.m_poTimer = &m_oTimer;
+        m_oApp.m_poRandom->SetSeed(27);
+        SetUserFolder(m_oUserDir.Path());
+        SetProgramFolder(zeltest::DataDir());
+        ASSERT_TRUE(LoadStrings());
+        SetWindowInput(&m_oInput);
+        ClearSeamRequests();
+        roomseams::ClearRequests();
+        InstallEngineHooks(true);
+        zelMessageBox::SetResponder([this](const char* text, const char* caption, unsigned) {
+            m_aBoxes.push_back(std::string(caption) + ": " + text);
+            return ZID_YES;
+        });
+        zelButton::SetHotkeyPause(0);
+
+        m_poShell = new CasinoShell;
+        m_poShell->Init();
+        CasinoPlayer* me = GetPlayer(0);
+        me->InitSeat(0, KIND_HUMAN_PORTRAIT);
+        me->SetName("Bea");
+        me->SetProfileFile("user0.log");
+        ASSERT_TRUE(me->SaveProfile());
+        Pass(2);
+        m_oEvents.Focus();
+        m_oEvents.ClickAt(1, 1);
+        Pass(2);
+    }
+    void TearDown() override {
+        if (m_poShell) m_poShell->DeletePlayersAndGames();
+        delete m_poShell;
+        m_poShell = nullptr;
+        RemoveEngineHooks();
+        SetCasinoDialogLoopHook(nullptr);
+        SetWindowInput(nullptr);
+        FreeStrings();
+        SetUserFolder({});
+        m_oApp.m_poTimer = nullptr;
+        m_oApp.Exit();
+        FreePrfFolders();
+        ClearPrfNames();
+    }
+
+    void Pass(int ticks = 1) {
+        for (int i = 0; i < ticks; ++i) {
+            m_oTimer.Advance(1);
+            m_oApp.DoEvents();
+            m_poShell->Doit();
+        }
+    }
+    template <class F> bool PassUntil(F condition, int limit = 4000) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            Pass();
+        }
+        return condition();
+    }
+    void Click(int x, int y) {
+        m_oEvents.ClickAt(x, y);
+        Pass();
+    }
+    void Click(zelFeature* f) {
+        ASSERT_NE(f, nullptr);
+        m_oEvents.Click(f);
+        Pass();
+    }
+    void Screenshot(const char* name) {
+        const char* dir = getenv("ZEL_SCREENSHOT_DIR");
+        Window* w = g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
+        if (!dir || !*dir || !w) return;
+        std::filesystem::create_directories(dir);
+        Pass(2);
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(w->ReadScreen(pixels, &width, &height)) << name;
+        ASSERT_TRUE(zeltest::WritePng(std::filesystem::path(dir) / (std::string(name) + ".png"), pixels,
+                                      width, height));
+    }
+    BaccaratRoom* Table() { return dynamic_cast<BaccaratRoom*>(m_poShell->GetCurrentRoom()); }
+    bool MyTurn() {
+        return PassUntil([] {
+            return g_poBaccaratState && g_poBaccaratState->GetCurrentSeat() == 0 &&
+                   g_poFinishedBettingDialog && g_poFinishedBettingDialog->IsOpen();
+        });
+    }
+    // The next cards out of the shoe, as ranks of spades.
+    void Stack(std::vector<int> ranks) {
+        LogicalDeck* shoe = g_poBaccaratState->GetShoe();
+        int at = shoe->GetTopCard();
+        for (int rank : ranks)
+            shoe->SetCard(at--, MakeCard(rank, SUIT_SPADES));
+    }
+    // Clicks on the spot's printed oval, where its region takes the chip in hand.
+    void BetOn(int spot) { Click(kBaccaratSpotPlaces[spot].x, kBaccaratSpotPlaces[spot].y - 7); }
+    int64_t CentsOnDisc() {
+        CasinoPlayer probe;
+        EXPECT_TRUE(probe.LoadProfile("user0.log"));
+        return probe.GetCasinoSettings().GetBankroll().ToCents();
+    }
+    bool ResultsShown() {
+        return PassUntil(
+            [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); });
+    }
+
+    Application m_oApp;
+    ManualTimer m_oTimer{1000};
+    ShellWindowInput m_oInput;
+    zeltest::WindowEvents m_oEvents{
+        [] { return g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr; }};
+    zeltest::TempDir m_oUserDir;
+    CasinoShell* m_poShell = nullptr;
+    std::vector<std::string> m_aBoxes;
+};
+
+TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
+    // The games menu's $5 table.
+    RoomInterface* game = m_poShell->GetGame(ROOM_BACCARAT);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->HandleMenuCommand(5008, 3216000));
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    BaccaratRoom* room = Table();
+    EXPECT_EQ(m_poShell->GetTableMinimum(), 5);
+    CasinoPlayer* me = GetPlayer(0);
+    const int64_t start = me->GetBankroll().ToCents();
+    ASSERT_TRUE(MyTurn());
+    // Leaving while a seat still bets needs no question.
+    EXPECT_TRUE(room->CanLeaveWithoutAsking());
+
+    // $5 on the banker; Player 5-5 against the Banker's natural 9-king.
+    BettingControls* rack = room->GetBettingControls();
+    ASSERT_NE(rack, nullptr);
+    Click(rack->GetChipButton(1));
+    EXPECT_EQ(me->GetCurrentBetDollars(), 5);
+    BetOn(BAC_BANKER);
+    EXPECT_EQ(g_poBaccaratState->GetBet(BAC_BANKER)->GetAmount(0, 0).dollars, 5);
+    EXPECT_EQ(me->GetBankroll().ToCents(), start - 500);
+    Stack({5, 9, 5, 13});
+    Click(g_poFinishedBettingDialog->FindButton(0));
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_EQ(g_poBaccaratState->GetBankerTotal(), 9);
+    EXPECT_EQ(g_poBaccaratState->GetNumCards(BAC_PLAYER_HAND), 2);
+    // $4.75 won, $9.75 back: on disc too.
+    EXPECT_EQ(me->GetBankroll().ToCents(), start + 475);
+    EXPECT_EQ(CentsOnDisc(), start + 475);
+    BaccaratDisplay* display = g_poBaccaratDisplay;
+    EXPECT_STREQ(display->GetBankerTotal()->GetText(), "Natural 9");
+    EXPECT_EQ(display->GetOutcomeSign(1)->GetCel(), OUTCOME_CEL_WIN);
+    EXPECT_FALSE(display->GetOutcomeSign(2)->IsVisible());
+    EXPECT_EQ(display->GetBetArea(BAC_BANKER)->GetResultSign()->GetCel(), RESULT_CEL_WON);
+    EXPECT_EQ(g_poBaccaratState->alScoreCode[0], SCORE_BANKER + SCORE_WON);
+
+    // The s key opens the score card; the same dialog comes back the second time.
+    m_oEvents.Type("s");
+    Pass(2);
+    BaccaratScorecardDialog* card = room->GetScoreCardDialog();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->IsOpen());
+    EXPECT_STREQ(card->FindText(SCORE_ID_NUMBER)->GetText(), "1");
+    EXPECT_STREQ(card->FindText(SCORE_ID_BANKER)->GetText(), "1");
+    EXPECT_STREQ(card->FindText(SCORE_ID_HANDS)->GetText(), "1");
+    Screenshot("baccarat-scorecard");
+    m_oEvents.Type("S");
+    Pass(2);
+    EXPECT_EQ(room->GetScoreCardDialog(), card);
+    Click(card->FindButton(SCORE_ID_CLOSE));
+    EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
+    // Seat 0's little card opens it too.
+    BaccaratScoreCardView* view = display->GetPosition(0)->GetScoreCardView();
+    if (view) {
+        Click(view);
+        EXPECT_NE(room->GetScoreCardDialog(), nullptr);
+        if (room->GetScoreCardDialog()) Click(room->GetScoreCardDialog()->FindButton(SCORE_ID_CLOSE));
+    }
+
+    // Next round: $5 on each spot; 3-3 against 4-2 ties: the tie pays 8 to 1
+    // and the banker and player bets push.
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(MyTurn());
+    const int64_t before = me->GetBankroll().ToCents();
+    // The chip in hand is still the $5 of the last round.
+    EXPECT_EQ(me->GetCurrentBetDollars(), 5);
+    for (int spot : {BAC_TIE, BAC_BANKER, BAC_PLAYER})
+        BetOn(spot);
+    EXPECT_EQ(me->GetBankroll().ToCents(), before - 1500);
+    Stack({3, 4, 3, 2});
+    Click(g_poFinishedBettingDialog->FindButton(0));
+    ASSERT_TRUE(ResultsShown());
+    Screenshot("baccarat-table");
+    // Every seat has bet: leaving now asks first.
+    EXPECT_FALSE(room->CanLeaveWithoutAsking());
+    EXPECT_EQ(me->GetBankroll().ToCents(), before + 4000);
+    EXPECT_EQ(display->GetBetArea(BAC_BANKER)->GetResultSign()->GetCel(), RESULT_CEL_PUSH);
+    EXPECT_TRUE(display->GetOutcomeSign(2)->IsVisible());
+    EXPECT_FALSE(display->GetOutcomeSign(0)->IsVisible());
+    // Chips on more than one spot: a blank row of the score card.
+    EXPECT_EQ(g_poBaccaratState->alScoreCode[1], SCORE_BLANK);
+    EXPECT_EQ(CentsOnDisc(), before + 4000);
+
+    // Back to the floor.
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(MyTurn());
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    Pass(3);
+    EXPECT_EQ(Table(), nullptr);
+    EXPECT_EQ(g_poBaccaratState, nullptr);
+}
+
+TEST(BaccaratXvfb, ScreenshotsOfTheTableAndTheScoreCard) {
+    zeltest::CheckScreenshotsOnEveryScreen("BaccaratSession.*", "baccarat",
+                                           {"baccarat-table.png", "baccarat-scorecard.png"});
+}
+
+} // namespace

@@ -1,0 +1,447 @@
+// The baccarat table's pictures, made from templates: the table's printing
+// with the dealer and the shoe (laid over the player's felt), the twelve spot
+// regions that take the clicks, the small cards of the two hands (the third
+// turned sideways), the chip stacks of the four seats, the signs over the
+// hands, the result badges of the spots, the little score cards by the seats
+// and the score-card dialog with its header and no-bet sign.
+#include "tools/mkdata/CasinoArt.h"
+#include "tools/mkdata/ShellArt.h"
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mkdata::baccaratart {
+namespace {
+
+using shellart::N;
+using shellart::Picture;
+using shellart::SvgOpen;
+
+const char* const kArchive = "Dovra Casino 6.prf";
+
+const char* const kGold = "#d4a637";
+const char* const kGoldLight = "#f2d27a";
+const char* const kGoldDark = "#8c6a1c";
+const char* const kNavy = "#1f2a55";
+const char* const kNavyDeep = "#141a38";
+const char* const kCream = "#fbf8f0";
+const char* const kRed = "#b3261e";
+const char* const kFace = "#dddddd";
+
+// The chip stacks' base points by spot index, as the table places them.
+struct Spot {
+    int x, y;
+    int kind; // 0 tie, 1 banker, 2 player
+};
+const Spot kSpots[12] = {
+    {350, 231, 0}, {361, 273, 1}, {350, 317, 2}, {251, 231, 0}, {241, 273, 1}, {231, 317, 2},
+    {444, 208, 0}, {467, 245, 1}, {490, 282, 2}, {163, 210, 0}, {136, 246, 1}, {109, 282, 2},
+};
+// Which spot each cel of the region picture is.
+const int kRegionSpot[12] = {9, 10, 11, 3, 4, 5, 0, 1, 2, 6, 7, 8};
+
+// The spot's printed oval lies under its chips.
+constexpr double kSpotRx = 25, kSpotRy = 15, kSpotLift = 7;
+
+Picture Sheet(int number, const std::string& svg, int cellW, int cellH, int count, bool trim, int ox,
+              int oy) {
+    Picture p;
+    p.number = number;
+    p.archive = kArchive;
+    p.trim = trim;
+    p.originX = ox;
+    p.originY = oy;
+    p.svgs["sheet.svg"] = svg;
+    for (int i = 0; i < count; ++i)
+        p.cels.push_back({"sheet.svg", i * cellW, 0, cellW, cellH});
+    return p;
+}
+
+std::string Text(double x, double y, double size, const std::string& fill, const std::string& text,
+                 const char* weight = "bold", const char* family = "DejaVu Sans",
+                 const char* anchor = "middle") {
+    std::ostringstream o;
+    o << "<text x=\"" << N(x) << "\" y=\"" << N(y) << "\" font-family=\"" << family << "\" font-weight=\""
+      << weight << "\" font-size=\"" << N(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill
+      << "\">" << text << "</text>";
+    return o.str();
+}
+
+std::string Shadow(const char* id, double blur) {
+    std::ostringstream o;
+    o << "<filter id=\"" << id << "\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\">"
+      << "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" << N(blur)
+      << "\"/><feOffset dx=\"2\" dy=\"2\"/>"
+      << "<feComponentTransfer><feFuncA type=\"linear\" slope=\"0.55\"/></feComponentTransfer>"
+      << "<feMerge><feMergeNode/><feMergeNode in=\"SourceGraphic\"/></feMerge></filter>";
+    return o.str();
+}
+
+// ---------------------------------------------------------------- the table's printing
+
+std::string Dealer() {
+    // Head and shoulders behind the table's edge: waistcoat, bow tie, a calm look.
+    std::ostringstream o;
+    o << "<g transform=\"translate(320 0)\">"
+      << "<path d=\"M-46 74 C-44 52 -30 44 -14 41 L14 41 C30 44 44 52 46 74 Z\" fill=\"#f4f1ea\" "
+         "stroke=\"#5d6573\""
+         " stroke-width=\"1\"/>"
+      << "<path d=\"M-46 74 C-44 52 -32 45 -18 42 L-6 74 Z\" fill=\"#2a2f3a\"/>"
+      << "<path d=\"M46 74 C44 52 32 45 18 42 L6 74 Z\" fill=\"#2a2f3a\"/>"
+      << "<path d=\"M-7 45 L0 50 L7 45 L7 53 L0 49 L-7 53 Z\" fill=\"" << kRed << "\"/>"
+      << "<rect x=\"-6\" y=\"30\" width=\"12\" height=\"12\" fill=\"#d9a98a\"/>"
+      << "<ellipse cx=\"0\" cy=\"20\" rx=\"13\" ry=\"15\" fill=\"#e6b795\" stroke=\"#9c6a4e\" "
+         "stroke-width=\"0.8\"/>"
+      << "<path d=\"M-13 18 C-14 4 14 4 13 18 C10 10 -10 10 -13 18 Z\" fill=\"#3b2a1e\"/>"
+      << "<circle cx=\"-5\" cy=\"20\" r=\"1.4\" fill=\"#2a1a10\"/><circle cx=\"5\" cy=\"20\" r=\"1.4\" "
+         "fill=\"#2a1a10\"/>"
+      << "<path d=\"M-4 28 Q0 30 4 28\" stroke=\"#7a4a34\" stroke-width=\"1\" fill=\"none\"/>"
+      << "<path d=\"M-28 62 L-20 60 L-20 74 L-28 74 Z\" fill=\"" << kGold << "\" opacity=\"0.8\"/>"
+      << "</g>";
+    return o.str();
+}
+
+std::string Shoe() {
+    std::ostringstream o;
+    o << "<g transform=\"translate(440 22)\" filter=\"url(#sh)\">"
+      << "<path d=\"M0 34 L10 4 L58 4 L62 34 Z\" fill=\"#6b3a1e\" stroke=\"#3e2110\" stroke-width=\"1\"/>"
+      << "<path d=\"M10 4 L58 4 L56 12 L12 12 Z\" fill=\"#9a5b2e\"/>"
+      << "<rect x=\"14\" y=\"14\" width=\"40\" height=\"14\" rx=\"2\" fill=\"" << kCream
+      << "\" stroke=\"#5d6573\" stroke-width=\"0.6\"/>"
+      << "<rect x=\"2\" y=\"30\" width=\"58\" height=\"4\" fill=\"" << kGold << "\"/>"
+      << "</g>"
+      // The discard box on the other side.
+      << "<g transform=\"translate(140 24)\" filter=\"url(#sh)\">"
+      << "<rect x=\"0\" y=\"0\" width=\"58\" height=\"30\" rx=\"3\" fill=\"#3e2110\" stroke=\"" << kGoldDark
+      << "\"/><rect x=\"5\" y=\"5\" width=\"48\" height=\"20\" rx=\"2\" fill=\"#124a27\"/>"
+      << Text(29, 19, 8, kGoldLight, "DISCARD") << "</g>";
+    return o.str();
+}
+
+std::string SpotOval(const Spot& s, int seat) {
+    static const char* const kLabels[3] = {"TIE", "BANKER", "PLAYER"};
+    static const char* const kNotes[3] = {"8 TO 1", "95\xc2\xa2", "1 TO 1"};
+    const double cy = s.y - kSpotLift;
+    std::ostringstream o;
+    o << "<ellipse cx=\"" << s.x << "\" cy=\"" << N(cy) << "\" rx=\"" << N(kSpotRx) << "\" ry=\""
+      << N(kSpotRy) << "\" fill=\"" << (s.kind == 0 ? "#2f8a50" : "#1e6b3a")
+      << "\" fill-opacity=\"0.55\" stroke=\"" << (s.kind == 0 ? kGoldLight : kGold)
+      << "\" stroke-width=\"1.6\"/>" << Text(s.x, cy - 1, 8, kGoldLight, kLabels[s.kind])
+      << Text(s.x, cy + 8, 6.5, "#e6e0c8", kNotes[s.kind], "normal")
+      << Text(s.x + kSpotRx - 3, cy - kSpotRy + 5, 7, "#e6e0c8", std::to_string(seat + 1));
+    return o.str();
+}
+
+Picture Layout() {
+    std::ostringstream o;
+    o << SvgOpen(640, 480) << "<defs>" << Shadow("sh", 2) << "</defs>";
+    // The rail of the table's far edge and the dealer behind it.
+    o << Dealer();
+    o << "<path d=\"M0 82 L640 82\" stroke=\"#3e2110\" stroke-width=\"16\"/>"
+      << "<path d=\"M0 76 L640 76\" stroke=\"#9a5b2e\" stroke-width=\"3\"/>"
+      << "<path d=\"M0 90 L640 90\" stroke=\"" << kGoldDark << "\" stroke-width=\"1.5\"/>";
+    o << Shoe();
+    // The boxes of the two hands.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side == 0 ? 212 : 319;
+        o << "<rect x=\"" << N(x) << "\" y=\"94\" width=\"92\" height=\"94\" rx=\"8\" fill=\"none\" stroke=\""
+          << kGold << "\" stroke-width=\"1.4\" stroke-dasharray=\"5 3\"/>";
+        o << Text(x + 46, 201, 10, kGoldLight, side == 0 ? "PLAYER" : "BANKER", "bold", "DejaVu Serif");
+    }
+    // The game's name and the house's terms between the two front seats.
+    o << "<path d=\"M250 358 Q320 346 390 358\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>"
+      << Text(320, 350, 18, kGoldLight, "Baccarat", "bold", "DejaVu Serif")
+      << Text(320, 368, 7, "#e6e0c8", "BANKER PAYS 95\xc2\xa2 ON THE DOLLAR", "normal")
+      << Text(320, 377, 7, "#e6e0c8", "TIE PAYS 8 TO 1 \xc2\xb7 A TIE RETURNS", "normal")
+      << Text(320, 386, 7, "#e6e0c8", "THE BANKER AND PLAYER BETS", "normal");
+    for (int i = 0; i < 12; ++i)
+        o << SpotOval(kSpots[i], i / 3);
+    o << "</svg>\n";
+    return Sheet(3216019, o.str(), 640, 480, 1, true, 0, 0);
+}
+
+// Twelve regions drawn for a view placed at (0, 40): each is its spot's oval.
+Picture Regions() {
+    Picture p;
+    p.number = 3216005;
+    p.archive = kArchive;
+    p.trim = true;
+    for (int c = 0; c < 12; ++c) {
+        const Spot& s = kSpots[kRegionSpot[c]];
+        std::ostringstream o;
+        o << SvgOpen(640, 440) << "<ellipse cx=\"" << s.x << "\" cy=\"" << N(s.y - kSpotLift - 40)
+          << "\" rx=\"" << N(kSpotRx + 2) << "\" ry=\"" << N(kSpotRy + 2) << "\" fill=\"#ffffff\"/></svg>\n";
+        const std::string name = "region" + std::to_string(c) + ".svg";
+        p.svgs[name] = o.str();
+        p.cels.push_back({name, 0, 0, 0, 0});
+    }
+    return p;
+}
+
+// ---------------------------------------------------------------- the cards
+
+constexpr int kCardW = 50, kCardH = 70, kPad = 5;
+
+const char* SuitPath(int row) {
+    // Spades, clubs, diamonds, hearts, drawn in a 20 x 20 box.
+    static const char* const kPaths[4] = {
+        "M10 1 C14 7 20 10 20 14 C20 18 15 19 11 16 L13 20 L7 20 L9 16 C5 19 0 18 0 14 C0 10 6 7 10 1 Z",
+        "M10 1 A4.6 4.6 0 0 1 13.6 8.6 A4.6 4.6 0 1 1 12 15 L13 20 L7 20 L8 15 A4.6 4.6 0 1 1 6.4 8.6 "
+        "A4.6 4.6 0 0 1 10 1 Z",
+        "M10 0 L18 10 L10 20 L2 10 Z",
+        "M10 19 C6 15 0 11 0 6 C0 2 4 0 6 0 C8 0 9.5 1.5 10 3 C10.5 1.5 12 0 14 0 C16 0 20 2 20 6 C20 11 14 "
+        "15 10 19 Z",
+    };
+    return kPaths[row];
+}
+
+std::string RankText(int rank) {
+    static const char* const kRanks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return kRanks[rank - 1];
+}
+
+// One card at the origin, upright: cel 0-51 faces (suit rows, ace first), 52 blank, 53 back.
+std::string Card(int cel) {
+    std::ostringstream o;
+    if (cel == 53) {
+        o << "<rect x=\"0\" y=\"0\" width=\"" << kCardW << "\" height=\"" << kCardH << "\" rx=\"5\" fill=\""
+          << kNavy << "\" stroke=\"#0b0f22\" stroke-width=\"0.8\"/>"
+          << "<rect x=\"4\" y=\"4\" width=\"" << kCardW - 8 << "\" height=\"" << kCardH - 8
+          << "\" rx=\"3\" fill=\"url(#lattice)\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>";
+        return o.str();
+    }
+    o << "<rect x=\"0\" y=\"0\" width=\"" << kCardW << "\" height=\"" << kCardH << "\" rx=\"5\" fill=\""
+      << kCream << "\" stroke=\"#8a8a8a\" stroke-width=\"0.8\"/>";
+    if (cel == 52) return o.str();
+    const int row = cel / 13, rank = cel % 13 + 1;
+    const char* ink = row >= 2 ? kRed : "#1e2126";
+    o << Text(8, 13, 11, ink, RankText(rank), "bold", "DejaVu Sans Condensed")
+      << "<path transform=\"translate(3.5 15.5) scale(0.45)\" d=\"" << SuitPath(row) << "\" fill=\"" << ink
+      << "\"/>";
+    o << "<g transform=\"rotate(180 " << N(kCardW / 2.0) << " " << N(kCardH / 2.0) << ")\">"
+      << Text(8, 13, 11, ink, RankText(rank), "bold", "DejaVu Sans Condensed")
+      << "<path transform=\"translate(3.5 15.5) scale(0.45)\" d=\"" << SuitPath(row) << "\" fill=\"" << ink
+      << "\"/></g>";
+    if (rank >= 11) {
+        // A court card: a framed panel with its letter and suit.
+        o << "<rect x=\"13\" y=\"14\" width=\"24\" height=\"42\" rx=\"2\" fill=\""
+          << (row >= 2 ? "#f6e3d0" : "#e3e6ee") << "\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>"
+          << Text(25, 38, 16, ink, RankText(rank), "bold", "DejaVu Serif")
+          << "<path transform=\"translate(20 42) scale(0.5)\" d=\"" << SuitPath(row) << "\" fill=\"" << ink
+          << "\"/>";
+    } else {
+        o << "<path transform=\"translate(15 25) scale(1.0)\" d=\"" << SuitPath(row) << "\" fill=\"" << ink
+          << "\"/>";
+        if (rank != 1) o << Text(25, 60, 9, ink, RankText(rank), "bold");
+    }
+    return o.str();
+}
+
+std::string CardDefs() {
+    return "<defs>" + Shadow("sh", 1.5) +
+           "<pattern id=\"lattice\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">"
+           "<rect width=\"6\" height=\"6\" fill=\"#34427e\"/><path d=\"M0 0 L6 6 M6 0 L0 6\" "
+           "stroke=\"#d4a637\" "
+           "stroke-width=\"0.6\"/></pattern></defs>";
+}
+
+// The first two cards of a hand: upright, the view's position their corner.
+Picture Cards(int number) {
+    const int cellW = kCardW + 2 * kPad, cellH = kCardH + 2 * kPad;
+    std::ostringstream o;
+    o << SvgOpen(cellW * 54, cellH) << CardDefs();
+    for (int c = 0; c < 54; ++c)
+        o << "<g transform=\"translate(" << c * cellW + kPad << " " << kPad << ")\" filter=\"url(#sh)\">"
+          << Card(c) << "</g>";
+    o << "</svg>\n";
+    return Sheet(number, o.str(), cellW, cellH, 54, true, kPad, kPad);
+}
+
+// The third card, turned sideways across the lower half of the first two.
+Picture TurnedCards(int number) {
+    const int cellW = kCardH + 2 * kPad, cellH = kCardW + 2 * kPad;
+    std::ostringstream o;
+    o << SvgOpen(cellW * 54, cellH) << CardDefs();
+    for (int c = 0; c < 54; ++c)
+        o << "<g transform=\"translate(" << c * cellW + kPad << " " << kPad << ")\" filter=\"url(#sh)\">"
+          << "<g transform=\"translate(" << kCardH << " 0) rotate(90)\">" << Card(c) << "</g></g>";
+    o << "</svg>\n";
+    // Drawn 12 pixels left of and 36 below the view's position.
+    return Sheet(number, o.str(), cellW, cellH, 54, true, kPad + 12, kPad - 36);
+}
+
+// ---------------------------------------------------------------- signs
+
+std::string Ribbon(double w, double h, const char* fill, const char* edge, const char* ink,
+                   const char* text) {
+    std::ostringstream o;
+    o << "<g filter=\"url(#sh)\"><path d=\"M0 0 L" << N(w) << " 0 L" << N(w - 6) << " " << N(h / 2) << " L"
+      << N(w) << " " << N(h) << " L0 " << N(h) << " L6 " << N(h / 2) << " Z\" fill=\"" << fill
+      << "\" stroke=\"" << edge << "\" stroke-width=\"1\"/></g>"
+      << Text(w / 2, h / 2 + 4.5, 12, ink, text, "bold", "DejaVu Serif");
+    return o.str();
+}
+
+// 3216018: 0 the winning side, 1 the losing side, 6 a tie; the others spare.
+Picture Outcome() {
+    const int w = 68, h = 22, cellW = w + 6, cellH = h + 6;
+    std::ostringstream o;
+    o << SvgOpen(cellW * 7, cellH) << "<defs>" << Shadow("sh", 1.2)
+      << "<linearGradient id=\"g\" x1=\"0\" y1=\"0\" "
+      << "x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" << kGoldLight
+      << "\"/><stop offset=\"1\" stop-color=\"" << kGold << "\"/></linearGradient></defs>";
+    for (int c = 0; c < 7; ++c) {
+        o << "<g transform=\"translate(" << c * cellW + 1 << " 1)\">";
+        if (c == 1)
+            o << Ribbon(w, h, "#5d6573", "#3f4655", "#e6e0c8", "LOSES");
+        else if (c == 6)
+            o << Ribbon(w, h, "#34427e", kNavyDeep, kGoldLight, "TIE");
+        else
+            o << Ribbon(w, h, "url(#g)", kGoldDark, kNavy, "WINS");
+        o << "</g>";
+    }
+    o << "</svg>\n";
+    // Over the hands' boxes: 72 pixels above the view's position.
+    return Sheet(3216018, o.str(), cellW, cellH, 7, true, 1, 73);
+}
+
+// 5042: a spot's badge beside its chips: 0 won, 1 lost, 2 paid, 3 push.
+Picture ResultBadges() {
+    const int cell = 28;
+    struct Look {
+        const char *fill, *edge, *ink, *text;
+    };
+    const Look looks[4] = {{"#23873a", "#135424", "#ffffff", "WIN"},
+                           {kRed, "#6e1410", "#ffffff", "LOSE"},
+                           {kGold, kGoldDark, kNavy, "PAID"},
+                           {"#34427e", kNavyDeep, "#ffffff", "PUSH"}};
+    std::ostringstream o;
+    o << SvgOpen(cell * 4, cell) << "<defs>" << Shadow("sh", 1) << "</defs>";
+    for (int c = 0; c < 4; ++c) {
+        const double cx = c * cell + 13, cy = 13;
+        o << "<g filter=\"url(#sh)\"><circle cx=\"" << N(cx) << "\" cy=\"" << N(cy) << "\" r=\"11\" fill=\""
+          << looks[c].fill << "\" stroke=\"" << looks[c].edge << "\" stroke-width=\"1.2\"/></g>"
+          << "<circle cx=\"" << N(cx) << "\" cy=\"" << N(cy)
+          << "\" r=\"8.8\" fill=\"none\" stroke=\"#ffffff\" "
+          << "stroke-opacity=\"0.45\" stroke-width=\"0.8\"/>"
+          << Text(cx, cy + 2.8, 7, looks[c].ink, looks[c].text);
+    }
+    o << "</svg>\n";
+    // To the right of the stack's base point.
+    return Sheet(5042, o.str(), cell, cell, 4, true, -12, 24);
+}
+
+// ---------------------------------------------------------------- the score card
+
+// 3216015: the little score card by a seat.
+Picture ScoreView() {
+    std::ostringstream o;
+    o << SvgOpen(30, 36) << "<defs>" << Shadow("sh", 1) << "</defs><g filter=\"url(#sh)\">"
+      << "<rect x=\"1\" y=\"1\" width=\"25\" height=\"31\" rx=\"2\" fill=\"" << kCream
+      << "\" stroke=\"#5d6573\" stroke-width=\"0.8\"/></g>"
+      << "<rect x=\"1\" y=\"1\" width=\"25\" height=\"7\" rx=\"2\" fill=\"" << kNavy << "\"/>";
+    for (int r = 0; r < 5; ++r)
+        o << "<path d=\"M3 " << 12 + 4 * r << " L24 " << 12 + 4 * r
+          << "\" stroke=\"#a1a1a1\" stroke-width=\"0.5\"/>";
+    o << "<path d=\"M13.5 9 L13.5 31\" stroke=\"#a1a1a1\" stroke-width=\"0.5\"/>"
+      << "<circle cx=\"8\" cy=\"14\" r=\"1.4\" fill=\"" << kRed
+      << "\"/><circle cx=\"19\" cy=\"18\" r=\"1.4\" fill=\"" << kNavy
+      << "\"/><circle cx=\"8\" cy=\"22\" r=\"1.4\" fill=\"" << kRed << "\"/><circle cx=\"8\" cy=\"26\" "
+      << "r=\"1.4\" fill=\"" << kRed << "\"/>"
+      << "</svg>\n";
+    return Sheet(3216015, o.str(), 30, 36, 1, true, 0, 0);
+}
+
+// 3216014: the dialog's face, 230 x 410: the title band, the counters' column
+// with a legend, and the ruled sheet of nineteen rows beside the scroller.
+Picture ScoreDialog() {
+    const int w = 230, h = 410;
+    std::ostringstream o;
+    o << SvgOpen(w, h) << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\""
+      << kFace << "\"/>"
+      << "<rect x=\"0.5\" y=\"0.5\" width=\"" << w - 1 << "\" height=\"" << h - 1
+      << "\" fill=\"none\" stroke=\"" << kNavyDeep << "\"/>"
+      << "<path d=\"M1.5 " << h - 2 << " L1.5 1.5 L" << w - 2 << " 1.5\" stroke=\"#ffffff\" fill=\"none\"/>"
+      << "<path d=\"M" << w - 1.5 << " 2 L" << w - 1.5 << " " << h - 1.5 << " L2 " << h - 1.5
+      << "\" stroke=\"#a1a1a1\" fill=\"none\"/>"
+      << "<rect x=\"1\" y=\"1\" width=\"" << w - 2 << "\" height=\"20\" fill=\"" << kNavy << "\"/>"
+      << "<path d=\"M1 21 L" << w - 1 << " 21\" stroke=\"" << kGold << "\" stroke-width=\"1.5\"/>"
+      << "<path d=\"M1 22.5 L" << w - 1 << " 22.5\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>"
+      << Text(w / 2.0, 15, 13, "#ffffff", "Score Card", "bold", "DejaVu Serif");
+    // The ruled sheet.
+    o << "<rect x=\"121\" y=\"58\" width=\"78\" height=\"345\" fill=\"" << kCream
+      << "\" stroke=\"#787ca1\"/>";
+    for (int r = 0; r < 19; ++r)
+        if (r % 2 == 1)
+            o << "<rect x=\"122\" y=\"" << 59 + 18 * r << "\" width=\"76\" height=\"18\" fill=\"#efe9da\"/>";
+    for (int r = 1; r < 19; ++r)
+        o << "<path d=\"M122 " << 59 + 18 * r << " L198 " << 59 + 18 * r << "\" stroke=\"#d8d2c2\"/>";
+    o << "<path d=\"M143.5 59 L143.5 402 M169.5 59 L169.5 402\" stroke=\"#b9b3a3\"/>";
+    // The scroller's groove.
+    o << "<rect x=\"201.5\" y=\"58.5\" width=\"14\" height=\"344\" fill=\"#c4c9d1\" stroke=\"#5d6573\"/>"
+      << "<path d=\"M202.5 402 L202.5 59.5 L215 59.5\" stroke=\"#8a8f99\" fill=\"none\"/>";
+    // The counters' column: etched rule and a legend.
+    o << "<path d=\"M10 162 L108 162\" stroke=\"#787ca1\"/><path d=\"M10 163 L108 163\" stroke=\"#ffffff\"/>"
+      << Text(12, 184, 9, "#1e2126", "B  Banker won", "bold", "DejaVu Sans", "start")
+      << Text(12, 198, 9, "#1e2126", "P  Player won", "bold", "DejaVu Sans", "start")
+      << Text(12, 212, 9, "#1e2126", "--  a tie", "bold", "DejaVu Sans", "start")
+      << Text(12, 232, 8.5, "#b05000", "Orange: you won", "bold", "DejaVu Sans", "start")
+      << "<rect x=\"11\" y=\"242\" width=\"20\" height=\"13\" rx=\"3\" fill=\"#c9d2e8\" stroke=\"#7d8bb5\"/>"
+      << Text(36, 252, 8.5, "#1e2126", "no bet", "normal", "DejaVu Sans", "start")
+      << Text(12, 276, 8, "#5d6573", "Each column counts", "normal", "DejaVu Sans", "start")
+      << Text(12, 287, 8, "#5d6573", "its side's wins", "normal", "DejaVu Sans", "start")
+      << Text(12, 298, 8, "#5d6573", "in this shoe.", "normal", "DejaVu Sans", "start") << "</svg>\n";
+    return Sheet(3216014, o.str(), w, h, 1, false, 0, 0);
+}
+
+// 3216017: the sheet's column heads over the hand numbers, Banker and Player.
+Picture ScoreHeader() {
+    std::ostringstream o;
+    o << SvgOpen(82, 22) << "<rect x=\"4\" y=\"2\" width=\"78\" height=\"20\" fill=\"" << kNavy << "\"/>"
+      << Text(16, 16, 10, "#ffffff", "#") << Text(39, 16, 10, kGoldLight, "B")
+      << Text(65, 16, 10, kGoldLight, "P") << "</svg>\n";
+    return Sheet(3216017, o.str(), 82, 22, 1, true, 0, 0);
+}
+
+// 3216016: the pale mark under a count where seat 0 had no bet.
+Picture NoBet() {
+    std::ostringstream o;
+    o << SvgOpen(22, 17) << "<rect x=\"0.5\" y=\"1.5\" width=\"21\" height=\"14\" rx=\"3\" fill=\"#c9d2e8\" "
+      << "stroke=\"#7d8bb5\"/></svg>\n";
+    return Sheet(3216016, o.str(), 22, 17, 1, true, 0, 0);
+}
+
+// 3216006-3216009: the seats' chip stacks, the casino's chips.
+std::vector<Picture> Stacks() {
+    std::vector<Picture> all;
+    for (int number = 3216006; number <= 3216009; ++number) {
+        Picture p = casinoart::TableChips();
+        p.number = number;
+        all.push_back(std::move(p));
+    }
+    return all;
+}
+
+std::vector<Picture> AllPictures() {
+    std::vector<Picture> all = {
+        Layout(),  Regions(),      Cards(3216010), TurnedCards(3216011), Cards(3216012), TurnedCards(3216013),
+        Outcome(), ResultBadges(), ScoreView(),    ScoreDialog(),        ScoreHeader(),  NoBet()};
+    for (Picture& p : Stacks())
+        all.push_back(std::move(p));
+    return all;
+}
+
+// Raise when the way these pictures are built changes, so that all are rebuilt.
+const char* const BACCARAT_ART_RULES = "baccarat art rules 2";
+
+bool RunBaccaratArt(const Context& ctx) {
+    return shellart::BuildTemplatePictures(ctx, AllPictures(), "baccaratart", "baccarat art",
+                                           BACCARAT_ART_RULES);
+}
+
+Registrar baccaratart("baccarat art", 24, &RunBaccaratArt);
+
+} // namespace
+} // namespace mkdata::baccaratart
