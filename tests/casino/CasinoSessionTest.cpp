@@ -180,11 +180,15 @@ PracticeTableRoom* Table() {
 }
 
 // The games of the games menu that are not built: every room but the floor
-// map and the practice table's.
+// map, the practice table's and those of the games that are.
 std::vector<int32_t> ClosedGameTitles() {
     std::vector<int32_t> titles;
-    for (int room = 1; room < NUM_CASINO_ROOMS; ++room)
-        if (room != PRACTICE_TABLE_ROOM) titles.push_back(FindGameEntryInfo(room)->iTitle);
+    for (int room = 1; room < NUM_CASINO_ROOMS; ++room) {
+        const std::unique_ptr<RoomInterface> game = MakeCasinoGame(room);
+        auto* entry = dynamic_cast<CasinoGameEntry*>(game.get());
+        if (room != PRACTICE_TABLE_ROOM && entry && !entry->IsOpen())
+            titles.push_back(FindGameEntryInfo(room)->iTitle);
+    }
     return titles;
 }
 
