@@ -236,9 +236,6 @@ void BaccaratDisplay::Init() {
     if (main) pBankerTotal->SetPlane(main), pPlayerTotal->SetPlane(main);
     pBankerTotal->Setup("", kTotalsFont, 60, 20, 423, 108, 81, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
     pPlayerTotal->Setup("", kTotalsFont, 60, 20, 161, 108, 81, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
-    // Light on the felt, whatever the felt is.
-    pBankerTotal->SetColor(250, 232, 170);
-    pPlayerTotal->SetColor(250, 232, 170);
     pBankerTotal->Hide();
     pPlayerTotal->Hide();
     for (int i = 0; i < BAC_SPOTS; ++i) {

@@ -326,9 +326,9 @@ bool BaccaratRoom::CanLeaveWithoutAsking() {
     return !g_poBaccaratState || g_poBaccaratState->IsBettingOpen();
 }
 
-void BaccaratRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialog* dialog, int32_t) {
+void BaccaratRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialog* dialog, int32_t value) {
     if (!dialog) return;
-    const int32_t n = BAC_SETTINGS_FIRST_ID;
+    const int32_t n = value;
     zelCheckBox* talks =
         dialog->AddCheckBox(nullptr, n, PIC_CHECK_BOX, 20, 85, 2, GetString(STR_BAC_DEALER_TALKS), FONT_BODY,
                             FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
@@ -352,10 +352,10 @@ void BaccaratRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialo
     playersChanged = false;
 }
 
-void BaccaratRoom::ApplyGameSettingsPage(SettingsDialog* dialog, int32_t) {
+void BaccaratRoom::ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) {
     if (!dialog || !g_poBaccaratState) return;
-    zelCheckBox* talks = dialog->FindCheckBox(BAC_SETTINGS_FIRST_ID);
-    zelCheckBox* results = dialog->FindCheckBox(BAC_SETTINGS_FIRST_ID + 1);
+    zelCheckBox* talks = dialog->FindCheckBox(value);
+    zelCheckBox* results = dialog->FindCheckBox(value + 1);
     if (talks) g_poBaccaratState->SetDealerTalks(talks->IsChecked());
     if (results) g_poBaccaratState->SetShowResultsDialog(results->IsChecked());
     if (IsAnyTournamentMode()) {

@@ -19,6 +19,8 @@
 #include "shell/EngineHooks.h"
 #include "shell/Input.h"
 #include "shell/MessageTable.h"
+#include "shell/Room.h"
+#include "shell/SettingsDialog.h"
 #include "shell/UserFiles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowEvents.h"
@@ -29,6 +31,7 @@
 #include "zellib/platform/VTimer.h"
 #include "zellib/platform/sdl/Application.h"
 #include "zellib/zelButton.h"
+#include "zellib/zelCheckBox.h"
 #include "zellib/zelMessageBox.h"
 #include "zellib/zelText.h"
 
@@ -222,8 +225,9 @@ TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
         if (room->GetScoreCardDialog()) Click(room->GetScoreCardDialog()->FindButton(SCORE_ID_CLOSE));
     }
 
-    // Next round: $5 on each spot; 3-3 against 4-2 ties: the tie pays 8 to 1
-    // and the banker and player bets push.
+    // Next round: $5 on each spot. Player 2-3 (5) draws a 4; Banker K-5 (5)
+    // draws against a third card of 4: 9 against 9, a tie of three cards each.
+    // The tie pays 8 to 1 and the banker and player bets push.
     Click(g_poFinishedViewingResultsDialog->FindButton(0));
     ASSERT_TRUE(MyTurn());
     const int64_t before = me->GetBankroll().ToCents();
@@ -232,13 +236,17 @@ TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
     for (int spot : {BAC_TIE, BAC_BANKER, BAC_PLAYER})
         BetOn(spot);
     EXPECT_EQ(me->GetBankroll().ToCents(), before - 1500);
-    Stack({3, 4, 3, 2});
+    Stack({2, 13, 3, 5, 4, 4});
     Click(g_poFinishedBettingDialog->FindButton(0));
     ASSERT_TRUE(ResultsShown());
     Screenshot("baccarat-table");
     // Every seat has bet: leaving now asks first.
     EXPECT_FALSE(room->CanLeaveWithoutAsking());
     EXPECT_EQ(me->GetBankroll().ToCents(), before + 4000);
+    EXPECT_EQ(g_poBaccaratState->GetNumCards(BAC_PLAYER_HAND), 3);
+    EXPECT_EQ(g_poBaccaratState->GetNumCards(BAC_BANKER_HAND), 3);
+    EXPECT_STREQ(display->GetPlayerTotal()->GetText(), "9");
+    EXPECT_TRUE(display->GetPosition(BAC_BANKER_HAND)->GetCardView(2)->IsVisible());
     EXPECT_EQ(display->GetBetArea(BAC_BANKER)->GetResultSign()->GetCel(), RESULT_CEL_PUSH);
     EXPECT_TRUE(display->GetOutcomeSign(2)->IsVisible());
     EXPECT_FALSE(display->GetOutcomeSign(0)->IsVisible());
@@ -255,9 +263,117 @@ TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
     EXPECT_EQ(g_poBaccaratState, nullptr);
 }
 
+TEST_F(BaccaratSession, TheScoreCardPagesThroughTheShoe) {
+    m_poShell->EnterGameRoom(ROOM_BACCARAT, -1);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    BaccaratRoom* room = Table();
+    ASSERT_TRUE(MyTurn());
+    // 45 hands: Banker wins seat 0 had chips on, Player wins without a bet, ties.
+    BaccaratState& s = *g_poBaccaratState;
+    for (int h = 0; h < 45; ++h) {
+        s.alScoreCode[h] = h % 3 == 0   ? SCORE_BANKER + SCORE_WON
+                           : h % 3 == 1 ? SCORE_PLAYER + SCORE_NO_BET
+                                        : SCORE_TIE;
+        s.alScoreCount[h] = h % 3 == 2 ? -1 : h / 3 + 1;
+    }
+    s.lScoreCardIndex = s.lHandsThisShoe = 45;
+    s.lHandsPlayed = s.lHandsWon = 15;
+    s.lHandsLost = 30;
+    // Seat 1's little card opens nothing; the s key opens the page of hand 45.
+    if (BaccaratScoreCardView* other = g_poBaccaratDisplay->GetPosition(1)->GetScoreCardView()) {
+        Click(other);
+        EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
+    }
+    m_oEvents.Type("s");
+    Pass(2);
+    BaccaratScorecardDialog* card = room->GetScoreCardDialog();
+    ASSERT_NE(card, nullptr);
+    auto text = [card](int32_t id) { return std::string(card->FindText(id)->GetText()); };
+    EXPECT_EQ(text(SCORE_ID_LOST), "30");
+    EXPECT_EQ(text(SCORE_ID_NUMBER), "39");
+    // Hand 39 (index 38, a tie), 40 (a Banker win seat 0 won: count 14 in the
+    // highlight font), 41 (a Player win without a bet: the no-bet sign).
+    EXPECT_EQ(text(SCORE_ID_BANKER), "--");
+    EXPECT_EQ(text(SCORE_ID_PLAYER), "--");
+    EXPECT_EQ(text(SCORE_ID_BANKER + 1), "14");
+    EXPECT_EQ(card->FindText(SCORE_ID_BANKER + 1)->GetFontNumber(), FONT_BODY_HILITE);
+    EXPECT_EQ(text(SCORE_ID_PLAYER + 1), "");
+    EXPECT_EQ(text(SCORE_ID_PLAYER + 2), "14");
+    EXPECT_EQ(card->FindText(SCORE_ID_PLAYER + 2)->GetFontNumber(), FONT_BODY);
+    EXPECT_TRUE(card->FindView(SCORE_ID_PLAYER + 2)->IsVisible());
+    EXPECT_FALSE(card->FindView(SCORE_ID_BANKER + 2)->IsVisible());
+    // Past the latest hand only the numbers.
+    EXPECT_EQ(text(SCORE_ID_NUMBER + 7), "46");
+    EXPECT_EQ(text(SCORE_ID_BANKER + 7), "");
+    // Scrolled to hand 83 the page ends with hand 99; further, fewer rows, never 100.
+    ScoreCardScroller* scroller = card->GetScroller();
+    ASSERT_NE(scroller, nullptr);
+    scroller->SelectItem(0, 82 - 38);
+    EXPECT_EQ(text(SCORE_ID_NUMBER), "83");
+    EXPECT_EQ(text(SCORE_ID_NUMBER + 16), "99");
+    EXPECT_EQ(text(SCORE_ID_NUMBER + 17), "");
+    Click(scroller->GetDownButton());
+    Click(scroller->GetDownButton());
+    EXPECT_EQ(card->GetFirstShown(), 84);
+    scroller->SelectItem(0, 500);
+    EXPECT_EQ(card->GetFirstShown(), 99);
+    EXPECT_EQ(text(SCORE_ID_NUMBER), "");
+    EXPECT_EQ(text(SCORE_ID_SHOE), "1");
+    Click(card->FindButton(SCORE_ID_CLOSE));
+    EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
+}
+
+TEST_F(BaccaratSession, TheSettingsPageTurnsTheResultsBoxOff) {
+    m_poShell->EnterGameRoom(ROOM_BACCARAT, -1);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    BaccaratRoom* room = Table();
+    ASSERT_TRUE(MyTurn());
+    room->OpenSettingsDialog(SETTINGS_GAME_TAB);
+    Pass(2);
+    ASSERT_NE(g_poSettingsDialog, nullptr);
+    zelCheckBox* talks = g_poSettingsDialog->FindCheckBox(SETTINGS_HOOK_VALUE);
+    zelCheckBox* results = g_poSettingsDialog->FindCheckBox(SETTINGS_HOOK_VALUE + 1);
+    ASSERT_NE(talks, nullptr);
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(talks->IsChecked());
+    EXPECT_TRUE(results->IsChecked());
+    // The help line tells what the box under the pointer does.
+    const int32_t boxX = g_poSettingsDialog->GetX() + results->GetRect().left + 8;
+    const int32_t boxY = g_poSettingsDialog->GetY() + results->GetRect().top + 8;
+    m_oEvents.MoveTo(boxX, boxY);
+    Pass();
+    zelText* help = g_poSettingsDialog->FindText(SETTINGS_HOOK_VALUE);
+    ASSERT_NE(help, nullptr);
+    EXPECT_STREQ(help->GetText(), GetString(STR_BAC_SHOW_RESULTS_HELP));
+    Screenshot("baccarat-settings");
+    Click(boxX, boxY);
+    EXPECT_FALSE(results->IsChecked());
+    Click(g_poSettingsDialog->FindButton(SETTINGS_OK));
+    EXPECT_EQ(g_poSettingsDialog, nullptr);
+    {
+        CasinoPlayer probe;
+        ASSERT_TRUE(probe.LoadProfile("user0.log"));
+        const uint8_t* block = probe.GetGameSpecificSettings(ROOM_BACCARAT);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block[0], 1);
+        EXPECT_EQ(block[1], 0);
+    }
+    // A round without chips: the next one follows the settlement by itself.
+    ASSERT_TRUE(MyTurn());
+    Click(g_poFinishedBettingDialog->FindButton(0));
+    ASSERT_TRUE(PassUntil([] { return !g_poBaccaratState->IsTableEmpty(); }));
+    bool resultsBox = false;
+    ASSERT_TRUE(PassUntil([&] {
+        resultsBox |= g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen();
+        return g_poBaccaratState->IsTableEmpty();
+    }));
+    EXPECT_FALSE(resultsBox);
+}
+
 TEST(BaccaratXvfb, ScreenshotsOfTheTableAndTheScoreCard) {
-    zeltest::CheckScreenshotsOnEveryScreen("BaccaratSession.*", "baccarat",
-                                           {"baccarat-table.png", "baccarat-scorecard.png"});
+    zeltest::CheckScreenshotsOnEveryScreen(
+        "BaccaratSession.*", "baccarat",
+        {"baccarat-table.png", "baccarat-scorecard.png", "baccarat-settings.png"});
 }
 
 } // namespace
