@@ -10,12 +10,14 @@
 #include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
+#include "casino/CasinoStatistics.h"
 #include "casino/GameRegistration.h"
 #include "casino/MoneyDialogs.h"
 #include "casino/RoundDialogs.h"
 #include "games/baccarat/BaccaratDisplay.h"
 #include "games/baccarat/BaccaratRoom.h"
 #include "games/baccarat/BaccaratScorecard.h"
+#include "games/baccarat/BaccaratSettings.h"
 #include "shell/EngineHooks.h"
 #include "shell/Input.h"
 #include "shell/MessageTable.h"
@@ -219,11 +221,10 @@ TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
     EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
     // Seat 0's little card opens it too.
     BaccaratScoreCardView* view = display->GetPosition(0)->GetScoreCardView();
-    if (view) {
-        Click(view);
-        EXPECT_NE(room->GetScoreCardDialog(), nullptr);
-        if (room->GetScoreCardDialog()) Click(room->GetScoreCardDialog()->FindButton(SCORE_ID_CLOSE));
-    }
+    ASSERT_NE(view, nullptr);
+    Click(view);
+    ASSERT_NE(room->GetScoreCardDialog(), nullptr);
+    Click(room->GetScoreCardDialog()->FindButton(SCORE_ID_CLOSE));
 
     // Next round: $5 on each spot. Player 2-3 (5) draws a 4; Banker K-5 (5)
     // draws against a third card of 4: 9 against 9, a tie of three cards each.
@@ -261,6 +262,38 @@ TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
     Pass(3);
     EXPECT_EQ(Table(), nullptr);
     EXPECT_EQ(g_poBaccaratState, nullptr);
+    // The visit's result went into the profile's baccarat block: $4.75 and $40.
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    BaccaratSettings block(probe.GetGameSpecificSettings(ROOM_BACCARAT),
+                           size_t(probe.GetGameSpecificSettingsSize(ROOM_BACCARAT)));
+    ASSERT_TRUE(block.IsValid());
+    EXPECT_EQ(block.GetMoney(BAC_MONEY_RESULT), (Money{44, 75}));
+    EXPECT_EQ(block.GetMoney(BAC_MONEY_TOURNAMENT_RESULT), (Money{}));
+    // The casino's totals add both results, cents carried into dollars.
+    block.SetMoney(BAC_MONEY_TOURNAMENT_RESULT, Money{10, 50});
+    Money total{1, 50}, table{}, tournaments{};
+    auto* adder = dynamic_cast<CasinoStatisticsAdder*>(m_poShell->GetGame(ROOM_BACCARAT));
+    ASSERT_NE(adder, nullptr);
+    adder->AddStatistics(&probe, &total, &table, &tournaments);
+    EXPECT_EQ(total, (Money{56, 75}));
+    EXPECT_EQ(table, (Money{44, 75}));
+    EXPECT_EQ(tournaments, (Money{10, 50}));
+}
+
+// A new profile's block: both settings on, two bytes never written, no money.
+TEST_F(BaccaratSession, ANewProfileHoldsTheTablesDefaults) {
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    ASSERT_EQ(probe.GetGameSpecificSettingsSize(ROOM_BACCARAT), BACCARAT_SETTINGS_SIZE);
+    const uint8_t* b = probe.GetGameSpecificSettings(ROOM_BACCARAT);
+    EXPECT_EQ(std::vector<uint8_t>(b, b + BACCARAT_SETTINGS_SIZE),
+              (std::vector<uint8_t>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Clearing the statistics leaves the settings.
+    std::vector<uint8_t> copy(b, b + BACCARAT_SETTINGS_SIZE);
+    copy[0] = 0, copy[5] = 9, copy[19] = 9;
+    m_poShell->GetGame(ROOM_BACCARAT)->ClearStatistics(copy.data());
+    EXPECT_EQ(copy, (std::vector<uint8_t>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(BaccaratSession, TheScoreCardPagesThroughTheShoe) {
@@ -280,10 +313,10 @@ TEST_F(BaccaratSession, TheScoreCardPagesThroughTheShoe) {
     s.lHandsPlayed = s.lHandsWon = 15;
     s.lHandsLost = 30;
     // Seat 1's little card opens nothing; the s key opens the page of hand 45.
-    if (BaccaratScoreCardView* other = g_poBaccaratDisplay->GetPosition(1)->GetScoreCardView()) {
-        Click(other);
-        EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
-    }
+    BaccaratScoreCardView* other = g_poBaccaratDisplay->GetPosition(1)->GetScoreCardView();
+    ASSERT_NE(other, nullptr);
+    Click(other);
+    EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
     m_oEvents.Type("s");
     Pass(2);
     BaccaratScorecardDialog* card = room->GetScoreCardDialog();
