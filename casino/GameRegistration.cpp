@@ -4,6 +4,7 @@
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
 #include "games/baccarat/BaccaratRoomInterface.h"
+#include "games/blackjack/BlackjackRoom.h"
 #include "shell/MessageTable.h"
 #include "zellib/platform/Assert.h"
 
@@ -288,6 +289,8 @@ std::unique_ptr<RoomInterface> MakeCasinoGame(int room) {
     switch (room) {
     case ROOM_BACCARAT:
         return std::make_unique<BaccaratRoomInterface>();
+    case ROOM_BLACKJACK:
+        return std::make_unique<BlackjackRoomInterface>();
     default:
         break;
     }

@@ -1063,6 +1063,18 @@ std::vector<Picture> Jokers(int jokerBase) {
     return out;
 }
 
+std::string CardFaceBody(int design, int rank, int suit) {
+    return CardBody(StyleOf(design), rank, suit);
+}
+
+std::string CardBackBody(int index) {
+    return BackBody(index);
+}
+
+std::string CardBackDefs(int index) {
+    return BackDefs(index);
+}
+
 std::vector<Picture> CardBacks() {
     std::vector<Picture> out;
     for (int i = 0; i < PIC_CARD_BACKS_COUNT; ++i)

@@ -47,6 +47,13 @@ std::vector<Picture> Backgrounds();
 // the casino's own: cel 0 the resting face, 1 to 8 idle frames, 9 the body.
 std::vector<Picture> Portraits();
 
+// One card drawn 72 x 96 at (0, 0), for the pictures other steps make: a face
+// of the design (rank 2-14, suit 1-4), or back `index` of PIC_CARD_BACKS with
+// the defs its SVG needs (they hold the shadow filter "sh" as well).
+std::string CardFaceBody(int design, int rank, int suit);
+std::string CardBackBody(int index);
+std::string CardBackDefs(int index);
+
 // A number for an SVG attribute, at most two decimals and no trailing zeros.
 std::string N(double v);
 // The opening tag of an SVG of w x h pixels.

@@ -1,0 +1,570 @@
+#include "games/blackjack/BlackjackDisplay.h"
+
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoShell.h"
+#include "games/blackjack/BlackjackDialogs.h"
+#include "games/blackjack/BlackjackRoom.h"
+#include "shell/MessageTable.h"
+#include "shell/ShellUtilities.h"
+#include "zellib/platform/Assert.h"
+#include "zellib/zelActor.h"
+#include "zellib/zelPlane.h"
+#include "zellib/zelProp.h"
+#include "zellib/zelShell.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Place {
+    int32_t x, y;
+};
+
+// Six slots per seat: one hand, then the places of two, three and four hands.
+const Place kCardSlots[BJ_SEATS][6] = {
+    {{384, 236}, {323, 236}, {402, 236}, {374, 147}, {323, 147}, {402, 147}},
+    {{192, 236}, {145, 236}, {224, 236}, {202, 147}, {155, 147}, {234, 147}},
+    {{515, 174}, {469, 174}, {548, 174}, {515, 89}, {469, 89}, {548, 89}},
+    {{57, 174}, {1, 174}, {80, 174}, {57, 89}, {1, 89}, {80, 89}},
+};
+// The same for the chip stacks, and the insurance's place last.
+const Place kStackSlots[BJ_SEATS][7] = {
+    {{363, 305}, {300, 272}, {378, 272}, {350, 184}, {300, 184}, {378, 184}, {323, 305}},
+    {{203, 306}, {122, 272}, {200, 272}, {177, 184}, {131, 184}, {209, 184}, {243, 306}},
+    {{495, 235}, {453, 203}, {532, 203}, {499, 120}, {450, 120}, {529, 120}, {455, 235}},
+    {{70, 234}, {-18, 203}, {61, 203}, {36, 120}, {-18, 120}, {61, 120}, {110, 234}},
+};
+const int32_t kCardSets[BJ_SEATS + 1] = {5002, 5003, 5001, 5004, BJ_PIC_DEALER_CARDS};
+// The circles' cels in 5006, and the chip pictures, by seat.
+const int32_t kSeatColour[BJ_SEATS] = {1, 2, 0, 3};
+constexpr int32_t kInsuranceSlot = 6;
+
+// The slot of a hand among n hands.
+int HandSlot(int hand, int hands) {
+    if (hands <= 1) return 0;
+    if (hands <= 3) return hand + 1;
+    return hand < 2 ? hand + 1 : hand + 2;
+}
+
+} // namespace
+
+int32_t GetBlackjackCardSet(int position) {
+    return position >= 0 && position <= BJ_DEALER ? kCardSets[position] : kCardSets[BJ_DEALER];
+}
+
+int32_t GetBlackjackCardCel(CardValue card) {
+    return (GetSuit(card) % 4) * 13 + GetRank(card) - 1;
+}
+
+int32_t GetBlackjackBadgeCel(int result) {
+    switch (result) {
+    case BJ_LOST:
+        return 1;
+    case BJ_WON:
+        return 0;
+    case BJ_PUSH:
+        return 3;
+    case BJ_SURRENDERED:
+        return 4;
+    case BJ_BUSTED:
+        return 2;
+    case BJ_BLACKJACK_PAID:
+        return 5;
+    default:
+        return -1;
+    }
+}
+
+std::string FormatBlackjackTotal(int hard, int soft) {
+    char text[16];
+    if (hard == soft || soft > 21)
+        snprintf(text, sizeof text, "%d", hard);
+    else
+        snprintf(text, sizeof text, "%d/%d", soft, hard);
+    return text;
+}
+
+// ---------------------------------------------------------------- the circles
+
+BlackjackBetArea::~BlackjackBetArea() {
+    RemoveAllChips();
+}
+
+int32_t BlackjackBetArea::GetChipView() {
+    return PIC_TABLE_CHIPS + kSeatColour[m_iSeat];
+}
+
+void BlackjackBetArea::GetStackPlace(int part, int32_t* x, int32_t* y) const {
+    *x = *y = 0;
+    BlackjackState* state = m_poDisplay->GetState();
+    CasinoBet* bet = state ? state->GetBet(m_iSeat) : nullptr;
+    if (!bet) return;
+    const int n = bet->CountParts(m_iSeat);
+    int slot = -1;
+    if (n <= 1)
+        slot = 0;
+    else if (n == 2)
+        slot = part == 1 && state->GetNumHands(m_iSeat) < 2 ? kInsuranceSlot : part + 1;
+    else if (n == 3)
+        slot = part + 1;
+    else if (n == 4)
+        slot = part < 2 ? part + 1 : part + 2;
+    if (slot < 0 || slot > kInsuranceSlot) return;
+    *x = kStackSlots[m_iSeat][slot].x;
+    *y = kStackSlots[m_iSeat][slot].y;
+}
+
+int32_t BlackjackBetArea::GetChipX(int, int part) {
+    int32_t x, y;
+    GetStackPlace(part, &x, &y);
+    const int sign = RandomNumber(2) == 0 ? 1 : -1;
+    return x + sign * RandomNumber(3);
+}
+
+int32_t BlackjackBetArea::GetChipY(int, int part) {
+    int32_t x, y;
+    GetStackPlace(part, &x, &y);
+    const int sign = RandomNumber(2) == 0 ? 1 : -1;
+    return y + sign * RandomNumber(3);
+}
+
+int32_t BlackjackBetArea::GetTagX(int, int part) {
+    int32_t x, y;
+    GetStackPlace(part, &x, &y);
+    return x;
+}
+
+int32_t BlackjackBetArea::GetTagY(int, int part) {
+    int32_t x, y;
+    GetStackPlace(part, &x, &y);
+    return y - 15;
+}
+
+Money BlackjackBetArea::GetAmount(int seat, int part) {
+    Money m = BetAreaDisplay::GetAmount(seat, part);
+    BlackjackState* state = m_poDisplay->GetState();
+    if (state && state->IsHandDoubled(m_iSeat, part)) m.dollars /= 2;
+    return m;
+}
+
+zelActor* BlackjackBetArea::GetTwinChip(int part, int index) const {
+    if (part < 0 || part >= BJ_MAX_HANDS || index < 0 || index >= CHIPS_PER_STACK) return nullptr;
+    return m_apTwins[part][index];
+}
+
+void BlackjackBetArea::AddChipView(int seat, int part, int index, int denomination) {
+    BetAreaDisplay::AddChipView(seat, part, index, denomination);
+    BlackjackState* state = m_poDisplay->GetState();
+    if (!state || !state->IsHandDoubled(m_iSeat, part) || part >= BJ_MAX_HANDS) return;
+    zelActor* base = GetChip(seat, part, index);
+    if (!base || index >= CHIPS_PER_STACK) return;
+    const int32_t width = base->GetCel() < 33 ? 33 : 46;
+    int32_t x = GetChipX(seat, part);
+    const int32_t y = GetChipY(seat, part) + index * -4;
+    const int hand = state->GetCurrentHand(m_iSeat);
+    if (hand == 0 || hand == 2) x -= width / 2;
+    base->MoveTo(x, y);
+    delete m_apTwins[part][index];
+    zelActor* twin = new zelActor;
+    twin->SetPlane(GetPlane());
+    twin->InitView(GetChipView(), x + width, y, base->GetPriority(), -1);
+    twin->SetCel((16 - denomination) * 3 + RandomNumber(3));
+    twin->SetPixelHitTest(true);
+    twin->Show();
+    m_apTwins[part][index] = twin;
+}
+
+void BlackjackBetArea::RemoveTwins(int part) {
+    for (zelActor*& twin : m_apTwins[part]) {
+        if (!twin) continue;
+        twin->Hide();
+        delete twin;
+        twin = nullptr;
+    }
+}
+
+void BlackjackBetArea::RemoveChips(int seat, int part) {
+    if (part >= 0 && part < BJ_MAX_HANDS) RemoveTwins(part);
+    BetAreaDisplay::RemoveChips(seat, part);
+}
+
+void BlackjackBetArea::RemoveAllChips() {
+    BetAreaDisplay::RemoveAllChips();
+    for (int part = 0; part < BJ_MAX_HANDS; ++part)
+        RemoveTwins(part);
+}
+
+bool BlackjackDealerDisplay::MaySpeak() {
+    return g_poBlackjackRoom && g_poBlackjackRoom->DealerMayTalk() && CasinoDealer::MaySpeak();
+}
+
+// ---------------------------------------------------------------- one position
+
+BlackjackPlayerDisplay::BlackjackPlayerDisplay(BlackjackDisplay* display, int position)
+    : m_poDisplay(display), m_iPosition(position) {}
+
+BlackjackPlayerDisplay::~BlackjackPlayerDisplay() {
+    for (auto& hand : m_apCards)
+        for (zelView*& v : hand) {
+            delete v;
+            v = nullptr;
+        }
+    for (BetTag*& t : m_apTotals) {
+        delete t;
+        t = nullptr;
+    }
+    for (zelView*& b : m_apBadges) {
+        delete b;
+        b = nullptr;
+    }
+}
+
+void BlackjackPlayerDisplay::Init(zelPlane* plane) {
+    for (auto& hand : m_apCards)
+        for (zelView*& v : hand) {
+            v = new zelView;
+            if (plane) v->SetPlane(plane);
+            v->InitView(GetBlackjackCardSet(m_iPosition), 0, 0, 5, -1);
+            v->Hide();
+        }
+    for (BetTag*& t : m_apTotals) {
+        t = new BetTag;
+        if (plane) t->SetPlane(plane);
+        t->Setup("", FONT_SMALL_BOLD, 30, 15, 0, 0, 120, JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
+        t->SetColor(255, 255, 204);
+        t->Hide();
+    }
+    for (zelView*& b : m_apBadges) {
+        b = new zelView;
+        if (plane) b->SetPlane(plane);
+        b->InitView(BJ_PIC_BADGES, 0, 0, 80, -1);
+        b->Hide();
+    }
+}
+
+zelView* BlackjackPlayerDisplay::GetCardView(int hand, int index) const {
+    if (hand < 0 || hand >= BJ_MAX_HANDS || index < 0 || index >= BJ_HAND_CARDS) return nullptr;
+    return m_apCards[hand][index];
+}
+
+void BlackjackPlayerDisplay::Refresh() {
+    BlackjackState* state = m_poDisplay->GetState();
+    if (!state) return;
+    if (m_iPosition < BJ_SEATS)
+        if (CasinoShell* shell = GetCasinoShell()) shell->ShowSeatBankroll(m_iPosition);
+    ShowAllHands();
+    ShowTotals();
+    ShowResults();
+    if (state->GetRules().ShowCardCount())
+        m_poDisplay->ShowCardCountDialog();
+    else
+        m_poDisplay->CloseCardCountDialog();
+}
+
+void BlackjackPlayerDisplay::ShowAllHands() {
+    for (int hand = 0; hand < (m_iPosition == BJ_DEALER ? 1 : BJ_MAX_HANDS); ++hand)
+        ShowHand(hand, false);
+}
+
+void BlackjackPlayerDisplay::ShowHand(int hand, bool faceUp) {
+    BlackjackState* state = m_poDisplay->GetState();
+    if (!state || hand < 0 || hand >= BJ_MAX_HANDS) return;
+    for (zelView* v : m_apCards[hand])
+        if (v) v->Hide();
+    const int cards = m_iPosition == BJ_DEALER ? BJ_DEALER_CARDS : BJ_HAND_CARDS;
+    for (int i = 0; i < cards && i < BJ_HAND_CARDS; ++i)
+        if (state->GetPlayerCard(m_iPosition, hand, i) != EMPTY_CARD)
+            m_poDisplay->ShowCard(m_iPosition, hand, i, faceUp);
+}
+
+int32_t BlackjackPlayerDisplay::GetTotalX(int hand) const {
+    const int32_t x = m_poDisplay->GetCardX(m_iPosition, hand, 0);
+    return m_iPosition == BJ_DEALER ? x - 27 : x - 1;
+}
+
+int32_t BlackjackPlayerDisplay::GetTotalY(int hand) const {
+    const int32_t y = m_poDisplay->GetCardY(m_iPosition, hand, 0);
+    return m_iPosition == BJ_DEALER ? y + 2 : y - 19;
+}
+
+void BlackjackPlayerDisplay::ShowTotals() {
+    BlackjackState* state = m_poDisplay->GetState();
+    if (!state) return;
+    const bool dealer = m_iPosition == BJ_DEALER;
+    if (dealer && state->GetNumCardsPlayerHasInHand(BJ_DEALER, 0) <= 2 &&
+        m_poDisplay->IsCardFaceDown(BJ_DEALER, 0, 0))
+        return;
+    for (BetTag* t : m_apTotals)
+        t->Hide();
+    const int hands =
+        dealer ? (state->GetNumCardsOnTable(BJ_DEALER) > 0 ? 1 : 0) : state->GetNumHands(m_iPosition);
+    for (int hand = 0; hand < hands && hand < BJ_MAX_HANDS; ++hand) {
+        BetTag* tag = m_apTotals[hand];
+        const int hard = state->GetHardTotal(m_iPosition, hand);
+        const int soft = state->GetSoftTotal(m_iPosition, hand);
+        char text[16];
+        if (dealer)
+            snprintf(text, sizeof text, "%d", state->GetHandTotal(BJ_DEALER, 0));
+        else
+            snprintf(text, sizeof text, "%s", FormatBlackjackTotal(hard, soft).c_str());
+        tag->SetText(text);
+        tag->MoveTo(GetTotalX(hand), GetTotalY(hand));
+        if (state->GetRules().ShowTotals() && state->GetNumCardsPlayerHasInHand(m_iPosition, hand) >= 2 &&
+            !m_poDisplay->IsCardFaceDown(m_iPosition, hand, 0))
+            tag->Show();
+    }
+}
+
+void BlackjackPlayerDisplay::ShowResults() {
+    BlackjackState* state = m_poDisplay->GetState();
+    if (!state || m_iPosition == BJ_DEALER) return;
+    for (zelView* b : m_apBadges)
+        b->Hide();
+    for (int hand = 0; hand < state->GetNumHands(m_iPosition) && hand < BJ_MAX_HANDS; ++hand) {
+        const int32_t cel = GetBlackjackBadgeCel(state->GetHandResult(m_iPosition, hand));
+        if (cel < 0) continue;
+        zelView* badge = m_apBadges[hand];
+        badge->SetCel(cel);
+        const int last = state->GetNumCardsPlayerHasInHand(m_iPosition, hand) - 1;
+        zelView* first = m_apCards[hand][0];
+        zelView* lastCard = m_apCards[hand][last < 0 ? 0 : last];
+        const int32_t fx = first->GetX(), fy = first->GetY();
+        const int32_t lx = lastCard->GetX(), ly = lastCard->GetY();
+        const int32_t x = fx + ((lx + lastCard->GetWidth()) - fx) / 2 - badge->GetWidth() / 2;
+        const int32_t y = ly + ((fy + first->GetHeight()) - ly) / 2 - badge->GetHeight() / 2;
+        badge->MoveTo(x, y);
+        badge->Show();
+    }
+}
+
+// ---------------------------------------------------------------- the table
+
+BlackjackDisplay::BlackjackDisplay(BlackjackState* state) : m_poState(state) {}
+
+BlackjackDisplay::~BlackjackDisplay() {
+    CloseInsuranceDialog();
+    CloseActionDialog();
+    CloseCardCountDialog();
+    for (BlackjackPlayerDisplay*& p : m_apPositions) {
+        delete p;
+        p = nullptr;
+    }
+    for (BlackjackBetArea*& a : m_apBetAreas) {
+        delete a;
+        a = nullptr;
+    }
+    delete m_poDealer;
+    delete m_poArmBack;
+    delete m_poArmFront;
+    delete m_poCutCard;
+    delete m_poLayout;
+    m_poDealer = nullptr;
+    m_poArmBack = m_poArmFront = nullptr;
+    m_poCutCard = m_poLayout = nullptr;
+}
+
+void BlackjackDisplay::Init(zelPlane* plane) {
+    m_poPlane = plane;
+    if (g_poShell) g_poShell->SetWindowTitle(GetString(STR_TITLE_BLACKJACK));
+    m_poLayout = new zelView;
+    if (plane) m_poLayout->SetPlane(plane);
+    m_poLayout->InitView(BJ_PIC_LAYOUT, 0, 0, 0, -1);
+    m_poLayout->Show();
+    for (int p = 0; p <= BJ_DEALER; ++p) {
+        m_apPositions[p] = new BlackjackPlayerDisplay(this, p);
+        m_apPositions[p]->Init(plane);
+    }
+    for (int seat = 0; seat < BJ_SEATS; ++seat) {
+        BlackjackBetArea* area = new BlackjackBetArea(this, seat);
+        if (plane) area->SetPlane(plane);
+        area->InitView(BJ_PIC_CIRCLES, 0, 0, 1, -1);
+        area->SetCel(kSeatColour[seat]);
+        area->SetAlpha(0);
+        area->SetBet(m_poState ? m_poState->GetBet(seat) : nullptr);
+        area->Show();
+        m_apBetAreas[seat] = area;
+    }
+    m_poDealer = new BlackjackDealerDisplay;
+    if (plane) m_poDealer->SetPlane(plane);
+    m_poDealer->InitView(0, 0, 0, 0, -1);
+    m_poArmBack = new zelProp;
+    m_poArmFront = new zelProp;
+    m_poCutCard = new zelView;
+    if (plane) {
+        m_poArmBack->SetPlane(plane);
+        m_poArmFront->SetPlane(plane);
+        m_poCutCard->SetPlane(plane);
+    }
+    m_poArmBack->InitView(BJ_PIC_REACH_FIRST_BACK, 0, 0, BJ_ARM_BACK_PRIORITY, -1);
+    m_poArmFront->InitView(BJ_PIC_REACH_FIRST_FRONT, 0, 0, BJ_ARM_FRONT_PRIORITY, -1);
+    m_poCutCard->InitView(BJ_PIC_CUT_CARD_SHOE, 0, 0, 10, -1);
+    m_poArmBack->Hide();
+    m_poArmFront->Hide();
+    m_poCutCard->Hide();
+}
+
+bool BlackjackDisplay::IsArmVisible() const {
+    return (m_poArmBack && m_poArmBack->IsVisible()) || (m_poArmFront && m_poArmFront->IsVisible());
+}
+
+void BlackjackDisplay::RefreshAll() {
+    BlackjackState* state = m_poState;
+    if (!state) return;
+    if (LogicalDeck* shoe = state->GetShoe(); shoe && shoe->GetTopCard() == shoe->GetCount() - 1)
+        m_poCutCard->Hide();
+    for (BlackjackPlayerDisplay* p : m_apPositions)
+        if (p) p->Refresh();
+    CasinoRoom* room = g_poBlackjackRoom;
+    if (room && room->InATournament()) {
+        for (int seat = 0; seat < BJ_SEATS; ++seat)
+            if (state->HasBetOnTable(seat) && !room->IsSeatMoneyHidden(seat) && m_apBetAreas[seat] &&
+                m_apBetAreas[seat]->GetTopChipIndex(seat, 0) < 0)
+                m_apBetAreas[seat]->ShowStack(seat, 0);
+    }
+}
+
+void BlackjackDisplay::ShowSeatStack(int seat, int part) {
+    BlackjackBetArea* area = GetBetArea(seat);
+    if (!area) return;
+    area->ShowStack(seat, part);
+    // The other stacks of the seat move when the number of parts changed.
+    for (int p = 0; p < BJ_MAX_HANDS; ++p)
+        if (p != part && area->GetTopChipIndex(seat, p) >= 0) area->ShowStack(seat, p);
+}
+
+int32_t BlackjackDisplay::GetCardPicture(int position, int hand, int index) const {
+    if (position >= 0 && position < BJ_SEATS && index == 2 && m_poState &&
+        m_poState->IsHandDoubled(position, hand))
+        return BJ_PIC_DOUBLED_CARD;
+    return GetBlackjackCardSet(position);
+}
+
+int32_t BlackjackDisplay::GetCardX(int position, int hand, int index) const {
+    if (position == BJ_DEALER) return 265 + 14 * index;
+    if (position < 0 || position >= BJ_SEATS || !m_poState) return 0;
+    const Place slot = kCardSlots[position][HandSlot(hand, m_poState->GetNumHands(position))];
+    int32_t x = slot.x + 12 * index;
+    if (index == 2 && m_poState->IsHandDoubled(position, hand)) x -= 20;
+    return x;
+}
+
+int32_t BlackjackDisplay::GetCardY(int position, int hand, int index) const {
+    if (position == BJ_DEALER) return 70;
+    if (position < 0 || position >= BJ_SEATS || !m_poState) return 0;
+    const Place slot = kCardSlots[position][HandSlot(hand, m_poState->GetNumHands(position))];
+    return slot.y - 6 * index;
+}
+
+bool BlackjackDisplay::IsCardFaceDown(int position, int hand, int index) const {
+    BlackjackState* s = m_poState;
+    if (!s) return false;
+    if (position == BJ_DEALER) return index == 0 && !holeCardShown && s->GetNextSeatToPlay() != -1;
+    if (s->GetNumberOfDecks() != 1 || index > 1 || s->IsHandDoubled(position, hand)) return false;
+    CasinoPlayer* p = s->GetSeatPlayer(position);
+    if (!p || !p->IsComputer()) return false;
+    if (s->IsBusted(position, hand) || s->HasBlackjack(position)) return false;
+    const int result = s->GetHandResult(position, hand);
+    return result == BJ_OPEN || (result == BJ_SURRENDERED && !s->IsDealerDone());
+}
+
+void BlackjackDisplay::ShowCard(int position, int hand, int index, bool faceUp) {
+    BlackjackPlayerDisplay* pd = GetPosition(position);
+    zelView* view = pd ? pd->GetCardView(position == BJ_DEALER ? 0 : hand, index) : nullptr;
+    if (!view || !m_poState) return;
+    const CardValue card = m_poState->GetPlayerCard(position, hand, index);
+    view->SetView(GetCardPicture(position, hand, index));
+    view->MoveTo(GetCardX(position, hand, index), GetCardY(position, hand, index));
+    const int32_t cel = GetBlackjackCardCel(card);
+    if (cel >= 52) ZEL_ASSERT_EXPR("(suitConversion[GetSuit(card)] * 13) + GetRank(card) - 1 < 52");
+    view->SetCel(cel);
+    view->SetPriority(index + 5 + 7 * hand);
+    view->Show();
+    if (IsCardFaceDown(position, hand, index) && !faceUp)
+        view->SetCel(BJ_CARD_BACK_CEL);
+    else if (!m_poState->IsCardCounted(position, hand, index))
+        m_poState->CountCard(position, hand, index);
+    const int current = position < BJ_SEATS ? m_poState->GetCurrentHand(position) : -1;
+    const bool dimmed = position < BJ_SEATS && m_poState->GetCurrentSeat() == position && current != -1 &&
+                        current != hand && m_poState->GetNumHands(position) > 1;
+    view->SetAlpha(dimmed ? 100 : 255);
+}
+
+void BlackjackDisplay::ShowHoleCard() {
+    holeCardShown = true;
+    if (BlackjackPlayerDisplay* dealer = GetPosition(BJ_DEALER)) {
+        dealer->ShowHand(0, true);
+        dealer->ShowTotals();
+    }
+}
+
+void BlackjackDisplay::EnableActionCommands(bool on) {
+    zelRoom* room = g_poBlackjackRoom;
+    if (!room) return;
+    for (int32_t command = BJ_CMD_HIT; command <= BJ_CMD_SURRENDER; ++command)
+        room->EnableMenuItem(command, on);
+    if (!on || !m_poState) return;
+    const int seat = m_poState->GetCurrentSeat();
+    if (!m_poState->CanDouble(seat)) room->EnableMenuItem(BJ_CMD_DOUBLE, false);
+    if (!m_poState->CanSplit(seat)) room->EnableMenuItem(BJ_CMD_SPLIT, false);
+    if (!m_poState->CanSurrender(seat)) room->EnableMenuItem(BJ_CMD_SURRENDER, false);
+    if (m_poState->HasSplitAces(seat)) room->EnableMenuItem(BJ_CMD_HIT, false);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void BlackjackDisplay::ShowInsuranceDialog() {
+    if (!m_poInsuranceDialog) {
+        m_poInsuranceDialog = new BlackjackInsuranceDialog;
+        m_poInsuranceDialog->Build();
+        m_poInsuranceDialog->Center(0, 0);
+    }
+    m_poInsuranceDialog->Open();
+}
+
+void BlackjackDisplay::CloseInsuranceDialog() {
+    if (!m_poInsuranceDialog) return;
+    m_poInsuranceDialog->Dispose();
+    m_poInsuranceDialog = nullptr;
+}
+
+void BlackjackDisplay::ShowActionDialog() {
+    if (!m_poActionDialog) {
+        m_poActionDialog = new BlackjackActionDialog;
+        m_poActionDialog->Build();
+        m_poActionDialog->Center(-10, 130);
+    }
+    m_poActionDialog->Open();
+    EnableActionCommands(true);
+    if (!m_poFlickPad) {
+        m_poFlickPad = new FlickPad;
+        if (m_poPlane) m_poFlickPad->SetPlane(m_poPlane);
+        m_poFlickPad->SetPriority(0);
+        m_poFlickPad->Init();
+    }
+}
+
+void BlackjackDisplay::CloseActionDialog() {
+    if (m_poActionDialog) {
+        m_poActionDialog->Dispose();
+        m_poActionDialog = nullptr;
+    }
+    EnableActionCommands(false);
+    delete m_poFlickPad;
+    m_poFlickPad = nullptr;
+}
+
+void BlackjackDisplay::ShowCardCountDialog() {
+    if (!m_poCardCountDialog) {
+        m_poCardCountDialog = new BlackjackCardCountDialog;
+        m_poCardCountDialog->Build();
+        m_poCardCountDialog->MoveTo(380, 5);
+    }
+    m_poCardCountDialog->Update();
+    if (mayShowCardCount && !m_poCardCountDialog->IsOpen()) m_poCardCountDialog->Open();
+}
+
+void BlackjackDisplay::CloseCardCountDialog() {
+    if (!m_poCardCountDialog) return;
+    m_poCardCountDialog->Dispose();
+    m_poCardCountDialog = nullptr;
+}

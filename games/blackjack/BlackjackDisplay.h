@@ -1,0 +1,198 @@
+// The blackjack table as the player sees it, drawn from the state: every card
+// of the four seats and the dealer, the totals, the badge of each settled
+// hand, the chips in each seat's circle (a doubled hand's second stack beside
+// the first), the dealer's voice and his two arm layers, the cut card, and the
+// three dialogs and the flick pad of the player's turns. It decides nothing:
+// the round, the bets and the room call it whenever the table changed.
+#pragma once
+#include "casino/BetAreaDisplay.h"
+#include "casino/CasinoDealer.h"
+#include "games/blackjack/BlackjackState.h"
+#include "zellib/zelObject.h"
+
+#include <cstdint>
+
+class BlackjackActionDialog;
+class BlackjackCardCountDialog;
+class BlackjackInsuranceDialog;
+class FlickPad;
+class zelActor;
+class zelPlane;
+class zelProp;
+class zelView;
+
+// Pictures of the table.
+enum : int32_t {
+    BJ_PIC_LAYOUT = 5000,
+    BJ_PIC_CURSOR = 5005,
+    BJ_PIC_CIRCLES = 5006,
+    BJ_PIC_DEALER_CARDS = 5007,
+    BJ_PIC_DOUBLED_CARD = 5008,
+    BJ_PIC_ACTION_DIALOG = 5014,
+    BJ_PIC_ADVICE = 5016,
+    BJ_PIC_ADVICE_WIDE = 5017,
+    BJ_PIC_CHART_MARKER = 5019,
+    BJ_PIC_CUT_CARD_SHOE = 5025,
+    BJ_PIC_REACH_FIRST_BACK = 5026,
+    BJ_PIC_REACH_FIRST_FRONT = 5027,
+    BJ_PIC_REACH_BACK = 5028,
+    BJ_PIC_REACH_FRONT = 5029,
+    BJ_PIC_CARRY_BACK = 5030,
+    BJ_PIC_RETURN_BACK = 5036,
+    BJ_PIC_RETURN_FRONT = 5037,
+    BJ_PIC_CUT_BACK = 5038,
+    BJ_PIC_CUT_FRONT = 5039,
+    BJ_PIC_CUT_CARD_TABLE = 5041,
+    BJ_PIC_BADGES = 5042,
+    BJ_PIC_COUNT_WINDOW = 1060,
+    BJ_PIC_CLOSE_BOX = 1092,
+};
+constexpr int BJ_CARD_BACK_CEL = 53;
+// The arm layers at rest.
+constexpr int32_t BJ_ARM_BACK_PRIORITY = 150;
+constexpr int32_t BJ_ARM_FRONT_PRIORITY = 151;
+
+// A position's card picture (seats 0-3, the dealer 4).
+int32_t GetBlackjackCardSet(int position);
+// A face-up card's cel: suit (spades 0, clubs 1, diamonds 2, hearts 3) x 13 + ace-low rank - 1.
+int32_t GetBlackjackCardCel(CardValue card);
+// A result badge's cel, -1 for none (an open hand).
+int32_t GetBlackjackBadgeCel(int result);
+// The text of a hand's total tag: "17/7" for a soft total, else one number.
+std::string FormatBlackjackTotal(int hard, int soft);
+
+class BlackjackDisplay;
+
+// One seat's circle: its chips, a doubled hand's twin stack, the insurance.
+class BlackjackBetArea : public BetAreaDisplay {
+public:
+    BlackjackBetArea(BlackjackDisplay* display, int seat) : m_poDisplay(display), m_iSeat(seat) {}
+    ~BlackjackBetArea() override;
+
+    void AddChipView(int seat, int part, int index, int denomination) override;
+    void RemoveChips(int seat, int part) override;
+    void RemoveAllChips() override;
+    // A doubled hand's base stack shows half its money; the twin chips the rest.
+    Money GetAmount(int seat, int part) override;
+    int32_t GetChipView() override;
+    int32_t GetChipPriority() override { return 75; }
+    int32_t GetChipX(int seat, int part) override;
+    int32_t GetChipY(int seat, int part) override;
+    int32_t GetTagX(int seat, int part) override;
+    int32_t GetTagY(int seat, int part) override;
+
+    // The stack's place without the jitter.
+    void GetStackPlace(int part, int32_t* x, int32_t* y) const;
+    zelActor* GetTwinChip(int part, int index) const;
+
+private:
+    void RemoveTwins(int part);
+
+    BlackjackDisplay* m_poDisplay;
+    int m_iSeat;
+    zelActor* m_apTwins[BJ_MAX_HANDS][CHIPS_PER_STACK] = {};
+};
+
+// The dealer's voice: he shows nothing of his own (the layout draws him).
+class BlackjackDealerDisplay : public CasinoDealer {
+public:
+    bool MaySpeak() override;
+};
+
+// The cards, totals and badges of one position (0-3, the dealer 4).
+class BlackjackPlayerDisplay : public zelObject {
+public:
+    BlackjackPlayerDisplay(BlackjackDisplay* display, int position);
+    ~BlackjackPlayerDisplay() override;
+
+    void Init(zelPlane* plane);
+    void Refresh();
+    void ShowAllHands();
+    void ShowHand(int hand, bool faceUp);
+    void ShowTotals();
+    void ShowResults();
+    int32_t GetTotalX(int hand) const;
+    int32_t GetTotalY(int hand) const;
+
+    zelView* GetCardView(int hand, int index) const;
+    BetTag* GetTotalTag(int hand) const {
+        return hand >= 0 && hand < BJ_MAX_HANDS ? m_apTotals[hand] : nullptr;
+    }
+    zelView* GetBadge(int hand) const {
+        return hand >= 0 && hand < BJ_MAX_HANDS ? m_apBadges[hand] : nullptr;
+    }
+
+private:
+    BlackjackDisplay* m_poDisplay;
+    int m_iPosition;
+    BetTag* m_apTotals[BJ_MAX_HANDS] = {};
+    zelView* m_apBadges[BJ_MAX_HANDS] = {};
+    zelView* m_apCards[BJ_MAX_HANDS][BJ_HAND_CARDS] = {};
+};
+
+class BlackjackDisplay : public zelObject {
+public:
+    explicit BlackjackDisplay(BlackjackState* state);
+    ~BlackjackDisplay() override;
+
+    // The title, the five positions, the four circles, the dealer, the arm
+    // layers and the cut card.
+    void Init(zelPlane* plane);
+    void RefreshAll();
+    // The seat's circle rebuilds that stack.
+    void ShowSeatStack(int seat, int part);
+    void ShowCard(int position, int hand, int index, bool faceUp);
+    int32_t GetCardPicture(int position, int hand, int index) const;
+    int32_t GetCardX(int position, int hand, int index) const;
+    int32_t GetCardY(int position, int hand, int index) const;
+    bool IsCardFaceDown(int position, int hand, int index) const;
+    void EnableActionCommands(bool on);
+    // The hole card turned and its total shown.
+    void ShowHoleCard();
+
+    // ---- the player's dialogs and the flick pad
+    void ShowInsuranceDialog();
+    void CloseInsuranceDialog();
+    void ShowActionDialog();
+    void CloseActionDialog();
+    void ShowCardCountDialog();
+    void CloseCardCountDialog();
+
+    BlackjackState* GetState() const { return m_poState; }
+    BlackjackPlayerDisplay* GetPosition(int position) const {
+        return position >= 0 && position <= BJ_DEALER ? m_apPositions[position] : nullptr;
+    }
+    BlackjackBetArea* GetBetArea(int seat) const {
+        return seat >= 0 && seat < BJ_SEATS ? m_apBetAreas[seat] : nullptr;
+    }
+    BlackjackDealerDisplay* GetDealer() const { return m_poDealer; }
+    zelProp* GetArmBack() const { return m_poArmBack; }
+    zelProp* GetArmFront() const { return m_poArmFront; }
+    zelView* GetCutCard() const { return m_poCutCard; }
+    zelView* GetLayout() const { return m_poLayout; }
+    BlackjackInsuranceDialog* GetInsuranceDialog() const { return m_poInsuranceDialog; }
+    BlackjackActionDialog* GetActionDialog() const { return m_poActionDialog; }
+    BlackjackCardCountDialog* GetCardCountDialog() const { return m_poCardCountDialog; }
+    FlickPad* GetFlickPad() const { return m_poFlickPad; }
+    // The arm layers are up (a click then hurries the deal).
+    bool IsArmVisible() const;
+    // The round has opened at least once: the count window may open.
+    bool mayShowCardCount = false;
+    // The hole card shows (the dealer's blackjack, or his turn came).
+    bool holeCardShown = false;
+
+private:
+    BlackjackState* m_poState;
+    zelPlane* m_poPlane = nullptr;
+    BlackjackPlayerDisplay* m_apPositions[BJ_SEATS + 1] = {};
+    BlackjackBetArea* m_apBetAreas[BJ_SEATS] = {};
+    FlickPad* m_poFlickPad = nullptr;
+    BlackjackDealerDisplay* m_poDealer = nullptr;
+    BlackjackInsuranceDialog* m_poInsuranceDialog = nullptr;
+    BlackjackActionDialog* m_poActionDialog = nullptr;
+    BlackjackCardCountDialog* m_poCardCountDialog = nullptr;
+    zelProp* m_poArmBack = nullptr;
+    zelProp* m_poArmFront = nullptr;
+    zelView* m_poCutCard = nullptr;
+    zelView* m_poLayout = nullptr;
+};

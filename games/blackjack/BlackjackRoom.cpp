@@ -1,0 +1,595 @@
+#include "games/blackjack/BlackjackRoom.h"
+
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoShell.h"
+#include "casino/TutorialDialog.h"
+#include "data/DataIds.h"
+#include "games/blackjack/BlackjackAI.h"
+#include "games/blackjack/BlackjackDialogs.h"
+#include "games/blackjack/BlackjackDisplay.h"
+#include "games/blackjack/BlackjackScripts.h"
+#include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackTutorial.h"
+#include "shell/Character.h"
+#include "shell/MessageTable.h"
+#include "zellib/platform/Assert.h"
+#include "zellib/zelEvent.h"
+#include "zellib/zelMenu.h"
+#include "zellib/zelShell.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+BlackjackRoom* g_poBlackjackRoom = nullptr;
+BlackjackState* g_poBlackjackState = nullptr;
+BlackjackGame* g_poBlackjackGame = nullptr;
+BlackjackDisplay* g_poBlackjackDisplay = nullptr;
+BlackjackAI* g_poBlackjackAI = nullptr;
+
+namespace {
+
+// Where the characters sit, by seat.
+const int32_t kSeatX[BJ_SEATS] = {400, 138, 531, 5};
+const int32_t kSeatY[BJ_SEATS] = {309, 309, 241, 241};
+// The menu bar's button after which the table's own goes.
+constexpr int32_t kMenuButtonAfter = 100017;
+constexpr int32_t kShuffleSound = 4019;
+
+CasinoShell* Casino() {
+    return GetCasinoShell();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the room script
+
+void BlackjackRoomScript::ChangeState() {
+    switch (GetState()) {
+    case BJ_STATE_STEP:
+        if (g_poBlackjackGame) g_poBlackjackGame->ContinueRound();
+        break;
+    case BJ_STATE_NEW_ROUND:
+        if (g_poBlackjackState) g_poBlackjackState->ClearTable();
+        SetNextState(BJ_STATE_STEP);
+        SetTicks(0);
+        break;
+    default:
+        ZEL_ASSERT_EXPR("false");
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- the table's questions
+
+CasinoPlayer* BlackjackRoomHost::GetSeatPlayer(int seat) {
+    if (seat < 0 || seat >= BJ_SEATS) return nullptr;
+    CasinoPlayer* p = ::GetPlayer(seat);
+    return p && !p->IsEmpty() ? p : nullptr;
+}
+
+int32_t BlackjackRoomHost::GetMinimumBet() {
+    return m_poRoom->GetMinimumBet();
+}
+
+int32_t BlackjackRoomHost::GetMaximumBet() {
+    return m_poRoom->GetMaximumBet();
+}
+
+uint8_t* BlackjackRoomHost::GetGameBlock(int seat) {
+    if (seat < 0)
+        return g_poProductShell ? g_poProductShell->GetCurrentGameSettings(ROOM_BLACKJACK) : nullptr;
+    CasinoPlayer* p = GetSeatPlayer(seat);
+    return p ? p->GetGameSpecificSettings(ROOM_BLACKJACK) : nullptr;
+}
+
+void BlackjackRoomHost::SaveLoggedInPlayer() {
+    if (g_poProductShell) g_poProductShell->SaveCurrentPlayer();
+}
+
+bool BlackjackRoomHost::InATournament() {
+    return m_poRoom->InATournament();
+}
+
+bool BlackjackRoomHost::IsAnyTournamentMode() {
+    return m_poRoom->IsAnyTournamentMode();
+}
+
+int32_t BlackjackRoomHost::GetTournamentRound() {
+    return m_poRoom->GetTournamentRound();
+}
+
+int32_t BlackjackRoomHost::GetTournamentRounds() {
+    return m_poRoom->GetTournamentRounds();
+}
+
+int32_t BlackjackRoomHost::GetTournamentBuyIn() {
+    return m_poRoom->GetTournamentBuyIn();
+}
+
+int BlackjackRoomHost::GetTournamentDeckCount() {
+    CasinoShell* shell = Casino();
+    const int decks = shell ? shell->GetTournamentTableSetting() : 0;
+    return decks == 1 ? 1 : 2;
+}
+
+void BlackjackRoomHost::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
+    m_poRoom->TellPlayer(message, caption, minimum);
+}
+
+void BlackjackRoomHost::OnBetPlaced() {
+    m_poRoom->OnBetPlaced();
+}
+
+void BlackjackRoomHost::PlayChipSound() {
+    m_poRoom->PlayChipSound();
+}
+
+void BlackjackRoomHost::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
+    m_poRoom->ShowWaitIndicator(show, seat, enableLoan);
+}
+
+void BlackjackRoomHost::ChangePlayerAtSeat(int seat) {
+    m_poRoom->ChangePlayerAtSeat(seat);
+}
+
+void BlackjackRoomHost::ShowSeatStack(int seat, int hand) {
+    if (g_poBlackjackDisplay) g_poBlackjackDisplay->ShowSeatStack(seat, hand);
+    if (CasinoPlayer* p = GetSeatPlayer(seat)) p->ShowChipStack(Money{}, false);
+}
+
+void BlackjackRoomHost::RemoveChips(int seat, int hand) {
+    if (BlackjackBetArea* area = g_poBlackjackDisplay ? g_poBlackjackDisplay->GetBetArea(seat) : nullptr)
+        area->RemoveChips(seat, hand);
+}
+
+// ---------------------------------------------------------------- the round's requests
+
+void BlackjackRoomHost::CueRound(int32_t ticks) {
+    m_poRoom->CueGameStep(ticks);
+}
+
+void BlackjackRoomHost::CueNewRound(int32_t ticks) {
+    if (zelScript* script = m_poRoom->GetScript()) script->Wait(BJ_STATE_NEW_ROUND, ticks);
+}
+
+void BlackjackRoomHost::StartDealScript() {
+    if (g_poBlackjackDisplay) g_poBlackjackDisplay->holeCardShown = false;
+    m_poRoom->CueGameStepAfterScript(new BlackjackDealScript);
+}
+
+void BlackjackRoomHost::StartHitScript() {
+    m_poRoom->CueGameStepAfterScript(new BlackjackHitScript);
+}
+
+void BlackjackRoomHost::PlayShuffle() {
+    zelScript* script = m_poRoom->GetScript();
+    if (!script) return;
+    script->Wait(BJ_STATE_STEP, -1);
+    if (!g_poProductShell || g_poProductShell->PlaySound(kShuffleSound, nullptr, script, -1, -1) <= 0)
+        script->SetTicks(0);
+}
+
+void BlackjackRoomHost::Say(const BlackjackAnnouncement& what, zelScript* script) {
+    zelScript* room = m_poRoom->GetScript();
+    if (room) room->Wait(BJ_STATE_STEP, -1);
+    zelScript* cue = script ? script : room;
+    if (!cue) return;
+    switch (what.kind) {
+    case BlackjackAnnouncement::DEALER_GROUP:
+    case BlackjackAnnouncement::DEALER_PHRASE:
+        if (BlackjackDealerDisplay* dealer =
+                g_poBlackjackDisplay ? g_poBlackjackDisplay->GetDealer() : nullptr) {
+            if (what.kind == BlackjackAnnouncement::DEALER_GROUP)
+                dealer->SayRandom(what.phrase, cue, 0);
+            else
+                dealer->Say(what.phrase, 0, cue, 0);
+            return;
+        }
+        break;
+    case BlackjackAnnouncement::CHARACTER:
+        if (g_poProductShell && g_poProductShell->CountAIPlayers() > 0) {
+            g_poProductShell->ReactToSituation(&what.request, cue, g_poProductShell->GetDelayValue(2),
+                                               what.flag);
+            return;
+        }
+        break;
+    case BlackjackAnnouncement::SILENCE:
+        break;
+    }
+    cue->SetTicks(0);
+}
+
+void BlackjackRoomHost::ShowActionDialog(int) {
+    if (g_poBlackjackDisplay) g_poBlackjackDisplay->ShowActionDialog();
+}
+
+void BlackjackRoomHost::ShowInsuranceDialog(int) {
+    if (g_poBlackjackDisplay) g_poBlackjackDisplay->ShowInsuranceDialog();
+}
+
+void BlackjackRoomHost::ShowOutOfMoneyDialog(int seat) {
+    m_poRoom->ShowOutOfMoneyDialog(seat);
+}
+
+void BlackjackRoomHost::ShowResultsDialog() {
+    m_poRoom->ShowFinishedViewingResultsDialog(0, 170);
+}
+
+void BlackjackRoomHost::RefreshAll() {
+    if (g_poBlackjackDisplay) g_poBlackjackDisplay->RefreshAll();
+}
+
+void BlackjackRoomHost::EnableActionCommands(bool on, bool, bool, bool) {
+    if (g_poBlackjackDisplay) g_poBlackjackDisplay->EnableActionCommands(on);
+}
+
+void BlackjackRoomHost::ShowHoleCard() {
+    if (g_poBlackjackDisplay) g_poBlackjackDisplay->ShowHoleCard();
+}
+
+void BlackjackRoomHost::ShowHand(int seat, int hand) {
+    if (BlackjackPlayerDisplay* p = g_poBlackjackDisplay ? g_poBlackjackDisplay->GetPosition(seat) : nullptr)
+        p->ShowHand(hand, true);
+}
+
+void BlackjackRoomHost::HideMenus() {
+    m_poRoom->HideMenus();
+}
+
+void BlackjackRoomHost::SetTutorialTopics(int kind, int seat) {
+    TutorialDialog* tutorial = GetTutorialDialog();
+    if (!tutorial || !g_poBlackjackState) return;
+    if (kind == 1) {
+        SetBlackjackBettingTopics(tutorial, g_poBlackjackState->GetTrueCount());
+    } else if (kind == 2 && g_poBlackjackAI) {
+        SetBlackjackPlayingTopics(tutorial, *g_poBlackjackState, *g_poBlackjackAI, seat);
+    } else {
+        tutorial->SetTopics(0, nullptr, 0, false, 0);
+    }
+}
+
+bool BlackjackRoomHost::IsTutorialOn() {
+    CasinoShell* shell = Casino();
+    return shell && shell->IsTutorialOn(-1);
+}
+
+bool BlackjackRoomHost::IsCoachingOn() {
+    CasinoShell* shell = Casino();
+    return shell && shell->IsCoachingOn(-1);
+}
+
+void BlackjackRoomHost::StartCoach(int) {
+    if (TutorialDialog* tutorial = GetTutorialDialog()) tutorial->Start();
+}
+
+bool BlackjackRoomHost::EndTournamentRound() {
+    return m_poRoom->EndTournamentRound();
+}
+
+int32_t BlackjackRoomHost::GetThinkingDelay() {
+    return g_poProductShell ? g_poProductShell->GetDelayValue(2) : 0;
+}
+
+// ---------------------------------------------------------------- the room
+
+BlackjackRoom::BlackjackRoom() {
+    g_poBlackjackRoom = this;
+    g_poBlackjackState = nullptr;
+    g_poBlackjackGame = nullptr;
+    g_poBlackjackDisplay = nullptr;
+    g_poBlackjackAI = nullptr;
+}
+
+BlackjackRoom::~BlackjackRoom() {
+    g_poBlackjackRoom = nullptr;
+    // The round's scripts go before the objects they work on.
+    SetScript(nullptr);
+    m_poScript = nullptr;
+    delete g_poBlackjackDisplay;
+    g_poBlackjackDisplay = nullptr;
+    delete g_poBlackjackGame;
+    g_poBlackjackGame = nullptr;
+    delete g_poBlackjackAI;
+    g_poBlackjackAI = nullptr;
+    delete g_poBlackjackState;
+    g_poBlackjackState = nullptr;
+}
+
+void BlackjackRoom::Init() {
+    CasinoRoom::Init();
+    g_poBlackjackState = new BlackjackState(&m_oHost);
+    g_poBlackjackState->InitTable();
+    g_poBlackjackAI = new BlackjackAI(g_poBlackjackState);
+    g_poBlackjackGame = new BlackjackGame(g_poBlackjackState, g_poBlackjackAI, &m_oHost);
+    g_poBlackjackGame->ClearBrokeFlags();
+    g_poBlackjackDisplay = new BlackjackDisplay(g_poBlackjackState);
+    g_poBlackjackDisplay->Init(g_poShell ? g_poShell->GetMainPlane() : nullptr);
+    m_poScript = new BlackjackRoomScript;
+    SetScript(m_poScript);
+    m_poScript->ClearTicks();
+    g_poBlackjackGame->StartRound(0);
+}
+
+void BlackjackRoom::HandleEvent(zelEvent* event) {
+    CasinoRoom::HandleEvent(event);
+    if (!event || event->m_bClaimed || !g_poBlackjackState) return;
+    if (event->m_iType == EVENT_KEY && event->m_ucKey == ' ') {
+        const int seat = g_poBlackjackState->GetCurrentSeat();
+        BlackjackBet* bet = g_poBlackjackState->GetBet(seat);
+        // The table minimum on an empty circle, when the seat is betting.
+        if (seat >= 0 && bet && bet->CanAddChip() && !bet->HasBet(seat, 0)) {
+            const Money minimum{GetMinimumBet(), 0};
+            bet->PlaceChip(&minimum, 0, true);
+            event->m_bClaimed = true;
+        }
+        return;
+    }
+    if (event->m_iType == EVENT_BUTTON_DOWN && g_poBlackjackDisplay && g_poBlackjackDisplay->IsArmVisible())
+        g_poBlackjackState->hurry = 1;
+}
+
+bool BlackjackRoom::AdjustMenus() {
+    CasinoShell* shell = Casino();
+    InsertMenuButton(BJ_MENU_ACTIONS, shell ? shell->GetCasinoMenuNumber() : 56, kMenuButtonAfter);
+    return CasinoRoom::AdjustMenus();
+}
+
+bool BlackjackRoom::FillMenu(zelMenu* menu, int32_t menuId) {
+    FillCasinoMenu(menu, menuId, true);
+    return CasinoRoom::FillMenu(menu, menuId);
+}
+
+void BlackjackRoom::HandleCommand(int32_t command, int32_t menuId) {
+    static const int kActions[5] = {BJ_HIT, BJ_STAND, BJ_DOUBLE, BJ_SPLIT, BJ_SURRENDER};
+    if (command >= BJ_CMD_HIT && command <= BJ_CMD_SURRENDER) {
+        if (!g_poBlackjackState || !g_poBlackjackGame) return;
+        const int seat = g_poBlackjackState->GetCurrentSeat();
+        // The dialog goes first: the action may open the next one.
+        if (g_poBlackjackDisplay) g_poBlackjackDisplay->CloseActionDialog();
+        g_poBlackjackGame->DoPlayerAction(seat, kActions[command - BJ_CMD_HIT], true);
+        return;
+    }
+    CasinoRoom::HandleCommand(command, menuId);
+}
+
+bool BlackjackRoom::CanLeaveWithoutAsking() {
+    return !g_poBlackjackState || g_poBlackjackState->IsBettingOpen();
+}
+
+void BlackjackRoom::OnPlayersChanged(bool) {
+    if (g_poProductShell) g_poProductShell->StopTalkingAndCue();
+    if (m_poScript) m_poScript->SetScript(nullptr);
+    if (g_poBlackjackDisplay) {
+        g_poBlackjackDisplay->CloseActionDialog();
+        g_poBlackjackDisplay->CloseInsuranceDialog();
+        g_poBlackjackDisplay->RefreshAll();
+    }
+    if (!g_poBlackjackState || !g_poBlackjackGame) return;
+    g_poBlackjackState->ClearTable();
+    g_poBlackjackGame->ContinueRound();
+}
+
+int32_t BlackjackRoom::GetSeatX(int seat) {
+    return seat >= 0 && seat < BJ_SEATS ? kSeatX[seat] : 0;
+}
+
+int32_t BlackjackRoom::GetSeatY(int seat) {
+    return seat >= 0 && seat < BJ_SEATS ? kSeatY[seat] : 0;
+}
+
+CasinoPlayer* BlackjackRoom::GetCurrentPlayer() {
+    return g_poBlackjackState ? g_poBlackjackState->GetCurrentSeatPlayer() : nullptr;
+}
+
+void BlackjackRoom::OnFinishedViewingResults(bool dontShowAgain) {
+    if (dontShowAgain && g_poBlackjackState) g_poBlackjackState->GetRules().SetShowResultsDialog(false);
+    CloseFinishedViewingResultsDialog();
+    if (!g_poBlackjackState || !g_poBlackjackGame) return;
+    g_poBlackjackState->ClearTable();
+    g_poBlackjackGame->StartRound(0);
+}
+
+void BlackjackRoom::RefreshBankrollDisplay() {
+    if (m_poScript) m_poScript->Wait(BJ_STATE_STEP, 0);
+}
+
+void BlackjackRoom::AddPlayerMoneyInPlay(int seat, Money* money) {
+    if (!money || !g_poBlackjackState || seat < 0 || seat >= BJ_SEATS) return;
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p || p->settled) return;
+    if (BlackjackBet* bet = g_poBlackjackState->GetBet(seat)) *money = *money + bet->GetSeatTotal(seat);
+}
+
+void BlackjackRoom::DescribeBet(BetAreaDisplay* area) {
+    if (!g_poBlackjackDisplay) return;
+    for (int seat = 0; seat < BJ_SEATS; ++seat)
+        if (BlackjackBetArea* other = g_poBlackjackDisplay->GetBetArea(seat); other && other != area)
+            other->HideTag();
+}
+
+void BlackjackRoom::OnBetPlaced() {
+    if (g_poBlackjackGame) g_poBlackjackGame->OnBetPlaced();
+}
+
+void BlackjackRoom::RefreshSeat(int seat) {
+    if (!g_poBlackjackState || seat < 0 || seat >= BJ_SEATS) return;
+    g_poBlackjackState->RefundUnsettledStakes(seat);
+}
+
+bool BlackjackRoom::DealerMayTalk() {
+    return g_poBlackjackState && g_poBlackjackState->GetRules().DealerTalks();
+}
+
+void BlackjackRoom::UpdateStatisticsA(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    BlackjackSettings block(p ? p->GetGameSpecificSettings(ROOM_BLACKJACK) : nullptr);
+    if (!block.IsValid()) return;
+    block.AddMoney(BJ_MONEY_TOURNAMENT_RESULT, p->GetTournamentNet());
+    p->SaveProfile();
+}
+
+void BlackjackRoom::UpdateStatisticsB(int seat) {
+    CasinoPlayer* p = GetPlayer(seat);
+    BlackjackSettings block(p ? p->GetGameSpecificSettings(ROOM_BLACKJACK) : nullptr);
+    if (!block.IsValid()) return;
+    block.AddMoney(BJ_MONEY_RESULT, p->GetRoomResult());
+    p->SaveProfile();
+}
+
+void BlackjackRoom::OnBankrollAdded(int seat, Money amount) {
+    CasinoPlayer* p = GetPlayer(seat);
+    BlackjackSettings block(p ? p->GetGameSpecificSettings(ROOM_BLACKJACK) : nullptr);
+    if (block.IsValid() && g_poBlackjackState)
+        block.AddBankrollChangeAtCount(g_poBlackjackState->GetTrueCount(), amount);
+}
+
+void BlackjackRoom::StartTutorial(bool) {
+    CasinoShell* shell = Casino();
+    if (!shell || !shell->IsTutorialOn(-1) || InATournament() || !g_poBlackjackDisplay) return;
+    if (BlackjackActionDialog* dialog = g_poBlackjackDisplay->GetActionDialog();
+        dialog && g_poBlackjackAI && g_poBlackjackState)
+        dialog->ShowAdvice(g_poBlackjackAI->GetAdvice(g_poBlackjackState->GetCurrentSeat()));
+    if (BlackjackInsuranceDialog* dialog = g_poBlackjackDisplay->GetInsuranceDialog()) dialog->ShowHint();
+}
+
+// ---------------------------------------------------------------- the registry entry
+
+namespace {
+
+MenuDefinition MakeMenu(int32_t id, std::initializer_list<int32_t> items) {
+    MenuDefinition m;
+    m.iMenuId = id;
+    int i = 0;
+    for (int32_t item : items)
+        if (i < MENU_MAX_ITEMS - 1) m.aiItems[i++] = item;
+    return m;
+}
+
+const MenuDefinition* Menus() {
+    static const MenuDefinition menus[] = {
+        MakeMenu(BJ_MENU_GAME, {5008, 5009, 5010, 5011, -2, 5012}),
+        MakeMenu(BJ_MENU_ACTIONS, {BJ_CMD_HIT, BJ_CMD_STAND, BJ_CMD_DOUBLE, BJ_CMD_SPLIT, BJ_CMD_SURRENDER}),
+        MakeMenu(3201007, {3201012, 3201013, 3201014, 3201015, 3201016}),
+        MakeMenu(3201008, {3201017, 3201018, 3201019, 3201020}),
+        MakeMenu(3201009, {3201023, 3201024, 3201025, 3201026, 3201027}),
+        MakeMenu(3201010, {3201021, 3201022}),
+        MakeMenu(3201011, {3201028, 3201029, 3201030}),
+        MenuDefinition{},
+    };
+    return menus;
+}
+
+const MenuItemDefinition* MenuItems() {
+    static const std::array<MenuItemDefinition, 30> items = [] {
+        std::vector<MenuItemDefinition> v = {
+            {5008, 3200163, -1, 0},
+            {5009, 3200164, -1, 0},
+            {5010, 3200165, -1, 0},
+            {5011, 3200166, -1, 0},
+            {5012, 3200065, -1, 0},
+            {BJ_CMD_HIT, STR_BLACKJACK_HIT, -1, 'H'},
+            {BJ_CMD_STAND, STR_BLACKJACK_STAND, -1, 'S'},
+            {BJ_CMD_DOUBLE, STR_BLACKJACK_DOUBLE_DOWN, -1, 'D'},
+            {BJ_CMD_SPLIT, STR_BLACKJACK_SPLIT, -1, 'P'},
+            {BJ_CMD_SURRENDER, STR_BLACKJACK_SURRENDER, -1, 'R'},
+        };
+        for (int i = 0; i < 5; ++i)
+            v.push_back({3201012 + i, 3201161 + i, -1, 0});
+        for (int i = 0; i < 4; ++i)
+            v.push_back({3201017 + i, 3201176 + i, -1, 0});
+        for (int i = 0; i < 2; ++i)
+            v.push_back({3201021 + i, 3201166 + i, -1, 0});
+        for (int i = 0; i < 5; ++i)
+            v.push_back({3201023 + i, 3201168 + i, -1, 0});
+        for (int i = 0; i < 3; ++i)
+            v.push_back({3201028 + i, 3201173 + i, -1, 0});
+        v.push_back(MenuItemDefinition{});
+        std::array<MenuItemDefinition, 30> a{};
+        for (size_t i = 0; i < v.size() && i < a.size(); ++i)
+            a[i] = v[i];
+        return a;
+    }();
+    return items.data();
+}
+
+} // namespace
+
+BlackjackRoomInterface::BlackjackRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_BLACKJACK)) {
+    m_aMenuItems[0] = MenuItemDefinition{BJ_MENU_GAME, STR_TITLE_BLACKJACK, BJ_MENU_GAME, 0};
+    m_aMenuItems[1] = MenuItemDefinition{};
+}
+
+Room* BlackjackRoomInterface::CreateRoom() {
+    return new BlackjackRoom;
+}
+
+bool BlackjackRoomInterface::WriteName(char* buffer, int size) {
+    if (!buffer || size <= 0) return false;
+    snprintf(buffer, size_t(size), "%s", GetString(STR_TITLE_BLACKJACK));
+    return true;
+}
+
+void BlackjackRoomInterface::GetDefaultOptions(int32_t* limits, int) {
+    if (!limits) return;
+    const int32_t values[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
+    memcpy(limits, values, sizeof values);
+}
+
+void BlackjackRoomInterface::WriteDefaultSettings(uint8_t* block) {
+    if (block) BlackjackSettings(block).WriteDefaults();
+}
+
+void BlackjackRoomInterface::CopySettingsToPlayer(uint8_t* block) {
+    uint8_t* mine = g_poProductShell ? g_poProductShell->GetCurrentGameSettings(ROOM_BLACKJACK) : nullptr;
+    if (block && mine) memcpy(mine, block, BJ_OPTION_BYTES);
+}
+
+void BlackjackRoomInterface::ClearStatistics(uint8_t* block) {
+    if (block) BlackjackSettings(block).ClearStatistics();
+}
+
+bool BlackjackRoomInterface::OpenGame(int id) {
+    if (id != BJ_MENU_GAME) return false;
+    if (CasinoRoom* room = GetCasinoRoom()) room->OpenStatisticsDialog();
+    return true;
+}
+
+const MenuItemDefinition* BlackjackRoomInterface::GetFileMenuItems() {
+    return m_aMenuItems;
+}
+
+const MenuBarButtonDesc* BlackjackRoomInterface::GetMenuBarButtonDesc(int32_t menuId) {
+    if (menuId != BJ_MENU_ACTIONS) return nullptr;
+    if (!m_bButtonFilled) {
+        m_oButton.iMenuId = BJ_MENU_ACTIONS;
+        CasinoShell* shell = GetCasinoShell();
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : 3200003;
+        m_bButtonFilled = true;
+    }
+    return &m_oButton;
+}
+
+const MenuDefinition* BlackjackRoomInterface::GetMenuDefinitions() {
+    return Menus();
+}
+
+const MenuItemDefinition* BlackjackRoomInterface::GetMenuItemDefinitions() {
+    return MenuItems();
+}
+
+bool BlackjackRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+    return CasinoGameEntry::HandleMenuCommand(command, menuId);
+}
+
+void BlackjackRoomInterface::AddStatistics(Player* player, Money* total, Money* atTables,
+                                           Money* inTournaments) {
+    BlackjackSettings block(player ? player->GetGameSpecificSettings(ROOM_BLACKJACK) : nullptr);
+    if (!block.IsValid()) return;
+    const Money table = block.GetMoney(BJ_MONEY_RESULT);
+    const Money tournament = block.GetMoney(BJ_MONEY_TOURNAMENT_RESULT);
+    if (total) *total = *total + table + tournament;
+    if (atTables) *atTables = *atTables + table;
+    if (inTournaments) *inTournaments = *inTournaments + tournament;
+}

@@ -1,0 +1,166 @@
+// The blackjack table's room: it makes the table's single instances (state,
+// round, display, computer players), runs the room script whose state 1 takes
+// the round's next step, turns commands, keys and clicks into the player's
+// actions, answers the casino room's hooks with blackjack's seats, bets and
+// statistics, and builds the blackjack page of the settings dialog. The room
+// keeps no saved game: what lasts is the player's profile.
+#pragma once
+#include "casino/CasinoRoom.h"
+#include "casino/GameRegistration.h"
+#include "games/blackjack/BlackjackGame.h"
+#include "games/blackjack/BlackjackHost.h"
+#include "zellib/zelScript.h"
+#include "zellib/zelText.h"
+
+#include <cstdint>
+
+class BlackjackAI;
+class BlackjackDisplay;
+class BlackjackRoom;
+class BlackjackState;
+
+// The table's one object of each class while the room exists.
+extern BlackjackRoom* g_poBlackjackRoom;
+extern BlackjackState* g_poBlackjackState;
+extern BlackjackGame* g_poBlackjackGame;
+extern BlackjackDisplay* g_poBlackjackDisplay;
+extern BlackjackAI* g_poBlackjackAI;
+
+// Menus and commands of the table.
+enum : int32_t {
+    BJ_MENU_GAME = 3201000,
+    BJ_MENU_ACTIONS = 3201001,
+    BJ_CMD_HIT = 3201002,
+    BJ_CMD_STAND = 3201003,
+    BJ_CMD_DOUBLE = 3201004,
+    BJ_CMD_SPLIT = 3201005,
+    BJ_CMD_SURRENDER = 3201006,
+    BJ_STATE_STEP = 1,
+    BJ_STATE_NEW_ROUND = 500,
+};
+
+// State 1: the round's next step; 500: the table cleared, then state 1.
+class BlackjackRoomScript : public zelScript {
+public:
+    void ChangeState() override;
+};
+
+// What the table and the round ask of the room.
+class BlackjackRoomHost : public BlackjackTableHost, public BlackjackGameHost {
+public:
+    explicit BlackjackRoomHost(BlackjackRoom* room) : m_poRoom(room) {}
+
+    // ---- the table
+    CasinoPlayer* GetSeatPlayer(int seat) override;
+    int32_t GetMinimumBet() override;
+    int32_t GetMaximumBet() override;
+    uint8_t* GetGameBlock(int seat) override;
+    void SaveLoggedInPlayer() override;
+    bool InATournament() override;
+    bool IsAnyTournamentMode() override;
+    int32_t GetTournamentRound() override;
+    int32_t GetTournamentRounds() override;
+    int32_t GetTournamentBuyIn() override;
+    int GetTournamentDeckCount() override;
+    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
+    void OnBetPlaced() override;
+    void PlayChipSound() override;
+    void ShowWaitIndicator(bool show, int seat, bool enableLoan) override;
+    void ChangePlayerAtSeat(int seat) override;
+    void ShowSeatStack(int seat, int hand) override;
+    void RemoveChips(int seat, int hand) override;
+
+    // ---- the round
+    void CueRound(int32_t ticks) override;
+    void CueNewRound(int32_t ticks) override;
+    void StartDealScript() override;
+    void StartHitScript() override;
+    void PlayShuffle() override;
+    void Say(const BlackjackAnnouncement& what, zelScript* script) override;
+    void ShowActionDialog(int seat) override;
+    void ShowInsuranceDialog(int seat) override;
+    void ShowOutOfMoneyDialog(int seat) override;
+    void ShowResultsDialog() override;
+    void RefreshAll() override;
+    void EnableActionCommands(bool on, bool canDouble, bool canSplit, bool canSurrender) override;
+    void ShowHoleCard() override;
+    void ShowHand(int seat, int hand) override;
+    void HideMenus() override;
+    void SetTutorialTopics(int kind, int seat) override;
+    bool IsTutorialOn() override;
+    bool IsCoachingOn() override;
+    void StartCoach(int seat) override;
+    bool EndTournamentRound() override;
+    int32_t GetThinkingDelay() override;
+
+private:
+    BlackjackRoom* m_poRoom;
+};
+
+class BlackjackRoom : public CasinoRoom {
+public:
+    BlackjackRoom();
+    ~BlackjackRoom() override;
+
+    void Init() override;
+    // The space bar bets the minimum; a click while the arm deals hurries it.
+    void HandleEvent(zelEvent* event) override;
+    bool AdjustMenus() override;
+    bool FillMenu(zelMenu* menu, int32_t menuId) override;
+    void HandleCommand(int32_t command, int32_t menuId) override;
+    bool CanLeaveWithoutAsking() override;
+    bool HasSaveState() override { return false; }
+    void OnPlayersChanged(bool flag) override;
+    int32_t GetSeatX(int seat) override;
+    int32_t GetSeatY(int seat) override;
+
+    // ---- the casino's hooks
+    CasinoPlayer* GetCurrentPlayer() override;
+    void OnFinishedViewingResults(bool dontShowAgain) override;
+    void RefreshBankrollDisplay() override;
+    void AddPlayerMoneyInPlay(int seat, Money* money) override;
+    void DescribeBet(BetAreaDisplay* area) override;
+    void OnBetPlaced() override;
+    // Only the stakes not yet settled go back to the leaving seat.
+    void RefreshSeat(int seat) override;
+    bool DealerMayTalk() override;
+    void UpdateStatisticsA(int seat) override;
+    void UpdateStatisticsB(int seat) override;
+    void OnBankrollAdded(int seat, Money amount) override;
+    void StartTutorial(bool flag) override;
+    using CasinoRoom::StartTutorial;
+
+    BlackjackRoomHost* GetHost() { return &m_oHost; }
+    BlackjackRoomScript* GetRoomScript() const { return m_poScript; }
+
+private:
+    BlackjackRoomHost m_oHost{this};
+    BlackjackRoomScript* m_poScript = nullptr;
+};
+
+// Blackjack's entry in the casino's room table.
+class BlackjackRoomInterface : public CasinoGameEntry {
+public:
+    BlackjackRoomInterface();
+
+    bool IsOpen() override { return true; }
+    Room* CreateRoom() override;
+    bool WriteName(char* buffer, int size) override;
+    void GetDefaultOptions(int32_t* limits, int option) override;
+    int GetSizeOfGameSpecificSettings() override { return BLACKJACK_SETTINGS_SIZE; }
+    void WriteDefaultSettings(uint8_t* block) override;
+    void CopySettingsToPlayer(uint8_t* block) override;
+    void ClearStatistics(uint8_t* block) override;
+    bool OpenGame(int id) override;
+    const MenuItemDefinition* GetFileMenuItems() override;
+    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) override;
+    const MenuDefinition* GetMenuDefinitions() override;
+    const MenuItemDefinition* GetMenuItemDefinitions() override;
+    bool HandleMenuCommand(int32_t command, int32_t menuId) override;
+    // The player's results into the casino's three totals.
+    void AddStatistics(Player* player, Money* total, Money* atTables, Money* inTournaments) override;
+
+private:
+    MenuBarButtonDesc m_oButton;
+    bool m_bButtonFilled = false;
+};
