@@ -330,9 +330,13 @@ void BlackjackPlayerDisplay::ShowResults() {
         zelView* lastCard = m_apCards[hand][last < 0 ? 0 : last];
         const int32_t fx = first->GetX(), fy = first->GetY();
         const int32_t lx = lastCard->GetX(), ly = lastCard->GetY();
-        const int32_t x = fx + ((lx + lastCard->GetWidth()) - fx) / 2 - badge->GetWidth() / 2;
-        const int32_t y = ly + ((fy + first->GetHeight()) - ly) / 2 - badge->GetHeight() / 2;
-        badge->MoveTo(x, y);
+        // Centred on the box the hand's first and last cards span.
+        const int32_t cx = fx + ((lx + lastCard->GetWidth()) - fx) / 2;
+        const int32_t cy = ly + ((fy + first->GetHeight()) - ly) / 2;
+        // The badge's picture lies off its position by its own origin: measured at (0, 0).
+        badge->MoveTo(0, 0);
+        const int32_t dx = badge->GetX(), dy = badge->GetY();
+        badge->MoveTo(cx - badge->GetWidth() / 2 - dx, cy - badge->GetHeight() / 2 - dy);
         badge->Show();
     }
 }

@@ -307,30 +307,36 @@ Picture Outcome() {
     return Sheet(3216018, o.str(), cellW, cellH, 7, true, 1, 73);
 }
 
-// 5042: a spot's badge beside its chips: 0 won, 1 lost, 2 paid, 3 push.
+// 5042, the result badges the card tables share: 0 won, 1 lost, 2 busted,
+// 3 push, 4 surrendered, 5 blackjack (baccarat shows the first, second and fourth).
 Picture ResultBadges() {
     const int cell = 28;
     struct Look {
-        const char *fill, *edge, *ink, *text;
+        const char *fill, *edge, *ink, *text, *second;
     };
-    const Look looks[4] = {{"#23873a", "#135424", "#ffffff", "WIN"},
-                           {kRed, "#6e1410", "#ffffff", "LOSE"},
-                           {kGold, kGoldDark, kNavy, "PAID"},
-                           {"#34427e", kNavyDeep, "#ffffff", "PUSH"}};
+    const Look looks[6] = {
+        {"#23873a", "#135424", "#ffffff", "WIN", ""},    {kRed, "#6e1410", "#ffffff", "LOSE", ""},
+        {"#1e2126", "#000000", kGoldLight, "BUST", ""},  {"#34427e", kNavyDeep, "#ffffff", "PUSH", ""},
+        {"#6b5206", "#3e2f04", "#ffffff", "GAVE", "UP"}, {kGold, kGoldDark, kNavy, "BLACK", "JACK"}};
     std::ostringstream o;
-    o << SvgOpen(cell * 4, cell) << "<defs>" << Shadow("sh", 1) << "</defs>";
-    for (int c = 0; c < 4; ++c) {
+    o << SvgOpen(cell * 6, cell) << "<defs>" << Shadow("sh", 1) << "</defs>";
+    for (int c = 0; c < 6; ++c) {
         const double cx = c * cell + 13, cy = 13;
+        const bool two = *looks[c].second != 0;
         o << "<g filter=\"url(#sh)\"><circle cx=\"" << N(cx) << "\" cy=\"" << N(cy) << "\" r=\"11\" fill=\""
           << looks[c].fill << "\" stroke=\"" << looks[c].edge << "\" stroke-width=\"1.2\"/></g>"
           << "<circle cx=\"" << N(cx) << "\" cy=\"" << N(cy)
           << "\" r=\"8.8\" fill=\"none\" stroke=\"#ffffff\" "
-          << "stroke-opacity=\"0.45\" stroke-width=\"0.8\"/>"
-          << Text(cx, cy + 2.8, 7, looks[c].ink, looks[c].text);
+          << "stroke-opacity=\"0.45\" stroke-width=\"0.8\"/>";
+        if (two)
+            o << Text(cx, cy - 0.8, 5.2, looks[c].ink, looks[c].text)
+              << Text(cx, cy + 5.2, 5.2, looks[c].ink, looks[c].second);
+        else
+            o << Text(cx, cy + 2.8, 7, looks[c].ink, looks[c].text);
     }
     o << "</svg>\n";
     // To the right of the stack's base point.
-    return Sheet(5042, o.str(), cell, cell, 4, true, -12, 24);
+    return Sheet(5042, o.str(), cell, cell, 6, true, -12, 24);
 }
 
 // ---------------------------------------------------------------- the score card

@@ -481,41 +481,6 @@ Picture CardSet(int number, int back, bool sideways) {
 
 // ---------------------------------------------------------------- badges, dialogs, highlights, charts
 
-Picture Badges() {
-    struct Badge {
-        const char* text;
-        const char* fill;
-        const char* edge;
-        const char* ink;
-    };
-    // Won, lost, busted, push, surrendered, blackjack.
-    const Badge kBadges[6] = {
-        {"WIN", "#23873a", "#135424", "#ffffff"},       {"LOSE", "#8a1018", "#520b10", "#ffffff"},
-        {"BUST", "#1e2126", "#000000", "#f2d27a"},      {"PUSH", "#34427e", "#141a38", "#ffffff"},
-        {"SURRENDER", "#6b5206", "#3e2f04", "#ffffff"}, {"BLACKJACK", "#d4a637", "#8c6a1c", "#1f2a55"},
-    };
-    const int w = 78, h = 22;
-    std::ostringstream o;
-    o << SvgOpen(w * 6, h) << "<defs><filter id=\"sh\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\">"
-      << "<feGaussianBlur stdDeviation=\"1.2\"/></filter></defs>";
-    for (int i = 0; i < 6; ++i) {
-        const Badge& b = kBadges[i];
-        const double tw = std::string(b.text).size() * 7.2 + 14;
-        const double x = i * w + (w - tw) / 2;
-        o << "<rect x=\"" << N(x + 1.5) << "\" y=\"3.5\" width=\"" << N(tw) << "\" height=\"16\" rx=\"8\" "
-          << "fill=\"#000\" opacity=\"0.5\" filter=\"url(#sh)\"/>";
-        o << "<rect x=\"" << N(x) << "\" y=\"2\" width=\"" << N(tw) << "\" height=\"16\" rx=\"8\" fill=\""
-          << b.fill << "\" stroke=\"" << b.edge << "\" stroke-width=\"1\"/>";
-        o << "<rect x=\"" << N(x + 2) << "\" y=\"3.5\" width=\"" << N(tw - 4) << "\" height=\"6\" rx=\"3\" "
-          << "fill=\"#fff\" opacity=\"0.22\"/>";
-        o << "<text x=\"" << N(i * w + w / 2.0)
-          << "\" y=\"14\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
-          << "font-size=\"10\" text-anchor=\"middle\" fill=\"" << b.ink << "\">" << b.text << "</text>";
-    }
-    o << "</svg>\n";
-    return Sheet(PIC_BLACKJACK_BADGES, o.str(), w, h, 6, false, 0, 0);
-}
-
 // A dialog's face in the casino's look: the face, the navy band with its
 // gold rule, the bevel and the frame.
 std::string DialogFace(int w, int h, int band) {
@@ -704,7 +669,6 @@ std::vector<Picture> AllPictures() {
                                 Cursor(),
                                 CutCardAtShoe(),
                                 CutCardOnTable(),
-                                Badges(),
                                 ActionDialog(),
                                 CountWindow(),
                                 Highlight(PIC_BLACKJACK_ADVICE, 84, 24),
