@@ -234,8 +234,10 @@ void BaccaratDisplay::Init() {
     pBankerTotal = new zelText;
     pPlayerTotal = new zelText;
     if (main) pBankerTotal->SetPlane(main), pPlayerTotal->SetPlane(main);
-    pBankerTotal->Setup("", kTotalsFont, 60, 20, 423, 108, 81, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
-    pPlayerTotal->Setup("", kTotalsFont, 60, 20, 161, 108, 81, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    // Wide enough for "Natural 9": the Banker's starts at 423, the Player's
+    // ends a few pixels short of his first card.
+    pBankerTotal->Setup("", kTotalsFont, 84, 20, 423, 108, 81, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    pPlayerTotal->Setup("", kTotalsFont, 84, 20, 131, 108, 81, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
     pBankerTotal->Hide();
     pPlayerTotal->Hide();
     for (int i = 0; i < BAC_SPOTS; ++i) {

@@ -203,6 +203,7 @@ TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
     EXPECT_FALSE(display->GetOutcomeSign(2)->IsVisible());
     EXPECT_EQ(display->GetBetArea(BAC_BANKER)->GetResultSign()->GetCel(), RESULT_CEL_WON);
     EXPECT_EQ(g_poBaccaratState->alScoreCode[0], SCORE_BANKER + SCORE_WON);
+    Screenshot("baccarat-natural");
 
     // The s key opens the score card; the same dialog comes back the second time.
     m_oEvents.Type("s");
@@ -406,7 +407,7 @@ TEST_F(BaccaratSession, TheSettingsPageTurnsTheResultsBoxOff) {
 TEST(BaccaratXvfb, ScreenshotsOfTheTableAndTheScoreCard) {
     zeltest::CheckScreenshotsOnEveryScreen(
         "BaccaratSession.*", "baccarat",
-        {"baccarat-table.png", "baccarat-scorecard.png", "baccarat-settings.png"});
+        {"baccarat-table.png", "baccarat-natural.png", "baccarat-scorecard.png", "baccarat-settings.png"});
 }
 
 } // namespace
