@@ -201,6 +201,7 @@ void PokerHandRunner::BettingRound(HandState& h, PokerHandTally& tally, bool bFi
     PokerPot& pot = m_oGame.thePot;
     if (h.done || h.bettingOver) return;
     ++h.bettingRound;
+    m_iBettingRound = h.bettingRound;
     if (pot.ActivePlayersLeft() < 2) {
         h.bettingOver = true;
         return;
@@ -286,6 +287,9 @@ void PokerHandRunner::DealWidow(int cards) {
 void PokerHandRunner::DrawCards(HandState& h) {
     PokerPot& pot = m_oGame.thePot;
     m_bAfterDraw = true;
+    // Nobody has drawn yet: the counts of an earlier hand's draw are gone.
+    for (int pos = 0; pos < h.Count(); ++pos)
+        if (PokerPlayer* p = AtPosition(pos)) p->nCardsDrawn = -1;
     for (int k = 1; k <= h.Count(); ++k) {
         const int pos = (h.dealerPosition + k) % h.Count();
         if (pot.IsFolded(short(pos))) continue;
@@ -460,6 +464,7 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
     for (int seat : h.seats)
         g.GetPlayer(seat)->CountHandDealt();
     m_bAfterDraw = false;
+    m_iBettingRound = 0;
     OnHandDealt(h.seats);
     PokerPot& pot = g.thePot;
     pot.Initialize(short(h.Count()));

@@ -65,6 +65,8 @@ protected:
     virtual void OnShown(int position) { (void)position; }
     // True once the hand's draw has started (the draw games).
     bool IsAfterDraw() const { return m_bAfterDraw; }
+    // The betting rounds of this hand so far, the current one included.
+    int GetBettingRound() const { return m_iBettingRound; }
     int Draw(int n);
 
     PokerGame& m_oGame;
@@ -94,4 +96,5 @@ private:
     PokerSuit m_oSplitSuit = SpadesSuit;
     bool m_bSplitHigh = true;
     bool m_bAfterDraw = false;
+    int m_iBettingRound = 0;
 };

@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 
+class PokerHand;
+
 inline constexpr int32_t POKER_ACTION_FOLD = 0;
 inline constexpr int32_t POKER_ACTION_CHECK = 1;
 inline constexpr int32_t POKER_ACTION_BET = 2;
@@ -33,3 +35,21 @@ bool AllOpponentsCheckedOnce();
 // The checks of this betting round by the ACTIVE opponents in seat order, or
 // 0 once one of them has bet or raised.
 int16_t CountOpponentChecksThisRound();
+
+// Omaha played high, and high-low eight or better.
+int32_t ChooseOmahaHighAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+int32_t ChooseOmahaHighLowAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+int32_t ChooseOmahaHighPreflopAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+int32_t ChooseOmahaHighLowPreflopAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+int32_t ChooseOmahaHighPostflopAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+int32_t ChooseOmahaHighLowPostflopAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+double EstimateOmahaHighWinChance(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+double EstimateOmahaHighLowWinChance(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+int16_t ComputeOmahaRaiseChance(int32_t nWidowCards, int16_t shMagnitude);
+int16_t ComputeOmahaHiLoRaiseChance(int32_t nWidowCards, int16_t shMagnitude);
+// Reads the high-low getters at a high-low table.
+bool ChooseOmahaBetIntent(int32_t nWidowCards, int32_t nPlayersLeft);
+// The starting score S of four hole cards with the deciding seat's weights
+// (high or high-low), and the high-low low pattern P.
+int16_t ComputeOmahaStartingScore(const PokerHand& hole, bool bHighLow);
+int16_t ComputeOmahaLowPattern(const PokerHand& hole);

@@ -1,5 +1,7 @@
 #include "games/poker/PokerStudAI.h"
 
+#include "games/poker/PokerAIDispatch.h"
+#include "games/poker/PokerAssert.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerHand.h"
 #include "games/poker/PokerHoldemAI.h"
@@ -73,4 +75,618 @@ void ChooseRandomPass(int32_t seat, bool bDrop[7], int16_t shOrder[7]) {
 bool RandomYesNo(int32_t seat) {
     SetCurrent(seat);
     return R(2) == 0;
+}
+
+// ---- seven-card stud played high -------------------------------------------------
+
+namespace {
+
+PokerStudAIState& St() {
+    return pokerGame->aiState.stud;
+}
+PokerPlayer* Cur() {
+    return pokerGame->aiState.currentPokerPlayer;
+}
+PokerPot& Pot() {
+    return pokerGame->thePot;
+}
+bool NothingToCall() {
+    return Pot().IsCheckOrBetPossible();
+}
+bool Wild() {
+    return pokerGame->GetWildCardRules() == PokerGame::WILD_THREES_AND_NINES;
+}
+int Seat() {
+    return pokerGame->GetCurrentPlayer();
+}
+
+PokerHand OwnHand(PokerPlayer* p) {
+    return Wild() ? p->GetPokerHandThreesNinesWild() : p->GetPokerHand();
+}
+PokerHand UpCards(PokerPlayer* p) {
+    return Wild() ? p->GetLogicalStudHandShowingThreesNinesWild() : p->GetLogicalStudHandShowing();
+}
+PokerHandValue High(const PokerHand& h) {
+    PokerHandValue v;
+    if (h.Size() == 0) return LowestHighValue;
+    h.Evaluate(v, true, true, true, true, false, false, false);
+    return v;
+}
+int StrengthOf(const PokerHandValue& v) {
+    return v.GetStrength().ucValue;
+}
+
+// The ACTIVE players at the other seats, in seat order.
+template <class F> void ForEachOpponent(F f) {
+    const int me = Seat();
+    const int n = pokerGame->GetNumberOfPlayersAtTable();
+    for (int s = 0; s < n; ++s) {
+        if (s == me) continue;
+        PokerPlayer* p = pokerGame->GetPlayer(s);
+        if (p && p->GetPlayerStatus() == PokerPlayer::ACTIVE) f(s, p);
+    }
+}
+
+// The cards the seat has not seen: its own and every up card out of the deck.
+PokerCardBag UnseenBag(PokerPlayer* me, const PokerHand& own) {
+    PokerCardBag bag;
+    bag.SetFullDeck();
+    if (Wild()) {
+        for (uint8_t suit : {0x10, 0x20, 0x30, 0x40}) {
+            bag.RemoveCard(PokerCard(ThreeRank, PokerSuit{suit}));
+            bag.RemoveCard(PokerCard(NineRank, PokerSuit{suit}));
+        }
+        for (int i = 0; i < 8; ++i)
+            bag.AddCard(PokerCard(WildRank, WildSuit));
+    }
+    bag.RemoveHand(own);
+    const int n = pokerGame->GetNumberOfPlayersAtTable();
+    for (int s = 0; s < n; ++s) {
+        PokerPlayer* p = pokerGame->GetPlayer(s);
+        if (!p || p == me || p->GetPlayerStatus() == PokerPlayer::NOTPLAYING) continue;
+        bag.RemoveHand(UpCards(p));
+    }
+    return bag;
+}
+
+// Random-hand category frequencies by street group (3; 4; 5-7), in the
+// completion buckets' order; the counts are over all 5-, 6- and 7-card hands.
+constexpr double kPriorCounts[3][10] = {
+    {0, 40, 624, 3744, 5108, 10200, 54912, 123552, 1098240, 1302540},
+    {0, 1844, 14664, 165984, 205792, 361620, 732160, 2532816, 9730740, 6612900},
+    {0, 41584, 224848, 3473184, 4047644, 6180020, 6461620, 31433400, 58627800, 23294460},
+};
+constexpr double kPriorTotals[3] = {2598960.0, 20358520.0, 133784560.0};
+constexpr double kWildPriors[3][10] = {
+    {0.00313664, 0.00441100, 0.0502324, 0.00711054, 0.0102318, 0.0343984, 0.243143, 0.0274264, 0.439376,
+     0.180534},
+    {0.0133666, 0.0194549, 0.0980623, 0.0327214, 0.0380480, 0.0992359, 0.239223, 0.0577704, 0.313260,
+     0.0888571},
+    {0.0365841, 0.0458846, 0.150805, 0.0822714, 0.0756060, 0.141662, 0.174137, 0.0865068, 0.171695,
+     0.0348471},
+};
+
+double TripsStrengthFactor(int strength) {
+    switch (strength) {
+    case 14:
+        return 0;
+    case 13:
+        return 0.2;
+    case 12:
+        return 0.3;
+    case 11:
+        return 0.4;
+    case 10:
+        return 0.5;
+    case 9:
+        return 0.6;
+    case 8:
+        return 0.7;
+    case 7:
+        return 0.8;
+    default:
+        return 0.9;
+    }
+}
+
+// One card's rank among the up cards counts as wild in the wild form.
+bool HoldsWild(const PokerHand& h) {
+    return h.ContainsCard(PokerCard(WildRank, WildSuit));
+}
+
+int32_t Fallback(int16_t& intent) {
+    if (!NothingToCall() && intent >= 11 && intent <= 13) return POKER_ACTION_FOLD;
+    if (R(100) < Cur()->GetStudPassiveIntentChance()) intent = 1;
+    return NothingToCall() ? POKER_ACTION_CHECK : POKER_ACTION_CALL;
+}
+
+int32_t LevelPlay(int32_t street, int16_t& intent) {
+    PokerPlayer* me = Cur();
+    const int seat = Seat();
+    const int16_t n =
+        pokerGame->GetLimitType() == PokerGame::SPREAD_LIMIT ? 0 : me->GetStudThirdStreetIntentOdds();
+    const int16_t L = intent == 5 || intent == 13   ? 3
+                      : intent == 4 || intent == 12 ? 2
+                      : intent == 3 || intent == 11 ? 1
+                                                    : 0;
+    if (L == 0) return Fallback(intent);
+    if (street == 3 && !PassThirdStreetIntentTest(n)) return Fallback(intent);
+    const bool bValue = intent >= 3 && intent <= 5;
+    const int bonus = bValue ? me->GetTournamentRaiseBonusWhenIntended(street == 7, pokerGame->GetVariant())
+                             : me->GetTournamentRaiseBonus();
+    const int s = R(10);
+    const int t = R(100 - St().shBoardScare[seat] * s - bonus);
+    if (t >= ComputeSevenStudRaiseChance(street, L)) return Fallback(intent);
+    if (!NothingToCall() && !Pot().IsRaisePossible() && intent >= 11 && intent <= 13)
+        return POKER_ACTION_FOLD;
+    me->SetLimitBetOrRaiseAggressiveness(L);
+    const int drop = me->GetStudIntentDropChance(), passive = me->GetStudPassiveIntentChance();
+    if (L == 3) {
+        if (R(100) < drop)
+            intent = R(100) < drop / 2 ? 3 : 4;
+        else if (R(100) < passive)
+            intent = 1;
+    } else if (L == 2) {
+        if (R(100) < drop)
+            intent = R(100) < drop / 2 ? 2 : 3;
+        else if (R(100) < passive)
+            intent = 1;
+    } else {
+        if (R(100) < drop)
+            intent = 2;
+        else if (R(100) < passive)
+            intent = 1;
+    }
+    if (NothingToCall()) return POKER_ACTION_BET;
+    if (Pot().IsRaisePossible()) {
+        bool bRaise;
+        if (Wild())
+            bRaise = R(3) != 0;
+        else if (street >= 6)
+            bRaise = R(4) != 0;
+        else if (street == 5)
+            bRaise = R(3) != 0;
+        else if (street == 4)
+            bRaise = R(2) != 0;
+        else
+            bRaise = R(5) < 2;
+        if (bRaise) return POKER_ACTION_RAISE;
+    }
+    if (L == 2 && intent == 12) return POKER_ACTION_FOLD;
+    if (L == 1 && intent == 11) return POKER_ACTION_FOLD;
+    return POKER_ACTION_CALL;
+}
+
+void FullEvaluation(int32_t street, int32_t playersDealt, int32_t playersLeft) {
+    const int seat = Seat();
+    PokerStudAIState& st = St();
+    PokerPlayer* me = Cur();
+    int B = 0;
+    ForEachOpponent([&](int, PokerPlayer* p) { B += Pot().GetTotalBetsOrRaises(short(p->GetPotIndex())); });
+    const int range = me->GetStudCheckBiasRange();
+    const int x = R(range), y = R(range);
+    st.shCheckBias[seat] = int16_t(x - y - B * R(me->GetStudCheckBiasPenalty() + 1));
+    const PokerHand own = OwnHand(me);
+    const PokerCardBag bag = UnseenBag(me, own);
+    short completions[10] = {};
+    own.CountCompletionCategories(bag, completions);
+    for (int k = 0; k < 10; ++k)
+        st.shCompletionCount[k][seat] = completions[k];
+    const short hole = street == 7 ? 3 : 2;
+    const int n = pokerGame->GetNumberOfPlayersAtTable();
+    for (int s = 0; s < n && s < POKER_AI_SEATS; ++s) {
+        PokerPlayer* p = pokerGame->GetPlayer(s);
+        int32_t out[3] = {};
+        if (s == seat) {
+            const PokerHand up = UpCards(me);
+            PokerCardBag own2 = bag;
+            own2.AddHand(own);
+            own2.RemoveHand(up);
+            own.CountStudOpponentHands(own2, up, hole, out);
+            st.lOpponentBetter[seat][s] = out[0], st.lOpponentTied[seat][s] = out[1];
+            st.lOpponentWorse[seat][s] = out[2];
+            const int32_t total = out[0] + out[1] + out[2];
+            st.bSlowPlay[seat] = R(100) < (total > 0 ? int(100.0 * out[2] / total) : 0);
+            st.shBoardScare[seat] = ComputeBoardScare(up, street, Wild(), st.shBoardScare[seat]);
+        } else if (p && p->GetPlayerStatus() == PokerPlayer::ACTIVE) {
+            own.CountStudOpponentHands(bag, UpCards(p), hole, out);
+            st.lOpponentBetter[seat][s] = out[0], st.lOpponentTied[seat][s] = out[1];
+            st.lOpponentWorse[seat][s] = out[2];
+        }
+    }
+    st.shDecisionStreet[seat] = int16_t(street);
+    st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
+    if (street == 3) {
+        int sum = 60;
+        for (int i = 0; i < 4; ++i)
+            sum += R(21);
+        st.dHandNoise[seat] = sum * 0.01;
+        for (int j = 0; j < n && j < POKER_AI_SEATS; ++j) {
+            int o = 25;
+            for (int i = 0; i < 3; ++i)
+                o += R(51);
+            st.dOpponentNoise[seat][j] = o * 0.01;
+        }
+    }
+    st.dWinChance[seat] = EstimateSevenStudWinChance(street, playersDealt);
+    int16_t& intent = st.shBettingIntent[seat];
+    intent = 1;
+    if (street >= 5) {
+        const double sure = Wild() ? 0.995 : 0.99;
+        bool bAll = true;
+        ForEachOpponent([&](int s, PokerPlayer*) {
+            const double t =
+                double(st.lOpponentBetter[seat][s]) + st.lOpponentTied[seat][s] + st.lOpponentWorse[seat][s];
+            if (t > 0 && st.lOpponentWorse[seat][s] / t < sure) bAll = false;
+        });
+        if (bAll) intent = 10;
+    }
+    if (street == 7) {
+        bool bNone = true;
+        ForEachOpponent([&](int s, PokerPlayer*) { bNone = bNone && st.lOpponentBetter[seat][s] == 0; });
+        if (bNone) intent = 6;
+    }
+}
+
+} // namespace
+
+int16_t ComputeBoardScare(const PokerHand& up, int32_t street, bool bWild, int16_t previous) {
+    const PokerHandValue v = High(up);
+    const PokerCategory cat = up.Size() ? v.GetCategory() : NoPair;
+    const int strength = StrengthOf(v);
+    if (!bWild) {
+        switch (street) {
+        case 3:
+            return int16_t(strength == 14 ? 4 : strength == 13 ? 1 : 0);
+        case 4:
+            if (!(cat == NoPair)) return int16_t(strength >= 11 ? 10 : strength >= 7 ? 7 : 5);
+            return 0;
+        case 5:
+            if (cat == ThreeOfAKind) return 10;
+            if (cat == OnePair) return int16_t(strength >= 13 ? 10 : strength >= 10 ? 7 : 4);
+            if (up.GetMostOfOneSuit() >= 3) return 7;
+            return int16_t(up.GetStraightGaps() == 0 ? 5 : 0);
+        default:
+            if (!(cat < TwoPair)) return 10;
+            if (cat == OnePair) return int16_t(strength >= 13 ? 5 : strength >= 10 ? 2 : previous);
+            if (up.GetStraightGaps() == 0) return 10;
+            if (up.GetStraightGaps() == 1) return 5;
+            if (up.GetMostOfOneSuit() >= 4) return 10;
+            return int16_t(up.GetMostOfOneSuit() >= 3 ? 4 : 0);
+        }
+    }
+    switch (street) {
+    case 3:
+        return int16_t(HoldsWild(up) ? 10 : 0);
+    case 4:
+        if (!(cat == NoPair)) return int16_t(HoldsWild(up) ? (strength == 14 ? 10 : 5) : 3);
+        return 0;
+    case 5:
+        if (!(cat < ThreeOfAKind)) return int16_t(strength == 14 ? 10 : 8);
+        return int16_t(cat == NoPair ? 0 : 3);
+    default:
+        if (!(cat < FourOfAKind)) return 10;
+        if (!(cat < ThreeOfAKind)) return int16_t(strength == 14 ? 10 : 6);
+        return 0;
+    }
+}
+
+bool AllOthersCheckedOnce() {
+    bool bAll = true;
+    ForEachOpponent([&](int, PokerPlayer* p) {
+        if (bAll && Pot().GetChecksThisRound(short(p->GetPotIndex())) != 1) bAll = false;
+    });
+    return bAll;
+}
+
+bool PassThirdStreetIntentTest(int16_t n) {
+    const int skill = Cur() ? Cur()->GetTournamentSkill() : 0;
+    if (pokerGame->GetVariant() == 3 && (skill == 2 || skill == 3)) return R(n) <= 1;
+    return R(n) == 0;
+}
+
+int16_t ComputeSevenStudRaiseChance(int32_t street, int16_t shMagnitude) {
+    const int c = Cur()->GetStudRaiseChance(shMagnitude);
+    if (street == 7 && NothingToCall()) return int16_t(c + (100 - c) / 2);
+    if (Wild() && street < 5 && !NothingToCall()) return int16_t(c / 2);
+    return int16_t(c);
+}
+
+double EstimateSevenStudWinChance(int32_t street, int32_t playersDealt) {
+    const int seat = Seat();
+    PokerStudAIState& st = St();
+    PokerPlayer* me = Cur();
+    const bool bWild = Wild();
+    const double base = me->GetStudBaseWinShare() / playersDealt;
+    const PokerHandValue present = High(OwnHand(me));
+    const double sf = bWild ? 0 : TripsStrengthFactor(StrengthOf(present));
+    const int row = street <= 3 ? 0 : street == 4 ? 1 : 2;
+    double p[10], c[10];
+    for (int k = 0; k < 10; ++k) {
+        p[k] = bWild ? kWildPriors[row][k] : kPriorCounts[row][k] / kPriorTotals[row];
+        c[k] = p[k] + (k > 0 ? c[k - 1] : 0);
+    }
+    const double tf = bWild || present.GetCategory() == ThreeOfAKind ? 0 : 1;
+    double n[10], N = 0;
+    for (int k = 0; k < 10; ++k)
+        N += n[k] = st.shCompletionCount[k][seat];
+    double E = 0;
+    if (N > 0 && present.GetCategory() < Straight) {
+        if (bWild)
+            E = (n[0] + n[1] * (1 - c[0])) / N;
+        else
+            E = (n[0] + n[1] * (1 - c[0]) + n[2] * (1 - c[1]) + n[3] * (1 - c[2]) + n[4] * (1 - c[3]) +
+                 n[5] * (1 - c[4]) + n[6] * (1 - sf * p[6] - c[5]) * tf) /
+                N;
+    }
+    double w = 1.0;
+    ForEachOpponent([&](int j, PokerPlayer* o) {
+        const double rate = me->EstimateStudOpponentUncontestedRate(int16_t(j), int16_t(playersDealt));
+        double weight = 1;
+        if (!(rate * st.dOpponentNoise[seat][j] > base)) {
+            const short idx = short(o->GetPotIndex());
+            const int cb = Pot().GetBetsOrRaisesThisRound(idx), cc = Pot().GetCallsThisRound(idx);
+            const int ob = Pot().GetTotalBetsOrRaises(idx) - cb, oc = Pot().GetTotalCalls(idx) - cc;
+            POKER_ASSERT(cb >= 0, "shCurrentBets >= 0");
+            POKER_ASSERT(cc >= 0, "shCurrentCalls >= 0");
+            POKER_ASSERT(ob >= 0, "shOldBets >= 0");
+            POKER_ASSERT(oc >= 0, "shOldCalls >= 0");
+            const double d = bWild ? 4 : 1;
+            weight = 1 + ob * me->GetStudOldBetsWeight() / d + oc * me->GetStudOldCallsWeight() / d +
+                     cb * me->GetStudCurrentBetsWeight() / d + cc * me->GetStudCurrentCallsWeight() / d;
+        }
+        const double b = st.lOpponentBetter[seat][j], t = st.lOpponentTied[seat][j],
+                     wo = st.lOpponentWorse[seat][j];
+        const double total = b + t + wo;
+        const double ahead = total > 0 ? b / total : 0, tied = total > 0 ? t / total : 0;
+        w *= 1 + E - ahead * weight - tied * weight * 0.25;
+        if (w < 0) w = 0;
+    });
+    w *= st.dHandNoise[seat];
+    if (w > 100) w = 100;
+    return w;
+}
+
+bool ChooseSevenStudBetIntent(int32_t street, int32_t playersLeft) {
+    const int seat = Seat();
+    PokerStudAIState& st = St();
+    PokerPlayer* me = Cur();
+    int checks = 0;
+    bool bStopped = false;
+    ForEachOpponent([&](int, PokerPlayer* p) {
+        if (bStopped) return;
+        const short idx = short(p->GetPotIndex());
+        checks += Pot().GetChecksThisRound(idx);
+        if (Pot().GetBetsOrRaisesThisRound(idx) > 0) checks = 0, bStopped = true;
+    });
+    const int a = R(me->GetStudCheckedPotBetFactor() + 1);
+    const int b = R(5);
+    const int c = R(st.shBoardScare[seat]);
+    const int bias = st.shCheckBias[seat] + checks * a + b * c;
+    const double W = st.dWinChance[seat];
+    const double adjusted = bias > 10 ? W + (bias - 10) / 100.0 : W;
+    int t3 = me->GetStudBetThreshold(3), t2 = me->GetStudBetThreshold(2), t1 = me->GetStudBetThreshold(1);
+    const int q = me->GetStudBetThresholdNoise();
+    const int qa = R(q), qb = R(q);
+    const double share = (1 + qa / 100.0 - qb / 100.0) / playersLeft;
+    if (R(10) < st.shBoardScare[seat]) {
+        t3 /= 2, t2 /= 2, t1 /= 2;
+    } else if (st.bSlowPlay[seat]) {
+        if (street == 4)
+            t3 *= 2, t2 *= 2, t1 *= 2;
+        else if (street == 5)
+            t3 = t3 * 3 / 2, t2 = t2 * 3 / 2, t1 = t1 * 3 / 2;
+    }
+    const int cut = me->GetTournamentBetThresholdCut(street == 7, pokerGame->GetVariant());
+    int16_t intent = 0;
+    if (W > (t3 - cut) / 100.0 + share)
+        intent = 5;
+    else if (W > (t2 - cut) / 100.0 + share)
+        intent = 4;
+    else if (W > (t1 - cut) / 100.0 + share)
+        intent = 3;
+    else {
+        const int cut2 = me->GetTournamentCheckRaiseThresholdCut();
+        if (adjusted > (t3 - cut2) / 100.0 + share)
+            intent = 13;
+        else if (adjusted > (t2 - cut2) / 100.0 + share)
+            intent = 12;
+        else if (adjusted > (t1 - cut2) / 100.0 + share)
+            intent = 11;
+    }
+    if (intent == 0) return false;
+    st.shBettingIntent[seat] = intent;
+    return true;
+}
+
+int32_t ChooseSevenStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, int32_t bringIn) {
+    const int seat = Seat();
+    POKER_ASSERT(seat >= 0, "pokerGame->GetCurrentPlayer() >= 0");
+    POKER_ASSERT(seat < pokerGame->GetNumberOfPlayersAtTable(),
+                 "pokerGame->GetCurrentPlayer() < pokerGame->GetNumberOfPlayersAtTable()");
+    PokerPlayer* me = SetCurrent(seat);
+    PokerStudAIState& st = St();
+    int16_t& intent = st.shBettingIntent[seat];
+    if (st.shDecisionStreet[seat] == street) {
+        if (playersLeft != st.shDecisionPlayersLeft[seat] && intent != 6 && intent != 10 && intent != 2) {
+            st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
+            st.dWinChance[seat] = EstimateSevenStudWinChance(street, playersDealt);
+            intent = 1;
+        } else {
+            st.dWinChance[seat] = EstimateSevenStudWinChance(street, playersDealt);
+        }
+    } else {
+        FullEvaluation(street, playersDealt, playersLeft);
+    }
+    if (intent == 6) {
+        me->SetLimitBetOrRaiseAggressiveness(3);
+        if (NothingToCall())
+            return !AllOthersCheckedOnce() && R(20) == 0 ? POKER_ACTION_CHECK : POKER_ACTION_BET;
+        return Pot().IsRaisePossible() ? POKER_ACTION_RAISE : POKER_ACTION_CALL;
+    }
+    if (intent == 10) {
+        me->SetLimitBetOrRaiseAggressiveness(3);
+        if (NothingToCall())
+            return !AllOthersCheckedOnce() && R(10) == 0 ? POKER_ACTION_CHECK : POKER_ACTION_BET;
+        if (Pot().IsRaisePossible()) {
+            if (R(100) < me->GetStudIntentDropChance() && R(100) < me->GetStudIntentDropChance()) intent = 5;
+            return POKER_ACTION_RAISE;
+        }
+        return POKER_ACTION_CALL;
+    }
+    if (intent == 1) {
+        if (Pot().IsCallPossible()) {
+            double m = 1.95;
+            if (street == 3) m += me->GetTournamentPlayBonus() / 100.0;
+            m *= 1 + me->GetTournamentWinChanceBonus() / 100.0;
+            const int32_t call = Pot().GetCallChips(), pot = Pot().GetTotalPot();
+            const double odds = pot > 0 ? st.dWinChance[seat] * m / (double(call) / pot) : 0.0;
+            const int noise = me->GetStudPotOddsNoise();
+            int r;
+            if (street == 3 && pokerGame->GetLimitType() == PokerGame::FIXED_LIMIT && call == bringIn)
+                r = 0;
+            else if (street == 3)
+                r = noise / (R(5) + 1);
+            else if (street == 4)
+                r = noise / (R(2) + 1);
+            else
+                r = noise * (playersLeft - 1);
+            const int va = R(r), vb = R(r), vc = R(r);
+            int v = va + vb - vc;
+            const int k = noise < 10 ? noise : 10;
+            if (!Wild()) {
+                if (street == 3) {
+                    v -= R(20 - k), v -= R(17 - k), v -= R(10 - k);
+                } else if (street == 4) {
+                    v -= R(18 - k), v -= R(16 - k), v -= R(10 - k);
+                } else if (street == 5) {
+                    v -= R(10 - k), v -= R(10 - k) / 3, v -= R(10 - k) / 3;
+                } else if (street == 6) {
+                    v -= R(10 - k) / 3;
+                }
+            } else {
+                v -= street == 3 ? R(22 - k) : street == 4 ? R(15 - k) : R(10 - k);
+                for (int i = 0; i < 3; ++i)
+                    v -= R(17 - street - k);
+            }
+            if (v < -19) v = -19;
+            if (odds <= 1 + v / 20.0) {
+                if (st.shPotMatchStreet[seat] == street && R(10 - street) != 0) {
+                    intent = 2;
+                    return POKER_ACTION_CALL;
+                }
+                return POKER_ACTION_FOLD;
+            }
+            if (!ChooseSevenStudBetIntent(street, playersLeft)) {
+                if (R(100) < me->GetStudCallIntentChance()) intent = 2;
+                return POKER_ACTION_CALL;
+            }
+        } else if (!ChooseSevenStudBetIntent(street, playersLeft)) {
+            return POKER_ACTION_CHECK;
+        }
+    }
+    return LevelPlay(street, intent);
+}
+
+void FindHighestUnseenSpade() {
+    PokerCardBag bag;
+    bag.SetFullDeck();
+    const int n = pokerGame->GetNumberOfPlayersAtTable();
+    for (int s = 0; s < n; ++s) {
+        PokerPlayer* p = pokerGame->GetPlayer(s);
+        if (p && p->GetPlayerStatus() != PokerPlayer::NOTPLAYING)
+            bag.RemoveHand(p->GetLogicalStudHandShowing());
+    }
+    PokerCard found(TwoRank, SpadesSuit);
+    for (uint8_t rank = AceRank.ucRank; rank > TwoRank.ucRank; --rank) {
+        const PokerCard c(PokerRank{rank}, SpadesSuit);
+        if (bag.ContainsCard(c)) {
+            found = c;
+            break;
+        }
+    }
+    St().highestUnseenSpade = found;
+}
+
+void ComputeBestNextCardValues() {
+    PokerCardBag bag;
+    bag.SetFullDeck();
+    const int n = pokerGame->GetNumberOfPlayersAtTable();
+    for (int s = 0; s < n; ++s) {
+        PokerPlayer* p = pokerGame->GetPlayer(s);
+        if (p && p->GetPlayerStatus() != PokerPlayer::NOTPLAYING)
+            bag.RemoveHand(p->GetLogicalStudHandShowing());
+    }
+    for (int s = 0; s < POKER_AI_SEATS; ++s) {
+        PokerPlayer* p = s < n ? pokerGame->GetPlayer(s) : nullptr;
+        PokerHandValue v(NoPair, EmptyValue);
+        if (p && p->GetPlayerStatus() == PokerPlayer::ACTIVE)
+            p->GetLogicalStudHandShowing().GetBestOneCardCompletion(v, bag);
+        St().bestNextCardValue[s] = v;
+    }
+}
+
+bool ConfirmStudAction(int32_t street) {
+    const int seat = Seat();
+    PokerPlayer* me = SetCurrent(seat);
+    PokerStudAIState& st = St();
+    st.shPotMatchStreet[seat] = int16_t(street);
+    const int32_t lMatchChips = Pot().GetTotalPot();
+    const int32_t unit = pokerGame->GetBetUnit() > 0 ? pokerGame->GetBetUnit() : 1;
+    const int32_t lBankChips = me->GetBank() / unit;
+    POKER_ASSERT(lBankChips > 0, "lBankChips > 0L");
+    POKER_ASSERT(lMatchChips > 0, "lMatchChips > 0L");
+    // An empty pot costs nothing to match: the widest ratio.
+    double ratio = 0.25;
+    if (lMatchChips > 0) {
+        const double q = double(lBankChips) / lMatchChips;
+        ratio = (q < 1 ? q : 1) / 4;
+    }
+    const PokerHandValue own = High(me->GetPokerHandThreesNinesWild());
+    if (street == 3 || street == 4) {
+        int wilds = 0;
+        ForEachOpponent(
+            [&](int, PokerPlayer* p) { wilds += HoldsWild(p->GetLogicalStudHandShowingThreesNinesWild()); });
+        if (wilds == 0) return true;
+        PokerHandValue floor;
+        int f;
+        if (street == 3) {
+            floor = PokerHandValue(OnePair, AceHighValue);
+            f = wilds == 1 ? 150 : 300;
+        } else {
+            floor = wilds == 1 ? PokerHandValue(ThreeOfAKind, EightValue)
+                               : PokerHandValue(ThreeOfAKind, AceHighValue);
+            f = wilds == 1 ? 100 : 350;
+        }
+        if (own >= floor) return true;
+        return R(int(f * ratio)) < me->GetStudCheckBiasRange();
+    }
+    bool bBeaten = false;
+    ForEachOpponent([&](int, PokerPlayer* p) {
+        if (High(p->GetLogicalStudHandShowingThreesNinesWild()) > own) bBeaten = true;
+    });
+    if (bBeaten) return false;
+    if (!(own.GetCategory() < StraightFlush)) return true;
+    const int a = R(me->GetStudCheckBiasRange() / 4);
+    const int b = R(13);
+    return (a + 70 + 5 * b) / 100.0 * st.dWinChance[seat] > ratio / 2;
+}
+
+int32_t ChooseStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, bool bLateLimits) {
+    const int seat = pokerGame->GetCurrentPlayer();
+    PokerPlayer* p = pokerGame->GetPlayer(seat);
+    if (!POKER_ASSERT(p != nullptr, "pokerGame->GetCurrentPlayer() < pokerGame->GetNumberOfPlayersAtTable()"))
+        return POKER_ACTION_FOLD;
+    int32_t action;
+    const int32_t game = pokerGame->GetGameNumber();
+    if (game == PokerGame::SEVEN_CARD_STUD && pokerGame->GetHighlowType() == PokerGame::HIGH &&
+        pokerGame->GetSuitSplitRules() == 0) {
+        action = ChooseSevenStudAction(street, playersDealt, playersLeft, pokerGame->GetSmallBlind());
+    } else {
+        // The high-low, spade and five-card stud decisions are not here yet:
+        // those tables play at random rather than stop.
+        POKER_ASSERT(game == PokerGame::STUD_DECLARE, "false");
+        action = ChooseRandomStudAction(street, playersDealt, playersLeft);
+    }
+    return FinishDecision(p, action, bLateLimits);
 }

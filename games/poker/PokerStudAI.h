@@ -4,6 +4,29 @@
 #pragma once
 #include <cstdint>
 
+class PokerHand;
+
+// The stud dispatcher: the game's decision, the spread-limit amount (the
+// late maximum when bLateLimits), never-fold and fold-to-call; 5 for the
+// human seat, whose suggestion is kept.
+int32_t ChooseStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, bool bLateLimits);
+
+// Seven-card stud played high, with or without threes and nines wild.
+int32_t ChooseSevenStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, int32_t bringIn);
+double EstimateSevenStudWinChance(int32_t street, int32_t playersDealt);
+bool ChooseSevenStudBetIntent(int32_t street, int32_t playersLeft);
+int16_t ComputeSevenStudRaiseChance(int32_t street, int16_t shMagnitude);
+bool PassThirdStreetIntentTest(int16_t n);
+bool AllOthersCheckedOnce();
+// Run by the stud play script when a betting round starts.
+void FindHighestUnseenSpade();
+void ComputeBestNextCardValues();
+// The board scare 0-10 of the seat's up cards on a street (the previous
+// street's value where the rules keep it).
+int16_t ComputeBoardScare(const PokerHand& up, int32_t street, bool bWild, int16_t previous);
+// A three dealt face up in the threes-and-nines game: true matches the pot, false folds.
+bool ConfirmStudAction(int32_t street);
+
 // The trash-pass game's betting, at random: with nothing to call a bet one
 // time in seven, else a check; facing a bet a raise one time in seven when a
 // raise is possible, else a fold one time in four and a call otherwise.

@@ -32,8 +32,10 @@ TEST(SimPokerAITest, EveryPlayableVariantIsLegalAndFairWithTheChips) {
     SimTable all = RunSimTable({"pokerai", "--variant", "all", "--rounds", "300", "--seed", "5"});
     EXPECT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(CheckTable(all, "v"), 0);
-    EXPECT_TRUE(all.rows.count("v0:strategy-1"));
-    EXPECT_TRUE(all.rows.count("v7:strategy-10"));
+    // Hold'em, Omaha high and high-low, draw, lowball, jackpots, seven-card
+    // stud and the threes-and-nines game, at both limits.
+    for (int v : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 16})
+        EXPECT_TRUE(all.rows.count("v" + std::to_string(v) + ":strategy-1")) << v;
 
     // Heads-up and random seats, a tournament skill, spread limit.
     SimTable mixed = RunSimTable({"pokerai", "--variant", "7", "--rounds", "400", "--strategies",

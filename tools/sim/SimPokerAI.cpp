@@ -5,6 +5,7 @@
 // between the seats, so over all strategies returned equals wagered.
 #include "games/poker/PokerAIDispatch.h"
 #include "games/poker/PokerCasino.h"
+#include "games/poker/PokerDrawai.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerHandRunner.h"
 #include "games/poker/PokerHoldemAI.h"
@@ -39,7 +40,10 @@ bool IsPlayable(int variant) {
     game.SetShowCards(false);
     game.OpenTable();
     game.SetVariant(variant);
-    return game.GetGameNumber() == PokerGame::HOLDEM;
+    const int32_t g = game.GetGameNumber();
+    return g == PokerGame::HOLDEM || g == PokerGame::OMAHA || g == PokerGame::DRAW_5_CARD ||
+           (g == PokerGame::SEVEN_CARD_STUD && game.GetHighlowType() == PokerGame::HIGH &&
+            game.GetSuitSplitRules() == 0);
 }
 
 struct SeatMoney {
@@ -70,12 +74,26 @@ protected:
         PokerPot& pot = g.thePot;
         g.SetCurrentPlayer(seat);
         PokerPlayer* p = g.GetPlayer(seat);
+        const int32_t left = pot.TotalPlayersLeft();
+        const int32_t type = g.GetGameType();
+        const bool bBeforeDraw = !IsAfterDraw();
+        // Seven-card stud bets on streets 3-7, five-card stud on 2-5.
+        const int32_t street = (g.GetGameNumber() == PokerGame::FIVE_CARD_STUD ? 1 : 2) + GetBettingRound();
+        const bool bLate = type == PokerGame::WIDOWPOKER  ? IsLateBettingRound()
+                           : type == PokerGame::DRAWPOKER ? !bBeforeDraw
+                                                          : street >= 5;
         int32_t code;
         if (m_aStrategies[size_t(seat)] == kRandom)
-            code = FinishDecision(p, ChooseRandomStudAction(0, m_iDealt, pot.TotalPlayersLeft()),
-                                  IsLateBettingRound());
+            code = FinishDecision(p, ChooseRandomStudAction(street, m_iDealt, left), bLate);
+        else if (type == PokerGame::WIDOWPOKER)
+            code = ChooseHoldemAction(g.GetWidow()->GetHand()->Size(), m_iDealt, left);
+        else if (type == PokerGame::DRAWPOKER)
+            code = ChooseDrawAction(bBeforeDraw, m_iDealt, left, 1);
         else
-            code = ChooseHoldemAction(g.GetWidow()->GetHand()->Size(), m_iDealt, pot.TotalPlayersLeft());
+            code = ChooseStudAction(street, m_iDealt, left, bLate);
+        // The first bet before a jackpots draw opens the pot.
+        if (type == PokerGame::DRAWPOKER && bBeforeDraw && code == POKER_ACTION_BET && g.GetDrawOption() == 1)
+            p->bOpenedPot = true;
         m_bSized = g.GetLimitType() == PokerGame::SPREAD_LIMIT &&
                    (code == POKER_ACTION_BET || code == POKER_ACTION_RAISE);
         const bool bRaiseRule = pot.IsRaisePossible();
@@ -122,6 +140,16 @@ protected:
         return l;
     }
 
+    void ChooseDiscards(int seat, bool abDiscard[5]) override {
+        if (m_aStrategies[size_t(seat)] == kRandom) return PokerHandRunner::ChooseDiscards(seat, abDiscard);
+        m_oGame.SetCurrentPlayer(seat);
+        const int32_t left = m_oGame.thePot.TotalPlayersLeft();
+        if (m_oGame.GetHighlowType() == PokerGame::HIGH)
+            ChooseDrawDiscards(abDiscard, left);
+        else
+            ChooseLowballDiscards(abDiscard, left);
+    }
+
     int32_t ChooseDeclaration(int seat) override {
         return RandomYesNo(seat) ? PokerPot::DECLAREHIGH : PokerPot::DECLARELOW;
     }
@@ -140,11 +168,16 @@ protected:
             if (!p || !p->IsSeatTaken()) continue;
             p->SetNeverFoldThisHand(RandomNumber(100) < p->GetTournamentNeverFoldChance());
         }
+        if (g.GetGameType() == PokerGame::DRAWPOKER) g.aiState.DealDrawHand();
+        for (int s = 0; s < n; ++s) {
+            if (PokerPlayer* p = g.GetPlayer(s)) p->bOpenedPot = false;
+            if (g.GetGameType() == PokerGame::STUDPOKER) g.aiState.DealStudSeat(s);
+        }
         for (int s : seats) {
             dealt[s] = true;
             PokerPlayer* p = g.GetPlayer(s);
             p->ChoosePlayMode();
-            g.aiState.DealWidowSeat(s);
+            if (g.GetGameType() == PokerGame::WIDOWPOKER) g.aiState.DealWidowSeat(s);
         }
         ForEachObserver([&](PokerPlayer* o) {
             for (int s : seats)

@@ -52,20 +52,23 @@ struct AITable : SeatTable {
         game->aiState.pAIPlayer = Seat(seat);
     }
 
-    // Hold'em cells that make every draw but the ones a case is about decide
+    // Betting cells that make every draw but the ones a case is about decide
     // nothing: no bias, no noise, no passive or drop moves, bet thresholds out of reach.
+    static void Quiet(PokerStrategyBetting& b) {
+        b.shCheckBiasRange = 0;
+        b.shCheckBiasPenalty = 0;
+        b.shCheckedPotBetFactor = 0;
+        b.shPotOddsNoise = 0;
+        b.shBetThresholdNoise = 0;
+        for (int m = 0; m < 3; ++m)
+            b.shBetThreshold[m] = 30000, b.shRaiseChance[m] = 0;
+        b.shIntentDropChance = 0;
+        b.shPassiveIntentChance = 0;
+        b.shCallIntentChance = 0;
+    }
     void QuietHoldem(int seat) {
         PokerHoldemStrategy& t = Seat(seat)->EditHoldemStrategyTable();
-        t.betting.shCheckBiasRange = 0;
-        t.betting.shCheckBiasPenalty = 0;
-        t.betting.shCheckedPotBetFactor = 0;
-        t.betting.shPotOddsNoise = 0;
-        t.betting.shBetThresholdNoise = 0;
-        for (int m = 0; m < 3; ++m)
-            t.betting.shBetThreshold[m] = 30000, t.betting.shRaiseChance[m] = 0;
-        t.betting.shIntentDropChance = 0;
-        t.betting.shPassiveIntentChance = 0;
-        t.betting.shCallIntentChance = 0;
+        Quiet(t.betting);
         t.shOddsNoiseA = 0;
         t.shOddsNoiseB = 0;
     }

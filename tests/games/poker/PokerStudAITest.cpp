@@ -1,0 +1,247 @@
+// The seven-card stud computer player: a seat alone against folded seats,
+// the board scare of its up cards, the pot-match call, the bet-if-checked
+// intents' folds; and the random play, passes and arrangements of the
+// trash-pass game.
+#include "PokerAITestUtil.h"
+
+#include "games/poker/PokerHand.h"
+#include "games/poker/PokerStudAI.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace pokertest;
+
+namespace {
+
+constexpr int S = 0, H = 1, D = 2, K = 3; // suits
+constexpr int kStud = 3;
+
+struct StudTable : AITable {
+    StudTable() : AITable(kStud) {
+        for (int s = 0; s < 8; ++s)
+            Quiet(Seat(s)->EditStudStrategyTable().betting);
+    }
+    PokerStudAIState& St() { return game->aiState.stud; }
+    void DealStud(const std::vector<int>& seats) {
+        DealIn(seats);
+        for (int s = 0; s < 8; ++s)
+            game->aiState.DealStudSeat(s);
+    }
+};
+
+PokerHand Hand(const std::vector<PokerCard>& cards) {
+    PokerHand h;
+    for (PokerCard c : cards)
+        h.AddCard(c);
+    return h;
+}
+PokerCard P(int rank, PokerSuit suit) {
+    return PokerCard(PokerRank{uint8_t(rank == 14 ? 12 : rank - 2)}, suit);
+}
+
+} // namespace
+
+// With every other seat folded the seat has no opponent: its win chance is
+// its hand noise, it is almost sure from fifth street and cannot lose on the seventh.
+TEST(PokerStudAITest, AloneAgainstFoldedSeats) {
+    for (int street : {5, 7}) {
+        StudTable t;
+        t.DealStud({0, 1, 2});
+        std::vector<int> cards = {C(2, S), C(9, D), C(13, H), C(7, K), C(4, S), C(11, H), C(5, D)};
+        cards.resize(size_t(street));
+        t.Hole(1, cards);
+        t.Hole(0, {C(3, S), C(3, H), C(12, D), C(8, K), C(6, S)});
+        t.Seat(0)->SetPlayerStatus(PokerPlayer::FOLDED);
+        t.Seat(2)->SetPlayerStatus(PokerPlayer::ALLIN);
+        t.St().dHandNoise[1] = 0.8;
+        t.Round(1);
+        t.Turn(1);
+        EXPECT_EQ(ChooseSevenStudAction(street, 3, 2, 5), POKER_ACTION_BET) << street;
+        EXPECT_DOUBLE_EQ(t.St().dWinChance[1], 0.8);
+        EXPECT_EQ(t.St().shBettingIntent[1], street == 7 ? 6 : 10);
+        EXPECT_EQ(t.St().shDecisionStreet[1], street);
+        EXPECT_EQ(t.Seat(1)->GetLimitBetOrRaiseAggressiveness(), 3);
+    }
+}
+
+// The board scare of the up cards, street by street, with and without wild cards.
+TEST(PokerStudAITest, BoardScare) {
+    const PokerSuit c = ClubsSuit, d = DiamondsSuit, h = HeartsSuit, s = SpadesSuit;
+    const PokerCard wild(WildRank, WildSuit);
+    struct Row {
+        std::vector<PokerCard> up;
+        int street;
+        bool wild;
+        int16_t previous, scare;
+    };
+    const Row rows[] = {
+        {{P(14, s)}, 3, false, 0, 4},
+        {{P(13, s)}, 3, false, 0, 1},
+        {{P(12, s)}, 3, false, 0, 0},
+        {{P(11, s), P(11, h)}, 4, false, 0, 10},
+        {{P(8, s), P(8, h)}, 4, false, 0, 7},
+        {{P(5, s), P(5, h)}, 4, false, 0, 5},
+        {{P(14, s), P(13, h)}, 4, false, 0, 0},
+        {{P(7, s), P(7, h), P(7, d)}, 5, false, 0, 10},
+        {{P(13, s), P(13, h), P(2, d)}, 5, false, 0, 10},
+        {{P(10, s), P(10, h), P(2, d)}, 5, false, 0, 7},
+        {{P(4, s), P(4, h), P(2, d)}, 5, false, 0, 4},
+        {{P(2, h), P(7, h), P(13, h)}, 5, false, 0, 7},
+        {{P(5, s), P(6, h), P(7, d)}, 5, false, 0, 5},
+        {{P(2, s), P(7, h), P(13, d)}, 5, false, 0, 0},
+        {{P(2, s), P(2, h), P(5, d), P(5, c)}, 6, false, 0, 10},
+        {{P(13, s), P(13, h), P(2, d), P(7, c)}, 6, false, 0, 5},
+        {{P(10, s), P(10, h), P(2, d), P(7, c)}, 7, false, 0, 2},
+        {{P(4, s), P(4, h), P(2, d), P(7, c)}, 6, false, 9, 9}, // a low pair keeps the fifth street's scare
+        {{P(5, s), P(6, h), P(7, d), P(8, c)}, 6, false, 0, 10},
+        {{P(5, s), P(6, h), P(8, d), P(9, c)}, 6, false, 0, 5},
+        {{P(2, h), P(7, h), P(13, h), P(11, h)}, 6, false, 0, 10},
+        {{P(2, h), P(7, h), P(13, h), P(11, d)}, 6, false, 0, 4},
+        {{P(2, s), P(7, h), P(13, h), P(11, d)}, 6, false, 0, 0},
+        {{wild}, 3, true, 0, 10},
+        {{P(14, s)}, 3, true, 0, 0},
+        {{wild, P(14, s)}, 4, true, 0, 10},
+        {{wild, P(8, s)}, 4, true, 0, 5},
+        {{P(8, h), P(8, s)}, 4, true, 0, 3},
+        {{wild, P(8, s), P(8, h)}, 5, true, 0, 8},
+        {{P(8, d), P(8, s), P(2, h)}, 5, true, 0, 3},
+        {{wild, P(8, s), P(8, h), P(8, d)}, 6, true, 0, 10},
+        {{wild, P(14, s), P(14, h), P(5, d)}, 6, true, 0, 10},
+        {{wild, P(14, s), P(2, h), P(5, d)}, 6, true, 0, 0}, // a pair of aces only
+        {{P(2, s), P(7, h), P(13, h), P(11, d)}, 7, true, 0, 0},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        EXPECT_EQ(ComputeBoardScare(Hand(row.up), row.street, row.wild, row.previous), row.scare)
+            << "row " << i;
+    }
+}
+
+// A pot-odds fold becomes a call with intent 2 when the seat matched the pot
+// on this street and R(10 - street) is not 0.
+TEST(PokerStudAITest, PotMatchTurnsAFoldIntoACall) {
+    int calls = 0;
+    for (int i = 0; i < 60; ++i) {
+        StudTable t;
+        t.DealStud({0, 1});
+        t.Hole(1, {C(2, S), C(9, D), C(13, H)});
+        t.Hole(0, {C(3, S), C(5, H), C(12, D)});
+        PokerStudAIState& st = t.St();
+        st.shDecisionStreet[1] = 3;
+        st.shDecisionPlayersLeft[1] = 2;
+        st.shBettingIntent[1] = 1;
+        st.lOpponentBetter[1][0] = 10, st.lOpponentTied[1][0] = 0, st.lOpponentWorse[1][0] = 0; // no chance
+        st.shPotMatchStreet[1] = i % 2 ? 3 : 4;
+        t.Round(0);
+        t.Pot().Bet(10);
+        t.Turn(1);
+        t.draws.Sync();
+        for (int k = 0; k < i; ++k)
+            t.draws.random.Get(3), t.draws.twin.Get(3);
+        t.draws.Next(5);                                      // the margin range's divisor
+        t.draws.Next(20), t.draws.Next(17), t.draws.Next(10); // third street's subtractions
+        const bool bMatched = i % 2 == 1;
+        const bool bCall = bMatched && t.draws.Next(7) != 0;
+        EXPECT_EQ(ChooseSevenStudAction(3, 2, 2, 5), bCall ? POKER_ACTION_CALL : POKER_ACTION_FOLD);
+        EXPECT_EQ(st.shBettingIntent[1], bCall ? 2 : 1);
+        calls += bCall;
+    }
+    EXPECT_GT(calls, 15);
+}
+
+// Bet-if-checked intents facing a bet: a failed raise test folds; when the
+// test passes but the ladder does not raise, 12 and 11 fold and 13 calls.
+TEST(PokerStudAITest, BetIfCheckedIntentsFoldToABet) {
+    for (int16_t intent : {13, 12, 11}) {
+        for (int16_t raise : {100, 0}) {
+            for (int i = 0; i < 10; ++i) {
+                StudTable t;
+                t.DealStud({0, 1});
+                t.Hole(1, {C(2, S), C(9, D), C(13, H), C(7, K), C(4, S)});
+                t.Hole(0, {C(3, S), C(5, H), C(12, D), C(8, K), C(6, S)});
+                for (int m = 0; m < 3; ++m)
+                    t.Seat(1)->EditStudStrategyTable().betting.shRaiseChance[m] = raise;
+                PokerStudAIState& st = t.St();
+                st.shDecisionStreet[1] = 5;
+                st.shDecisionPlayersLeft[1] = 2;
+                st.shBettingIntent[1] = intent;
+                st.shBoardScare[1] = 0;
+                t.Round(0);
+                t.Pot().Bet(10);
+                t.Turn(1);
+                t.draws.Sync();
+                for (int k = 0; k < i; ++k)
+                    t.draws.random.Get(3), t.draws.twin.Get(3);
+                t.draws.Next(10), t.draws.Next(100); // the raise test
+                int32_t expect = POKER_ACTION_FOLD;
+                if (raise) {
+                    t.draws.Next(100), t.draws.Next(100); // drop and passive, both 0
+                    if (t.draws.Next(3) != 0)
+                        expect = POKER_ACTION_RAISE;
+                    else
+                        expect = intent == 13 ? POKER_ACTION_CALL : POKER_ACTION_FOLD;
+                }
+                EXPECT_EQ(ChooseSevenStudAction(5, 2, 2, 5), expect) << intent << " " << raise;
+            }
+        }
+    }
+}
+
+// Random play: one bet in seven with nothing to call; facing a bet without a
+// raise possible, one fold in four (after the 1-in-7 draw is still made).
+TEST(PokerStudAITest, RandomPlayShares) {
+    StudTable t;
+    int bets = 0, folds = 0;
+    const int n = 7000;
+    for (int i = 0; i < n; ++i) {
+        t.DealIn({0, 1});
+        t.Round(0, i % 2 ? 0 : 3);
+        if (i % 2) t.Pot().Bet(10);
+        t.Turn(i % 2);
+        const int32_t a = ChooseRandomStudAction(7, 2, 2);
+        if (i % 2) {
+            ASSERT_NE(a, POKER_ACTION_RAISE);
+            folds += a == POKER_ACTION_FOLD;
+        } else {
+            ASSERT_TRUE(a == POKER_ACTION_BET || a == POKER_ACTION_CHECK);
+            bets += a == POKER_ACTION_BET;
+        }
+    }
+    EXPECT_NEAR(bets, n / 2 / 7, 60);
+    EXPECT_NEAR(folds, n / 2 / 4, 70);
+}
+
+// Passes are three distinct positions in descending order; an arrangement
+// drops exactly two cards and numbers the other five 0-4 once each.
+TEST(PokerStudAITest, PassesAndArrangementsAreAlwaysLegal) {
+    StudTable t;
+    for (int i = 0; i < 200; ++i) {
+        t.DealIn({0, 1});
+        std::vector<int> cards;
+        for (int k = 0; k < 7; ++k)
+            cards.push_back((i * 7 + k * 11) % 52);
+        std::set<int> distinct(cards.begin(), cards.end());
+        if (distinct.size() != 7) continue;
+        t.Hole(0, cards);
+        int32_t idx[3] = {-1, -1, -1};
+        ChooseCardsToPassForSeat(0, idx);
+        EXPECT_TRUE(idx[0] > idx[1] && idx[1] > idx[2] && idx[2] >= 0 && idx[0] <= 6) << i;
+        bool drop[7];
+        int16_t order[7];
+        ChooseRandomPass(0, drop, order);
+        int dropped = 0;
+        std::set<int> used;
+        for (int k = 0; k < 7; ++k) {
+            if (drop[k]) {
+                ++dropped;
+                EXPECT_EQ(order[k], -1);
+            } else {
+                used.insert(order[k]);
+            }
+        }
+        EXPECT_EQ(dropped, 2);
+        EXPECT_EQ(used, (std::set<int>{0, 1, 2, 3, 4}));
+    }
+}
