@@ -3,6 +3,7 @@
 #include "games/poker/PokerAIDispatch.h"
 #include "games/poker/PokerAssert.h"
 #include "games/poker/PokerHand.h"
+#include "games/poker/PokerStudAI.h"
 #include "games/poker/PokerWidowAI.h"
 
 using namespace widowai;
@@ -208,8 +209,13 @@ int32_t ChooseHoldemAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t n
         }
         break;
     case PokerGame::HOLDEM:
-    default:
         action = ChooseTexasHoldemAction(nWidowCards, nPlayersDealt, nPlayersLeft);
+        break;
+    default:
+        // The suit-split and cross-widow decisions are not here yet: those
+        // tables play at random rather than stop.
+        POKER_ASSERT(false, "false");
+        action = ChooseRandomStudAction(0, nPlayersDealt, nPlayersLeft);
         break;
     }
     return FinishDecision(p, action, IsLateBettingRound());

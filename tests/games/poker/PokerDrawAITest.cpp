@@ -350,3 +350,35 @@ TEST(PokerDrawAITest, DispatcherRules) {
         EXPECT_EQ(ChooseDrawAction(true, 2, 2, 1), row.action);
     }
 }
+
+// Lowball's drawing hand: taken whenever the made hand's chance is below 0.2
+// even if the prospect's table chance is lower still; among prospects of equal
+// chance the one-card draw comes before the two- and three-card draws.
+TEST(PokerDrawAITest, LowballDrawingHandChoice) {
+    for (int16_t made : {100, 500}) {
+        DrawTable t(kLowball);
+        t.DealIn({0, 1});
+        t.Hole(0, {C(9, H), C(7, S), C(4, D), C(3, K), C(2, H)});
+        t.Turn(0);
+        t.game->aiState.pDrawAIPlayer = t.Seat(0);
+        const PokerHand h = t.Seat(0)->GetPokerHand();
+        PokerLowballStrategy& s = t.Seat(0)->EditLowballStrategyTable();
+        for (int16_t& c : s.shHandWinChance)
+            c = 50;
+        s.shHandWinChance[h.GetLowballHandIndex()] = made;
+        t.Dr().dblDrawHandNoise[0] = 1;
+        t.Dr().dblDrawOpponentNoise[0][1] = 1e9; // a loose opponent: p = c
+        ScoreLowballHand(true, 2);
+        int16_t first = -1;
+        for (int16_t i : {h.GetLowballHandIndex2(), h.GetLowballHandIndex3(), h.GetLowballHandIndex4()})
+            if (first < 0 && i >= 0) first = i;
+        ASSERT_GE(first, 0);
+        if (made == 100) {
+            EXPECT_TRUE(t.Dr().bDrawingHand[0]);
+            EXPECT_EQ(t.Dr().shDrawHandIndex[0], first);
+        } else {
+            EXPECT_FALSE(t.Dr().bDrawingHand[0]);
+            EXPECT_EQ(t.Dr().shDrawHandIndex[0], h.GetLowballHandIndex());
+        }
+    }
+}
