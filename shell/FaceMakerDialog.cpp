@@ -12,7 +12,7 @@
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/MessageBoxHook.h"
-#include "zellib/platform/sdl/SystemServices.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelCycle.h"
 #include "zellib/zelEvent.h"

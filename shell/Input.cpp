@@ -1,11 +1,11 @@
 #include "shell/Input.h"
 
 #include "zellib/platform/IniFile.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VTimer.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/platform/VirtualKeys.h"
-#include "zellib/platform/sdl/SdlSystemFunctions.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelRoom.h"

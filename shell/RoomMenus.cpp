@@ -11,9 +11,9 @@
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
-#include "zellib/platform/sdl/SystemServices.h"
 #include "zellib/zelMenu.h"
 
 #include <cstring>

@@ -15,11 +15,11 @@
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/platform/WindowInput.h"
 #include "zellib/platform/sdl/Application.h"
-#include "zellib/platform/sdl/SdlSystemFunctions.h"
 #include "zellib/zelShell.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "zellib/zelButton.h"
 
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VWindow.h"
-#include "zellib/platform/sdl/SdlSystemFunctions.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelHooks.h"
 #include "zellib/zelPlane.h"

@@ -2,9 +2,9 @@
 
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/FrameBuffer.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
-#include "zellib/platform/sdl/SystemServices.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelFeature.h"

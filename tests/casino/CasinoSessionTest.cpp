@@ -57,14 +57,14 @@ namespace {
 // Answers every box with its default button and keeps the texts.
 struct Boxes {
     std::vector<std::string> texts;
-    MessageBoxHandler old;
+    zeltest::ScopedSystemServices services;
     Boxes() {
-        old = SetSystemMessageBoxHandler([this](const char* t, const char*, unsigned flags) {
+        services->messageBox = [this](const char* t, const char*, unsigned flags) {
             texts.push_back(t ? t : "");
             return DefaultMessageBoxAnswer(flags);
-        });
+        };
+        services.Apply();
     }
-    ~Boxes() { SetSystemMessageBoxHandler(std::move(old)); }
 };
 
 // One run of the program in this process. Each step of the script runs at a

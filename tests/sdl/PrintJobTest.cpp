@@ -73,11 +73,14 @@ TEST_F(SdlApp, APrintedPageIsAPngHandedToThePrintCommand) {
     EXPECT_EQ(px[size_t(100) * size_t(w) + 1200], 0x008000u);
     EXPECT_EQ(px[size_t(1500) * size_t(w) + 2000], 0xFFFFFFu); // beyond the picture: paper
 
-    SpawnHook old = SetSpawnHook(RecordSpawn);
     g_started.clear();
     bool havePrinter = !FindProgramInPath("lp").empty();
-    EXPECT_TRUE(job->EndDoc());
-    SetSpawnHook(old);
+    {
+        ScopedSystemServices services;
+        services->spawn = RecordSpawn;
+        services.Apply();
+        EXPECT_TRUE(job->EndDoc());
+    }
     if (havePrinter) {
         ASSERT_EQ(g_started.size(), 1u);
         EXPECT_EQ(g_started[0].back(), file);

@@ -1,4 +1,4 @@
-#include "zellib/platform/sdl/SystemServices.h"
+#include "zellib/platform/SystemServices.h"
 
 #include "tests/sdl/SdlFixture.h"
 #include "zellib/platform/Spawn.h"
@@ -55,11 +55,14 @@ TEST_F(SdlApp, OnlyWebAddressesAndFilesOfTheDataFolderAreOpened) {
 TEST_F(SdlApp, OpenDocumentStartsTheOpenerDirectlyAfterLeavingFullScreen) {
     MakeWindow();
     window->GoFullScreen();
-    SpawnHook old = SetSpawnHook(RecordSpawn);
     g_started.clear();
-    EXPECT_TRUE(OpenDocument("https://example.org/x?a=1;rm$(id)"));
-    EXPECT_FALSE(OpenDocument("https://example.org/a b"));
-    SetSpawnHook(old);
+    {
+        ScopedSystemServices services;
+        services->spawn = RecordSpawn;
+        services.Apply();
+        EXPECT_TRUE(OpenDocument("https://example.org/x?a=1;rm$(id)"));
+        EXPECT_FALSE(OpenDocument("https://example.org/a b"));
+    }
     ASSERT_EQ(g_started.size(), 1u);
     EXPECT_EQ(g_started[0], (std::vector<std::string>{"xdg-open", "https://example.org/x?a=1;rm$(id)"}));
     EXPECT_FALSE(window->IsFullScreen());

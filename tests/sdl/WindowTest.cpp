@@ -1,6 +1,6 @@
 #include "tests/sdl/SdlFixture.h"
 
-#include "zellib/platform/sdl/SystemServices.h"
+#include "zellib/platform/sdl/SdlSystemServices.h"
 
 #include <fstream>
 

@@ -5,8 +5,8 @@
 
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/sdl/Application.h"
-#include "zellib/platform/sdl/SdlSystemFunctions.h"
 #include "zellib/platform/sdl/Window.h"
 #include "zellib/zelEditBox.h"
 #include "zellib/zelPlane.h"

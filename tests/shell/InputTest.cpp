@@ -2,8 +2,8 @@
 
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/IniFile.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/sdl/Application.h"
-#include "zellib/platform/sdl/SdlSystemFunctions.h"
 #include "zellib/platform/sdl/Window.h"
 #include "zellib/zelEvent.h"
 

@@ -69,15 +69,15 @@ struct Session {
 struct Boxes {
     int count = 0;
     char text[256] = {};
-    MessageBoxHandler old;
+    zeltest::ScopedSystemServices services;
     Boxes() {
-        old = SetSystemMessageBoxHandler([this](const char* t, const char*, unsigned flags) {
+        services->messageBox = [this](const char* t, const char*, unsigned flags) {
             ++count;
             snprintf(text, sizeof text, "%s", t);
             return DefaultMessageBoxAnswer(flags);
-        });
+        };
+        services.Apply();
     }
-    ~Boxes() { SetSystemMessageBoxHandler(std::move(old)); }
 };
 
 int g_iEngineBoxes = 0;

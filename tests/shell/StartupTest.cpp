@@ -119,15 +119,15 @@ struct ProgramRun {
 struct QuietBoxes {
     int count = 0;
     char text[256] = {};
-    MessageBoxHandler old;
+    zeltest::ScopedSystemServices services;
     QuietBoxes() {
-        old = SetSystemMessageBoxHandler([this](const char* t, const char*, unsigned flags) {
+        services->messageBox = [this](const char* t, const char*, unsigned flags) {
             ++count;
             snprintf(text, sizeof text, "%s", t);
             return DefaultMessageBoxAnswer(flags);
-        });
+        };
+        services.Apply();
     }
-    ~QuietBoxes() { SetSystemMessageBoxHandler(std::move(old)); }
 };
 
 // Pixels of the frame buffer that differ from the picture's cel, in the bands

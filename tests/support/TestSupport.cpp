@@ -74,14 +74,13 @@ int LogCapture::Count(const std::string& needle) const {
 }
 
 MessageBoxCapture::MessageBoxCapture(int answer) : m_answer(answer) {
-    m_old = SetSystemMessageBoxHandler([this](const char* text, const char* caption, unsigned flags) {
+    m_services->messageBox = [this](const char* text, const char* caption, unsigned flags) {
         m_boxes.push_back({text, caption, flags});
         return m_answer < 0 ? DefaultMessageBoxAnswer(flags) : m_answer;
-    });
+    };
+    m_services.Apply();
 }
-MessageBoxCapture::~MessageBoxCapture() {
-    SetSystemMessageBoxHandler(std::move(m_old));
-}
+MessageBoxCapture::~MessageBoxCapture() = default;
 
 std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream f(path, std::ios::binary);

@@ -2,6 +2,7 @@
 // of message boxes, and the locations of the source tree and the built data set.
 #pragma once
 #include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/SystemServices.h"
 
 #include <filesystem>
 #include <string>
@@ -47,6 +48,23 @@ private:
     mutable int m_iReading = 0;
 };
 
+// The one place where tests change the system services: while alive, the
+// members a test sets on it replace the installed ones (Apply puts them in);
+// at destruction the record that was installed before comes back.
+class ScopedSystemServices {
+public:
+    ScopedSystemServices() : m_saved(GetSystemServices()), m_services(m_saved) {}
+    ~ScopedSystemServices() { InstallSystemServices(m_saved); }
+    ScopedSystemServices(const ScopedSystemServices&) = delete;
+    ScopedSystemServices& operator=(const ScopedSystemServices&) = delete;
+    SystemServices* operator->() { return &m_services; }
+    void Apply() { InstallSystemServices(m_services); }
+
+private:
+    SystemServices m_saved;
+    SystemServices m_services;
+};
+
 // Answers every system message box with a fixed button and records it.
 class MessageBoxCapture {
 public:
@@ -62,7 +80,7 @@ public:
 private:
     int m_answer;
     std::vector<Box> m_boxes;
-    MessageBoxHandler m_old;
+    ScopedSystemServices m_services;
 };
 
 std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path);

@@ -1,19 +1,7 @@
 #include "zellib/platform/MessageBoxHook.h"
 
 #include "zellib/platform/Debug.h"
-
-namespace {
-MessageBoxHandler& Handler() {
-    static MessageBoxHandler* h = new MessageBoxHandler;
-    return *h;
-}
-} // namespace
-
-MessageBoxHandler SetSystemMessageBoxHandler(MessageBoxHandler handler) {
-    MessageBoxHandler old = std::move(Handler());
-    Handler() = std::move(handler);
-    return old;
-}
+#include "zellib/platform/SystemServices.h"
 
 int DefaultMessageBoxAnswer(unsigned flags) {
     if ((flags & 0xF) == ZMB_YESNO) return ZID_YES;
@@ -29,7 +17,8 @@ int SafeMessageBoxAnswer(unsigned flags) {
 int SystemMessageBox(const char* text, const char* caption, unsigned flags) {
     if (!text) text = "";
     if (!caption) caption = "";
-    if (Handler()) return Handler()(text, caption, flags);
+    // Copied: the box may install other services while it is up.
+    if (auto box = GetSystemServices().messageBox) return box(text, caption, flags);
     DebugPrintf("MessageBox [%s]: %s\n", caption, text);
     return DefaultMessageBoxAnswer(flags);
 }

@@ -1,6 +1,6 @@
-// The system message box. The SDL back end installs a handler that shows a real
-// box; headless (and until a handler is installed) the text is logged and the
-// answer comes from a responder that tests may set, by default the first button.
+// The system message box. The SDL back end installs one that shows a real box
+// (the messageBox of SystemServices.h); headless (and until one is installed)
+// the text is logged and the first button answers.
 #pragma once
 #include <functional>
 
@@ -17,11 +17,6 @@ enum : unsigned {
 };
 // Answers.
 enum : int { ZID_OK = 1, ZID_CANCEL = 2, ZID_YES = 6, ZID_NO = 7 };
-
-using MessageBoxHandler = std::function<int(const char* text, const char* caption, unsigned flags)>;
-
-// Replaces the handler; returns the old one so that callers can restore it.
-MessageBoxHandler SetSystemMessageBoxHandler(MessageBoxHandler handler);
 
 // Shows the box (or asks the responder) and answers the button pressed.
 int SystemMessageBox(const char* text, const char* caption, unsigned flags);

@@ -1,6 +1,7 @@
 #include "zellib/platform/Spawn.h"
 
 #include "zellib/platform/Debug.h"
+#include "zellib/platform/SystemServices.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,19 +12,11 @@
 #include <unistd.h>
 
 namespace {
-SpawnHook g_pSpawnHook = nullptr;
-
 bool IsExecutableFile(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 } // namespace
-
-SpawnHook SetSpawnHook(SpawnHook hook) {
-    SpawnHook old = g_pSpawnHook;
-    g_pSpawnHook = hook;
-    return old;
-}
 
 std::string FindProgramInPath(const char* name) {
     if (!name || !*name) return {};
@@ -46,7 +39,7 @@ std::string FindProgramInPath(const char* name) {
 
 bool SpawnDetached(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
-    if (g_pSpawnHook) return g_pSpawnHook(argv);
+    if (const SystemServices& s = GetSystemServices(); s.spawn) return s.spawn(argv);
     std::string program = FindProgramInPath(argv[0].c_str());
     if (program.empty()) {
         DebugPrintf("Cannot start %s: not found\n", argv[0].c_str());

@@ -13,7 +13,4 @@ std::string FindProgramInPath(const char* name);
 // program is detached, so no zombie is left behind. False when it could not be
 // started (not found, or fork/exec failed).
 bool SpawnDetached(const std::vector<std::string>& argv);
-
-// Tests replace the spawner to see what would be started; returns the old one.
-using SpawnHook = bool (*)(const std::vector<std::string>& argv);
-SpawnHook SetSpawnHook(SpawnHook hook);
+// (Tests see what would be started through the system services' spawn.)

@@ -7,6 +7,7 @@
 #include "zellib/platform/WindowInput.h"
 #include "zellib/platform/Windows1252.h"
 #include "zellib/platform/sdl/PrintJob.h"
+#include "zellib/platform/sdl/SdlSystemServices.h"
 #include "zellib/platform/sdl/SoundManager.h"
 #include "zellib/platform/sdl/Timer.h"
 #include "zellib/platform/sdl/Window.h"
@@ -16,7 +17,8 @@
 #include <cstring>
 
 namespace {
-MessageBoxHandler g_oPreviousBoxHandler;
+// The services in place before the application installed its own.
+SystemServices g_oPreviousServices;
 
 Window* MainWindow() {
     return g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
@@ -114,15 +116,22 @@ Application::Application() {
         }
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
-    if (m_bVideo && !IsHeadless()) {
-        g_oPreviousBoxHandler = SetSystemMessageBoxHandler(ShowSDLMessageBox);
-        m_bBoxHandlerInstalled = true;
-    }
+    g_oPreviousServices = GetSystemServices();
+    SystemServices services = g_oPreviousServices;
+    AddSdlSystemServices(services);
+    // Headless, the box that was there (a test's, or the log) stays.
+    m_bOwnMessageBox = m_bVideo && !IsHeadless();
+    if (m_bOwnMessageBox) services.messageBox = ShowSDLMessageBox;
+    InstallSystemServices(std::move(services));
 }
 
 Application::~Application() {
     if (m_bInitialisedByUs) Exit();
-    if (m_bBoxHandlerInstalled) SetSystemMessageBoxHandler(std::move(g_oPreviousBoxHandler));
+    SystemServices services = GetSystemServices();
+    TakeBackSdlSystemServices(services, g_oPreviousServices);
+    if (m_bOwnMessageBox) services.messageBox = g_oPreviousServices.messageBox;
+    InstallSystemServices(std::move(services));
+    g_oPreviousServices = SystemServices();
     SDL_Quit();
 }
 

@@ -46,7 +46,7 @@ public:
 private:
     std::string m_sSettingsPath;
     bool m_bVideo = false;
-    bool m_bBoxHandlerInstalled = false;
+    bool m_bOwnMessageBox = false; // SDL's box is installed as the system box
     bool m_bInitialisedByUs = false;
     int m_iJoysticks = 0;
     int m_iNextHookId = 1;

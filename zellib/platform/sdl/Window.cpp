@@ -6,7 +6,7 @@
 #include "zellib/platform/VirtualKeys.h"
 #include "zellib/platform/WindowInput.h"
 #include "zellib/platform/Windows1252.h"
-#include "zellib/platform/sdl/SystemServices.h"
+#include "zellib/platform/sdl/SdlSystemServices.h"
 
 #include <SDL.h>
 

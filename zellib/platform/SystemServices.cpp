@@ -1,22 +1,29 @@
-#include "zellib/platform/sdl/SystemServices.h"
+#include "zellib/platform/SystemServices.h"
 
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/Spawn.h"
 #include "zellib/platform/VApplication.h"
-#include "zellib/platform/WindowInput.h"
-#include "zellib/platform/sdl/Window.h"
-
-#include <SDL.h>
+#include "zellib/platform/VWindow.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace {
-uint16_t g_uKeyModifiers = 0;
+SystemServices& Services() {
+    // Never destroyed: static destructors of other objects may still ask.
+    static SystemServices* s = new SystemServices;
+    return *s;
+}
 
-Window* GameWindow() {
-    return g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
+int g_iModifierOverride = -1;
+
+bool ModifierDown(int bit) {
+    if (g_iModifierOverride >= 0) return (g_iModifierOverride & bit) != 0;
+    const SystemServices& s = Services();
+    return s.modifierKeys && (s.modifierKeys() & bit) != 0;
 }
 
 bool StartsWithNoCase(const char* s, const char* prefix) {
@@ -24,49 +31,69 @@ bool StartsWithNoCase(const char* s, const char* prefix) {
         if (tolower(static_cast<unsigned char>(*s)) != *prefix) return false;
     return true;
 }
+
+void LeaveFullScreen() {
+    VWindow* w = g_poApplication ? g_poApplication->m_poWindow : nullptr;
+    if (w && w->IsFullScreen()) w->GoWindowed(false);
+}
 } // namespace
 
-void SetKeyModifierState(uint16_t sdlModifiers) {
-    g_uKeyModifiers = sdlModifiers;
+const SystemServices& GetSystemServices() {
+    return Services();
 }
 
-uint16_t GetKeyModifierState() {
-    return g_uKeyModifiers;
+SystemServices InstallSystemServices(SystemServices services) {
+    SystemServices old = std::move(Services());
+    Services() = std::move(services);
+    return old;
+}
+
+void ResetSystemServices() {
+    Services() = SystemServices();
 }
 
 CursorPoint GetCursorPosition() {
-    CursorPoint p;
-    SDL_GetGlobalMouseState(&p.x, &p.y);
-    return p;
+    const SystemServices& s = Services();
+    return s.cursorPosition ? s.cursorPosition() : CursorPoint();
 }
 
 void ScreenToClientPoint(CursorPoint& point) {
-    Window* w = GameWindow();
-    if (!w || !w->GetSDLWindow()) return;
-    int wx = 0, wy = 0;
-    SDL_GetWindowPosition(w->GetSDLWindow(), &wx, &wy);
-    w->WindowToImage(point.x - wx, point.y - wy, &point.x, &point.y);
+    if (const SystemServices& s = Services(); s.screenToClient) s.screenToClient(point);
 }
 
 void RefreshMousePosition() {
-    WindowInput* in = GetWindowInput();
-    if (!in) return;
-    Window* w = GameWindow();
-    int x, y;
-    if (w && w->GetLastMousePosition(&x, &y)) {
-        in->OnMouseMove(x, y);
-        return;
-    }
-    CursorPoint p = GetCursorPosition();
-    ScreenToClientPoint(p);
-    in->OnMouseMove(p.x, p.y);
+    if (const SystemServices& s = Services(); s.refreshMousePosition) s.refreshMousePosition();
 }
 
 bool IsAppForeground() {
-    Window* w = GameWindow();
-    if (!w) return false;
-    if (w->IsAppActive()) return true;
-    return w->GetSDLWindow() && (SDL_GetWindowFlags(w->GetSDLWindow()) & SDL_WINDOW_INPUT_FOCUS);
+    const SystemServices& s = Services();
+    return s.isAppForeground && s.isAppForeground();
+}
+
+void SleepMs(uint32_t milliseconds) {
+    if (const SystemServices& s = Services(); s.sleep)
+        s.sleep(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+uint32_t GetDoubleClickMs() {
+    const SystemServices& s = Services();
+    return s.doubleClickMs ? s.doubleClickMs() : 500;
+}
+
+bool IsControlKeyDown() {
+    return ModifierDown(kModifierControl);
+}
+bool IsShiftKeyDown() {
+    return ModifierDown(kModifierShift);
+}
+bool IsAltKeyDown() {
+    return ModifierDown(kModifierAlt);
+}
+
+void SetModifierKeysOverride(int mask) {
+    g_iModifierOverride = mask < 0 ? -1 : mask;
 }
 
 std::string CheckDocumentTarget(const char* target, std::string* argument) {
@@ -108,14 +135,12 @@ bool OpenDocument(const char* target) {
         DebugPrintf("Not opening %s: %s\n", target ? target : "(null)", why.c_str());
         return false;
     }
-    VWindow* w = g_poApplication ? g_poApplication->m_poWindow : nullptr;
-    if (w && w->IsFullScreen()) w->GoWindowed(false);
+    LeaveFullScreen();
     return SpawnDetached({"xdg-open", argument});
 }
 
 void ShowHelpTopic(int topic) {
-    VWindow* w = g_poApplication ? g_poApplication->m_poWindow : nullptr;
-    if (w && w->IsFullScreen()) w->GoWindowed(false);
+    LeaveFullScreen();
     std::string help = g_poApplication ? g_poApplication->m_sHelpFilePath : std::string();
     DebugPrintf("Help topic %d\n", topic);
     if (!help.empty()) OpenDocument(help.c_str());
