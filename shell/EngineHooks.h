@@ -1,7 +1,7 @@
-// What the shell lends the engine through its hooks (zellib/zelHooks.h): its
-// message boxes (the engine's own message dialog while a room exists), the
+// What the shell lends the engine through its hooks (zellib/zelHooks.h): the
 // allocator's peak figure that each room reports, and the sound effects of
-// rollover buttons. The start-up installs them once the application runs and
+// rollover buttons; and it lets the engine's message box draw in the rooms.
+// The start-up installs them once the application runs and
 // takes them away at shutdown.
 #pragma once
 

@@ -6,16 +6,12 @@
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/Random.h"
 #include "zellib/platform/VApplication.h"
+#include "zellib/zelMessageBox.h"
 
 #include <cstdint>
 #include <cstdio>
 
 namespace {
-MessageDialogHook& DialogHook() {
-    static MessageDialogHook hook;
-    return hook;
-}
-
 thread_local Random* t_poRandomSource = nullptr;
 
 Random* AppRandom() {
@@ -34,20 +30,8 @@ ScopedRandomSource::~ScopedRandomSource() {
     t_poRandomSource = m_poPrevious;
 }
 
-MessageDialogHook SetMessageDialogHook(MessageDialogHook hook) {
-    MessageDialogHook old = std::move(DialogHook());
-    DialogHook() = std::move(hook);
-    return old;
-}
-
 int ShowMessageBox(VWindow*, const char* text, const char* caption, unsigned flags) {
-    if (!text) text = "";
-    if (!caption) caption = "";
-    int answer = 0;
-    // Copied: the dialog may take the hook away while it runs.
-    MessageDialogHook hook = DialogHook();
-    if (hook && hook(text, caption, flags, &answer)) return answer;
-    return SystemMessageBox(text, caption, flags);
+    return zelMessageBox::Ask(text, caption, flags);
 }
 
 int ShowMessage(const char* text, const char* caption, unsigned flags) {

@@ -8,17 +8,11 @@
 class VWindow;
 
 // A message box with the buttons the flags choose (ZMB_OK, ZMB_OKCANCEL,
-// ZMB_YESNO) that answers the button pressed (ZID_...). While a room exists the
-// engine's own message dialog shows it; before that the system's box does.
+// ZMB_YESNO) that answers the button pressed (ZID_...): zelMessageBox::Ask,
+// the engine's own box while a room exists, before that the system's box.
 int ShowMessage(const char* text, const char* caption, unsigned flags);
 // As ShowMessage; the owner is not used.
 int ShowMessageBox(VWindow* owner, const char* text, const char* caption, unsigned flags);
-
-// The engine's message dialog installs itself here. It answers false while no
-// room exists, and the system box is shown instead. Returns the old hook.
-using MessageDialogHook =
-    std::function<bool(const char* text, const char* caption, unsigned flags, int* answer)>;
-MessageDialogHook SetMessageDialogHook(MessageDialogHook hook);
 
 class Random;
 

@@ -1,6 +1,6 @@
-// What the engine needs from layers it cannot see: the shell's message box and
-// allocator figures and the text features. Each layer installs its functions here at start-up; until
-// then (and in engine tests) the neutral default named beside each one answers.
+// What the engine needs from layers it cannot see: the shell's allocator
+// figures, the buttons' sound effects and the text features. Each layer installs its functions here at
+// start-up; until then (and in engine tests) the neutral default named beside each one answers.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -15,9 +15,6 @@ int GetDebugTextWidth(zelFeature* text);
 int GetDebugTextLineHeight(zelFeature* text);
 
 struct zelEngineHooks {
-    // The quit question (the shell's ShowMessage, flags and answers of
-    // MessageBoxHook.h). Default: the system message box.
-    std::function<int(const char* text, const char* caption, unsigned flags)> showMessage;
     // The pointer in screen coordinates and in the game window's image, for
     // the mouse texts. Default: the system's cursor; a false answer leaves the
     // texts as they are.

@@ -5,6 +5,7 @@
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/zelButton.h"
+#include "zellib/zelRoom.h"
 #include "zellib/zelShell.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
@@ -15,6 +16,7 @@ zelMessageBox::Responder& TheResponder() {
     static zelMessageBox::Responder r;
     return r;
 }
+bool g_bUseInRooms = false;
 std::function<void(zelMessageBox*)>& TheShownHook() {
     static std::function<void(zelMessageBox*)> h;
     return h;
@@ -46,6 +48,18 @@ int zelMessageBox::Show(const char* text, const char* caption, unsigned flags) {
     const int result = box->GetResult();
     delete box;
     return result;
+}
+
+void zelMessageBox::UseInRooms(bool use) {
+    g_bUseInRooms = use;
+}
+
+int zelMessageBox::Ask(const char* text, const char* caption, unsigned flags) {
+    if (!text) text = "";
+    if (!caption) caption = "";
+    if (g_bUseInRooms && g_poRoom && g_poShell && g_poShell->GetMainPlane())
+        return Show(text, caption, flags);
+    return SystemMessageBox(text, caption, flags);
 }
 
 void zelMessageBox::Build(const char* caption, const char* text, unsigned flags) {

@@ -28,6 +28,13 @@ public:
 
     // Builds a box over the main plane, answers its result and deletes it.
     static int Show(const char* text, const char* caption, unsigned flags);
+    // A question of the engine or a message of the layers above: this box
+    // while a room and its main plane exist (once the start-up let it, see
+    // UseInRooms), else the system's box.
+    static int Ask(const char* text, const char* caption, unsigned flags);
+    // The start-up lets Ask draw its box in the rooms; engine and shell tests
+    // that leave it off see every question as a system box.
+    static void UseInRooms(bool use);
 
     // Asked for the answer (ZID_...) while the box is up, instead of waiting
     // for the user: headless runs and tests set one. Answers the old one.

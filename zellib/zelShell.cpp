@@ -12,6 +12,7 @@
 #include "zellib/zelEvent.h"
 #include "zellib/zelFeature.h"
 #include "zellib/zelHooks.h"
+#include "zellib/zelMessageBox.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelRoom.h"
 #include "zellib/zelScript.h"
@@ -230,9 +231,7 @@ bool zelShell::QueryQuit(bool force) {
         const char* title = m_szProductTitle;
         FormatEngineText(text, sizeof text, GetQuitText(), &title, 1);
         const char* caption = GetQuitCaption();
-        zelEngineHooks& hooks = GetEngineHooks();
-        const int answer = hooks.showMessage ? hooks.showMessage(text, caption, ZMB_YESNO)
-                                             : SystemMessageBox(text, caption, ZMB_YESNO);
+        const int answer = zelMessageBox::Ask(text, caption, ZMB_YESNO);
         if (answer == ZID_YES) {
             if (m_iCurrentRoom == ROOM_EXIT_SCREEN)
                 m_bQuit = true;

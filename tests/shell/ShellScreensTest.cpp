@@ -384,6 +384,16 @@ TEST_F(ShellScreensTest, TheEngineMessageDialogAnswersAsTheSystemBoxDoes) {
         EXPECT_EQ(seen.y, 172 - 24 - 13);
         EXPECT_EQ(m_poShell->GetDialog(), nullptr);
     }
+    // The engine's own quit question is this box too.
+    {
+        MessageBoxCapture boxes(ZID_NO);
+        seen.caption.clear();
+        EXPECT_FALSE(m_poShell->QueryQuit(false));
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].flags, unsigned(ZMB_YESNO));
+        EXPECT_EQ(seen.caption, m_poShell->GetQuitCaption());
+        EXPECT_EQ(seen.second, "No");
+    }
 
     // Keys press the buttons: Enter and Y for Yes, Escape and N for No, Enter and
     // space for OK; Escape does nothing to a box with OK alone.

@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/Random.h"
 #include "zellib/platform/VApplication.h"
+#include "zellib/zelMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,8 @@ TEST(ShellUtilities, WithoutAnApplicationRandomNumberAssertsAndAnswersZero) {
     EXPECT_TRUE(log.Contains("Assert"));
 }
 
-TEST(ShellUtilities, MessagesGoToTheDialogHookOrTheSystemBox) {
+// (In a room the engine's box answers: ShellScreensTest.)
+TEST(ShellUtilities, WithoutARoomMessagesGoToTheSystemBox) {
     zeltest::MessageBoxCapture boxes(ZID_NO);
     EXPECT_EQ(ShowMessage("Quit?", "Casino", ZMB_YESNO), ZID_NO);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -121,21 +123,11 @@ TEST(ShellUtilities, MessagesGoToTheDialogHookOrTheSystemBox) {
     EXPECT_EQ(boxes.Boxes()[0].caption, "Casino");
     EXPECT_EQ(boxes.Boxes()[0].flags, unsigned(ZMB_YESNO));
 
-    // The engine's dialog takes over while a room exists.
-    bool roomExists = false;
-    std::string shown;
-    MessageDialogHook old = SetMessageDialogHook([&](const char* text, const char*, unsigned, int* answer) {
-        if (!roomExists) return false;
-        shown = text;
-        *answer = ZID_CANCEL;
-        return true;
-    });
-    EXPECT_EQ(ShowMessageBox(nullptr, "before", "c", ZMB_OKCANCEL), ZID_NO);
-    roomExists = true;
-    EXPECT_EQ(ShowMessage("in a room", nullptr, ZMB_OKCANCEL), ZID_CANCEL);
-    EXPECT_EQ(shown, "in a room");
-    EXPECT_EQ(boxes.Boxes().size(), 2u);
-    SetMessageDialogHook(std::move(old));
+    zelMessageBox::UseInRooms(true);
+    EXPECT_EQ(ShowMessageBox(nullptr, nullptr, nullptr, ZMB_OKCANCEL), ZID_NO);
+    zelMessageBox::UseInRooms(false);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].text, "");
 }
 
 TEST(ShellUtilities, DiscQuestionTextsComeFromTheTable) {
