@@ -131,9 +131,23 @@ void SevenStudSeventhStreet(benchmark::State& state) {
         state.SkipWithError("seventh street was not rated against the opponent's holdings");
 }
 
+void FiveStudStreet(benchmark::State& state) {
+    const int opponents = int(state.range(0));
+    BenchTable t(15, opponents, 4, 0);
+    ComputeBestNextCardValues();
+    Run(state, [&] {
+        t.game->aiState.DealStudSeat(0);
+        benchmark::DoNotOptimize(ChooseFiveStudAction(4, opponents + 1, opponents + 1, 5));
+    });
+    const PokerStudAIState& st = t.game->aiState.stud;
+    if (st.lOpponentBetter[0][1] + st.lOpponentTied[0][1] + st.lOpponentWorse[0][1] == 0)
+        state.SkipWithError("the street was not rated against the opponent's holdings");
+}
+
 } // namespace
 
 BENCHMARK(HoldemFlop)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(OmahaHighLowFlop)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawWithDiscards)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(SevenStudSeventhStreet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiveStudStreet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);

@@ -69,6 +69,8 @@ struct PokerStudAIState {
     int16_t shPotMatchStreet[POKER_AI_SEATS] = {};
     PokerCard highestUnseenSpade;
     PokerHandValue bestNextCardValue[POKER_AI_SEATS];
+    // Five-card stud: an active opponent's next card can beat the seat's.
+    bool bOpponentCanOutdraw[POKER_AI_SEATS] = {};
 };
 
 // The suggestion the decisions give the human's action dialog.

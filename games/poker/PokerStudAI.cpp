@@ -672,6 +672,320 @@ bool ConfirmStudAction(int32_t street) {
     return (a + 70 + 5 * b) / 100.0 * st.dWinChance[seat] > ratio / 2;
 }
 
+// ---- five-card stud -----------------------------------------------------------------
+
+namespace {
+
+int32_t FiveFallback(int16_t& intent) {
+    if (!NothingToCall() && intent >= 11 && intent <= 13) return POKER_ACTION_FOLD;
+    if (R(100) < Cur()->GetFiveCardStudPassiveIntentChance()) intent = 1;
+    return NothingToCall() ? POKER_ACTION_CHECK : POKER_ACTION_CALL;
+}
+
+// With an opponent who can outdraw the seat, a bet goes on only this often.
+bool OutdrawGate(int16_t magnitude, int32_t street) {
+    switch (magnitude * 10 + street) {
+    case 32:
+        return R(2) != 0;
+    case 33:
+        return R(5) >= 2;
+    case 34:
+        return R(3) == 0;
+    case 35:
+        return R(5) == 0;
+    case 22:
+        return R(2) == 0;
+    case 23:
+        return R(3) == 0;
+    case 24:
+        return R(4) == 0;
+    case 25:
+        return R(6) == 0;
+    case 12:
+        return R(3) == 0;
+    case 13:
+        return R(4) == 0;
+    case 14:
+        return R(6) == 0;
+    case 15:
+        return R(8) == 0;
+    }
+    return true;
+}
+
+int32_t FiveRaiseStep(int32_t street, int16_t& intent) {
+    PokerPlayer* me = Cur();
+    const int seat = Seat();
+    const int16_t mag = intent == 5 || intent == 13   ? 3
+                        : intent == 4 || intent == 12 ? 2
+                        : intent == 3 || intent == 11 ? 1
+                                                      : 0;
+    if (mag == 0) return FiveFallback(intent);
+    const int16_t bluff = int16_t(10 + mag);
+    const int t =
+        pokerGame->GetLimitType() == PokerGame::SPREAD_LIMIT ? 0 : me->GetFiveCardStudThirdStreetIntentOdds();
+    if (street == 3 && R(t) != 0) return FiveFallback(intent);
+    if (St().bOpponentCanOutdraw[seat] && !OutdrawGate(mag, street)) return FiveFallback(intent);
+    const int s = R(10);
+    if (R(100 - St().shBoardScare[seat] * s) >= ComputeFiveCardStudRaiseChance(street, mag))
+        return FiveFallback(intent);
+    if (!NothingToCall() && !Pot().IsRaisePossible() && intent == bluff) return POKER_ACTION_FOLD;
+    me->SetLimitBetOrRaiseAggressiveness(mag);
+    const int drop = me->GetFiveCardStudIntentDropChance(),
+              passive = me->GetFiveCardStudPassiveIntentChance();
+    if (R(100) < drop) {
+        if (mag == 3)
+            intent = R(100) < drop / 2 ? 3 : 4;
+        else if (mag == 2)
+            intent = R(100) < drop / 2 ? 2 : 3;
+        else
+            intent = 2;
+    } else if (R(100) < passive) {
+        intent = 1;
+    }
+    if (NothingToCall()) return POKER_ACTION_BET;
+    if (Pot().IsRaisePossible() && R(3) != 0) return POKER_ACTION_RAISE;
+    if (mag == 2 && intent == 12) return POKER_ACTION_FOLD;
+    if (mag == 1 && intent == 11) return POKER_ACTION_FOLD;
+    return POKER_ACTION_CALL;
+}
+
+} // namespace
+
+int16_t ComputeFiveCardStudBoardScare(const PokerHand& up, int32_t street, int16_t previous) {
+    const PokerHandValue v = High(up);
+    const PokerCategory cat = up.Size() ? v.GetCategory() : NoPair;
+    const int strength = StrengthOf(v);
+    switch (street) {
+    case 2:
+        return int16_t(strength == 14 ? 4 : strength == 13 ? 1 : 0);
+    case 3:
+        if (!(cat == NoPair)) return int16_t(strength >= 11 ? 10 : strength >= 7 ? 8 : 6);
+        return 0;
+    case 4:
+        if (cat == ThreeOfAKind) return 10;
+        if (cat == OnePair) return int16_t(strength >= 13 ? 10 : strength >= 10 ? 8 : 6);
+        if (up.GetMostOfOneSuit() >= 3) return 4;
+        return int16_t(up.GetStraightGaps() == 0 ? 4 : 0);
+    default:
+        if (!(cat < TwoPair)) return 10;
+        if (cat == OnePair) return int16_t(strength >= 13 ? 6 : strength >= 10 ? 4 : previous);
+        if (up.GetStraightGaps() == 0) return 6;
+        if (up.GetStraightGaps() == 1) return 3;
+        return int16_t(up.GetMostOfOneSuit() >= 4 ? 7 : 0);
+    }
+}
+
+int16_t ComputeFiveCardStudRaiseChance(int32_t street, int16_t shMagnitude) {
+    const int c = Cur()->GetFiveCardStudRaiseChance(shMagnitude);
+    if (street == 5 && NothingToCall()) return int16_t(c + (100 - c) / 2);
+    return int16_t(c);
+}
+
+double EstimateFiveCardStudWinChance(int32_t street, int32_t playersDealt) {
+    const int seat = Seat();
+    PokerStudAIState& st = St();
+    PokerPlayer* me = Cur();
+    const double base = me->GetFiveCardStudBaseWinShare() / playersDealt;
+    static constexpr double C[7] = {0,          1.53908e-05, 0.000255487, 0.00169606,
+                                    0.00366146, 0.00758611,  0.0287146};
+    double n[10], N = 0;
+    for (int k = 0; k < 10; ++k)
+        N += n[k] = st.shCompletionCount[k][seat];
+    const PokerHandValue present = High(me->GetPokerHand());
+    double H = 0;
+    if (N > 0 && present.GetCategory() < TwoPair) {
+        H = (n[0] + n[1] * (1 - C[0]) + n[2] * (1 - C[1]) + n[3] * (1 - C[2]) + n[4] * (1 - C[3]) +
+             n[5] * (1 - C[4]) + n[6] * (1 - C[5]) + n[7] * (1 - C[6])) /
+            N;
+        if (street == 2) H /= 5;
+        if (street == 3) H /= 2.5;
+    }
+    st.bOpponentCanOutdraw[seat] = false;
+    double W = 1;
+    ForEachOpponent([&](int j, PokerPlayer* o) {
+        if (st.bestNextCardValue[j] > st.bestNextCardValue[seat]) st.bOpponentCanOutdraw[seat] = true;
+        const double rate =
+            me->EstimateFiveCardStudOpponentUncontestedRate(int16_t(j), int16_t(playersDealt));
+        double m = 1;
+        if (rate * st.dOpponentNoise[seat][j] <= base) {
+            const short idx = short(o->GetPotIndex());
+            const int cb = Pot().GetBetsOrRaisesThisRound(idx), cc = Pot().GetCallsThisRound(idx);
+            const int ob = Pot().GetTotalBetsOrRaises(idx) - cb, oc = Pot().GetTotalCalls(idx) - cc;
+            POKER_ASSERT(cb >= 0, "shCurrentBets >= 0");
+            POKER_ASSERT(cc >= 0, "shCurrentCalls >= 0");
+            POKER_ASSERT(ob >= 0, "shOldBets >= 0");
+            POKER_ASSERT(oc >= 0, "shOldCalls >= 0");
+            m = 1 + ob * me->GetFiveCardStudOldBetsWeight() + oc * me->GetFiveCardStudOldCallsWeight() +
+                cb * me->GetFiveCardStudCurrentBetsWeight() + cc * me->GetFiveCardStudCurrentCallsWeight();
+        }
+        const double L = st.lOpponentBetter[seat][j], T = st.lOpponentTied[seat][j],
+                     V = st.lOpponentWorse[seat][j];
+        const double S = L + T + V;
+        W *= 1 + H - (S > 0 ? m * L / S + 0.25 * m * T / S : 0);
+        if (W < 0) W = 0;
+    });
+    W *= st.dHandNoise[seat];
+    if (W > 100) W = 100;
+    return W;
+}
+
+bool ChooseFiveCardStudBetIntent(int32_t street, int32_t playersLeft) {
+    (void)street;
+    const int seat = Seat();
+    PokerStudAIState& st = St();
+    PokerPlayer* me = Cur();
+    int checks = 0;
+    bool bStopped = false;
+    ForEachOpponent([&](int, PokerPlayer* p) {
+        if (bStopped) return;
+        const short idx = short(p->GetPotIndex());
+        if (Pot().GetBetsOrRaisesThisRound(idx) > 0) {
+            checks = 0, bStopped = true;
+            return;
+        }
+        checks += Pot().GetChecksThisRound(idx);
+    });
+    const double w = st.dWinChance[seat];
+    const int f = R(me->GetFiveCardStudCheckedPotBetFactor() + 1);
+    const int b = R(5);
+    const int c = R(st.shBoardScare[seat]);
+    const int s = st.shCheckBias[seat] + checks * f + b * c;
+    const double w2 = s <= 10 ? w : w + (s - 10) / 100.0;
+    int t3 = me->GetFiveCardStudBetThreshold(3), t2 = me->GetFiveCardStudBetThreshold(2),
+        t1 = me->GetFiveCardStudBetThreshold(1);
+    const int q = me->GetFiveCardStudBetThresholdNoise();
+    const int qa = R(q), qb = R(q);
+    const double e = (1 + (qa - qb) / 100.0) / playersLeft;
+    if (R(10) < st.shBoardScare[seat]) t3 /= 2, t2 /= 2, t1 /= 2;
+    int16_t intent = 0;
+    if (w > t3 / 100.0 + e)
+        intent = 5;
+    else if (w > t2 / 100.0 + e)
+        intent = 4;
+    else if (w > t1 / 100.0 + e)
+        intent = 3;
+    else if (w2 > t3 / 100.0 + e)
+        intent = 13;
+    else if (w2 > t2 / 100.0 + e)
+        intent = 12;
+    else if (w2 > t1 / 100.0 + e)
+        intent = 11;
+    if (intent == 0) return false;
+    st.shBettingIntent[seat] = intent;
+    return true;
+}
+
+int32_t ChooseFiveStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, int32_t bringIn) {
+    (void)bringIn;
+    const int seat = Seat();
+    POKER_ASSERT(seat >= 0, "pokerGame->GetCurrentPlayer() >= 0");
+    POKER_ASSERT(seat < pokerGame->GetNumberOfPlayersAtTable(),
+                 "pokerGame->GetCurrentPlayer() < pokerGame->GetNumberOfPlayersAtTable()");
+    PokerPlayer* me = SetCurrent(seat);
+    PokerStudAIState& st = St();
+    int16_t& intent = st.shBettingIntent[seat];
+    if (st.shDecisionStreet[seat] == street) {
+        if (playersLeft != st.shDecisionPlayersLeft[seat] && intent != 2 && intent != 6) {
+            st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
+            st.dWinChance[seat] = EstimateFiveCardStudWinChance(street, playersDealt);
+            intent = 1;
+        } else {
+            st.dWinChance[seat] = EstimateFiveCardStudWinChance(street, playersDealt);
+        }
+    } else {
+        int B = 0;
+        ForEachOpponent(
+            [&](int, PokerPlayer* p) { B += Pot().GetTotalBetsOrRaises(short(p->GetPotIndex())); });
+        const int r = me->GetFiveCardStudCheckBiasRange();
+        const int x = R(r), y = R(r);
+        st.shCheckBias[seat] = int16_t(x - y - B * R(me->GetFiveCardStudCheckBiasPenalty() + 1));
+        const PokerHand own = me->GetPokerHand();
+        PokerCardBag bag;
+        bag.SetFullDeck();
+        bag.RemoveHand(own);
+        const int n = pokerGame->GetNumberOfPlayersAtTable();
+        for (int s = 0; s < n; ++s) {
+            PokerPlayer* p = pokerGame->GetPlayer(s);
+            if (p && p != me && p->GetPlayerStatus() != PokerPlayer::NOTPLAYING)
+                bag.RemoveHand(p->GetLogicalStudHandShowing());
+        }
+        short completions[10] = {};
+        own.CountCompletionCategories2(bag, completions);
+        for (int k = 0; k < 10; ++k)
+            st.shCompletionCount[k][seat] = completions[k];
+        st.shBoardScare[seat] =
+            ComputeFiveCardStudBoardScare(me->GetLogicalStudHandShowing(), street, st.shBoardScare[seat]);
+        ForEachOpponent([&](int s, PokerPlayer* p) {
+            int32_t out[3] = {};
+            own.CountStudOpponentHands(bag, p->GetLogicalStudHandShowing(), 1, out);
+            st.lOpponentBetter[seat][s] = out[0], st.lOpponentTied[seat][s] = out[1];
+            st.lOpponentWorse[seat][s] = out[2];
+        });
+        st.shDecisionStreet[seat] = int16_t(street);
+        st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
+        if (street == 2) {
+            int sum = 60;
+            for (int i = 0; i < 4; ++i)
+                sum += R(21);
+            st.dHandNoise[seat] = sum * 0.01;
+            for (int j = 0; j < n && j < POKER_AI_SEATS; ++j) {
+                int o = 25;
+                for (int i = 0; i < 3; ++i)
+                    o += R(51);
+                st.dOpponentNoise[seat][j] = o * 0.01;
+            }
+        }
+        st.dWinChance[seat] = EstimateFiveCardStudWinChance(street, playersDealt);
+        intent = 1;
+        if (street == 5) {
+            bool bNone = true;
+            ForEachOpponent([&](int s, PokerPlayer*) { bNone = bNone && st.lOpponentBetter[seat][s] == 0; });
+            if (bNone) intent = 6;
+        }
+    }
+    if (intent == 6) {
+        me->SetLimitBetOrRaiseAggressiveness(3);
+        if (NothingToCall())
+            return !AllOthersCheckedOnce() && R(20) == 0 ? POKER_ACTION_CHECK : POKER_ACTION_BET;
+        return Pot().IsRaisePossible() ? POKER_ACTION_RAISE : POKER_ACTION_CALL;
+    }
+    if (intent == 1) {
+        if (!Pot().IsCallPossible()) {
+            if (!ChooseFiveCardStudBetIntent(street, playersLeft)) return POKER_ACTION_CHECK;
+        } else {
+            const int32_t call = Pot().GetCallChips(), pot = Pot().GetTotalPot();
+            const double ratio = pot > 0 ? st.dWinChance[seat] / (double(call) / pot) : 0.0;
+            const int noise = me->GetFiveCardStudPotOddsNoise();
+            int nr;
+            if (street == 2)
+                nr = noise / (R(5) + 1);
+            else if (street == 3)
+                nr = noise / (R(2) + 1);
+            else
+                nr = noise * (playersLeft - 1);
+            const int da = R(nr), db = R(nr), dc = R(nr);
+            int d = da + db - dc;
+            const int c = noise < 10 ? noise : 10;
+            if (street == 2) d -= R(10 - c);
+            if (street == 3) d -= R(10 - c) / 2;
+            if (d < -19) d = -19;
+            if (!(d / 20.0 + 1 < ratio)) {
+                if (st.shPotMatchStreet[seat] == street && R(10 - street) != 0) {
+                    intent = 2;
+                    return POKER_ACTION_CALL;
+                }
+                return POKER_ACTION_FOLD;
+            }
+            if (!ChooseFiveCardStudBetIntent(street, playersLeft)) {
+                if (R(100) < me->GetFiveCardStudCallIntentChance()) intent = 2;
+                return POKER_ACTION_CALL;
+            }
+        }
+    }
+    return FiveRaiseStep(street, intent);
+}
+
 int32_t ChooseStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, bool bLateLimits) {
     const int seat = pokerGame->GetCurrentPlayer();
     PokerPlayer* p = pokerGame->GetPlayer(seat);
@@ -682,8 +996,10 @@ int32_t ChooseStudAction(int32_t street, int32_t playersDealt, int32_t playersLe
     if (game == PokerGame::SEVEN_CARD_STUD && pokerGame->GetHighlowType() == PokerGame::HIGH &&
         pokerGame->GetSuitSplitRules() == 0) {
         action = ChooseSevenStudAction(street, playersDealt, playersLeft, pokerGame->GetSmallBlind());
+    } else if (game == PokerGame::FIVE_CARD_STUD) {
+        action = ChooseFiveStudAction(street, playersDealt, playersLeft, pokerGame->GetSmallBlind());
     } else {
-        // The high-low, spade and five-card stud decisions are not here yet:
+        // The high-low and spade stud decisions are not here yet:
         // those tables play at random rather than stop.
         POKER_ASSERT(game == PokerGame::STUD_DECLARE, "false");
         action = ChooseRandomStudAction(street, playersDealt, playersLeft);

@@ -27,6 +27,13 @@ int16_t ComputeBoardScare(const PokerHand& up, int32_t street, bool bWild, int16
 // A three dealt face up in the threes-and-nines game: true matches the pot, false folds.
 bool ConfirmStudAction(int32_t street);
 
+// Five-card stud.
+int32_t ChooseFiveStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, int32_t bringIn);
+double EstimateFiveCardStudWinChance(int32_t street, int32_t playersDealt);
+bool ChooseFiveCardStudBetIntent(int32_t street, int32_t playersLeft);
+int16_t ComputeFiveCardStudRaiseChance(int32_t street, int16_t shMagnitude);
+int16_t ComputeFiveCardStudBoardScare(const PokerHand& up, int32_t street, int16_t previous);
+
 // The trash-pass game's betting, at random: with nothing to call a bet one
 // time in seven, else a check; facing a bet a raise one time in seven when a
 // raise is possible, else a fold one time in four and a call otherwise.

@@ -33,8 +33,8 @@ TEST(SimPokerAITest, EveryPlayableVariantIsLegalAndFairWithTheChips) {
     EXPECT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(CheckTable(all, "v"), 0);
     // Hold'em, Omaha high and high-low, draw, lowball, jackpots, seven-card
-    // stud and the threes-and-nines game, at both limits.
-    for (int v : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 16})
+    // stud, the threes-and-nines game and five-card stud, at both limits.
+    for (int v : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16})
         EXPECT_TRUE(all.rows.count("v" + std::to_string(v) + ":strategy-1")) << v;
 
     // Heads-up and random seats, a tournament skill, spread limit.

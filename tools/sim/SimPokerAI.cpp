@@ -42,6 +42,7 @@ bool IsPlayable(int variant) {
     game.SetVariant(variant);
     const int32_t g = game.GetGameNumber();
     return g == PokerGame::HOLDEM || g == PokerGame::OMAHA || g == PokerGame::DRAW_5_CARD ||
+           g == PokerGame::FIVE_CARD_STUD ||
            (g == PokerGame::SEVEN_CARD_STUD && game.GetHighlowType() == PokerGame::HIGH &&
             game.GetSuitSplitRules() == 0);
 }
@@ -79,9 +80,15 @@ protected:
         const bool bBeforeDraw = !IsAfterDraw();
         // Seven-card stud bets on streets 3-7, five-card stud on 2-5.
         const int32_t street = (g.GetGameNumber() == PokerGame::FIVE_CARD_STUD ? 1 : 2) + GetBettingRound();
+        const bool bFive = g.GetGameNumber() == PokerGame::FIVE_CARD_STUD;
         const bool bLate = type == PokerGame::WIDOWPOKER  ? IsLateBettingRound()
                            : type == PokerGame::DRAWPOKER ? !bBeforeDraw
-                                                          : street >= 5;
+                                                          : street >= (bFive ? 4 : 5);
+        // What the stud play script works out when a betting round starts.
+        if (bFive && GetBettingRound() != m_iRoundScanned) {
+            m_iRoundScanned = GetBettingRound();
+            ComputeBestNextCardValues();
+        }
         int32_t code;
         if (m_aStrategies[size_t(seat)] == kRandom)
             code = FinishDecision(p, ChooseRandomStudAction(street, m_iDealt, left), bLate);
@@ -159,6 +166,7 @@ protected:
     void OnHandDealt(const std::vector<int>& seats) override {
         PokerGame& g = m_oGame;
         m_iDealt = int(seats.size());
+        m_iRoundScanned = -1;
         m_aSeats = seats;
         for (int s = 0; s < PokerGame::MAX_SEATS; ++s)
             in[s] = out[s] = 0, dealt[s] = false;
@@ -251,6 +259,7 @@ private:
     std::vector<std::string>* m_poLog;
     std::vector<int> m_aSeats;
     int m_iDealt = 0;
+    int m_iRoundScanned = -1;
     bool m_bSized = false;
 };
 

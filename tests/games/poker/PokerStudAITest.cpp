@@ -245,3 +245,124 @@ TEST(PokerStudAITest, PassesAndArrangementsAreAlwaysLegal) {
         EXPECT_EQ(used, (std::set<int>{0, 1, 2, 3, 4}));
     }
 }
+
+namespace {
+constexpr int kFiveStud = 15;
+struct FiveTable : AITable {
+    FiveTable() : AITable(kFiveStud) {
+        for (int s = 0; s < 8; ++s)
+            Quiet(Seat(s)->EditFiveCardStudStrategyTable().betting);
+    }
+    PokerStudAIState& St() { return game->aiState.stud; }
+};
+} // namespace
+
+// Five-card stud, fifth street: four aces that no holding of the opponent's
+// up cards can beat take intent 6 and bet when everyone else has checked.
+TEST(PokerStudAITest, FiveStudSureHandBets) {
+    FiveTable t;
+    t.DealIn({0, 1});
+    for (int s = 0; s < 8; ++s)
+        t.game->aiState.DealStudSeat(s);
+    t.Hole(1, {C(14, S), C(14, H), C(14, D), C(14, K), C(13, S)});
+    t.Hole(0, {C(3, S), C(2, H), C(7, D), C(9, K), C(11, S)});
+    t.Round(0);
+    t.Pot().Check();
+    t.Turn(1);
+    EXPECT_EQ(ChooseFiveStudAction(5, 2, 2, 5), POKER_ACTION_BET);
+    EXPECT_EQ(t.St().shBettingIntent[1], 6);
+    EXPECT_EQ(t.St().lOpponentBetter[1][0], 0);
+}
+
+// Five-card stud board scare, street by street.
+TEST(PokerStudAITest, FiveStudBoardScare) {
+    const PokerSuit c = ClubsSuit, d = DiamondsSuit, h = HeartsSuit, s = SpadesSuit;
+    struct Row {
+        std::vector<PokerCard> up;
+        int street;
+        int16_t previous, scare;
+    };
+    const Row rows[] = {
+        {{P(14, s)}, 2, 0, 4},
+        {{P(13, s)}, 2, 0, 1},
+        {{P(11, s), P(11, h)}, 3, 0, 10},
+        {{P(7, s), P(7, h)}, 3, 0, 8},
+        {{P(5, s), P(5, h)}, 3, 0, 6},
+        {{P(5, s), P(9, h)}, 3, 0, 0},
+        {{P(5, s), P(5, h), P(5, d)}, 4, 0, 10},
+        {{P(13, s), P(13, h), P(2, d)}, 4, 0, 10},
+        {{P(10, s), P(10, h), P(2, d)}, 4, 0, 8},
+        {{P(4, s), P(4, h), P(2, d)}, 4, 0, 6},
+        {{P(2, h), P(7, h), P(13, h)}, 4, 0, 4},
+        {{P(5, s), P(6, h), P(7, d)}, 4, 0, 4},
+        {{P(2, s), P(7, h), P(13, d)}, 4, 0, 0},
+        {{P(2, s), P(2, h), P(5, d), P(5, c)}, 5, 0, 10},
+        {{P(13, s), P(13, h), P(2, d), P(7, c)}, 5, 0, 6},
+        {{P(10, s), P(10, h), P(2, d), P(7, c)}, 5, 0, 4},
+        {{P(4, s), P(4, h), P(2, d), P(7, c)}, 5, 8, 8},
+        {{P(5, s), P(6, h), P(7, d), P(8, c)}, 5, 0, 6},
+        {{P(5, s), P(6, h), P(8, d), P(9, c)}, 5, 0, 3},
+        {{P(2, h), P(7, h), P(13, h), P(11, h)}, 5, 0, 7},
+        {{P(2, s), P(7, h), P(13, h), P(11, d)}, 5, 0, 0},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(ComputeFiveCardStudBoardScare(Hand(rows[i].up), rows[i].street, rows[i].previous),
+                  rows[i].scare)
+            << "row " << i;
+}
+
+// An opponent who can outdraw the seat lets a magnitude-1 bet on fifth
+// street go on only when R(8) is 0.
+TEST(PokerStudAITest, FiveStudOutdrawGate) {
+    int bets = 0;
+    for (int i = 0; i < 80; ++i) {
+        FiveTable t;
+        t.DealIn({0, 1});
+        t.Hole(1, {C(3, S), C(9, D), C(13, H), C(7, K), C(4, S)});
+        t.Hole(0, {C(2, S), C(5, H), C(12, D), C(8, K), C(6, H)});
+        for (int m = 0; m < 3; ++m)
+            t.Seat(1)->EditFiveCardStudStrategyTable().betting.shRaiseChance[m] = 100;
+        PokerStudAIState& st = t.St();
+        st.shDecisionStreet[1] = 5;
+        st.shDecisionPlayersLeft[1] = 2;
+        st.shBettingIntent[1] = 3;
+        st.shBoardScare[1] = 0;
+        st.bestNextCardValue[0] = PokerHandValue(OnePair, QueenValue);
+        st.bestNextCardValue[1] = PokerHandValue(NoPair, KingValue);
+        t.Round(1);
+        t.Turn(1);
+        t.draws.Sync();
+        for (int k = 0; k < i; ++k)
+            t.draws.random.Get(3), t.draws.twin.Get(3);
+        const bool bGoOn = t.draws.Next(8) == 0;
+        EXPECT_EQ(ChooseFiveStudAction(5, 2, 2, 5), bGoOn ? POKER_ACTION_BET : POKER_ACTION_CHECK) << i;
+        EXPECT_TRUE(st.bOpponentCanOutdraw[1]);
+        bets += bGoOn;
+    }
+    EXPECT_GT(bets, 3);
+    EXPECT_LT(bets, 25);
+}
+
+// The table scans of a new betting round: with every spade from the ace to
+// the three face up the highest unseen spade is the two (face up or not); a
+// folded or all-in seat's best next card is the lowest value.
+TEST(PokerStudAITest, TableScans) {
+    StudTable t;
+    t.DealStud({0, 1, 2, 3});
+    // Two down, four up (the ace to the three of spades over three seats), one down.
+    const int spades[12] = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3};
+    for (int s = 0; s < 3; ++s)
+        t.Hole(s, {C(2 + s, H), C(2 + s, D), C(spades[s * 4], S), C(spades[s * 4 + 1], S),
+                   C(spades[s * 4 + 2], S), C(spades[s * 4 + 3], S), C(9 + s, K)});
+    t.Hole(3, {C(12, H), C(12, D), C(2, S), C(13, K), C(13, H), C(13, D), C(7, H)});
+    t.Turn(0);
+    FindHighestUnseenSpade();
+    EXPECT_TRUE(t.St().highestUnseenSpade == PokerCard(TwoRank, SpadesSuit));
+    t.Seat(2)->SetPlayerStatus(PokerPlayer::FOLDED);
+    t.Seat(3)->SetPlayerStatus(PokerPlayer::ALLIN);
+    ComputeBestNextCardValues();
+    EXPECT_TRUE(t.St().bestNextCardValue[2] == PokerHandValue(NoPair, EmptyValue));
+    EXPECT_TRUE(t.St().bestNextCardValue[3] == PokerHandValue(NoPair, EmptyValue));
+    // Ace to jack of spades up and the ten of spades seen: the best next card makes a straight.
+    EXPECT_TRUE(t.St().bestNextCardValue[0].GetCategory() == Straight);
+}
