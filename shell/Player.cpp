@@ -223,7 +223,9 @@ void Player::ResetGameData(int game) {
     if (!ZEL_ASSERT(game >= 0 && game < int(m_aGameBlocks.size()))) return;
     std::vector<uint8_t>& block = m_aGameBlocks[size_t(game)];
     block.assign(size_t(GameBlockSize(game)), 0);
-    if (Shell* shell = TheShell()) shell->ResetGameBlock(game, block.empty() ? nullptr : block.data());
+    // A game that keeps no block (not built yet) has nothing to reset.
+    if (block.empty()) return;
+    if (Shell* shell = TheShell()) shell->ResetGameBlock(game, block.data());
 }
 
 void Player::ApplyGameDefaults(int room) {

@@ -74,6 +74,13 @@ TEST_F(CasinoPlayerTest, ANewPlayersBlockIsTheGoldenDefaults) {
     EXPECT_EQ(BlockInFile(UserFile("user0.log")), Golden("casino-block-new.bin"));
 }
 
+// Games not built yet keep no block: a new player's profile asserts nothing for them.
+TEST_F(CasinoPlayerTest, ANewPlayerAssertsNothingForGamesWithoutABlock) {
+    zeltest::LogCapture log;
+    ASSERT_NE(Ada(), nullptr);
+    EXPECT_FALSE(log.Contains("Assert:")) << log.All();
+}
+
 TEST_F(CasinoPlayerTest, EveryFieldLandsWhereTheLayoutPutsItAndReadsBack) {
     CasinoPlayer* ada = Ada();
     cSettings s = ada->GetCasinoSettings();
