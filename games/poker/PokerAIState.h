@@ -71,6 +71,13 @@ struct PokerStudAIState {
     PokerHandValue bestNextCardValue[POKER_AI_SEATS];
     // Five-card stud: an active opponent's next card can beat the seat's.
     bool bOpponentCanOutdraw[POKER_AI_SEATS] = {};
+    // High-low and the spade games: the half that is not the best high hand.
+    bool bOpponentShowsAceOfSpades[POKER_AI_SEATS] = {};
+    double dHighChance[POKER_AI_SEATS] = {};
+    double dSecondChance[POKER_AI_SEATS] = {};
+    int16_t shLowCompletionCount[POKER_AI_SEATS][10] = {};
+    // [deciding seat][other seat][3 x second-half outcome + high outcome]
+    int32_t lSplitOutcomeCount[POKER_AI_SEATS][POKER_AI_SEATS][9] = {};
 };
 
 // The suggestion the decisions give the human's action dialog.

@@ -986,6 +986,573 @@ int32_t ChooseFiveStudAction(int32_t street, int32_t playersDealt, int32_t playe
     return FiveRaiseStep(street, intent);
 }
 
+// ---- seven-card stud high-low and the spade games ----------------------------------
+
+namespace {
+
+int Rules() {
+    return pokerGame->GetSuitSplitRules();
+}
+int32_t& Split(int seat, int s, int h, int sc) {
+    return St().lSplitOutcomeCount[seat][s][3 * sc + h];
+}
+
+// The seat's hand against an opponent's (or its own) up cards, by the rule of the second half.
+void CountSplit(const PokerHand& own, const PokerHand& ownHole, const PokerCardBag& bag, const PokerHand& up,
+                short hole, int32_t out[9]) {
+    switch (Rules()) {
+    case 3:
+        POKER_ASSERT(pokerGame->GetWildCardRules() == PokerGame::WILD_QUEEN_OF_SPADES,
+                     "pokerGame->GetWildCardRules() == THE_BITCH_WILD");
+        own.CountStudOpponentHands3(bag, up, hole, out);
+        break;
+    case 4:
+        own.CountStudOpponentHands4(bag, ownHole, up, hole, out);
+        break;
+    case 2:
+        own.CountStudOpponentHandsQueenWild(bag, up, hole, out);
+        break;
+    default:
+        own.CountStudOpponentHands2(bag, up, hole, out);
+        break;
+    }
+}
+
+PokerHandValue LowOf(const PokerHand& h) {
+    PokerHandValue v;
+    if (h.Size() == 0) return WorstValue;
+    h.Evaluate(v, false, true, true, true, false, false, false);
+    return v;
+}
+
+int16_t HiLoBoardScare(const PokerHand& up, int32_t street, int16_t previous) {
+    const PokerHandValue hv = High(up);
+    const PokerCategory cat = up.Size() ? hv.GetCategory() : NoPair;
+    const int strength = StrengthOf(hv);
+    const int k1 = hv.GetKicker1().ucValue;
+    const int low = StrengthOf(LowOf(up));
+    const int lowK1 = LowOf(up).GetKicker1().ucValue;
+    auto byLow = [](int v, int five, int eight, int other) { return v <= 5 ? five : v <= 8 ? eight : other; };
+    switch (street) {
+    case 3:
+        return int16_t(strength == 14 ? 3 : 0);
+    case 4:
+        if (cat == OnePair) return int16_t(strength == 14 ? 7 : 0);
+        return int16_t(byLow(low, 7, 3, 0));
+    case 5:
+        if (cat == ThreeOfAKind) return 10;
+        if (cat == OnePair) return int16_t(strength == 14 ? byLow(k1, 10, 7, 2) : 0);
+        if (up.GetMostOfOneSuit() >= 3) return int16_t(byLow(low, 10, 8, 3));
+        if (up.GetStraightGaps() == 0) return int16_t(byLow(low, 10, 5, 1));
+        return 0;
+    default:
+        if (!(cat < TwoPair)) return 10;
+        if (cat == OnePair) {
+            if (strength == 14) return int16_t(byLow(k1, 10, 7, previous));
+            if (strength <= 8) return int16_t(byLow(lowK1, 10, 7, previous));
+            return 0;
+        }
+        if (up.GetMostOfOneSuit() >= 4) return 10;
+        if (up.GetStraightGaps() == 0) return int16_t(byLow(low, 10, 7, 5));
+        if (up.GetStraightGaps() == 1) return int16_t(byLow(low, 10, 4, 0));
+        if (up.GetMostOfOneSuit() >= 3) return int16_t(byLow(low, 10, 8, 2));
+        return int16_t(byLow(low, 10, 5, 0));
+    }
+}
+
+int16_t SpadeBoardScare(const PokerHand& up, int32_t street, int16_t previous) {
+    const PokerHandValue v = High(up);
+    const PokerCategory cat = up.Size() ? v.GetCategory() : NoPair;
+    const int strength = StrengthOf(v);
+    int16_t scare;
+    switch (street) {
+    case 3:
+        scare = int16_t(strength == 14 ? 4 : strength == 13 ? 1 : 0);
+        break;
+    case 4:
+        scare = !(cat == NoPair) ? int16_t(strength >= 11 ? 10 : strength >= 7 ? 7 : 5) : 0;
+        break;
+    case 5:
+        if (cat == ThreeOfAKind)
+            scare = 10;
+        else if (cat == OnePair)
+            scare = int16_t(strength >= 13 ? 10 : strength >= 10 ? 7 : 4);
+        else if (up.GetMostOfOneSuit() >= 3)
+            scare = 7;
+        else
+            scare = int16_t(up.GetStraightGaps() == 0 ? 5 : 0);
+        break;
+    default:
+        if (!(cat < TwoPair))
+            scare = 10;
+        else if (cat == OnePair)
+            scare = int16_t(strength >= 13 ? 5 : strength >= 10 ? 2 : previous);
+        else if (up.GetStraightGaps() == 0)
+            scare = 10;
+        else if (up.GetStraightGaps() == 1)
+            scare = 5;
+        else if (up.GetMostOfOneSuit() >= 4)
+            scare = 10;
+        else
+            scare = int16_t(up.GetMostOfOneSuit() >= 3 ? 4 : 0);
+        break;
+    }
+    if (Rules() == 3) {
+        scare = int16_t(scare / 2);
+        if (up.ContainsCard(PokerCard(AceRank, SpadesSuit))) scare = 10;
+    } else if (Rules() == 4) {
+        scare = int16_t(scare / 2);
+    }
+    return scare;
+}
+
+// Check when an opponent shows the ace of spades, else bet; facing a bet raise
+// when possible, R(3) allows and no such opponent, else call.
+int32_t BetOrRaiseChoice(int seat) {
+    const bool bAce = St().bOpponentShowsAceOfSpades[seat];
+    if (NothingToCall()) return bAce ? POKER_ACTION_CHECK : POKER_ACTION_BET;
+    if (Pot().IsRaisePossible() && R(3) != 0 && !bAce) return POKER_ACTION_RAISE;
+    return POKER_ACTION_CALL;
+}
+
+int32_t HiLoFallback(int16_t& intent) {
+    if (!NothingToCall() && intent >= 11 && intent <= 13) return POKER_ACTION_FOLD;
+    if (R(100) < Cur()->GetStudHiLoPassiveIntentChance()) intent = 1;
+    return NothingToCall() ? POKER_ACTION_CHECK : POKER_ACTION_CALL;
+}
+
+int32_t HiLoRaiseStep(int32_t street, int16_t& intent) {
+    PokerPlayer* me = Cur();
+    const int seat = Seat();
+    const int16_t mag = intent == 5 || intent == 13 || intent == 9 ? 3
+                        : intent == 4 || intent == 12              ? 2
+                        : intent == 3 || intent == 11              ? 1
+                                                                   : 0;
+    if (mag == 0) return HiLoFallback(intent);
+    const int16_t bluff = int16_t(10 + mag);
+    const int t =
+        pokerGame->GetLimitType() == PokerGame::SPREAD_LIMIT ? 0 : me->GetStudHiLoThirdStreetIntentOdds();
+    if (street == 3 && !PassThirdStreetIntentTest(int16_t(t))) return HiLoFallback(intent);
+    const bool bPlain = intent >= 3 && intent <= 5;
+    const int bonus = bPlain ? me->GetTournamentRaiseBonusWhenIntended(street == 7, pokerGame->GetVariant())
+                             : me->GetTournamentRaiseBonus();
+    const int s = R(10);
+    if (R(100 - St().shBoardScare[seat] * s - bonus) >= ComputeStudHiLoRaiseChance(street, mag))
+        return HiLoFallback(intent);
+    if (!NothingToCall() && !Pot().IsRaisePossible() && intent == bluff) return POKER_ACTION_FOLD;
+    me->SetLimitBetOrRaiseAggressiveness(mag);
+    const int drop = me->GetStudHiLoIntentDropChance(), passive = me->GetStudHiLoPassiveIntentChance();
+    bool bDropped = false;
+    if (R(100) < drop && intent != 9) {
+        bDropped = true;
+        if (mag == 3)
+            intent = R(100) < drop / 2 ? 3 : 4;
+        else if (mag == 2)
+            intent = R(100) < drop / 2 ? 2 : 3;
+        else
+            intent = 2;
+    }
+    if (!bDropped && R(100) < passive && intent != 9) intent = 1;
+    return BetOrRaiseChoice(seat);
+}
+
+} // namespace
+
+int16_t ComputeStudHiLoRaiseChance(int32_t street, int16_t shMagnitude) {
+    const int c = Cur()->GetStudHiLoRaiseChance(shMagnitude);
+    if (street == 7 && NothingToCall()) return int16_t(c + (100 - c) / 2);
+    if (street < 5 && Rules() != 0 && St().shBettingIntent[Seat()] != 9 && !NothingToCall())
+        return int16_t(c / 2);
+    return int16_t(c);
+}
+
+double EstimateStudHiLoWinChance(int32_t street, int32_t playersDealt) {
+    const int seat = Seat();
+    PokerStudAIState& st = St();
+    PokerPlayer* me = Cur();
+    const bool bQueenWild = pokerGame->GetWildCardRules() == PokerGame::WILD_QUEEN_OF_SPADES;
+    const double base = me->GetStudHiLoBaseWinShare() / playersDealt;
+    const PokerHand own = bQueenWild ? me->GetPokerHandQueenOfSpadesWild() : me->GetPokerHand();
+    const PokerHandValue present = High(own);
+    const double k = TripsStrengthFactor(StrengthOf(present));
+    static constexpr double kP[6][7] = {
+        {0, 1.53908e-05, 0.000240096, 0.00144058, 0.0019654, 0.00392465, 0.0211285},
+        {4.61723e-06, 7.34909e-05, 0.00110352, 0.00229938, 0.00273263, 0.00736333, 0.0483516},
+        {0, 9.05763e-05, 0.000720288, 0.00815305, 0.0101084, 0.0177626, 0.0359633},
+        {2.77034e-05, 0.000422182, 0.0032413, 0.0126976, 0.0137805, 0.0311074, 0.0762797},
+        {0, 0.000310828, 0.00168067, 0.025961, 0.0302549, 0.0461938, 0.0482987},
+        {9.69619e-05, 0.00141344, 0.00737981, 0.0391537, 0.0392491, 0.0734773, 0.0869104},
+    };
+    static constexpr double kQ[3][4] = {
+        {0.000394004, 0.00197002, 0.00591006, 0.0137901},
+        {0.00198678, 0.00892796, 0.023766, 0.0484122},
+        {0.0058439, 0.0235555, 0.0555113, 0.0984508},
+    };
+    const int row = street <= 3 ? 0 : street == 4 ? 1 : 2;
+    const double* P = kP[row * 2 + (bQueenWild ? 1 : 0)];
+    double C[7], D[4];
+    for (int i = 0; i < 7; ++i)
+        C[i] = P[i] + (i ? C[i - 1] : 0);
+    for (int i = 0; i < 4; ++i)
+        D[i] = kQ[row][i] + (i ? D[i - 1] : 0);
+    double n[10], N = 0;
+    for (int c = 0; c < 10; ++c)
+        N += n[c] = st.shCompletionCount[c][seat];
+    double H = 0, L = 0;
+    if (N > 0 && present.GetCategory() < Straight) {
+        const double z = present.GetCategory() == ThreeOfAKind ? 0 : 1;
+        H = (n[0] + n[1] * (1 - C[0]) + n[2] * (1 - C[1]) + n[3] * (1 - C[2]) + n[4] * (1 - C[3]) +
+             n[5] * (1 - C[4]) + n[6] * (1 - k * P[6] - C[5]) * z) /
+            N;
+    }
+    if (N > 0 && Rules() == 0) {
+        const int16_t* l = st.shLowCompletionCount[seat];
+        L = (l[0] + l[1] * (1 - D[0]) + l[2] * (1 - D[1]) + l[3] * (1 - D[2]) + l[4] * (1 - D[3])) / N;
+        if (street >= 5) {
+            PokerHandValue lv;
+            me->GetPokerHand().Evaluate(lv, false, false, true, false, false, false, false);
+            if (lv.GetCategory() == NoPair && StrengthOf(lv) <= 9) L = 0;
+        }
+    }
+    static constexpr double g[3][3] = {{1.0, 0.875, 0.35}, {0.875, 0.25, 0.125}, {0.35, 0.125, 0}};
+    double W = 1, hi = 1, second = 1;
+    ForEachOpponent([&](int j, PokerPlayer* o) {
+        double total = 0;
+        for (int i = 0; i < 9; ++i)
+            total += st.lSplitOutcomeCount[seat][j][i];
+        auto p = [&](int h, int s) {
+            return total > 0 ? st.lSplitOutcomeCount[seat][j][3 * s + h] / total : 0.0;
+        };
+        const double u = me->EstimateStudHiLoOpponentUncontestedRate(int16_t(j), int16_t(playersDealt));
+        double m = 1, m2 = 1;
+        if (u * st.dOpponentNoise[seat][j] <= base) {
+            const short idx = short(o->GetPotIndex());
+            const int cb = Pot().GetBetsOrRaisesThisRound(idx), cc = Pot().GetCallsThisRound(idx);
+            const int ob = Pot().GetTotalBetsOrRaises(idx) - cb, oc = Pot().GetTotalCalls(idx) - cc;
+            POKER_ASSERT(cb >= 0, "shCurrentBets >= 0");
+            POKER_ASSERT(cc >= 0, "shCurrentCalls >= 0");
+            POKER_ASSERT(ob >= 0, "shOldBets >= 0");
+            POKER_ASSERT(oc >= 0, "shOldCalls >= 0");
+            m = 1 + ob * me->GetStudHiLoOldBetsWeight() + oc * me->GetStudHiLoOldCallsWeight() +
+                cb * me->GetStudHiLoCurrentBetsWeight() + cc * me->GetStudHiLoCurrentCallsWeight();
+            m2 = Rules() == 3 ? 1 + 1.4 * (m - 1) : Rules() == 4 ? 1 + 2 * (m - 1) : m;
+        }
+        double loss = 0;
+        for (int h = 0; h < 3; ++h)
+            for (int s = 0; s < 3; ++s)
+                loss += g[h][s] * p(h, s);
+        W *= 1 + 0.5 * H + 0.5 * L - m * loss;
+        hi *= 1 - m * (p(0, 0) + p(0, 1) + p(0, 2)) - 0.25 * m * (p(1, 0) + p(1, 1) + p(1, 2));
+        second *= 1 - m2 * (p(0, 0) + p(1, 0) + p(2, 0)) - 0.25 * m2 * (p(0, 1) + p(1, 1) + p(2, 1));
+        if (W < 0) W = 0;
+        if (hi < 0) hi = 0;
+        if (second < 0) second = 0;
+    });
+    W *= st.dHandNoise[seat], hi *= st.dHandNoise[seat], second *= st.dHandNoise[seat];
+    W = W > 100 ? 100 : W, hi = hi > 100 ? 100 : hi, second = second > 100 ? 100 : second;
+    st.dHighChance[seat] = hi;
+    st.dSecondChance[seat] = second;
+    // The weights of the three chances by who leads.
+    const int lead = W > hi && W > second ? 0 : second > hi ? 1 : 2;
+    const bool early = street <= 4;
+    int a = 1, b = 0, c = 0;
+    switch (Rules()) {
+    case 0: {
+        POKER_ASSERT(street >= 3 && street <= 7, "0");
+        static constexpr int w0[3][3][3] = {{{1, 0, 0}, {1, 3, 0}, {1, 0, 0}},
+                                            {{1, 0, 0}, {1, 1, 0}, {4, 0, 1}},
+                                            {{1, 0, 0}, {2, 1, 0}, {2, 0, 1}}};
+        const int r = street <= 4 ? 0 : street == 5 ? 1 : 2;
+        a = w0[r][lead][0], b = w0[r][lead][1], c = w0[r][lead][2];
+        break;
+    }
+    case 2: {
+        static constexpr int w2[2][3][3] = {{{4, 1, 2}, {2, 1, 0}, {1, 0, 7}},
+                                            {{4, 1, 2}, {2, 1, 0}, {1, 0, 4}}};
+        a = w2[early ? 0 : 1][lead][0], b = w2[early ? 0 : 1][lead][1], c = w2[early ? 0 : 1][lead][2];
+        break;
+    }
+    case 4: {
+        static constexpr int w4[2][3][3] = {{{4, 1, 2}, {2, 1, 0}, {1, 0, 4}},
+                                            {{4, 1, 2}, {2, 1, 0}, {1, 0, 2}}};
+        a = w4[early ? 0 : 1][lead][0], b = w4[early ? 0 : 1][lead][1], c = w4[early ? 0 : 1][lead][2];
+        break;
+    }
+    default: {
+        static constexpr int w3[2][3][3] = {{{2, 0, 1}, {2, 1, 0}, {1, 0, 3}},
+                                            {{2, 0, 1}, {2, 1, 0}, {1, 0, 2}}};
+        a = w3[early ? 0 : 1][lead][0], b = w3[early ? 0 : 1][lead][1], c = w3[early ? 0 : 1][lead][2];
+        break;
+    }
+    }
+    const int sum = a + b + c;
+    return sum > 0 ? (a * W + b * second + c * hi) / sum : 0.0;
+}
+
+bool ChooseStudHiLoBetIntent(int32_t street, int32_t playersLeft) {
+    const int seat = Seat();
+    PokerStudAIState& st = St();
+    PokerPlayer* me = Cur();
+    int checks = 0;
+    bool bStopped = false;
+    ForEachOpponent([&](int, PokerPlayer* p) {
+        if (bStopped) return;
+        const short idx = short(p->GetPotIndex());
+        if (Pot().GetBetsOrRaisesThisRound(idx) > 0) {
+            checks = 0, bStopped = true;
+            return;
+        }
+        checks += Pot().GetChecksThisRound(idx);
+    });
+    double w = st.dWinChance[seat];
+    int f = R(me->GetStudHiLoCheckedPotBetFactor() + 1);
+    if (Rules() == 2) f *= R(9 - street) + 1;
+    const int rb = R(5);
+    const int s = st.shCheckBias[seat] + checks * f + rb * R(st.shBoardScare[seat]);
+    double w2 = s <= 10 ? w : w + (s - 10) / 100.0;
+    auto boost = [&](double chance) {
+        const int a = int(100 * chance) - 80;
+        const int x = R(30), y = R(10);
+        if (a > x - y) {
+            const int d1 = R(10), d2 = R(10);
+            const double d = (d1 + d2) / 100.0;
+            w += d, w2 += d;
+        }
+    };
+    if (street >= 5) boost(st.dHighChance[seat]);
+    if (street >= 5 || Rules() != 0) boost(st.dSecondChance[seat]);
+    int t3 = me->GetStudHiLoBetThreshold(3), t2 = me->GetStudHiLoBetThreshold(2),
+        t1 = me->GetStudHiLoBetThreshold(1);
+    const int n = me->GetStudHiLoBetThresholdNoise();
+    const int na = R(n), nb = R(n);
+    const double e = (1 + (na - nb) / 100.0) / playersLeft;
+    if (R(10) < st.shBoardScare[seat]) {
+        t3 /= 2, t2 /= 2, t1 /= 2;
+    } else if (Rules() == 0 && st.bSlowPlay[seat]) {
+        if (street <= 4)
+            t3 *= 2, t2 *= 2, t1 *= 2;
+        else if (street == 5)
+            t3 = t3 * 3 / 2, t2 = t2 * 3 / 2, t1 = t1 * 3 / 2;
+    }
+    const int x = me->GetTournamentBetThresholdCut(street == 7, pokerGame->GetVariant());
+    const int y = me->GetTournamentCheckRaiseThresholdCut();
+    int16_t intent = 0;
+    if (w > (t3 - x) / 100.0 + e)
+        intent = 5;
+    else if (w > (t2 - x) / 100.0 + e)
+        intent = 4;
+    else if (w > (t1 - x) / 100.0 + e)
+        intent = 3;
+    else if (w2 > (t3 - y) / 100.0 + e)
+        intent = 13;
+    else if (w2 > (t2 - y) / 100.0 + e)
+        intent = 12;
+    else if (w2 > (t1 - y) / 100.0 + e)
+        intent = 11;
+    if (intent == 0) return false;
+    st.shBettingIntent[seat] = intent;
+    return true;
+}
+
+int32_t ChooseSevenStudWildAction(int32_t street, int32_t playersDealt, int32_t playersLeft,
+                                  int32_t bringIn) {
+    (void)bringIn;
+    const int seat = Seat();
+    POKER_ASSERT(seat >= 0, "pokerGame->GetCurrentPlayer() >= 0");
+    POKER_ASSERT(seat < pokerGame->GetNumberOfPlayersAtTable(),
+                 "pokerGame->GetCurrentPlayer() < pokerGame->GetNumberOfPlayersAtTable()");
+    PokerPlayer* me = SetCurrent(seat);
+    PokerStudAIState& st = St();
+    int16_t& intent = st.shBettingIntent[seat];
+    const int rules = Rules();
+    if (st.shDecisionStreet[seat] == street) {
+        if (playersLeft != st.shDecisionPlayersLeft[seat] && !(intent == 2 || (intent >= 6 && intent <= 9))) {
+            st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
+            st.dWinChance[seat] = EstimateStudHiLoWinChance(street, playersDealt);
+            intent = 1;
+        } else {
+            st.dWinChance[seat] = EstimateStudHiLoWinChance(street, playersDealt);
+        }
+    } else {
+        st.bOpponentShowsAceOfSpades[seat] = false;
+        int B = 0;
+        ForEachOpponent([&](int, PokerPlayer* p) {
+            B += Pot().GetTotalBetsOrRaises(short(p->GetPotIndex()));
+            if (rules == 3 && p->GetLogicalStudHandShowing().ContainsCard(PokerCard(AceRank, SpadesSuit)))
+                st.bOpponentShowsAceOfSpades[seat] = true;
+        });
+        const int r = me->GetStudHiLoCheckBiasRange() / 2;
+        const int x = R(r), y = R(r);
+        st.shCheckBias[seat] = int16_t(x - y - B * R(me->GetStudHiLoCheckBiasPenalty() + 1));
+        const bool bQueenWild = pokerGame->GetWildCardRules() == PokerGame::WILD_QUEEN_OF_SPADES;
+        const PokerHand own = bQueenWild ? me->GetPokerHandQueenOfSpadesWild() : me->GetPokerHand();
+        PokerCardBag bag;
+        bag.SetFullDeck();
+        if (bQueenWild) {
+            bag.RemoveCard(PokerCard(QueenRank, SpadesSuit));
+            bag.AddCard(PokerCard(WildRank, WildSuit));
+        }
+        bag.RemoveHand(own);
+        const int n = pokerGame->GetNumberOfPlayersAtTable();
+        for (int s = 0; s < n; ++s) {
+            PokerPlayer* p = pokerGame->GetPlayer(s);
+            if (p && p != me && p->GetPlayerStatus() != PokerPlayer::NOTPLAYING)
+                bag.RemoveHand(p->GetLogicalStudHandShowing());
+        }
+        short completions[10] = {};
+        own.CountCompletionCategories(bag, completions);
+        for (int c = 0; c < 10; ++c)
+            st.shCompletionCount[c][seat] = completions[c];
+        if (rules == 0) {
+            short lows[10] = {};
+            own.CountLowCompletions(bag, lows);
+            for (int c = 0; c < 10; ++c)
+                st.shLowCompletionCount[seat][c] = lows[c];
+        }
+        const short hole = street == 7 ? 3 : 2;
+        const PokerHand ownUp = me->GetLogicalStudHandShowing();
+        const PokerHand ownHole = me->GetLogicalStudHandHidden();
+        for (int s = 0; s < n && s < POKER_AI_SEATS; ++s) {
+            PokerPlayer* p = pokerGame->GetPlayer(s);
+            int32_t out[9] = {};
+            if (s == seat) {
+                if (rules == 2 || rules == 3)
+                    POKER_ASSERT(
+                        !ownUp.ContainsCard(PokerCard(QueenRank, SpadesSuit)),
+                        "!(currentPokerPlayer->GetLogicalStudHandShowing().ContainsCard(PokerCard(QueenRank,"
+                        "SpadesSuit)))");
+                PokerCardBag others = bag;
+                others.AddHand(own);
+                others.RemoveHand(ownUp);
+                CountSplit(own, ownHole, others, ownUp, hole, out);
+                int32_t total = 0, highWins = out[2] + out[5] + out[8];
+                for (int i = 0; i < 9; ++i)
+                    total += out[i];
+                for (int i = 0; i < 9; ++i)
+                    st.lSplitOutcomeCount[seat][s][i] = out[i];
+                st.bSlowPlay[seat] = R(100) < (total > 0 ? int(100.0 * highWins / total) : 0);
+                st.shBoardScare[seat] = rules == 0 ? HiLoBoardScare(ownUp, street, st.shBoardScare[seat])
+                                                   : SpadeBoardScare(ownUp, street, st.shBoardScare[seat]);
+            } else if (p && p->GetPlayerStatus() == PokerPlayer::ACTIVE) {
+                CountSplit(own, ownHole, bag, p->GetLogicalStudHandShowing(), hole, out);
+                for (int i = 0; i < 9; ++i)
+                    st.lSplitOutcomeCount[seat][s][i] = out[i];
+            }
+        }
+        st.shDecisionStreet[seat] = int16_t(street);
+        st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
+        if (street == 3) {
+            int sum = 70;
+            for (int i = 0; i < 3; ++i)
+                sum += R(21);
+            st.dHandNoise[seat] = sum * 0.01;
+            for (int j = 0; j < n && j < POKER_AI_SEATS; ++j) {
+                int o = 25;
+                for (int i = 0; i < 3; ++i)
+                    o += R(51);
+                st.dOpponentNoise[seat][j] = o * 0.01;
+            }
+        }
+        st.dWinChance[seat] = EstimateStudHiLoWinChance(street, playersDealt);
+        intent = 1;
+        const bool bHoleSpade = (rules == 3 && ownHole.ContainsCard(PokerCard(AceRank, SpadesSuit))) ||
+                                (rules == 2 && ownHole.ContainsCard(PokerCard(QueenRank, SpadesSuit))) ||
+                                (rules == 4 && ownHole.ContainsCard(st.highestUnseenSpade));
+        if (bHoleSpade) intent = 9;
+        if (street == 7) {
+            // A set of outcomes no active opponent reaches.
+            auto none = [&](auto inSet) {
+                bool bNone = true;
+                ForEachOpponent([&](int s, PokerPlayer*) {
+                    for (int h = 0; h < 3; ++h)
+                        for (int sc = 0; sc < 3; ++sc)
+                            if (inSet(h, sc) && Split(seat, s, h, sc) != 0) bNone = false;
+                });
+                return bNone;
+            };
+            if (none([](int h, int s) { return h == 0 || s == 0; })) intent = 6;
+            if (none([](int, int s) { return s == 0 || s == 1; })) intent = 6;
+            if (none([](int h, int) { return h == 0 || h == 1; })) intent = 6;
+            if (intent == 6) {
+                int active = 0, opponent = -1;
+                ForEachOpponent([&](int s, PokerPlayer*) { ++active, opponent = s; });
+                if (active == 1 && Split(seat, opponent, 2, 2) == 0 && Split(seat, opponent, 2, 1) == 0 &&
+                    Split(seat, opponent, 1, 2) == 0 && Split(seat, opponent, 1, 1) == 0)
+                    intent = 7;
+            }
+        }
+        if (rules == 3 && ownUp.ContainsCard(PokerCard(AceRank, SpadesSuit))) intent = 8;
+    }
+    if (intent == 8) {
+        me->SetLimitBetOrRaiseAggressiveness(4);
+        if (NothingToCall()) return POKER_ACTION_BET;
+        return Pot().IsRaisePossible() ? POKER_ACTION_RAISE : POKER_ACTION_CALL;
+    }
+    if (intent == 7 || intent == 6) {
+        me->SetLimitBetOrRaiseAggressiveness(3);
+        if (NothingToCall())
+            return !AllOthersCheckedOnce() && R(20) == 0 ? POKER_ACTION_CHECK : POKER_ACTION_BET;
+        if (intent == 6) return Pot().IsRaisePossible() ? POKER_ACTION_RAISE : POKER_ACTION_CALL;
+        if (!Pot().IsRaisePossible()) return POKER_ACTION_CALL;
+        const int own = Pot().GetBetsOrRaisesThisRound(short(me->GetPotIndex()));
+        return own > R(8) + 3 ? POKER_ACTION_CALL : POKER_ACTION_RAISE;
+    }
+    if (intent == 1) {
+        if (!Pot().IsCallPossible()) {
+            if (!ChooseStudHiLoBetIntent(street, playersLeft)) return POKER_ACTION_CHECK;
+        } else {
+            double w = st.dWinChance[seat];
+            auto boost = [&](double chance) {
+                const int a = int(100 * chance) - 80;
+                const int x = R(30), y = R(10);
+                if (a > x - y) {
+                    const int d1 = R(20), d2 = R(20);
+                    w += (d1 + d2) / 100.0;
+                }
+            };
+            if (street >= 5) {
+                boost(st.dHighChance[seat]);
+                boost(st.dSecondChance[seat]);
+            }
+            double q = 1.65;
+            if (street == 3) q += me->GetTournamentPlayBonus() / 100.0;
+            const int32_t call = Pot().GetCallChips(), pot = Pot().GetTotalPot();
+            const double ratio =
+                pot > 0 ? ((w + me->GetTournamentWinChanceBonus() / 100.0) * q * w) / (double(call) / pot)
+                        : 0.0;
+            const int noise = me->GetStudHiLoPotOddsNoise();
+            int nr;
+            if (street == 3)
+                nr = noise / (R(5) + 1);
+            else if (street == 4)
+                nr = noise / (R(2) + 1);
+            else
+                nr = noise * (playersLeft - 1);
+            if (rules != 0) nr = 0;
+            const int da = R(nr), db = R(nr), dc = R(nr);
+            int d = da + db - dc;
+            const int c = noise < 10 ? noise : 10;
+            if (rules == 3)
+                d -= R(22 - c);
+            else if (rules == 2)
+                d -= R(39 - 2 * street - c);
+            else if (rules == 4)
+                d -= R(15 - c);
+            else if (street == 3)
+                d -= R(10 - c);
+            else if (street == 4)
+                d -= R(10 - c) / 2;
+            if (d < -19) d = -19;
+            if (!(d / 20.0 + 1 < ratio)) return POKER_ACTION_FOLD;
+            if (!ChooseStudHiLoBetIntent(street, playersLeft)) {
+                if (R(100) < me->GetStudHiLoCallIntentChance()) intent = 2;
+                return POKER_ACTION_CALL;
+            }
+        }
+    }
+    return HiLoRaiseStep(street, intent);
+}
+
 int32_t ChooseStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, bool bLateLimits) {
     const int seat = pokerGame->GetCurrentPlayer();
     PokerPlayer* p = pokerGame->GetPlayer(seat);
@@ -996,11 +1563,11 @@ int32_t ChooseStudAction(int32_t street, int32_t playersDealt, int32_t playersLe
     if (game == PokerGame::SEVEN_CARD_STUD && pokerGame->GetHighlowType() == PokerGame::HIGH &&
         pokerGame->GetSuitSplitRules() == 0) {
         action = ChooseSevenStudAction(street, playersDealt, playersLeft, pokerGame->GetSmallBlind());
+    } else if (game == PokerGame::SEVEN_CARD_STUD) {
+        action = ChooseSevenStudWildAction(street, playersDealt, playersLeft, pokerGame->GetSmallBlind());
     } else if (game == PokerGame::FIVE_CARD_STUD) {
         action = ChooseFiveStudAction(street, playersDealt, playersLeft, pokerGame->GetSmallBlind());
     } else {
-        // The high-low and spade stud decisions are not here yet:
-        // those tables play at random rather than stop.
         POKER_ASSERT(game == PokerGame::STUD_DECLARE, "false");
         action = ChooseRandomStudAction(street, playersDealt, playersLeft);
     }

@@ -27,6 +27,13 @@ int16_t ComputeBoardScare(const PokerHand& up, int32_t street, bool bWild, int16
 // A three dealt face up in the threes-and-nines game: true matches the pot, false folds.
 bool ConfirmStudAction(int32_t street);
 
+// Seven-card stud high-low and the spade games (the half that is not the
+// best high hand goes to the best low or to a spade holder).
+int32_t ChooseSevenStudWildAction(int32_t street, int32_t playersDealt, int32_t playersLeft, int32_t bringIn);
+double EstimateStudHiLoWinChance(int32_t street, int32_t playersDealt);
+bool ChooseStudHiLoBetIntent(int32_t street, int32_t playersLeft);
+int16_t ComputeStudHiLoRaiseChance(int32_t street, int16_t shMagnitude);
+
 // Five-card stud.
 int32_t ChooseFiveStudAction(int32_t street, int32_t playersDealt, int32_t playersLeft, int32_t bringIn);
 double EstimateFiveCardStudWinChance(int32_t street, int32_t playersDealt);

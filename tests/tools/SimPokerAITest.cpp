@@ -33,8 +33,9 @@ TEST(SimPokerAITest, EveryPlayableVariantIsLegalAndFairWithTheChips) {
     EXPECT_EQ(all.status, 0) << all.err;
     EXPECT_EQ(CheckTable(all, "v"), 0);
     // Hold'em, Omaha high and high-low, draw, lowball, jackpots, seven-card
-    // stud, the threes-and-nines game and five-card stud, at both limits.
-    for (int v : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16})
+    // stud high and high-low, the threes-and-nines game, the spade in the
+    // hole and five-card stud, at both limits.
+    for (int v : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
         EXPECT_TRUE(all.rows.count("v" + std::to_string(v) + ":strategy-1")) << v;
 
     // Heads-up and random seats, a tournament skill, spread limit.

@@ -43,8 +43,10 @@ bool IsPlayable(int variant) {
     const int32_t g = game.GetGameNumber();
     return g == PokerGame::HOLDEM || g == PokerGame::OMAHA || g == PokerGame::DRAW_5_CARD ||
            g == PokerGame::FIVE_CARD_STUD ||
-           (g == PokerGame::SEVEN_CARD_STUD && game.GetHighlowType() == PokerGame::HIGH &&
-            game.GetSuitSplitRules() == 0);
+           // The hand loop has no step for the queen of spades dealt face up,
+           // which the queen-of-spades games must not see at a seat's up cards.
+           (g == PokerGame::SEVEN_CARD_STUD && game.GetSuitSplitRules() != PokerGame::SPLIT_QUEEN_OF_SPADES &&
+            game.GetSuitSplitRules() != PokerGame::SPLIT_HIGH_SPADE);
 }
 
 struct SeatMoney {
@@ -85,9 +87,12 @@ protected:
                            : type == PokerGame::DRAWPOKER ? !bBeforeDraw
                                                           : street >= (bFive ? 4 : 5);
         // What the stud play script works out when a betting round starts.
-        if (bFive && GetBettingRound() != m_iRoundScanned) {
+        if (type == PokerGame::STUDPOKER && GetBettingRound() != m_iRoundScanned) {
             m_iRoundScanned = GetBettingRound();
-            ComputeBestNextCardValues();
+            if (g.GetSuitSplitRules() == PokerGame::SPLIT_SPADE_IN_HOLE)
+                FindHighestUnseenSpade();
+            else if (bFive)
+                ComputeBestNextCardValues();
         }
         int32_t code;
         if (m_aStrategies[size_t(seat)] == kRandom)

@@ -366,3 +366,176 @@ TEST(PokerStudAITest, TableScans) {
     // Ace to jack of spades up and the ten of spades seen: the best next card makes a straight.
     EXPECT_TRUE(t.St().bestNextCardValue[0].GetCategory() == Straight);
 }
+
+namespace {
+constexpr int kBaseball = 16;
+struct BaseballTable : AITable {
+    BaseballTable() : AITable(kBaseball) {
+        for (int s = 0; s < 8; ++s)
+            Seat(s)->EditStudStrategyTable().betting.shCheckBiasRange = 18;
+        DealIn({0, 1});
+        for (int s = 0; s < 8; ++s)
+            game->aiState.DealStudSeat(s);
+    }
+    PokerStudAIState& St() { return game->aiState.stud; }
+};
+} // namespace
+
+// Matching the pot on streets 3 and 4: with no wild card showing among the
+// opponents the seat matches whatever it holds; against one wild card shown
+// on street 3 a hand below a pair of aces matches when R(trunc(150 x ratio))
+// is below the check-bias range, ratio 0.25 for a bank above the pot.
+TEST(PokerStudAITest, PotMatchingEarlyStreets) {
+    {
+        BaseballTable t;
+        t.Hole(1, {C(2, S), C(7, D), C(13, H)});
+        t.Hole(0, {C(5, S), C(8, D), C(10, H)});
+        t.Pot().AddBonusChips(10);
+        t.game->SetCurrentPlayer(1);
+        t.draws.Sync();
+        EXPECT_TRUE(ConfirmStudAction(3));
+        EXPECT_EQ(t.St().shPotMatchStreet[1], 3);
+        EXPECT_EQ(t.draws.random.Get(1000), t.draws.twin.Get(1000)); // no draw
+    }
+    int matches = 0;
+    for (int i = 0; i < 60; ++i) {
+        BaseballTable t;
+        t.Hole(1, {C(2, S), C(7, D), C(13, H)});
+        t.Hole(0, {C(5, S), C(8, D), C(3, H)}); // a three face up: wild
+        t.Pot().AddBonusChips(10);
+        t.game->SetCurrentPlayer(1);
+        t.draws.Sync();
+        for (int k = 0; k < i; ++k)
+            t.draws.random.Get(3), t.draws.twin.Get(3);
+        const bool bMatch = t.draws.Next(37) < t.Seat(1)->GetStudCheckBiasRange();
+        EXPECT_EQ(ConfirmStudAction(3), bMatch);
+        matches += bMatch;
+    }
+    EXPECT_GT(matches, 0);
+    EXPECT_LT(matches, 60);
+    // A pair of aces (a nine is wild) reaches the floor: it matches without a draw.
+    BaseballTable t;
+    t.Hole(1, {C(14, S), C(9, D), C(13, H)});
+    t.Hole(0, {C(5, S), C(8, D), C(3, H)});
+    t.Pot().AddBonusChips(10);
+    t.game->SetCurrentPlayer(1);
+    EXPECT_TRUE(ConfirmStudAction(3));
+}
+
+// A bank far below the pot makes the draw's range 0: the seat matches.
+// An empty pot counts as ratio 0.25.
+TEST(PokerStudAITest, PotMatchingShortBankAndEmptyPot) {
+    BaseballTable t;
+    t.Hole(1, {C(2, S), C(7, D), C(13, H)});
+    t.Hole(0, {C(5, S), C(8, D), C(3, H)});
+    t.Pot().AddBonusChips(100000);
+    t.game->SetCurrentPlayer(1);
+    EXPECT_TRUE(ConfirmStudAction(3)); // R(trunc(150 x 0.0025)) = R(0) = 0 < range
+    BaseballTable e;
+    e.Hole(1, {C(2, S), C(7, D), C(13, H)});
+    e.Hole(0, {C(5, S), C(8, D), C(3, H)});
+    e.game->SetCurrentPlayer(1);
+    e.draws.Sync();
+    const bool bMatch = e.draws.Next(37) < e.Seat(1)->GetStudCheckBiasRange();
+    EXPECT_EQ(ConfirmStudAction(3), bMatch);
+}
+
+// From street 5 on, an opponent whose up cards alone beat the seat's whole
+// hand makes it fold, whatever its win chance.
+TEST(PokerStudAITest, PotMatchingLaterStreetsFoldsToBetterUpCards) {
+    BaseballTable t;
+    t.Hole(1, {C(2, S), C(7, D), C(8, H), C(11, K), C(5, D)});
+    t.Hole(0, {C(6, S), C(4, H), C(13, S), C(13, H), C(4, D)});
+    t.St().dWinChance[1] = 1.0;
+    t.Pot().AddBonusChips(10);
+    t.game->SetCurrentPlayer(1);
+    EXPECT_FALSE(ConfirmStudAction(5));
+    EXPECT_EQ(t.St().shPotMatchStreet[1], 5);
+}
+
+namespace {
+struct SpadeTable : AITable {
+    explicit SpadeTable(int variant) : AITable(variant) {
+        for (int s = 0; s < 8; ++s)
+            Quiet(Seat(s)->EditStudHiLoStrategyTable().betting);
+        DealIn({0, 1});
+        for (int s = 0; s < 8; ++s)
+            game->aiState.DealStudSeat(s);
+    }
+    PokerStudAIState& St() { return game->aiState.stud; }
+};
+constexpr int kSpadeInHole = 17, kHighSpade = 18, kQueenOfSpades = 19, kStudHiLo = 4;
+} // namespace
+
+// The highest-spade game: the ace of spades face up is intent 8 (bet at
+// aggressiveness 4) and a board scare of 10; an opponent showing it makes
+// the intent-driven bets checks.
+TEST(PokerStudAITest, HighSpadeGame) {
+    {
+        SpadeTable t(kHighSpade);
+        t.Hole(1, {C(2, H), C(9, D), C(14, S)});
+        t.Hole(0, {C(5, H), C(8, D), C(10, H)});
+        t.Round(1);
+        t.Turn(1);
+        EXPECT_EQ(ChooseSevenStudWildAction(3, 2, 2, 5), POKER_ACTION_BET);
+        EXPECT_EQ(t.St().shBettingIntent[1], 8);
+        EXPECT_EQ(t.St().shBoardScare[1], 10);
+        EXPECT_EQ(t.Seat(1)->GetLimitBetOrRaiseAggressiveness(), 4);
+    }
+    SpadeTable t(kHighSpade);
+    t.Hole(1, {C(2, H), C(9, D), C(10, K), C(5, D), C(4, H)});
+    t.Hole(0, {C(5, H), C(8, D), C(14, S), C(7, K), C(6, H)});
+    for (int m = 0; m < 3; ++m)
+        t.Seat(1)->EditStudHiLoStrategyTable().betting.shRaiseChance[m] = 100;
+    PokerStudAIState& st = t.St();
+    st.shDecisionStreet[1] = 5;
+    st.shDecisionPlayersLeft[1] = 2;
+    st.shBettingIntent[1] = 5;
+    st.bOpponentShowsAceOfSpades[1] = true;
+    t.Round(1);
+    t.Turn(1);
+    EXPECT_EQ(ChooseSevenStudWildAction(5, 2, 2, 5), POKER_ACTION_CHECK);
+}
+
+// The spade that takes the second half in the hole: intent 9, kept through a
+// fold at the table.
+TEST(PokerStudAITest, SpadeInTheHoleIntent) {
+    struct Row {
+        int variant;
+        std::vector<int> hand;
+    };
+    const Row rows[] = {
+        {kQueenOfSpades, {C(12, S), C(9, D), C(10, H)}},
+        {kHighSpade, {C(14, S), C(9, D), C(10, H)}},
+    };
+    for (const Row& row : rows) {
+        SpadeTable t(row.variant);
+        t.DealIn({0, 1, 2});
+        t.Hole(1, row.hand);
+        t.Hole(0, {C(5, H), C(8, D), C(2, H)});
+        t.Hole(2, {C(6, H), C(7, D), C(3, H)});
+        t.Round(0);
+        t.Pot().Bet(10);
+        t.Turn(1);
+        ChooseSevenStudWildAction(3, 3, 3, 5);
+        EXPECT_EQ(t.St().shBettingIntent[1], 9) << row.variant;
+        ChooseSevenStudWildAction(3, 3, 2, 5); // a player folded since
+        EXPECT_EQ(t.St().shBettingIntent[1], 9) << row.variant;
+    }
+}
+
+// High-low: a seat alone on seventh street (every other seat folded or
+// all-in) cannot lose a half: intent 6, a bet.
+TEST(PokerStudAITest, HighLowSeventhStreetAlone) {
+    SpadeTable t(kStudHiLo);
+    t.DealIn({0, 1, 2});
+    t.Hole(1, {C(2, H), C(9, D), C(10, K), C(5, D), C(4, H), C(13, S), C(8, D)});
+    t.Hole(0, {C(5, H), C(8, H), C(14, S), C(7, K), C(6, H), C(3, K), C(12, D)});
+    t.Seat(0)->SetPlayerStatus(PokerPlayer::FOLDED);
+    t.Seat(2)->SetPlayerStatus(PokerPlayer::ALLIN);
+    t.St().dHandNoise[1] = 1;
+    t.Round(1);
+    t.Turn(1);
+    EXPECT_EQ(ChooseSevenStudWildAction(7, 3, 2, 5), POKER_ACTION_BET);
+    EXPECT_EQ(t.St().shBettingIntent[1], 6);
+}
