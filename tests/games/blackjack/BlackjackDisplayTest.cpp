@@ -1,0 +1,217 @@
+// The table as it is drawn, read through its views: each card's picture,
+// cel, place, priority and alpha, the totals' texts, the faces a one-deck
+// game keeps down, the slots of split hands, a doubled hand's twin stack
+// and third card, the insurance's place, and a card counted only once.
+#include "tests/games/blackjack/BlackjackRoomFixture.h"
+
+#include "games/blackjack/BlackjackSettings.h"
+#include "zellib/zelActor.h"
+#include "zellib/zelView.h"
+
+namespace bjtest {
+namespace {
+
+TEST(BlackjackTableFaces, CelsAndTotals) {
+    EXPECT_EQ(GetBlackjackCardCel(MakeCard(RANK_ACE_LOW, SUIT_SPADES)), 0);
+    EXPECT_EQ(GetBlackjackCardCel(MakeCard(2, SUIT_CLUBS)), 14);
+    EXPECT_EQ(GetBlackjackCardCel(MakeCard(10, SUIT_DIAMONDS)), 35);
+    EXPECT_EQ(GetBlackjackCardCel(MakeCard(13, SUIT_HEARTS)), 51);
+    // Soft first, then hard; a soft total over 21 reads hard only.
+    EXPECT_EQ(FormatBlackjackTotal(7, 17), "17/7");
+    EXPECT_EQ(FormatBlackjackTotal(17, 27), "17");
+    EXPECT_EQ(FormatBlackjackTotal(2, 12), "12/2");
+    EXPECT_EQ(FormatBlackjackTotal(16, 16), "16");
+    EXPECT_EQ(GetBlackjackBadgeCel(BJ_WON), 0);
+    EXPECT_EQ(GetBlackjackBadgeCel(BJ_LOST), 1);
+    EXPECT_EQ(GetBlackjackBadgeCel(BJ_BUSTED), 2);
+    EXPECT_EQ(GetBlackjackBadgeCel(BJ_PUSH), 3);
+    EXPECT_EQ(GetBlackjackBadgeCel(BJ_SURRENDERED), 4);
+    EXPECT_EQ(GetBlackjackBadgeCel(BJ_BLACKJACK_PAID), 5);
+    EXPECT_EQ(GetBlackjackBadgeCel(BJ_OPEN), -1);
+}
+
+class BlackjackDisplayTest : public BlackjackRoomFixture {
+protected:
+    void SetUp() override {
+        BlackjackRoomFixture::SetUp();
+        MakeCasino();
+        ASSERT_NE(EnterTable(), nullptr);
+        ASSERT_NE(g_poBlackjackDisplay, nullptr);
+        S().ClearTable();
+    }
+    BlackjackState& S() { return *g_poBlackjackState; }
+    BlackjackDisplay& D() { return *g_poBlackjackDisplay; }
+    // Cards for a seat in the round (or the dealer).
+    void Give(int seat, std::initializer_list<int> ranks, int hand = 0) {
+        if (seat < BJ_SEATS) GetPlayer(seat)->inRound = 1;
+        for (int r : ranks)
+            S().AddCardToHand(seat, MakeCard(r, SUIT_SPADES), seat == BJ_DEALER ? 0 : hand);
+    }
+    zelView* Card(int seat, int hand, int i) { return D().GetPosition(seat)->GetCardView(hand, i); }
+    BlackjackSettings Block() { return BlackjackSettings(m_poShell->GetCurrentGameSettings(ROOM_BLACKJACK)); }
+};
+
+TEST_F(BlackjackDisplayTest, ACardsPictureCelPlacePriorityAndAlpha) {
+    Give(0, {1, 6});
+    Give(BJ_DEALER, {10, 9});
+    S().SetCurrentSeat(0, true);
+    D().RefreshAll();
+    zelView* second = Card(0, 0, 1);
+    EXPECT_TRUE(second->IsVisible());
+    EXPECT_EQ(second->GetView(), 5002);
+    EXPECT_EQ(second->GetCel(), 5);
+    EXPECT_EQ(second->GetViewX(), 384 + 12);
+    EXPECT_EQ(second->GetViewY(), 236 - 6);
+    EXPECT_EQ(second->GetPriority(), 1 + 5);
+    EXPECT_EQ(second->GetAlpha(), 255);
+    // The totals: soft first; the dealer's hole card hides his.
+    EXPECT_STREQ(D().GetPosition(0)->GetTotalTag(0)->GetText(), "17/7");
+    EXPECT_TRUE(D().GetPosition(0)->GetTotalTag(0)->IsVisible());
+    EXPECT_EQ(Card(BJ_DEALER, 0, 0)->GetCel(), BJ_CARD_BACK_CEL);
+    EXPECT_EQ(Card(BJ_DEALER, 0, 1)->GetView(), 5007);
+    EXPECT_EQ(Card(BJ_DEALER, 0, 1)->GetViewX(), 265 + 14);
+    EXPECT_FALSE(D().GetPosition(BJ_DEALER)->GetTotalTag(0)->IsVisible());
+    // A ten on the soft seventeen reads one number.
+    Give(0, {10});
+    D().RefreshAll();
+    EXPECT_STREQ(D().GetPosition(0)->GetTotalTag(0)->GetText(), "17");
+}
+
+TEST_F(BlackjackDisplayTest, AOneDeckComputerKeepsItsCardsDownAHumanNever) {
+    Block().SetByte(BJ_DECK_COUNT_INDEX, 0);
+    S().ClearTable();
+    ASSERT_EQ(S().GetNumberOfDecks(), 1);
+    ASSERT_TRUE(GetPlayer(1)->IsComputer());
+    Give(0, {9, 7});
+    Give(1, {10, 6});
+    Give(BJ_DEALER, {10, 9});
+    D().RefreshAll();
+    EXPECT_EQ(Card(0, 0, 0)->GetCel(), GetBlackjackCardCel(MakeCard(9, SUIT_SPADES)));
+    EXPECT_EQ(Card(1, 0, 0)->GetCel(), BJ_CARD_BACK_CEL);
+    EXPECT_EQ(Card(1, 0, 1)->GetCel(), BJ_CARD_BACK_CEL);
+    // A third card shows; once settled the first two turn up.
+    Give(1, {2});
+    D().RefreshAll();
+    EXPECT_EQ(Card(1, 0, 2)->GetCel(), GetBlackjackCardCel(MakeCard(2, SUIT_SPADES)));
+    EXPECT_EQ(Card(1, 0, 0)->GetCel(), BJ_CARD_BACK_CEL);
+    S().SetHandResult(1, 0, BJ_LOST);
+    D().RefreshAll();
+    EXPECT_EQ(Card(1, 0, 0)->GetCel(), GetBlackjackCardCel(MakeCard(10, SUIT_SPADES)));
+    // Two decks: every player card face up.
+    Block().SetByte(BJ_DECK_COUNT_INDEX, 1);
+    S().ClearTable();
+    Give(1, {10, 6});
+    D().RefreshAll();
+    EXPECT_EQ(Card(1, 0, 0)->GetCel(), GetBlackjackCardCel(MakeCard(10, SUIT_SPADES)));
+}
+
+TEST_F(BlackjackDisplayTest, ACardEntersTheCountOnceWhenItFirstShows) {
+    Give(0, {5, 6});
+    Give(BJ_DEALER, {10, 9});
+    const int before = S().GetCardsCounted();
+    D().RefreshAll();
+    // The player's two cards and the dealer's up card; the hole card stays out.
+    EXPECT_EQ(S().GetCardsCounted(), before + 3);
+    EXPECT_EQ(S().GetRunningCount(), 2 + 0);
+    D().RefreshAll();
+    D().ShowCard(0, 0, 0, true);
+    EXPECT_EQ(S().GetCardsCounted(), before + 3);
+    D().ShowHoleCard();
+    EXPECT_EQ(S().GetCardsCounted(), before + 4);
+    EXPECT_EQ(S().GetRunningCount(), 1);
+}
+
+TEST_F(BlackjackDisplayTest, SplitHandsLieInTheirSlots) {
+    struct Case {
+        int hands;
+        int slots[4];
+    };
+    // Seat 0's slot x: 384, 323, 402, 374, 323, 402.
+    const int32_t slotX[6] = {384, 323, 402, 374, 323, 402};
+    const int32_t slotY[6] = {236, 236, 236, 147, 147, 147};
+    const Case cases[] = {{1, {0}}, {2, {1, 2}}, {3, {1, 2, 3}}, {4, {1, 2, 4, 5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hands);
+        S().ClearTable();
+        for (int h = 0; h < c.hands; ++h)
+            S().SetPlayerCard(0, h, 0, MakeCard(8, SUIT_SPADES));
+        ASSERT_EQ(S().GetNumHands(0), c.hands);
+        for (int h = 0; h < c.hands; ++h) {
+            EXPECT_EQ(D().GetCardX(0, h, 0), slotX[c.slots[h]]) << h;
+            EXPECT_EQ(D().GetCardY(0, h, 0), slotY[c.slots[h]]) << h;
+        }
+    }
+    // The hand being played is lit, the others dimmed.
+    S().ClearTable();
+    Give(0, {8, 3}, 0);
+    Give(0, {8, 9}, 1);
+    S().SetCurrentSeat(0, true);
+    D().RefreshAll();
+    const int current = S().GetCurrentHand(0);
+    EXPECT_EQ(Card(0, current, 0)->GetAlpha(), 255);
+    EXPECT_EQ(Card(0, 1 - current, 0)->GetAlpha(), 100);
+}
+
+TEST_F(BlackjackDisplayTest, ADoubledHandsTwinStackAndSidewaysCard) {
+    CasinoPlayer* me = GetPlayer(0);
+    me->SetBankroll(Money{1000, 0});
+    S().GetBet(0)->SetAmount(Money{25, 0}, 0, 0);
+    me->inRound = 1;
+    Give(0, {5, 6});
+    Give(BJ_DEALER, {10, 9});
+    S().SetCurrentSeat(0, true);
+    S().DoubleBet(0, 0);
+    ASSERT_TRUE(S().IsHandDoubled(0, 0));
+    ASSERT_EQ(S().GetBet(0)->GetAmount(0, 0), (Money{50, 0}));
+    BlackjackBetArea* area = D().GetBetArea(0);
+    // The base stack shows $25, one chip, and its twin lies 33 pixels to its right.
+    EXPECT_EQ(area->GetAmount(0, 0), (Money{25, 0}));
+    EXPECT_EQ(area->GetTopChipIndex(0, 0), 0);
+    zelActor* base = area->GetChip(0, 0, 0);
+    zelActor* twin = area->GetTwinChip(0, 0);
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->GetViewX(), base->GetViewX() + 33);
+    EXPECT_EQ(twin->GetViewY(), base->GetViewY());
+    EXPECT_EQ(twin->GetView(), 5010);
+    // Its third card lies sideways, 20 pixels to the left.
+    Give(0, {9});
+    D().RefreshAll();
+    EXPECT_EQ(Card(0, 0, 2)->GetView(), BJ_PIC_DOUBLED_CARD);
+    EXPECT_EQ(Card(0, 0, 2)->GetViewX(), 384 + 24 - 20);
+    // Swept away, the twins go too.
+    area->RemoveAllChips();
+    EXPECT_EQ(area->GetTwinChip(0, 0), nullptr);
+}
+
+TEST_F(BlackjackDisplayTest, AnInsuredSeatsInsuranceLiesAtItsOwnPlace) {
+    S().GetBet(0)->SetAmount(Money{10, 0}, 0, 0);
+    S().GetBet(0)->SetAmount(Money{5, 0}, 0, 1);
+    Give(0, {10, 7});
+    BlackjackBetArea* area = D().GetBetArea(0);
+    EXPECT_EQ(area->GetTagX(0, 1), 323);
+    EXPECT_EQ(area->GetTagY(0, 1), 305 - 15);
+    // One part alone: the main place.
+    S().GetBet(0)->SetAmount(Money{}, 0, 1);
+    EXPECT_EQ(area->GetTagX(0, 0), 363);
+}
+
+TEST_F(BlackjackDisplayTest, TheBadgeOfASettledHandSitsOnItsCards) {
+    Give(0, {10, 9});
+    Give(BJ_DEALER, {10, 7});
+    S().SetHandResult(0, 0, BJ_WON);
+    D().RefreshAll();
+    zelView* badge = D().GetPosition(0)->GetBadge(0);
+    ASSERT_TRUE(badge->IsVisible());
+    EXPECT_EQ(badge->GetCel(), 0);
+    // Centred on the box of the two cards.
+    zelView* first = Card(0, 0, 0);
+    zelView* last = Card(0, 0, 1);
+    const int32_t cx = first->GetX() + (last->GetX() + last->GetWidth() - first->GetX()) / 2;
+    const int32_t cy = last->GetY() + (first->GetY() + first->GetHeight() - last->GetY()) / 2;
+    EXPECT_NEAR(badge->GetX() + badge->GetWidth() / 2, cx, 1);
+    EXPECT_NEAR(badge->GetY() + badge->GetHeight() / 2, cy, 1);
+}
+
+} // namespace
+} // namespace bjtest

@@ -1,0 +1,260 @@
+// The room and its registry entry with real input: the space bar's bet, the
+// action dialog's keys and buttons, drags over the table, the click that
+// hurries the deal, the stakes a leaving seat gets back in each phase of a
+// round, the statistics and the games-menu commands.
+#include "tests/games/blackjack/BlackjackRoomFixture.h"
+
+#include "casino/BettingControls.h"
+#include "casino/RoundDialogs.h"
+#include "games/blackjack/BlackjackDialogs.h"
+#include "games/blackjack/BlackjackSettings.h"
+#include "zellib/zelButton.h"
+
+#include <cstring>
+
+namespace bjtest {
+namespace {
+
+TEST(BlackjackFlickPad, TheDragsThatAct) {
+    struct Case {
+        const char* drag;
+        int dx, dy;
+        bool right, canSplit, canDouble, splitAces;
+        int action;
+    };
+    const Case cases[] = {
+        {"80 right, left button", 80, 0, false, true, true, false, BJ_STAND},
+        {"80 left, left button", -80, 0, false, true, true, false, BJ_STAND},
+        {"80 down, left button", 0, 80, false, true, true, false, BJ_HIT},
+        {"80 down on split aces", 0, 80, false, true, true, true, -1},
+        {"80 down, right button", 0, 80, true, false, true, false, BJ_DOUBLE},
+        {"80 down, right button, no double", 0, 80, true, true, false, false, -1},
+        {"80 right, right button", 80, 0, true, true, true, false, BJ_SPLIT},
+        {"80 right, right button, no pair", 80, 0, true, false, true, false, -1},
+        {"40 right", 40, 0, false, true, true, false, -1},
+        {"40 down", 0, 40, false, true, true, false, -1},
+        {"40 both ways", -40, 40, true, true, true, false, -1},
+        {"60 up", 0, -60, false, true, true, false, -1},
+        {"60 up, right button", 0, -60, true, true, true, false, -1},
+        {"80 down and 80 right", 80, 80, false, true, true, false, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FlickPad::ChooseAction(c.dx, c.dy, c.right, c.canSplit, c.canDouble, c.splitAces), c.action)
+            << c.drag;
+}
+
+TEST(BlackjackEntry, TheRecordsItHandsOut) {
+    BlackjackRoomInterface entry;
+    EXPECT_EQ(entry.GetMenuBarButtonDesc(3201000), nullptr);
+    const MenuBarButtonDesc* button = entry.GetMenuBarButtonDesc(BJ_MENU_ACTIONS);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->iMenuId, BJ_MENU_ACTIONS);
+    EXPECT_EQ(entry.GetMenuBarButtonDesc(BJ_MENU_ACTIONS), button);
+    EXPECT_EQ(entry.GetMenuBarButtonDesc(BJ_MENU_ACTIONS)->iPicture, button->iPicture);
+    EXPECT_EQ(entry.GetSizeOfGameSpecificSettings(), 56);
+    int32_t limits[NUM_PLAYER_LIMITS] = {};
+    entry.GetDefaultOptions(limits, 0);
+    const int32_t expected[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
+    EXPECT_EQ(memcmp(limits, expected, sizeof limits), 0);
+    // The games menu's entry opens the table limits' submenu.
+    const MenuItemDefinition* item = entry.GetFileMenuItems();
+    EXPECT_EQ(item[0].iId, 3201000);
+    EXPECT_EQ(item[0].iSubMenuId, 3201000);
+    EXPECT_EQ(item[1].iId, -1);
+    // The action menu's items with their hotkeys.
+    const MenuItemDefinition* items = entry.GetMenuItemDefinitions();
+    int found = 0;
+    for (int i = 0; items[i].iId != -1; ++i) {
+        if (items[i].iId == BJ_CMD_HIT) {
+            EXPECT_EQ(items[i].cHotkey, 'H');
+            ++found;
+        }
+        if (items[i].iId == BJ_CMD_DOUBLE) {
+            EXPECT_EQ(items[i].iTextNumber, 3201029);
+            ++found;
+        }
+        if (items[i].iId == 3201012) {
+            EXPECT_EQ(items[i].iTextNumber, 3201161);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 3);
+}
+
+class BlackjackRoomTest : public BlackjackRoomFixture {
+protected:
+    BlackjackRoom* Open() {
+        MakeCasino();
+        BlackjackRoom* room = EnterTable();
+        EXPECT_NE(room, nullptr);
+        return room;
+    }
+    bool MyBettingTurn() {
+        return PassUntil([] {
+            BlackjackState* s = g_poBlackjackState;
+            return s && s->GetCurrentSeat() == 0 && s->GetBet(0)->CanAddChip();
+        });
+    }
+    bool ActionDialogUp() {
+        return PassUntil([] {
+            return g_poBlackjackDisplay && g_poBlackjackDisplay->GetActionDialog() &&
+                   g_poBlackjackDisplay->GetActionDialog()->IsOpen();
+        });
+    }
+    BlackjackState& S() { return *g_poBlackjackState; }
+};
+
+TEST_F(BlackjackRoomTest, TheSpaceBarBetsTheMinimumOnlyInTheBettingTurn) {
+    Open();
+    CasinoShell* shell = GetCasinoShell();
+    ASSERT_NE(shell, nullptr);
+    // Seats 2, 0, 1, 3 and the dealer, twice: the player's 10-6 against a nine.
+    Stack({10, 10, 10, 10, 10, 8, 6, 9, 10, 9});
+    ASSERT_TRUE(MyBettingTurn());
+    m_oEvents.Type(" ");
+    Pass();
+    EXPECT_EQ(S().GetBaseBet(0), (Money{shell->GetTableMinimum(), 0}));
+    ASSERT_TRUE(ActionDialogUp());
+    // No seat bets now: the space bar changes nothing.
+    const Money before = S().GetBaseBet(0);
+    m_oEvents.Type(" ");
+    Pass();
+    EXPECT_EQ(S().GetBaseBet(0), before);
+}
+
+TEST_F(BlackjackRoomTest, TheActionKeysFollowTheCommands) {
+    Open();
+    // The player's 10-6: no pair, so 'p' does nothing; 'h' hits, then 's' stands.
+    Stack({10, 10, 10, 10, 10, 8, 6, 9, 10, 9, 2});
+    ASSERT_TRUE(MyBettingTurn());
+    m_oEvents.Type(" ");
+    Pass();
+    ASSERT_TRUE(ActionDialogUp());
+    EXPECT_FALSE(Table()->IsMenuItemEnabled(BJ_CMD_SPLIT));
+    EXPECT_TRUE(Table()->IsMenuItemEnabled(BJ_CMD_HIT));
+    m_oEvents.Type("p");
+    Pass(3);
+    EXPECT_EQ(S().GetNumHands(0), 1);
+    EXPECT_NE(g_poBlackjackDisplay->GetActionDialog(), nullptr);
+    m_oEvents.Type("h");
+    Pass();
+    EXPECT_EQ(g_poBlackjackDisplay->GetActionDialog(), nullptr);
+    ASSERT_TRUE(ActionDialogUp());
+    EXPECT_EQ(S().GetNumCardsPlayerHasInHand(0), 3);
+    EXPECT_EQ(S().GetHandTotal(0), 18);
+    // Three cards: no double any more.
+    EXPECT_FALSE(g_poBlackjackDisplay->GetActionDialog()->FindButton(BJ_DOUBLE)->IsEnabled());
+    m_oEvents.Type("s");
+    Pass();
+    EXPECT_TRUE(PassUntil([&] { return S().GetHandResult(0, 0) != BJ_OPEN; }, 3000));
+    // 18 against the dealer's 19.
+    EXPECT_EQ(S().GetHandResult(0, 0), BJ_LOST);
+}
+
+TEST_F(BlackjackRoomTest, ADragDownWithTheLeftButtonHits) {
+    Open();
+    Stack({10, 10, 10, 10, 10, 8, 6, 9, 10, 9, 2});
+    ASSERT_TRUE(MyBettingTurn());
+    m_oEvents.Type(" ");
+    Pass();
+    ASSERT_TRUE(ActionDialogUp());
+    ASSERT_NE(g_poBlackjackDisplay->GetFlickPad(), nullptr);
+    // On the felt, away from the dialog, the circles and the characters: 90 pixels down.
+    m_oEvents.MoveTo(150, 100);
+    m_oEvents.Button(150, 100, false, true);
+    Pass();
+    m_oEvents.MoveTo(150, 190);
+    m_oEvents.Button(150, 190, false, false);
+    Pass();
+    EXPECT_EQ(g_poBlackjackDisplay->GetFlickPad(), nullptr);
+    ASSERT_TRUE(ActionDialogUp());
+    EXPECT_EQ(S().GetNumCardsPlayerHasInHand(0), 3);
+}
+
+TEST_F(BlackjackRoomTest, AClickWhileTheArmDealsHurriesTheCards) {
+    Open();
+    ASSERT_TRUE(MyBettingTurn());
+    m_oEvents.Type(" ");
+    Pass();
+    // The arm reaches for the shoe.
+    ASSERT_TRUE(PassUntil([] { return g_poBlackjackDisplay->IsArmVisible(); }, 600));
+    EXPECT_EQ(S().hurry, 0);
+    Click(600, 200);
+    EXPECT_EQ(S().hurry, 1);
+    // The rest of the deal comes without the arm, and the next deal animates again.
+    ASSERT_TRUE(PassUntil([&] { return S().GetNumCardsOnTable(BJ_DEALER) == 2; }, 200));
+    EXPECT_TRUE(PassUntil([&] { return S().hurry == 0; }, 60));
+}
+
+TEST_F(BlackjackRoomTest, ALeavingSeatGetsBackWhatIsStillInPlay) {
+    Open();
+    // The player's 10-6 against a ten up with a six under it.
+    Stack({10, 10, 10, 10, 6, 8, 6, 9, 10, 10, 5});
+    ASSERT_TRUE(MyBettingTurn());
+    CasinoPlayer* me = GetPlayer(0);
+    m_oEvents.Type(" ");
+    Pass();
+    const int32_t stake = S().GetBaseBet(0).dollars;
+    ASSERT_TRUE(ActionDialogUp());
+    // Mid-round: the whole stake is unsettled.
+    Money onTable;
+    Table()->AddPlayerMoneyInPlay(0, &onTable);
+    EXPECT_EQ(onTable, (Money{stake, 0}));
+    const Money bankroll = me->GetBankroll();
+    Table()->RefreshSeat(0);
+    EXPECT_EQ(me->GetBankroll(), (bankroll + Money{stake, 0}));
+    EXPECT_FALSE(S().HasBetOnTable(0));
+    // Again: nothing more comes back.
+    Table()->RefreshSeat(0);
+    EXPECT_EQ(me->GetBankroll(), (bankroll + Money{stake, 0}));
+}
+
+TEST_F(BlackjackRoomTest, TheFileMenuHasNoSaveAndTheGamesMenuEntersTheTable) {
+    Open();
+    BlackjackRoomInterface entry;
+    CasinoShell* shell = GetCasinoShell();
+    shell->SetTableMinimum(25);
+    g_iPendingGameRoom = -1;
+    // A command of the table's submenu that is no table limit enters without changing it.
+    EXPECT_TRUE(entry.HandleMenuCommand(3201099, 3201000));
+    EXPECT_EQ(shell->GetTableMinimum(), 25);
+    EXPECT_TRUE(entry.HandleMenuCommand(5009, 3201000));
+    EXPECT_EQ(shell->GetTableMinimum(), 10);
+    EXPECT_FALSE(entry.HandleMenuCommand(3201002, 3201001));
+    EXPECT_FALSE(Table()->CanSaveGame());
+    EXPECT_FALSE(Table()->HasSaveState());
+}
+
+TEST_F(BlackjackRoomTest, TheBlockAndItsStatisticsInTheProfile) {
+    MakeCasino();
+    BlackjackRoomInterface entry;
+    uint8_t block[BLACKJACK_SETTINGS_SIZE];
+    memset(block, 0xAA, sizeof block);
+    entry.WriteDefaultSettings(block);
+    const uint8_t defaults[14] = {0, 2, 80, 1, 0, 0, 1, 1, 0, 4, 1, 1, 0, 1};
+    EXPECT_EQ(memcmp(block, defaults, 14), 0);
+    BlackjackSettings s(block);
+    s.SetMoney(BJ_MONEY_RESULT, Money{1, 50});
+    s.SetMoney(BJ_MONEY_TOURNAMENT_RESULT, Money{1, 50});
+    s.SetMoney(BJ_MONEY_COUNT_ZERO, Money{7, 0});
+    // $1.50 and $1.50: three dollars overall, the cents carried.
+    CasinoPlayer* p = GetPlayer(0);
+    uint8_t* mine = p->GetGameSpecificSettings(ROOM_BLACKJACK);
+    ASSERT_NE(mine, nullptr);
+    memcpy(mine, block, sizeof block);
+    Money total{10, 0}, atTables{}, inTournaments{};
+    entry.AddStatistics(p, &total, &atTables, &inTournaments);
+    EXPECT_EQ(total, (Money{13, 0}));
+    EXPECT_EQ(atTables, (Money{1, 50}));
+    EXPECT_EQ(inTournaments, (Money{1, 50}));
+    // Clearing the statistics leaves bytes 0-15.
+    uint8_t before[16];
+    memcpy(before, block, 16);
+    entry.ClearStatistics(block);
+    EXPECT_EQ(memcmp(block, before, 16), 0);
+    for (int i = 16; i < BLACKJACK_SETTINGS_SIZE; ++i)
+        EXPECT_EQ(block[i], 0) << i;
+}
+
+} // namespace
+} // namespace bjtest
