@@ -12,10 +12,16 @@
 #include "games/blackjack/BlackjackTutorial.h"
 #include "shell/Character.h"
 #include "shell/MessageTable.h"
+#include "shell/SettingsDialog.h"
 #include "zellib/platform/Assert.h"
+#include "zellib/zelCheckBox.h"
+#include "zellib/zelDropListButton.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelGroupBox.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelShell.h"
+#include "zellib/zelSlider.h"
+#include "zellib/zelTab.h"
 
 #include <array>
 #include <cstdio>
@@ -452,6 +458,200 @@ void BlackjackRoom::StartTutorial(bool) {
         dialog && g_poBlackjackAI && g_poBlackjackState)
         dialog->ShowAdvice(g_poBlackjackAI->GetAdvice(g_poBlackjackState->GetCurrentSeat()));
     if (BlackjackInsuranceDialog* dialog = g_poBlackjackDisplay->GetInsuranceDialog()) dialog->ShowHint();
+}
+
+// ---------------------------------------------------------------- the settings page
+
+namespace {
+
+// The lists: caption, menu, settings byte, top.
+struct ListControl {
+    int32_t id, caption, menu, firstItem, offset, y;
+};
+const ListControl kLists[5] = {
+    {BJ_SETTINGS_RULES, 3201026, 3201007, 3201012, BJ_RULE_PRESET, 80},
+    {BJ_SETTINGS_DECKS, 3201028, 3201008, 3201017, BJ_DECK_COUNT_INDEX, 125},
+    {BJ_SETTINGS_DOUBLE, 3201030, 3201009, 3201023, BJ_DOUBLE_DOWN_RULE, 170},
+    {BJ_SETTINGS_SURRENDER, 3201032, 3201010, 3201021, BJ_NO_SURRENDER, 215},
+    {BJ_SETTINGS_SPLITS, 3201034, 3201011, 3201028, BJ_SPLIT_MODE, 260},
+};
+// The check boxes 55-62 and their bytes.
+const int kCheckBytes[8] = {BJ_DOUBLE_AFTER_SPLIT,  BJ_RESPLIT_ACES, BJ_INSURANCE,
+                            BJ_DEALER_HITS_SOFT_17, BJ_DEALER_TALKS, BJ_SHOW_TOTALS,
+                            BJ_SHOW_CARD_COUNT,     BJ_SHOW_RESULTS};
+
+zelDropListButton* List(SettingsDialog* dialog, int32_t id) {
+    return dialog ? dialog->FindDropListButton(id) : nullptr;
+}
+
+void Select(SettingsDialog* dialog, int32_t id, int index) {
+    if (zelDropListButton* list = List(dialog, id)) list->Select(index, false);
+}
+
+void SetCheck(SettingsDialog* dialog, int32_t id, bool on) {
+    zelCheckBox* box = dialog ? dialog->FindCheckBox(id) : nullptr;
+    if (!box || box->IsChecked() == on) return;
+    on ? box->Check() : box->Uncheck();
+}
+
+} // namespace
+
+void BlackjackSettingsHelpText::HandleEvent(zelEvent* event) {
+    SettingsDialog* dialog = g_poSettingsDialog;
+    if (!event || !dialog) return;
+    int index = -1;
+    for (int i = 0; i < 5 && index < 0; ++i)
+        if (zelFeature* f = List(dialog, kLists[i].id); f && f->OnMe(event)) index = i;
+    for (int i = 0; i < 8 && index < 0; ++i)
+        if (zelFeature* f = dialog->FindCheckBox(BJ_SETTINGS_FIRST_CHECK + i); f && f->OnMe(event))
+            index = 5 + i;
+    if (index < 0)
+        if (zelSlider* slider = dialog->FindSlider(BJ_SETTINGS_PENETRATION);
+            slider && slider->GetRuler() && slider->GetRuler()->OnMe(event))
+            index = 13;
+    if (index >= 0)
+        SetText(GetString(3201036 + index));
+    else if (event->m_iType == EVENT_MOUSE_MOVE)
+        SetText("");
+}
+
+void BlackjackRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialog* dialog, int32_t) {
+    if (!dialog || !g_poBlackjackState) return;
+    auto page = [gameTab](zelFeature* f) {
+        if (gameTab && f) gameTab->AddPage(f);
+    };
+    const BlackjackRules& rules = g_poBlackjackState->GetRules();
+    const BlackjackSettings block = rules.GetBlackjackSettings();
+    const bool fixed = IsAnyTournamentMode();
+    for (const ListControl& l : kLists) {
+        page(dialog->AddText(nullptr, -1, GetString(l.caption), FONT_BODY,
+                             l.id == BJ_SETTINGS_DECKS ? 150 : 100, 15, 20, l.y - 15, 1,
+                             JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1));
+        zelDropListButton* list =
+            dialog->AddDropListButton(nullptr, l.id, PIC_DROP_LIST, 20, l.y, 1, l.menu, true, "", FONT_BODY,
+                                      FONT_BODY, FONT_BODY_DISABLED, -1);
+        page(list);
+        if (list && fixed) list->Disable();
+    }
+    for (int i = 0; i < 8; ++i) {
+        zelCheckBox* box = dialog->AddCheckBox(nullptr, BJ_SETTINGS_FIRST_CHECK + i, PIC_CHECK_BOX, 270,
+                                               80 + 20 * i, 1, GetString(3201017 + i), FONT_BODY,
+                                               FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
+        page(box);
+        if (box && fixed && i < 4) box->Disable();
+    }
+    page(dialog->AddText(nullptr, -1, GetString(3201035), FONT_BUTTON, 212, 20, 17, 302, 2,
+                         JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1));
+    page(dialog->AddText(nullptr, -1, "10%", FONT_BODY, 61, 15, 22, 343, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE,
+                         -1));
+    page(dialog->AddText(nullptr, -1, "80%", FONT_BODY, 100, 15, 126, 343, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE,
+                         -1));
+    zelSliderSetup setup;
+    setup.iRulerView = PIC_SLIDER_RULER;
+    setup.iX = 15;
+    setup.iY = 300;
+    setup.iPriority = 1;
+    setup.iThumbView = PIC_SLIDER_THUMB;
+    setup.iThumbCrossOffset = 20;
+    setup.iTravelStart = 13 - 15;
+    setup.iTravelEnd = 213 - 15;
+    setup.iMinimum = 10;
+    setup.iMaximum = 80;
+    zelSlider* slider = dialog->AddSlider(nullptr, BJ_SETTINGS_PENETRATION, setup);
+    if (slider) {
+        page(slider->GetRuler());
+        slider->SetValue(rules.GetPenetration(), true);
+        if (fixed) slider->Disable();
+    }
+    page(dialog->AddGroupBox(nullptr, BJ_SETTINGS_HELP_GROUP, GetString(STR_LABEL_HELP), FONT_BUTTON, 240, 84,
+                             264, 280, 2, 120, 124, 161, 255, 255, 255, false));
+    page(dialog->AddText(new BlackjackSettingsHelpText, BJ_SETTINGS_HELP, "", FONT_HELP, 230, 76, 270, 292, 3,
+                         JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1));
+    // The values, the fixed ones of a tournament where they apply.
+    m_bFillingPage = true;
+    Select(dialog, BJ_SETTINGS_RULES, rules.GetRulePreset());
+    Select(dialog, BJ_SETTINGS_DECKS,
+           fixed ? m_oHost.GetTournamentDeckCount() - 1 : block.GetDeckCountIndex());
+    Select(dialog, BJ_SETTINGS_DOUBLE, rules.GetDoubleDownRule());
+    Select(dialog, BJ_SETTINGS_SURRENDER, rules.IsSurrenderAllowed() ? 0 : 1);
+    Select(dialog, BJ_SETTINGS_SPLITS, fixed ? 1 : block.GetSplitMode());
+    SetCheck(dialog, 55, rules.IsDoubleAfterSplitAllowed());
+    SetCheck(dialog, 56, rules.IsResplitAcesAllowed());
+    SetCheck(dialog, 57, rules.IsInsuranceOffered());
+    SetCheck(dialog, 58, rules.DealerHitsSoft17());
+    for (int i = 4; i < 8; ++i)
+        SetCheck(dialog, BJ_SETTINGS_FIRST_CHECK + i, block.GetByte(kCheckBytes[i]) != 0);
+    m_bFillingPage = false;
+    playersChanged = false;
+}
+
+void BlackjackRoom::ShowCustomRules() {
+    Select(g_poSettingsDialog, BJ_SETTINGS_RULES, BLACKJACK_PRESET_CUSTOM);
+}
+
+void BlackjackRoom::OnSettingsDropListSelect(SettingsDialog*, int32_t, int32_t item, int32_t id) {
+    if (m_bFillingPage) return;
+    if (id >= BJ_SETTINGS_DECKS && id <= BJ_SETTINGS_SPLITS) {
+        ShowCustomRules();
+        return;
+    }
+    if (id == BJ_SETTINGS_RULES && item >= 3201012 && item <= 3201015) ApplyRulePreset(item - 3201012);
+}
+
+void BlackjackRoom::OnSettingsCheckBox(SettingsDialog*, int32_t, int32_t id) {
+    if (!m_bFillingPage && id >= BJ_SETTINGS_FIRST_CHECK && id < BJ_SETTINGS_FIRST_CHECK + 4)
+        ShowCustomRules();
+}
+
+void BlackjackRoom::ApplyRulePreset(int preset) {
+    SettingsDialog* dialog = g_poSettingsDialog;
+    if (preset < 0 || preset >= BLACKJACK_RULE_PRESETS || !dialog) return;
+    const BlackjackRulePreset& p = kBlackjackRulePresets[preset];
+    m_bFillingPage = true;
+    Select(dialog, BJ_SETTINGS_DECKS, p.deckCountIndex);
+    Select(dialog, BJ_SETTINGS_DOUBLE, p.doubleDownRule);
+    Select(dialog, BJ_SETTINGS_SURRENDER, p.noSurrender);
+    Select(dialog, BJ_SETTINGS_SPLITS, p.splitMode);
+    SetCheck(dialog, 55, p.doubleAfterSplit);
+    SetCheck(dialog, 56, p.resplitAces);
+    SetCheck(dialog, 57, p.insurance);
+    SetCheck(dialog, 58, p.dealerHitsSoft17);
+    Select(dialog, BJ_SETTINGS_RULES, preset);
+    m_bFillingPage = false;
+}
+
+void BlackjackRoom::ApplyGameSettingsPage(SettingsDialog* dialog, int32_t) {
+    if (!dialog || !g_poBlackjackState) return;
+    BlackjackSettings block(g_poProductShell ? g_poProductShell->GetCurrentGameSettings(ROOM_BLACKJACK)
+                                             : nullptr);
+    if (!block.IsValid()) return;
+    auto checked = [dialog](int32_t id) {
+        zelCheckBox* box = dialog->FindCheckBox(id);
+        return box && box->IsChecked();
+    };
+    for (int i = 4; i < 8; ++i)
+        block.SetByte(kCheckBytes[i], checked(BJ_SETTINGS_FIRST_CHECK + i) ? 1 : 0);
+    if (InATournament()) {
+        if (g_poBlackjackDisplay) g_poBlackjackDisplay->RefreshAll();
+        return;
+    }
+    if (!IsAnyTournamentMode()) {
+        for (const ListControl& l : kLists)
+            if (zelDropListButton* list = List(dialog, l.id); list && list->GetSelectedIndex() >= 0)
+                block.SetByte(l.offset, uint8_t(list->GetSelectedIndex()));
+        for (int i = 0; i < 4; ++i)
+            block.SetByte(kCheckBytes[i], checked(BJ_SETTINGS_FIRST_CHECK + i) ? 1 : 0);
+        if (zelSlider* slider = dialog->FindSlider(BJ_SETTINGS_PENETRATION))
+            block.SetByte(BJ_PENETRATION, uint8_t(slider->GetValue()));
+    }
+    if (g_poProductShell) g_poProductShell->SaveCurrentPlayer();
+    if (CanLeaveWithoutAsking()) g_poBlackjackState->UpdateShoeForDeckSetting();
+    if (g_poBlackjackDisplay) g_poBlackjackDisplay->RefreshAll();
+    if (playersChanged) {
+        playersChanged = false;
+        g_poBlackjackState->ClearTable();
+        if (g_poBlackjackGame) g_poBlackjackGame->ContinueRound();
+    }
 }
 
 // ---------------------------------------------------------------- the registry entry

@@ -114,6 +114,15 @@ public:
     int32_t GetSeatX(int seat) override;
     int32_t GetSeatY(int seat) override;
 
+    // ---- the settings page: the rules (fixed in a tournament), the table's options
+    void BuildGameSettingsPage(zelTab* gameTab, zelTab* playersTab, SettingsDialog* dialog,
+                               int32_t value) override;
+    // A rule changed by hand makes the rules custom; a preset sets its rules.
+    void OnSettingsCheckBox(SettingsDialog* dialog, int32_t value, int32_t id) override;
+    void OnSettingsDropListSelect(SettingsDialog* dialog, int32_t value, int32_t item, int32_t id) override;
+    void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) override;
+    void ApplyRulePreset(int preset);
+
     // ---- the casino's hooks
     CasinoPlayer* GetCurrentPlayer() override;
     void OnFinishedViewingResults(bool dontShowAgain) override;
@@ -134,8 +143,33 @@ public:
     BlackjackRoomScript* GetRoomScript() const { return m_poScript; }
 
 private:
+    // The rule list shows the custom item, without telling anybody.
+    void ShowCustomRules();
+
     BlackjackRoomHost m_oHost{this};
     BlackjackRoomScript* m_poScript = nullptr;
+    // Set while the page's controls are given their values: their changes are not the player's.
+    bool m_bFillingPage = false;
+};
+
+// The settings page's controls.
+enum : int32_t {
+    BJ_SETTINGS_RULES = 50,
+    BJ_SETTINGS_DECKS = 51,
+    BJ_SETTINGS_DOUBLE = 52,
+    BJ_SETTINGS_SURRENDER = 53,
+    BJ_SETTINGS_SPLITS = 54,
+    BJ_SETTINGS_FIRST_CHECK = 55, // 55-62
+    BJ_SETTINGS_LAST_CHECK = 62,
+    BJ_SETTINGS_PENETRATION = 0, // the slider
+    BJ_SETTINGS_HELP_GROUP = 10,
+    BJ_SETTINGS_HELP = 50, // the help text
+};
+
+// The settings page's help line: the help of the control under the pointer.
+class BlackjackSettingsHelpText : public zelText {
+public:
+    void HandleEvent(zelEvent* event) override;
 };
 
 // Blackjack's entry in the casino's room table.

@@ -8,7 +8,12 @@
 #include "casino/RoundDialogs.h"
 #include "games/blackjack/BlackjackDialogs.h"
 #include "games/blackjack/BlackjackSettings.h"
+#include "shell/SettingsDialog.h"
 #include "zellib/zelButton.h"
+#include "zellib/zelCheckBox.h"
+#include "zellib/zelDropListButton.h"
+#include "zellib/zelSlider.h"
+#include "zellib/zelText.h"
 
 #include <cstring>
 
@@ -254,6 +259,96 @@ TEST_F(BlackjackRoomTest, TheBlockAndItsStatisticsInTheProfile) {
     EXPECT_EQ(memcmp(block, before, 16), 0);
     for (int i = 16; i < BLACKJACK_SETTINGS_SIZE; ++i)
         EXPECT_EQ(block[i], 0) << i;
+}
+
+TEST_F(BlackjackRoomTest, TheSettingsPagePresetsThenCustomRules) {
+    BlackjackRoom* room = Open();
+    ASSERT_TRUE(MyBettingTurn());
+    room->OpenSettingsDialog(SETTINGS_GAME_TAB);
+    Pass(2);
+    SettingsDialog* d = g_poSettingsDialog;
+    ASSERT_NE(d, nullptr);
+    zelDropListButton* rules = d->FindDropListButton(BJ_SETTINGS_RULES);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->GetSelectedIndex(), 0);
+    EXPECT_EQ(d->FindDropListButton(BJ_SETTINGS_DECKS)->GetSelectedIndex(), 2);
+    EXPECT_EQ(d->FindSlider(BJ_SETTINGS_PENETRATION)->GetValue(), 80);
+    // A preset sets its rules; a rule changed by hand makes them custom, a display option does not.
+    room->ApplyRulePreset(1);
+    EXPECT_EQ(rules->GetSelectedIndex(), 1);
+    EXPECT_EQ(d->FindDropListButton(BJ_SETTINGS_DECKS)->GetSelectedIndex(), 0);
+    EXPECT_EQ(d->FindDropListButton(BJ_SETTINGS_SURRENDER)->GetSelectedIndex(), 1);
+    EXPECT_TRUE(d->FindCheckBox(58)->IsChecked());
+    EXPECT_FALSE(d->FindCheckBox(55)->IsChecked());
+    zelCheckBox* totals = d->FindCheckBox(60);
+    Click(totals);
+    EXPECT_EQ(rules->GetSelectedIndex(), 1);
+    // The help line names the box under the pointer.
+    zelCheckBox* insurance = d->FindCheckBox(57);
+    m_oEvents.MoveTo(d->GetX() + insurance->GetRect().left + 8, d->GetY() + insurance->GetRect().top + 8);
+    Pass();
+    EXPECT_STREQ(d->FindText(BJ_SETTINGS_HELP)->GetText(), GetString(3201036 + 7));
+    Click(insurance);
+    EXPECT_EQ(rules->GetSelectedIndex(), BLACKJACK_PRESET_CUSTOM);
+    // OK while betting is open: stored, saved, and the shoe rebuilt for one deck.
+    Click(d->FindButton(SETTINGS_OK));
+    EXPECT_EQ(g_poSettingsDialog, nullptr);
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    const uint8_t* block = probe.GetGameSpecificSettings(ROOM_BLACKJACK);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block[BJ_RULE_PRESET], BLACKJACK_PRESET_CUSTOM);
+    EXPECT_EQ(block[BJ_DECK_COUNT_INDEX], 0);
+    EXPECT_EQ(block[BJ_INSURANCE], 0);
+    EXPECT_EQ(block[BJ_SHOW_TOTALS], 0);
+    EXPECT_EQ(block[BJ_DEALER_HITS_SOFT_17], 1);
+    EXPECT_EQ(S().GetNumberOfDecks(), 1);
+}
+
+TEST_F(BlackjackRoomTest, ADeckChangeMidRoundWaitsForTheTableToClear) {
+    BlackjackRoom* room = Open();
+    Stack({10, 10, 10, 10, 10, 8, 6, 9, 10, 9, 2});
+    ASSERT_TRUE(MyBettingTurn());
+    m_oEvents.Type(" ");
+    Pass();
+    ASSERT_TRUE(ActionDialogUp());
+    ASSERT_EQ(S().GetNumberOfDecks(), 4);
+    room->OpenSettingsDialog(SETTINGS_GAME_TAB);
+    Pass(2);
+    ASSERT_NE(g_poSettingsDialog, nullptr);
+    g_poSettingsDialog->FindDropListButton(BJ_SETTINGS_DECKS)->Select(3, true);
+    EXPECT_EQ(g_poSettingsDialog->FindDropListButton(BJ_SETTINGS_RULES)->GetSelectedIndex(),
+              BLACKJACK_PRESET_CUSTOM);
+    Click(g_poSettingsDialog->FindButton(SETTINGS_OK));
+    EXPECT_EQ(S().GetNumberOfDecks(), 4);
+    S().ClearTable();
+    EXPECT_EQ(S().GetNumberOfDecks(), 6);
+}
+
+TEST_F(BlackjackRoomTest, APendingTournamentShowsItsRulesAndKeepsThePlayers) {
+    BlackjackRoom* room = Open();
+    ASSERT_TRUE(MyBettingTurn());
+    BlackjackSettings mine(m_poShell->GetCurrentGameSettings(ROOM_BLACKJACK));
+    mine.SetByte(BJ_DECK_COUNT_INDEX, 3);
+    mine.SetByte(BJ_SPLIT_MODE, 2);
+    GetCasinoShell()->SetTournamentEntered(true);
+    room->OpenSettingsDialog(SETTINGS_GAME_TAB);
+    Pass(2);
+    SettingsDialog* d = g_poSettingsDialog;
+    ASSERT_NE(d, nullptr);
+    // The tournament's two decks and splitting, the rule controls locked, the options free.
+    EXPECT_EQ(d->FindDropListButton(BJ_SETTINGS_DECKS)->GetSelectedIndex(), 1);
+    EXPECT_EQ(d->FindDropListButton(BJ_SETTINGS_SPLITS)->GetSelectedIndex(), 1);
+    EXPECT_FALSE(d->FindDropListButton(BJ_SETTINGS_DECKS)->IsEnabled());
+    EXPECT_FALSE(d->FindCheckBox(55)->IsEnabled());
+    EXPECT_TRUE(d->FindCheckBox(59)->IsEnabled());
+    Click(d->FindCheckBox(59));
+    room->ApplyGameSettingsPage(d, SETTINGS_HOOK_VALUE);
+    // Only the option went into the block.
+    EXPECT_EQ(mine.GetByte(BJ_DEALER_TALKS), 0);
+    EXPECT_EQ(mine.GetByte(BJ_DECK_COUNT_INDEX), 3);
+    EXPECT_EQ(mine.GetByte(BJ_SPLIT_MODE), 2);
+    GetCasinoShell()->SetTournamentEntered(false);
 }
 
 } // namespace
