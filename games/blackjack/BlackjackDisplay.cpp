@@ -564,7 +564,9 @@ void BlackjackDisplay::ShowCardCountDialog() {
         m_poCardCountDialog->MoveTo(380, 5);
     }
     m_poCardCountDialog->Update();
-    if (mayShowCardCount && !m_poCardCountDialog->IsOpen()) m_poCardCountDialog->Open();
+    // It first opens once the dealer has opened a round, and stays open from then on.
+    if (g_poBlackjackGame && g_poBlackjackGame->IsRoundOpened() && !m_poCardCountDialog->IsOpen())
+        m_poCardCountDialog->Open();
 }
 
 void BlackjackDisplay::CloseCardCountDialog() {

@@ -176,8 +176,6 @@ public:
     FlickPad* GetFlickPad() const { return m_poFlickPad; }
     // The arm layers are up (a click then hurries the deal).
     bool IsArmVisible() const;
-    // The round has opened at least once: the count window may open.
-    bool mayShowCardCount = false;
     // The hole card shows (the dealer's blackjack, or his turn came).
     bool holeCardShown = false;
 

@@ -142,6 +142,8 @@ public:
     BlackjackAnnouncement ChooseAnnouncement();
 
     bool IsCoached() const { return m_bCoached; }
+    // The dealer has opened the round (the count window may show from then on).
+    bool IsRoundOpened() const { return m_bRoundOpened; }
     bool IsBetWait() const { return m_bBetWait; }
 
 private:

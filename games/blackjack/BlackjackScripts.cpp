@@ -7,6 +7,7 @@
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
+#include "zellib/platform/VApplication.h"
 #include "zellib/zelCycle.h"
 #include "zellib/zelProp.h"
 
@@ -57,8 +58,10 @@ bool IsFastSpeed() {
     return g_poProductShell && g_poProductShell->GetDelayValue(4) < 2;
 }
 
+// Without the data disc the arm's frames are not there to be read quickly.
 bool AnimationWanted(bool fast) {
-    return !fast && g_poProductShell && g_poProductShell->IsAnimationOn() && g_poBlackjackState &&
+    return !fast && g_poProductShell && g_poProductShell->IsAnimationOn() &&
+           !(g_poApplication && g_poApplication->m_bNoDisc) && g_poBlackjackState &&
            !g_poBlackjackState->hurry;
 }
 

@@ -16,6 +16,8 @@
 #include "zellib/zelText.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace bjtest {
 namespace {
@@ -349,6 +351,50 @@ TEST_F(BlackjackRoomTest, APendingTournamentShowsItsRulesAndKeepsThePlayers) {
     EXPECT_EQ(mine.GetByte(BJ_DECK_COUNT_INDEX), 3);
     EXPECT_EQ(mine.GetByte(BJ_SPLIT_MODE), 2);
     GetCasinoShell()->SetTournamentEntered(false);
+}
+
+TEST_F(BlackjackRoomTest, ClosingTheCountWindowTurnsItOffAndSaves) {
+    Open();
+    BlackjackSettings mine(m_poShell->GetCurrentGameSettings(ROOM_BLACKJACK));
+    mine.SetByte(BJ_SHOW_CARD_COUNT, 1);
+    ASSERT_TRUE(MyBettingTurn());
+    g_poBlackjackDisplay->RefreshAll();
+    BlackjackCardCountDialog* count = g_poBlackjackDisplay->GetCardCountDialog();
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->IsOpen());
+    // A fresh four-deck shoe: sixteen aces to come.
+    EXPECT_NE(std::string(count->FindText(3)->GetText()).find("16"), std::string::npos);
+    Click(count->FindButton(0));
+    EXPECT_EQ(g_poBlackjackDisplay->GetCardCountDialog(), nullptr);
+    EXPECT_EQ(mine.GetByte(BJ_SHOW_CARD_COUNT), 0);
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(probe.GetGameSpecificSettings(ROOM_BLACKJACK)[BJ_SHOW_CARD_COUNT], 0);
+}
+
+TEST_F(BlackjackRoomTest, WithoutAnimationTheDealPlacesACardEveryFourTicks) {
+    Open();
+    // Animation off: the cards without the arm.
+    ASSERT_TRUE(MyBettingTurn());
+    GetPlayer(0)->GetGameSettings()->ucAnimations = 0;
+    m_oEvents.Type(" ");
+    Pass();
+    ASSERT_TRUE(PassUntil([&] { return S().GetNumCardsOnTable() > 0; }, 100));
+    std::vector<int> gaps;
+    int last = S().GetNumCardsOnTable(), ticks = 0;
+    while (S().GetNumCardsOnTable(BJ_DEALER) < 2 && ticks < 200) {
+        Pass();
+        ++ticks;
+        if (S().GetNumCardsOnTable() != last) {
+            gaps.push_back(ticks);
+            ticks = 0;
+            last = S().GetNumCardsOnTable();
+        }
+    }
+    EXPECT_FALSE(g_poBlackjackDisplay->IsArmVisible());
+    ASSERT_FALSE(gaps.empty());
+    for (int g : gaps)
+        EXPECT_EQ(g, 4);
 }
 
 } // namespace

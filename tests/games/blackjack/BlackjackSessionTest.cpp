@@ -9,6 +9,7 @@
 #include "casino/BettingControls.h"
 #include "casino/RoundDialogs.h"
 #include "games/blackjack/BlackjackDialogs.h"
+#include "games/blackjack/BlackjackSettings.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"
 
@@ -89,6 +90,69 @@ TEST_F(BlackjackSession, ARoundWithThreeCharactersThroughTheWindow) {
     Screenshot("blackjack-settled");
     ClickButton(g_poFinishedViewingResultsDialog, 0);
     ASSERT_TRUE(MyBettingTurn());
+}
+
+// From the casino's first room by the games menu's $5 table, two rounds, then
+// back to the floor: the bankroll and the table's result are in the profile.
+TEST_F(BlackjackSession, FromTheFloorTwoRoundsAndBack) {
+    MakeCasino();
+    ASSERT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
+    m_poShell->GetCurrentRoom()->HandleCommand(5008, 3201000);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    EXPECT_EQ(GetCasinoShell()->GetTableMinimum(), 5);
+    CasinoPlayer* me = GetPlayer(0);
+    // Ten-seven against ten-six: the dealer draws a ten and busts; then nine-eight against twenty.
+    Stack({10, 10, 10, 10, 10, 8, 7, 9, 10, 6, 10});
+    ASSERT_TRUE(MyBettingTurn());
+    Click(Table()->GetBettingControls()->GetChipButton(3)); // $25
+    Click(363, 296);
+    ASSERT_TRUE(ActionDialogUp());
+    m_oEvents.Type("s");
+    Pass();
+    ASSERT_TRUE(ResultsUp());
+    EXPECT_EQ(me->GetBankrollDollars(), 5025);
+    ClickButton(g_poFinishedViewingResultsDialog, 0);
+    Stack({10, 10, 10, 10, 10, 8, 7, 9, 10, 10, 2});
+    ASSERT_TRUE(MyBettingTurn());
+    Click(363, 296);
+    ASSERT_TRUE(ActionDialogUp());
+    EXPECT_EQ(g_poBlackjackState->GetHandTotal(0), 17);
+    ClickButton(g_poBlackjackDisplay->GetActionDialog(), BJ_STAND);
+    ASSERT_TRUE(ResultsUp());
+    // Seventeen loses to twenty.
+    EXPECT_EQ(me->GetBankrollDollars(), 5000);
+    ClickButton(g_poFinishedViewingResultsDialog, 0);
+    ASSERT_TRUE(MyBettingTurn());
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(probe.GetCasinoSettings().GetBankroll(), (Money{5000, 0}));
+    BlackjackSettings block(probe.GetGameSpecificSettings(ROOM_BLACKJACK));
+    ASSERT_TRUE(block.IsValid());
+    // +25 and -25: the visit broke even.
+    EXPECT_EQ(block.GetMoney(BJ_MONEY_RESULT), (Money{0, 0}));
+}
+
+// Walking away with a bet on the table: the stake is lost and booked.
+TEST_F(BlackjackSession, LeavingMidRoundBooksTheStake) {
+    MakeCasino();
+    EnterTable();
+    CasinoPlayer* me = GetPlayer(0);
+    Stack({10, 10, 10, 10, 10, 8, 7, 9, 10, 6, 10});
+    ASSERT_TRUE(MyBettingTurn());
+    Click(Table()->GetBettingControls()->GetChipButton(2)); // $10
+    Click(363, 296);
+    ASSERT_TRUE(ActionDialogUp());
+    EXPECT_EQ(me->GetBankrollDollars(), 4990);
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(probe.GetCasinoSettings().GetBankroll(), (Money{4990, 0}));
+    BlackjackSettings block(probe.GetGameSpecificSettings(ROOM_BLACKJACK));
+    ASSERT_TRUE(block.IsValid());
+    EXPECT_EQ(block.GetMoney(BJ_MONEY_RESULT), (Money{-10, 0}));
 }
 
 // The session once more on an X server of its own, for each screen size, bare
