@@ -60,6 +60,11 @@ TEST_F(BlackjackSession, ARoundWithThreeCharactersThroughTheWindow) {
     Click(363, 296);
     EXPECT_EQ(g_poBlackjackState->GetBaseBet(0), (Money{10, 0}));
     EXPECT_EQ(me->GetBankrollDollars(), 4990);
+    // The dealer's arm pitches the cards round the table.
+    ASSERT_TRUE(PassUntil([] { return g_poBlackjackState->GetNumCardsOnTable() >= 5; }, 800));
+    EXPECT_TRUE(PassUntil([] { return g_poBlackjackDisplay->IsArmVisible(); }, 40));
+    Pass(6);
+    Screenshot("blackjack-dealing");
 
     ASSERT_TRUE(ActionDialogUp());
     EXPECT_EQ(g_poBlackjackState->GetHandTotal(0), 17);
