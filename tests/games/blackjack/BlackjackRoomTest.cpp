@@ -397,5 +397,30 @@ TEST_F(BlackjackRoomTest, WithoutAnimationTheDealPlacesACardEveryFourTicks) {
         EXPECT_EQ(g, 4);
 }
 
+TEST_F(BlackjackRoomTest, TheCoachHoldsBackAFirstYesToInsurance) {
+    Open();
+    CasinoPlayer* me = GetPlayer(0);
+    me->SetTutorialSwitch(true, ROOM_BLACKJACK);
+    me->SetCoachingSwitch(true, ROOM_BLACKJACK);
+    ASSERT_TRUE(GetCasinoShell()->IsCoachingOn(-1));
+    // Seats 2, 0, 1, 3 and the dealer, twice: an ace up over a nine.
+    Stack({10, 10, 10, 10, 9, 8, 7, 9, 10, 1});
+    ASSERT_TRUE(MyBettingTurn());
+    m_oEvents.Type(" ");
+    Pass();
+    ASSERT_TRUE(PassUntil([] { return g_poBlackjackDisplay->GetInsuranceDialog() != nullptr; }, 3000));
+    BlackjackInsuranceDialog* dialog = g_poBlackjackDisplay->GetInsuranceDialog();
+    Click(dialog->FindButton(0));
+    // The coach speaks first: nothing is recorded, the dialog stays.
+    EXPECT_EQ(g_poBlackjackDisplay->GetInsuranceDialog(), dialog);
+    EXPECT_FALSE(S().GetSeatHands(0).insuranceTaken);
+    Click(dialog->FindButton(0));
+    EXPECT_EQ(g_poBlackjackDisplay->GetInsuranceDialog(), nullptr);
+    EXPECT_TRUE(S().GetSeatHands(0).insuranceTaken);
+    // The $5 minimum insures $2: the stakes go down in whole dollars.
+    ASSERT_EQ(S().GetBaseBet(0), (Money{5, 0}));
+    EXPECT_EQ(S().GetSeatHands(0).insuranceStake, (Money{2, 0}));
+}
+
 } // namespace
 } // namespace bjtest
