@@ -101,17 +101,19 @@ BaccaratPlayerDisplay::~BaccaratPlayerDisplay() {
     pScoreCardView = nullptr;
 }
 
+void BaccaratPlayerDisplay::MakeScoreCardView() {
+    pScoreCardView = new BaccaratScoreCardView;
+    if (zelPlane* main = MainPlane()) pScoreCardView->SetPlane(main);
+    pScoreCardView->InitView(PIC_BAC_SCORE_VIEW, kBaccaratScoreViewPlaces[lPosition].x,
+                             kBaccaratScoreViewPlaces[lPosition].y, 110, -1);
+    pScoreCardView->lSeat = lPosition;
+    pScoreCardView->Hide();
+}
+
 void BaccaratPlayerDisplay::Init(int position) {
     lPosition = position;
     zelPlane* main = MainPlane();
-    if (position >= 0 && position < BAC_SEATS && HasCharacter(position)) {
-        pScoreCardView = new BaccaratScoreCardView;
-        if (main) pScoreCardView->SetPlane(main);
-        pScoreCardView->InitView(PIC_BAC_SCORE_VIEW, kBaccaratScoreViewPlaces[position].x,
-                                 kBaccaratScoreViewPlaces[position].y, 110, -1);
-        pScoreCardView->lSeat = position;
-        pScoreCardView->Hide();
-    }
+    if (position >= 0 && position < BAC_SEATS && HasCharacter(position)) MakeScoreCardView();
     if (position == BAC_PLAYER_HAND || position == BAC_BANKER_HAND) {
         const int32_t first = position == BAC_PLAYER_HAND ? PIC_BAC_PLAYER_CARDS : PIC_BAC_BANKER_CARDS;
         const int32_t third = position == BAC_PLAYER_HAND ? PIC_BAC_PLAYER_THIRD : PIC_BAC_BANKER_THIRD;
@@ -142,6 +144,14 @@ void BaccaratPlayerDisplay::Refresh() {
             for (int slot = 0; slot < BAC_HAND_CARDS; ++slot)
                 if (g_poBaccaratState->GetCard(lPosition, slot))
                     g_poBaccaratDisplay->DrawCard(lPosition, slot);
+    }
+    // A seat emptied or filled since the room opened loses or gains its little card.
+    if (lPosition >= 0 && lPosition < BAC_SEATS) {
+        if (!HasCharacter(lPosition)) {
+            if (pScoreCardView) pScoreCardView->Hide();
+            return;
+        }
+        if (!pScoreCardView) MakeScoreCardView();
     }
     if (pScoreCardView) pScoreCardView->Show();
 }

@@ -63,6 +63,7 @@ public:
     BaccaratScoreCardView* GetScoreCardView() const { return pScoreCardView; }
 
 private:
+    void MakeScoreCardView();
     int32_t lPosition = 0;
     zelView* apCards[BAC_HAND_CARDS] = {};
     BaccaratScoreCardView* pScoreCardView = nullptr;

@@ -404,6 +404,35 @@ TEST_F(BaccaratSession, TheSettingsPageTurnsTheResultsBoxOff) {
     EXPECT_FALSE(resultsBox);
 }
 
+// Seat 2 bets first; removing its character from the settings dialog while
+// the human still chooses ends that round: its chips go back and a new round
+// begins with the seats that are left.
+TEST_F(BaccaratSession, ASeatChangedFromTheSettingsEndsTheRound) {
+    m_poShell->EnterGameRoom(ROOM_BACCARAT, -1);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    BaccaratRoom* room = Table();
+    ASSERT_TRUE(MyTurn());
+    CasinoPlayer* seat2 = GetPlayer(2);
+    ASSERT_TRUE(seat2 && seat2->IsComputer());
+    ASSERT_TRUE(g_poBaccaratState->HasSeatBet(2));
+    ASSERT_TRUE(seat2->inRound);
+    room->OpenSettingsDialog(SETTINGS_PLAYERS_TAB);
+    Pass(2);
+    ASSERT_NE(g_poSettingsDialog, nullptr);
+    Click(g_poSettingsDialog->FindButton(SETTINGS_REMOVE + 2));
+    Click(g_poSettingsDialog->FindButton(SETTINGS_OK));
+    EXPECT_EQ(g_poSettingsDialog, nullptr);
+    EXPECT_TRUE(GetPlayer(2)->IsEmpty());
+    // The empty seat's little score card goes too.
+    EXPECT_FALSE(g_poBaccaratDisplay->GetPosition(2)->GetScoreCardView()->IsVisible());
+    for (int spot = 0; spot < BAC_SPOTS; ++spot)
+        EXPECT_FALSE(g_poBaccaratState->GetBet(spot)->HasAnyBet()) << spot;
+    // The human bets first now, in a fresh round.
+    ASSERT_TRUE(MyTurn());
+    EXPECT_TRUE(g_poBaccaratState->IsTableEmpty());
+    EXPECT_FALSE(GetPlayer(1)->inRound);
+}
+
 TEST(BaccaratXvfb, ScreenshotsOfTheTableAndTheScoreCard) {
     zeltest::CheckScreenshotsOnEveryScreen(
         "BaccaratSession.*", "baccarat",
