@@ -18,7 +18,7 @@ int32_t GetCardPicture(CardValue card, bool faceDown) {
         int32_t design = p ? p->GetGameSettings()->iCardDeck : 0;
         // The diamonds' joker first, then the clubs'.
         const CardDesignRecord* d = FindCardDesign(design);
-        if (!d) ZEL_ASSERT_EXPR("false");
+        if (!d) ZEL_FAIL("no card design has this number");
         return shell->GetJokerPictureBase() + (d ? d->iJokerPair : 0) + (suit == SUIT_CLUBS ? 1 : 0);
     }
 
@@ -39,7 +39,7 @@ int32_t GetCardPicture(CardValue card, bool faceDown) {
         offset = 39;
         break;
     default:
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("a card of no suit");
         break;
     }
     if (rank == RANK_ACE_LOW || rank == RANK_ACE) return base + offset;

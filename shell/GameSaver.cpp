@@ -403,7 +403,7 @@ bool GameSaver::Restore(const std::string& path, zelPlane* dialog) {
     if (read != SaveReadResult::Ok) return refuse("it is damaged");
     int current = shell->GetCurrentRoomNum();
     if (uint8_t(f.oHeader.cWhichGame) != uint8_t(current) || current < 0 || current > 255) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the saved game belongs to another room");
         return refuse("it is a save of another game");
     }
     int expected = shell->GetSizeOfGameSpecificSettings(current);

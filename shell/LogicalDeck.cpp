@@ -159,7 +159,7 @@ void LogicalDeck::BuildDeck(int type) {
             }
         break;
     default:
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no such kind of deck");
         break;
     }
     m_iTop = m_iCount - 1;

@@ -355,7 +355,7 @@ std::vector<uint8_t> Player::BuildProfileBytes() const {
 
 bool Player::SaveProfile() {
     if (!m_szProfileFile[0]) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the player has no profile file name");
         return false;
     }
     std::filesystem::path path = GetUserFilePath(m_szProfileFile);

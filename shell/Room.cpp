@@ -142,7 +142,7 @@ void Room::DoitWhileDialog() {
 }
 
 int32_t Room::GetSaveStateSize() {
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the room saves no state");
     return 1;
 }
 

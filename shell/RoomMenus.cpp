@@ -210,7 +210,7 @@ bool Room::GetMenuDefinition(int32_t menuId, MenuDefinition* definition) {
         return true;
     }
     DebugString("The menu you are trying to show has most likely not been defined in productmenus");
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the menu is not in the product menus");
     return false;
 }
 
@@ -232,7 +232,7 @@ bool Room::GetMenuItemDefinition(int32_t itemId, MenuItemDefinition* definition)
         return true;
     }
     DebugString("Menu item is not defined in productmenus.\n");
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the menu item is not in the product menus");
     return false;
 }
 

@@ -225,7 +225,7 @@ void Shell::CacheProductStrings() {
 int Shell::GetDefaultPlayerCount(int game) {
     RoomInterface* ri = FindGame(game);
     if (!ri) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no game is registered in this room");
         return 4;
     }
     return ri->GetNumberOfSeats();
@@ -234,7 +234,7 @@ int Shell::GetDefaultPlayerCount(int game) {
 int Shell::GetMaxPlayerCount(int game) {
     RoomInterface* ri = FindGame(game);
     if (!ri) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no game is registered in this room");
         return 4;
     }
     return ri->GetMaxPlayers();
@@ -243,7 +243,7 @@ int Shell::GetMaxPlayerCount(int game) {
 int Shell::GetSizeOfGameSpecificSettings(int game) {
     RoomInterface* ri = FindGame(game);
     if (!ri) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no game is registered in this room");
         return 1;
     }
     return ri->GetSizeOfGameSpecificSettings();
@@ -329,7 +329,7 @@ void Shell::RestoreGameSettings(int game, uint8_t* block) {
 void Shell::ResetGameBlock(int game, uint8_t* block) {
     if (!IsValidGameRoom(game)) return;
     if (!block || game < 0 || game >= GetNumberOfGames()) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no settings block, or the game is out of range");
         return;
     }
     InitGameSettings(game, block);
@@ -337,7 +337,7 @@ void Shell::ResetGameBlock(int game, uint8_t* block) {
 }
 
 void Shell::RunExternalGame(const char*, const char*) {
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("external games are not run");
 }
 
 bool Shell::IsValidGameRoom(int room) {

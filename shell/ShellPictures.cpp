@@ -41,7 +41,7 @@ int Shell::GetNumCardBacks() {
 
 int32_t Shell::GetCardBack(int index) {
     if (index < 0 || index >= PIC_CARD_BACKS_COUNT) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no card back has this index");
         return 0;
     }
     return PIC_CARD_BACKS + index;
@@ -51,11 +51,11 @@ int Shell::GetCardBackIndex(int32_t picture) {
     int n = GetNumCardBacks();
     for (int i = 0; i < n; ++i)
         if (GetCardBack(i) == picture) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the picture is not a card back");
     int32_t fallback = GetDefaultCardBack();
     for (int i = 0; i < n; ++i)
         if (GetCardBack(i) == fallback) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the default card back is not in the list");
     return 0;
 }
 
@@ -81,7 +81,7 @@ int Shell::GetNumCardDecks() {
 
 int32_t Shell::GetCardDeck(int index) {
     if (index < 0 || index >= kNumCardDecks) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no card deck has this index");
         return 0;
     }
     return ListedDesign(index);
@@ -91,11 +91,11 @@ int Shell::GetCardDeckIndex(int32_t deck) {
     int n = GetNumCardDecks();
     for (int i = 0; i < n; ++i)
         if (GetCardDeck(i) == deck) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the deck is not in the list");
     int32_t fallback = GetDefaultCardDeck();
     for (int i = 0; i < n; ++i)
         if (GetCardDeck(i) == fallback) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the default deck is not in the list");
     return 0;
 }
 
@@ -117,7 +117,7 @@ int Shell::GetBackgroundIndex(int32_t picture) {
     }
     for (int i = 0; i < n; ++i)
         if (GetBackground(i) == picture) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the picture is not a background");
     return 0;
 }
 
@@ -127,7 +127,7 @@ int32_t Shell::PickRandomBackground() {
 
 const char* Shell::GetBackgroundName(int32_t picture) {
     if (picture < PIC_FELTS || picture >= PIC_FELTS + PIC_FELTS_COUNT) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the picture is not a felt");
         return nullptr;
     }
     return ::GetString(picture);
@@ -135,7 +135,7 @@ const char* Shell::GetBackgroundName(int32_t picture) {
 
 int32_t Shell::GetBackgroundPreview(int32_t picture) {
     if (picture < PIC_FELTS || picture >= PIC_FELTS + PIC_FELTS_COUNT) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the picture is not a felt");
         return 0;
     }
     return picture + kFeltPreviewOffset;

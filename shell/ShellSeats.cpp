@@ -165,7 +165,7 @@ int Shell::CountHumanPlayers() {
 bool Shell::IsHumanSeat(int seat) {
     Player* p = GetSeatPlayer(seat);
     if (!p) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("nobody sits in the seat");
         return false;
     }
     return p->IsHuman();
@@ -174,7 +174,7 @@ bool Shell::IsHumanSeat(int seat) {
 bool Shell::IsAISeat(int seat) {
     Player* p = GetSeatPlayer(seat);
     if (!p) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("nobody sits in the seat");
         return false;
     }
     return p->IsComputer();
@@ -183,7 +183,7 @@ bool Shell::IsAISeat(int seat) {
 Character* Shell::GetSeatCharacter(int seat) {
     Player* p = GetSeatPlayer(seat);
     if (!p) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("nobody sits in the seat");
         p = GetSeatPlayer(0);
     }
     return p ? p->GetCharacterObject() : nullptr;
@@ -223,7 +223,7 @@ int Shell::PickRandomAISeat() {
 int Shell::FindAICharacterIndex(int id) {
     for (int i = 0; kCharacters[i].iId != -1; ++i)
         if (kCharacters[i].iId == id) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("no character has this id");
     return 0;
 }
 
@@ -231,7 +231,7 @@ int Shell::FindCharacterSlot(int id) {
     int n = GetNumAICharacters();
     for (int i = 0; i < n; ++i)
         if (GetAICharacter(i) == id) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the character is not one of the product's");
     return 0;
 }
 
@@ -260,7 +260,7 @@ void Shell::EmptyAllSeats() {
 
 bool Shell::FindProfileByPlayerName(const char* name, char* path, int size) {
     if (!name || !path || size <= 0) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no name or no room for the path");
         return false;
     }
     std::unique_ptr<Player> probe(CreatePlayer());
@@ -350,7 +350,7 @@ int Shell::GetPerGameOptionByte(int room) {
 void Shell::GetPlayerCountLimits(int game, int32_t* limits, int option) {
     if (!limits) return;
     if (game < 0 || !IsValidGameRoom(game)) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no such game room");
         limits[LIMIT_SEATS_TO_FILL] = 4;
         return;
     }
@@ -359,11 +359,11 @@ void Shell::GetPlayerCountLimits(int game, int32_t* limits, int option) {
     RoomInterface* ri = FindGame(game);
     if (ri) ri->GetDefaultOptions(limits, option);
     if (limits[LIMIT_SEATS_TO_FILL] < limits[LIMIT_MIN_PLAYERS]) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("fewer seats to fill than the fewest players");
         limits[LIMIT_SEATS_TO_FILL] = limits[LIMIT_MIN_PLAYERS];
     }
     if (limits[LIMIT_SEATS_TO_FILL] > limits[LIMIT_MAX_PLAYERS]) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("more seats to fill than the most players");
         limits[LIMIT_SEATS_TO_FILL] = limits[LIMIT_MAX_PLAYERS];
     }
 }
@@ -392,7 +392,7 @@ int Shell::SeatPlayersForRoom() {
             Player* p = m_ppSeats[seat];
             if (!p) continue;
             if (p->IsComputer()) {
-                ZEL_ASSERT_EXPR("false");
+                ZEL_FAIL("a computer player in a human seat");
                 return seated;
             }
             if (!p->IsEmpty()) continue;

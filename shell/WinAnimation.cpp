@@ -50,7 +50,7 @@ zelPlane* MainPlane() {
 
 const WinAnimationEntry& GetWinAnimationEntry(int index) {
     if (index < 0 || index >= NUM_WIN_ANIMATIONS) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no win animation has this index");
         index = 0;
     }
     return kAnimations[index];

@@ -12,6 +12,6 @@ FTFontInfo GetFTFontInfo(int32_t id) {
     const FTFontInfo* info = g_aFTFontInfo;
     for (; info->iFTInfoID != -1; ++info)
         if (info->iFTInfoID == id) return *info;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("no scalable-font record has this id");
     return *info;
 }

@@ -101,7 +101,7 @@ void zelPlane::HandleEvent(zelEvent* event) {
         if (m_oCast.Contains(m_pCaptureFeature)) {
             m_pCaptureFeature->HandleEvent(event);
         } else {
-            ZEL_ASSERT_EXPR("false");
+            ZEL_FAIL("the capturing feature is not in the plane");
             SetCapture(nullptr);
         }
     }

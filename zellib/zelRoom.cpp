@@ -345,7 +345,7 @@ bool zelRoom::InsertMenuButton(int32_t menuId, int32_t advance, int32_t position
     }
     MenuBarButtonDesc desc;
     if (!GetMenuBarButtonDesc(menuId, &desc)) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the menu has no menu bar button description");
         return false;
     }
     auto button = [&](int32_t i) { return static_cast<zelMenuButton*>(m_oMenuBarButtons.At(i)); };

@@ -163,7 +163,7 @@ void zelSlider::UpdateValueFromThumb() {
     }
     const double p = PixelsPerUnit();
     if (p == 0.0) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the slider track has no pixels per unit");
         return;
     }
     const int32_t q = GetThumbPosition() - GetTravelStart() + 1;

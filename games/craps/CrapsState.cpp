@@ -286,13 +286,13 @@ CrapsBet* CrapsState::GetBet(int spot) const {
 int CrapsState::GetSpotIndex(const CasinoBet* bet) const {
     for (int spot = 0; spot < CRAPS_SPOTS; ++spot)
         if (bets[spot] == bet) return spot;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the bet lies on no spot of the table");
     return -1;
 }
 
 int CrapsState::GetSpotIndexOfType(int type) const {
     const int spot = GetCrapsFirstSpotOfType(type);
-    if (spot < 0) ZEL_ASSERT_EXPR("false");
+    if (spot < 0) ZEL_FAIL("no spot takes bets of this type");
     return spot;
 }
 

@@ -37,7 +37,7 @@ void RoadKillSlot::Init() {
 void RoadKillSlot::SetDenomination() {
     denomination = m_poHost->GetDenomination();
     if (denomination < 0 || denomination > 11) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the denomination is out of range");
         denomination = 3;
     }
 }
@@ -99,7 +99,7 @@ void RoadKillSlot::HideSigns() {
 
 void RoadKillSlot::SetBet(int32_t n) {
     if (n > MAX_ROADKILL_BET) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the bet is above the most coins");
         n = MAX_ROADKILL_BET;
     }
     if (n != 0) HideSigns();
@@ -109,7 +109,7 @@ void RoadKillSlot::SetBet(int32_t n) {
 
 void RoadKillSlot::SetPaid(int32_t n) {
     if (n > MAX_ROADKILL_CREDITS) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the credits paid are above the meter's most");
         n = MAX_ROADKILL_CREDITS;
     }
     paid = n;
@@ -120,7 +120,7 @@ void RoadKillSlot::SetPaid(int32_t n) {
 void RoadKillSlot::AddPaid(int32_t n) {
     int64_t sum = int64_t(paid) + n;
     if (sum > MAX_ROADKILL_CREDITS) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the credits paid would pass the meter's most");
         sum = MAX_ROADKILL_CREDITS;
     }
     paid = int32_t(sum);

@@ -56,7 +56,7 @@ int SlotMachineReels::ComputePayout(bool final) {
     case 5:
         return ComputeFiveLinePayout();
     default:
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no payout for this many lines");
         return 0;
     }
 }
@@ -234,7 +234,7 @@ int SlotMachineReels::GetPayLineSymbol(int reel, int line) const {
     static const int rows[SLOT_MAX_LINES][SLOT_REELS] = {
         {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {1, 2, 3}, {3, 2, 1}};
     if (line < 0 || line >= SLOT_MAX_LINES || reel < 0 || reel >= SLOT_REELS) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no such reel or pay line");
         return SLOT_BLANK;
     }
     return reels[reel][GetStopAtRow(reel, rows[line][reel])];

@@ -35,7 +35,7 @@ void SultanSlot::Init() {
 void SultanSlot::ReadDenomination() {
     denomination = m_poHost->GetDenomination();
     if (denomination < 0 || denomination > 11) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the denomination is out of range");
         denomination = 3;
     }
 }
@@ -79,7 +79,7 @@ void SultanSlot::RemoveCredits(int32_t n) {
 
 void SultanSlot::SetBet(int32_t n) {
     if (n > MAX_SULTAN_BET) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the bet is above the most coins");
         n = MAX_SULTAN_BET;
     }
     m_poDisplay->ShowBetLights(n, curBet);
@@ -90,7 +90,7 @@ void SultanSlot::SetBet(int32_t n) {
 void SultanSlot::SetPaid(int32_t n) {
     paid = n;
     if (paid > MAX_SULTAN_PAID) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the credits paid are above the meter's most");
         paid = MAX_SULTAN_PAID;
     }
     m_poDisplay->SetCounter(SC_PAID, paid);

@@ -7,14 +7,14 @@ namespace ThemedMachineMoney {
 int32_t GetCoinCents(int denomination) {
     static const int32_t cents[3] = {5, 10, 25};
     if (denomination >= 0 && denomination <= 2) return cents[denomination];
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("not a cent denomination");
     return 0;
 }
 
 int32_t GetCoinDollars(int denomination) {
     static const int32_t dollars[9] = {1, 5, 10, 25, 50, 100, 250, 500, 1000};
     if (denomination >= 3 && denomination <= 11) return dollars[denomination - 3];
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("not a dollar denomination");
     return 0;
 }
 

@@ -191,11 +191,11 @@ int32_t RankPokerHand(const CardValue* cards, int handSize, bool noShortHands) {
 int32_t GetTieBreakRank(const CardValue* cards, int index, int handSize) {
     ZEL_ASSERT(handSize < 21);
     if (index < 0 || index >= MAX_RANKER_CARDS) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no tie-break card has this index");
         return -1;
     }
     int32_t key = EvaluatePokerHand(cards, handSize).keys[index];
-    if (key == -1) ZEL_ASSERT_EXPR("false");
+    if (key == -1) ZEL_FAIL("the hand has no key at this index");
     return key;
 }
 
@@ -205,8 +205,8 @@ uint32_t ComparePokerHands(const CardValue* first, const CardValue* second, int 
     PokerRanking a = EvaluatePokerHand(first, handSize), b = EvaluatePokerHand(second, handSize);
     if (a.category != b.category) return a.category > b.category ? POKER_FIRST_BETTER : POKER_FIRST_WORSE;
     for (int i = 0; i < handSize && i < MAX_RANKER_CARDS; ++i) {
-        if (a.keys[i] == -1) ZEL_ASSERT_EXPR("false");
-        if (b.keys[i] == -1) ZEL_ASSERT_EXPR("false");
+        if (a.keys[i] == -1) ZEL_FAIL("the first hand has no key at this index");
+        if (b.keys[i] == -1) ZEL_FAIL("the second hand has no key at this index");
         if (a.keys[i] != b.keys[i]) return a.keys[i] > b.keys[i] ? POKER_FIRST_BETTER : POKER_FIRST_WORSE;
     }
     return POKER_HANDS_EQUAL;

@@ -611,7 +611,7 @@ int VideoBlackjackState::RunScriptState(VideoBlackjackScript script, int state, 
         }
         break;
     }
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the round is at no known step");
     return -1;
 }
 

@@ -38,7 +38,7 @@ void ResourceIniFile::SetSection(const char* section) {
 }
 
 void ResourceIniFile::WriteString(const char*, const char*) {
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("an ini file inside an archive cannot be written");
 }
 
 bool ResourceIniFile::NextLine(size_t& pos, const char*& line, size_t& length) const {

@@ -27,7 +27,7 @@ void AddToTable(char** table, int size, const char* text) {
             return;
         }
     }
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("the table of archive folders is full");
 }
 
 void ClearTable(char** table, int size) {

@@ -335,7 +335,7 @@ void TEX::MapExact(const Pending& p, std::vector<uint8_t>& index, std::vector<ui
                 last = it->second;
                 lastRgb = rgb;
             } else {
-                ZEL_ASSERT_EXPR("false");
+                ZEL_FAIL("a colour is missing from the exact palette");
             }
         }
         index[i] = uint8_t(last);

@@ -73,7 +73,7 @@ bool VPrintJob::PrintImage(const Rect& source, Rect& d, int mode) {
             d.bottom = d.top + Rnd(h * sy * p);
             return true;
         }
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("this print mode places no picture");
         return false;
     }
 }

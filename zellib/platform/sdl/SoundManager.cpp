@@ -91,7 +91,7 @@ void SoundManager::HandleReports(bool songReportsToo) {
             if (!m_bWaveOut) StopBySampleHandle(r.handle, false);
         } else if (r.kind == MixerReport::kBufferPlayed && songReportsToo) {
             if (!m_poSong || r.handle != m_iSongStream) {
-                ZEL_ASSERT_EXPR("false");
+                ZEL_FAIL("a buffer was played for no loaded song");
                 continue;
             }
             RefillSongBuffer(r.buffer);
@@ -177,7 +177,7 @@ void SoundManager::Play(VSound* sound, int channel, int32_t* playHandle) {
 
 bool SoundManager::WaveOutPlay(VSound* sound, int channel, int32_t sampleHandle) {
     if (sound->m_iFormat < 1 || sound->m_iFormat > 4) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("the sound has an unknown sample format");
         return false;
     }
     if (!AcquireDevice()) {
@@ -287,7 +287,7 @@ void SoundManager::Load(Song* song) {
 
 void SoundManager::RefillSongBuffer(int buffer) {
     if (!m_poSong || buffer < 0 || buffer >= Mixer::kSongBuffers || !m_apSongBuffers[buffer]) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("a song buffer refill without a song or of no such buffer");
         return;
     }
     uint32_t valid = FillSongBuffer(buffer);
