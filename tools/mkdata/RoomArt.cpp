@@ -1,5 +1,8 @@
 #include "tools/mkdata/RoomArt.h"
 
+#include "tools/mkdata/art/Palette.h"
+#include "tools/mkdata/art/Svg.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,55 +14,26 @@ namespace {
 const char* const kArchive = "Dovra Casino 6.prf";
 const double kPi = 3.14159265358979323846;
 
+using svg::Dice;
+using svg::Open;
+using namespace palette;
+
 std::string N(double v) {
-    char buf[32];
-    snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
-}
-
-// A small deterministic generator, so that the drawings never change between builds.
-struct Dice {
-    uint32_t s;
-    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
-    uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    int Below(int n) { return int(Next() % uint32_t(n)); }
-    double Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
-};
-
-// The palette of STYLE.md.
-const char* const kGold = "#d4a637";
-const char* const kGoldLight = "#f2d27a";
-const char* const kGoldDark = "#8c6a1c";
-const char* const kNavy = "#1f2a55";
-const char* const kNavyDeep = "#141a38";
-const char* const kCream = "#fbf8f0";
-const char* const kRed = "#b3261e";
-const char* const kFelt = "#1e6b3a";
-
-std::string Open(int w, int h) {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-           std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">\n";
+    return svg::Num(v);
 }
 
 // Gradients and the soft shadow every picture may use.
 std::string Defs() {
     return "<defs>"
            "<linearGradient id=\"gold\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-           "stop-color=\"#f2d27a\"/>"
-           "<stop offset=\"0.55\" stop-color=\"#d4a637\"/><stop offset=\"1\" "
-           "stop-color=\"#8c6a1c\"/></linearGradient>"
+           "stop-color=\"" +
+           std::string(kGoldLight) + "\"/><stop offset=\"0.55\" stop-color=\"" + kGold +
+           "\"/><stop offset=\"1\" stop-color=\"" + kGoldDark +
+           "\"/></linearGradient>"
            "<radialGradient id=\"coin\" cx=\"0.4\" cy=\"0.35\" r=\"0.7\"><stop offset=\"0\" "
-           "stop-color=\"#f2d27a\"/>"
+           "stop-color=\"" +
+           kGoldLight +
+           "\"/>"
            "<stop offset=\"1\" stop-color=\"#b8862b\"/></radialGradient>"
            "<filter id=\"sh\" x=\"-20%\" y=\"-20%\" width=\"150%\" height=\"150%\">"
            "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"2\"/><feOffset dx=\"2\" dy=\"2\"/>"

@@ -2,6 +2,7 @@
 
 #include "casino/CasinoPictureTables.h"
 #include "shell/ShellPictureTables.h"
+#include "tools/mkdata/art/Svg.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,38 +13,18 @@
 namespace mkdata::shellart {
 
 std::string N(double v) {
-    char buf[32];
-    snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
+    return svg::Num(v);
 }
 
 std::string SvgOpen(int w, int h) {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-           std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">\n";
+    return svg::Open(w, h);
 }
 
 namespace {
 
 const char* const kArchive = "Dovra Casino 6.prf";
 
-// A small deterministic generator, so that the drawings never change between builds.
-struct Dice {
-    uint32_t s;
-    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
-    uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    int Below(int n) { return int(Next() % uint32_t(n)); }
-    bool Chance(int percent) { return Below(100) < percent; }
-};
+using svg::Dice;
 
 // ---------------------------------------------------------------- suits
 

@@ -1,0 +1,44 @@
+// The small pieces every template picture is written with: numbers for SVG
+// attributes, the opening tag, and a deterministic generator for scattered
+// details, so that a drawing never changes between builds.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace mkdata::svg {
+
+// A number for an SVG attribute, at most two decimals and no trailing zeros.
+inline std::string Num(double v) {
+    char buf[32];
+    snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
+
+// The opening tag of an SVG of w x h pixels.
+inline std::string Open(int w, int h) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+           std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">\n";
+}
+
+// A small xorshift generator seeded per picture.
+struct Dice {
+    uint32_t s;
+    explicit Dice(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
+    uint32_t Next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return s;
+    }
+    int Below(int n) { return int(Next() % uint32_t(n)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    double Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
+};
+
+} // namespace mkdata::svg
