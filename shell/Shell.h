@@ -378,19 +378,19 @@ public:
 
     // ---- non-virtual: seats and characters
     int GetNumSeats() const { return m_iNumSeats; }
-    Player* GetSeatPlayer(int seat);
-    int CountSeatedPlayers();
-    int CountHumanPlayers();
-    int CountAIPlayers() { return CountSeatedPlayers() - CountHumanPlayers(); }
-    bool NoHumanPlayers() { return CountHumanPlayers() == 0; }
-    bool IsHumanSeat(int seat);
-    bool IsAISeat(int seat);
-    Character* GetSeatCharacter(int seat);
-    bool FindSeatOfAICharacter(int id);
-    bool IsNamedPlayerSeated(const char* name);
-    int FindNamedPlayerSeat(const char* name);
+    Player* GetSeatPlayer(int seat) const;
+    int CountSeatedPlayers() const;
+    int CountHumanPlayers() const;
+    int CountAIPlayers() const { return CountSeatedPlayers() - CountHumanPlayers(); }
+    bool NoHumanPlayers() const { return CountHumanPlayers() == 0; }
+    bool IsHumanSeat(int seat) const;
+    bool IsAISeat(int seat) const;
+    Character* GetSeatCharacter(int seat) const;
+    bool FindSeatOfAICharacter(int id) const;
+    bool IsNamedPlayerSeated(const char* name) const;
+    int FindNamedPlayerSeat(const char* name) const;
     int PickRandomAISeat();
-    int FindAICharacterIndex(int id);
+    int FindAICharacterIndex(int id) const;
     int FindCharacterSlot(int id);
     int32_t GetCharacterViewBase(int id, bool leftOfCentre);
     int GetCharacterAltFlag(int id);
@@ -398,7 +398,7 @@ public:
     bool FindProfileByPlayerName(const char* name, char* path, int size);
 
     // ---- non-virtual: the logged-in player
-    Player* GetLoggedInPlayer();
+    Player* GetLoggedInPlayer() const;
     uint8_t* GetCurrentGameSettings(int room = -1);
     bool SaveCurrentPlayer();
     bool IsAnimationOn();

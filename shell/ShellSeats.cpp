@@ -143,26 +143,26 @@ const AICharacterRecord* GetAICharacterTable() {
     return kCharacters;
 }
 
-Player* Shell::GetSeatPlayer(int seat) {
+Player* Shell::GetSeatPlayer(int seat) const {
     if (!m_ppSeats || seat < 0 || seat >= m_iNumSeats) return nullptr;
     return m_ppSeats[seat];
 }
 
-int Shell::CountSeatedPlayers() {
+int Shell::CountSeatedPlayers() const {
     int n = 0;
     for (int i = 0; i < m_iNumSeats; ++i)
         if (m_ppSeats[i] && !m_ppSeats[i]->IsEmpty()) ++n;
     return n;
 }
 
-int Shell::CountHumanPlayers() {
+int Shell::CountHumanPlayers() const {
     int n = 0;
     for (int i = 0; i < m_iNumSeats; ++i)
         if (m_ppSeats[i] && m_ppSeats[i]->IsHuman()) ++n;
     return n;
 }
 
-bool Shell::IsHumanSeat(int seat) {
+bool Shell::IsHumanSeat(int seat) const {
     Player* p = GetSeatPlayer(seat);
     if (!p) {
         ZEL_FAIL("nobody sits in the seat");
@@ -171,7 +171,7 @@ bool Shell::IsHumanSeat(int seat) {
     return p->IsHuman();
 }
 
-bool Shell::IsAISeat(int seat) {
+bool Shell::IsAISeat(int seat) const {
     Player* p = GetSeatPlayer(seat);
     if (!p) {
         ZEL_FAIL("nobody sits in the seat");
@@ -180,7 +180,7 @@ bool Shell::IsAISeat(int seat) {
     return p->IsComputer();
 }
 
-Character* Shell::GetSeatCharacter(int seat) {
+Character* Shell::GetSeatCharacter(int seat) const {
     Player* p = GetSeatPlayer(seat);
     if (!p) {
         ZEL_FAIL("nobody sits in the seat");
@@ -189,18 +189,18 @@ Character* Shell::GetSeatCharacter(int seat) {
     return p ? p->GetCharacterObject() : nullptr;
 }
 
-bool Shell::FindSeatOfAICharacter(int id) {
+bool Shell::FindSeatOfAICharacter(int id) const {
     for (int i = 0; i < m_iNumSeats; ++i)
         if (m_ppSeats[i] && m_ppSeats[i]->IsComputer() && m_ppSeats[i]->GetCharacterNumber() == id)
             return true;
     return false;
 }
 
-bool Shell::IsNamedPlayerSeated(const char* name) {
+bool Shell::IsNamedPlayerSeated(const char* name) const {
     return FindNamedPlayerSeat(name) != -1;
 }
 
-int Shell::FindNamedPlayerSeat(const char* name) {
+int Shell::FindNamedPlayerSeat(const char* name) const {
     if (!name) return -1;
     for (int i = 0; i < m_iNumSeats; ++i)
         if (m_ppSeats[i] && m_ppSeats[i]->IsHuman() && !strcmp(m_ppSeats[i]->GetName(), name)) return i;
@@ -220,7 +220,7 @@ int Shell::PickRandomAISeat() {
     return -1;
 }
 
-int Shell::FindAICharacterIndex(int id) {
+int Shell::FindAICharacterIndex(int id) const {
     for (int i = 0; kCharacters[i].iId != -1; ++i)
         if (kCharacters[i].iId == id) return i;
     ZEL_FAIL("no character has this id");
@@ -276,7 +276,7 @@ bool Shell::FindProfileByPlayerName(const char* name, char* path, int size) {
     return false;
 }
 
-Player* Shell::GetLoggedInPlayer() {
+Player* Shell::GetLoggedInPlayer() const {
     return GetSeatPlayer(0);
 }
 
