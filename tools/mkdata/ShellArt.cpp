@@ -2,6 +2,7 @@
 
 #include "casino/CasinoPictureTables.h"
 #include "shell/ShellPictureTables.h"
+#include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
 
 #include <cmath>
@@ -983,6 +984,76 @@ Picture PortraitPicture(int number, int personNumber, bool mirrored) {
     return pic;
 }
 
+// ---------------------------------------------------------------- menu items
+
+// A menu item picture w wide: normal, pressed, disabled and hover looks (20
+// high), the menu's top and bottom caps (6) and a separator (8), side by side.
+Picture MenuItem(int number, int w) {
+    using namespace palette;
+    const std::string W = std::to_string(w), last = std::to_string(w - 1), inner = std::to_string(w - 2);
+    auto rect = [](const std::string& x, const std::string& y, const std::string& rw, const std::string& rh,
+                   const std::string& fill, const std::string& extra = "") {
+        return "    <rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + rw + "\" height=\"" + rh +
+               "\" fill=\"" + fill + "\"" + extra + "/>\n";
+    };
+    // The wooden sides with their gold inner line, as every look has them.
+    auto sides = [&](const std::string& h) {
+        return rect("0", "0", "1", h, kWoodDark) + rect(last, "0", "1", h, kWoodDark) +
+               rect("1", "0", "1", h, kGold, " fill-opacity=\"0.6\"") +
+               rect(inner, "0", "1", h, kGold, " fill-opacity=\"0.6\"");
+    };
+    auto look = [&](const char* gradient) {
+        std::string s = rect("0", "0", W, "20", kCream);
+        if (gradient)
+            s += "    <rect x=\"3\" y=\"1\" width=\"" + std::to_string(w - 6) +
+                 "\" height=\"18\" rx=\"3\" fill=\"url(#" + gradient +
+                 ")\" stroke=\"#b8862b\" stroke-width=\"1\"/>\n";
+        return s + sides("20");
+    };
+    std::string o = svg::Open(w * 7, 20);
+    o += "  <defs>\n"
+         "    <linearGradient id=\"hover\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
+         "stop-color=\"#fbeec4\"/><stop offset=\"1\" stop-color=\"#efd386\"/></linearGradient>\n"
+         "    <linearGradient id=\"pressed\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
+         "stop-color=\"#e8c565\"/><stop offset=\"1\" stop-color=\"#f3dc96\"/></linearGradient>\n"
+         "  </defs>\n";
+    auto group = [&](int i, const std::string& body) {
+        return "  <g transform=\"translate(" + std::to_string(i * w) + " 0)\">\n" + body + "  </g>\n";
+    };
+    o += group(0, look(nullptr));
+    o += group(1, look("pressed"));
+    o += group(2, look(nullptr));
+    o += group(3, look("hover"));
+    const std::string in2 = std::to_string(w - 4), in8 = std::to_string(w - 16);
+    o += group(4, rect("0", "0", W, "6", kWoodDark) + rect("1", "1", inner, "1", kWoodHighlight) +
+                      rect("1", "2", inner, "1", kGold) + rect("2", "3", in2, "3", kCream) +
+                      rect("1", "3", "1", "3", kGold, " fill-opacity=\"0.6\"") +
+                      rect(inner, "3", "1", "3", kGold, " fill-opacity=\"0.6\""));
+    o += group(5, rect("0", "0", W, "6", kWoodDark) + rect("2", "0", in2, "3", kCream) +
+                      rect("1", "0", "1", "3", kGold, " fill-opacity=\"0.6\"") +
+                      rect(inner, "0", "1", "3", kGold, " fill-opacity=\"0.6\"") +
+                      rect("1", "3", inner, "1", kGold) + rect("1", "4", inner, "1", kWood));
+    o += group(6, rect("0", "0", W, "8", kCream) +
+                      rect("8", "3", in8, "1", kGoldDark, " fill-opacity=\"0.7\"") +
+                      rect("8", "4", in8, "1", kEtchLight) + sides("8"));
+    o += "</svg>\n";
+    Picture p;
+    p.number = number;
+    p.archive = kArchive;
+    p.trim = false;
+    const std::string file = "menu_item_" + W + ".svg";
+    p.svgs[file] = o;
+    const int heights[7] = {20, 20, 20, 20, 6, 6, 8};
+    for (int i = 0; i < 7; ++i)
+        p.cels.push_back({file, i * w, 0, w, heights[i]});
+    return p;
+}
+
+std::vector<Picture> MenuItems() {
+    return {MenuItem(PIC_MENU_ITEM_160, 160), MenuItem(PIC_MENU_ITEM_200, 200),
+            MenuItem(PIC_MENU_ITEM_250, 250), MenuItem(PIC_MENU_ITEM_310, 310)};
+}
+
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
@@ -1105,6 +1176,7 @@ std::vector<Picture> AllPictures() {
     add(CardBacks());
     add(Backgrounds());
     add(Portraits());
+    add(MenuItems());
     return all;
 }
 
