@@ -1,6 +1,6 @@
 #include "casino/CasinoShell.h"
 
-#include "casino/CasinoEntranceRoom.h"
+#include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoPictureTables.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
@@ -197,7 +197,8 @@ Room* CasinoShell::CreateRoom(int room) {
     Room* made = nullptr;
     if (room >= 0 && room < NUM_CASINO_ROOMS) {
         if (RoomInterface* game = GetGame(room)) made = game->CreateRoom();
-        if (!made && room == ROOM_FLOOR_MAP) made = new CasinoEntranceRoom;
+        // A test's own entry for the floor may make no room: the floor still stands.
+        if (!made && room == ROOM_FLOOR_MAP) made = new CasinoNavigationRoom;
         g_poCurrentCasinoRoom = dynamic_cast<CasinoRoomHooks*>(made);
     }
     return made ? made : Shell::CreateRoom(room);

@@ -1,5 +1,6 @@
 #include "casino/GameRegistration.h"
 
+#include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
@@ -287,6 +288,8 @@ void CasinoGameEntry::AddStatistics(Player* player, Money* total1, Money* total2
 std::unique_ptr<RoomInterface> MakeCasinoGame(int room) {
     // A game that is built replaces its line: case ROOM_BLACKJACK: return std::make_unique<...>();
     switch (room) {
+    case ROOM_FLOOR_MAP:
+        return std::make_unique<CasinoNavigationRoomInterface>();
     case ROOM_BACCARAT:
         return std::make_unique<BaccaratRoomInterface>();
     case ROOM_BLACKJACK:

@@ -2,7 +2,7 @@
 #include "data/DataIds.h"
 
 #include "CasinoFixture.h"
-#include "casino/CasinoEntranceRoom.h"
+#include "casino/CasinoNavigationRoom.h"
 #include "shell/InternetOrCDRoom.h"
 #include "shell/LoginDialog.h"
 #include "shell/MainScreenRoom.h"
@@ -177,7 +177,7 @@ TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
     EXPECT_EQ(boxes.Boxes()[2].text, std::string(Text(3205303)) + " is not open yet.");
     Pass();
     EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
-    EXPECT_NE(dynamic_cast<CasinoEntranceRoom*>(m_poShell->GetCurrentRoom()), nullptr);
+    EXPECT_NE(dynamic_cast<CasinoNavigationRoom*>(m_poShell->GetCurrentRoom()), nullptr);
 }
 
 TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
@@ -228,7 +228,7 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
     room->HandleCommand(5012, 3202000);
     EXPECT_EQ(SeamCount("tournament dialog"), 1);
     EXPECT_EQ(GetSeamRequests().back().sDetail, "4 -1");
-    room->HandleCommand(3203001, 100000);
+    room->Room::HandleCommand(3203001, 100000);
     EXPECT_EQ(m_poShell->GetNewRoom(), -1);
 }
 
@@ -395,7 +395,7 @@ TEST_F(CasinoShellTest, EveryTextAndPictureTheShellNamesIsInTheDataSet) {
                                      m_poShell->GetAboutPicture(),
                                      m_poShell->GetSubMenuArrowPicture(),
                                      m_poShell->GetCheckMarkPicture(),
-                                     CASINO_ENTRANCE_PICTURE,
+                                     3200107,
                                      1089};
     for (int i = 0; m_poShell->GetMenuItemPicture(i); ++i)
         pictures.push_back(m_poShell->GetMenuItemPicture(i));
@@ -630,8 +630,8 @@ protected:
 
 TEST_F(CasinoConfigTest, TheFirstRoomShowsTheCasinoAndTheStartUpLogin) {
     EXPECT_EQ(m_poCasino->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
-    ASSERT_NE(dynamic_cast<CasinoEntranceRoom*>(Current()), nullptr);
-    EXPECT_EQ(Current()->GetPicture(), CASINO_ENTRANCE_PICTURE);
+    ASSERT_NE(dynamic_cast<CasinoNavigationRoom*>(Current()), nullptr);
+    EXPECT_EQ(Current()->GetPicture(), 3200107);
     EXPECT_TRUE(Current()->HasMenuBar());
     // Nobody is seated: the start-up login is up.
     ASSERT_NE(g_poLoginDialog, nullptr);

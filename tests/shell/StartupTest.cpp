@@ -1,7 +1,7 @@
 #include "shell/Startup.h"
 #include "tests/shell/GoodMachine.h"
 
-#include "casino/CasinoEntranceRoom.h"
+#include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoShell.h"
 #include "shell/BlockAllocator.h"
 #include "shell/MessageFormat.h"
@@ -165,9 +165,9 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
         EXPECT_TRUE(w->IsShown());
         EXPECT_STREQ(w->GetTitle(), "Dovra Casino 6");
         EXPECT_STREQ(SDL_GetWindowTitle(w->GetSDLWindow()), "Dovra Casino 6");
-        // The first frame is on screen already: the first room's picture
+        // The first frame is on screen already: the floor's closed doors
         // around the start-up login (nobody has logged in yet).
-        EXPECT_EQ(DifferingPixelsAroundLogin(w->GetFrameBuffer(), CASINO_ENTRANCE_PICTURE), 0);
+        EXPECT_EQ(DifferingPixelsAroundLogin(w->GetFrameBuffer(), PIC_FLOOR_OPENING_UPPER), 0);
         EXPECT_GE(w->GetPresentCount(), 1u);
         ++checks;
         run.PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -185,8 +185,9 @@ TEST(Startup, TheProgramRunsHeadlessWithScriptedInputAndQuitsThroughTheQuitPath)
         ++checks;
     };
     run.script[200] = [&] {
-        // Still the picture after 200 ticks, input and two mode changes.
-        EXPECT_EQ(DifferingPixelsAroundLogin(run.MainWindow()->GetFrameBuffer(), CASINO_ENTRANCE_PICTURE), 0);
+        // Still the closed doors after 200 ticks, input and two mode changes:
+        // they open when the login is done.
+        EXPECT_EQ(DifferingPixelsAroundLogin(run.MainWindow()->GetFrameBuffer(), PIC_FLOOR_OPENING_UPPER), 0);
         EXPECT_EQ(GetStartupShell()->GetEngineShell()->GetCurrentRoomNum(), 0);
         ++checks;
         // The close box does nothing while a dialog is up; the login's Quit (Escape) asks.

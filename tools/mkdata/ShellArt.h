@@ -14,6 +14,10 @@ namespace mkdata::shellart {
 struct Cel {
     std::string file;               // one of the picture's SVG texts
     int x = 0, y = 0, w = 0, h = 0; // part of the rendered file; w 0 for all of it
+    // The cel's own origin in place of the picture's (the floor's hotspots
+    // each stand at their object).
+    bool hasOrigin = false;
+    int originX = 0, originY = 0;
 };
 
 struct Picture {

@@ -20,7 +20,8 @@ std::string Describe(const Picture& p, const char* rules) {
          std::to_string(p.originX) + "," + std::to_string(p.originY);
     for (const Cel& c : p.cels)
         d += "|" + c.file + ":" + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
-             std::to_string(c.w) + "," + std::to_string(c.h);
+             std::to_string(c.w) + "," + std::to_string(c.h) +
+             (c.hasOrigin ? "@" + std::to_string(c.originX) + "," + std::to_string(c.originY) : "");
     for (const auto& [name, text] : p.svgs)
         d += "|" + name + "\n" + text;
     return d;
@@ -51,6 +52,9 @@ bool BuildPicture(const Context& ctx, const Picture& p, const std::string& kind,
             cel.w = c.w;
             cel.h = c.h;
         }
+        cel.hasOrigin = c.hasOrigin;
+        cel.originX = c.originX;
+        cel.originY = c.originY;
         r.loops.back().push_back(cel);
     }
     std::vector<uint8_t> data;

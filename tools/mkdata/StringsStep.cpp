@@ -3,6 +3,7 @@
 // format the program's message table reads. Sources are UTF-8. A duplicate
 // number or a malformed line is reported with its file and line, and fails the step.
 #include "tools/mkdata/Mkdata.h"
+#include "tools/mkdata/floor/FloorPlan.h"
 #include "zellib/platform/Windows1252.h"
 
 #include <algorithm>
@@ -58,9 +59,12 @@ bool Run(const mkdata::Context& ctx) {
     }
     fs::path target = ctx.out / "strings.txt";
     mkdata::Stamp stamp(ctx, "strings.txt");
-    stamp.AddText("strings 1");
+    stamp.AddText("strings 2");
     for (const auto& f : files)
         stamp.AddFile(f);
+    if (fs::exists(ctx.source / "floor"))
+        for (const auto& f : mkdata::floor::FloorFiles(ctx.source))
+            stamp.AddFile(f);
     if (stamp.UpToDate() && fs::exists(target)) return true;
 
     std::map<long long, Where> seen;
@@ -130,6 +134,38 @@ bool Run(const mkdata::Context& ctx) {
                 continue;
             }
             output += labelOut + "\t" + std::to_string(number) + "\t" + text + "\n";
+        }
+    }
+    // The floor's hotspot labels come from its area descriptions, numbered as
+    // the floor reads them: the area's label base plus the hotspot's button id.
+    // A data folder without a floor (a test's) has none.
+    std::vector<mkdata::floor::FloorArea> areas;
+    std::string floorError;
+    if (fs::exists(ctx.source / "floor") && !mkdata::floor::ReadFloor(ctx.source, &areas, &floorError)) {
+        fprintf(stderr, "mkdata: %s\n", floorError.c_str());
+        ++errors;
+    }
+    output += "\n; the floor's hotspot labels (floor/area*.txt)\n";
+    for (const auto& area : areas) {
+        const int base = mkdata::floor::NumbersOf(area.number).labelBase;
+        for (size_t i = 0; i < area.objects.size(); ++i) {
+            const auto& o = area.objects[i];
+            const std::string name = "floor/area" + std::to_string(area.number) + ".txt";
+            const long long number = base + 100 + static_cast<long long>(i);
+            std::string text, why;
+            if (!ToCp1252(o.label, text, why)) {
+                fail(name, o.line, why);
+                continue;
+            }
+            auto [it, fresh] = seen.emplace(number, Where{name, o.line});
+            if (!fresh) {
+                fail(name, o.line,
+                     "label " + std::to_string(number) + " is already defined at " + it->second.file + ":" +
+                         std::to_string(it->second.line));
+                continue;
+            }
+            output += "FLOOR_LABEL_" + std::to_string(area.number) + "_" + std::to_string(i) + "\t" +
+                      std::to_string(number) + "\t" + text + "\n";
         }
     }
     if (errors) {

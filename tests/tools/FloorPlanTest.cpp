@@ -1,0 +1,87 @@
+// The floor's area descriptions: each object is the thing its hotspot's action
+// reaches, so the pictures drawn from them show what a click does; and a bad
+// description is refused with its file and line.
+#include "tools/mkdata/floor/FloorPlan.h"
+#include "casino/CasinoNavigationRoom.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The kind of object a hotspot's action must stand on.
+std::string KindFor(const FloorAction& a) {
+    if (a.eKind == FloorAction::AREA) return "passage";
+    if (a.eKind == FloorAction::LOAN) return "loan";
+    static const std::map<int32_t, std::string> tables = {
+        {3201000, "blackjack"}, {3202000, "craps"},       {3204000, "pai-gow"},    {3206000, "roulette"},
+        {3213000, "caribbean"}, {3214000, "let-it-ride"}, {3215000, "three-card"}, {3216000, "baccarat"}};
+    const int32_t c = a.iCommand, p = a.iParameter;
+    if (c >= 5008 && c <= 5011) return tables.at(p);
+    if (c == 5012) return "tournament";
+    if (c >= 3207036 && c <= 3207047)
+        return p == 3210000 ? "sultan-slot" : p == 3211000 ? "roadkill-slot" : "slot";
+    if (c >= 3208023 && c <= 3208026) return "video-poker";
+    if (c >= 3217008 && c <= 3217011) return "video-blackjack";
+    if (c == 3205010) return "poker";
+    if (c == 3205001) return "poker-tournament";
+    if (c == 3209000) return "horse-racing";
+    if (c == 3203001) return "keno";
+    return "?";
+}
+
+} // namespace
+
+TEST(FloorPlan, EachDescribedObjectIsWhatItsHotspotReachesAndTheNumbersAreTheFloors) {
+    std::vector<mkdata::floor::FloorArea> areas;
+    std::string error;
+    ASSERT_TRUE(mkdata::floor::ReadFloor(zeltest::SourceDir() / "data", &areas, &error)) << error;
+    ASSERT_EQ(areas.size(), 8u);
+    int lights = 0;
+    for (const mkdata::floor::FloorArea& area : areas) {
+        const ::FloorArea* room = GetFloorArea(area.number);
+        ASSERT_NE(room, nullptr);
+        const auto& n = mkdata::floor::NumbersOf(area.number);
+        EXPECT_EQ(n.background, room->iBackground);
+        EXPECT_EQ(n.hotspots, room->iHotspots);
+        EXPECT_EQ(n.labelBase, room->iLabelBase);
+        EXPECT_EQ(n.lights, room->iLights);
+        EXPECT_EQ(n.firstLight, room->iFirstLight);
+        ASSERT_EQ(int(area.objects.size()), room->iActions);
+        lights += int(area.lights.size());
+        for (size_t i = 0; i < area.objects.size(); ++i) {
+            const FloorAction* action = GetFloorAction(area.number, int(i));
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(area.objects[i].kind, KindFor(*action))
+                << "floor/area" << area.number << ".txt:" << area.objects[i].line;
+            // A passage's label names where it leads.
+            if (action->eKind == FloorAction::AREA) {
+                EXPECT_EQ(area.objects[i].label.rfind("To ", 0), 0u) << area.objects[i].label;
+            }
+        }
+    }
+    EXPECT_EQ(lights, 98);
+}
+
+TEST(FloorPlan, ABadDescriptionIsRefusedWithItsLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"area 9\n", "a.txt:1: area is a number from 1 to 8"},
+        {"area 2\nhotspot table 1 1 10 10 X\n", "a.txt:2: unknown object kind table"},
+        {"area 2\nhotspot slot 630 10 20 20 X\n", "a.txt:2: the object lies outside the floor"},
+        {"area 2\nhotspot slot 10 10 20 20\n", "a.txt:2: the hotspot has no label"},
+        {"area 2\nlight sign 10 10 20 20 13\n", "a.txt:2: a light plays 6 to 12 cels"},
+        {"hotspot slot 10 10 20 20 X\n", "a.txt:1: no area line"},
+        {"area 2\nwall 1 2\n", "a.txt:2: a line is area, hotspot, light or a comment"},
+    };
+    for (const Case& c : cases) {
+        mkdata::floor::FloorArea area;
+        std::string error;
+        EXPECT_FALSE(mkdata::floor::ParseArea(c.text, "a.txt", &area, &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}

@@ -1,0 +1,135 @@
+#include "tools/mkdata/floor/FloorPlan.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace mkdata::floor {
+
+namespace {
+
+const AreaNumbers kNumbers[kAreas] = {
+    {3200100, 3200108, 3200099, 11, 3205240, 42}, {3200101, 3200109, 3200141, 2, 3205220, 6},
+    {3200102, 3200110, 3200147, 16, 3205180, 40}, {3200103, 3200111, 3200187, 11, 3205200, 26},
+    {3200104, 3200112, 3200213, 10, 3205260, 21}, {3200105, 3200113, 3200234, 7, 3205230, 22},
+    {3200106, 3200114, 3200256, 17, 3205160, 15}, {3200107, 3200115, 3200271, 24, 3205130, 7},
+};
+
+bool Known(const std::vector<std::string>& words, const std::string& w) {
+    return std::find(words.begin(), words.end(), w) != words.end();
+}
+
+} // namespace
+
+const AreaNumbers& NumbersOf(int area) {
+    return kNumbers[std::clamp(area, 1, kAreas) - 1];
+}
+
+const std::vector<std::string>& ObjectKinds() {
+    static const std::vector<std::string> kinds = {
+        "slot",        "sultan-slot",  "roadkill-slot", "video-poker", "video-blackjack",
+        "blackjack",   "craps",        "roulette",      "baccarat",    "caribbean",
+        "let-it-ride", "three-card",   "pai-gow",       "poker",       "poker-tournament",
+        "tournament",  "horse-racing", "keno",          "loan",        "passage",
+    };
+    return kinds;
+}
+
+const std::vector<std::string>& LightKinds() {
+    static const std::vector<std::string> kinds = {"marquee", "sign", "screen", "beacon"};
+    return kinds;
+}
+
+bool ParseArea(const std::string& text, const std::string& fileName, FloorArea* area, std::string* error) {
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& why) {
+        *error = fileName + ":" + std::to_string(lineNo) + ": " + why;
+        return false;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::istringstream words(raw);
+        std::string key;
+        if (!(words >> key) || key[0] == '#') continue;
+        if (key == "area") {
+            if (!(words >> area->number) || area->number < 1 || area->number > kAreas)
+                return fail("area is a number from 1 to 8");
+            std::getline(words >> std::ws, area->theme);
+        } else if (key == "hotspot") {
+            FloorObject o;
+            o.line = lineNo;
+            if (!(words >> o.kind >> o.x >> o.y >> o.w >> o.h)) return fail("hotspot KIND X Y W H LABEL");
+            if (!Known(ObjectKinds(), o.kind)) return fail("unknown object kind " + o.kind);
+            std::getline(words >> std::ws, o.label);
+            if (o.label.empty()) return fail("the hotspot has no label");
+            if (o.label.size() > 127) return fail("the label is longer than 127 characters");
+            if (o.w < 4 || o.h < 4 || o.x < 0 || o.y < 0 || o.x + o.w > 640 || o.y + o.h > 450)
+                return fail("the object lies outside the floor (640 x 450 above the menu bar)");
+            area->objects.push_back(o);
+        } else if (key == "light") {
+            FloorLight l;
+            l.line = lineNo;
+            if (!(words >> l.kind >> l.x >> l.y >> l.w >> l.h >> l.cels))
+                return fail("light KIND X Y W H CELS");
+            if (!Known(LightKinds(), l.kind)) return fail("unknown light kind " + l.kind);
+            if (l.cels < 6 || l.cels > 12) return fail("a light plays 6 to 12 cels");
+            if (l.w < 4 || l.h < 4 || l.x < 0 || l.y < 0 || l.x + l.w > 640 || l.y + l.h > 450)
+                return fail("the light lies outside the floor");
+            area->lights.push_back(l);
+        } else {
+            return fail("a line is area, hotspot, light or a comment");
+        }
+    }
+    if (area->number == 0) {
+        lineNo = 1;
+        return fail("no area line");
+    }
+    return true;
+}
+
+std::vector<fs::path> FloorFiles(const fs::path& dataFolder) {
+    std::vector<fs::path> files;
+    for (int a = 1; a <= kAreas; ++a)
+        files.push_back(dataFolder / "floor" / ("area" + std::to_string(a) + ".txt"));
+    return files;
+}
+
+bool ReadFloor(const fs::path& dataFolder, std::vector<FloorArea>* areas, std::string* error) {
+    areas->clear();
+    int a = 0;
+    for (const fs::path& file : FloorFiles(dataFolder)) {
+        ++a;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            *error = "cannot read " + file.string();
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        FloorArea area;
+        const std::string name = "floor/" + file.filename().string();
+        if (!ParseArea(text.str(), name, &area, error)) return false;
+        const AreaNumbers& n = NumbersOf(a);
+        if (area.number != a) {
+            *error = name + ": describes area " + std::to_string(area.number);
+            return false;
+        }
+        if (int(area.objects.size()) != n.hotspotCount) {
+            *error = name + ": " + std::to_string(area.objects.size()) + " hotspots, the area has " +
+                     std::to_string(n.hotspotCount);
+            return false;
+        }
+        if (int(area.lights.size()) != n.lights) {
+            *error = name + ": " + std::to_string(area.lights.size()) + " lights, the area has " +
+                     std::to_string(n.lights);
+            return false;
+        }
+        areas->push_back(std::move(area));
+    }
+    return true;
+}
+
+} // namespace mkdata::floor
