@@ -5,6 +5,7 @@
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Bytes.h"
+#include "zellib/platform/Random.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/TSprite.h"
 #include "zellib/platform/VApplication.h"
@@ -206,6 +207,16 @@ template <size_t N> constexpr ActionTable Table(const A (&actions)[N]) {
 const ActionTable kActions[FLOOR_AREAS] = {Table(kArea1), Table(kArea2), Table(kArea3), Table(kArea4),
                                            Table(kArea5), Table(kArea6), Table(kArea7), Table(kArea8)};
 
+// The lights draw from a source of their own: they are decoration, and must
+// not move the cards, dice and faces that the casino's own source deals.
+Random& LightRandom() {
+    static Random random(20261219);
+    return random;
+}
+int LightRange(int lo, int hi) {
+    return hi > lo ? lo + int(LightRandom().Get(uint32_t(hi - lo + 1))) : lo;
+}
+
 zelPlane* Main() {
     return g_poShell ? g_poShell->GetMainPlane() : nullptr;
 }
@@ -398,14 +409,14 @@ void CasinoNavigationRoom::RefreshLights() {
     }
     if (n == 0) return;
     bool lit[FLOOR_MAX_LIGHTS] = {};
-    const int draws = RandomRange(1, n / 3);
+    const int draws = LightRange(1, n / 3);
     for (int d = 0; d < draws; ++d)
-        lit[RandomNumber(n)] = true;
+        lit[LightRandom().Get(uint32_t(n))] = true;
     for (int j = 0; j < n; ++j) {
         if (!lit[j]) continue;
         lights[j]->SetCel(0);
         lights[j]->Show();
-        lights[j]->SetCycleSpeed(RandomRange(4, 8));
+        lights[j]->SetCycleSpeed(LightRange(4, 8));
         lights[j]->SetCycle(new zelCycleForwardToEnd);
     }
 }

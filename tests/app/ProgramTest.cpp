@@ -164,7 +164,8 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
         GTEST_SKIP() << "Xvfb or xwd is not installed (packages xvfb, x11-apps)";
     int w = 0, h = 0;
     std::vector<uint32_t> picture;
-    ASSERT_TRUE(LoadPicture(3200400, &w, &h, picture)); // the casino's first room
+    // The casino floor's doors, shut behind the start-up login.
+    ASSERT_TRUE(LoadPicture(3200117, &w, &h, picture));
 
     Environment env;
     // Straight to the first room: the intro is the headless session's to show.

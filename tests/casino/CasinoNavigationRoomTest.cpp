@@ -440,12 +440,23 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     ASSERT_TRUE(PointOf(FLOOR_FIRST_HOTSPOT + 14, &x, &y));
     MoveTo(x, y);
     Screenshot("floor-area3");
-    m_iBoxAnswer = ZID_OK;
+    // The note of a game not built, as it stands over the floor; Enter answers it.
     zelMessageBox::SetResponder(nullptr);
+    auto old = zelMessageBox::SetShownHook([&](zelMessageBox*) {
+        MainWindow()->FlushDirtyRects();
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(MainWindow()->ReadScreen(pixels, &width, &height));
+        ASSERT_TRUE(
+            zeltest::WritePng(std::filesystem::path(getenv("ZEL_SCREENSHOT_DIR")) / "floor-not-open.png",
+                              pixels, width, height));
+        m_oEvents.Enter();
+    });
     Floor()->OnHotspot(FLOOR_FIRST_HOTSPOT + 13);
+    zelMessageBox::SetShownHook(std::move(old));
 }
 
 TEST(FloorScreens, TheFloorOnEveryScreen) {
     zeltest::CheckScreenshotsOnEveryScreen("FloorTest.ScreenshotsOfTheFloor", "floor",
-                                           {"floor-map.png", "floor-area3.png"});
+                                           {"floor-map.png", "floor-area3.png", "floor-not-open.png"});
 }

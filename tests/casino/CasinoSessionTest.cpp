@@ -286,7 +286,7 @@ TEST(CasinoSession, NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores) {
     });
     // Every game that is not built says so, and the program stays in its first room.
     for (int32_t title : ClosedGameTitles()) {
-        first.ChooseMenuItem(100011, title);
+        first.ChooseMenuItem(MENU_TABLE_CASINO, title);
         first.steps.push_back([&, title] {
             if (notes.texts.empty() ||
                 notes.texts.back() != std::string(GetString(title)) + " is not open yet.")
@@ -296,7 +296,7 @@ TEST(CasinoSession, NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores) {
         });
         first.Settle(2);
     }
-    first.ChooseMenuItem(100011, FindGameEntryInfo(PRACTICE_TABLE_ROOM)->iTitle);
+    first.ChooseMenuItem(MENU_TABLE_CASINO, FindGameEntryInfo(PRACTICE_TABLE_ROOM)->iTitle);
     first.steps.push_back([&] {
         if (!Table()) return false;
         for (int i = 0; i < 3; ++i)
@@ -345,7 +345,7 @@ TEST(CasinoSession, NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores) {
         return true;
     });
     second.steps.push_back([&] { return !g_poLoginDialog; });
-    second.ChooseMenuItem(100011, FindGameEntryInfo(PRACTICE_TABLE_ROOM)->iTitle);
+    second.ChooseMenuItem(MENU_TABLE_CASINO, FindGameEntryInfo(PRACTICE_TABLE_ROOM)->iTitle);
     second.steps.push_back([&] { return Table() && Table()->GetChips() == 0; });
     second.ChooseMenuItem(100001, CMD_RESTORE);
     second.steps.push_back([&] {

@@ -109,7 +109,7 @@ TEST(Session, IntroFirstRoomQuitCommandExitScreenAndAnEmptyLeakReport) {
             ASSERT_NE(quit, nullptr);
             EXPECT_STREQ(quit->GetText(), "Quit");
             ASSERT_NE(quit->GetMenu(), nullptr);
-            EXPECT_EQ(quit->GetMenu()->GetMenuId(), 100000);
+            EXPECT_EQ(quit->GetMenu()->GetMenuId(), 100001);
             quit->OnClick();
         };
     };
