@@ -173,9 +173,11 @@ TEST_F(FloorTest, EveryHotspotOfEveryAreaMovesOpensTheLoanOrSetsItsStakesAndEnte
             }
             ASSERT_NE(want.room, -1) << action->iCommand;
             if (want.room == ROOM_POKER_TOURNAMENT) EXPECT_EQ(m_poShell->GetPokerTournamentGame(), -1);
-            if (want.room == ROOM_BLACKJACK) {
-                // The built game: its room is asked for.
-                EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_BLACKJACK);
+            RoomInterface* game = m_poShell->FindGame(want.room);
+            auto* entry = dynamic_cast<CasinoGameEntry*>(game);
+            if (game && (!entry || entry->IsOpen())) {
+                // A built game: its room is asked for.
+                EXPECT_EQ(m_poShell->GetNewRoom(), want.room);
                 EXPECT_TRUE(m_aBoxes.empty());
                 ++entered;
             } else {
@@ -191,8 +193,8 @@ TEST_F(FloorTest, EveryHotspotOfEveryAreaMovesOpensTheLoanOrSetsItsStakesAndEnte
     const int want[9] = {0, 42, 6, 40, 26, 21, 22, 15, 7};
     for (int area = 1; area <= FLOOR_AREAS; ++area)
         EXPECT_EQ(counted[area], want[area]) << area;
-    // Blackjack stands at $5, $10 and $25 twice in area 6 and at $100 in area 7.
-    EXPECT_EQ(entered, 6);
+    // Blackjack (the test's table) stands at $5, $10 and $25 twice in area 6 and at $100 in area 7.
+    EXPECT_GE(entered, 6);
     EXPECT_GT(notes, 100);
     SetSeamRecording(false);
 }
