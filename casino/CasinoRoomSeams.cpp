@@ -1,5 +1,6 @@
 #include "casino/CasinoRoomSeams.h"
 
+#include "casino/TournamentDialogs.h"
 #include "casino/TutorialDialog.h"
 
 #include "shell/Shell.h"
@@ -17,7 +18,7 @@ std::vector<std::string>& Asked() {
 void Record(const std::string& what) {
     // Without a shell (a simulator's workers) nobody asks for these.
     if (!g_poProductShell) return;
-    DebugPrintf("Casino room: %s (not built yet)\n", what.c_str());
+    DebugPrintf("Casino room: %s\n", what.c_str());
     Asked().push_back(what);
 }
 
@@ -25,13 +26,17 @@ void Record(const std::string& what) {
 
 void ShowTournamentStatusDialog() {
     Record("tournament status");
+    ::ShowTournamentStatusDialog();
 }
 
-void CloseTournamentStatusDialog() {}
+void CloseTournamentStatusDialog() {
+    ::CloseTournamentStatusDialog();
+}
 
 void ShowTournamentWinnerDialog(const char* name, int32_t prize, int cel) {
     Record("tournament winner " + std::string(name ? name : "") + " " + std::to_string(prize) + " " +
            std::to_string(cel));
+    ::ShowTournamentWinnerDialog(name, prize, cel);
 }
 
 void SetUpTutorialDialog(int32_t x, int32_t y) {

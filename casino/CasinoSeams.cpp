@@ -3,6 +3,7 @@
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoShell.h"
+#include "casino/TournamentDialogs.h"
 #include "shell/Character.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
@@ -61,6 +62,7 @@ void OpenLoanDialog() {
 
 void OpenTournamentDialog(int room, int variant) {
     Record("tournament dialog", std::to_string(room) + " " + std::to_string(variant));
+    ShowTournamentDialog(room, variant);
 }
 
 void RunKenoDrawTimer() {

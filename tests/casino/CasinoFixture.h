@@ -77,6 +77,7 @@ public:
               return nullptr;
           }) {}
     void ForceCurrentRoom(int room) { m_iCurrentRoom = room; }
+    void SetQuit(bool quit) { m_bQuit = quit; }
 };
 
 class CasinoFixture : public testing::Test {

@@ -3,6 +3,7 @@
 // login, the menus and the way back from a game.
 #include "casino/CasinoNavigationRoom.h"
 #include "casino/MoneyDialogs.h"
+#include "casino/TournamentDialogs.h"
 #include "shell/LoginDialog.h"
 #include "tests/casino/HighCardFixture.h"
 #include "tests/support/XvfbRun.h"
@@ -168,11 +169,17 @@ TEST_F(FloorTest, EveryHotspotOfEveryAreaMovesOpensTheLoanOrSetsItsStakesAndEnte
             EXPECT_EQ(m_poShell->GetPokerVariant(), want.variant);
             if (want.tournament) {
                 EXPECT_EQ(SeamCount("tournament dialog"), 1);
+                // The entry for that table's tournament; cancelled here.
+                ASSERT_NE(g_poTournamentDialog, nullptr);
+                EXPECT_EQ(g_poTournamentDialog->GetRoom(), TableRoomOf(action->iParameter));
+                g_poTournamentDialog->OnButton(1);
                 EXPECT_EQ(m_poShell->GetNewRoom(), -1);
                 continue;
             }
             ASSERT_NE(want.room, -1) << action->iCommand;
-            if (want.room == ROOM_POKER_TOURNAMENT) EXPECT_EQ(m_poShell->GetPokerTournamentGame(), -1);
+            if (want.room == ROOM_POKER_TOURNAMENT) {
+                EXPECT_EQ(m_poShell->GetPokerTournamentGame(), -1);
+            }
             RoomInterface* game = m_poShell->FindGame(want.room);
             auto* entry = dynamic_cast<CasinoGameEntry*>(game);
             if (game && (!entry || entry->IsOpen())) {

@@ -1,7 +1,9 @@
 // Casino tournaments: the standing of a table by hand-made bankrolls, and at
 // the test table the end of a round, the prize, a table nobody can bet at,
 // hidden money and the money set aside.
+#include "casino/TournamentDialogs.h"
 #include "tests/casino/HighCardFixture.h"
+#include "zellib/zelEvent.h"
 
 #include "casino/TournamentStanding.h"
 
@@ -102,6 +104,14 @@ protected:
             GetPlayer(seat++)->GetCasinoSettings().SetBankroll(Money{d, 0});
         ClearSeamRequests();
         roomseams::ClearRequests();
+        // The winner's board waits for a click: the player gives it one.
+        SetCasinoDialogLoopHook([](zelDialogBox* d) {
+            if (auto* winner = dynamic_cast<TournamentWinnerDialog*>(d)) {
+                zelEvent click;
+                click.m_iType = EVENT_BUTTON_UP;
+                winner->HandleEvent(&click);
+            }
+        });
         return room;
     }
 };

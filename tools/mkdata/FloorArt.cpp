@@ -822,11 +822,13 @@ std::string LightCel(const FloorLight& l, int i, double ox) {
     std::ostringstream s;
     const double w = l.w, h = l.h, lv = Level(i, l.cels);
     if (l.kind == "marquee") {
-        // Bulbs along the top and bottom edges chasing round.
+        // A row of bulbs along the sign's top edge (and its bottom edge when
+        // the light covers the whole sign), chasing along.
         const int across = std::max(2, int(w / 7));
-        for (int row = 0; row < 2; ++row)
+        const int rows = h > 12 ? 2 : 1;
+        for (int row = 0; row < rows; ++row)
             for (int b = 0; b < across; ++b) {
-                const double bx = ox + 3 + b * (w - 6) / (across - 1), by = row ? h - 3 : 3;
+                const double bx = ox + 3 + b * (w - 6) / (across - 1), by = row ? h - 3 : h / 2;
                 const bool on = (b + i + row) % 3 == 0 || i == l.cels - 1;
                 const double a = on ? (i == l.cels - 1 ? 0.35 : 1.0) : 0.25;
                 s << Ellipse(bx, by, 3.2, 3.2, "url(#glow)", " opacity=\"" + N(a) + "\"");
@@ -988,7 +990,7 @@ Picture Opening(int number, bool upper) {
 
 // ---------------------------------------------------------------- the step
 
-const char* const FLOOR_ART_RULES = "floor art rules 1";
+const char* const FLOOR_ART_RULES = "floor art rules 2";
 
 bool RunFloorArt(const Context& ctx) {
     std::vector<FloorArea> areas;
