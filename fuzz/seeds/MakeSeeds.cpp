@@ -4,6 +4,8 @@
 //   fuzz_make_seeds --out <folder> --data <data set> <target>...
 // Each target gets <folder>/<target>/; a target without seeds here is named in
 // a warning (it then starts from nothing).
+#include "casino/HallOfFame.h"
+#include "casino/KenoHistory.h"
 #include "games/poker/PokerTournRecords.h"
 #include "shell/FaceRecord.h"
 #include "shell/GameSaver.h"
@@ -467,6 +469,47 @@ using Maker = std::function<std::vector<Bytes>()>;
 
 // Faces through the face record's writer: a plain one, one with every kind,
 // shifts at both ends and reserved bytes set, and one of absent pieces.
+// The keno history as the casino writes it: fresh, part way through the
+// thousand games with real draws, just before the wrap; and one cut short.
+std::vector<Bytes> KenoHistorySeeds() {
+    std::vector<Bytes> out;
+    KenoHistory fresh;
+    fresh.Reset();
+    out.push_back(fresh.Write());
+    KenoHistory played;
+    played.Reset();
+    for (int32_t game = 1; game <= 40; ++game)
+        for (int i = 0; i < KENO_DRAWN_COUNT; ++i)
+            played.aDraws[game][i] = uint8_t((game * 7 + i * 4) % 80 + 1);
+    played.iNextGame = 41;
+    out.push_back(played.Write());
+    played.iNextGame = KENO_GAME_COUNT;
+    out.push_back(played.Write());
+    Bytes cut = played.Write();
+    cut.resize(cut.size() / 2);
+    out.push_back(cut);
+    return out;
+}
+
+// The hall of fame as names are added to it: two names, then full (every
+// later name on the fifteenth plate), and a file cut short.
+std::vector<Bytes> HallOfFameSeeds() {
+    std::vector<Bytes> out;
+    Bytes two(HALL_OF_FAME_SIZE, 0);
+    EncodeHallOfFameName("Tess", two.data());
+    EncodeHallOfFameName("Maximilian Ross", two.data() + HALL_OF_FAME_NAME);
+    out.push_back(two);
+    Bytes full = two;
+    for (int s = 2; s < HALL_OF_FAME_SLOTS; ++s)
+        EncodeHallOfFameName(("Player " + std::to_string(s)).c_str(),
+                             full.data() + size_t(s) * HALL_OF_FAME_NAME);
+    for (size_t i = size_t(HALL_OF_FAME_SLOTS) * HALL_OF_FAME_NAME; i < HALL_OF_FAME_SIZE; ++i)
+        full[i] = uint8_t(i * 13);
+    out.push_back(full);
+    out.push_back(Bytes(two.begin(), two.begin() + 20));
+    return out;
+}
+
 std::vector<Bytes> FaceSeeds() {
     std::vector<Bytes> out;
     auto add = [&](const FaceRecord& r) {
@@ -559,6 +602,8 @@ const std::map<std::string, Maker>& Makers() {
         {"message_table", MessageSeeds},
         {"player_profile", ProfileSeeds},
         {"face_file", FaceSeeds},
+        {"keno_history", KenoHistorySeeds},
+        {"hall_of_fame", HallOfFameSeeds},
         {"face_catalogue", FaceCatalogueSeeds},
         {"lip_sync_track", TrackSeeds},
         {"save_game", SaveGameSeeds},
