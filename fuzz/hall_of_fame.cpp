@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelfuzz::WriteFile(file.string(), data, size);
     size_t got = 99999;
     const HallOfFameBytes bytes = ReadHallOfFameFile(&got);
-    ZEL_FUZZ_CHECK(got == (size < HALL_OF_FAME_SIZE ? size : HALL_OF_FAME_SIZE));
+    ZEL_FUZZ_CHECK(got == size);
     for (size_t i = 0; i < HALL_OF_FAME_SIZE; ++i)
         ZEL_FUZZ_CHECK(bytes[i] == (i < size ? data[i] : 0));
     std::string names[HALL_OF_FAME_SLOTS];
