@@ -4,6 +4,8 @@
 //   fuzz_make_seeds --out <folder> --data <data set> <target>...
 // Each target gets <folder>/<target>/; a target without seeds here is named in
 // a warning (it then starts from nothing).
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoShell.h"
 #include "casino/HallOfFame.h"
 #include "casino/KenoHistory.h"
 #include "games/poker/PokerTournRecords.h"
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -510,6 +513,46 @@ std::vector<Bytes> HallOfFameSeeds() {
     return out;
 }
 
+// Casino profiles as the casino writes them: a new player, and one holding
+// keno tickets of every kind that play the history's last game (a ticket
+// ending there, one running on, one already paid and one left from before),
+// with pending winnings near the cap.
+std::vector<Bytes> CasinoProfileSeeds() {
+    std::vector<Bytes> out;
+    SetUserFolder(g_scratch);
+    CasinoShell casino;
+    auto save = [&](CasinoPlayer& p) {
+        p.SetProfileFile("user1.log");
+        if (!p.SaveProfile()) return;
+        std::ifstream in(GetUserFilePath("user1.log"), std::ios::binary);
+        out.push_back(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    };
+    CasinoPlayer fresh;
+    fresh.InitSeat(0, KIND_HUMAN_PORTRAIT);
+    fresh.SetName("Tess");
+    save(fresh);
+    CasinoPlayer keen;
+    keen.InitSeat(0, KIND_HUMAN_PORTRAIT);
+    keen.SetName("Keno Kate");
+    cSettings block = keen.GetCasinoSettings();
+    const int8_t modes[4] = {0, 4, 1, 6};
+    const int32_t firsts[4] = {7, 5, 3, 990};
+    for (int t = 0; t < 4; ++t) {
+        KenoTicketRecord r;
+        r.cPickMode = modes[t];
+        r.cDollarsPerGame = int8_t(1 + t * 4);
+        r.cGames = int8_t(t == 3 ? 20 : 1 + t * 2);
+        for (int i = 0; i < 8 + t * 3 && i < KENO_MAX_PICKS; ++i)
+            r.aucNumbers[i] = uint8_t(i * 5 + 1 + t);
+        r.iFirstGame = firsts[t];
+        r.iWinnings = t * 40;
+        block.SetKenoTicket(t, r);
+    }
+    block.SetKenoWinnings(999999000);
+    save(keen);
+    return out;
+}
+
 std::vector<Bytes> FaceSeeds() {
     std::vector<Bytes> out;
     auto add = [&](const FaceRecord& r) {
@@ -604,6 +647,7 @@ const std::map<std::string, Maker>& Makers() {
         {"face_file", FaceSeeds},
         {"keno_history", KenoHistorySeeds},
         {"hall_of_fame", HallOfFameSeeds},
+        {"casino_profile", CasinoProfileSeeds},
         {"face_catalogue", FaceCatalogueSeeds},
         {"lip_sync_track", TrackSeeds},
         {"save_game", SaveGameSeeds},
