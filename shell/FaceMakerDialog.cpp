@@ -824,7 +824,7 @@ void FaceMakerDialog::OnButton(int32_t id) {
         ResetFace();
         return;
     case FM_HELP:
-        ShowHelpTopic(FM_HELP_TOPIC);
+        ShowHelpPage(FM_HELP_TOPIC);
         return;
     case FM_LOAD:
         if (room) room->OpenSaveFaceDialog(false);

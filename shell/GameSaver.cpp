@@ -1,6 +1,7 @@
 #include "shell/GameSaver.h"
 
 #include "data/DataIds.h"
+#include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
 #include "shell/PlayerProfiles.h"
@@ -18,6 +19,8 @@
 #include "zellib/zelPlane.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -274,17 +277,63 @@ bool GameSaver::ReadHeader(const std::string& path, SaveGameHeader* out) {
     return true;
 }
 
+int CompareNamesNaturally(const char* a, const char* b) {
+    while (*a && *b) {
+        unsigned char ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
+        if (isdigit(ca) && isdigit(cb)) {
+            while (*a == '0')
+                ++a;
+            while (*b == '0')
+                ++b;
+            size_t la = 0, lb = 0;
+            while (isdigit(static_cast<unsigned char>(a[la])))
+                ++la;
+            while (isdigit(static_cast<unsigned char>(b[lb])))
+                ++lb;
+            if (la != lb) return la < lb ? -1 : 1;
+            if (int c = strncmp(a, b, la)) return c < 0 ? -1 : 1;
+            a += la;
+            b += lb;
+            continue;
+        }
+        int la = tolower(ca), lb = tolower(cb);
+        if (la != lb) return la < lb ? -1 : 1;
+        ++a;
+        ++b;
+    }
+    return *a ? 1 : *b ? -1 : 0;
+}
+
 std::vector<SavedGameEntry> GameSaver::ListSaves() {
     std::vector<SavedGameEntry> out;
     for (int n = 0; n < MAX_SAVES_PER_GAME; ++n) {
         std::string path = MakePath(MakeFileName(n));
         std::string name;
-        if (!path.empty() && ReadSaveName(path, &name)) out.push_back({name, path});
+        if (path.empty()) continue;
+        if (ReadSaveName(path, &name)) {
+            out.push_back({name, path});
+        } else if (IsDamagedSave(path)) {
+            // Hidden, it would keep its number and its space without a word.
+            name = FormatMessageString(GetString(STR_SAVE_DAMAGED_ENTRY), {MessageArg(n + 1)});
+            out.push_back({name, path, true});
+        }
     }
     std::stable_sort(out.begin(), out.end(), [](const SavedGameEntry& a, const SavedGameEntry& b) {
-        return strcasecmp(a.sName.c_str(), b.sName.c_str()) < 0;
+        if (a.bDamaged != b.bDamaged) return b.bDamaged;
+        return CompareNamesNaturally(a.sName.c_str(), b.sName.c_str()) < 0;
     });
     return out;
+}
+
+bool GameSaver::IsDamagedSave(const std::string& path) {
+    Shell* shell = TheShell();
+    std::vector<uint8_t> bytes;
+    if (!shell || !IsSavePath(path)) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(FullPath(path), ec)) return false;
+    if (!ReadWholeFile(FullPath(path), &bytes)) return true;
+    SaveGameFile f;
+    return ReadSaveGameHead(bytes.data(), bytes.size(), SeatsInFile(shell), &f) != SaveReadResult::Ok;
 }
 
 bool GameSaver::Save(const char* typed, const std::vector<SavedGameEntry>& listed, const uint8_t* thumbnail,
@@ -371,12 +420,26 @@ bool GameSaver::Write(const std::string& path, const char* name, const uint8_t* 
         f.aRoomState.assign(RoomSaveStateSize(current), 0);
         RoomWriteSaveState(current, f.aRoomState.data());
         std::vector<uint8_t> bytes = f.Write();
+        std::error_code ec;
+        bool replacing = fs::exists(FullPath(path), ec);
+        errno = 0;
         ok = WriteFileReplacing(FullPath(path), bytes.data(), bytes.size());
+        if (!ok) {
+            int error = errno;
+            DebugPrintf("The game could not be saved to %s\r\n", path.c_str());
+            // Say what stopped it: a full disc and a folder the game may not
+            // write in need different things of the player.
+            bool full = error == ENOSPC || error == EDQUOT;
+            std::string text = full ? GetString(STR_SAVE_FAILED)
+                                    : FormatMessageString(GetString(STR_SAVE_FAILED_FOLDER),
+                                                          {FullPath(path).parent_path().string()});
+            if (replacing) text += GetString(STR_SAVE_FAILED_KEPT);
+            ShowMessage(text.c_str(), GetString(kSaveCaption), ZMB_OK | ZMB_ICONWARNING);
+        }
+        return ok;
     }
-    if (!ok) {
-        DebugPrintf("The game could not be saved to %s\r\n", path.c_str());
-        Ask(kSaveFailed, kSaveCaption, ZMB_OK | ZMB_ICONWARNING);
-    }
+    DebugPrintf("The game could not be saved to %s\r\n", path.c_str());
+    Ask(kSaveFailed, kSaveCaption, ZMB_OK | ZMB_ICONWARNING);
     return ok;
 }
 

@@ -66,7 +66,12 @@ SaveReadResult ReadSaveGameFile(const uint8_t* data, size_t size, int seats, Sav
 struct SavedGameEntry {
     std::string sName;
     std::string sPath;
+    bool bDamaged = false; // listed under a name of ours; it cannot be restored
 };
+
+// Compares names ignoring case, with runs of digits compared by their value,
+// so that "Save 2" comes before "Save 10".
+int CompareNamesNaturally(const char* a, const char* b);
 
 // A profile file name this program makes: "user0.log" to "user99.log".
 bool IsProfileFileName(const char* name);
@@ -85,11 +90,14 @@ public:
     std::string FindFreeSavePath();
     // The save's name when the file's seat 0 is the logged-in human; false otherwise.
     bool ReadSaveName(const std::string& path, std::string* nameOut);
+    // A file at path that is there but whose head cannot be read.
+    bool IsDamagedSave(const std::string& path);
     // The header of the file at path (relative to the user folder); false when
     // it cannot be read, with out untouched.
     bool ReadHeader(const std::string& path, SaveGameHeader* out);
 
-    // The logged-in player's saves of the current game, sorted by name ignoring case.
+    // The logged-in player's saves of the current game, sorted by name ignoring
+    // case and numbers by value; damaged ones last, under a name that says so.
     std::vector<SavedGameEntry> ListSaves();
 
     // Through the open save and restore dialog: its name field, its list, its

@@ -275,6 +275,9 @@ void LoginDialog::FillProfileList() {
     std::unique_ptr<Player> probe(shell->CreatePlayer());
     probe->InitSeat(-1, KIND_EMPTY);
     probe->SetKind(KIND_HUMAN_PORTRAIT);
+    // Damaged profiles are mended (or kept aside) first, so that their players stay listed.
+    std::string note = DamagedProfilesNote(MendDamagedProfiles());
+    if (!note.empty()) m_sDamagedNote = note;
     for (int n = 0; n < MAX_PROFILES; ++n) {
         std::string file = ProfileFileName(n);
         // A file that holds no player (no name, as no player can be made) is not one.
@@ -339,6 +342,10 @@ void LoginDialog::Show() {
     zelRadioButtonGroup* group = FindRadioButtonGroup(0);
     bool noFaces = !m_poPictureScroll || m_poPictureScroll->GetSavedFaces().Count() == 0;
     if (noFaces && group && group->GetSelectedId() == LOGIN_FACES) group->SelectId(LOGIN_PORTRAITS);
+    if (!m_sDamagedNote.empty()) {
+        std::string note = std::exchange(m_sDamagedNote, std::string());
+        ShowMessage(note.c_str(), GetString(STR_PROFILE_DAMAGED_CAPTION), ZMB_OK | ZMB_ICONWARNING);
+    }
     if (GetNumProfiles() == 0) {
         if (IsAnyTournamentMode()) {
             Say(STR_NO_PLAYER_TOURNAMENT, STR_NO_PLAYER_TOURN_CAPTION);
@@ -371,7 +378,7 @@ void LoginDialog::OnButton(int32_t id) {
         if (g_poShell) g_poShell->SetNewRoom(ROOM_CREDITS);
         break;
     case LOGIN_HELP:
-        ShowHelpTopic(1);
+        ShowHelpPage(1);
         break;
     case LOGIN_SYNC_VIEWER:
         OnOK();
@@ -600,7 +607,8 @@ void LoginDialog::OnDeletePlayer() {
     LoginListBoxItem* item = GetSelectedItem();
     if (!item) return;
     std::string question = GetString(STR_DELETE_PLAYER_QUESTION);
-    if (ShowMessage(question.c_str(), GetString(STR_LABEL_DELETE), ZMB_YESNO | ZMB_ICONQUESTION) != ZID_YES)
+    if (ShowMessage(question.c_str(), GetString(STR_LABEL_DELETE),
+                    ZMB_YESNO | ZMB_ICONQUESTION | ZMB_DEFBUTTON2) != ZID_YES)
         return;
     std::string name = item->GetText();
     DeleteProfile(name.c_str());

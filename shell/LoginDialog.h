@@ -152,6 +152,8 @@ private:
     Player* m_poNewPlayer = nullptr;
     LoginHelpGroupBox* m_poHelpBox = nullptr;
     bool m_bShowAllProfiles;
+    // What the last look at the profiles found damaged, told when the dialog shows.
+    std::string m_sDamagedNote;
     bool m_bLogInAsMain;
     bool m_bFillPendingSeat;
     bool m_bSuppressRadio = false;

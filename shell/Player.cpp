@@ -67,6 +67,11 @@ public:
     }
     // A block whose size ReadSize has checked.
     const uint8_t* Take(uint32_t size) { return m_oReader.Span(size); }
+    // Whatever is left, for a block the file breaks off in.
+    const uint8_t* Rest(size_t* size) {
+        *size = m_oReader.Remaining();
+        return m_oReader.Span(*size);
+    }
 
 private:
     std::vector<uint8_t> m_aBytes;
@@ -378,10 +383,28 @@ bool Player::LoadProfile(const char* file) {
 
     // The settings and the product's block: a file that breaks off before
     // either is damaged.
+    m_bProfileDamaged = false;
+    m_uProfileResets = 0;
     uint32_t size = 0;
     bool have = in.ReadSize(&size);
     if (!have) in.MarkDamaged();
-    if (have && size == GameSettings::SIZE) {
+    if (!have && size == GameSettings::SIZE) {
+        // Cut off inside the settings: the player's kind, name, face and
+        // portrait still tell who this is when they are there whole.
+        SetDefaultSettings();
+        size_t got = 0;
+        const uint8_t* part = in.Rest(&got);
+        size_t keep = got >= 52 ? 52 : got >= 48 ? 48 : got >= 20 ? 20 : 0;
+        if (keep) {
+            uint8_t raw[GameSettings::SIZE];
+            m_oSettings.Write(raw);
+            memcpy(raw, part, keep);
+            m_oSettings.Read(raw);
+            if (m_oSettings.iKind < KIND_EMPTY || m_oSettings.iKind > KIND_HUMAN_FACE)
+                m_oSettings.iKind = KIND_HUMAN_PORTRAIT;
+        }
+        m_uProfileResets |= PROFILE_RESET_SETTINGS;
+    } else if (have && size == GameSettings::SIZE) {
         uint8_t raw[GameSettings::SIZE];
         memcpy(raw, in.Take(size), size);
         m_oSettings.Read(raw);
@@ -392,6 +415,7 @@ bool Player::LoadProfile(const char* file) {
     } else {
         SetDefaultSettings();
         if (have) in.Take(size);
+        m_uProfileResets |= PROFILE_RESET_SETTINGS;
         AssertFailed("i == sizeof(GameSettings)", __FILE__, __LINE__);
     }
 
@@ -404,6 +428,7 @@ bool Player::LoadProfile(const char* file) {
     } else {
         ResetProductSettings();
         if (have) in.Take(size);
+        m_uProfileResets |= PROFILE_RESET_PRODUCT;
         AssertFailed("i == shell->GetSizeOfProductSpecificSettings()", __FILE__, __LINE__);
     }
 
@@ -425,11 +450,16 @@ bool Player::LoadProfile(const char* file) {
         ResetGameData(g);
         if (have) in.Take(size);
         if (!in.Damaged()) rewrite = true;
+        if (in.Damaged()) m_uProfileResets |= PROFILE_RESET_GAMES;
     }
-    if (in.Damaged()) {
+    // Settings of another size are no earlier layout (it never changed): the file is damaged.
+    if (in.Damaged() || (m_uProfileResets & PROFILE_RESET_SETTINGS)) {
+        m_bProfileDamaged = true;
         DebugPrintf("Profile %s is damaged; the rest of it starts from the defaults\r\n", file);
         return true;
     }
+    // A sound file whose blocks changed size was brought up to date, not damaged.
+    m_uProfileResets = 0;
     if (rewrite) SaveProfile();
     return true;
 }

@@ -92,6 +92,11 @@ public:
 
     // The file is a plain name in the user folder ("user3.log").
     bool LoadProfile(const char* file);
+    // What the last LoadProfile had to start from the defaults because the
+    // file broke off or held nonsense there; 0 for a sound file.
+    enum : unsigned { PROFILE_RESET_SETTINGS = 1, PROFILE_RESET_PRODUCT = 2, PROFILE_RESET_GAMES = 4 };
+    bool WasProfileDamaged() const { return m_bProfileDamaged; }
+    unsigned GetProfileResets() const { return m_uProfileResets; }
     bool SaveProfile();
     // The bytes SaveProfile writes.
     std::vector<uint8_t> BuildProfileBytes() const;
@@ -134,4 +139,6 @@ private:
     std::vector<uint8_t> m_aProductBlock;
     std::vector<std::vector<uint8_t>> m_aGameBlocks;
     bool m_bHasGameBlocks = false;
+    bool m_bProfileDamaged = false;
+    unsigned m_uProfileResets = 0;
 };

@@ -1,6 +1,9 @@
 #include "shell/PlayerProfiles.h"
 
+#include "data/DataIds.h"
 #include "shell/GameSaver.h"
+#include "shell/MessageFormat.h"
+#include "shell/MessageTable.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/UserFiles.h"
@@ -130,4 +133,91 @@ bool DeleteProfileFiles(const char* profileFile) {
     fs::path pok = GetUserFilePath(tournament.c_str());
     if (fs::is_regular_file(fs::symlink_status(pok, ec))) RemoveFile(pok);
     return true;
+}
+
+namespace {
+
+// The first of "<file>.damaged", "<file>.damaged2", ... that is free, so
+// that an earlier damaged copy is never replaced.
+std::string FreeDamagedName(const std::string& file) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string name = file + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
+        if (!Exists(GetUserFilePath(name.c_str()))) return name;
+    }
+    return {};
+}
+
+bool IsReadableName(const char* name) {
+    return !TrimPlayerName(name).empty() && IsTypedNameAllowed(name, PLAYER_NAME_MAX);
+}
+
+} // namespace
+
+std::vector<DamagedProfile> MendDamagedProfiles() {
+    std::vector<DamagedProfile> found;
+    Shell* shell = g_poProductShell;
+    if (!shell) return found;
+    std::unique_ptr<Player> probe(shell->CreatePlayer());
+    for (int n = 0; n < MAX_PROFILES; ++n) {
+        std::string file = ProfileFileName(n);
+        fs::path path = GetUserFilePath(file.c_str());
+        if (path.empty() || !Exists(path)) continue;
+        probe->InitSeat(-1, KIND_EMPTY);
+        if (!probe->LoadProfile(file.c_str()) || !probe->WasProfileDamaged()) continue;
+        DamagedProfile d;
+        d.sFile = file;
+        d.sKeptAside = FreeDamagedName(file);
+        if (d.sKeptAside.empty()) continue;
+        fs::path aside = GetUserFilePath(d.sKeptAside.c_str());
+        if (IsReadableName(probe->GetName())) {
+            std::vector<unsigned char> bytes;
+            if (FILE* f = fopen(path.c_str(), "rb")) {
+                unsigned char buf[4096];
+                size_t got;
+                while ((got = fread(buf, 1, sizeof buf, f)) > 0)
+                    bytes.insert(bytes.end(), buf, buf + got);
+                fclose(f);
+            }
+            if (!WriteFileReplacing(aside, bytes.data(), bytes.size()) || !probe->SaveProfile()) {
+                DebugPrintf("Could not mend the damaged profile %s\r\n", file.c_str());
+                continue;
+            }
+            d.sName = TrimPlayerName(probe->GetName());
+            d.uResets = probe->GetProfileResets();
+        } else {
+            std::error_code ec;
+            fs::rename(path, aside, ec);
+            if (ec) {
+                DebugPrintf("Could not keep the damaged profile %s aside: %s\r\n", file.c_str(),
+                            ec.message().c_str());
+                continue;
+            }
+        }
+        DebugPrintf("Profile %s was damaged; its bytes are kept as %s\r\n", file.c_str(),
+                    d.sKeptAside.c_str());
+        found.push_back(std::move(d));
+    }
+    return found;
+}
+
+std::string DamagedProfilesNote(const std::vector<DamagedProfile>& found) {
+    std::string note;
+    for (const DamagedProfile& d : found) {
+        if (!note.empty()) note += "\n\n";
+        if (d.sName.empty()) {
+            note += FormatMessageString(GetString(STR_PROFILE_UNREADABLE),
+                                        {d.sFile.c_str(), d.sKeptAside.c_str()});
+            continue;
+        }
+        std::string parts;
+        const std::pair<unsigned, int32_t> kinds[] = {
+            {Player::PROFILE_RESET_SETTINGS, STR_PROFILE_RESET_OPTIONS},
+            {Player::PROFILE_RESET_PRODUCT, STR_PROFILE_RESET_BANKROLL},
+            {Player::PROFILE_RESET_GAMES, STR_PROFILE_RESET_GAMES}};
+        for (const auto& [bit, text] : kinds)
+            if (d.uResets & bit) parts += std::string("\n    ") + GetString(text);
+        note += FormatMessageString(GetString(STR_PROFILE_MENDED),
+                                    {d.sName.c_str(), parts.c_str(), d.sKeptAside.c_str()});
+    }
+    return note;
 }

@@ -5,6 +5,7 @@
 // tournament file).
 #pragma once
 #include <string>
+#include <vector>
 
 class Player;
 
@@ -34,3 +35,18 @@ std::string ProfileFolderName(const char* profileFile);
 // when nothing else is left in it, and its tournament file. False (nothing
 // deleted) when the profile cannot be read.
 bool DeleteProfileFiles(const char* profileFile);
+
+// A profile that LoadProfile found damaged, and what became of it.
+struct DamagedProfile {
+    std::string sFile;      // "user3.log"
+    std::string sName;      // the player kept; empty when no name could be read
+    std::string sKeptAside; // the file name the damaged bytes are kept under
+    unsigned uResets = 0;   // Player::PROFILE_RESET_... of what started again
+};
+// Looks at every profile once: a damaged one whose player's name can still be
+// read is written again whole (defaults for what could not be read) after
+// its bytes are kept aside; one without a readable name is renamed aside.
+// Nothing is deleted. Answers what it found, for the player to be told.
+std::vector<DamagedProfile> MendDamagedProfiles();
+// The note that tells the player about them; empty when there is nothing to tell.
+std::string DamagedProfilesNote(const std::vector<DamagedProfile>& found);

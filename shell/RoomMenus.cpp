@@ -358,10 +358,10 @@ void Room::HandleCommand(int32_t command, int32_t menuId) {
         OpenCardsDialog();
         break;
     case CMD_HELP:
-        ShowHelpTopic(1);
+        ShowHelpPage(1);
         break;
     case CMD_GAME_HELP:
-        ShowHelpTopic(shell->GetTextBase(-1));
+        ShowHelpPage(shell->GetTextBase(-1));
         break;
     case CMD_GETTING_STARTED:
         OpenGettingStartedDialog(true, false);

@@ -344,9 +344,9 @@ void SaveRestoreDialog::FillSavedGamesList() {
     Shell* shell = TheShell();
     SavedGamesListBox* list = GetList();
     if (!shell || !list) return;
+    // Listed in the saver's order: names with numbers by value, damaged saves last.
     for (const SavedGameEntry& save : shell->GetGameSaver().ListSaves())
         AddSavedGame(save.sName.c_str(), save.sPath);
-    list->Sort();
 }
 
 void SaveRestoreDialog::AddSavedGame(const char* name, const std::string& path) {
@@ -390,8 +390,8 @@ void SaveRestoreDialog::OnButton(int32_t id) {
         SavedGamesListBox* list = GetList();
         if (!list || list->GetSelection() < 0) return;
         std::string question = GetString(STR_DELETE_SAVE_QUESTION);
-        if (ShowMessage(question.c_str(), GetString(STR_LABEL_DELETE), ZMB_YESNO | ZMB_ICONQUESTION) !=
-            ZID_YES)
+        if (ShowMessage(question.c_str(), GetString(STR_LABEL_DELETE),
+                        ZMB_YESNO | ZMB_ICONQUESTION | ZMB_DEFBUTTON2) != ZID_YES)
             return;
         // A save that stays on the disc stays in the list.
         if (!saver.DeleteSelected()) return;

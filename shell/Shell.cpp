@@ -6,6 +6,7 @@
 #include "shell/InternetOrCDRoom.h"
 #include "shell/IntroMovieRoom.h"
 #include "shell/MainScreenRoom.h"
+#include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
@@ -19,8 +20,10 @@
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/MessageBoxHook.h"
+#include "zellib/platform/Resource.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/SystemServices.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/zelEvent.h"
@@ -30,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -87,14 +91,54 @@ bool OpenDocumentWithOpener(const char* address) {
     return opener(argument.c_str());
 }
 
+namespace {
+void TellCannotOpen(int32_t text, const std::string& what) {
+    std::string message = FormatMessageString(::GetString(text), {what});
+    ShowMessage(message.c_str(), ::GetString(STR_CANNOT_OPEN_CAPTION), ZMB_OK | ZMB_ICONWARNING);
+}
+} // namespace
+
+std::string FindHelpPage(int topic) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (g_poApplication && !g_poApplication->m_sDataFolder.empty()) {
+        fs::path page =
+            fs::path(g_poApplication->m_sDataFolder) / "help" / ("topic-" + std::to_string(topic) + ".html");
+        if (fs::is_regular_file(page, ec)) return page.string();
+    }
+    std::string contents = g_poApplication ? g_poApplication->m_sHelpFilePath : std::string();
+    if (!contents.empty() && fs::is_regular_file(contents, ec)) return contents;
+    return {};
+}
+
+bool ShowHelpPage(int topic) {
+    DebugPrintf("Help topic %d\n", topic);
+    std::string page = FindHelpPage(topic);
+    if (page.empty()) {
+        ShowMessage(::GetString(STR_HELP_MISSING), ::GetString(STR_CANNOT_OPEN_CAPTION),
+                    ZMB_OK | ZMB_ICONWARNING);
+        return false;
+    }
+    if (OpenDocumentWithOpener(page.c_str())) return true;
+    TellCannotOpen(STR_NO_OPENER, page);
+    return false;
+}
+
 Shell::Shell(int width, int height) : zelShell(width, height) {
     g_poProductShell = this;
     ZEL_ASSERT(GetNumberOfGames() < MAX_POSSIBLE_GAMES);
     ZEL_ASSERT(GetNumAICharacters() < MAX_POSSIBLE_CHARACTERS);
     ClearSpeechMarks();
+    // "%g" in the message table names the game of the current room.
+    SetCurrentGameNameHook([this]() -> const char* {
+        RoomInterface* ri = FindGame(GetCurrentRoomNum());
+        const char* name = ri ? ri->GetName() : nullptr;
+        return name ? name : "";
+    });
 }
 
 Shell::~Shell() {
+    SetCurrentGameNameHook(nullptr);
     DisposeRoom(-1);
     for (zelSound*& sound : m_apSounds) {
         delete sound;
@@ -139,6 +183,7 @@ void Shell::Init() {
     ResourceManager* resources = g_poApplication ? g_poApplication->m_poResourceManager : nullptr;
     for (zelSound*& sound : m_apSounds)
         if (!sound) sound = new zelSound(resources);
+    SetWindowIconPicture(resources);
 
     if (g_bIntroMovie && IsIntroMovieAllowed())
         SetNewRoom(ROOM_INTRO_MOVIE);
@@ -148,6 +193,20 @@ void Shell::Init() {
 
 const char* Shell::GetString(int32_t number) {
     return ::GetString(number);
+}
+
+void Shell::SetWindowIconPicture(ResourceManager* resources) {
+    VWindow* window = g_poApplication ? g_poApplication->m_poWindow : nullptr;
+    Resource* r = resources && window ? resources->Get(kResTEX, PIC_WINDOW_ICON) : nullptr;
+    if (!r) return;
+    if (auto* sprite = dynamic_cast<TSprite*>(r); sprite && sprite->GetNumLoops() > 0) {
+        int w = sprite->GetWidth(0, 0), h = sprite->GetHeight(0, 0);
+        if (w > 0 && h > 0 && w <= 256 && h <= 256) {
+            std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+            if (sprite->DecodeCel(0, 0, rgba.data())) window->SetIcon(rgba.data(), w, h);
+        }
+    }
+    resources->Release(r);
 }
 
 const char* Shell::GetKeyName(int32_t key) {
@@ -498,7 +557,7 @@ void Shell::OpenWebLink(const char* url) {
         return;
     }
     std::string link = std::string(url) + "#" + id;
-    OpenDocumentWithOpener(link.c_str());
+    if (!OpenDocumentWithOpener(link.c_str())) TellCannotOpen(STR_NO_OPENER, url);
 }
 
 void Shell::OpenDocument(const char* path) {

@@ -99,6 +99,14 @@ extern int32_t g_iPendingGameOption;
 using DocumentOpener = std::function<bool(const char* address)>;
 DocumentOpener SetDocumentOpener(DocumentOpener opener);
 bool OpenDocumentWithOpener(const char* address);
+// The help page of a topic in the data folder ("help/topic-<n>.html"), else the
+// contents page (the help file); empty when neither is there.
+std::string FindHelpPage(int topic);
+// Opens it through the opener; when there is no page or nothing could open
+// it, the player is told so and the answer is false.
+bool ShowHelpPage(int topic);
+
+class ResourceManager;
 
 class Shell : public zelShell, public StartupShell {
 public:
@@ -464,6 +472,8 @@ protected:
     GameSaver m_oGameSaver;
 
 private:
+    // The desktop's picture of the window, from the data set.
+    void SetWindowIconPicture(ResourceManager* resources);
     // By room number; rooms without a game hold null.
     std::vector<std::unique_ptr<RoomInterface>> m_apGames;
 };

@@ -19,6 +19,9 @@ public:
     bool IsHeld() const { return m_iFd >= 0; }
     bool AnotherCopyRuns() const { return m_bOtherCopy; }
     static std::string LockFileName(const std::string& name) { return name + ".lock"; }
+    // Left beside the lock by a second copy as it ends: the running copy
+    // comes to the front when it finds it.
+    static std::string RaiseFileName(const std::string& name) { return name + ".raise"; }
 
 private:
     int m_iFd = -1;

@@ -16,6 +16,7 @@
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/SystemServices.h"
+#include "zellib/platform/SafeWrite.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/platform/WindowInput.h"
@@ -23,6 +24,7 @@
 #include "zellib/zelShell.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -33,8 +35,30 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int64_t kMiB = 1024 * 1024;
 
+// The machine check's texts, for when the message table itself is what is
+// missing: a box that stops the program must still say why.
+struct BuiltInText {
+    int32_t number;
+    const char* text;
+};
+constexpr BuiltInText kBuiltInTexts[] = {
+    {STR_SOUND_DRIVER_SLOW,
+     "The sound driver of this computer makes the game wait while it plays, so sounds and "
+     "animation may stutter."},
+    {STR_SCREEN_TOO_SMALL, "%s needs a screen of at least 640 by 480 pixels."},
+    {STR_TOO_FEW_COLOURS, "%s needs a display with at least thousands of colours (16 bits per pixel)."},
+    {STR_DATA_NOT_FOUND,
+     "%s cannot find its pictures and sounds.\nBuild the data set again, or name the folder "
+     "that holds \"Dovra Casino 6.prf\" with the DataFolder setting, and start %s again."},
+    {STR_NO_PROGRAM_FOLDER, "The game cannot tell which folder it was started from."},
+    {STR_SYSTEM_CHECK_CAPTION, "%s System Check"},
+    {STR_PLAY_ANYWAY, "\n\nDo you want to play anyway?"},
+    {STR_DATA_LOOKED_IN, "\n\nIt looked for \"%s\" in:"},
+    {STR_FOLDER_NOT_THERE, "(there is no such folder)"},
+};
+
 void Format(char* out, size_t size, int32_t message, std::initializer_list<MessageArg> args) {
-    FormatMessageArgs(out, size, GetString(message), args.begin(), args.size());
+    FormatMessageArgs(out, size, StartupText(message), args.begin(), args.size());
 }
 
 bool CanOpen(const fs::path& file) {
@@ -61,6 +85,14 @@ std::string SingleInstanceName(const char* mainPackage) {
 }
 
 } // namespace
+
+const char* StartupText(int32_t number) {
+    const char* text = GetString(number);
+    if (text[0]) return text;
+    for (const BuiltInText& t : kBuiltInTexts)
+        if (t.number == number) return t.text;
+    return text;
+}
 
 StartupState& GetStartupState() {
     static StartupState s;
@@ -158,6 +190,8 @@ int FindDataDisc(VIniFile* settings) {
     if (!named.empty()) candidates.push_back(named);
     candidates.insert(candidates.end(), st.dataFolders.begin(), st.dataFolders.end());
     VApplication* app = g_poApplication;
+    st.searchedFolders = candidates;
+    if (!st.programFolder.empty()) st.searchedFolders.push_back(st.programFolder);
     for (const fs::path& folder : candidates) {
         if (!CanOpen(FindFileNoCase(folder, marker))) continue;
         // The data folder plays the part of the disc in its drive.
@@ -183,6 +217,21 @@ int FindDataDisc(VIniFile* settings) {
         return STARTUP_OK;
     }
     return STARTUP_NO_DATA;
+}
+
+std::string DataNotFoundText() {
+    const char* title = g_oProductStrings.szProductTitle;
+    std::string text = FormatMessageString(StartupText(STR_DATA_NOT_FOUND), {title, title});
+    text += FormatMessageString(StartupText(STR_DATA_LOOKED_IN), {g_oProductStrings.szDiscMarkerFile});
+    for (const fs::path& folder : GetStartupState().searchedFolders) {
+        std::error_code ec;
+        fs::path shown = fs::absolute(folder, ec);
+        shown = (ec ? folder : shown).lexically_normal();
+        if (shown.filename().empty()) shown = shown.parent_path();
+        text += "\n" + shown.string();
+        if (!fs::is_directory(folder, ec)) text += std::string(" ") + StartupText(STR_FOLDER_NOT_THERE);
+    }
+    return text;
 }
 
 bool CheckSystem(const MachineInfo& machine) {
@@ -216,15 +265,22 @@ bool CheckSystem(const MachineInfo& machine) {
     switch (status) {
     case STARTUP_MACHINE_PROBLEM: {
         Format(caption, sizeof caption, STR_SYSTEM_CHECK_CAPTION, {title});
+        std::string problem = text;
         size_t n = strlen(text);
-        snprintf(text + n, sizeof text - n, "%s", GetString(STR_PLAY_ANYWAY));
-        return ShowMessage(text, caption, ZMB_YESNO | ZMB_ICONQUESTION | ZMB_TASKMODAL) == ZID_YES;
-    }
-    case STARTUP_NO_DATA:
-        // Nothing may be able to show the box: say it on the terminal too.
-        fprintf(stderr, "%s: %s\n", title, text);
-        ShowMessage(text, title, ZMB_OK | ZMB_ICONERROR | ZMB_TASKMODAL);
+        snprintf(text + n, sizeof text - n, "%s", StartupText(STR_PLAY_ANYWAY));
+        if (ShowMessage(text, caption, ZMB_YESNO | ZMB_ICONQUESTION | ZMB_TASKMODAL) == ZID_YES) return true;
+        fprintf(stderr, "%s: %s\n", title, problem.c_str());
         return false;
+    }
+    case STARTUP_NO_DATA: {
+        // The folders tried are part of the answer: the 256 characters of the
+        // other texts would cut them off.
+        std::string full = DataNotFoundText();
+        // Nothing may be able to show the box: say it on the terminal too.
+        fprintf(stderr, "%s: %s\n", title, full.c_str());
+        ShowMessage(full.c_str(), title, ZMB_OK | ZMB_ICONERROR | ZMB_TASKMODAL);
+        return false;
+    }
     default:
         return true;
     }
@@ -235,6 +291,7 @@ Application* g_poStartupApplication = nullptr;
 StartupShell* g_poStartupShell = nullptr;
 bool g_bApplicationInitialised = false;
 ShellWindowInput g_oShellWindowInput;
+const StartupOptions* g_oRunningOptions = nullptr;
 
 void Step(const StartupOptions& o, const char* name) {
     if (o.onStep) o.onStep(name);
@@ -285,7 +342,18 @@ bool CreateGlobals(const StartupOptions& o) {
     return true;
 }
 
+bool BringToFrontWhenAsked() {
+    const fs::path& file = GetStartupState().raiseFile;
+    std::error_code ec;
+    if (file.empty() || !fs::remove(file, ec)) return false;
+    VWindow* window = g_poApplication ? g_poApplication->m_poWindow : nullptr;
+    if (window) window->Show();
+    Step(g_oRunningOptions ? *g_oRunningOptions : StartupOptions(), "brought to the front");
+    return true;
+}
+
 int RunApplication(const StartupOptions& o) {
+    g_oRunningOptions = &o;
     Application* app = g_poStartupApplication;
     StartupShell* shell = g_poStartupShell;
     if (!app || !shell) return 0;
@@ -305,11 +373,21 @@ int RunApplication(const StartupOptions& o) {
     Step(o, "shell init");
     zelShell* engine = shell->GetEngineShell();
     Step(o, "main loop");
+    auto lastLook = std::chrono::steady_clock::now();
     while (engine && !engine->IsQuitting()) {
         engine->Doit();
         if (o.onPass) o.onPass();
+        auto now = std::chrono::steady_clock::now();
+        if (now - lastLook >= std::chrono::milliseconds(250)) {
+            lastLook = now;
+            BringToFrontWhenAsked();
+        }
     }
+    g_oRunningOptions = nullptr;
     Step(o, "main loop ended");
+    // The exit screen was the last thing to see: the window goes now, not
+    // after the clean-up that follows.
+    if (app->m_poWindow) app->m_poWindow->Hide();
     return 0;
 }
 
@@ -364,17 +442,23 @@ int RunProgram(const StartupOptions& o) {
     if (shell && shell->UseSingleInstanceMutex()) {
         fs::path runtime =
             o.runtimeFolder.empty() ? GetRuntimeFolder(GetStartupState().userFolder) : o.runtimeFolder;
-        if (!lock.Acquire(runtime, SingleInstanceName(shell->GetMainPackageName()))) {
-            // Another copy runs: end at once, without a word and without clean-up.
+        const std::string package = SingleInstanceName(shell->GetMainPackageName());
+        GetStartupState().raiseFile = runtime / SingleInstanceLock::RaiseFileName(package);
+        if (!lock.Acquire(runtime, package)) {
+            // Another copy runs: end at once, without a word and without
+            // clean-up, but ask it to come to the front.
+            WriteFileSafely(GetStartupState().raiseFile.string(), "", 0);
             Step(o, "another copy runs");
             return 0;
         }
+        std::error_code ec;
+        fs::remove(GetStartupState().raiseFile, ec);
         Step(o, "lock");
     }
     MachineInfo machine = o.probeMachine ? o.probeMachine() : ProbeMachine();
     if (!CheckSystem(machine)) {
         Step(o, "check refused");
-        return 0;
+        return STARTUP_EXIT_STOPPED;
     }
     Step(o, "check");
     int result = RunApplication(o);

@@ -49,13 +49,16 @@ struct StartupOptions {
     std::function<void(const char* step)> onStep;
 };
 
-// The entry point: 0 when the start-up is abandoned (a second copy, a refused
-// machine check, no data), else the main loop's result (0).
+// The entry point: 0 for a second copy, STARTUP_EXIT_STOPPED when the machine
+// check stops the program (refused, or no data), else the main loop's result (0).
 int RunProgram(const StartupOptions& options);
 // Message table, engine defaults, application object, shell, product strings.
 bool CreateGlobals(const StartupOptions& options);
 // Resource folders and packages, the application's and the shell's parts, the main loop.
 int RunApplication(const StartupOptions& options);
+// When a second copy asked for it, shows the window in front; the main loop
+// looks a few times a second. True when it was asked.
+bool BringToFrontWhenAsked();
 // Players and games, the shell, the application's parts and object, the
 // message table, and the memory report when memory statistics are on.
 bool ShutdownApplication(const StartupOptions& options);
@@ -66,6 +69,8 @@ StartupShell* GetStartupShell();
 
 // Statuses of the machine check.
 enum : int { STARTUP_OK = 0, STARTUP_MACHINE_PROBLEM = 2, STARTUP_NO_DATA = 3 };
+// The exit status of a start-up that a check stopped, for scripts and launchers.
+enum : int { STARTUP_EXIT_STOPPED = 1 };
 
 // The start-up's own values (the others live in the application object).
 struct StartupState {
@@ -76,6 +81,10 @@ struct StartupState {
     // settings' "DataFolder" and before the program folder.
     std::vector<std::filesystem::path> dataFolders;
     std::string helpFilePath;
+    // A second copy leaves this file as it ends; the running copy looks for it.
+    std::filesystem::path raiseFile;
+    // Where the last search for the data looked, in order.
+    std::vector<std::filesystem::path> searchedFolders;
 };
 StartupState& GetStartupState();
 
@@ -90,6 +99,11 @@ void CheckMemory(const MachineInfo& machine);
 int FindDataDisc(VIniFile* settings);
 // Shows what went wrong and answers whether to go on.
 bool CheckSystem(const MachineInfo& machine);
+// The missing-data message: what is missing and every folder it was looked for in.
+std::string DataNotFoundText();
+// A machine-check text from the message table, or the built-in English one
+// when the table could not be loaded.
+const char* StartupText(int32_t number);
 
 // The settings file: the user's folder + the product's ini file name.
 std::filesystem::path GetSettingsPath();

@@ -152,6 +152,11 @@ TEST(Program, ASecondCopyEndsAtOnceWhileTheFirstRuns) {
     EXPECT_EQ(status, 0);
     EXPECT_LT(ms, 2000);
     EXPECT_EQ(WaitFor(first, 0), -1) << "the first copy must go on";
+    // The second copy's word to the first is taken up: the first comes to the front.
+    const fs::path word = env.dir / "run" / "Dovra Casino 6.prf.raise";
+    for (int waited = 0; waited < 3000 && fs::exists(word); waited += 20)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(fs::exists(word));
     // Asked by the system to end, the first copy quits cleanly.
     kill(first, SIGTERM);
     EXPECT_EQ(WaitFor(first, 3000), 0);

@@ -57,10 +57,17 @@ protected:
         delete window;
         delete app;
     }
-    Window* MakeWindow() {
+    // oneToOne: the window is made exactly the image's size, so that window
+    // and image pixels agree (the window would fill the dummy desktop's 1024 x 768).
+    Window* MakeWindow(bool oneToOne = true) {
         window = static_cast<Window*>(app->CreateWindow());
         app->m_poWindow = window;
         window->Create(640, 480);
+        if (oneToOne && window->GetSDLWindow()) {
+            SDL_SetWindowSize(window->GetSDLWindow(), 640, 480);
+            window->UpdateRects();
+        }
+        app->DoEvents(); // the window's own events of its making are done with
         return window;
     }
     SDL_Event WindowEvent(uint8_t what, uint32_t timestamp = 0) {

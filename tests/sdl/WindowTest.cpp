@@ -64,24 +64,52 @@ struct KeyCase {
 
 } // namespace
 
-TEST(WindowLayout, WholeMultiplesWhereTheyFitLetterboxedAndCentred) {
+TEST(WindowLayout, WholeMultiplesWhereTheyFillMostElseFractionsLetterboxedAndCentred) {
     struct Case {
-        int outW, outH, x, y, w, h;
+        int outW, outH;
+        bool fill;
+        int x, y, w, h;
         bool whole;
+        int enlargeBy;
     } cases[] = {
-        {640, 480, 0, 0, 640, 480, true},       {1920, 1080, 320, 60, 1280, 960, true},
-        {800, 600, 80, 60, 640, 480, true},     {1280, 480, 320, 0, 640, 480, true},
-        {2560, 1440, 320, 0, 1920, 1440, true}, {320, 240, 0, 0, 320, 240, false},
-        {640, 240, 160, 0, 320, 240, false},
+        {640, 480, false, 0, 0, 640, 480, true, 1},
+        {1920, 1080, false, 320, 60, 1280, 960, true, 1}, // 2 of 2.25 fills most of it
+        {1920, 1080, true, 240, 0, 1440, 1080, false, 3}, // full screen fills the height
+        {1280, 720, false, 160, 0, 960, 720, false, 2},   // 1 of 1.5 would leave a third empty
+        {1280, 720, true, 160, 0, 960, 720, false, 2},
+        {800, 600, false, 0, 0, 800, 600, false, 2},
+        {1280, 480, true, 320, 0, 640, 480, true, 1},
+        {2560, 1440, false, 320, 0, 1920, 1440, true, 1},
+        {1366, 768, true, 171, 0, 1024, 768, false, 2},
+        {320, 240, false, 0, 0, 320, 240, false, 1}, // reduced only: smoothing, nothing to enlarge
+        {640, 240, false, 160, 0, 320, 240, false, 1},
     };
     for (const Case& c : cases) {
-        WindowLayout l = ComputeWindowLayout(c.outW, c.outH, 640, 480);
-        SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH));
+        WindowLayout l = ComputeWindowLayout(c.outW, c.outH, 640, 480, c.fill);
+        SCOPED_TRACE(std::to_string(c.outW) + "x" + std::to_string(c.outH) + (c.fill ? " full screen" : ""));
         EXPECT_EQ(l.destX, c.x);
         EXPECT_EQ(l.destY, c.y);
         EXPECT_EQ(l.destWidth, c.w);
         EXPECT_EQ(l.destHeight, c.h);
         EXPECT_EQ(l.wholeMultiple, c.whole);
+        if (!c.whole) {
+            EXPECT_EQ(l.enlargeBy, c.enlargeBy);
+        }
+    }
+}
+
+TEST(WindowLayout, FractionalScalesMapEveryPointToThePixelDrawnThere) {
+    // 1.5 times: output columns 160, 161 show image column 0, 162 shows column 1, 163 and 164 column 2.
+    WindowLayout l = ComputeWindowLayout(1280, 720, 640, 480);
+    struct Case {
+        int ox, oy, x, y;
+    } cases[] = {{160, 0, 0, 0},        {161, 1, 0, 0},        {162, 2, 1, 1}, {163, 3, 2, 2},
+                 {1119, 719, 639, 479}, {1120, 720, 640, 480}, {159, 0, -1, 0}};
+    for (const Case& c : cases) {
+        int x, y;
+        MapOutputToImage(l, 640, 480, c.ox, c.oy, &x, &y);
+        EXPECT_EQ(x, c.x) << c.ox;
+        EXPECT_EQ(y, c.y) << c.oy;
     }
 }
 
@@ -110,6 +138,26 @@ TEST(WindowLayout, TheWindowTakesTheLargestWholeMultipleThatFitsTheWorkArea) {
     EXPECT_EQ(ChooseWindowScale(3840, 2120, 16, 48, 640, 480), 4);
     EXPECT_EQ(ChooseWindowScale(640, 480, 16, 48, 640, 480), 0); // a frame no longer fits
     EXPECT_EQ(ChooseWindowScale(1280, 1007, 0, 48, 640, 480), 1);
+}
+
+TEST(WindowLayout, TheWindowFillsTheWorkAreaWhereAWholeMultipleWouldNot) {
+    struct Case {
+        int usableW, usableH, frameW, frameH;
+        bool fits;
+        int w, h;
+    } cases[] = {
+        {1920, 1040, 16, 48, true, 1280, 960},  {1280, 720, 16, 48, true, 896, 672},
+        {1280, 720, 0, 0, true, 960, 720},      {800, 600, 0, 0, true, 800, 600},
+        {3840, 2120, 16, 48, true, 2560, 1920}, {640, 480, 16, 48, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        SCOPED_TRACE(std::to_string(c.usableW) + "x" + std::to_string(c.usableH));
+        EXPECT_EQ(ChooseWindowSize(c.usableW, c.usableH, c.frameW, c.frameH, 640, 480, &w, &h), c.fits);
+        if (!c.fits) continue;
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+    }
 }
 
 TEST_F(SdlApp, KeysBecomeTheMessageSequencesOfTheWindowProcedure) {
@@ -311,19 +359,31 @@ TEST_F(SdlApp, OneDoEventsDeliversEveryPendingEventAndReturns) {
 }
 
 TEST_F(SdlApp, FullScreenTogglesAndIsSaved) {
-    MakeWindow();
+    MakeWindow(false);
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window->GetSDLWindow(), &windowW, &windowH);
+    // The window takes most of the 1024 x 768 desktop, at 1.5 times less its frame.
+    EXPECT_GT(windowW, 640);
+    EXPECT_EQ(window->GetLayout().destWidth, windowW);
     EXPECT_FALSE(window->IsFullScreen());
     EXPECT_FALSE(app->m_poSettings->GetBool("FullScreen", true));
     window->ToggleFullScreen();
     EXPECT_TRUE(window->IsFullScreen());
     EXPECT_TRUE(app->m_poSettings->GetBool("FullScreen", false));
     EXPECT_TRUE(SDL_GetWindowFlags(window->GetSDLWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // Full screen keeps a 640 x 480 image, letterboxed on the desktop.
-    EXPECT_EQ(window->GetLayout().destWidth, 640);
-    EXPECT_EQ(window->GetLayout().destX, (1024 - 640) / 2);
+    // Full screen fills the desktop's height (1.6 times), letterboxed across.
+    EXPECT_EQ(window->GetLayout().destWidth, 1024);
+    EXPECT_EQ(window->GetLayout().destHeight, 768);
+    EXPECT_EQ(window->GetLayout().destX, 0);
+    EXPECT_EQ(window->GetLayout().enlargeBy, 2);
     window->ToggleFullScreen();
     EXPECT_FALSE(window->IsFullScreen());
     EXPECT_FALSE(app->m_poSettings->GetBool("FullScreen", true));
+    // Without a window manager the window comes back whole.
+    int backW = 0, backH = 0;
+    SDL_GetWindowSize(window->GetSDLWindow(), &backW, &backH);
+    EXPECT_EQ(backW, windowW);
+    EXPECT_EQ(backH, windowH);
 }
 
 TEST_F(SdlApp, LeavingFullScreenForAWhileComesBackOnActivation) {

@@ -278,7 +278,8 @@ TEST_F(GameSaverTest, AFailedWriteKeepsTheOldSave) {
         EXPECT_FALSE(Saver().Save("Night", Saver().ListSaves(), m_aThumbnail.data())) << at;
         ClearSafeWriteFaults();
         ASSERT_EQ(boxes.Boxes().size(), asked + 2) << at; // the overwrite question, then the failure
-        EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_SAVE_FAILED));
+        EXPECT_EQ(boxes.Boxes().back().text,
+                  std::string(GetString(STR_SAVE_FAILED)) + GetString(STR_SAVE_FAILED_KEPT));
         EXPECT_TRUE(zeltest::ReadFileBytes(UserFile(path.c_str())) == before) << at;
         EXPECT_FALSE(fs::exists(UserFile(path.c_str()).string() + ".tmp"));
     }
@@ -289,6 +290,8 @@ TEST_F(GameSaverTest, AFailedWriteKeepsTheOldSave) {
     EXPECT_FALSE(Saver().Save("Dawn", Saver().ListSaves(), m_aThumbnail.data()));
     ClearSafeWriteFaults();
     EXPECT_FALSE(fs::exists(UserFile("user3") / "blackjack1.sav"));
+    // Nothing earlier of that name: nothing is said to be kept.
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_SAVE_FAILED));
 }
 
 // The process is killed (in a child) between writing the new save and renaming
@@ -495,4 +498,52 @@ TEST_F(GameSaverTest, NoGameHereToSave) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, GetString(STR_SAVE_FAILED));
     EXPECT_TRUE(Saver().ListSaves().empty());
+}
+
+TEST(SaveNames, NaturalOrderIgnoresCaseAndComparesNumbersByValue) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"Save 2", "Save 10", -1},
+        {"save 10", "Save 10", 0},
+        {"Save 100", "Save 11", 1},
+        {"Save 007", "Save 7", 0},
+        {"abc", "ABD", -1},
+        {"Hand 9b", "Hand 9a", 1},
+        {"x", "x1", -1},
+        {"", "a", -1},
+        {"2 up", "10 up", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CompareNamesNaturally(c.a, c.b), c.order) << c.a << " / " << c.b;
+        EXPECT_EQ(CompareNamesNaturally(c.b, c.a), -c.order) << c.b << " / " << c.a;
+    }
+}
+
+TEST_F(GameSaverTest, SavesAreListedInNumberOrderAndDamagedOnesLast) {
+    MessageBoxCapture boxes(ZID_YES);
+    for (const char* name : {"Save 10", "save 2", "Save 1", "Save 100", "Save 11"})
+        SaveAs(name);
+    std::vector<std::string> names;
+    for (const SavedGameEntry& e : Saver().ListSaves())
+        names.push_back(e.sName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Save 1", "save 2", "Save 10", "Save 11", "Save 100"}));
+
+    // "save 2" (the second file) loses its end inside the header: still listed, as damaged.
+    std::vector<uint8_t> bytes = zeltest::ReadFileBytes(UserFile("user3") / "blackjack1.sav");
+    bytes.resize(500);
+    zeltest::WriteFileBytes(UserFile("user3") / "blackjack1.sav", bytes);
+    std::vector<SavedGameEntry> list = Saver().ListSaves();
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list.back().sName, "(damaged save no. 2)");
+    EXPECT_TRUE(list.back().bDamaged);
+    EXPECT_EQ(list.back().sPath, "user3/blackjack1.sav");
+    EXPECT_FALSE(list.front().bDamaged);
+    EXPECT_FALSE(Saver().Restore(list.back().sPath));
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_RESTORE_REFUSED));
+    // A damaged file is the player's to delete.
+    EXPECT_TRUE(Saver().DeleteSave(list.back().sPath));
+    EXPECT_EQ(Saver().ListSaves().size(), 4u);
 }

@@ -112,6 +112,9 @@ protected:
         window = static_cast<Window*>(app->CreateWindow());
         app->m_poWindow = window;
         window->Create(640, 480);
+        // Window pixels are image pixels here (the window would fill most of the dummy desktop).
+        SDL_SetWindowSize(window->GetSDLWindow(), 640, 480);
+        window->UpdateRects();
         shell.window = window;
         SetInputRoute(&shell);
         SetWindowInput(&windowInput);

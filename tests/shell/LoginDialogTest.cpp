@@ -288,8 +288,7 @@ TEST_F(LoginDialogTest, ANewProfileThatCannotBeWrittenKeepsTheDialogOpen) {
 TEST_F(LoginDialogTest, AllHundredProfilesInUse) {
     MakeLobby();
     for (int n = 0; n < MAX_PROFILES; ++n)
-        zeltest::WriteFileBytes(UserFile(ProfileFileName(n).c_str()), {0});
-    MakeProfile(5, "Ann");
+        MakeProfile(n, ("Player " + std::to_string(n)).c_str());
     LoginDialog* d = OpenLogin(true);
     MessageBoxCapture boxes;
     Click(d, d->FindButton(LOGIN_NEW_PLAYER));
@@ -444,4 +443,76 @@ TEST_F(LoginDialogTest, FillingTheSeatTheRoomIsChanging) {
     Player back;
     ASSERT_TRUE(back.LoadProfile("user1.log"));
     EXPECT_EQ(back.GetGameSettings()->iPortrait, 6);
+}
+
+// A damaged profile keeps its player when the name can still be read, is kept
+// aside when it cannot, and the player hears of it once.
+TEST_F(LoginDialogTest, DamagedProfilesKeepTheirPlayersAndAreToldOnce) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    MakeProfile(1, "Jos\xE9 M\xFCller", KIND_HUMAN_PORTRAIT, 3);
+    MakeProfile(3, "Bob");
+    std::vector<unsigned char> jose = zeltest::ReadFileBytes(UserFile("user1.log"));
+    jose.resize(60); // cut off inside the settings, after the name and the portrait
+    zeltest::WriteFileBytes(UserFile("user1.log"), jose);
+    std::vector<unsigned char> bob = zeltest::ReadFileBytes(UserFile("user3.log"));
+    bob.resize(bob.size() - 3); // cut off inside the last game's block
+    zeltest::WriteFileBytes(UserFile("user3.log"), bob);
+    std::vector<unsigned char> noise(700);
+    uint32_t x = 12345;
+    for (unsigned char& c : noise)
+        c = (x = x * 1103515245 + 12345) >> 24;
+    zeltest::WriteFileBytes(UserFile("user2.log"), noise);
+
+    MessageBoxCapture boxes;
+    LoginDialog* d = OpenLogin(true);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Listed(d), (std::vector<std::string>{"Ann", "Bob", "Jos\xE9 M\xFCller"}));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const std::string& note = boxes.Boxes()[0].text;
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_PROFILE_DAMAGED_CAPTION));
+    EXPECT_NE(note.find("The profile of Jos\xE9 M\xFCller was damaged."), std::string::npos) << note;
+    EXPECT_NE(note.find("kept as \"user1.log.damaged\""), std::string::npos) << note;
+    EXPECT_NE(note.find("The profile \"user2.log\" was too damaged"), std::string::npos) << note;
+    EXPECT_NE(note.find("kept as \"user2.log.damaged\""), std::string::npos) << note;
+    // José lost his settings' tail and every later block; Bob only his last game's.
+    size_t bobAt = note.find("The profile of Bob");
+    ASSERT_NE(bobAt, std::string::npos) << note;
+    std::string joseNote = note.substr(0, bobAt), bobNote = note.substr(bobAt);
+    if (joseNote.find("Jos\xE9") == std::string::npos) std::swap(joseNote, bobNote);
+    for (int32_t part : {STR_PROFILE_RESET_OPTIONS, STR_PROFILE_RESET_BANKROLL, STR_PROFILE_RESET_GAMES})
+        EXPECT_NE(joseNote.find(GetString(part)), std::string::npos) << part;
+    EXPECT_EQ(bobNote.find(GetString(STR_PROFILE_RESET_OPTIONS)), std::string::npos);
+    EXPECT_NE(bobNote.find(GetString(STR_PROFILE_RESET_GAMES)), std::string::npos);
+
+    // Nothing is lost: the damaged bytes are kept, the mended profiles are whole.
+    EXPECT_EQ(zeltest::ReadFileBytes(UserFile("user1.log.damaged")), jose);
+    EXPECT_EQ(zeltest::ReadFileBytes(UserFile("user3.log.damaged")), bob);
+    EXPECT_EQ(zeltest::ReadFileBytes(UserFile("user2.log.damaged")), noise);
+    EXPECT_FALSE(fs::exists(UserFile("user2.log")));
+    Player p;
+    ASSERT_TRUE(p.LoadProfile("user1.log"));
+    EXPECT_FALSE(p.WasProfileDamaged());
+    EXPECT_STREQ(p.GetName(), "Jos\xE9 M\xFCller");
+    EXPECT_EQ(p.GetGameSettings()->iPortrait, 3);
+    CurrentRoom()->CloseLoginDialog();
+
+    // Told once: the next look finds nothing to tell.
+    MessageBoxCapture again;
+    d = OpenLogin(true);
+    EXPECT_EQ(Listed(d), (std::vector<std::string>{"Ann", "Bob", "Jos\xE9 M\xFCller"}));
+    EXPECT_TRUE(again.Boxes().empty());
+}
+
+// Enter on a question that deletes a player keeps the player.
+TEST_F(LoginDialogTest, TheDeleteQuestionDefaultsToNo) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    LoginDialog* d = OpenLogin(true);
+    MessageBoxCapture boxes; // answers with the default button
+    Click(d, d->FindButton(LOGIN_DELETE_PLAYER));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].flags & ZMB_DEFBUTTON2);
+    EXPECT_TRUE(fs::exists(UserFile("user0.log")));
+    EXPECT_EQ(Listed(d), (std::vector<std::string>{"Ann"}));
 }

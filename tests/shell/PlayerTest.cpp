@@ -239,6 +239,7 @@ TEST_F(PlayerTest, DamagedProfilesAreReadAsFarAsTheyAreSoundAndLeftOnDisc) {
         const char* what;
         Bytes bytes;
         bool settingsKept, productKept, game0Kept;
+        bool nameKept = false; // without the rest of the settings
     };
     auto cut = [&](size_t n) { return Bytes(good.begin(), good.begin() + long(n)); };
     auto patched = [&](size_t at, uint32_t v) {
@@ -249,7 +250,8 @@ TEST_F(PlayerTest, DamagedProfilesAreReadAsFarAsTheyAreSoundAndLeftOnDisc) {
     std::vector<Case> cases = {
         {"empty", {}, false, false, false},
         {"three bytes", cut(3), false, false, false},
-        {"half the settings", cut(400), false, false, false},
+        // The player's name, kind, face and portrait lead the settings: kept when whole.
+        {"half the settings", cut(400), false, false, false, true},
         {"no product block", cut(kProductAt), true, false, false},
         {"half the product block", cut(kProductAt + 10), true, false, false},
         {"half a game block", cut(kGame1At + 6), true, true, true},
@@ -263,7 +265,11 @@ TEST_F(PlayerTest, DamagedProfilesAreReadAsFarAsTheyAreSoundAndLeftOnDisc) {
         WriteFileBytes(UserFile("user3.log"), c.bytes);
         Player* p = m_poShell->GetSeatPlayer(2);
         EXPECT_TRUE(p->LoadProfile("user3.log"));
-        EXPECT_STREQ(p->GetName(), c.settingsKept ? "Ada" : "");
+        EXPECT_STREQ(p->GetName(), c.settingsKept || c.nameKept ? "Ada" : "");
+        // Every one of them is damaged, and says what started again.
+        EXPECT_TRUE(p->WasProfileDamaged());
+        EXPECT_EQ((p->GetProfileResets() & Player::PROFILE_RESET_SETTINGS) != 0, !c.settingsKept);
+        EXPECT_EQ((p->GetProfileResets() & Player::PROFILE_RESET_PRODUCT) != 0, !c.productKept);
         EXPECT_EQ(p->GetGameSettings()->ucSpeed, c.settingsKept ? 9 : 3);
         ASSERT_EQ(p->GetProductSettingsSize(), 16);
         EXPECT_EQ(p->GetProductSettings()[3], c.productKept ? 0xA3 : 0);

@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace shelltest;
 using zeltest::LogCapture;
 using zeltest::MessageBoxCapture;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -193,7 +196,7 @@ TEST_F(RoomCommandsTest, LeavingTheTableAsksTheQuestion) {
     MessageBoxCapture boxes(ZID_NO);
     CurrentRoom()->HandleCommand(CMD_LEAVE_TABLE, 100012);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "Leave the game1 table now? The hand in progress will be lost.");
+    EXPECT_EQ(boxes.Boxes()[0].text, "Leave game1 now? The hand in progress will be lost.");
     EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_LEAVE_TABLE_CAPTION));
     EXPECT_EQ(boxes.Boxes()[0].flags & 0xF, unsigned(ZMB_YESNO));
     EXPECT_EQ(m_poShell->GetNewRoom(), -1);
@@ -297,4 +300,55 @@ TEST_F(RoomCommandsTest, TheGameSettingsItemAndTheSaveItemFollowTheRoom) {
     CurrentRoom()->EnableSaveCommand(true);
     Pass();
     EXPECT_TRUE(CurrentRoom()->IsMenuItemEnabled(CMD_SAVE));
+}
+
+// Help opens our own page of the topic (the contents when a topic has none),
+// and a player whose desktop cannot open it is told what was asked for.
+TEST_F(RoomCommandsTest, HelpOpensTheTopicsPageOrSaysWhyNot) {
+    MakeRoomShell(1);
+    const std::string data = zeltest::DataDir().string();
+    m_oApp.m_sDataFolder = data;
+    m_oApp.m_sHelpFilePath = (zeltest::DataDir() / "Dovra Casino 6 Help.html").string();
+    std::vector<std::string> opened;
+    bool opens = true;
+    DocumentOpener old = SetDocumentOpener([&](const char* a) {
+        opened.push_back(a);
+        return opens;
+    });
+    MessageBoxCapture boxes;
+    struct Case {
+        int topic;
+        std::string page;
+    } cases[] = {
+        {1, data + "/Dovra Casino 6 Help.html"},
+        {8, data + "/help/topic-8.html"},
+        {3201000, data + "/help/topic-3201000.html"},
+        {424242, data + "/Dovra Casino 6 Help.html"},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        EXPECT_TRUE(ShowHelpPage(c.topic)) << c.topic;
+        ASSERT_EQ(opened.size(), 1u) << c.topic;
+        EXPECT_EQ(fs::canonical(opened[0]), fs::canonical(c.page)) << c.topic;
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    // No opener on this desktop: the page's place is told, for the help and the web link alike.
+    opens = false;
+    EXPECT_FALSE(ShowHelpPage(8));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_CANNOT_OPEN_CAPTION));
+    EXPECT_NE(boxes.Boxes()[0].text.find("help/topic-8.html"), std::string::npos) << boxes.Boxes()[0].text;
+    CurrentRoom()->HandleCommand(CMD_WEB_LINK, 100012);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_NE(boxes.Boxes()[1].text.find(g_szPlayURL), std::string::npos) << boxes.Boxes()[1].text;
+
+    // No pages at all: said so, nothing started.
+    opened.clear();
+    m_oApp.m_sDataFolder.clear();
+    m_oApp.m_sHelpFilePath = "Dovra Casino 6 Help.html";
+    EXPECT_FALSE(ShowHelpPage(1));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(boxes.Boxes().back().text, GetString(STR_HELP_MISSING));
+    SetDocumentOpener(std::move(old));
 }

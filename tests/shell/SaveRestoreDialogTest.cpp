@@ -313,3 +313,15 @@ TEST_F(SaveRestoreDialogTest, HelpLines) {
     Send(d, EVENT_MOUSE_MOVE, 540, 20);
     EXPECT_STREQ(help->GetHelpText(), "");
 }
+
+// Enter on the question that deletes a save keeps the save.
+TEST_F(SaveRestoreDialogTest, TheDeleteQuestionDefaultsToNo) {
+    MessageBoxCapture boxes(ZID_YES);
+    SaveAs("A");
+    SaveRestoreDialog* d = Open(false);
+    boxes.SetAnswer(-1);
+    Click(d, d->FindButton(SAVE_DELETE));
+    EXPECT_TRUE(boxes.Boxes().back().flags & ZMB_DEFBUTTON2);
+    EXPECT_TRUE(fs::exists(UserFile("user3") / "blackjack0.sav"));
+    EXPECT_EQ(d->GetList()->GetNumItems(), 1);
+}

@@ -202,10 +202,11 @@ TEST_F(ShellScreensTest, TheIntroMoviePlaysToItsEndAndTheRoomSettingNamesTheNext
     ASSERT_NE(movie, nullptr);
     EXPECT_EQ(movie->GetMode(), MoviePlayer::MODE_PLAY);
     EXPECT_EQ(movie->GetLength(), 50);
-    // Centred at its natural size.
-    EXPECT_EQ(movie->GetDestination().left, 160);
-    EXPECT_EQ(movie->GetDestination().top, 120);
-    EXPECT_EQ(movie->GetDestination().Width(), 320);
+    // Centred at its natural size, which fills the picture as the rooms do.
+    EXPECT_EQ(movie->GetDestination().left, 0);
+    EXPECT_EQ(movie->GetDestination().top, 0);
+    EXPECT_EQ(movie->GetDestination().Width(), 640);
+    EXPECT_EQ(movie->GetDestination().Height(), 480);
     Pass(60);
     EXPECT_GT(movie->GetFramesDrawn(), 50);
     EXPECT_EQ(movie->GetPosition(), 10);
@@ -219,7 +220,7 @@ TEST_F(ShellScreensTest, TheIntroMoviePlaysToItsEndAndTheRoomSettingNamesTheNext
     ASSERT_NE(frames, nullptr);
     uint32_t colour = 0;
     int kind = 0;
-    frames->GetPixel(0, movie->GetPosition(), 160, 120, &colour, &kind);
+    frames->GetPixel(0, movie->GetPosition(), 320, 240, &colour, &kind);
     EXPECT_EQ(fb->GetPixelRow(240)[320] & 0xFFFFFF,
               MakePixel(uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16)));
     movieFile.Release(frames);
@@ -264,8 +265,8 @@ TEST_F(ShellScreensTest, MovieFilesThatCannotBePlayed) {
     MovieHeader h;
     h.uVersion = MOVIE_VERSION;
     h.uFramesPerSecond = 10;
-    h.uWidth = 320;
-    h.uHeight = 240;
+    h.uWidth = 640;
+    h.uHeight = 480;
     h.uFrameCount = 5;
     h.uFlags = MOVIE_FLAG_SOUNDTRACK;
     uint8_t header[MOVIE_HEADER_SIZE];
@@ -313,7 +314,7 @@ TEST_F(ShellScreensTest, MovieFilesThatCannotBePlayed) {
     EXPECT_FALSE(ParseMovieHeader(header, sizeof header - 1, &out));
     ASSERT_TRUE(ParseMovieHeader(header, sizeof header, &out));
     EXPECT_EQ(out.uFrameCount, 50u);
-    EXPECT_EQ(out.uWidth, 320u);
+    EXPECT_EQ(out.uWidth, 640u);
 
     // The intro room with a movie it cannot play moves on at once.
     m_oApp.m_cCDDrive = 'D';

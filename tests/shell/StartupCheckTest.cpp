@@ -109,9 +109,58 @@ TEST_F(MachineCheck, MissingDataEndsTheProgramWithoutAQuestion) {
     MessageBoxCapture boxes;
     EXPECT_FALSE(CheckSystem(m));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, Text(500202, {"Dovra Casino 6", "Dovra Casino 6"}));
+    EXPECT_EQ(boxes.Boxes()[0].text.rfind(Text(500202, {"Dovra Casino 6", "Dovra Casino 6"}), 0), 0u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Dovra Casino 6");
     EXPECT_EQ(boxes.Boxes()[0].flags & 0xF, unsigned(ZMB_OK));
+}
+
+// With the data set gone the message table goes with it: the box and the
+// terminal still say what is missing and every folder that was tried.
+TEST_F(MachineCheck, MissingDataSaysWhatAndWhereEvenWithoutTheMessageTable) {
+    fs::remove(dir / "data" / "Dovra Casino 6.prf");
+    {
+        IniFile s(GetSettingsPath().c_str(), "Settings");
+        s.WriteString("DataFolder", (dir / "moved away").c_str());
+    }
+    for (bool withTable : {true, false}) {
+        SCOPED_TRACE(withTable ? "with the message table" : "without it");
+        if (!withTable) FreeStrings();
+        MessageBoxCapture boxes;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(CheckSystem(good));
+        std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        const std::string& text = boxes.Boxes()[0].text;
+        EXPECT_NE(text.find("Dovra Casino 6 cannot find its pictures and sounds."), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("\"Dovra Casino 6.prf\" in:"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n" + (dir / "moved away").string() + " (there is no such folder)"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("\n" + (dir / "data").string() + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n" + (dir / "prog").string()), std::string::npos) << text;
+        EXPECT_EQ(err, "Dovra Casino 6: " + text + "\n");
+    }
+}
+
+// The built-in texts stand in for the table's own, so they must say the same.
+TEST_F(MachineCheck, TheBuiltInStartupTextsMatchTheMessageTable) {
+    std::vector<std::pair<int32_t, std::string>> loaded;
+    for (int32_t n : {500199, 500200, 500201, 500202, 500203, 500204, 500205, 500900, 500901})
+        loaded.emplace_back(n, GetString(n));
+    FreeStrings();
+    for (const auto& [n, text] : loaded)
+        EXPECT_EQ(StartupText(n), text) << n;
+}
+
+TEST_F(MachineCheck, AStoppedStartTellsTheTerminalToo) {
+    MachineInfo m = good;
+    m.colorDepth = 8;
+    MessageBoxCapture boxes(ZID_NO);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CheckSystem(m));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Dovra Casino 6: " + Text(500201, {"Dovra Casino 6"}) + "\n");
 }
 
 TEST_F(MachineCheck, DataFoundOnlyBesideTheProgramSetsTheNoDiscFlag) {

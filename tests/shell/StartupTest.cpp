@@ -279,10 +279,40 @@ TEST(Startup, MissingDataEndsTheProgramWithTheMessage) {
     fs::copy_file(DataDir() / "strings.txt", run.dir / "texts only" / "strings.txt");
     run.options.dataFolders = {run.dir / "texts only"};
     MessageBoxCapture boxes;
-    EXPECT_EQ(RunProgram(run.options), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram(run.options), STARTUP_EXIT_STOPPED);
+    testing::internal::GetCapturedStderr();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Dovra Casino 6");
     EXPECT_EQ(run.LastStep(), "check refused");
     // The start-up was abandoned: the objects are left to the end; clean them up here.
     ShutdownApplication(run.options);
+}
+
+// A second copy leaves a word for the first as it ends; the first, finding
+// it, shows its window in front and takes the word away. When the loop ends
+// the window goes at once, before the clean-up.
+TEST(Startup, ASecondCopysWordBringsTheWindowForwardAndQuittingHidesItAtOnce) {
+    ProgramRun run;
+    const fs::path word = run.options.runtimeFolder / "Dovra Casino 6.prf.raise";
+    bool asked = false, again = true, shownAtShutdown = true;
+    run.script[3] = [&] {
+        EXPECT_FALSE(BringToFrontWhenAsked());
+        zeltest::WriteFileBytes(word, {});
+        g_poApplication->m_poWindow->Hide();
+        asked = BringToFrontWhenAsked();
+        again = BringToFrontWhenAsked();
+        EXPECT_TRUE(g_poApplication->m_poWindow->IsShown());
+        ProgramRun::ForceQuitNow();
+    };
+    run.options.onStep = [&, inner = run.options.onStep](const char* s) {
+        inner(s);
+        if (strcmp(s, "players and games") == 0) shownAtShutdown = g_poApplication->m_poWindow->IsShown();
+    };
+    QuietBoxes boxes;
+    EXPECT_EQ(RunProgram(run.options), 0);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(fs::exists(word));
+    EXPECT_FALSE(shownAtShutdown);
 }

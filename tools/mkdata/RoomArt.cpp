@@ -600,7 +600,9 @@ std::vector<Picture> Confetti() {
 }
 
 Picture IntroFrames() {
-    Picture p = Animation(1, kMovieWidth, kMovieHeight, kMovieFrames, IntroFrame);
+    Picture p = Animation(1, kMovieWidth, kMovieHeight, kMovieFrames, [](int f) {
+        return "<g transform=\"scale(" + N(kMovieWidth / 320.0) + ")\">" + IntroFrame(f) + "</g>\n";
+    });
     p.archive = kMovieArchive;
     p.trim = false;
     return p;

@@ -18,8 +18,10 @@ using shellart::Picture;
 
 // The movie: its file (a staging folder of its own), size, speed and length.
 constexpr const char* kMovieArchive = "intro.dmv";
-constexpr int kMovieWidth = 320;
-constexpr int kMovieHeight = 240;
+// The movie fills the picture, as the rooms do; its frames are drawn at half
+// that size and rendered at twice it.
+constexpr int kMovieWidth = 640;
+constexpr int kMovieHeight = 480;
 constexpr int kMovieFramesPerSecond = 10;
 constexpr int kMovieFrames = 50;
 

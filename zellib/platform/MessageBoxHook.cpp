@@ -4,6 +4,10 @@
 #include "zellib/platform/SystemServices.h"
 
 int DefaultMessageBoxAnswer(unsigned flags) {
+    if (flags & ZMB_DEFBUTTON2) {
+        if ((flags & 0xF) == ZMB_YESNO) return ZID_NO;
+        if ((flags & 0xF) == ZMB_OKCANCEL) return ZID_CANCEL;
+    }
     if ((flags & 0xF) == ZMB_YESNO) return ZID_YES;
     return ZID_OK;
 }

@@ -13,6 +13,7 @@ enum : unsigned {
     ZMB_ICONERROR = 0x10,
     ZMB_ICONQUESTION = 0x20,
     ZMB_ICONWARNING = 0x30,
+    ZMB_DEFBUTTON2 = 0x100, // the second button (No, Cancel) is the default: for questions that delete
     ZMB_TASKMODAL = 0x2000,
 };
 // Answers.

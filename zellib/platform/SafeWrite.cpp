@@ -22,7 +22,7 @@ bool WriteAll(int fd, const uint8_t* p, size_t size) {
         size_t chunk = size - done;
         if (limit >= 0) {
             if (int64_t(done) >= limit) {
-                errno = ENOSPC;
+                errno = Faults().failErrno ? Faults().failErrno : ENOSPC;
                 return false;
             }
             chunk = std::min<size_t>(chunk, size_t(limit - int64_t(done)));
@@ -64,7 +64,9 @@ bool WriteFileSafely(const std::string& path, const void* data, size_t size) {
     unlink(tmp.c_str());
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        DebugPrintf("Cannot write %s: %s.\n", path.c_str(), strerror(errno));
+        int error = errno;
+        DebugPrintf("Cannot write %s: %s.\n", path.c_str(), strerror(error));
+        errno = error;
         return false;
     }
     struct stat old;
@@ -84,6 +86,7 @@ bool WriteFileSafely(const std::string& path, const void* data, size_t size) {
     if (!ok) {
         unlink(tmp.c_str());
         DebugPrintf("Cannot write %s: %s.\n", path.c_str(), strerror(error));
+        errno = error;
         return false;
     }
     SyncFolderOf(path);

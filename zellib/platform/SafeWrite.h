@@ -8,8 +8,9 @@
 #include <functional>
 #include <string>
 
-// False (logged) when any step failed; the old file is then untouched and the
-// temporary file is gone. A leftover temporary file from a killed run is replaced.
+// False (logged) when any step failed, with errno saying why; the old file is
+// then untouched and the temporary file is gone. A leftover temporary file
+// from a killed run is replaced.
 bool WriteFileSafely(const std::string& path, const void* data, size_t size);
 inline bool WriteFileSafely(const std::string& path, const std::string& bytes) {
     return WriteFileSafely(path, bytes.data(), bytes.size());
@@ -21,6 +22,7 @@ inline bool WriteFileSafely(const std::string& path, const std::string& bytes) {
 // rename (a test may end the process there).
 struct SafeWriteFaults {
     int64_t failAfterBytes = -1;
+    int failErrno = 0; // what that failure reports; 0: ENOSPC, a full disc (EROFS: a read-only folder)
     std::function<void(const char* tempPath)> beforeRename;
 };
 void SetSafeWriteFaults(const SafeWriteFaults& faults);

@@ -85,6 +85,8 @@ public:
     // Copies a rectangle of the frame buffer to the screen.
     virtual void BlitRect(const Rect& rect);
     virtual void SetTitle(const char* text);
+    // The picture the desktop shows for the window: rows of RGBA bytes, top first.
+    virtual void SetIcon(const uint8_t* /*rgba*/, int /*width*/, int /*height*/) {}
     virtual void GoFullScreen() {}
     virtual void GoWindowed(bool saveSetting) { (void)saveSetting; }
     virtual void ToggleFullScreen() {}

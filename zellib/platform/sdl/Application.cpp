@@ -75,6 +75,11 @@ int ShowSDLMessageBox(const char* text, const char* caption, unsigned flags) {
         buttons[0] = {both, ZID_OK, "OK"};
         count = 1;
     }
+    // Enter answers the second button where the first would delete something.
+    if (count == 2 && (flags & ZMB_DEFBUTTON2)) {
+        buttons[0].flags = 0;
+        buttons[1].flags = both;
+    }
     uint32_t kind = SDL_MESSAGEBOX_INFORMATION;
     if ((flags & 0xF0) == 0x10) kind = SDL_MESSAGEBOX_ERROR;
     if ((flags & 0xF0) == 0x30) kind = SDL_MESSAGEBOX_WARNING;

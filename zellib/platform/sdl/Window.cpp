@@ -194,7 +194,7 @@ bool IsAltOnly(uint16_t mod) {
 
 } // namespace
 
-WindowLayout ComputeWindowLayout(int outW, int outH, int imageW, int imageH) {
+WindowLayout ComputeWindowLayout(int outW, int outH, int imageW, int imageH, bool fill) {
     WindowLayout l;
     l.outWidth = outW;
     l.outHeight = outH;
@@ -204,19 +204,34 @@ WindowLayout ComputeWindowLayout(int outW, int outH, int imageW, int imageH) {
         return l;
     }
     int k = std::min(outW / imageW, outH / imageH);
-    if (k >= 1) {
+    double s = std::min(double(outW) / imageW, double(outH) / imageH);
+    // A whole multiple keeps every pixel square and sharp; it is worth its
+    // bands only while it covers most of the room there is.
+    bool whole = k >= 1 && (fill ? k * imageW == outW || k * imageH == outH : k >= s * kWholeMultipleShare);
+    if (whole) {
         l.destWidth = imageW * k;
         l.destHeight = imageH * k;
         l.wholeMultiple = true;
     } else {
-        double s = std::min(double(outW) / imageW, double(outH) / imageH);
-        l.destWidth = std::max(1, int(std::lround(imageW * s)));
-        l.destHeight = std::max(1, int(std::lround(imageH * s)));
+        l.destWidth = std::clamp(int(std::lround(imageW * s)), 1, outW);
+        l.destHeight = std::clamp(int(std::lround(imageH * s)), 1, outH);
         l.wholeMultiple = false;
+        // Enlarged first by the next whole multiple without smoothing, then
+        // reduced smoothly: sharp edges without uneven pixels.
+        l.enlargeBy = s > 1 ? int(std::ceil(s)) : 1;
     }
     l.destX = (outW - l.destWidth) / 2;
     l.destY = (outH - l.destHeight) / 2;
     return l;
+}
+
+bool ChooseWindowSize(int usableW, int usableH, int frameW, int frameH, int imageW, int imageH, int* w,
+                      int* h) {
+    WindowLayout l = ComputeWindowLayout(usableW - frameW, usableH - frameH, imageW, imageH);
+    if (imageW <= 0 || imageH <= 0 || l.destWidth < imageW || l.destHeight < imageH) return false;
+    *w = l.destWidth;
+    *h = l.destHeight;
+    return true;
 }
 
 void MapOutputToImage(const WindowLayout& l, int imageW, int imageH, int ox, int oy, int* x, int* y) {
@@ -312,6 +327,15 @@ bool Window::CreateSystemWindow() {
 }
 
 void Window::CreateWindowed(bool saveSetting) {
+    PlaceWindow();
+    m_bFullScreen = false;
+    Show();
+    if (saveSetting) WriteSetting("FullScreen", false);
+    m_bRestoreFullScreenOnActivate = !saveSetting;
+    UpdateRects();
+}
+
+void Window::PlaceWindow() {
     int display = std::max(0, SDL_GetWindowDisplayIndex(m_pWindow));
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
@@ -329,10 +353,9 @@ void Window::CreateWindowed(bool saveSetting) {
         frameH = top + bottom;
     }
     int iw = m_imageRect.Width(), ih = m_imageRect.Height();
-    int k = ChooseWindowScale(usable.w, usable.h, frameW, frameH, iw, ih);
-    m_bSmallScreen = k == 0;
-    if (k >= 1) {
-        int w = iw * k, h = ih * k;
+    int w = iw, h = ih;
+    m_bSmallScreen = !ChooseWindowSize(usable.w, usable.h, frameW, frameH, iw, ih, &w, &h);
+    if (!m_bSmallScreen) {
         SDL_SetWindowBordered(m_pWindow, SDL_TRUE);
         SDL_SetWindowSize(m_pWindow, w, h);
         SDL_SetWindowPosition(m_pWindow, usable.x + (usable.w - w) / 2,
@@ -343,11 +366,6 @@ void Window::CreateWindowed(bool saveSetting) {
         SDL_SetWindowSize(m_pWindow, std::max(usable.w, 1), std::max(usable.h, 1));
         SDL_SetWindowPosition(m_pWindow, usable.x, usable.y);
     }
-    m_bFullScreen = false;
-    Show();
-    if (saveSetting) WriteSetting("FullScreen", false);
-    m_bRestoreFullScreenOnActivate = !saveSetting;
-    UpdateRects();
 }
 
 bool Window::EnterFullScreen() {
@@ -384,7 +402,8 @@ void Window::Clear(const Rect& rect) {
     if (!m_pTexture || !IsBlitEnabled()) return;
     Rect r = rect, src = rect;
     if (!ClipRects(r, m_imageRect, src, m_imageRect)) return;
-    SDL_Rect sr{r.left, r.top, r.Width(), r.Height()};
+    const int k = m_iEnlarge;
+    SDL_Rect sr{r.left * k, r.top * k, r.Width() * k, r.Height() * k};
     void* pixels;
     int pitch;
     if (SDL_LockTexture(m_pTexture, &sr, &pixels, &pitch) != 0) return;
@@ -406,18 +425,67 @@ void Window::BlitRect(const Rect& rect) {
     if (!ClipRects(dest, Rect(0, 0, m_imageRect.Width(), m_imageRect.Height()), src,
                    Rect(0, 0, m_pFrameBuffer->GetWidth(), m_pFrameBuffer->GetHeight())))
         return;
-    SDL_Rect dr{dest.left, dest.top, dest.Width(), dest.Height()};
+    const int k = m_iEnlarge;
+    SDL_Rect dr{dest.left * k, dest.top * k, dest.Width() * k, dest.Height() * k};
     void* pixels;
     int pitch;
     if (SDL_LockTexture(m_pTexture, &dr, &pixels, &pitch) != 0) {
         DebugPrintf("Error returned by SDL_LockTexture: %s\n", SDL_GetError());
         return;
     }
-    for (int y = 0; y < dr.h; ++y)
-        memcpy(static_cast<uint8_t*>(pixels) + ptrdiff_t(y) * pitch,
-               m_pFrameBuffer->GetRow(src.top + y) + src.left * 4, size_t(dr.w) * 4);
+    const int w = dest.Width();
+    for (int y = 0; y < dest.Height(); ++y) {
+        const uint8_t* from = m_pFrameBuffer->GetRow(src.top + y) + src.left * 4;
+        uint8_t* row = static_cast<uint8_t*>(pixels) + ptrdiff_t(y) * k * pitch;
+        if (k == 1) {
+            memcpy(row, from, size_t(w) * 4);
+            continue;
+        }
+        // Each pixel k times across, the row k times down: the enlargement
+        // is exact, and only the reduction to the window smooths.
+        uint32_t* to = reinterpret_cast<uint32_t*>(row);
+        for (int x = 0; x < w; ++x) {
+            uint32_t v;
+            memcpy(&v, from + x * 4, 4);
+            for (int i = 0; i < k; ++i)
+                to[x * k + i] = v;
+        }
+        for (int i = 1; i < k; ++i)
+            memcpy(row + ptrdiff_t(i) * pitch, row, size_t(w) * size_t(k) * 4);
+    }
     SDL_UnlockTexture(m_pTexture);
     m_bPresentPending = true;
+}
+
+void Window::DrawImage() {
+    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_pRenderer);
+    SDL_Rect dest{m_oLayout.destX, m_oLayout.destY, m_oLayout.destWidth, m_oLayout.destHeight};
+    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &dest);
+}
+
+void Window::UpdateScaling() {
+    if (!m_pRenderer || !m_pTexture) return;
+    const int k = m_oLayout.wholeMultiple ? 1 : std::clamp(m_oLayout.enlargeBy, 1, 4);
+    if (k != m_iEnlarge) {
+        // The texture holds the frame enlarged k times; a new factor needs a
+        // new texture, filled again from the frame buffer.
+        const int w = m_imageRect.Width() * k, h = m_imageRect.Height() * k;
+        SDL_Texture* t =
+            SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!t) {
+            DebugPrintf("Cannot enlarge the picture: %s\n", SDL_GetError());
+        } else {
+            SDL_DestroyTexture(m_pTexture);
+            m_pTexture = t;
+            m_iEnlarge = k;
+            Clear(m_imageRect);
+            if (m_pFrameBuffer) BlitRect(Rect(0, 0, m_imageRect.Width(), m_imageRect.Height()));
+        }
+    }
+    // Whole multiples stay sharp; anything else is reduced (from the enlarged
+    // frame where the scale is above 1) with smoothing.
+    SDL_SetTextureScaleMode(m_pTexture, m_oLayout.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void Window::Present() {
@@ -425,10 +493,7 @@ void Window::Present() {
         m_bPresentPending = false;
         return;
     }
-    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_pRenderer);
-    SDL_Rect dest{m_oLayout.destX, m_oLayout.destY, m_oLayout.destWidth, m_oLayout.destHeight};
-    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &dest);
+    DrawImage();
     SDL_RenderPresent(m_pRenderer);
     m_bPresentPending = false;
     ++m_uPresents;
@@ -439,10 +504,7 @@ bool Window::ReadScreen(std::vector<uint32_t>& pixels, int* width, int* height) 
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_pRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     // The back buffer is undefined after a present: draw the frame again first.
-    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_pRenderer);
-    SDL_Rect dest{m_oLayout.destX, m_oLayout.destY, m_oLayout.destWidth, m_oLayout.destHeight};
-    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &dest);
+    DrawImage();
     pixels.assign(size_t(w) * size_t(h), 0);
     bool ok = SDL_RenderReadPixels(m_pRenderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4) == 0;
     SDL_RenderPresent(m_pRenderer);
@@ -456,6 +518,15 @@ void Window::SetTitle(const char* text) {
     if (strcmp(text, GetTitle()) == 0) return;
     VWindow::SetTitle(text);
     if (m_pWindow) SDL_SetWindowTitle(m_pWindow, Windows1252ToUtf8(text).c_str());
+}
+
+void Window::SetIcon(const uint8_t* rgba, int width, int height) {
+    if (!m_pWindow || !rgba || width <= 0 || height <= 0) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(m_pWindow, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::GoFullScreen() {
@@ -477,6 +548,9 @@ void Window::GoWindowed(bool saveSetting) {
     if (!m_bFullScreen) return;
     if (m_pWindow && SDL_SetWindowFullscreen(m_pWindow, 0) != 0)
         DebugPrintf("Cannot leave full screen: %s\n", SDL_GetError());
+    // Without a window manager nothing gives the window its old size and
+    // place back: it is laid out again as at the start.
+    if (m_pWindow) PlaceWindow();
     m_bFullScreen = false;
     if (saveSetting) WriteSetting("FullScreen", false);
     m_bRestoreFullScreenOnActivate = !saveSetting;
@@ -500,6 +574,7 @@ void Window::Destroy() {
     if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
     if (m_pWindow) SDL_DestroyWindow(m_pWindow);
     m_pTexture = nullptr;
+    m_iEnlarge = 1;
     m_pRenderer = nullptr;
     m_pWindow = nullptr;
     auto& reg = Registry();
@@ -535,11 +610,10 @@ void Window::UpdateRects() {
     // the scaling and the bands around it stay in here.
     int outW = w, outH = h;
     if (m_pRenderer) SDL_GetRendererOutputSize(m_pRenderer, &outW, &outH);
-    WindowLayout old = m_oLayout;
-    m_oLayout = ComputeWindowLayout(outW, outH, m_imageRect.Width(), m_imageRect.Height());
-    if (m_pTexture && (old.wholeMultiple != m_oLayout.wholeMultiple || old.outWidth == 0))
-        SDL_SetTextureScaleMode(m_pTexture,
-                                m_oLayout.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Full screen always fills the screen across or down; a window keeps
+    // whole multiples while they fill most of it.
+    m_oLayout = ComputeWindowLayout(outW, outH, m_imageRect.Width(), m_imageRect.Height(), m_bFullScreen);
+    UpdateScaling();
     m_bPresentPending = true;
 }
 

@@ -14,15 +14,20 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 
-// Where the image lies in a drawable area of outW x outH pixels: scaled by the
-// largest whole multiple that fits, or (when even 1 does not fit) by the
-// largest fraction, and centred.
+// Where the image lies in a drawable area of outW x outH pixels, centred:
+// scaled by the largest whole multiple that fits while it covers at least
+// kWholeMultipleShare of what the largest fraction would (with fill, only
+// when it fills the area across or down), else by that fraction, drawn
+// enlarged by enlargeBy without smoothing and then reduced smoothly.
+constexpr double kWholeMultipleShare = 0.85;
 struct WindowLayout {
     int outWidth = 0, outHeight = 0;
     int destX = 0, destY = 0, destWidth = 0, destHeight = 0;
     bool wholeMultiple = true;
+    int enlargeBy = 1;
 };
-WindowLayout ComputeWindowLayout(int outWidth, int outHeight, int imageWidth, int imageHeight);
+WindowLayout ComputeWindowLayout(int outWidth, int outHeight, int imageWidth, int imageHeight,
+                                 bool fill = false);
 // A point of the drawable area in image pixels (outside the image: beyond its
 // edges, negative on the left and top).
 void MapOutputToImage(const WindowLayout& layout, int imageWidth, int imageHeight, int ox, int oy, int* x,
@@ -30,6 +35,10 @@ void MapOutputToImage(const WindowLayout& layout, int imageWidth, int imageHeigh
 // The whole multiple of the image that fits an area with room for the frame; 0 when not even 1 does.
 int ChooseWindowScale(int usableWidth, int usableHeight, int frameWidth, int frameHeight, int imageWidth,
                       int imageHeight);
+// The window's inside for a work area with room for the frame, laid out as
+// above; false when not even the image's own size fits.
+bool ChooseWindowSize(int usableWidth, int usableHeight, int frameWidth, int frameHeight, int imageWidth,
+                      int imageHeight, int* width, int* height);
 
 // The gamma value new players' picture settings start from ("Gamma", 1.5 by default).
 double GetGammaSetting();
@@ -45,6 +54,7 @@ public:
     void Clear(const Rect& rect) override;
     void BlitRect(const Rect& rect) override;
     void SetTitle(const char* text) override;
+    void SetIcon(const uint8_t* rgba, int width, int height) override;
     void GoFullScreen() override;
     void GoWindowed(bool saveSetting) override;
     void ToggleFullScreen() override;
@@ -86,10 +96,16 @@ public:
 private:
     bool CreateSystemWindow();
     void CreateWindowed(bool saveSetting);
+    // Size and place of the framed window on its desktop's work area.
+    void PlaceWindow();
     bool EnterFullScreen();
     void WriteSetting(const char* key, bool value);
     bool ReadSetting(const char* key, bool defaultValue);
     void Repaint();
+    // The frame as the layout shows it, into the renderer's back buffer.
+    void DrawImage();
+    // The texture's enlargement that fractional scaling reduces from, and the filters.
+    void UpdateScaling();
     void OnKeyEvent(const SDL_Event& event);
     void OnTextInput(const char* text);
     void OnMouseButtonEvent(const SDL_Event& event);
@@ -100,6 +116,7 @@ private:
     SDL_Window* m_pWindow = nullptr;
     SDL_Renderer* m_pRenderer = nullptr;
     SDL_Texture* m_pTexture = nullptr;
+    int m_iEnlarge = 1; // the texture holds the frame enlarged this many times (for fractional scales)
     uint32_t m_uWindowID = 0;
     bool m_bIsMainWindow = true;
     bool m_bFullScreen = false;

@@ -1,0 +1,59 @@
+// The help pages of the data set: a page for every game the casino's help menu
+// asks for, and every link between the pages leads to a page that is there.
+#include "casino/GameRegistration.h"
+#include "shell/FaceMakerDialog.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Read(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+} // namespace
+
+TEST(HelpPages, EveryTopicTheCasinoAsksForHasItsPage) {
+    const fs::path data = zeltest::DataDir();
+    ASSERT_TRUE(fs::is_regular_file(data / "Dovra Casino 6 Help.html"));
+    std::vector<int32_t> topics(kRoomTableTextBases, kRoomTableTextBases + NUM_CASINO_ROOMS);
+    topics.push_back(FM_HELP_TOPIC);
+    for (int32_t topic : topics) {
+        fs::path page = data / "help" / ("topic-" + std::to_string(topic) + ".html");
+        EXPECT_TRUE(fs::is_regular_file(page)) << page;
+        std::string html = Read(page);
+        EXPECT_NE(html.find("<h1>"), std::string::npos) << page;
+        // Every page leads back to the contents.
+        EXPECT_NE(html.find("href=\"../Dovra%20Casino%206%20Help.html\""), std::string::npos) << page;
+    }
+}
+
+TEST(HelpPages, EveryLinkLeadsToAPageOfTheDataSet) {
+    const fs::path data = zeltest::DataDir();
+    std::vector<fs::path> pages = {data / "Dovra Casino 6 Help.html"};
+    for (const auto& e : fs::directory_iterator(data / "help"))
+        pages.push_back(e.path());
+    ASSERT_GT(pages.size(), 10u);
+    const std::regex href("href=\"([^\"]*)\"");
+    for (const fs::path& page : pages) {
+        std::string html = Read(page);
+        int links = 0;
+        for (std::sregex_iterator it(html.begin(), html.end(), href), end; it != end; ++it, ++links) {
+            std::string target = (*it)[1];
+            for (size_t at; (at = target.find("%20")) != std::string::npos;)
+                target.replace(at, 3, " ");
+            EXPECT_TRUE(fs::is_regular_file(page.parent_path() / target)) << page << " -> " << target;
+        }
+        EXPECT_GT(links, 0) << page;
+    }
+}
