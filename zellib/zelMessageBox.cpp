@@ -92,10 +92,17 @@ void zelMessageBox::Build(const char* caption, const char* text, unsigned flags)
         m_iSecondCode = yesNo ? ZID_NO : ZID_CANCEL;
         first->SetText(Label(yesNo ? STR_LABEL_YES : STR_LABEL_OK));
         second->SetText(Label(yesNo ? STR_LABEL_NO : STR_LABEL_CANCEL));
-        first->SetHotkey(13);
-        first->SetHotkey2(yesNo ? 'y' : ' ');
-        second->SetHotkey(27);
-        if (yesNo) second->SetHotkey2('n');
+        if (flags & ZMB_DEFBUTTON2) {
+            // A question that deletes something: Enter answers No (or Cancel) as Escape does.
+            first->SetHotkey(yesNo ? 'y' : 0);
+            second->SetHotkey(13);
+            second->SetHotkey2(27);
+        } else {
+            first->SetHotkey(13);
+            first->SetHotkey2(yesNo ? 'y' : ' ');
+            second->SetHotkey(27);
+            if (yesNo) second->SetHotkey2('n');
+        }
         first->MoveTo((W - w0 - w1 - 10) / 2, H - h0 - 13);
         second->MoveTo(W / 2 + 5, H - h0 - 13);
     } else {
