@@ -344,6 +344,19 @@ bool CasinoShell::AreBetTagsShown() {
     return p && p->GetShowBetTags() != 0;
 }
 
+void CasinoShell::SetBetTagsShown(bool on) {
+    if (CasinoPlayer* p = GetCurrentPlayer()) p->SetShowBetTags(on ? 1 : 0);
+}
+
+bool CasinoShell::SeatsComputerCharacters() {
+    CasinoPlayer* p = GetCurrentPlayer();
+    return !p || p->GetCasinoSettings().GetSeatingSwitch() != 0;
+}
+
+void CasinoShell::SetSeatsComputerCharacters(bool on) {
+    if (CasinoPlayer* p = GetCurrentPlayer()) p->GetCasinoSettings().SetSeatingSwitch(on ? 1 : 0);
+}
+
 void CasinoShell::RefreshAllSeats() {
     CasinoRoomHooks* room = GetCurrentCasinoRoom();
     if (!room) return;

@@ -135,9 +135,18 @@ public:
     int32_t GetCreditsValue3() override { return 1; }
     int32_t GetCreditsValue4() override { return 5; }
     int32_t GetAboutPicture() override { return PIC_ABOUT_EMBLEM; }
+    int32_t GetGettingStartedPicture() override { return PIC_GETTING_STARTED_PLAYERS; }
+    int32_t GetGettingStartedPicture2() override { return PIC_GETTING_STARTED_OPTIONS; }
     int32_t GetExitScreenValue() override { return 5; }
     int GetNumSetupWizardPages() override { return 4; }
     int32_t GetSetupWizardPageText(int page) override;
+    // ---- the setup wizard's four pages (casino/CasinoSetupWizard.cpp)
+    void BuildSetupWizardPage(zelDialogBox* dialog, int32_t base, Player* player) override;
+    void ShowSetupWizardPage(zelDialogBox* dialog, int page, int32_t base) override;
+    // The third page's button turns every tutorial on, or every one off.
+    void OnSetupWizardButton(zelDialogBox* dialog, int32_t id) override;
+    void CloseSetupWizardPage(zelDialogBox* dialog, int32_t base, Player* player) override;
+    bool IsWizardAllOffNext() const { return m_bWizardAllOffNext; }
 
     // ---- seats
     void ReleaseTemporaryPlayers() override;
@@ -150,7 +159,10 @@ public:
     static int32_t GetRoomSong(int room);
 
     CasinoPlayer* GetCurrentPlayer();
-    bool AreBetTagsShown();
+    bool AreBetTagsShown() override;
+    void SetBetTagsShown(bool on) override;
+    bool SeatsComputerCharacters() override;
+    void SetSeatsComputerCharacters(bool on) override;
     void RefreshAllSeats();
     void OnBankrollChanged(int seat);
     void ShowSeatBankroll(int seat);
@@ -284,6 +296,9 @@ private:
     bool m_bTournamentInProgress = false;
     bool m_bTournamentEntered = false;
     bool m_bTournamentStartPending = false;
+    // The wizard's tutorial button: true while it offers to turn them all off.
+    bool m_bWizardAllOffNext = true;
+    int32_t m_iWizardBase = 3;
     int32_t m_iTournamentBuyIn = 0;
     int32_t m_iTournamentRounds = 0;
     int32_t m_iTournamentTableSetting = 2;

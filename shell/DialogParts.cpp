@@ -5,6 +5,7 @@
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/MessageBoxHook.h"
+#include "zellib/zelListBox.h"
 #include "zellib/zelPlane.h"
 
 #include <string>
@@ -33,6 +34,39 @@ void AddOkCancelApply(zelPlane* plane, int32_t x, int32_t y, int32_t step) {
     for (int32_t i = 0; i < 3; ++i)
         plane->AddButton(nullptr, i, buttons[i].picture, x + step * i, y, 1, Text(buttons[i].label),
                          FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, buttons[i].hotkey);
+}
+
+zelListBox* AddTallList(zelPlane* plane, zelListBox* list, int32_t x, int32_t y) {
+    if (!plane) return nullptr;
+    zelListBoxSetup setup = {.oScroll = {.iBackground = PIC_LIST_TALL,
+                                         .iX = x,
+                                         .iY = y,
+                                         .iPriority = 1,
+                                         .iOrientation = 0,
+                                         .iForwardArrow = PIC_SCROLL_DOWN,
+                                         .iForwardX = 211,
+                                         .iForwardY = 206,
+                                         .iBackArrow = PIC_SCROLL_UP,
+                                         .iBackX = 211,
+                                         .iBackY = 22,
+                                         .iThumb = PIC_SCROLL_THUMB_VERTICAL,
+                                         .iThumbCross = 210,
+                                         .iTrackStart = 37,
+                                         .iTrackEnd = 187,
+                                         .iTrackX = 210,
+                                         .iTrackY = 37,
+                                         .iTrackWidth = 16,
+                                         .iTrackHeight = 165},
+                             .iRowX = 7,
+                             .iRowY = 24,
+                             .iRowWidth = 200,
+                             .iRowHeight = 16,
+                             .iVisibleRows = 12,
+                             .iNormalFont = FONT_BODY,
+                             .iSelectedFont = FONT_BODY_HILITE,
+                             .iDisabledFont = FONT_BODY_DISABLED,
+                             .iIconView = PIC_LIST_HIGHLIGHT};
+    return plane->AddListBox(list, 0, setup);
 }
 
 bool SaveProfileOrSay(Player* player) {

@@ -4,12 +4,16 @@
 #include <cstdint>
 
 class Player;
+class zelListBox;
 class zelPlane;
 
 // A dark line with a white one a pixel right and below.
 void EtchedLine(zelPlane* plane, int32_t width, int32_t height, int32_t x, int32_t y);
 // Buttons 0 OK, 1 Cancel and 2 Apply at (x + step * i, y); Enter and Escape on the first two.
 void AddOkCancelApply(zelPlane* plane, int32_t x, int32_t y, int32_t step);
+// The tall list of twelve rows (backgrounds, card backs) as list 0 at (x, y):
+// the given list, or a plain one.
+zelListBox* AddTallList(zelPlane* plane, zelListBox* list, int32_t x, int32_t y);
 // Writes the player's profile; when it cannot be written the player is told
 // and the record in memory stays as it is. Answers whether it was written.
 bool SaveProfileOrSay(Player* player);

@@ -261,6 +261,8 @@ public:
     virtual void CopyPlayerToSeat(int seat, Player* player);
     virtual void OnRoomHook3() {}
     virtual void OnGettingStartedBuilt(int32_t value) { (void)value; }
+    // The getting-started dialog opened on entering the room was closed with OK.
+    virtual void OnGettingStartedClosed() {}
     // Asked before the player leaves the table; false keeps them here.
     virtual bool ConfirmLeave();
     // The login dialog: another player, for the pending seat, or before entering a room.

@@ -18,6 +18,7 @@
 
 class Character;
 class Player;
+class zelDialogBox;
 class Room;
 class RoomInterface;
 class zelScript;
@@ -311,6 +312,9 @@ public:
     virtual int32_t GetCreditsValue4() { return 0; }
     virtual int32_t GetAboutPicture() { return 0; }
     virtual ShellPoint GetAboutPosition() { return {}; }
+    // The getting-started dialog's pictures of its first two sections (0: none).
+    virtual int32_t GetGettingStartedPicture() { return 0; }
+    virtual int32_t GetGettingStartedPicture2() { return 0; }
     virtual int32_t GetHumanSettingsPicture() { return 0; }
     virtual int32_t GetHumanSettingsPicture2() { return 0; }
     virtual int32_t GetProductMessage() { return 3200249; }
@@ -357,16 +361,31 @@ public:
     virtual int32_t GetPlayerBackground();
     virtual void SetPlayerBackground(int32_t picture);
 
+    // The product's table options of the environment dialog (the base shell has none).
+    virtual bool AreBetTagsShown() { return false; }
+    virtual void SetBetTagsShown(bool on) { (void)on; }
+    // Whether the tables fill their free seats with computer characters.
+    virtual bool SeatsComputerCharacters() { return true; }
+    virtual void SetSeatsComputerCharacters(bool on) { (void)on; }
+
     virtual bool AlwaysSpeaks(int character) { return (void)character, false; }
     virtual int GetCommandForIndex(int index);
     virtual int GetIndexForCommand(int command);
     virtual void CopyCharacterName(int character, char* buffer, int size);
     virtual const char* GetCharacterName(int character);
 
-    virtual void BuildSetupWizardPage(int page) { (void)page; }
-    virtual void ShowSetupWizardPage(int page) { (void)page; }
-    virtual void OnSetupWizardButton(int id) { (void)id; }
-    virtual void CloseSetupWizardPage(int page) { (void)page; }
+    // The setup wizard's pages: their controls in the dialog, numbered from base up.
+    virtual void BuildSetupWizardPage(zelDialogBox* dialog, int32_t base, Player* player) {
+        (void)dialog, (void)base, (void)player;
+    }
+    virtual void ShowSetupWizardPage(zelDialogBox* dialog, int page, int32_t base) {
+        (void)dialog, (void)page, (void)base;
+    }
+    virtual void OnSetupWizardButton(zelDialogBox* dialog, int32_t id) { (void)dialog, (void)id; }
+    // The pages' choices into the player.
+    virtual void CloseSetupWizardPage(zelDialogBox* dialog, int32_t base, Player* player) {
+        (void)dialog, (void)base, (void)player;
+    }
     virtual int32_t GetStatisticsPicture() { return PIC_DROP_LIST; }
     virtual void OnStatisticsCommand(int id);
     virtual void OnStatisticsGameCommand(int id, int game);

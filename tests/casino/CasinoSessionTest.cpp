@@ -31,6 +31,7 @@
 #include "zellib/platform/sdl/Application.h"
 #include "zellib/platform/sdl/Window.h"
 #include "zellib/zelButton.h"
+#include "zellib/zelCheckBox.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelMessageBox.h"
 #include "zellib/zelText.h"
@@ -246,12 +247,33 @@ TEST(CasinoSession, NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores) {
         first.Click(n->FindButton(0));
         return true;
     });
-    // A new player meets the setup wizard first (its pages are the wizard's own;
-    // OK closes it).
+    // A new player meets the setup wizard first, walks its four pages with
+    // Next, turns the music off on the second and is done.
     first.steps.push_back([&] {
-        StandInDialog* wizard = g_poSetupWizardDialog;
+        SetupWizardDialog* wizard = g_poSetupWizardDialog;
         if (!wizard || !wizard->IsOpen()) return false;
-        first.Click(wizard->FindButton(0));
+        first.Screenshot("casino-setup-wizard");
+        first.Click(wizard->FindButton(WIZARD_NEXT));
+        return true;
+    });
+    first.steps.push_back([&] {
+        SetupWizardDialog* wizard = g_poSetupWizardDialog;
+        if (!wizard || wizard->GetPage() != 1) return false;
+        first.Click(wizard->FindCheckBox(WIZARD_FIRST_PAGE_ID + 3));
+        first.Click(wizard->FindButton(WIZARD_NEXT));
+        return true;
+    });
+    first.steps.push_back([&] {
+        SetupWizardDialog* wizard = g_poSetupWizardDialog;
+        if (!wizard || wizard->GetPage() != 2) return false;
+        first.Click(wizard->FindButton(WIZARD_NEXT));
+        return true;
+    });
+    first.steps.push_back([&] {
+        SetupWizardDialog* wizard = g_poSetupWizardDialog;
+        if (!wizard || wizard->GetPage() != 3) return false;
+        EXPECT_FALSE(wizard->FindButton(WIZARD_NEXT)->IsEnabled());
+        first.Click(wizard->FindButton(WIZARD_DONE));
         return true;
     });
     first.steps.push_back([&] {
@@ -359,6 +381,9 @@ TEST(CasinoSession, NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores) {
         if (g_poSaveRestoreDialog || !Table()) return false;
         EXPECT_EQ(Table()->GetChips(), 3u);
         EXPECT_STREQ(Session::TheShell()->GetLoggedInPlayer()->GetName(), "Tess");
+        // The music turned off in the wizard of the first run stays off.
+        EXPECT_EQ(Session::TheShell()->GetLoggedInPlayer()->GetGameSettings()->ucMusic, 0);
+        EXPECT_FALSE(Session::TheShell()->IsSongPlaying());
         Session::Quit();
         return true;
     });
@@ -375,16 +400,16 @@ TEST(CasinoSession, NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores) {
 // and save dialogs are kept as PNG pictures in the build's "screenshots" folder.
 TEST(CasinoSession, UnderXvfbWithScreenshots) {
     fs::path shots = fs::current_path() / "screenshots";
-    for (const char* name :
-         {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png"})
+    for (const char* name : {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png",
+                             "casino-setup-wizard.png"})
         fs::remove(shots / name);
     const XvfbResult run = RunUnderXvfb("CasinoSession.NewPlayerLogsInTriesTheGamesSavesQuitsAndRestores",
                                         "1920x1080x24", shots);
     if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
     ASSERT_TRUE(run.ok) << run.log;
     const std::string& log = run.log;
-    for (const char* name :
-         {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png"}) {
+    for (const char* name : {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png",
+                             "casino-setup-wizard.png"}) {
         fs::path file = shots / name;
         ASSERT_TRUE(fs::exists(file)) << file << "\n" << log;
         std::vector<unsigned char> bytes = ReadFileBytes(file);

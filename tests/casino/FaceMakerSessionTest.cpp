@@ -42,7 +42,7 @@ TEST_F(FaceMakerSession, ANewPlayerBuildsAFaceSavesItAndWearsIt) {
     m_oEvents.Type("Maya");
     Pass(2);
     Click(login->GetNewPlayerDialog()->FindButton(0));
-    if (g_poSetupWizardDialog) Click(g_poSetupWizardDialog->FindButton(0));
+    if (g_poSetupWizardDialog) Click(g_poSetupWizardDialog->FindButton(WIZARD_DONE));
     ASSERT_NE(login->GetSelectedItem(), nullptr);
     ASSERT_STREQ(login->GetSelectedItem()->GetText(), "Maya");
 

@@ -65,7 +65,13 @@ TEST_F(RoomCommandsTest, CommandsOpenTheirDialogsOnceAndOkClosesThem) {
             ASSERT_NE(d->FindText(0), nullptr);
             EXPECT_STREQ(d->FindText(0)->GetText(), c.dialog);
         }
-        PressOk();
+        // The wizard ends only by Done.
+        if (c.singleton == reinterpret_cast<void* const*>(&g_poSetupWizardDialog)) {
+            m_poShell->GetDialog()->OnButton(WIZARD_DONE);
+            Pass();
+        } else {
+            PressOk();
+        }
         EXPECT_EQ(*c.singleton, nullptr);
         EXPECT_EQ(m_poShell->GetDialog(), nullptr);
     }

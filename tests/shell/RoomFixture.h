@@ -3,7 +3,12 @@
 // that can go full screen, and a room whose hooks a test sets.
 #pragma once
 #include "ShellFixture.h"
+#include "shell/BackgroundsDialog.h"
+#include "shell/CardsDialog.h"
+#include "shell/EnvironmentDialog.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Room.h"
+#include "shell/SetupWizardDialog.h"
 #include "shell/StandInDialog.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VWindow.h"
