@@ -170,9 +170,10 @@ void SyncViewerRoom::FillSituationList() {
             for (int s = 0; s < NUM_SPEECH_SITUATIONS; ++s)
                 if (situations[s].iId == rows[i].iSituation) text = situations[s].szName;
             if (rows[i].iTarget != -1) {
+                // The addressee first: the situation's long name may not fit the list.
                 char name[32] = {};
                 shell->CopyCharacterName(rows[i].iTarget, name, int(sizeof name));
-                text += std::string(": ") + name;
+                text = std::string(name) + ": " + text;
             }
             m_poSituationList->AddItem(nullptr, text.c_str());
         }

@@ -63,7 +63,7 @@ TEST_F(SyncViewerTest, ItListsEverySituationHabitAndBlinkOfTheCharacter) {
     zelListBox* situations = v->GetSituationList();
     EXPECT_EQ(situations->GetNumItems(), 181);
     EXPECT_EQ(Item(situations, 0), "GENERIC_POSITIVE_HAPPY");
-    EXPECT_GE(IndexOf(situations, "CTC_GOOD_FOR_CHARACTER: Marcus"), 0);
+    EXPECT_GE(IndexOf(situations, "Marcus: CTC_GOOD_FOR_CHARACTER"), 0);
     EXPECT_EQ(v->GetMissingList()->GetNumItems(), 0);
     // The lines of a situation are there; one whose track is empty is listed as missing.
     situations->SetSelection(0, true);
@@ -139,13 +139,13 @@ TEST_F(SyncViewerTest, StepsThroughLinesSituationsAndCharactersAsTheLocksSay) {
     SetLocks(true, false);
     while (v->GetCharacterId() != 13)
         v->OnButton(VIEWER_NEXT_CHARACTER);
-    const int row = IndexOf(situations, "CTC_UNLUCKY_FOR_CHARACTER: Veronica");
+    const int row = IndexOf(situations, "Veronica: CTC_UNLUCKY_FOR_CHARACTER");
     ASSERT_GE(row, 0);
     situations->SetSelection(row, true);
     v->GetLineList()->SetSelection(1, true);
     v->OnButton(VIEWER_NEXT_LINE);
     EXPECT_EQ(Where().character, 14);
-    EXPECT_EQ(Where().situation, "CTC_UNLUCKY_FOR_CHARACTER: Veronica");
+    EXPECT_EQ(Where().situation, "Veronica: CTC_UNLUCKY_FOR_CHARACTER");
 
     // Prev on the first character goes round to the last.
     while (v->GetCharacterId() != 13)
