@@ -306,16 +306,16 @@ void FaceMakerDialog::Build() {
 }
 
 void FaceMakerDialog::BuildButtons() {
-    struct Spec {
+    struct ButtonPlace {
         int32_t id, picture, priority, label;
     };
-    const Spec buttons[] = {
+    const ButtonPlace buttons[] = {
         {FM_RANDOM, PIC_FM_RANDOM, 2, STR_FM_RANDOM}, {FM_REMOVE, PIC_FM_REMOVE, 2, STR_FM_REMOVE},
         {FM_RESET, PIC_FM_RESET, 2, STR_FM_RESET},    {FM_HELP, PIC_FM_HELP, 2, STR_LABEL_HELP},
         {FM_LOAD, PIC_FM_LOAD, 3, STR_FM_LOAD},       {FM_SAVE, PIC_FM_SAVE, 4, STR_FM_SAVE},
         {FM_DONE, PIC_FM_DONE, 5, STR_FM_DONE},
     };
-    for (const Spec& s : buttons) {
+    for (const ButtonPlace& s : buttons) {
         zelButton* b = AddButton(nullptr, s.id, s.picture, 0, 0, s.priority, GetString(s.label), FONT_BUTTON,
                                  FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, s.id == FM_DONE ? 13 : 0);
         b->SetPixelHitTest(true);

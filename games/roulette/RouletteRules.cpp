@@ -15,7 +15,7 @@ constexpr int32_t kPayoutLimit = 1000000000;
 
 using Numbers = std::array<int, 18>;
 
-// The spot table: its numbers and kind, by the Part's ranges.
+// The spot table: each spot's numbers and kind, by the layout's ranges of spot numbers.
 constexpr int SpotNumbers(int spot, Numbers& n, int& kind) {
     int c = 0;
     auto add = [&](int x) { n[size_t(c++)] = x; };

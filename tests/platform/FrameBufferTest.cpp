@@ -117,7 +117,7 @@ TEST(FrameBuffer, LinesAndFillsAreInclusiveAndClamped) {
 }
 
 TEST(FrameBuffer, BlendModesFollowTheirFormulas) {
-    // The Part's own examples.
+    // Worked examples of the blend modes.
     struct Example {
         uint32_t dest;
         uint32_t colour;

@@ -15,7 +15,7 @@ TSprite Make(const Bytes& b, int number = 1) {
     return TSprite(kResTEX, number, b.data(), uint32_t(b.size()));
 }
 
-// One cel of width 8 holding the Part's rows and one of each pixel kind.
+// One cel of width 8 holding the documented example rows and one of each pixel kind.
 Tex Kinds() {
     Tex t;
     for (int i = 0; i < 256; ++i) {

@@ -1,5 +1,5 @@
 // The computer characters' bets: the unit table, the bet worked out by hand
-// from its draws, the bounds the Part's examples give, and the spot chances.
+// from its draws, the bounds of a few worked bets, and the spot chances.
 #include "tests/games/baccarat/BaccaratTestTable.h"
 
 #include <cmath>

@@ -24,7 +24,7 @@ bool Is(int sum, std::initializer_list<int> set) {
     return false;
 }
 
-// The Part's table written out as tests of (sum, hard, point); point 0 is a come-out roll.
+// The rule book's table written out as tests of (sum, hard, point); point 0 is a come-out roll.
 std::vector<RuleRow> Rows() {
     std::vector<RuleRow> rows = {
         {0,
@@ -225,7 +225,7 @@ TEST(CrapsRulesTest, OddsLimits) {
         int number;
         int32_t max;
     } cases[] = {
-        // The Part's examples.
+        // Worked examples of the odds limits.
         {CRAPS_PASS_ODDS, 5, 1, 5, 6},
         {CRAPS_PASS_ODDS, 15, 1, 9, 20},
         {CRAPS_PASS_ODDS, 15, 1, 6, 25},

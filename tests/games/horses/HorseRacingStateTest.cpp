@@ -93,7 +93,7 @@ TEST_F(HorseRacingStateTest, PlacingTheBets) {
     EXPECT_EQ(host.roundResult, (Money{-100, 0}));
     EXPECT_EQ(state.horses[1].payout, 3);   // $2 at 3 - 2
     EXPECT_EQ(state.horses[2].payout, 490); // $98 at 5 - 1
-    // The Part's integer payouts.
+    // Payouts by integer division.
     Bet(2, "7", HORSE_PLACE);
     Bet(1, "5", HORSE_SHOW);
     host.bankroll = Money{100, 0};

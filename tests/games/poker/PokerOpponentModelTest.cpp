@@ -160,7 +160,7 @@ TEST(PokerOpponentModelTest, TheHandChanceBlendsTheStrategysStartingHandsWithThe
     for (int16_t k : {6, 6, 2, 6})
         p->CountHoldemOpponentShowdown(5, k, 8);
     EXPECT_NEAR(p->EstimateHoldemOpponentHandChance(5, 6, 8), (0.4 * 0.75 + prior6) / 1.4, 1e-12);
-    // With the Part's prior of 0.05 the same counts give 0.25.
+    // With a prior of 0.05 the same counts give 0.25.
     EXPECT_NEAR((0.4 * 0.75 + 0.05) / 1.4, 0.25, 1e-12);
     // A chance above 1 (strength cells beyond the showdowns) is held at 1.
     p->GetOpponentModel()->ucHoldemShowdownStrengths[5][5][6] = 40;

@@ -269,7 +269,7 @@ TEST(PokerPlayerTest, BetSizeChancesByStrategy) {
     }
 }
 
-// The Part's classes at (5, 50): the median is 20; a lowish amount is 5-20, a
+// The sizing classes at (5, 50): the median is 20; a lowish amount is 5-20, a
 // median one 10-40, a highish one 25-50, all in steps of the minimum.
 TEST(PokerPlayerTest, SpreadLimitAmountsClassByClass) {
     Draws draws(9);

@@ -32,7 +32,7 @@ enum class Form {
     Offset
 };
 
-struct FormSpec {
+struct FormCase {
     Form form;
     double divisors[4] = {1, 1, 1, 1};
     double scale = 1.0;
@@ -41,7 +41,7 @@ struct FormSpec {
 };
 
 // The form's result as the getter tables state it, with the draws it makes.
-double Expect(const FormSpec& f, int v, int mode, Draws& d) {
+double Expect(const FormCase& f, int v, int mode, Draws& d) {
     const bool bad = mode < 0 || mode > 3;
     switch (f.form) {
     case Form::Plain:
@@ -92,32 +92,32 @@ struct GetterCase {
     std::string name;
     std::function<double(const PokerPlayer&)> get;
     std::function<int(const PokerPlayer&)> stored;
-    FormSpec form;
+    FormCase form;
 };
 
-FormSpec Weights(double d0, double d1, double d2, double d3, double scale = 1.0) {
-    FormSpec f{Form::Weight};
+FormCase Weights(double d0, double d1, double d2, double d3, double scale = 1.0) {
+    FormCase f{Form::Weight};
     f.divisors[0] = d0, f.divisors[1] = d1, f.divisors[2] = d2, f.divisors[3] = d3;
     f.scale = scale;
     return f;
 }
-FormSpec Draws3(Form form, int a, int b, int c) {
-    FormSpec f{form};
+FormCase Draws3(Form form, int a, int b, int c) {
+    FormCase f{form};
     f.a = a, f.b = b, f.c = c;
     return f;
 }
-FormSpec Offsets(int o1, int o2, int o3) {
-    FormSpec f{Form::Offset};
+FormCase Offsets(int o1, int o2, int o3) {
+    FormCase f{Form::Offset};
     f.offsets[1] = o1, f.offsets[2] = o2, f.offsets[3] = o3;
     return f;
 }
-FormSpec WithA(Form form, int a) {
-    FormSpec f{form};
+FormCase WithA(Form form, int a) {
+    FormCase f{form};
     f.a = a;
     return f;
 }
 
-const FormSpec kPercentWeights = Weights(100, 80, 120, 140);
+const FormCase kPercentWeights = Weights(100, 80, 120, 140);
 
 #define CASE(F, getter, field, form)                                                                         \
     GetterCase {                                                                                             \
@@ -126,59 +126,59 @@ const FormSpec kPercentWeights = Weights(100, 80, 120, 140);
     }
 // The getters every family shares, with the family's weight divisors, threshold draws and bias divisor.
 #define COMMON_CASES(F, OLD, CURRENT, T1, T2, T3, DIV)                                                       \
-    CASE(F, BaseWinShare(), shBaseWinShare, FormSpec{Form::Percent}),                                        \
+    CASE(F, BaseWinShare(), shBaseWinShare, FormCase{Form::Percent}),                                        \
         CASE(F, OldBetsWeight(), weights.shOldBetsWeight, OLD),                                              \
         CASE(F, OldCallsWeight(), weights.shOldCallsWeight, OLD),                                            \
         CASE(F, CurrentBetsWeight(), weights.shCurrentBetsWeight, CURRENT),                                  \
         CASE(F, CurrentCallsWeight(), weights.shCurrentCallsWeight, CURRENT),                                \
-        CASE(F, CallIntentChance(), betting.shCallIntentChance, FormSpec{Form::Plain}),                      \
-        CASE(F, IntentDropChance(), betting.shIntentDropChance, FormSpec{Form::Plain}),                      \
-        CASE(F, PassiveIntentChance(), betting.shPassiveIntentChance, FormSpec{Form::Plain}),                \
-        CASE(F, BetThresholdNoise(), betting.shBetThresholdNoise, FormSpec{Form::Plain}),                    \
+        CASE(F, CallIntentChance(), betting.shCallIntentChance, FormCase{Form::Plain}),                      \
+        CASE(F, IntentDropChance(), betting.shIntentDropChance, FormCase{Form::Plain}),                      \
+        CASE(F, PassiveIntentChance(), betting.shPassiveIntentChance, FormCase{Form::Plain}),                \
+        CASE(F, BetThresholdNoise(), betting.shBetThresholdNoise, FormCase{Form::Plain}),                    \
         CASE(F, BetThreshold(1), betting.shBetThreshold[2], Draws3(Form::Threshold, T1, T2, T3)),            \
         CASE(F, BetThreshold(2), betting.shBetThreshold[1], Draws3(Form::Threshold, T1, T2, T3)),            \
         CASE(F, BetThreshold(3), betting.shBetThreshold[0], Draws3(Form::Threshold, T1, T2, T3)),            \
-        CASE(F, RaiseChance(1), betting.shRaiseChance[2], FormSpec{Form::Raise}),                            \
-        CASE(F, RaiseChance(2), betting.shRaiseChance[1], FormSpec{Form::Raise}),                            \
-        CASE(F, RaiseChance(3), betting.shRaiseChance[0], FormSpec{Form::Raise}),                            \
+        CASE(F, RaiseChance(1), betting.shRaiseChance[2], FormCase{Form::Raise}),                            \
+        CASE(F, RaiseChance(2), betting.shRaiseChance[1], FormCase{Form::Raise}),                            \
+        CASE(F, RaiseChance(3), betting.shRaiseChance[0], FormCase{Form::Raise}),                            \
         CASE(F, PotOddsNoise(), betting.shPotOddsNoise, WithA(Form::Scaled, 20)),                            \
-        CASE(F, CheckedPotBetFactor(), betting.shCheckedPotBetFactor, FormSpec{Form::CheckedPot}),           \
-        CASE(F, CheckBiasPenalty(), betting.shCheckBiasPenalty, FormSpec{Form::BiasPenalty}),                \
+        CASE(F, CheckedPotBetFactor(), betting.shCheckedPotBetFactor, FormCase{Form::CheckedPot}),           \
+        CASE(F, CheckBiasPenalty(), betting.shCheckBiasPenalty, FormCase{Form::BiasPenalty}),                \
         CASE(F, CheckBiasRange(), betting.shCheckBiasRange, WithA(Form::BiasRange, DIV))
 
 std::vector<GetterCase> AllGetters() {
-    const FormSpec pct = kPercentWeights;
-    const FormSpec lowball = Weights(100, 80, 120, 140, 0.875);
-    const FormSpec thousandths = Weights(1000, 800, 1200, 1400);
-    const FormSpec twoThousandths = Weights(2000, 1600, 2400, 2800);
-    const FormSpec trials = Draws3(Form::Drawn, 5, 3, 6);
+    const FormCase pct = kPercentWeights;
+    const FormCase lowball = Weights(100, 80, 120, 140, 0.875);
+    const FormCase thousandths = Weights(1000, 800, 1200, 1400);
+    const FormCase twoThousandths = Weights(2000, 1600, 2400, 2800);
+    const FormCase trials = Draws3(Form::Drawn, 5, 3, 6);
     return {
         COMMON_CASES(Holdem, pct, pct, 15, 5, 10, 1),
         CASE(Holdem, PreflopTrials(), shPreflopTrials, trials),
-        CASE(Holdem, DrawWeight(), shDrawWeight, FormSpec{Form::Percent}),
-        CASE(Holdem, OddsNoiseA(), shOddsNoiseA, FormSpec{Form::Plain}),
-        CASE(Holdem, OddsNoiseB(), shOddsNoiseB, FormSpec{Form::Plain}),
+        CASE(Holdem, DrawWeight(), shDrawWeight, FormCase{Form::Percent}),
+        CASE(Holdem, OddsNoiseA(), shOddsNoiseA, FormCase{Form::Plain}),
+        CASE(Holdem, OddsNoiseB(), shOddsNoiseB, FormCase{Form::Plain}),
 
         COMMON_CASES(Omaha, thousandths, twoThousandths, 8, 3, 6, 1),
         CASE(Omaha, PreflopPlayChance(), shPreflopPlayChance, Draws3(Form::Drawn, 10, 10, 20)),
-        CASE(Omaha, StartScoreDivisor(), shStartScoreDivisor, FormSpec{Form::Plain}),
-        CASE(Omaha, StartRankBonus(), shStartRankBonus, FormSpec{Form::Plain}),
-        CASE(Omaha, StartSecondRankBonus(), shStartSecondRankBonus, FormSpec{Form::Plain}),
-        CASE(Omaha, StartKickerBonus(), shStartKickerBonus, FormSpec{Form::Plain}),
-        CASE(Omaha, EstimateWeight1(), shEstimateWeight1, FormSpec{Form::Plain}),
-        CASE(Omaha, EstimateWeight2(), shEstimateWeight2, FormSpec{Form::Plain}),
-        CASE(Omaha, EstimateWeight3(), shEstimateWeight3, FormSpec{Form::Plain}),
+        CASE(Omaha, StartScoreDivisor(), shStartScoreDivisor, FormCase{Form::Plain}),
+        CASE(Omaha, StartRankBonus(), shStartRankBonus, FormCase{Form::Plain}),
+        CASE(Omaha, StartSecondRankBonus(), shStartSecondRankBonus, FormCase{Form::Plain}),
+        CASE(Omaha, StartKickerBonus(), shStartKickerBonus, FormCase{Form::Plain}),
+        CASE(Omaha, EstimateWeight1(), shEstimateWeight1, FormCase{Form::Plain}),
+        CASE(Omaha, EstimateWeight2(), shEstimateWeight2, FormCase{Form::Plain}),
+        CASE(Omaha, EstimateWeight3(), shEstimateWeight3, FormCase{Form::Plain}),
 
         COMMON_CASES(OmahaHiLo, thousandths, thousandths, 8, 3, 6, 1),
         CASE(OmahaHiLo, PreflopPlayChance(), shPreflopPlayChance, Draws3(Form::Drawn, 10, 10, 20)),
-        CASE(OmahaHiLo, StartScoreDivisor(), shStartScoreDivisor, FormSpec{Form::Plain}),
-        CASE(OmahaHiLo, StartRankBonus(), shStartRankBonus, FormSpec{Form::Plain}),
-        CASE(OmahaHiLo, StartSecondRankBonus(), shStartSecondRankBonus, FormSpec{Form::Plain}),
-        CASE(OmahaHiLo, StartKickerBonus(), shStartKickerBonus, FormSpec{Form::Plain}),
-        CASE(OmahaHiLo, StartPatternBonus(), shStartPatternBonus, FormSpec{Form::Plain}),
-        CASE(OmahaHiLo, EstimateWeight1(), shEstimateWeight1, FormSpec{Form::Plain}),
-        CASE(OmahaHiLo, EstimateWeight2(), shEstimateWeight2, FormSpec{Form::Plain}),
-        CASE(OmahaHiLo, EstimateWeight3(), shEstimateWeight3, FormSpec{Form::Plain}),
+        CASE(OmahaHiLo, StartScoreDivisor(), shStartScoreDivisor, FormCase{Form::Plain}),
+        CASE(OmahaHiLo, StartRankBonus(), shStartRankBonus, FormCase{Form::Plain}),
+        CASE(OmahaHiLo, StartSecondRankBonus(), shStartSecondRankBonus, FormCase{Form::Plain}),
+        CASE(OmahaHiLo, StartKickerBonus(), shStartKickerBonus, FormCase{Form::Plain}),
+        CASE(OmahaHiLo, StartPatternBonus(), shStartPatternBonus, FormCase{Form::Plain}),
+        CASE(OmahaHiLo, EstimateWeight1(), shEstimateWeight1, FormCase{Form::Plain}),
+        CASE(OmahaHiLo, EstimateWeight2(), shEstimateWeight2, FormCase{Form::Plain}),
+        CASE(OmahaHiLo, EstimateWeight3(), shEstimateWeight3, FormCase{Form::Plain}),
 
         COMMON_CASES(Stud, pct, pct, 15, 5, 10, 1),
         CASE(Stud, ThirdStreetIntentOdds(), shThirdStreetIntentOdds, WithA(Form::Scaled, 10)),
@@ -193,10 +193,10 @@ std::vector<GetterCase> AllGetters() {
         CASE(Draw, OneCardWeight(), shOneCardWeight, pct),
         CASE(Draw, TwoCardWeight(), shTwoCardWeight, pct),
         CASE(Draw, ThreeCardWeight(), shThreeCardWeight, pct),
-        CASE(Draw, HandWinChance(0), shHandWinChance[0], FormSpec{Form::Plain}),
-        CASE(Draw, HandWinChance(18), shHandWinChance[18], FormSpec{Form::Plain}),
-        CASE(Draw, HandWinChance(31), shHandWinChance[31], FormSpec{Form::Plain}),
-        CASE(Draw, TwoCardDrawChance(), shTwoCardDrawChance, FormSpec{Form::Plain}),
+        CASE(Draw, HandWinChance(0), shHandWinChance[0], FormCase{Form::Plain}),
+        CASE(Draw, HandWinChance(18), shHandWinChance[18], FormCase{Form::Plain}),
+        CASE(Draw, HandWinChance(31), shHandWinChance[31], FormCase{Form::Plain}),
+        CASE(Draw, TwoCardDrawChance(), shTwoCardDrawChance, FormCase{Form::Plain}),
         CASE(Draw, GrownPotOpenChance(), shGrownPotOpenChance, Draws3(Form::Drawn, 50, 30, 60)),
 
         COMMON_CASES(Lowball, lowball, lowball, 15, 5, 10, 2),
@@ -204,9 +204,9 @@ std::vector<GetterCase> AllGetters() {
         CASE(Lowball, StoodPatWeight(), shStoodPatWeight, lowball),
         CASE(Lowball, OneCardWeight(), shOneCardWeight, lowball),
         CASE(Lowball, MultiCardWeight(), shMultiCardWeight, lowball),
-        CASE(Lowball, HandWinChance(0), shHandWinChance[0], FormSpec{Form::Plain}),
-        CASE(Lowball, HandWinChance(46), shHandWinChance[46], FormSpec{Form::Plain}),
-        CASE(Lowball, HandWinChance(68), shHandWinChance[68], FormSpec{Form::Plain}),
+        CASE(Lowball, HandWinChance(0), shHandWinChance[0], FormCase{Form::Plain}),
+        CASE(Lowball, HandWinChance(46), shHandWinChance[46], FormCase{Form::Plain}),
+        CASE(Lowball, HandWinChance(68), shHandWinChance[68], FormCase{Form::Plain}),
 
         COMMON_CASES(SuitSplit, pct, pct, 15, 5, 10, 1),
         CASE(SuitSplit, CheckPenalty(), shCheckPenalty, trials),
