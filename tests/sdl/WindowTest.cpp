@@ -1,5 +1,7 @@
 #include "tests/sdl/SdlFixture.h"
 
+#include "tests/support/WindowEvents.h"
+#include "tests/support/XvfbRun.h"
 #include "zellib/platform/sdl/SdlSystemServices.h"
 
 #include <fstream>
@@ -384,6 +386,56 @@ TEST_F(SdlApp, FullScreenTogglesAndIsSaved) {
     SDL_GetWindowSize(window->GetSDLWindow(), &backW, &backH);
     EXPECT_EQ(backW, windowW);
     EXPECT_EQ(backH, windowH);
+}
+
+// On a real X server, with a window manager or without one: full screen
+// covers the display from its corner, the picture fills its height and sits
+// in the middle, as the whole screen shows it.
+TEST_F(SdlApp, OnAnXServerFullScreenShowsThePictureWholeAndCentred) {
+    if (!getenv("ZEL_SCREENSHOT_DIR")) GTEST_SKIP() << "runs on an X server of its own";
+    MakeWindow(false);
+    FrameBuffer* fb = window->GetFrameBuffer();
+    fb->FillRect(0, 0, 639, 479, MakeColor(0, 0, 255), BLEND_ALPHA);
+    fb->FillRect(0, 0, 639, 0, MakeColor(255, 255, 0), BLEND_ALPHA);
+    fb->FillRect(0, 479, 639, 479, MakeColor(255, 255, 0), BLEND_ALPHA);
+    window->GoFullScreen();
+    ASSERT_TRUE(window->IsFullScreen());
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    // The server and any window manager answer in their own time.
+    for (int i = 0; i < 40; ++i) {
+        SDL_Delay(25);
+        app->DoEvents();
+    }
+    window->AddDirtyRect(Rect(0, 0, 640, 480));
+    window->FlushDirtyRects();
+    app->DoEvents();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(GrabXScreen(px, &w, &h));
+    ASSERT_EQ(w, display.w);
+    ASSERT_EQ(h, display.h);
+    const std::filesystem::path shots = getenv("ZEL_SCREENSHOT_DIR");
+    std::filesystem::create_directories(shots);
+    ASSERT_TRUE(WritePng(shots / "full-screen.png", px, w, h));
+    auto at = [&](int x, int y) { return px[size_t(y) * size_t(w) + size_t(x)]; };
+    // The scale that fills the height, across the middle.
+    const int pictureW = h * 640 / 480, left = (w - pictureW) / 2;
+    for (int x : {left + 2, w / 2, left + pictureW - 3}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(at(x, 0), 0xFFFF00u) << "the top row";
+        EXPECT_EQ(at(x, h / 2), 0x0000FFu);
+        EXPECT_EQ(at(x, h - 1), 0xFFFF00u) << "the bottom row";
+    }
+    if (left > 2) {
+        EXPECT_EQ(at(left / 2, h / 2), 0u) << "black bands left and right";
+        EXPECT_EQ(at(w - 1 - left / 2, h / 2), 0u);
+    }
+}
+
+TEST(WindowXvfb, FullScreenOnEveryScreen) {
+    CheckScreenshotsOnEveryScreen("SdlApp.OnAnXServerFullScreenShowsThePictureWholeAndCentred", "window",
+                                  {"full-screen.png"});
 }
 
 TEST_F(SdlApp, LeavingFullScreenForAWhileComesBackOnActivation) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +68,49 @@ inline XvfbResult RunUnderXvfb(const std::string& filter, const std::string& scr
     }
     r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return r;
+}
+
+// The whole X screen as top-down rows of 0x00RRGGBB, read with xwd from the
+// server the run sees (DISPLAY): what a player sees, other windows and all.
+// False where xwd is missing or its picture is not 24-bit true colour.
+inline bool GrabXScreen(std::vector<uint32_t>& pixels, int* width, int* height) {
+    if (!getenv("DISPLAY") || !std::filesystem::exists("/usr/bin/xwd")) return false;
+    FILE* in = popen("/usr/bin/xwd -root -silent 2>/dev/null", "r");
+    if (!in) return false;
+    std::vector<unsigned char> b;
+    unsigned char chunk[65536];
+    for (size_t n; (n = fread(chunk, 1, sizeof chunk, in)) > 0;)
+        b.insert(b.end(), chunk, chunk + n);
+    // The exit status is not asked for: the program may have set children aside (SIGCHLD).
+    pclose(in);
+    if (b.size() < 100) return false;
+    // The header is 25 big-endian words, then the window's name, then the colour table.
+    auto word = [&](size_t i) {
+        return uint32_t(b[i * 4]) << 24 | uint32_t(b[i * 4 + 1]) << 16 | uint32_t(b[i * 4 + 2]) << 8 |
+               uint32_t(b[i * 4 + 3]);
+    };
+    const uint32_t headerSize = word(0), format = word(2), w = word(4), h = word(5), lsbFirst = word(7) == 0,
+                   bitsPerPixel = word(11), bytesPerLine = word(12), colours = word(19);
+    if (format != 2 || (bitsPerPixel != 24 && bitsPerPixel != 32) || w == 0 || h == 0 || w > 16384 ||
+        h > 16384)
+        return false;
+    // Where windows of other visuals are up, xwd packs the pixels in three bytes.
+    const uint32_t step = bitsPerPixel / 8;
+    if (bytesPerLine < w * step) return false;
+    const size_t start = size_t(headerSize) + size_t(colours) * 12;
+    if (b.size() < start + size_t(bytesPerLine) * h) return false;
+    pixels.assign(size_t(w) * h, 0);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            const unsigned char* p = &b[start + size_t(y) * bytesPerLine + size_t(x) * step];
+            const uint32_t v =
+                lsbFirst ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16
+                         : uint32_t(p[step - 1]) | uint32_t(p[step - 2]) << 8 | uint32_t(p[step - 3]) << 16;
+            pixels[size_t(y) * w + x] = v & 0xFFFFFF;
+        }
+    *width = int(w);
+    *height = int(h);
+    return true;
 }
 
 // Runs the tests of `filter` on four screens (1920 x 1080 and 1280 x 720, bare

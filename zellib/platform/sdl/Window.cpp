@@ -370,6 +370,15 @@ void Window::PlaceWindow() {
 
 bool Window::EnterFullScreen() {
     if (!m_pWindow) return false;
+    // Without a window manager nobody moves or sizes a full-screen window, and
+    // the picture drawn for the whole display is cut off: the window is given
+    // the display's place and size first.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_pWindow)), &bounds) == 0 &&
+        bounds.w > 0 && bounds.h > 0) {
+        SDL_SetWindowPosition(m_pWindow, bounds.x, bounds.y);
+        SDL_SetWindowSize(m_pWindow, bounds.w, bounds.h);
+    }
     if (SDL_SetWindowFullscreen(m_pWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         DebugPrintf("Cannot go to full screen: %s\n", SDL_GetError());
         return false;
