@@ -72,7 +72,7 @@ void AIBiographyDialog::Build() {
             AddText(nullptr, 1, Text(l.second), FONT_BODY, l.width2, l.height2, l.x2, l.y2, 1,
                     JUSTIFY_LEFT | JUSTIFY_TOP, kLineHeight);
     } else {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("biography asked for an unknown character");
     }
     m_oPortraitPlayer.InitSeat(-1, KIND_EMPTY);
     if (m_iCharacterNumber >= 0) {

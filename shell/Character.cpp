@@ -408,7 +408,7 @@ void Character::DoLipSyncBlink(int32_t n, zelScript* waiter) {
     }
     CharacterScript* s = GetScript();
     if (!s || !m_poPlayer || m_poPlayer->IsHuman()) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("blink asked of a character without script or computer player");
         CueAfter(waiter, 0);
         return;
     }
@@ -428,7 +428,7 @@ void Character::DoLipSyncHabit(int32_t habitPicture, int32_t variant, zelScript*
     }
     CharacterScript* s = GetScript();
     if (!s || !m_poPlayer || m_poPlayer->IsHuman()) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("habit asked of a character without script or computer player");
         CueAfter(waiter, 0);
         return;
     }
@@ -448,8 +448,8 @@ void Character::DoLipSync(int32_t line, zelScript* waiter, int32_t cueDelay) {
     const int32_t id = m_poPlayer ? m_poPlayer->GetCharacterNumber() : -1;
     const bool speechOn = shell && (shell->IsSpeechOn(false) || shell->AlwaysSpeaks(id));
     if (!speechOn || !s || human || !m_poPlayer->IsComputer() || m_poPlayer->GetPortraitNumber() != -1) {
-        if (!s) ZEL_ASSERT_EXPR("false");
-        if (human) ZEL_ASSERT_EXPR("false");
+        if (!s) ZEL_FAIL("lip sync asked of a character without script");
+        if (human) ZEL_FAIL("lip sync asked of a human player");
         CueAfter(waiter, cueDelay);
         return;
     }
@@ -468,12 +468,13 @@ void Character::DoLipSyncComplete(const SituationRequest* request, zelScript* wa
     Shell* shell = TheShell();
     auto silent = [&] { CueAfter(waiter, cueDelay); };
     if (!shell || !request || !m_poPlayer || m_poPlayer->IsHuman() || !m_poPlayer->IsComputer()) {
-        if (m_poPlayer && m_poPlayer->IsHuman()) ZEL_ASSERT_EXPR("false");
+        if (m_poPlayer && m_poPlayer->IsHuman()) ZEL_FAIL("situation line asked of a human player");
         silent();
         return;
     }
     if (request->iSituation == -1 && request->iAlternative == -1) {
-        if (!shell->IsSilentEvent(request) && !shell->IsSilentEvent2(request)) ZEL_ASSERT_EXPR("false");
+        if (!shell->IsSilentEvent(request) && !shell->IsSilentEvent2(request))
+            ZEL_FAIL("empty situation request that is not a silent event");
         silent();
         return;
     }
@@ -510,7 +511,7 @@ void Character::DoLipSyncComplete(const SituationRequest* request, zelScript* wa
     }
     const int32_t line = shell->PickSituationLine(id, s, addressee);
     if (line == -1) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("no situation line picked although one is available");
         silent();
         return;
     }

@@ -46,7 +46,7 @@ SituationRecord* Shell::FindSituation(int situation) {
         if (s.iRareLineCount > s.iLineCount / 3) s.iRareLineCount = s.iLineCount / 3;
         return &s;
     }
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("unknown speech situation");
     return nullptr;
 }
 
@@ -67,7 +67,7 @@ SituationInstance* Shell::FindNthSituationInstance(int character, int n) {
         if (rows[i].iCharacter != character) continue;
         if (seen++ == n) return &rows[i];
     }
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("character has fewer situation instances than asked");
     return nullptr;
 }
 
@@ -95,7 +95,8 @@ bool Shell::HasSituationLine(int character, int situation, int target) {
 void Shell::ClearSpeechMarks() {
     SituationRecord* table = GetSpeechSituations();
     for (int i = 0; i < NUM_SPEECH_SITUATIONS; ++i)
-        if (table[i].iLineCount > MAX_SITUATION_LINES) ZEL_ASSERT_EXPR("false");
+        if (table[i].iLineCount > MAX_SITUATION_LINES)
+            ZEL_FAIL("speech situation has more lines than can be marked");
     SituationInstance* rows = GetSituationInstances();
     for (int i = 0; i < NUM_SITUATION_INSTANCES; ++i)
         memset(rows[i].aucUsed, 0, sizeof rows[i].aucUsed);
@@ -105,7 +106,7 @@ int Shell::PickSituationLine(int character, int situation, int target) {
     SituationRecord* s = FindSituation(situation);
     SituationInstance* instance = FindSituationInstance(character, situation, target);
     if (!s || !instance) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("situation line asked for an unknown situation or character");
         return -1;
     }
     int n = s->iLineCount;
@@ -137,7 +138,7 @@ void Shell::ReactToSituation(const SituationRequest* request, zelScript* waiter,
     if (!request || request->iSeat < 0 || request->iSeat >= GetMaxPlayersOverAllGames() ||
         request->iSeat >= m_iNumSeats) {
         // Said nothing: the waiting script goes on all the same.
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("situation request without a valid seat");
     } else {
         character = GetSeatCharacter(request->iSeat);
     }
@@ -232,7 +233,7 @@ int Shell::GetMusicTrackIndex(int32_t track) {
     const int n = GetNumMusicTracks();
     for (int i = 0; i < n; ++i)
         if (GetMusicTrack(i) == track) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("music track not in the track list");
     return 0;
 }
 
@@ -253,6 +254,6 @@ const char* Shell::GetMusicTrackName(int32_t track) {
     };
     for (const auto& entry : kNames)
         if (entry[0] == track) return ::GetString(entry[1]);
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("music track without a name");
     return nullptr;
 }

@@ -63,7 +63,7 @@ void BaccaratRoomScript::ChangeState() {
         Wait(1, 0);
         break;
     default:
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("unknown room state");
         break;
     }
 }

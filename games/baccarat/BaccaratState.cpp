@@ -266,7 +266,7 @@ void BaccaratState::ReturnSeatBets(int seat) {
 
 int BaccaratState::GetSeatOfBet(int id) const {
     if (id < 0 || id >= BAC_SPOTS) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("bet spot out of range");
         return 0;
     }
     return id / 3;
@@ -275,7 +275,7 @@ int BaccaratState::GetSeatOfBet(int id) const {
 int BaccaratState::GetBetIndex(const BaccaratBet* bet) const {
     for (int i = 0; i < BAC_SPOTS; ++i)
         if (bet && apBets[i].get() == bet) return i;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("bet not on the table");
     return -1;
 }
 

@@ -112,7 +112,7 @@ int BlackjackAI::GetAdvice(int seat) const {
     case 'R':
         return s.CanSurrender(seat) ? BJ_SURRENDER : BJ_HIT;
     default:
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("unknown play in the strategy table");
         return BJ_STAND;
     }
 }

@@ -62,7 +62,7 @@ void BlackjackRoomScript::ChangeState() {
         SetTicks(0);
         break;
     default:
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("unknown room state");
         break;
     }
 }

@@ -302,7 +302,7 @@ BlackjackDealToScript::BlackjackDealToScript(int target, zelScript* caller)
     if (target >= 0 && target <= BJ_DEALER)
         SetArm(BJ_PIC_CARRY_BACK, kCarryFront[target]);
     else {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("cards dealt to an unknown hand");
         SetArm(BJ_PIC_CARRY_BACK, 0);
     }
     // The back layer comes to the front while a card is carried.

@@ -378,7 +378,7 @@ bool BlackjackState::CanDouble(int seat) const {
     case 4:
         return true;
     default:
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("unknown doubling rule");
         return false;
     }
 }

@@ -91,7 +91,7 @@ int32_t GetBlackjackPlayerWord(int t, bool soft) {
     if (t == 17 || t == 12 || t == 7) return 3201074;
     if (t < 7) return 3201075;
     if (t >= 13 && t <= 16) return 3201076;
-    ZEL_ASSERT_EXPR("false");
+    ZEL_FAIL("hand total without a tutorial word");
     return 3201076;
 }
 
@@ -153,7 +153,7 @@ void GetBlackjackChartCell(int32_t chart, int t, int u, int32_t* x, int32_t* y) 
         break;
     }
     if (row < 0) {
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("tutorial advice without a table row");
         row = 0;
     }
     if (x) *x = (u - 2) * 14;
@@ -224,7 +224,7 @@ BlackjackReason GetBlackjackAdviceReason(int t, int u, bool soft, bool cD, bool 
     case 21:
         return plain(3201157);
     default:
-        ZEL_ASSERT_EXPR("false");
+        ZEL_FAIL("hand total without tutorial advice");
         return plain(0);
     }
 }
