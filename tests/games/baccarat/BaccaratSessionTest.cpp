@@ -5,131 +5,36 @@
 // headless by ctest, and under Xvfb (two screens, with and without a window
 // manager), where the table and the score card are kept as screenshots.
 #include "casino/BettingControls.h"
-#include "casino/CasinoPlayer.h"
-#include "casino/CasinoRoom.h"
-#include "casino/CasinoRoomSeams.h"
-#include "casino/CasinoSeams.h"
-#include "casino/CasinoShell.h"
 #include "casino/CasinoStatistics.h"
 #include "casino/GameRegistration.h"
-#include "casino/MoneyDialogs.h"
 #include "casino/RoundDialogs.h"
 #include "games/baccarat/BaccaratDisplay.h"
 #include "games/baccarat/BaccaratRoom.h"
 #include "games/baccarat/BaccaratScorecard.h"
 #include "games/baccarat/BaccaratSettings.h"
-#include "shell/EngineHooks.h"
-#include "shell/Input.h"
-#include "shell/MessageTable.h"
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
-#include "shell/UserFiles.h"
-#include "tests/support/TestSupport.h"
-#include "tests/support/WindowEvents.h"
+#include "tests/casino/CasinoSessionFixture.h"
 #include "tests/support/XvfbRun.h"
-#include "zellib/platform/MessageBoxHook.h"
-#include "zellib/platform/Random.h"
-#include "zellib/platform/ResourceManager.h"
-#include "zellib/platform/VTimer.h"
-#include "zellib/platform/sdl/Application.h"
-#include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
-#include "zellib/zelMessageBox.h"
 #include "zellib/zelText.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-class BaccaratSession : public testing::Test {
+class BaccaratSession : public casinotest::CasinoSessionFixture<> {
 protected:
+    BaccaratSession() {
+        m_uSeed = 27;
+        m_iPassLimit = 4000;
+        m_iBoxAnswer = ZID_YES;
+    }
     void SetUp() override {
-        AddPrfFolder(zeltest::DataDir().c_str());
-        AddResourcePackageName(CASINO_MAIN_PACKAGE);
-        AddResourcePackageName("dealers.prf");
-        zeltest::AddCharacterArchives();
-        ASSERT_TRUE(m_oApp.Init());
-        delete m_oApp.m_poTimer;
-        m_oApp.m_poTimer = &m_oTimer;
-        m_oApp.m_poRandom->SetSeed(27);
-        SetUserFolder(m_oUserDir.Path());
-        SetProgramFolder(zeltest::DataDir());
-        ASSERT_TRUE(LoadStrings());
-        SetWindowInput(&m_oInput);
-        ClearSeamRequests();
-        roomseams::ClearRequests();
-        InstallEngineHooks(true);
-        zelMessageBox::SetResponder([this](const char* text, const char* caption, unsigned) {
-            m_aBoxes.push_back(std::string(caption) + ": " + text);
-            return ZID_YES;
-        });
-        zelButton::SetHotkeyPause(0);
-
-        m_poShell = new CasinoShell;
-        m_poShell->Init();
-        CasinoPlayer* me = GetPlayer(0);
-        me->InitSeat(0, KIND_HUMAN_PORTRAIT);
-        me->SetName("Bea");
-        me->SetProfileFile("user0.log");
-        ASSERT_TRUE(me->SaveProfile());
-        Pass(2);
-        m_oEvents.Focus();
-        m_oEvents.ClickAt(1, 1);
-        Pass(2);
-    }
-    void TearDown() override {
-        if (m_poShell) m_poShell->DeletePlayersAndGames();
-        delete m_poShell;
-        m_poShell = nullptr;
-        RemoveEngineHooks();
-        SetCasinoDialogLoopHook(nullptr);
-        SetWindowInput(nullptr);
-        FreeStrings();
-        SetUserFolder({});
-        m_oApp.m_poTimer = nullptr;
-        m_oApp.Exit();
-        FreePrfFolders();
-        ClearPrfNames();
-    }
-
-    void Pass(int ticks = 1) {
-        for (int i = 0; i < ticks; ++i) {
-            m_oTimer.Advance(1);
-            m_oApp.DoEvents();
-            m_poShell->Doit();
-        }
-    }
-    template <class F> bool PassUntil(F condition, int limit = 4000) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            Pass();
-        }
-        return condition();
-    }
-    void Click(int x, int y) {
-        m_oEvents.ClickAt(x, y);
-        Pass();
-    }
-    void Click(zelFeature* f) {
-        ASSERT_NE(f, nullptr);
-        m_oEvents.Click(f);
-        Pass();
-    }
-    void Screenshot(const char* name) {
-        const char* dir = getenv("ZEL_SCREENSHOT_DIR");
-        Window* w = g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
-        if (!dir || !*dir || !w) return;
-        std::filesystem::create_directories(dir);
-        Pass(2);
-        std::vector<uint32_t> pixels;
-        int width = 0, height = 0;
-        ASSERT_TRUE(w->ReadScreen(pixels, &width, &height)) << name;
-        ASSERT_TRUE(zeltest::WritePng(std::filesystem::path(dir) / (std::string(name) + ".png"), pixels,
-                                      width, height));
+        casinotest::CasinoSessionFixture<>::SetUp();
+        if (HasFatalFailure()) return;
+        StartCasino(new CasinoShell, "Bea");
     }
     BaccaratRoom* Table() { return dynamic_cast<BaccaratRoom*>(m_poShell->GetCurrentRoom()); }
     bool MyTurn() {
@@ -156,15 +61,6 @@ protected:
         return PassUntil(
             [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); });
     }
-
-    Application m_oApp;
-    ManualTimer m_oTimer{1000};
-    ShellWindowInput m_oInput;
-    zeltest::WindowEvents m_oEvents{
-        [] { return g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr; }};
-    zeltest::TempDir m_oUserDir;
-    CasinoShell* m_poShell = nullptr;
-    std::vector<std::string> m_aBoxes;
 };
 
 TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
