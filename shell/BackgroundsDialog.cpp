@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int32_t kWidth = 560, kHeight = 388;
-constexpr uint8_t kEtch[3] = {120, 124, 161};
 constexpr int32_t kPreviewView = 0, kPreviewName = 1;
 
 Shell* TheShell() {
@@ -26,46 +25,13 @@ const char* Text(int32_t number) {
 
 } // namespace
 
-BackgroundsListText::~BackgroundsListText() = default;
-
-// ---- help
-
-BackgroundsDialogHelpGroupBox::~BackgroundsDialogHelpGroupBox() = default;
-
-void BackgroundsDialogHelpGroupBox::HandleEvent(zelEvent* event) {
-    BackgroundsDialog* dialog = g_poBackgroundsDialog;
-    if (!dialog || !event) return;
-    Shell* shell = TheShell();
-    zelListBox* list = dialog->FindListBox(0);
-    struct Entry {
-        zelFeature* control;
-        int32_t help;
-    } const entries[] = {
-        {dialog->FindButton(0), STR_BACKGROUNDS_HELP_OK},
-        {dialog->FindButton(1), STR_BACKGROUNDS_HELP_CANCEL},
-        {dialog->FindButton(2), STR_BACKGROUNDS_HELP_APPLY},
-        {list ? list->GetBackground() : nullptr,
-         shell && shell->UsesAlternateDialogHelp() ? STR_BACKGROUNDS_HELP_LIST : STR_BACKGROUNDS_HELP_LIST2},
-    };
-    for (const Entry& e : entries)
-        if (e.control && e.control->OnMe(event)) {
-            SetHelpText(Text(e.help));
-            return;
-        }
-    if (event->m_iType == EVENT_MOUSE_MOVE) SetHelpText("");
-}
-
-// ---- the dialog
-
-BackgroundsDialog::BackgroundsDialog() : zelDialogBox(true, nullptr) {
-    SetPicture(PIC_DIALOG_SAVE, 0);
-    SetSize(kWidth, kHeight);
-}
+BackgroundsDialog::BackgroundsDialog()
+    : PictureListDialog(PIC_DIALOG_SAVE, kWidth, kHeight,
+                        {STR_BACKGROUNDS_HELP_OK, STR_BACKGROUNDS_HELP_CANCEL, STR_BACKGROUNDS_HELP_APPLY,
+                         STR_BACKGROUNDS_HELP_LIST, STR_BACKGROUNDS_HELP_LIST2}) {}
 
 BackgroundsDialog::~BackgroundsDialog() {
     if (g_poBackgroundsDialog == this) g_poBackgroundsDialog = nullptr;
-    delete m_poHelpBox;
-    m_poHelpBox = nullptr;
 }
 
 void BackgroundsDialog::Build() {
@@ -81,58 +47,30 @@ void BackgroundsDialog::Build() {
     AddView(nullptr, kPreviewView, shell ? shell->GetBackground(0) : 0, 307, 59, 2, 0, 255, false);
     AddText(nullptr, kPreviewName, "", FONT_BODY, 215, 17, 307, 40, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
 
-    m_poHelpBox = new BackgroundsDialogHelpGroupBox;
-    m_poHelpBox->SetPlane(this);
-    m_poHelpBox->Setup(293, 251, 1, 244, 84, kEtch[0], kEtch[1], kEtch[2], 255, 255, 255,
-                       Text(STR_LABEL_HELP), FONT_BUTTON, 10, 10, 230, 71, FONT_HELP, false, -1);
-    m_poHelpBox->Show();
+    AddHelpBox(293, 251, 244, 84, 230, 71);
     Init();
-}
-
-void BackgroundsDialog::Init() {
-    FillList();
-    SelectCurrent();
     // Without the disc the tables keep the default felt.
     if (g_poApplication && g_poApplication->m_bNoDisc)
         if (zelListBox* list = FindListBox(0)) list->DisableScrolling();
 }
 
-void BackgroundsDialog::FillList() {
-    Shell* shell = TheShell();
-    zelListBox* list = FindListBox(0);
-    if (!list) {
-        ZEL_ASSERT_EXPR("GetListBox(0)");
-        return;
-    }
-    if (!shell) return;
+void BackgroundsDialog::FillList(Shell* shell, zelListBox* list) {
     for (int i = 0; i < shell->GetNumBackgrounds(); ++i) {
         const int32_t id = shell->GetBackground(i);
         const char* name = shell->GetBackgroundName(id);
-        list->AddItem(new BackgroundsListText(id), name ? name : "");
+        list->AddItem(new PictureListItem(id), name ? name : "");
     }
     list->Sort();
     // The random felt stays last, whatever its name.
-    list->AddItem(new BackgroundsListText(-1), Text(STR_BACKGROUND_RANDOM));
+    list->AddItem(new PictureListItem(-1), Text(STR_BACKGROUND_RANDOM));
 }
 
-void BackgroundsDialog::SelectCurrent() {
-    Shell* shell = TheShell();
-    zelListBox* list = FindListBox(0);
-    Player* me = shell ? shell->GetLoggedInPlayer() : nullptr;
-    if (!list || !me) return;
+bool BackgroundsDialog::GetCurrentEntry(Shell* shell, int32_t* entry) const {
+    Player* me = shell->GetLoggedInPlayer();
+    if (!me) return false;
     if (me->IsEmpty()) ZEL_ASSERT_EXPR("!IsEmpty()");
-    const int32_t current = me->GetGameSettings()->iBackground;
-    for (int32_t i = 0; i < list->GetNumItems(); ++i)
-        if (static_cast<BackgroundsListText*>(list->GetItem(i))->m_iEntryId == current) {
-            list->SetSelection(i, true);
-            return;
-        }
-}
-
-int32_t BackgroundsDialog::GetSelectedBackground() const {
-    zelListBox* list = FindListBox(0);
-    if (!list || list->GetSelection() < 0 || list->GetSelection() >= list->GetNumItems()) return 0;
-    return static_cast<BackgroundsListText*>(list->GetItem(list->GetSelection()))->m_iEntryId;
+    *entry = me->GetGameSettings()->iBackground;
+    return true;
 }
 
 void BackgroundsDialog::OnListSelect(int32_t) {
@@ -145,22 +83,8 @@ void BackgroundsDialog::OnListSelect(int32_t) {
     SetText(kPreviewName, list->GetItemText(list->GetSelection()));
 }
 
-void BackgroundsDialog::OnButton(int32_t id) {
-    Room* room = dynamic_cast<Room*>(g_poRoom);
-    switch (id) {
-    case 0:
-        Apply();
-        if (room) room->CloseBackgroundsDialog();
-        break;
-    case 1:
-        if (room) room->CloseBackgroundsDialog();
-        break;
-    case 2:
-        Apply();
-        break;
-    default:
-        break;
-    }
+void BackgroundsDialog::CloseIn(Room* room) {
+    room->CloseBackgroundsDialog();
 }
 
 void BackgroundsDialog::Apply() {

@@ -2,43 +2,23 @@
 // Apply stores the choice, saves the profile and has the room redraw the
 // backs on the table.
 #pragma once
-#include "shell/HelpGroupBox.h"
-#include "zellib/zelDialogBox.h"
-#include "zellib/zelListBox.h"
+#include "shell/PictureListDialog.h"
 
 #include <cstdint>
 
-// A row of the list: the back's picture.
-class CardBacksListText : public zelListBoxItem {
-public:
-    explicit CardBacksListText(int32_t entryId) : m_iEntryId(entryId) {}
-    ~CardBacksListText() override;
-    int32_t m_iEntryId;
-};
-
-class CardsDialogHelpGroupBox : public HelpGroupBox {
-public:
-    ~CardsDialogHelpGroupBox() override;
-    void HandleEvent(zelEvent* event) override;
-};
-
-class CardsDialog : public zelDialogBox {
+class CardsDialog : public PictureListDialog {
 public:
     CardsDialog();
     ~CardsDialog() override;
 
     void Build();
-    void OnButton(int32_t id) override;
     void OnListSelect(int32_t id) override;
-    void Apply();
+    void Apply() override;
     // The selected row's back, 0 with nothing selected.
-    int32_t GetSelectedCardBack() const;
-    CardsDialogHelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
+    int32_t GetSelectedCardBack() const { return GetSelectedEntry(); }
 
-private:
-    void Init();
-    void FillList();
-    void SelectCurrent();
-
-    CardsDialogHelpGroupBox* m_poHelpBox = nullptr;
+protected:
+    void FillList(Shell* shell, zelListBox* list) override;
+    bool GetCurrentEntry(Shell* shell, int32_t* entry) const override;
+    void CloseIn(Room* room) override;
 };

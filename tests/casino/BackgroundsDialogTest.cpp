@@ -32,7 +32,7 @@ protected:
         return m_poShell->GetCurrentRoom();
     }
     static int32_t EntryOf(zelListBox* list, int32_t i) {
-        return static_cast<BackgroundsListText*>(list->GetItem(i))->m_iEntryId;
+        return static_cast<PictureListItem*>(list->GetItem(i))->m_iEntryId;
     }
     int32_t OnDisc(int32_t GameSettings::*field) {
         CasinoPlayer probe;
@@ -123,7 +123,7 @@ TEST_F(BackgroundsDialogTest, ACardBackIsChosenFromTheListAndTheRoomAlwaysHears)
     ASSERT_EQ(list->GetNumItems(), PIC_CARD_BACKS_COUNT);
     // Listed in their order, each row named.
     for (int32_t i = 0; i < list->GetNumItems(); ++i) {
-        EXPECT_EQ(static_cast<CardBacksListText*>(list->GetItem(i))->m_iEntryId, PIC_CARD_BACKS + i);
+        EXPECT_EQ(static_cast<PictureListItem*>(list->GetItem(i))->m_iEntryId, PIC_CARD_BACKS + i);
         EXPECT_STRNE(list->GetItemText(i), "");
     }
     EXPECT_EQ(d->GetSelectedCardBack(), PIC_CARD_BACKS + 3);
