@@ -3,7 +3,8 @@
 // the draw's time divided by that memcpy's time (1.0 would be memcpy speed);
 // "before_x_memcpy" the same with the blitters as they were before they were
 // made faster (tests/platform/RowBlittersReference.h) swapped in, timed in the
-// same run, and "speedup" the ratio of the two.
+// same run, and "speedup" the ratio of the two. Where the processor takes the
+// eight-pixel steps, "four_x_memcpy" is the draw kept to four pixels a step.
 //   BM_FullScreenOpaque   a 640 x 480 picture of literal and solid runs, opacity 255
 //   BM_FullScreenAlpha    a 640 x 480 picture whose every pixel has its own alpha
 //   BM_FullScreenFaded    the opaque picture drawn at opacity 128 (the alpha blitter)
@@ -83,9 +84,15 @@ template <class DrawFn> void Run(benchmark::State& state, size_t bytes, DrawFn d
     double drawNs =
         std::chrono::duration<double, std::nano>(t1 - t0).count() / double(std::max<int64_t>(n, 1));
     const double memcpyNs = MemcpyNanoseconds(bytes);
+    const int64_t reps = std::clamp<int64_t>(n / 4, 20, 400);
     SetRowBlitters(&blitref::kBlitters);
-    const double beforeNs = NanosecondsPerDraw(fb, std::clamp<int64_t>(n / 4, 20, 400), draw);
+    const double beforeNs = NanosecondsPerDraw(fb, reps, draw);
     SetRowBlitters(nullptr);
+    if (HasWideRowBlitters()) {
+        SetWideRowBlitters(false);
+        state.counters["four_x_memcpy"] = NanosecondsPerDraw(fb, reps, draw) / memcpyNs;
+        SetWideRowBlitters(true);
+    }
     state.counters["x_memcpy"] = drawNs / memcpyNs;
     state.counters["before_x_memcpy"] = beforeNs / memcpyNs;
     state.counters["speedup"] = beforeNs / drawNs;

@@ -2,7 +2,7 @@
 // they were made faster (kept in RowBlittersReference.h), row by row and
 // through the sprite draw:
 // every run kind, clipped, faded, enlarged, in both blitters and the
-// diagnostic one.
+// diagnostic one, at eight pixels a step and at four.
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/RowBlitters.h"
 #include "zellib/platform/TEX.h"
@@ -59,73 +59,88 @@ struct Blitters {
     const char* name;
 };
 
+// Runs body with eight-pixel steps (where the processor has them) and with four.
+template <class Body> void InBothStepWidths(Body body) {
+    for (bool wide : {true, false}) {
+        if (wide && !HasWideRowBlitters()) continue;
+        SetWideRowBlitters(wide);
+        SCOPED_TRACE(wide ? "eight pixels a step" : "four pixels a step");
+        body();
+    }
+    SetWideRowBlitters(true);
+}
+
 } // namespace
 
 // Random rows against random destinations: every (skip, count) piece of the
 // row, opacities from 0 to 255, enlargements 1 to 5. The destination is
 // compared whole, guard pixels on both sides included.
 TEST(RowBlittersEquality, RandomRowsMatchThePreviousBlitters) {
-    std::mt19937 rng(2718);
-    uint32_t palette[256];
-    for (uint32_t& p : palette)
-        p = RandomPixel(rng) & 0x00FFFFFFu;
-    const Blitters all[] = {{BlitRowOpaque, blitref::BlitRowOpaque, "opaque"},
-                            {BlitRowAlpha, blitref::BlitRowAlpha, "alpha"},
-                            {BlitRowColoredAlpha, blitref::BlitRowColoredAlpha, "colored"}};
-    constexpr int kGuard = 8;
-    for (int r = 0; r < 400; ++r) {
-        const int width = 1 + int(rng() % 120u);
-        const Bytes row = RandomRow(rng, width, r % 3 == 0);
-        for (int piece = 0; piece < 6; ++piece) {
-            const int skip = int(rng() % unsigned(width));
-            const int count = 1 + int(rng() % unsigned(width - skip));
-            for (const Blitters& b : all) {
-                const bool opaque = b.now == BlitRowOpaque;
-                const int opacity =
-                    opaque ? 255 : int(std::array<int, 7>{0, 1, 77, 128, 200, 254, 255}[rng() % 7]);
-                const int k = opaque ? 1 : 1 + int(rng() % 5u);
-                MakeAlphaTableCurrent(opacity);
-                std::vector<uint32_t> a(size_t(count * k + 2 * kGuard));
-                for (uint32_t& p : a)
-                    p = RandomPixel(rng);
-                std::vector<uint32_t> e = a;
-                b.now(a.data() + kGuard, row.data(), skip, count, palette, opacity, k);
-                b.before(e.data() + kGuard, row.data(), skip, count, palette, opacity, k);
-                ASSERT_EQ(a, e) << b.name << " row " << r << " skip " << skip << " count " << count
-                                << " opacity " << opacity << " k " << k;
+    InBothStepWidths([&] {
+        std::mt19937 rng(2718);
+        uint32_t palette[256];
+        for (uint32_t& p : palette)
+            p = RandomPixel(rng) & 0x00FFFFFFu;
+        const Blitters all[] = {{BlitRowOpaque, blitref::BlitRowOpaque, "opaque"},
+                                {BlitRowAlpha, blitref::BlitRowAlpha, "alpha"},
+                                {BlitRowColoredAlpha, blitref::BlitRowColoredAlpha, "colored"}};
+        constexpr int kGuard = 8;
+        for (int r = 0; r < 400; ++r) {
+            const int width = 1 + int(rng() % 120u);
+            const Bytes row = RandomRow(rng, width, r % 3 == 0);
+            for (int piece = 0; piece < 6; ++piece) {
+                const int skip = int(rng() % unsigned(width));
+                const int count = 1 + int(rng() % unsigned(width - skip));
+                for (const Blitters& b : all) {
+                    const bool opaque = b.now == BlitRowOpaque;
+                    const int opacity =
+                        opaque ? 255 : int(std::array<int, 7>{0, 1, 77, 128, 200, 254, 255}[rng() % 7]);
+                    const int k = opaque ? 1 : 1 + int(rng() % 5u);
+                    MakeAlphaTableCurrent(opacity);
+                    std::vector<uint32_t> a(size_t(count * k + 2 * kGuard));
+                    for (uint32_t& p : a)
+                        p = RandomPixel(rng);
+                    std::vector<uint32_t> e = a;
+                    b.now(a.data() + kGuard, row.data(), skip, count, palette, opacity, k);
+                    b.before(e.data() + kGuard, row.data(), skip, count, palette, opacity, k);
+                    ASSERT_EQ(a, e) << b.name << " row " << r << " skip " << skip << " count " << count
+                                    << " opacity " << opacity << " k " << k;
+                }
             }
         }
-    }
+    });
 }
 
 // Every pixel alpha over every destination value, at every opacity of a table.
 TEST(RowBlittersEquality, EveryAlphaOverEveryBackground) {
-    uint32_t palette[256];
-    for (int i = 0; i < 256; ++i)
-        palette[i] = MakePixel(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
-    // 256 alpha pixels: index i, alpha i; then 256 of 24-bit colour with alpha i.
-    Bytes row{RUN_ALPHA};
-    Put16(row, 256);
-    for (int i = 0; i < 256; ++i)
-        row.insert(row.end(), {uint8_t(i), uint8_t(i)});
-    row.push_back(RUN_ALPHA24);
-    Put16(row, 256);
-    for (int i = 0; i < 256; ++i)
-        row.insert(row.end(), {uint8_t(i * 3), uint8_t(255 - i), uint8_t(i), uint8_t(i)});
-    for (int opacity : {255, 254, 200, 128, 64, 1, 0}) {
-        MakeAlphaTableCurrent(opacity);
-        for (int d = 0; d < 256; ++d) {
-            std::vector<uint32_t> a(512, uint32_t(d) * 0x01010101u ^ 0x00A05000u), e = a;
-            if (opacity == 255) {
-                BlitRowOpaque(a.data(), row.data(), 0, 512, palette, 255, 1);
-                blitref::BlitRowOpaque(e.data(), row.data(), 0, 512, palette, 255, 1);
-                ASSERT_EQ(a, e) << "opaque, background " << d;
+    InBothStepWidths([&] {
+        uint32_t palette[256];
+        for (int i = 0; i < 256; ++i)
+            palette[i] = MakePixel(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
+        // 256 alpha pixels: index i, alpha i; then 256 of 24-bit colour with alpha i.
+        Bytes row{RUN_ALPHA};
+        Put16(row, 256);
+        for (int i = 0; i < 256; ++i)
+            row.insert(row.end(), {uint8_t(i), uint8_t(i)});
+        row.push_back(RUN_ALPHA24);
+        Put16(row, 256);
+        for (int i = 0; i < 256; ++i)
+            row.insert(row.end(), {uint8_t(i * 3), uint8_t(255 - i), uint8_t(i), uint8_t(i)});
+        for (int opacity : {255, 254, 200, 128, 64, 1, 0}) {
+            MakeAlphaTableCurrent(opacity);
+            for (int d = 0; d < 256; ++d) {
+                std::vector<uint32_t> a(512, uint32_t(d) * 0x01010101u ^ 0x00A05000u), e = a;
+                if (opacity == 255) {
+                    BlitRowOpaque(a.data(), row.data(), 0, 512, palette, 255, 1);
+                    blitref::BlitRowOpaque(e.data(), row.data(), 0, 512, palette, 255, 1);
+                    ASSERT_EQ(a, e) << "opaque, background " << d;
+                }
+                BlitRowAlpha(a.data(), row.data(), 0, 512, palette, opacity, 1);
+                blitref::BlitRowAlpha(e.data(), row.data(), 0, 512, palette, opacity, 1);
+                ASSERT_EQ(a, e) << "opacity " << opacity << ", background " << d;
             }
-            BlitRowAlpha(a.data(), row.data(), 0, 512, palette, opacity, 1);
-            blitref::BlitRowAlpha(e.data(), row.data(), 0, 512, palette, opacity, 1);
-            ASSERT_EQ(a, e) << "opacity " << opacity << ", background " << d;
         }
-    }
+    });
 }
 
 namespace {
@@ -187,22 +202,24 @@ TEST(RowBlittersEquality, SpriteDrawsMatchThePreviousDraws) {
         {140, -20, 255, 1}, {150, 110, 200, 1}, {-45, -25, 128, 1}, {5, 5, 255, 2}, {20, 0, 128, 3},
         {100, 80, 255, 2},  {-40, 30, 90, 3},   {170, 130, 255, 3},
     };
-    for (bool colored : {false, true})
-        for (bool topDown : {false, true})
-            for (const Sprite& sp : sprites)
-                for (const Place& p : places) {
-                    FrameBuffer now(200, 150, 4, topDown), before(200, 150, 4, topDown);
-                    Pattern(now);
-                    Pattern(before);
-                    const int w = sp.s->GetWidth(0, 0), h = sp.s->GetHeight(0, 0);
-                    SetShowColoredAlpha(colored);
-                    sp.s->Draw(0, 0, &now, p.x, p.y, p.x + w, p.y + h, 0, 0, w, h, p.opacity, p.scale);
-                    SetRowBlitters(&blitref::kBlitters);
-                    sp.s->Draw(0, 0, &before, p.x, p.y, p.x + w, p.y + h, 0, 0, w, h, p.opacity, p.scale);
-                    SetRowBlitters(nullptr);
-                    SetShowColoredAlpha(false);
-                    EXPECT_TRUE(SameBytes(now, before))
-                        << sp.name << " at " << p.x << "," << p.y << " opacity " << p.opacity << " scale "
-                        << p.scale << (colored ? " colored" : "");
-                }
+    InBothStepWidths([&] {
+        for (bool colored : {false, true})
+            for (bool topDown : {false, true})
+                for (const Sprite& sp : sprites)
+                    for (const Place& p : places) {
+                        FrameBuffer now(200, 150, 4, topDown), before(200, 150, 4, topDown);
+                        Pattern(now);
+                        Pattern(before);
+                        const int w = sp.s->GetWidth(0, 0), h = sp.s->GetHeight(0, 0);
+                        SetShowColoredAlpha(colored);
+                        sp.s->Draw(0, 0, &now, p.x, p.y, p.x + w, p.y + h, 0, 0, w, h, p.opacity, p.scale);
+                        SetRowBlitters(&blitref::kBlitters);
+                        sp.s->Draw(0, 0, &before, p.x, p.y, p.x + w, p.y + h, 0, 0, w, h, p.opacity, p.scale);
+                        SetRowBlitters(nullptr);
+                        SetShowColoredAlpha(false);
+                        EXPECT_TRUE(SameBytes(now, before))
+                            << sp.name << " at " << p.x << "," << p.y << " opacity " << p.opacity << " scale "
+                            << p.scale << (colored ? " colored" : "");
+                    }
+    });
 }

@@ -9,6 +9,13 @@
 #define ZEL_BLIT_SSE2 1
 #endif
 
+// Eight pixels a step with AVX2 where the processor has it, chosen at run time;
+// the build itself asks for no more than SSE2.
+#if ZEL_BLIT_SSE2 && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ZEL_BLIT_AVX2 1
+#endif
+
 // The per-pixel helpers belong inside the loops that call them.
 #if defined(__GNUC__)
 #define ZEL_BLIT_INLINE [[gnu::always_inline]] inline
@@ -119,6 +126,118 @@ inline __m128i Spread(__m128i a32) {
 }
 #endif
 
+#if ZEL_BLIT_AVX2
+// The AVX2 kernels: the same arithmetic as the four-pixel forms above on eight
+// pixels, over the whole of a span but its last n % 8 pixels; each returns the
+// pixels it did, for the narrower loops to finish.
+#define ZEL_AVX2 [[gnu::target("avx2")]]
+#define ZEL_AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
+
+bool DetectAvx2() {
+    __builtin_cpu_init(); // may run before the runtime's own constructors
+    return __builtin_cpu_supports("avx2");
+}
+const bool g_bHasAvx2 = DetectAvx2();
+bool g_bUseAvx2 = g_bHasAvx2;
+
+ZEL_AVX2_INLINE __m256i EvenBytes8(__m256i p) {
+    return _mm256_and_si256(p, _mm256_set1_epi16(0x00FF));
+}
+ZEL_AVX2_INLINE __m256i OddBytes8(__m256i p) {
+    return _mm256_srli_epi16(p, 8);
+}
+ZEL_AVX2_INLINE __m256i Join8(__m256i even, __m256i odd) {
+    return _mm256_or_si256(even, _mm256_slli_epi16(_mm256_and_si256(odd, _mm256_set1_epi32(0xFF)), 8));
+}
+ZEL_AVX2_INLINE __m256i Mix16x(__m256i d, __m256i s, __m256i a, __m256i inv) {
+    const __m256i r = _mm256_add_epi16(_mm256_mullo_epi16(d, inv), _mm256_mullo_epi16(s, a));
+    return _mm256_srli_epi16(_mm256_add_epi16(r, _mm256_set1_epi16(255)), 8);
+}
+ZEL_AVX2_INLINE __m256i Mix8(__m256i d, __m256i s, __m256i a) {
+    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(256), a);
+    return Join8(Mix16x(EvenBytes8(d), EvenBytes8(s), a, inv), Mix16x(OddBytes8(d), OddBytes8(s), a, inv));
+}
+ZEL_AVX2_INLINE __m256i ThroughOpacity8(__m256i a, __m256i op) {
+    const __m256i v = _mm256_mullo_epi16(a, op);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(1)), _mm256_srli_epi16(v, 8)), 8);
+}
+
+// Eight palette pixels by index bytes `Step` apart.
+template <int Step> ZEL_AVX2_INLINE __m256i Palette8(const uint32_t* palette, const uint8_t* idx) {
+    auto one = [palette, idx](int j) { return _mm_cvtsi32_si128(int(palette[idx[Step * j]])); };
+    const __m128i lo =
+        _mm_unpacklo_epi64(_mm_unpacklo_epi32(one(0), one(1)), _mm_unpacklo_epi32(one(2), one(3)));
+    const __m128i hi =
+        _mm_unpacklo_epi64(_mm_unpacklo_epi32(one(4), one(5)), _mm_unpacklo_epi32(one(6), one(7)));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+ZEL_AVX2 int FillWide(uint32_t* dest, int n, uint32_t pixel) {
+    const __m256i v = _mm256_set1_epi32(int(pixel));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), v);
+    return i;
+}
+
+ZEL_AVX2 int CopyPaletteWide(uint32_t* dest, const uint8_t* idx, int n, const uint32_t* palette) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), Palette8<1>(palette, idx + i));
+    return i;
+}
+
+// One colour at one alpha: s a + 255 is the same for every pixel.
+ZEL_AVX2 int MixOneWide(uint32_t* dest, int n, uint32_t pixel, int alpha) {
+    const __m256i s = _mm256_set1_epi32(int(pixel)), a = _mm256_set1_epi16(int16_t(alpha));
+    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(256), a), c255 = _mm256_set1_epi16(255);
+    const __m256i even = _mm256_add_epi16(_mm256_mullo_epi16(EvenBytes8(s), a), c255);
+    const __m256i odd = _mm256_add_epi16(_mm256_mullo_epi16(OddBytes8(s), a), c255);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* p = reinterpret_cast<__m256i*>(dest + i);
+        const __m256i d = _mm256_loadu_si256(p);
+        _mm256_storeu_si256(
+            p, Join8(_mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(EvenBytes8(d), inv), even), 8),
+                     _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(OddBytes8(d), inv), odd), 8)));
+    }
+    return i;
+}
+
+ZEL_AVX2 int MixPaletteWide(uint32_t* dest, const uint8_t* idx, int n, const uint32_t* palette, int alpha) {
+    const __m256i a = _mm256_set1_epi16(int16_t(alpha));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* p = reinterpret_cast<__m256i*>(dest + i);
+        _mm256_storeu_si256(p, Mix8(_mm256_loadu_si256(p), Palette8<1>(palette, idx + i), a));
+    }
+    return i;
+}
+
+// Index and alpha pairs; the alphas through the opacity op unless it is 255
+// (a x 255 / 255 is a), and with ClearKeeps an alpha of 0 keeps the pixel whole.
+template <bool ClearKeeps>
+ZEL_AVX2 int MixPairsWide(uint32_t* dest, const uint8_t* pairs, int n, const uint32_t* palette, int op) {
+    const __m256i vop = _mm256_set1_epi16(int16_t(op));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const uint8_t* px = pairs + 2 * i;
+        // Each pair as a 32-bit lane, its alpha shifted down and held twice.
+        __m256i a = _mm256_srli_epi32(
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px))), 8);
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+        if (op != 255) a = ThroughOpacity8(a, vop);
+        __m256i* p = reinterpret_cast<__m256i*>(dest + i);
+        const __m256i d = _mm256_loadu_si256(p);
+        __m256i r = Mix8(d, Palette8<2>(palette, px), a);
+        if (ClearKeeps) r = _mm256_blendv_epi8(r, d, _mm256_cmpeq_epi32(a, _mm256_setzero_si256()));
+        _mm256_storeu_si256(p, r);
+    }
+    return i;
+}
+#endif
+
 // Palette pixels by index bytes.
 struct PaletteSource {
     const uint32_t* palette;
@@ -190,6 +309,9 @@ struct ByteAlpha {
 
 inline void FillSpan(uint32_t* dest, int n, uint32_t pixel) {
     int i = 0;
+#if ZEL_BLIT_AVX2
+    if (g_bUseAvx2) i = FillWide(dest, n, pixel);
+#endif
 #if ZEL_BLIT_SSE2
     const __m128i v = _mm_set1_epi32(int(pixel));
     for (; i + 4 <= n; i += 4)
@@ -202,6 +324,10 @@ inline void FillSpan(uint32_t* dest, int n, uint32_t pixel) {
 // dest[i] = src(i).
 template <class Src> inline void CopySpan(uint32_t* dest, int n, Src src) {
     int i = 0;
+#if ZEL_BLIT_AVX2
+    if constexpr (std::is_same_v<Src, PaletteSource>)
+        if (g_bUseAvx2 && src.step == 1) i = CopyPaletteWide(dest, src.idx, n, src.palette);
+#endif
 #if ZEL_BLIT_SSE2
     for (; i + 4 <= n; i += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), src.Four(i));
@@ -215,6 +341,19 @@ template <class Src> inline void CopySpan(uint32_t* dest, int n, Src src) {
 template <bool ClearKeeps, class Src, class Alpha>
 inline void MixSpan(uint32_t* dest, int n, Src src, Alpha alpha) {
     int i = 0;
+#if ZEL_BLIT_AVX2
+    if (g_bUseAvx2) {
+        if constexpr (std::is_same_v<Src, OneSource> && std::is_same_v<Alpha, OneAlpha>) {
+            i = MixOneWide(dest, n, src.pixel, alpha.a);
+        } else if constexpr (std::is_same_v<Src, PaletteSource> && std::is_same_v<Alpha, OneAlpha>) {
+            if (src.step == 1) i = MixPaletteWide(dest, src.idx, n, src.palette, alpha.a);
+        } else if constexpr (std::is_same_v<Src, PaletteSource> && std::is_same_v<Alpha, ByteAlpha>) {
+            // The pairs of an alpha run; alphas through a table other than op's stay narrow.
+            if (src.step == 2 && alpha.step == 2 && alpha.px == src.idx + 1 && (!alpha.T || alpha.tableIsOp))
+                i = MixPairsWide<ClearKeeps>(dest, src.idx, n, src.palette, alpha.T ? alpha.op : 255);
+        }
+    }
+#endif
 #if ZEL_BLIT_SSE2
     if constexpr (std::is_same_v<Src, OneSource> && std::is_same_v<Alpha, OneAlpha>) {
         // One colour at one alpha: s a + 255 is the same for every pixel.
@@ -488,4 +627,20 @@ const RowBlitterSet& GetRowBlitters() {
 
 void SetRowBlitters(const RowBlitterSet* set) {
     g_pBlitters = set ? set : &kBuiltIn;
+}
+
+bool HasWideRowBlitters() {
+#if ZEL_BLIT_AVX2
+    return g_bHasAvx2;
+#else
+    return false;
+#endif
+}
+
+void SetWideRowBlitters(bool on) {
+#if ZEL_BLIT_AVX2
+    g_bUseAvx2 = on && g_bHasAvx2;
+#else
+    (void)on;
+#endif
 }

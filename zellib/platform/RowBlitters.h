@@ -75,3 +75,9 @@ struct RowBlitterSet {
 };
 const RowBlitterSet& GetRowBlitters();
 void SetRowBlitters(const RowBlitterSet* set);
+
+// The row blitters take eight pixels a step where the processor allows it
+// (AVX2, found at run time), else four. Off keeps them to four, so that tests
+// and benchmarks can check and time both.
+bool HasWideRowBlitters();
+void SetWideRowBlitters(bool on);
