@@ -34,6 +34,18 @@ struct PokerWidowAIState {
     // Omaha's final boards of the last rating: the fifteen high counters, then
     // no low, nut low, other low, low missed.
     int32_t lOmahaBoardCounts[POKER_AI_SEATS][19] = {};
+    // The suit split and the cross widow: the chances of the two halves and
+    // of the cards still to come.
+    double dblHighHalfChance[POKER_AI_SEATS] = {};
+    double dblSecondHalfChance[POKER_AI_SEATS] = {};
+    double dblPotential[POKER_AI_SEATS] = {};
+    // The cross widow's low chances with each line, which lines give the
+    // seat's best high hand, and whether the last estimate played both ways.
+    double dblLowChanceVert[POKER_AI_SEATS] = {};
+    double dblLowChanceHoriz[POKER_AI_SEATS] = {};
+    bool bHighVertOK[POKER_AI_SEATS] = {};
+    bool bHighHorizOK[POKER_AI_SEATS] = {};
+    bool bBothWaysBest[POKER_AI_SEATS] = {};
 };
 
 // Five-card draw and lowball share this state.

@@ -211,9 +211,12 @@ int32_t ChooseHoldemAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t n
     case PokerGame::HOLDEM:
         action = ChooseTexasHoldemAction(nWidowCards, nPlayersDealt, nPlayersLeft);
         break;
+    case PokerGame::SUIT_SPLIT_WIDOW:
+        action = ChooseSuitSplitAction(nWidowCards, nPlayersDealt, nPlayersLeft);
+        break;
     default:
-        // The suit-split and cross-widow decisions are not here yet: those
-        // tables play at random rather than stop.
+        // The cross-widow decision is not here yet: that table plays at
+        // random rather than stop.
         POKER_ASSERT(false, "false");
         action = ChooseRandomStudAction(0, nPlayersDealt, nPlayersLeft);
         break;

@@ -53,3 +53,24 @@ bool ChooseOmahaBetIntent(int32_t nWidowCards, int32_t nPlayersLeft);
 // (high or high-low), and the high-low low pattern P.
 int16_t ComputeOmahaStartingScore(const PokerHand& hole, bool bHighLow);
 int16_t ComputeOmahaLowPattern(const PokerHand& hole);
+
+// The suit-split widow game: the best high hand and the best card of a suit
+// chosen by a widow card share the pot.
+int32_t ChooseSuitSplitAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+void RateSuitSplitHand(int32_t cardsInWidow);
+double EstimateSuitSplitWinChance(int32_t nWidowCards, int32_t nPlayersDealt);
+bool ChooseSuitSplitBetIntent(int32_t nWidowCards, int32_t nPlayersLeft);
+void DrawSuitSplitHandNoise();
+int16_t ComputeSuitSplitRaiseChance(int32_t nWidowCards, int16_t shMagnitude);
+
+// The cross-widow game, high-low with declarations: four cards with one of
+// the cross's two lines.
+int32_t ChooseCrossWidowAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
+void RateCrossWidowHand(int32_t cardsInWidow);
+double EstimateCrossWidowWinChance(int32_t nWidowCards, int32_t nPlayersDealt);
+bool ChooseCrossWidowBetIntent(int32_t nWidowCards, int32_t nPlayersLeft);
+void DrawCrossWidowHandNoise();
+int16_t ComputeCrossWidowRaiseChance(int32_t nWidowCards, int16_t shMagnitude);
+// After the last betting round: 1 high, 2 low, 3 both ways; with 3 the line
+// (false the vertical, true the horizontal) the seat plays for both halves.
+void ChooseCrossWidowDeclaration(int32_t& declaration, bool& line);

@@ -27,6 +27,23 @@ struct WidowRules {
     double (*estimate)(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
 };
 
+// The suit split and the cross widow share their betting on two half chances:
+// the sure-win intents 6 to 9, a bet test without tournament cuts, and a
+// ladder whose raises are drawn again against a bet.
+struct SplitRules {
+    int16_t (PokerPlayer::*callIntentChance)() const;
+    int16_t (PokerPlayer::*betThreshold)(int16_t) const;
+    int16_t (PokerPlayer::*betThresholdNoise)() const;
+    int16_t (PokerPlayer::*intentDropChance)() const;
+    int16_t (PokerPlayer::*passiveIntentChance)() const;
+    int16_t (PokerPlayer::*checkedPotBetFactor)() const;
+    // The cross widow knows no intent 7 and has its own pot-odds margin.
+    bool bCross;
+    int16_t (*raiseChance)(int32_t nWidowCards, int16_t shMagnitude);
+    // Facing a bet on intent 1: whether the pot odds say fold.
+    bool (*potOddsFold)(int32_t nWidowCards, int32_t nPlayersLeft);
+};
+
 namespace widowai {
 
 int R(int n);
@@ -78,5 +95,31 @@ void ReEstimate(const WidowRules& rules, int seat, int32_t nWidowCards, int32_t 
 int32_t LaterRoundAction(const WidowRules& rules, int seat, int32_t nWidowCards, int32_t nPlayersLeft);
 bool BetIntent(const WidowRules& rules, int32_t nWidowCards, int32_t nPlayersLeft);
 int16_t RaiseChance(const WidowRules& rules, int32_t nWidowCards, int16_t shMagnitude);
+
+bool SplitBetIntent(const SplitRules& rules, int32_t nWidowCards, int32_t nPlayersLeft);
+// The action from the seat's intent after its rating.
+int32_t SplitAction(const SplitRules& rules, int seat, int32_t nWidowCards, int32_t nPlayersLeft);
+// What the rules for the place within a category read.
+struct CategoryView {
+    int c = 0; // CategoryIndex of the own value
+    int r = 0; // widow cards turned
+    PokerHandValue own, widow, used, wused, wrest;
+    short Mw = 0;  // most widow cards of one suit
+    short cls = 1; // the widow's class, 1-27
+    // 1 - the share of holdings that make a straight with the widow alone.
+    double straightFactor = 1;
+    // The cross widow: trips on a line of trips take no further test, and a
+    // flush is placed against the flush line by the seat's four cards.
+    bool bCross = false;
+    PokerHandValue mine, lineV, lineH;
+    short MwV = 0, MwH = 0;
+};
+// The place of the own hand within its category, 0-1 (-0.02 outside the nine).
+double WithinCategory(const CategoryView& v);
+// The share of opponent holdings below the own category and place, for a
+// widow (or line) of class cls.
+double CategoryShare(int cls, int c, double W);
+// Which of the nine high categories, no pair 0 to straight flush 8, a value is in (-1 for none).
+int CategoryIndex(const PokerHandValue& v);
 
 } // namespace widowai
