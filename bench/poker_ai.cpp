@@ -131,6 +131,19 @@ void SevenStudSeventhStreet(benchmark::State& state) {
         state.SkipWithError("seventh street was not rated against the opponent's holdings");
 }
 
+void StudHighLowSeventhStreet(benchmark::State& state) {
+    const int opponents = int(state.range(0));
+    BenchTable t(4, opponents, 7, 0);
+    Run(state, [&] {
+        t.game->aiState.DealStudSeat(0);
+        benchmark::DoNotOptimize(ChooseSevenStudWildAction(7, opponents + 1, opponents + 1, 5));
+    });
+    int64_t holdings = 0;
+    for (int32_t n : t.game->aiState.stud.lSplitOutcomeCount[0][1])
+        holdings += n;
+    if (holdings == 0) state.SkipWithError("seventh street was not rated against the opponent's holdings");
+}
+
 void FiveStudStreet(benchmark::State& state) {
     const int opponents = int(state.range(0));
     BenchTable t(15, opponents, 4, 0);
@@ -150,4 +163,5 @@ BENCHMARK(HoldemFlop)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(OmahaHighLowFlop)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawWithDiscards)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(SevenStudSeventhStreet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(StudHighLowSeventhStreet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiveStudStreet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
