@@ -29,7 +29,10 @@ struct PokerHandRunner::HandState {
     int dealerPosition = 0;
     bool done = false;        // won without a showdown
     bool bettingOver = false; // at most one position can still bet
+    bool redeal = false;      // the queen of spades came face up: the cards are dealt again
+    bool jackpots = false;    // a jackpots deal: antes, no blinds, passed out when nobody opens
     int bettingRound = 0;
+    int street = 0; // cards dealt to each seat, the extra card of a four aside
 
     int Count() const { return int(seats.size()); }
 };
@@ -72,6 +75,56 @@ int32_t PokerHandRunner::ChooseDeclaration(int seat) {
 bool PokerHandRunner::WantsBonusPayment(int potPosition) {
     (void)potPosition;
     return Draw(12) == 0;
+}
+
+bool PokerHandRunner::MatchesPot(int seat, int street) {
+    (void)seat, (void)street;
+    return Draw(4) != 0;
+}
+
+void PokerHandRunner::ChooseCardsToPass(int seat, int32_t positions[3]) {
+    (void)seat;
+    bool taken[7] = {};
+    for (int k = 0; k < 3;) {
+        const int i = Draw(7);
+        if (!taken[i]) taken[i] = true, ++k;
+    }
+    for (int i = 6, k = 0; i >= 0; --i)
+        if (taken[i]) positions[k++] = i;
+}
+
+void PokerHandRunner::ChooseArrangement(int seat, bool abDrop[7], int16_t ashOrder[7]) {
+    (void)seat;
+    for (int i = 0; i < 7; ++i)
+        abDrop[i] = false, ashOrder[i] = -2;
+    for (int k = 0; k < 2;) {
+        const int i = Draw(7);
+        if (!abDrop[i]) abDrop[i] = true, ashOrder[i] = -1, ++k;
+    }
+    for (int16_t k = 0; k < 5;) {
+        const int i = Draw(7);
+        if (ashOrder[i] == -2) ashOrder[i] = k++;
+    }
+}
+
+bool PokerHandRunner::IsLegalPass(const int32_t positions[3], int handSize) {
+    return positions[0] < handSize && positions[2] >= 0 && positions[2] < positions[1] &&
+           positions[1] < positions[0];
+}
+
+bool PokerHandRunner::IsLegalArrangement(const bool abDrop[7], const int16_t ashOrder[7]) {
+    int drops = 0;
+    bool seen[5] = {};
+    for (int i = 0; i < 7; ++i) {
+        if (abDrop[i]) {
+            if (ashOrder[i] != -1) return false;
+            ++drops;
+        } else {
+            if (ashOrder[i] < 0 || ashOrder[i] > 4 || seen[ashOrder[i]]) return false;
+            seen[ashOrder[i]] = true;
+        }
+    }
+    return drops == 2;
 }
 
 // ---- chips ------------------------------------------------------------------------
@@ -206,12 +259,14 @@ void PokerHandRunner::BettingRound(HandState& h, PokerHandTally& tally, bool bFi
         h.bettingOver = true;
         return;
     }
-    const bool bBlinds = bFirst && m_oGame.GetGameType() != PokerGame::STUDPOKER;
+    const bool bBlinds = bFirst && m_oGame.GetGameType() != PokerGame::STUDPOKER && !h.jackpots;
     if (bBlinds) return PostBlinds(h, tally);
     int first = (h.dealerPosition + 1) % h.Count();
     while (pot.IsFolded(short(first)) || pot.IsAllIn(short(first)))
         first = (first + 1) % h.Count();
-    pot.StartBettingRound(short(first), short(m_oGame.GetRaisesAllowed(bFirst, h.Count())));
+    // Without blinds no raise of the first round is spent on a forced bet.
+    const bool bFirstAllowance = bFirst && !h.jackpots;
+    pot.StartBettingRound(short(first), short(m_oGame.GetRaisesAllowed(bFirstAllowance, h.Count())));
     short r = short(first);
     do
         r = Act(r, tally, bLate);
@@ -246,7 +301,8 @@ void PokerHandRunner::MaybeBonus(HandState& h, PokerHandTally& tally) {
 // face up brings another card, a three face up makes its holder pay the pot.
 void PokerHandRunner::DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, PokerHandTally& tally) {
     PokerPot& pot = m_oGame.thePot;
-    for (int k = 1; k <= h.Count(); ++k) {
+    ++h.street;
+    for (int k = 1; k <= h.Count() && !h.done && !h.redeal; ++k) {
         const int pos = (h.dealerPosition + k) % h.Count();
         if (pot.IsFolded(short(pos))) continue;
         PokerPlayer* p = AtPosition(pos);
@@ -255,8 +311,18 @@ void PokerHandRunner::DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, Po
             int32_t r = m_oGame.DealCard(p, 1, bFaceUp, nullptr, false, m_oGame.GetStudOption(), false);
             if (p->GetHand()->Size() > before && !bFaceUp)
                 h.holes[size_t(pos)].push_back(static_cast<Card*>(p->GetHand()->At(0)));
+            // The queen of spades must not be seen: the whole hand is dealt again.
+            if (bFaceUp && r == PokerGame::DEALT_QUEEN_OF_SPADES) {
+                h.redeal = true;
+                break;
+            }
             if (bFaceUp && r == PokerGame::DEALT_THREE && bAllowBonus && !h.bettingOver && !h.done &&
                 !pot.IsAllIn(short(pos)) && pot.ActivePlayersLeft() >= 2) {
+                if (!MatchesPot(p->GetSeatNumber(), h.street)) {
+                    p->SetPlayerStatus(PokerPlayer::FOLDED);
+                    HandleResult(pot.FoldBetweenRounds(short(pos)), h, tally);
+                    break;
+                }
                 const int32_t chips = Chips(p);
                 const int32_t pay = std::min(chips, std::max(1, pot.GetTotalPot()));
                 pot.AddBonusChips(pay);
@@ -438,6 +504,159 @@ void PokerHandRunner::Showdown(HandState& h, PokerHandTally& tally) {
     m_aHoles.clear();
 }
 
+// ---- the families' hand flows ----------------------------------------------------
+
+// Every position still able to pay antes from the dealer's left, short stacks all-in.
+void PokerHandRunner::CollectAntes(HandState& h, PokerHandTally& tally, int32_t ante) {
+    PokerPot& pot = m_oGame.thePot;
+    if (ante <= 0 || h.done || h.bettingOver || pot.ActivePlayersLeft() < 2) return;
+    int first = (h.dealerPosition + 1) % h.Count();
+    while (pot.IsFolded(short(first)) || pot.IsAllIn(short(first)))
+        first = (first + 1) % h.Count();
+    pot.StartAnteRound(ante, short(first));
+    short r;
+    do {
+        const int pos = pot.GetCurrentPlayer();
+        PokerPlayer* p = AtPosition(pos);
+        const int32_t chips = Chips(p), before = pot.GetTotalPot();
+        r = chips > ante ? pot.PayAnte() : pot.PayPartialAnte(chips == ante ? 0 : chips);
+        if (pot.IsAllIn(short(pos))) p->SetPlayerStatus(PokerPlayer::ALLIN);
+        PutIn(pos, before, r, tally);
+    } while (HandleResult(r, h, tally));
+}
+
+// The cards go back into the deck and are shuffled; the pot and who is in stay.
+void PokerHandRunner::Redeal(HandState& h) {
+    m_oGame.ClearAllCards();
+    m_oGame.ShuffleDeck();
+    h.holes.assign(size_t(h.Count()), {});
+    h.redeal = false;
+    h.street = 0;
+    h.bettingRound = 0;
+    m_iBettingRound = 0;
+    OnRedealt();
+}
+
+void PokerHandRunner::PlayStudStreets(HandState& h, PokerHandTally& tally) {
+    const bool bFive = m_oGame.GetGameNumber() == PokerGame::FIVE_CARD_STUD;
+    for (;;) {
+        DealRound(h, false, false, tally);
+        if (!bFive) DealRound(h, false, false, tally);
+        DealRound(h, true, true, tally);
+        if (!h.redeal) BettingRound(h, tally, true, false);
+        for (int i = 0; i < 3 && !h.done && !h.redeal; ++i) {
+            MaybeBonus(h, tally);
+            DealRound(h, true, true, tally);
+            if (!h.redeal) BettingRound(h, tally, false, i >= 1);
+        }
+        if (!bFive && !h.done && !h.redeal) {
+            MaybeBonus(h, tally);
+            DealRound(h, false, false, tally);
+            BettingRound(h, tally, false, true);
+        }
+        if (!h.redeal || h.done) return;
+        Redeal(h);
+    }
+}
+
+// A jackpots deal takes antes instead of blinds; when nobody opens, the
+// cards are dealt again and the ante, doubled each time, is taken again.
+void PokerHandRunner::PlayDraw(HandState& h, PokerHandTally& tally) {
+    PokerPot& pot = m_oGame.thePot;
+    h.jackpots = m_oGame.GetDrawOption() == 1;
+    for (;;) {
+        if (h.jackpots) {
+            const int64_t ante = int64_t(std::max(1, m_oGame.GetAnte())) * m_iAnteMultiplier;
+            CollectAntes(h, tally, int32_t(std::min<int64_t>(ante, INT32_MAX)));
+        }
+        for (int i = 0; i < 5; ++i)
+            DealRound(h, false, false, tally);
+        const bool bRound = !h.done && !h.bettingOver && pot.ActivePlayersLeft() >= 2;
+        BettingRound(h, tally, true, false);
+        if (!h.jackpots || !bRound || h.done || h.bettingOver) break;
+        // Every deal before this one was passed out: the hand's bets are this round's.
+        int opens = 0;
+        for (int pos = 0; pos < h.Count(); ++pos)
+            opens += pot.GetTotalBetsOrRaises(short(pos));
+        if (opens > 0) break;
+        m_iAnteMultiplier = m_iAnteMultiplier < (1 << 30) ? 2 * m_iAnteMultiplier : m_iAnteMultiplier;
+        Redeal(h);
+    }
+    if (!h.done) {
+        MaybeBonus(h, tally);
+        DrawCards(h);
+        BettingRound(h, tally, false, true);
+    }
+}
+
+// Seven cards face down, a betting round, three cards passed to the next
+// seat still in, a betting round, two cards dropped and five arranged, the
+// last betting round; the declarations come at the showdown.
+void PokerHandRunner::PlayTrashPass(HandState& h, PokerHandTally& tally) {
+    for (int i = 0; i < 7; ++i)
+        DealRound(h, false, false, tally);
+    BettingRound(h, tally, true, false);
+    if (h.done) return;
+    PassCards(h);
+    BettingRound(h, tally, false, false);
+    if (h.done) return;
+    ArrangeCards(h);
+    BettingRound(h, tally, false, true);
+}
+
+void PokerHandRunner::PassCards(HandState& h) {
+    PokerPot& pot = m_oGame.thePot;
+    const int n = h.Count();
+    // Every seat chooses from the cards it was dealt; then the cards move.
+    std::vector<std::vector<Card*>> passed(static_cast<size_t>(n));
+    for (int k = 1; k <= n; ++k) {
+        const int pos = (h.dealerPosition + k) % n;
+        if (pot.IsFolded(short(pos))) continue;
+        zelList* hand = AtPosition(pos)->GetHand();
+        if (hand->Size() < 3) continue;
+        int32_t idx[3] = {-1, -1, -1};
+        ChooseCardsToPass(AtPosition(pos)->GetSeatNumber(), idx);
+        if (!IsLegalPass(idx, hand->Size())) idx[0] = 2, idx[1] = 1, idx[2] = 0;
+        for (int32_t i : idx)
+            passed[size_t(pos)].push_back(static_cast<Card*>(hand->At(i)));
+    }
+    for (int pos = 0; pos < n; ++pos) {
+        if (passed[size_t(pos)].empty()) continue;
+        int to = (pos + 1) % n;
+        while (to != pos && pot.IsFolded(short(to)))
+            to = (to + 1) % n;
+        zelList* from = AtPosition(pos)->GetHand();
+        zelList* into = AtPosition(to)->GetHand();
+        for (Card* c : passed[size_t(pos)]) {
+            from->Remove(c);
+            into->AddToFront(c);
+        }
+    }
+}
+
+void PokerHandRunner::ArrangeCards(HandState& h) {
+    PokerPot& pot = m_oGame.thePot;
+    for (int k = 1; k <= h.Count(); ++k) {
+        const int pos = (h.dealerPosition + k) % h.Count();
+        if (pot.IsFolded(short(pos))) continue;
+        zelList* hand = AtPosition(pos)->GetHand();
+        if (hand->Size() != 7) continue;
+        bool abDrop[7] = {};
+        int16_t ashOrder[7] = {};
+        ChooseArrangement(AtPosition(pos)->GetSeatNumber(), abDrop, ashOrder);
+        if (!IsLegalArrangement(abDrop, ashOrder)) {
+            for (int i = 0; i < 7; ++i)
+                abDrop[i] = i < 2, ashOrder[i] = int16_t(i < 2 ? -1 : i - 2);
+        }
+        Card* kept[5] = {};
+        for (int i = 0; i < 7; ++i)
+            if (!abDrop[i]) kept[ashOrder[i]] = static_cast<Card*>(hand->At(6 - i));
+        hand->Clear();
+        for (Card* c : kept)
+            hand->Add(c);
+    }
+}
+
 // ---- one hand ------------------------------------------------------------------
 
 bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
@@ -458,6 +677,22 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
     g.ClearAllCards();
     g.ShuffleDeck();
     g.AdvanceDealer();
+    // Seven cards to each before the pass: at most seven play, a computer
+    // seat from the dealer's right sitting the hand out.
+    while (g.GetGameNumber() == PokerGame::STUD_DECLARE && h.Count() >= 8) {
+        int out = -1;
+        for (int k = 1; k <= n && out < 0; ++k) {
+            const int seat = ((g.GetDealer() - k) % n + n) % n;
+            PokerPlayer* p = g.GetPlayer(seat);
+            if (p && p->GetPotIndex() >= 0 && p->GetPlayerKind() != 2) out = seat;
+        }
+        if (out < 0) break;
+        g.GetPlayer(out)->SetPlayerStatus(PokerPlayer::NOTPLAYING);
+        g.GetPlayer(out)->SetPotIndex(-1);
+        h.seats.erase(std::find(h.seats.begin(), h.seats.end(), out));
+        for (size_t i = 0; i < h.seats.size(); ++i)
+            g.GetPlayer(h.seats[i])->SetPotIndex(int32_t(i));
+    }
     h.holes.assign(size_t(h.Count()), {});
     for (int pos = 0; pos < h.Count(); ++pos)
         if (h.seats[size_t(pos)] <= g.GetDealer()) h.dealerPosition = pos;
@@ -465,6 +700,7 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
         g.GetPlayer(seat)->CountHandDealt();
     m_bAfterDraw = false;
     m_iBettingRound = 0;
+    m_iAnteMultiplier = 1;
     OnHandDealt(h.seats);
     PokerPot& pot = g.thePot;
     pot.Initialize(short(h.Count()));
@@ -472,34 +708,11 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
 
     const int32_t type = g.GetGameType(), number = g.GetGameNumber();
     if (type == PokerGame::STUDPOKER) {
-        const int32_t ante = g.GetAnte();
-        if (ante > 0) {
-            pot.StartAnteRound(ante, short((h.dealerPosition + 1) % h.Count()));
-            short r;
-            do {
-                const int pos = pot.GetCurrentPlayer();
-                PokerPlayer* p = AtPosition(pos);
-                const int32_t chips = Chips(p), before = pot.GetTotalPot();
-                r = chips > ante ? pot.PayAnte() : pot.PayPartialAnte(chips == ante ? 0 : chips);
-                if (pot.IsAllIn(short(pos))) p->SetPlayerStatus(PokerPlayer::ALLIN);
-                PutIn(pos, before, r, tally);
-            } while (HandleResult(r, h, tally));
-        }
-        const bool bFive = number == PokerGame::FIVE_CARD_STUD;
-        DealRound(h, false, false, tally);
-        if (!bFive) DealRound(h, false, false, tally);
-        DealRound(h, true, true, tally);
-        BettingRound(h, tally, true, false);
-        for (int i = 0; i < 3 && !h.done; ++i) {
-            MaybeBonus(h, tally);
-            DealRound(h, true, true, tally);
-            BettingRound(h, tally, false, i >= 1);
-        }
-        if (!bFive && !h.done) {
-            MaybeBonus(h, tally);
-            DealRound(h, false, false, tally);
-            BettingRound(h, tally, false, true);
-        }
+        CollectAntes(h, tally, g.GetAnte());
+        if (number == PokerGame::STUD_DECLARE)
+            PlayTrashPass(h, tally);
+        else
+            PlayStudStreets(h, tally);
     } else if (type == PokerGame::WIDOWPOKER) {
         const bool bCross = number == PokerGame::CROSS_WIDOW;
         const int hole = number == PokerGame::OMAHA || bCross ? 4 : 2;
@@ -520,14 +733,7 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
             BettingRound(h, tally, false, s >= 1);
         }
     } else {
-        for (int i = 0; i < 5; ++i)
-            DealRound(h, false, false, tally);
-        BettingRound(h, tally, true, false);
-        if (!h.done) {
-            MaybeBonus(h, tally);
-            DrawCards(h);
-            BettingRound(h, tally, false, true);
-        }
+        PlayDraw(h, tally);
     }
     if (!h.done) Showdown(h, tally);
     g.EndHandHook();

@@ -44,6 +44,12 @@ public:
     // Plays one hand; false (nothing moved) when fewer than two seats can play.
     bool PlayHand(PokerHandTally& tally);
 
+    // The trash-pass game's rules: three distinct positions below the hand's
+    // size in descending order; exactly two cards dropped (order -1) and the
+    // five others ordered 0-4 once each.
+    static bool IsLegalPass(const int32_t positions[3], int handSize);
+    static bool IsLegalArrangement(const bool abDrop[7], const int16_t ashOrder[7]);
+
 protected:
     // A betting decision for the pot's current position: the options the pot
     // allows. The amount of a bet or raise comes from ChooseAmount.
@@ -55,6 +61,18 @@ protected:
     virtual int32_t ChooseDeclaration(int seat);
     // Now and then a seat pays the size of the pot as bonus chips between rounds.
     virtual bool WantsBonusPayment(int potPosition);
+    // The threes-and-nines game: a seat dealt a three face up on this street
+    // (cards each seat holds) matches the pot (true) or folds.
+    virtual bool MatchesPot(int seat, int street);
+    // The trash-pass game: the three positions of the seat's cards (distinct,
+    // descending) that go to the next seat still in; after the pass and its
+    // betting, the two cards it drops and the order 0-4 of the five others
+    // (entry i stands for list position 6 - i; a dropped card has -1).
+    virtual void ChooseCardsToPass(int seat, int32_t positions[3]);
+    virtual void ChooseArrangement(int seat, bool abDrop[7], int16_t ashOrder[7]);
+    // The cards were gathered and the hand dealt again, its pot kept: a
+    // jackpots deal nobody opened, or the queen of spades dealt face up.
+    virtual void OnRedealt() {}
     // What the hand's flow tells those who watch it: the seats dealt in (by pot
     // position), the widow after each street, chips in and out by position,
     // the uncontested winner and each hand shown.
@@ -67,6 +85,8 @@ protected:
     bool IsAfterDraw() const { return m_bAfterDraw; }
     // The betting rounds of this hand so far, the current one included.
     int GetBettingRound() const { return m_iBettingRound; }
+    // A jackpots deal's ante multiplier: 1, doubled whenever it is passed out.
+    int32_t GetAnteMultiplier() const { return m_iAnteMultiplier; }
     int Draw(int n);
 
     PokerGame& m_oGame;
@@ -85,6 +105,13 @@ private:
     void DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, PokerHandTally& tally);
     void DealWidow(int cards);
     void DrawCards(HandState& h);
+    void CollectAntes(HandState& h, PokerHandTally& tally, int32_t ante);
+    void Redeal(HandState& h);
+    void PlayStudStreets(HandState& h, PokerHandTally& tally);
+    void PlayDraw(HandState& h, PokerHandTally& tally);
+    void PlayTrashPass(HandState& h, PokerHandTally& tally);
+    void PassCards(HandState& h);
+    void ArrangeCards(HandState& h);
     void Showdown(HandState& h, PokerHandTally& tally);
     PokerHand WithWild(PokerPlayer* p) const;
     void Value(int position, PokerHandValue& high, PokerHandValue& low) const;
@@ -97,4 +124,5 @@ private:
     bool m_bSplitHigh = true;
     bool m_bAfterDraw = false;
     int m_iBettingRound = 0;
+    int32_t m_iAnteMultiplier = 1;
 };

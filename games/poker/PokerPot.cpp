@@ -401,6 +401,24 @@ short PokerPot::SetAllIn(short shAllInPlayer) {
     return ENDOFROUND;
 }
 
+short PokerPot::FoldBetweenRounds(short shFoldingPlayer) {
+    POKER_ASSERT(bInitialized, "bInitialized");
+    bool ok =
+        PokerChecksHold({POKER_ASSERT(shFoldingPlayer >= 0, "shFoldingPlayer >= 0"),
+                         POKER_ASSERT(shFoldingPlayer < shTotalPlayers, "shFoldingPlayer < shTotalPlayers")});
+    POKER_ASSERT(!bAnteRoundInProgress && !bBettingRoundInProgress && !bShowdownInProgress,
+                 "!bAnteRoundInProgress && !bBettingRoundInProgress && !bShowdownInProgress");
+    if (!ok) return ENDOFROUND;
+    POKER_ASSERT(!pbFolded[size_t(shFoldingPlayer)], "!pbFolded[shFoldingPlayer]");
+    pbFolded[size_t(shFoldingPlayer)] = true;
+    if (TotalPlayersLeft() == 1) return ONEPLAYERLEFT;
+    if (ActivePlayersLeft() < 2) {
+        ComputeRefund();
+        return NOMOREBETTING;
+    }
+    return ENDOFROUND;
+}
+
 void PokerPot::AddBonusChips(int32_t lBonusChips) {
     bool ok = POKER_ASSERT(bInitialized, "bInitialized");
     POKER_ASSERT(lBonusChips > 0, "lBonusChips>0L");

@@ -73,6 +73,9 @@ public:
     // Outside the rounds.
     short SetAllIn(short shAllInPlayer);
     void AddBonusChips(int32_t lBonusChips);
+    // A position that gives up between rounds (it will not match the pot):
+    // ONEPLAYERLEFT, NOMOREBETTING with the refund, or ENDOFROUND.
+    short FoldBetweenRounds(short shFoldingPlayer);
 
     // Queries.
     bool IsInitialized() const { return bInitialized; }

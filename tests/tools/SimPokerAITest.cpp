@@ -34,9 +34,18 @@ TEST(SimPokerAITest, EveryPlayableVariantIsLegalAndFairWithTheChips) {
     EXPECT_EQ(CheckTable(all, "v"), 0);
     // Hold'em, Omaha high and high-low, draw, lowball, jackpots, seven-card
     // stud high and high-low, the threes-and-nines game, the spade in the
-    // hole and five-card stud, at both limits.
-    for (int v : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
+    // hole, the two queen-of-spades games, five-card stud and the trash-pass
+    // game, at both limits.
+    for (int v : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22})
         EXPECT_TRUE(all.rows.count("v" + std::to_string(v) + ":strategy-1")) << v;
+    // Random seats in the games with the table's own steps: the jackpots
+    // re-deal, matching the pot, the queen of spades face up, the pass.
+    for (const char* v : {"14", "16", "19", "22"}) {
+        SimTable t = RunSimTable(
+            {"pokerai", "--variant", v, "--rounds", "300", "--strategies", "random,2,random,9,6"});
+        EXPECT_EQ(t.status, 0) << v << t.err;
+        EXPECT_EQ(CheckTable(t, ""), 0) << v;
+    }
 
     // Heads-up and random seats, a tournament skill, spread limit.
     SimTable mixed = RunSimTable({"pokerai", "--variant", "7", "--rounds", "400", "--strategies",

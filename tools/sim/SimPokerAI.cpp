@@ -42,11 +42,14 @@ bool IsPlayable(int variant) {
     game.SetVariant(variant);
     const int32_t g = game.GetGameNumber();
     return g == PokerGame::HOLDEM || g == PokerGame::OMAHA || g == PokerGame::DRAW_5_CARD ||
-           g == PokerGame::FIVE_CARD_STUD ||
-           // The hand loop has no step for the queen of spades dealt face up,
-           // which the queen-of-spades games must not see at a seat's up cards.
-           (g == PokerGame::SEVEN_CARD_STUD && game.GetSuitSplitRules() != PokerGame::SPLIT_QUEEN_OF_SPADES &&
-            game.GetSuitSplitRules() != PokerGame::SPLIT_HIGH_SPADE);
+           g == PokerGame::FIVE_CARD_STUD || g == PokerGame::SEVEN_CARD_STUD || g == PokerGame::STUD_DECLARE;
+}
+
+// Below a pair of jacks a jackpots pot may not be opened.
+bool MayOpenJackpots(PokerPlayer* p) {
+    PokerHandValue v;
+    p->GetPokerHand().Evaluate(v, true, true, true, true, false, false, false);
+    return !(v < PokerHandValue(OnePair, JackValue));
 }
 
 struct SeatMoney {
@@ -80,12 +83,17 @@ protected:
         const int32_t left = pot.TotalPlayersLeft();
         const int32_t type = g.GetGameType();
         const bool bBeforeDraw = !IsAfterDraw();
-        // Seven-card stud bets on streets 3-7, five-card stud on 2-5.
-        const int32_t street = (g.GetGameNumber() == PokerGame::FIVE_CARD_STUD ? 1 : 2) + GetBettingRound();
+        // Seven-card stud bets on streets 3-7, five-card stud on 2-5, the
+        // trash-pass game from 8 on (its third and last round at the late limit).
         const bool bFive = g.GetGameNumber() == PokerGame::FIVE_CARD_STUD;
+        const bool bTrash = g.GetGameNumber() == PokerGame::STUD_DECLARE;
+        const int32_t street = (bTrash ? 7 : bFive ? 1 : 2) + GetBettingRound();
         const bool bLate = type == PokerGame::WIDOWPOKER  ? IsLateBettingRound()
                            : type == PokerGame::DRAWPOKER ? !bBeforeDraw
+                           : bTrash                       ? GetBettingRound() >= 3
                                                           : street >= (bFive ? 4 : 5);
+        const bool bJackpotsOpen = type == PokerGame::DRAWPOKER && bBeforeDraw && g.GetDrawOption() == 1 &&
+                                   bCanCheck && !MayOpenJackpots(p);
         // What the stud play script works out when a betting round starts.
         if (type == PokerGame::STUDPOKER && GetBettingRound() != m_iRoundScanned) {
             m_iRoundScanned = GetBettingRound();
@@ -95,14 +103,17 @@ protected:
                 ComputeBestNextCardValues();
         }
         int32_t code;
-        if (m_aStrategies[size_t(seat)] == kRandom)
+        if (m_aStrategies[size_t(seat)] == kRandom) {
             code = FinishDecision(p, ChooseRandomStudAction(street, m_iDealt, left), bLate);
-        else if (type == PokerGame::WIDOWPOKER)
+            // The table offers no opening bet below jacks.
+            if (bJackpotsOpen && code == POKER_ACTION_BET) code = POKER_ACTION_CHECK;
+        } else if (type == PokerGame::WIDOWPOKER) {
             code = ChooseHoldemAction(g.GetWidow()->GetHand()->Size(), m_iDealt, left);
-        else if (type == PokerGame::DRAWPOKER)
-            code = ChooseDrawAction(bBeforeDraw, m_iDealt, left, 1);
-        else
+        } else if (type == PokerGame::DRAWPOKER) {
+            code = ChooseDrawAction(bBeforeDraw, m_iDealt, left, GetAnteMultiplier());
+        } else {
             code = ChooseStudAction(street, m_iDealt, left, bLate);
+        }
         // The first bet before a jackpots draw opens the pot.
         if (type == PokerGame::DRAWPOKER && bBeforeDraw && code == POKER_ACTION_BET && g.GetDrawOption() == 1)
             p->bOpenedPot = true;
@@ -121,7 +132,10 @@ protected:
             break;
         case POKER_ACTION_BET:
             a = BET;
-            if (!bCanCheck) why = "bet facing a bet", a = bRaiseRule ? RAISE : CALL;
+            if (!bCanCheck)
+                why = "bet facing a bet", a = bRaiseRule ? RAISE : CALL;
+            else if (bJackpotsOpen)
+                why = "jackpots opened below a pair of jacks", a = CHECK;
             break;
         case POKER_ACTION_CALL:
             a = CALL;
@@ -160,6 +174,43 @@ protected:
             ChooseDrawDiscards(abDiscard, left);
         else
             ChooseLowballDiscards(abDiscard, left);
+    }
+
+    bool MatchesPot(int seat, int street) override {
+        if (m_aStrategies[size_t(seat)] == kRandom) return PokerHandRunner::MatchesPot(seat, street);
+        m_oGame.SetCurrentPlayer(seat);
+        return ConfirmStudAction(street);
+    }
+
+    void ChooseCardsToPass(int seat, int32_t positions[3]) override {
+        const int size = m_oGame.GetPlayer(seat)->GetHand()->Size();
+        if (m_aStrategies[size_t(seat)] == kRandom || size != 7)
+            return PokerHandRunner::ChooseCardsToPass(seat, positions);
+        ChooseCardsToPassForSeat(seat, positions);
+        if (!IsLegalPass(positions, size)) {
+            Refuse(seat, "a pass that is not three positions in descending order", positions[0]);
+            positions[0] = 2, positions[1] = 1, positions[2] = 0;
+        }
+    }
+
+    void ChooseArrangement(int seat, bool abDrop[7], int16_t ashOrder[7]) override {
+        ChooseRandomPass(seat, abDrop, ashOrder);
+        if (!IsLegalArrangement(abDrop, ashOrder)) {
+            Refuse(seat, "an arrangement that is not a permutation", 0);
+            for (int i = 0; i < 7; ++i)
+                abDrop[i] = i < 2, ashOrder[i] = int16_t(i < 2 ? -1 : i - 2);
+        }
+    }
+
+    // A deal nobody opened, or one that showed the queen of spades, is dealt
+    // again: the seats are rated afresh for the new cards.
+    void OnRedealt() override {
+        PokerGame& g = m_oGame;
+        m_iRoundScanned = -1;
+        if (g.GetGameType() == PokerGame::DRAWPOKER) g.aiState.DealDrawHand();
+        if (g.GetGameType() == PokerGame::STUDPOKER)
+            for (int s : m_aSeats)
+                g.aiState.DealStudSeat(s);
     }
 
     int32_t ChooseDeclaration(int seat) override {

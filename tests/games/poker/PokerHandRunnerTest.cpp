@@ -5,11 +5,16 @@
 
 #include "games/poker/Deck.h"
 #include "games/poker/PokerGame.h"
+#include "games/poker/PokerHand.h"
 #include "tests/games/poker/PokerTableFixture.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/Random.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 using namespace pokertest;
 
@@ -103,4 +108,256 @@ TEST(PokerHandRunnerTest, RandomHandsKeepEveryChipAndRepeatFromASeed) {
         EXPECT_GT(a.sideLevels, 0) << v;
     }
     EXPECT_FALSE(log.Contains("Assert:")) << log.All();
+}
+
+namespace {
+
+// Checks and calls only, with the table's special steps scripted and watched.
+class ScriptedRunner : public CallingRunner {
+public:
+    using CallingRunner::CallingRunner;
+    bool bMatch = true;
+    bool bOpen = false;
+    int redeals = 0;
+    std::vector<int> matchStreets;
+    int32_t expectedMatch = -1; // the pot a matching seat must pay
+    std::vector<int32_t> matchesPaid;
+    int64_t in[8] = {};
+    bool bQueenShown = false;
+    int queensInTheHole = 0;
+    using PokerHandRunner::GetAnteMultiplier;
+
+protected:
+    Action ChooseAction(int seat, bool bCanCheck, bool bCanRaise) override {
+        if (bOpen && bCanCheck) return BET;
+        return CallingRunner::ChooseAction(seat, bCanCheck, bCanRaise);
+    }
+    bool MatchesPot(int seat, int street) override {
+        PokerPlayer* p = m_oGame.GetPlayer(seat);
+        // The card just dealt is a three, and the street counts the seat's cards.
+        EXPECT_EQ(static_cast<Card*>(p->GetHand()->At(0))->GetNumber() % 13, 2);
+        EXPECT_GE(p->GetHand()->Size(), street);
+        matchStreets.push_back(street);
+        if (bMatch) expectedMatch = std::min(m_oGame.thePot.GetTotalPot(), p->GetBank());
+        return bMatch;
+    }
+    void OnChips(int position, int32_t chipsIn, int32_t) override {
+        in[position] += chipsIn;
+        if (expectedMatch >= 0 && chipsIn > 0) {
+            matchesPaid.push_back(chipsIn);
+            EXPECT_EQ(chipsIn, expectedMatch);
+            expectedMatch = -1;
+        }
+    }
+    void OnRedealt() override { ++redeals; }
+    void OnShown(int position) override {
+        PokerPlayer* p = m_oGame.GetPlayer(m_oGame.GetPlayerWithPotIndex(position));
+        const PokerCard queen(QueenRank, SpadesSuit);
+        bQueenShown = bQueenShown || p->GetLogicalStudHandShowing().ContainsCard(queen);
+        queensInTheHole += p->GetPokerHand().ContainsCard(queen);
+    }
+};
+
+void SeatPlayers(Table& t, int players, int32_t dollars) {
+    for (int cp = 0; cp < 8; ++cp) {
+        t.casino.At(cp).kind = cp < players ? t.casino.At(cp).kind : 0;
+        t.casino.At(cp).bankroll = MakeMoney(dollars, 0);
+    }
+}
+
+} // namespace
+
+// Nobody opens a jackpots deal: it is dealt again with the ante doubled,
+// 5, 10, 20 and 40 chips, until the 80 asked puts both 100-chip stacks all-in.
+TEST(PokerHandRunnerTest, AJackpotsDealNobodyOpensIsDealtAgainWithDoubledAntes) {
+    struct Case {
+        bool open;
+        int players;
+        int redeals;
+        int32_t multiplier;
+        int64_t wagered;
+    } cases[] = {{false, 2, 4, 16, 200}, {false, 3, 4, 16, 300}, {true, 2, 0, 1, -1}};
+    for (const Case& c : cases) {
+        Table t(false, -1);
+        t.game->SetShowCards(false);
+        t.game->SetVariant(14);
+        t.game->SetStakesFromMinimum(10);
+        SeatPlayers(t, c.players, 100);
+        ScriptedRunner runner(*t.game, &t.random);
+        runner.bOpen = c.open;
+        PokerHandTally tally;
+        ASSERT_TRUE(runner.PlayHand(tally));
+        EXPECT_EQ(runner.redeals, c.redeals) << c.open;
+        EXPECT_EQ(runner.GetAnteMultiplier(), c.multiplier) << c.open;
+        if (c.wagered >= 0) {
+            EXPECT_EQ(tally.wagered, c.wagered) << c.players;
+        }
+        EXPECT_EQ(tally.wagered, tally.returned);
+        // An opened deal: the antes of 5 and the opening bet, never another ante.
+        if (c.open) {
+            EXPECT_GE(runner.in[0], 5 + t.game->GetSpreadMinimum());
+        }
+    }
+}
+
+// A three face up in the threes-and-nines game: the seat matches the pot
+// (paying what the pot holds, or its whole bank) or folds, and heads-up the
+// fold gives the other seat the 10 chips of antes.
+TEST(PokerHandRunnerTest, AThreeFaceUpMatchesThePotOrFolds) {
+    int folds = 0, matches = 0;
+    for (bool bMatch : {false, true}) {
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            Table t(false, -1);
+            t.game->SetShowCards(false);
+            t.game->SetVariant(16);
+            t.game->SetStakesFromMinimum(10);
+            t.game->SeedDeck(seed);
+            SeatPlayers(t, 2, 500);
+            ScriptedRunner runner(*t.game, &t.random);
+            runner.bMatch = bMatch;
+            PokerHandTally tally;
+            ASSERT_TRUE(runner.PlayHand(tally));
+            EXPECT_EQ(tally.wagered, tally.returned);
+            for (int street : runner.matchStreets)
+                EXPECT_TRUE(street >= 3 && street <= 6) << street;
+            if (runner.matchStreets.empty()) continue;
+            if (!bMatch) {
+                ++folds;
+                EXPECT_EQ(runner.matchStreets.size(), 1u);
+                EXPECT_EQ(tally.uncontested, 1);
+                EXPECT_EQ(tally.wagered, 10);
+            } else {
+                matches += int(runner.matchesPaid.size());
+                EXPECT_EQ(runner.matchesPaid.size(), runner.matchStreets.size());
+                EXPECT_EQ(tally.uncontested, 0);
+                // Checks only: the first match pays the 10 chips of antes.
+                EXPECT_EQ(runner.matchesPaid.front(), 10);
+            }
+        }
+    }
+    EXPECT_GT(folds, 0);
+    EXPECT_GT(matches, 1);
+}
+
+// The queen of spades dealt face up kills the deal: the cards are dealt
+// again and the antes stay, taken once; in the hole she plays on.
+TEST(PokerHandRunnerTest, TheQueenOfSpadesFaceUpDealsTheHandAgain) {
+    for (int variant : {18, 19}) {
+        int redeals = 0, inTheHole = 0;
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            Table t(false, -1);
+            t.game->SetShowCards(false);
+            t.game->SetVariant(variant);
+            t.game->SetStakesFromMinimum(10);
+            t.game->SeedDeck(seed);
+            SeatPlayers(t, 6, 500);
+            ScriptedRunner runner(*t.game, &t.random);
+            PokerHandTally tally;
+            ASSERT_TRUE(runner.PlayHand(tally));
+            EXPECT_FALSE(runner.bQueenShown) << variant << " seed " << seed;
+            EXPECT_EQ(tally.wagered, 6 * 5) << variant << " seed " << seed;
+            EXPECT_EQ(tally.wagered, tally.returned);
+            redeals += runner.redeals;
+            inTheHole += runner.queensInTheHole;
+        }
+        EXPECT_GT(redeals, 0) << variant;
+        EXPECT_GT(inTheHole, 0) << variant;
+    }
+}
+
+namespace {
+
+// Passes its first three cards dealt and keeps the five it holds in front,
+// the newest first; remembers what it passed and what the receiver holds.
+class PassingRunner : public CallingRunner {
+public:
+    using CallingRunner::CallingRunner;
+    std::map<int, std::vector<Card*>> passed, afterPass, kept;
+
+protected:
+    void ChooseCardsToPass(int seat, int32_t positions[3]) override {
+        zelList* hand = m_oGame.GetPlayer(seat)->GetHand();
+        positions[0] = 6, positions[1] = 5, positions[2] = 4;
+        for (int i : {6, 5, 4})
+            passed[seat].push_back(static_cast<Card*>(hand->At(i)));
+    }
+    void ChooseArrangement(int seat, bool abDrop[7], int16_t ashOrder[7]) override {
+        zelList* hand = m_oGame.GetPlayer(seat)->GetHand();
+        for (int i = 0; i < hand->Size(); ++i)
+            afterPass[seat].push_back(static_cast<Card*>(hand->At(i)));
+        // Entry i is list position 6 - i: drop the last two positions and keep
+        // positions 0-4 in their order.
+        for (int i = 0; i < 7; ++i)
+            abDrop[i] = i < 2, ashOrder[i] = int16_t(i < 2 ? -1 : 6 - i);
+        for (int pos = 0; pos < 5; ++pos)
+            kept[seat].push_back(static_cast<Card*>(hand->At(pos)));
+    }
+};
+
+} // namespace
+
+// Eight seated, seven play; each passes three cards to the next seat in
+// and keeps five of the seven it then holds, in the order it chose.
+TEST(PokerHandRunnerTest, TheTrashPassGamePassesThreeAndKeepsFive) {
+    Table t(false, -1);
+    t.game->SetShowCards(false);
+    t.game->SetVariant(22);
+    t.game->SetStakesFromMinimum(10);
+    PassingRunner runner(*t.game, &t.random);
+    PokerHandTally tally;
+    ASSERT_TRUE(runner.PlayHand(tally));
+    EXPECT_EQ(tally.wagered, tally.returned);
+    std::vector<int> in;
+    for (int seat = 0; seat < 8; ++seat)
+        if (t.game->GetPlayer(seat)->GetPotIndex() >= 0) in.push_back(seat);
+    ASSERT_EQ(in.size(), 7u);
+    // The seat to the dealer's right sat out, or the next one when that is the human's.
+    const int dealer = t.game->GetDealer();
+    int out = (dealer + 7) % 8;
+    if (t.game->GetPlayer(out)->GetPlayerKind() == 2) out = (dealer + 6) % 8;
+    EXPECT_LT(t.game->GetPlayer(out)->GetPotIndex(), 0);
+    for (size_t k = 0; k < in.size(); ++k) {
+        const int seat = in[k], from = in[(k + in.size() - 1) % in.size()];
+        ASSERT_EQ(runner.afterPass[seat].size(), 7u);
+        // The three cards of the seat before it are the newest of its seven.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(std::find(runner.afterPass[seat].begin(), runner.afterPass[seat].begin() + 3,
+                                  runner.passed[from][size_t(i)]) != runner.afterPass[seat].begin() + 3);
+        zelList* hand = t.game->GetPlayer(seat)->GetHand();
+        ASSERT_EQ(hand->Size(), 5);
+        for (int pos = 0; pos < 5; ++pos)
+            EXPECT_EQ(hand->At(pos), runner.kept[seat][size_t(pos)]);
+    }
+}
+
+TEST(PokerHandRunnerTest, PassesAndArrangementsOutsideTheRulesAreRefused) {
+    struct Pass {
+        int32_t positions[3];
+        int size;
+        bool legal;
+    } passes[] = {
+        {{6, 5, 4}, 7, true},  {{2, 1, 0}, 7, true},  {{4, 5, 6}, 7, false},  {{6, 6, 4}, 7, false},
+        {{7, 5, 4}, 7, false}, {{6, 5, 4}, 6, false}, {{2, 1, -1}, 7, false},
+    };
+    for (const Pass& p : passes)
+        EXPECT_EQ(PokerHandRunner::IsLegalPass(p.positions, p.size), p.legal)
+            << p.positions[0] << p.positions[1] << p.positions[2] << " of " << p.size;
+    struct Arrangement {
+        bool drop[7];
+        int16_t order[7];
+        bool legal;
+    } arrangements[] = {
+        {{true, true, false, false, false, false, false}, {-1, -1, 0, 1, 2, 3, 4}, true},
+        {{false, false, false, false, false, true, true}, {4, 2, 0, 1, 3, -1, -1}, true},
+        {{true, true, true, false, false, false, false}, {-1, -1, -1, 0, 1, 2, 3}, false}, // three dropped
+        {{true, false, false, false, false, false, false}, {-1, 0, 1, 2, 3, 4, 4}, false}, // one dropped
+        {{true, true, false, false, false, false, false},
+         {-1, 2, 0, 1, 2, 3, 4},
+         false}, // dropped with an order
+        {{true, true, false, false, false, false, false}, {-1, -1, 0, 1, 1, 3, 4}, false}, // an order twice
+        {{true, true, false, false, false, false, false}, {-1, -1, 0, 1, 2, 3, 5}, false}, // an order past 4
+    };
+    for (const Arrangement& a : arrangements)
+        EXPECT_EQ(PokerHandRunner::IsLegalArrangement(a.drop, a.order), a.legal)
+            << a.order[0] << a.order[1] << a.order[2] << a.order[3] << a.order[4] << a.order[5] << a.order[6];
 }

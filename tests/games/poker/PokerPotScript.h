@@ -26,7 +26,8 @@ enum PotOp {
     BLIND,
     BLINDRAISE,
     SETALLIN,
-    BONUS
+    BONUS,
+    FOLDBETWEEN
 };
 
 // op, its amount or position, its second value (raises allowed, first
@@ -77,6 +78,8 @@ inline short RunStep(PokerPot& pot, const PotStep& s) {
     case BONUS:
         pot.AddBonusChips(s.a);
         return kNoResult;
+    case FOLDBETWEEN:
+        return pot.FoldBetweenRounds(short(s.a));
     }
     return kNoResult;
 }
