@@ -59,16 +59,18 @@ TEST(SimPokerAITest, EveryPlayableVariantIsLegalAndFairWithTheChips) {
 }
 
 TEST(SimPokerAITest, OneSeedOneRun) {
-    std::vector<std::string> args = {"pokerai", "--rounds", "200", "--seed", "9"};
-    std::string a, b, c, err;
-    std::vector<std::string> argv = args;
-    argv.insert(argv.begin(), "dovra-sim");
-    EXPECT_EQ(sim::Main(argv, &a, &err), 0);
-    EXPECT_EQ(sim::Main(argv, &b, &err), 0);
-    EXPECT_EQ(a, b);
-    argv.back() = "10";
-    sim::Main(argv, &c, &err);
-    EXPECT_NE(a, c);
+    // Hold'em, and the games whose hands are dealt again or change hands.
+    for (const char* v : {"0", "14", "16", "19", "22"}) {
+        std::vector<std::string> argv = {"dovra-sim", "pokerai", "--variant", v,
+                                         "--rounds",  "200",     "--seed",    "9"};
+        std::string a, b, c, err;
+        EXPECT_EQ(sim::Main(argv, &a, &err), 0) << v;
+        EXPECT_EQ(sim::Main(argv, &b, &err), 0) << v;
+        EXPECT_EQ(a, b) << v;
+        argv.back() = "10";
+        sim::Main(argv, &c, &err);
+        EXPECT_NE(a, c) << v;
+    }
 }
 
 TEST(SimPokerAITest, UsageErrors) {

@@ -201,42 +201,50 @@ TEST(PokerHandRunnerTest, AJackpotsDealNobodyOpensIsDealtAgainWithDoubledAntes) 
 }
 
 // A three face up in the threes-and-nines game: the seat matches the pot
-// (paying what the pot holds, or its whole bank) or folds, and heads-up the
-// fold gives the other seat the 10 chips of antes.
+// (paying what the pot holds, or its whole bank) or folds. Heads-up with
+// checks only the pot holds the 10 chips of antes at the first three: a
+// deep seat matches with 10, a 12-chip seat with its last 7, all-in; a fold
+// gives the other seat the antes.
 TEST(PokerHandRunnerTest, AThreeFaceUpMatchesThePotOrFolds) {
-    int folds = 0, matches = 0;
-    for (bool bMatch : {false, true}) {
+    struct Case {
+        bool match;
+        int32_t stack;
+        int32_t firstPaid; // -1: the seat folds
+    } cases[] = {{false, 500, -1}, {true, 500, 10}, {true, 12, 7}};
+    for (const Case& c : cases) {
+        int hands = 0;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             Table t(false, -1);
             t.game->SetShowCards(false);
             t.game->SetVariant(16);
             t.game->SetStakesFromMinimum(10);
             t.game->SeedDeck(seed);
-            SeatPlayers(t, 2, 500);
+            SeatPlayers(t, 2, c.stack);
             ScriptedRunner runner(*t.game, &t.random);
-            runner.bMatch = bMatch;
+            runner.bMatch = c.match;
             PokerHandTally tally;
             ASSERT_TRUE(runner.PlayHand(tally));
             EXPECT_EQ(tally.wagered, tally.returned);
             for (int street : runner.matchStreets)
                 EXPECT_TRUE(street >= 3 && street <= 6) << street;
             if (runner.matchStreets.empty()) continue;
-            if (!bMatch) {
-                ++folds;
+            ++hands;
+            if (!c.match) {
                 EXPECT_EQ(runner.matchStreets.size(), 1u);
                 EXPECT_EQ(tally.uncontested, 1);
                 EXPECT_EQ(tally.wagered, 10);
             } else {
-                matches += int(runner.matchesPaid.size());
-                EXPECT_EQ(runner.matchesPaid.size(), runner.matchStreets.size());
+                ASSERT_EQ(runner.matchesPaid.size(), runner.matchStreets.size());
+                EXPECT_EQ(runner.matchesPaid.front(), c.firstPaid) << c.stack;
                 EXPECT_EQ(tally.uncontested, 0);
-                // Checks only: the first match pays the 10 chips of antes.
-                EXPECT_EQ(runner.matchesPaid.front(), 10);
+                // All-in heads-up: the betting is over, so no later three is asked.
+                if (c.stack == 12) {
+                    EXPECT_EQ(runner.matchesPaid.size(), 1u);
+                }
             }
         }
+        EXPECT_GT(hands, 2) << c.match << " " << c.stack;
     }
-    EXPECT_GT(folds, 0);
-    EXPECT_GT(matches, 1);
 }
 
 // The queen of spades dealt face up kills the deal: the cards are dealt
