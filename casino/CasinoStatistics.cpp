@@ -5,6 +5,7 @@
 #include "casino/GameRegistration.h"
 #include "data/DataIds.h"
 #include "shell/MessageTable.h"
+#include "shell/StatisticsDialog.h"
 #include "zellib/platform/Bytes.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelText.h"
@@ -20,6 +21,19 @@ void AddTableGameStatistics(Money first, Money second, Money* total1, Money* tot
 void AddOneGameStatistic(Money value, Money* total1, Money* total2) {
     if (total1) *total1 = *total1 + value;
     if (total2) *total2 = *total2 + value;
+}
+
+void AddMoneyStatisticsLine(StatisticsDialog* dialog, int32_t row, int32_t label, Money amount) {
+    if (!dialog) return;
+    char text[MONEY_BUFFER_SIZE] = {};
+    dialog->AddStatisticsLine(row, ::GetString(label),
+                              FormatMoney(amount, text, sizeof text, true, true, true));
+}
+
+void ShowClearedStatisticsRows(StatisticsDialog* dialog, int32_t rows) {
+    if (!dialog) return;
+    for (int32_t row = 0; row < rows; ++row)
+        if (dialog->FindText(2 * row + 2)) dialog->SetText(2 * row + 2, "0");
 }
 
 Money GetKenoNetResult(Player* player) {

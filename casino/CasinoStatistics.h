@@ -5,6 +5,7 @@
 #include "casino/Money.h"
 
 class Player;
+class StatisticsDialog;
 class zelPlane;
 
 // A game's registry object that adds its figures to the casino's totals.
@@ -19,6 +20,11 @@ public:
 // poker, video blackjack, keno, horse racing): to totals 1 and 2.
 void AddTableGameStatistics(Money first, Money second, Money* total1, Money* total2, Money* total3);
 void AddOneGameStatistic(Money value, Money* total1, Money* total2);
+
+// A game's page: row n reads the label's message and the amount as money.
+void AddMoneyStatisticsLine(StatisticsDialog* dialog, int32_t row, int32_t label, Money amount);
+// The game's first rows as they will be once cleared: each value reads "0".
+void ShowClearedStatisticsRows(StatisticsDialog* dialog, int32_t rows);
 
 // Keno's block in the profile is the casino's: one Money, the net result.
 Money GetKenoNetResult(Player* player);

@@ -7,6 +7,8 @@
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoom.h"
 #include "shell/MessageTable.h"
+#include "shell/Room.h"
+#include "shell/StatisticsDialog.h"
 #include "zellib/platform/Assert.h"
 
 #include <cstring>
@@ -283,6 +285,17 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
 
 void CasinoGameEntry::AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) {
     if (m_oInfo.iRoom == ROOM_KENO) AddKenoStatistics(player, total1, total2, total3);
+}
+
+void CasinoGameEntry::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
+    if (CasinoShell* shell = GetCasinoShell()) shell->FillCommonStatistics(dialog, player);
+}
+
+bool CasinoGameEntry::OpenGame(int id) {
+    const MenuItemDefinition* entry = GetFileMenuItems();
+    if (!entry || id != entry[0].iId) return false;
+    if (g_poStatisticsDialog) g_poStatisticsDialog->ShowGameStatistics(m_oInfo.iRoom);
+    return true;
 }
 
 std::unique_ptr<RoomInterface> MakeCasinoGame(int room) {

@@ -104,6 +104,10 @@ public:
     // Until its game lands an entry adds nothing; keno's block is the casino's
     // own, so its entry adds the net result.
     void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;
+    // Every game's statistics page starts with the casino's rows.
+    void FillStatisticsList(StatisticsDialog* dialog, Player* player) override;
+    // The title's entry in the statistics dialog shows this room's page.
+    bool OpenGame(int id) override;
 
     // Whether the game's room is built; an entry of this class has none.
     virtual bool IsOpen() { return false; }

@@ -417,11 +417,8 @@ void Room::CloseFaceMaker() {
         CloseDialog(g_poFaceMakerDialog);
     }
     if (g_poLoginDialog) g_poLoginDialog->Show();
-    if (g_poHumanSettingsDialog) {
-        // No saved face left: back to the stock portraits.
-        if (FaceSettings().Count() == 0) g_poHumanSettingsDialog->SelectPortraitChoice(3);
-        g_poHumanSettingsDialog->Refresh();
-    }
+    // With no saved face left the dialog goes back to the stock portraits itself.
+    if (g_poHumanSettingsDialog) g_poHumanSettingsDialog->Refresh();
 }
 
 void Room::OpenSaveFaceDialog(bool saveForm) {

@@ -66,6 +66,8 @@ enum : int32_t {
     MENU_SEAT_HUMAN = 5004,
     MENU_SEAT_SWAP = 5005,
     MENU_TOURNAMENTS = 5006,
+    // The statistics dialog's list of the games.
+    MENU_STATISTICS_GAMES = 5050,
 };
 
 // The shell's menu commands.

@@ -1,5 +1,6 @@
 #include "shell/RoomInterface.h"
 
+#include "shell/StatisticsDialog.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Bytes.h"
 
@@ -13,4 +14,11 @@ int32_t RoomInterface::GetTournamentTextBase(int variant) {
     (void)variant;
     ZEL_ASSERT_EXPR("a game without tournaments was asked for its tournament texts");
     return 0;
+}
+
+void RoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
+    if (!dialog) return;
+    // A game's rows are the texts 1 to 49; every even one is a value.
+    for (int32_t id = 2; id < 50; id += 2)
+        if (dialog->FindText(id)) dialog->SetText(id, "0");
 }

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
+class Player;
 class Room;
+class StatisticsDialog;
 
 // The seven player-count limits a game fills.
 enum : int {
@@ -46,8 +48,14 @@ public:
     virtual void WriteDefaultSettings(uint8_t* block) { (void)block; }
     virtual void CopySettingsToPlayer(uint8_t* block) { (void)block; }
     virtual void ClearStatistics(uint8_t* block) { (void)block; }
+    // The game's statistics page for the player: rows added to the dialog.
+    virtual void FillStatisticsList(StatisticsDialog* dialog, Player* player) { (void)dialog, (void)player; }
+    // The page as it will be once cleared: every row's value reads "0".
+    virtual void SetListColumnFormats(StatisticsDialog* dialog);
     virtual bool IsExternalGame() { return false; }
     virtual bool IsTournamentEntry() { return false; }
+    // The statistics dialog's entry of that id was chosen: the game whose
+    // entry it is shows its page and answers true.
     virtual bool OpenGame(int id) {
         (void)id;
         return false;

@@ -40,6 +40,7 @@ const ShellMenuRecord kShellMenus[] = {
     {MENU_HELP, {CMD_HELP, CMD_SETUP_WIZARD, SEP, CMD_CREDITS, CMD_ABOUT, -1}},
     {MENU_TABLE_HELP, {CMD_GETTING_STARTED, SEP, CMD_GAME_HELP, CMD_HELP, -1}},
     {MENU_TOURNAMENTS, {-1}},
+    {MENU_STATISTICS_GAMES, {-1}},
     {MENU_SEAT_ALL, {CMD_REMOVE_PLAYER, SEP, CMD_ANOTHER_HUMAN, SEP, -1}},
     {MENU_SEAT_REMOVE_OR_SWAP, {CMD_REMOVE_PLAYER, SEP, -1}},
     {MENU_SEAT_REMOVE_OR_HUMAN, {CMD_REMOVE_PLAYER, SEP, CMD_ANOTHER_HUMAN, -1}},
@@ -247,6 +248,15 @@ bool Room::FillMenu(zelMenu* menu, int32_t menuId) {
         const int n = shell->GetNumAICharacters();
         for (int i = 0; i < n; ++i)
             menu->AddItemById(shell->GetCommandForIndex(shell->GetAICharacter(i)), -1, -2, true);
+        break;
+    }
+    case MENU_STATISTICS_GAMES: {
+        // Every game of the games menu, by its title.
+        const int games = shell->GetNumberOfRegisteredGames();
+        for (int g = 0; g < games; ++g)
+            if (RoomInterface* ri = shell->FindGame(g); ri && ri->IsListedInGamesMenu())
+                if (const MenuItemDefinition* table = ri->GetFileMenuItems())
+                    menu->AddItems(table, -1, -2, false);
         break;
     }
     case MENU_TOURNAMENTS:

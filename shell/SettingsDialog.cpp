@@ -753,8 +753,7 @@ void SettingsDialog::OpenHumanSettings(int seat) {
     if (p->IsEmpty()) ZEL_ASSERT_EXPR("!IsEmpty()");
     if (!g_poHumanSettingsDialog) {
         const GameSettings* s = p->GetGameSettings();
-        (void)s;
-        g_poHumanSettingsDialog = new HumanSettingsDialog;
+        g_poHumanSettingsDialog = new HumanSettingsDialog(s->iKind, s->iPortrait, s->szFaceFile);
         g_poHumanSettingsDialog->Build();
         g_poHumanSettingsDialog->Center(0, 0);
     }

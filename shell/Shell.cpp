@@ -574,11 +574,12 @@ int Shell::GetIndexForCommand(int command) {
     return -1;
 }
 
-void Shell::OnStatisticsCommand(int id) {
+bool Shell::OnStatisticsCommand(int id) {
     int games = GetNumberOfRegisteredGames();
     for (int g = 0; g < games; ++g)
         if (RoomInterface* ri = FindGame(g))
-            if (ri->OpenGame(id)) return;
+            if (ri->OpenGame(id)) return true;
+    return false;
 }
 
 void Shell::OnStatisticsGameCommand(int id, int game) {

@@ -387,7 +387,7 @@ public:
         (void)dialog, (void)base, (void)player;
     }
     virtual int32_t GetStatisticsPicture() { return PIC_DROP_LIST; }
-    virtual void OnStatisticsCommand(int id);
+    virtual bool OnStatisticsCommand(int id);
     virtual void OnStatisticsGameCommand(int id, int game);
     virtual void OnStatisticsCommand2(int id);
 

@@ -3,6 +3,7 @@
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/CasinoStatistics.h"
+#include "data/DataIds.h"
 #include "games/baccarat/BaccaratRoom.h"
 #include "games/baccarat/BaccaratSettings.h"
 #include "shell/Player.h"
@@ -50,4 +51,20 @@ void BaccaratRoomInterface::AddStatistics(Player* player, Money* total1, Money* 
                            size_t(player->GetGameSpecificSettingsSize(ROOM_BACCARAT)));
     AddTableGameStatistics(block.GetMoney(BAC_MONEY_RESULT), block.GetMoney(BAC_MONEY_TOURNAMENT_RESULT),
                            total1, total2, total3);
+}
+
+void BaccaratRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
+    if (!dialog || !player) return;
+    CasinoGameEntry::FillStatisticsList(dialog, player);
+    BaccaratSettings block(player->GetGameSpecificSettings(ROOM_BACCARAT),
+                           size_t(player->GetGameSpecificSettingsSize(ROOM_BACCARAT)));
+    const Money table = block.GetMoney(BAC_MONEY_RESULT),
+                tournament = block.GetMoney(BAC_MONEY_TOURNAMENT_RESULT);
+    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
+    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
+    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+}
+
+void BaccaratRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
+    ShowClearedStatisticsRows(dialog, 3);
 }

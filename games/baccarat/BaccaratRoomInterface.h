@@ -20,4 +20,7 @@ public:
     // Both results to the first total, the table's to the second, the
     // tournaments' to the third.
     void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;
+    // The casino's rows, then both results, the table's and the tournaments'.
+    void FillStatisticsList(StatisticsDialog* dialog, Player* player) override;
+    void SetListColumnFormats(StatisticsDialog* dialog) override;
 };

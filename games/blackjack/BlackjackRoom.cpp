@@ -752,10 +752,23 @@ void BlackjackRoomInterface::ClearStatistics(uint8_t* block) {
     if (block) BlackjackSettings(block).ClearStatistics();
 }
 
-bool BlackjackRoomInterface::OpenGame(int id) {
-    if (id != BJ_MENU_GAME) return false;
-    if (CasinoRoom* room = GetCasinoRoom()) room->OpenStatisticsDialog();
-    return true;
+void BlackjackRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
+    if (!dialog || !player) return;
+    CasinoGameEntry::FillStatisticsList(dialog, player);
+    const BlackjackSettings block(player->GetGameSpecificSettings(ROOM_BLACKJACK),
+                                  size_t(player->GetGameSpecificSettingsSize(ROOM_BLACKJACK)));
+    const Money table = block.GetMoney(BJ_MONEY_RESULT),
+                tournament = block.GetMoney(BJ_MONEY_TOURNAMENT_RESULT);
+    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
+    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
+    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+    const int counts[3] = {BJ_MONEY_COUNT_NEGATIVE, BJ_MONEY_COUNT_ZERO, BJ_MONEY_COUNT_POSITIVE};
+    for (int i = 0; i < 3; ++i)
+        AddMoneyStatisticsLine(dialog, 3 + i, kBlackjackCountStatisticLabels[i], block.GetMoney(counts[i]));
+}
+
+void BlackjackRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
+    ShowClearedStatisticsRows(dialog, 6);
 }
 
 const MenuItemDefinition* BlackjackRoomInterface::GetFileMenuItems() {

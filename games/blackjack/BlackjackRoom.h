@@ -185,7 +185,10 @@ public:
     void WriteDefaultSettings(uint8_t* block) override;
     void CopySettingsToPlayer(uint8_t* block) override;
     void ClearStatistics(uint8_t* block) override;
-    bool OpenGame(int id) override;
+    // The casino's rows, then the results (both, the tables', the
+    // tournaments') and the bankroll changes at each sign of the count.
+    void FillStatisticsList(StatisticsDialog* dialog, Player* player) override;
+    void SetListColumnFormats(StatisticsDialog* dialog) override;
     const MenuItemDefinition* GetFileMenuItems() override;
     const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) override;
     const MenuDefinition* GetMenuDefinitions() override;

@@ -6,11 +6,17 @@
 
 #include <functional>
 
+#include "games/blackjack/BlackjackSettings.h"
 #include "shell/BackgroundsDialog.h"
 #include "shell/CardsDialog.h"
 #include "shell/EnvironmentDialog.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/HumanSettingsDialog.h"
+#include "shell/SettingsDialog.h"
 #include "shell/SetupWizardDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "zellib/zelDropListButton.h"
+#include "zellib/zelText.h"
 
 namespace tabletest {
 namespace {
@@ -47,10 +53,72 @@ TEST_F(OptionDialogsScreensTest, EachOptionDialogOpensFromItsCommandAndClosesWit
     }
 }
 
+// The players of every profile; the blackjack page of the one logged in.
+TEST_F(OptionDialogsScreensTest, TheStatisticsDialogShowsTheChosenGamesPage) {
+    MakeCasino();
+    SeatHuman(1, "Amy", "user1.log");
+    CasinoPlayer* tess = GetPlayer(0);
+    tess->GetCasinoSettings().SetBankroll(MakeMoney(1875, 0));
+    BlackjackSettings bj(tess->GetGameSpecificSettings(ROOM_BLACKJACK),
+                         size_t(tess->GetGameSpecificSettingsSize(ROOM_BLACKJACK)));
+    bj.SetMoney(BJ_MONEY_RESULT, MakeMoney(142, 50));
+    bj.SetMoney(BJ_MONEY_TOURNAMENT_RESULT, MakeMoney(-60, 0));
+    bj.SetMoney(BJ_MONEY_COUNT_NEGATIVE, MakeMoney(-35, 0));
+    bj.SetMoney(BJ_MONEY_COUNT_ZERO, MakeMoney(12, 50));
+    bj.SetMoney(BJ_MONEY_COUNT_POSITIVE, MakeMoney(165, 0));
+    ASSERT_TRUE(tess->SaveProfile());
+    EnterTable();
+    Table()->HandleCommand(CMD_STATISTICS, -1);
+    Pass(2);
+    StatisticsDialog* d = g_poStatisticsDialog;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(m_poShell->GetDialog(), d);
+    EXPECT_STREQ(d->GetSelectedProfileName(), "user0.log");
+    d->FindDropListButton(STATISTICS_GAME_LIST)
+        ->SelectItem(StatisticsDialog::GetEntryIdForRoom(ROOM_BLACKJACK), true);
+    Pass(2);
+    ASSERT_NE(d->FindText(2), nullptr);
+    EXPECT_STREQ(d->FindText(2)->GetText(), "$82.50");
+    Screenshot("statistics");
+    Click(d->FindButton(STATISTICS_CANCEL));
+    Pass(2);
+    EXPECT_EQ(g_poStatisticsDialog, nullptr);
+}
+
+// The players page, and from its picture button the seat's picture.
+TEST_F(OptionDialogsScreensTest, ThePlayersPagesPictureButtonOpensTheHumanSettings) {
+    MakeCasino();
+    EnterTable();
+    Table()->HandleCommand(CMD_SETTINGS_PLAYERS, -1);
+    Pass(2);
+    SettingsDialog* settings = g_poSettingsDialog;
+    ASSERT_NE(settings, nullptr);
+    Screenshot("settings-players");
+    ASSERT_NE(settings->FindButton(SETTINGS_PICTURE + 0), nullptr);
+    Click(settings->FindButton(SETTINGS_PICTURE + 0));
+    Pass(2);
+    HumanSettingsDialog* d = g_poHumanSettingsDialog;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(m_poShell->GetDialog(), d);
+    // The arrow to the right shows the next portrait, and OK takes it.
+    const int32_t before = d->GetPortraitIndex();
+    d->GetPictureScroll()->Scroll(0, 1);
+    Pass(2);
+    Screenshot("human-settings");
+    Click(d->FindButton(HUMAN_SETTINGS_OK));
+    Pass(2);
+    EXPECT_EQ(g_poHumanSettingsDialog, nullptr);
+    EXPECT_EQ(settings->GetEditPlayer(0)->GetGameSettings()->iPortrait, before + 1);
+    Click(settings->FindButton(SETTINGS_CANCEL));
+    Pass(2);
+    EXPECT_EQ(g_poSettingsDialog, nullptr);
+}
+
 TEST(OptionDialogsXvfb, ScreenshotsOfTheOptionDialogs) {
-    zeltest::CheckScreenshotsOnEveryScreen(
-        "OptionDialogsScreensTest.*", "options",
-        {"environment.png", "backgrounds.png", "cards.png", "getting-started.png", "setup-wizard.png"});
+    zeltest::CheckScreenshotsOnEveryScreen("OptionDialogsScreensTest.*", "options",
+                                           {"environment.png", "backgrounds.png", "cards.png",
+                                            "getting-started.png", "setup-wizard.png", "statistics.png",
+                                            "settings-players.png", "human-settings.png"});
 }
 
 } // namespace
