@@ -6,6 +6,7 @@
 #include "zellib/platform/VTimer.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/platform/VirtualKeys.h"
+#include "zellib/zelEditBox.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelRoom.h"
@@ -220,6 +221,13 @@ void OnKeyDown(VWindow* window, int virtualKey, bool keyDown, bool keyUp) {
     r->HandleEvent(&e);
 }
 
+void OnUnstorableChar(VWindow* window) {
+    InputRoute* r = Route();
+    zelPlane* plane = r ? r->GetEventTarget(0, 0, window) : nullptr;
+    zelEditBox* box = plane ? plane->GetFocusEditBox() : nullptr;
+    if (box && box->IsVisible() && box->HasFocus()) plane->OnTypingRefused(box, zelPlane::TYPING_UNSTORABLE);
+}
+
 void ShellWindowInput::OnMouseMove(int x, int y) {
     ::OnMouseMove(x, y);
 }
@@ -234,6 +242,9 @@ void ShellWindowInput::OnChar(VWindow* window, int character, bool keyDown, bool
 }
 void ShellWindowInput::OnKeyDown(VWindow* window, int virtualKey, bool keyDown, bool keyUp) {
     ::OnKeyDown(window, virtualKey, keyDown, keyUp);
+}
+void ShellWindowInput::OnUnstorableChar(VWindow* window) {
+    ::OnUnstorableChar(window);
 }
 
 bool GetConfirmQuit() {

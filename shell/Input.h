@@ -68,6 +68,10 @@ void ResetInputState();
 
 // Hands what the window receives to the input functions and its requests to
 // the quit path and the current room. The start-up installs it (SetWindowInput).
+// Typed characters were left out as unstorable: the plane whose edit box has
+// the focus is told (OnTypingRefused), so that its dialog can say why.
+void OnUnstorableChar(VWindow* window);
+
 class ShellWindowInput : public WindowInput {
 public:
     void OnMouseMove(int x, int y) override;
@@ -75,6 +79,7 @@ public:
     void OnMouseWheel(VWindow* window, int x, int y, int delta) override;
     void OnChar(VWindow* window, int character, bool keyDown, bool keyUp) override;
     void OnKeyDown(VWindow* window, int virtualKey, bool keyDown, bool keyUp) override;
+    void OnUnstorableChar(VWindow* window) override;
     void RequestQuit() override;
     void ForceQuit() override;
     void PostCommand(int command) override;

@@ -98,6 +98,8 @@ void LoginListBox::NotifySelection() {
 void LoginHelpGroupBox::HandleEvent(zelEvent* event) {
     LoginDialog* dialog = g_poLoginDialog;
     if (!dialog || !event) return;
+    // Over the new-player dialog the box speaks of the name being typed.
+    if (NewPlayerDialog* n = dialog->GetNewPlayerDialog(); n && n->IsOpen()) return;
     int32_t help = 0;
     auto on = [&](zelFeature* f) { return f && f->IsVisible() && f->OnMe(event); };
     if (on(dialog->FindButton(LOGIN_OK))) {
@@ -512,6 +514,8 @@ void LoginDialog::OpenNewPlayerDialog() {
         m_poNewPlayerDialog->Center(0, 0);
     }
     m_poNewPlayerDialog->Open();
+    // The name field's limit, in the help box beside it.
+    if (m_poHelpBox) m_poHelpBox->SetHelpText(GetString(STR_NAME_LIMIT_PLAYER));
 }
 
 bool LoginDialog::AreAllProfilesUsed() {
@@ -588,6 +592,7 @@ void LoginDialog::OnNewPlayerClosed(bool created) {
         m_poNewPlayerDialog->Dispose();
         m_poNewPlayerDialog = nullptr;
     }
+    if (m_poHelpBox) m_poHelpBox->SetHelpText("");
     Room* room = CurrentRoom();
     if (m_iDestinationRoom == -1 && shell && !shell->IsGameRoom(-1) && m_poNewPlayer &&
         shell->GetNumSetupWizardPages() > 0 && room) {

@@ -85,6 +85,13 @@ void NewPlayerDialog::OnButton(int32_t id) {
     }
 }
 
+void NewPlayerDialog::OnTypingRefused(zelEditBox*, TypingRefusal why) {
+    LoginDialog* login = g_poLoginDialog;
+    if (!login || !login->GetHelpBox()) return;
+    login->GetHelpBox()->SetHelpText(
+        GetString(why == TYPING_TOO_LONG ? STR_NAME_LIMIT_PLAYER : STR_NAME_UNSTORABLE));
+}
+
 void NewPlayerButton::HandleEvent(zelEvent* event) {
     LoginDialog* login = g_poLoginDialog;
     const uint32_t hidden = MOD_SHIFT | MOD_CONTROL | MOD_ALT;

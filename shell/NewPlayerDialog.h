@@ -15,6 +15,8 @@ public:
 
     void Build();
     void OnButton(int32_t id) override;
+    // The login dialog's help box says why the name field took nothing.
+    void OnTypingRefused(zelEditBox* box, TypingRefusal why) override;
     // The typed name without the blanks around it.
     const char* GetName();
 

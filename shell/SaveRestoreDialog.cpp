@@ -169,6 +169,13 @@ void FileNameEditBox::OnKeyDown(zelEvent* event) {
     SetTextFitting(text.c_str());
 }
 
+namespace {
+// What the name field is for, with its limit.
+std::string NameFieldHelp() {
+    return std::string(GetString(STR_SAVE_HELP_NAME)) + " " + GetString(STR_NAME_LIMIT_SAVE);
+}
+} // namespace
+
 void SaveGameHelpGroupBox::HandleEvent(zelEvent* event) {
     SaveRestoreDialog* dialog = g_poSaveRestoreDialog;
     if (!dialog || !event) return;
@@ -187,7 +194,9 @@ void SaveGameHelpGroupBox::HandleEvent(zelEvent* event) {
         help = STR_SAVE_HELP_NAME;
     else if (!save && on(dialog->FindButton(SAVE_DELETE)))
         help = STR_RESTORE_HELP_DELETE;
-    if (help)
+    if (help == STR_SAVE_HELP_NAME)
+        SetHelpText(NameFieldHelp().c_str());
+    else if (help)
         SetHelpText(GetString(help));
     else if (event->m_iType == EVENT_MOUSE_MOVE)
         SetHelpText("");
@@ -367,6 +376,16 @@ void SaveRestoreDialog::Show() {
     }
     Open();
     if (m_bSave && m_poThumbnail) m_poThumbnail->Show();
+    // The name field has the focus: its help, with the limit, is there from the start.
+    if (m_bSave && m_poHelpBox) m_poHelpBox->SetHelpText(NameFieldHelp().c_str());
+}
+
+void SaveRestoreDialog::OnTypingRefused(zelEditBox*, TypingRefusal why) {
+    if (!m_poHelpBox) return;
+    if (why == TYPING_TOO_LONG)
+        m_poHelpBox->SetHelpText(GetString(STR_NAME_LIMIT_SAVE));
+    else
+        m_poHelpBox->SetHelpText(GetString(STR_NAME_UNSTORABLE));
 }
 
 void SaveRestoreDialog::OnButton(int32_t id) {

@@ -88,6 +88,8 @@ public:
     void Build(bool isSave);
     void Show();
     void OnButton(int32_t id) override;
+    // The help box says why the name field took nothing.
+    void OnTypingRefused(zelEditBox* box, TypingRefusal why) override;
     void FillSavedGamesList();
     void AddSavedGame(const char* name, const std::string& path);
     // Null without a selection.

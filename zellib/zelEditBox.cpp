@@ -94,6 +94,8 @@ void zelEditBox::OnKeyDown(zelEvent* event) {
         if (key != 0 && length < MAX_TEXT && length < m_iMaxLength) {
             text.insert(size_t(caret), 1, char(key));
             Edit(text.c_str(), caret + 1);
+        } else if (key != 0 && m_pPlane) {
+            m_pPlane->OnTypingRefused(this, zelPlane::TYPING_TOO_LONG);
         }
         break;
     }

@@ -63,6 +63,13 @@ public:
     virtual void OnSliderMove(int32_t) {}
     virtual void OnSliderChange(int32_t) {}
     virtual void OnEditChange(int32_t) {}
+    // An edit box of this plane did not take a typed character: it was full
+    // (TYPING_TOO_LONG) or the character cannot be kept (TYPING_UNSTORABLE).
+    enum TypingRefusal { TYPING_TOO_LONG = 0, TYPING_UNSTORABLE = 1 };
+    virtual void OnTypingRefused(zelEditBox* box, TypingRefusal why) {
+        (void)box;
+        (void)why;
+    }
     virtual void OnDropListSelect(int32_t selected, int32_t dropListId) {
         (void)selected;
         (void)dropListId;

@@ -48,7 +48,9 @@ class EditPlane : public zelPlane {
 public:
     EditPlane(zelPlane* parent) : zelPlane(true, parent, 256, 166) {}
     void OnEditChange(int32_t id) override { changes.push_back(id); }
+    void OnTypingRefused(zelEditBox*, TypingRefusal why) override { refusals.push_back(why); }
     std::vector<int32_t> changes;
+    std::vector<TypingRefusal> refusals;
 };
 
 SDL_Event KeyEvent(uint32_t type, SDL_Scancode sc, SDL_Keycode sym) {
@@ -163,4 +165,36 @@ TEST_F(EditBoxTyping, KeysFromTheWindowEditTheText) {
     // The name field takes at most 14 characters.
     Text("abcdefghijklmnop");
     EXPECT_STREQ(box->GetText(), "AJe!abcdefghij");
+}
+
+// What cannot be kept is refused, and the box's plane is told why: the text
+// holds Windows-1252 only, and the name field 14 characters.
+TEST_F(EditBoxTyping, RefusedCharactersAreToldToThePlane) {
+    using R = zelPlane::TypingRefusal;
+    const struct {
+        const char* typed;
+        const char* kept; // Windows-1252
+        std::vector<R> refusals;
+    } cases[] = {
+        {"Jos\xC3\xA9 M\xC3\xBCller", "Jos\xE9 M\xFCller", {}},
+        {"\xC5\x81ukasz", "ukasz", {R::TYPING_UNSTORABLE}},
+        {"\xE6\xBC\xA2\xE5\xAD\x97", "", {R::TYPING_UNSTORABLE}},
+        {"\xE2\x82\xAC 5", "\x80 5", {}}, // the euro sign is in the code page
+        {"abcdefghijklmn", "abcdefghijklmn", {}},
+        {"abcdefghijklmnop", "abcdefghijklmn", {R::TYPING_TOO_LONG, R::TYPING_TOO_LONG}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box->SetText("");
+        dialog->refusals.clear();
+        Text(c.typed);
+        EXPECT_STREQ(box->GetText(), c.kept);
+        EXPECT_EQ(dialog->refusals, c.refusals);
+    }
+    // Without a focused edit box nothing is told.
+    box->SetText("");
+    dialog->refusals.clear();
+    box->KillFocus();
+    Text("\xC5\x81");
+    EXPECT_TRUE(dialog->refusals.empty());
 }

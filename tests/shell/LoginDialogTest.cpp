@@ -5,6 +5,7 @@
 #include "data/DataIds.h"
 
 #include "LoginFixture.h"
+#include "shell/Input.h"
 #include "shell/LoginPictureScroll.h"
 #include "shell/NewPlayerDialog.h"
 #include "zellib/platform/SafeWrite.h"
@@ -414,6 +415,27 @@ TEST_F(LoginDialogTest, HelpLinesFollowThePointer) {
     EXPECT_EQ(over(d->GetList()->GetBackground()), GetString(STR_LOGIN_HELP_LIST));
     Send(d, EVENT_MOUSE_MOVE, 5, 415);
     EXPECT_STREQ(help->GetHelpText(), "");
+}
+
+// The help box beside the new-player dialog says how long a name may be, and
+// why a typed letter was not taken.
+TEST_F(LoginDialogTest, TheHelpBoxTellsTheNameLimitAndRefusedLetters) {
+    MakeLobby();
+    MakeProfile(0, "Ann");
+    LoginDialog* d = OpenLogin(false, true);
+    HelpGroupBox* help = d->GetHelpBox();
+    Click(d, d->FindButton(LOGIN_NEW_PLAYER));
+    NewPlayerDialog* n = d->GetNewPlayerDialog();
+    ASSERT_NE(n, nullptr);
+    EXPECT_STREQ(help->GetHelpText(), GetString(STR_NAME_LIMIT_PLAYER));
+    OnUnstorableChar(n->GetWindow());
+    EXPECT_STREQ(help->GetHelpText(), GetString(STR_NAME_UNSTORABLE));
+    for (const char* p = "Maximilian Rossi"; *p; ++p)
+        Key(n, uint8_t(*p));
+    EXPECT_STREQ(n->GetEditText(0), "Maximilian Ros");
+    EXPECT_STREQ(help->GetHelpText(), GetString(STR_NAME_LIMIT_PLAYER)) << "the 15th letter says the limit";
+    Click(n, n->FindButton(1));
+    EXPECT_STREQ(help->GetHelpText(), "") << "the note goes with the dialog";
 }
 
 TEST_F(LoginDialogTest, FillingTheSeatTheRoomIsChanging) {

@@ -6,6 +6,7 @@
 #include "data/DataIds.h"
 
 #include "LoginFixture.h"
+#include "shell/Input.h"
 #include "zellib/platform/Bitmap.h"
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/SafeWrite.h"
@@ -308,10 +309,27 @@ TEST_F(SaveRestoreDialogTest, HelpLines) {
     };
     EXPECT_EQ(over(d->FindButton(SAVE_OK)), GetString(STR_SAVE_HELP_OK));
     EXPECT_EQ(over(d->GetThumbnailFeature()), GetString(STR_SAVE_HELP_PICTURE));
-    EXPECT_EQ(over(d->GetNameField()), GetString(STR_SAVE_HELP_NAME));
+    EXPECT_EQ(over(d->GetNameField()),
+              std::string(GetString(STR_SAVE_HELP_NAME)) + " " + GetString(STR_NAME_LIMIT_SAVE));
     EXPECT_EQ(over(d->GetList()->GetBackground()), GetString(STR_SAVE_HELP_LIST));
     Send(d, EVENT_MOUSE_MOVE, 540, 20);
     EXPECT_STREQ(help->GetHelpText(), "");
+}
+
+// The name field's help with its limit is there from the start; a 21st
+// character or one that cannot be kept gets its note.
+TEST_F(SaveRestoreDialogTest, TheHelpBoxTellsTheNameLimitAndRefusedLetters) {
+    MessageBoxCapture boxes;
+    SaveRestoreDialog* d = Open(true);
+    HelpGroupBox* help = d->GetHelpBox();
+    EXPECT_EQ(std::string(help->GetHelpText()),
+              std::string(GetString(STR_SAVE_HELP_NAME)) + " " + GetString(STR_NAME_LIMIT_SAVE));
+    Type(d, "Friday night at the tables");
+    EXPECT_STREQ(d->GetSaveName(), "Friday night at the ");
+    EXPECT_STREQ(help->GetHelpText(), GetString(STR_NAME_LIMIT_SAVE));
+    OnUnstorableChar(d->GetWindow());
+    EXPECT_STREQ(help->GetHelpText(), GetString(STR_NAME_UNSTORABLE));
+    EXPECT_STREQ(d->GetSaveName(), "Friday night at the ");
 }
 
 // Enter on the question that deletes a save keeps the save.

@@ -17,6 +17,9 @@ public:
     // Neither flag: a character (or a special key's "press" event).
     virtual void OnChar(VWindow* window, int character, bool keyDown, bool keyUp) = 0;
     virtual void OnKeyDown(VWindow* window, int virtualKey, bool keyDown, bool keyUp) = 0;
+    // Typed characters that the program's texts cannot hold (outside
+    // Windows-1252) were left out, so that the player can be told.
+    virtual void OnUnstorableChar(VWindow* window) { (void)window; }
 
     // The close box and the system's own quit request.
     virtual void RequestQuit() = 0;

@@ -79,13 +79,25 @@ int ByteFor(uint32_t cp) {
 } // namespace
 
 std::string Utf8ToWindows1252(const char* text) {
+    int dropped = 0;
+    return Utf8ToWindows1252(text, &dropped);
+}
+
+std::string Utf8ToWindows1252(const char* text, int* dropped) {
     std::string out;
+    *dropped = 0;
     if (!text) return out;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
         uint32_t cp = 0;
-        if (!NextCodePoint(p, &cp)) continue;
-        if (int b = ByteFor(cp); b >= 0) out += char(b);
+        if (!NextCodePoint(p, &cp)) {
+            ++*dropped;
+            continue;
+        }
+        if (int b = ByteFor(cp); b >= 0)
+            out += char(b);
+        else
+            ++*dropped;
     }
     return out;
 }

@@ -6,6 +6,8 @@
 std::string Windows1252ToUtf8(const char* text);
 // Each character that Windows-1252 has becomes its byte; any other is dropped.
 std::string Utf8ToWindows1252(const char* text);
+// The same, counting in dropped the characters that were left out.
+std::string Utf8ToWindows1252(const char* text, int* dropped);
 // The strict form, for texts that must arrive whole (the data set's sources):
 // false, with what could not be converted in problem ("character U+4E2D is
 // not in Windows-1252", "not UTF-8 at byte 3"), when any character is lost.

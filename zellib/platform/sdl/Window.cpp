@@ -849,9 +849,12 @@ void Window::OnTextInput(const char* text) {
     bool ctrl = (mod & KMOD_CTRL) != 0, alt = (mod & KMOD_ALT) != 0;
     // Control or Alt combinations type nothing; Ctrl+Alt (AltGr) does.
     if ((ctrl != alt) && !(mod & KMOD_MODE)) return;
-    std::string bytes = Utf8ToWindows1252(text);
+    int dropped = 0;
+    std::string bytes = Utf8ToWindows1252(text, &dropped);
     for (unsigned char c : bytes)
         if (c >= 0x20 && c != 0x7F) DeliverChar(c);
+    if (dropped > 0)
+        if (WindowInput* in = GetWindowInput()) in->OnUnstorableChar(this);
 }
 
 void Window::DeliverChar(int ch) {
