@@ -117,6 +117,13 @@ void zelRoom::HandleEvent(zelEvent* event) {
     }
     if (event->m_bClaimed || !event->m_pPlane) return;
 
+    // Escape with a menu open closes that menu and goes no further (no
+    // dialog's Cancel, no room's key).
+    if (event->m_iType == EVENT_KEY && event->m_ucKey == 27 && HideInnermostMenu()) {
+        event->m_bClaimed = true;
+        return;
+    }
+
     auto aimAt = [&](zelPlane* p) {
         event->m_pPlane = p;
         event->m_iX = wx - p->GetX();
@@ -270,6 +277,24 @@ void zelRoom::HideMenus() {
         zelMenu* m = static_cast<zelMenu*>(m_oMenus.At(i));
         if (m && m->IsOpen()) m->Hide();
     }
+}
+
+bool zelRoom::HideInnermostMenu() {
+    zelMenu* innermost = nullptr;
+    for (int32_t i = 0; i < m_oMenus.Size(); ++i) {
+        zelMenu* m = static_cast<zelMenu*>(m_oMenus.At(i));
+        if (!m || !m->IsOpen()) continue;
+        bool hasOpenChild = false;
+        for (int32_t j = 0; j < m_oMenus.Size() && !hasOpenChild; ++j) {
+            zelMenu* child = static_cast<zelMenu*>(m_oMenus.At(j));
+            hasOpenChild = child && child != m && child->IsOpen() && child->GetParentMenu() == m;
+        }
+        if (!hasOpenChild) innermost = m;
+    }
+    if (!innermost) return false;
+    innermost->Hide();
+    if (zelMenu* parent = innermost->GetParentMenu()) parent->SetOpenItemId(-1);
+    return true;
 }
 
 void zelRoom::HideSubMenus(int32_t menuId) {

@@ -132,6 +132,8 @@ public:
     void HideMenu(int32_t menuId);
     void HideMenus();
     void HideSubMenus(int32_t menuId);
+    // Closes the open menu that no other open menu hangs from; false when none is open.
+    bool HideInnermostMenu();
     bool IsMenuOpen(int32_t menuId);
     zelMenuItem* FindMenuItem(int32_t id);
     void EnableMenuItem(int32_t id, bool enable);

@@ -259,6 +259,31 @@ TEST_F(MenuTest, AClickOutsideTheMenusClosesThemAndReachesThePlane) {
     EXPECT_TRUE(b->IsVisible());
 }
 
+// Escape closes the innermost open menu and nothing else: not the menu
+// under it, no command, no button with Escape as its key.
+TEST_F(MenuTest, EscapeClosesTheOpenMenuOnly) {
+    plane->AddButton(nullptr, 9, kBarFile, 100, 100, 1, "", -1, -1, -1, -1, 27);
+    Click(45, 455);
+    auto [x, y] = At(501, 200);
+    Click(x, y);
+    ASSERT_TRUE(room->IsMenuOpen(502));
+    plane->Take();
+    Key(27);
+    EXPECT_FALSE(room->IsMenuOpen(502));
+    EXPECT_TRUE(room->IsMenuOpen(501));
+    Key(27);
+    EXPECT_FALSE(room->IsMenuOpen(501));
+    EXPECT_TRUE(room->commands.empty());
+    EXPECT_TRUE(plane->Take().empty());
+    // With no menu open, Escape is the plane's again.
+    Key(27);
+    EXPECT_EQ(plane->Take(), (Notes{"button 9"}));
+    // A sub-menu opened again after Escape opens as before.
+    Click(45, 455);
+    Click(x, y);
+    EXPECT_TRUE(room->IsMenuOpen(502));
+}
+
 TEST_F(MenuTest, SubMenusOpenAfterThirtyTicksOrAtOnceOnAClick) {
     Click(45, 455);
     zelMenu* m = room->FindMenu(501);
