@@ -190,6 +190,8 @@ short PokerHandRunner::Act(int position, PokerHandTally& tally, bool bLate) {
     m_oGame.GetBetRange(bLate, &lMin, &lMax);
     lMin = std::max(1, lMin);
     lMax = std::max(lMin, lMax);
+    // The first fixed-limit raise over the stud bring-in completes it to a full bet.
+    const bool bComplete = m_bCompleteBlind && m_oGame.GetLimitType() == PokerGame::FIXED_LIMIT;
     short r;
     if (call == 0) {
         Action a = ChooseAction(seat, true, false);
@@ -206,7 +208,9 @@ short PokerHandRunner::Act(int position, PokerHandTally& tally, bool bLate) {
             r = pot.Fold();
             if (p) p->SetPlayerStatus(PokerPlayer::FOLDED);
         } else if (a == RAISE && bCanRaise) {
-            int32_t amount = ChooseAmount(seat, lMin, lMax);
+            const int32_t lLimit = std::max(1, lMin - m_oGame.GetSmallBlind());
+            int32_t amount = bComplete ? ChooseAmount(seat, lLimit, lLimit) : ChooseAmount(seat, lMin, lMax);
+            m_bCompleteBlind = false;
             r = call + amount >= chips ? pot.RaiseAllIn(chips - call) : pot.Raise(amount);
         } else {
             r = chips <= call ? pot.CallAllIn(chips) : pot.Call();
@@ -261,16 +265,49 @@ void PokerHandRunner::BettingRound(HandState& h, PokerHandTally& tally, bool bFi
     }
     const bool bBlinds = bFirst && m_oGame.GetGameType() != PokerGame::STUDPOKER && !h.jackpots;
     if (bBlinds) return PostBlinds(h, tally);
+    // Stud opens at the up cards (the trash-pass game shows none).
+    const bool bStud =
+        m_oGame.GetGameType() == PokerGame::STUDPOKER && m_oGame.GetGameNumber() != PokerGame::STUD_DECLARE;
     int first = (h.dealerPosition + 1) % h.Count();
     while (pot.IsFolded(short(first)) || pot.IsAllIn(short(first)))
         first = (first + 1) % h.Count();
-    // Without blinds no raise of the first round is spent on a forced bet.
-    const bool bFirstAllowance = bFirst && !h.jackpots;
+    if (bStud) first = StudOpener(h, bFirst);
+    // Without a forced bet no raise of the first round is spent on one.
+    const bool bBringIn = bStud && bFirst && m_oGame.GetSmallBlind() > 0;
+    const bool bFirstAllowance =
+        bFirst && !h.jackpots && (bBringIn || m_oGame.GetGameType() != PokerGame::STUDPOKER);
     pot.StartBettingRound(short(first), short(m_oGame.GetRaisesAllowed(bFirstAllowance, h.Count())));
+    m_bCompleteBlind = false;
     short r = short(first);
+    if (bBringIn) {
+        // The lowest up card brings it in for the small blind, still to act.
+        PokerPlayer* p = AtPosition(first);
+        const int32_t sb = m_oGame.GetSmallBlind(), chips = Chips(p), before = pot.GetTotalPot();
+        m_bCompleteBlind = true;
+        r = sb >= chips ? pot.BetAllIn(chips) : pot.PostBlind(sb, true);
+        if (p && pot.IsAllIn(short(first))) p->SetPlayerStatus(PokerPlayer::ALLIN);
+        PutIn(first, before, r, tally);
+        if (!HandleResult(r, h, tally)) return;
+    }
     do
         r = Act(r, tally, bLate);
     while (HandleResult(r, h, tally));
+}
+
+// The position that opens a stud round: the lowest up cards on the first
+// street, the best later, the first met from the dealer's left on a tie.
+int PokerHandRunner::StudOpener(HandState& h, bool bFirst) const {
+    PokerPot& pot = m_oGame.thePot;
+    int best = -1;
+    PokerHandValue bestValue;
+    for (int k = 1; k <= h.Count(); ++k) {
+        const int pos = (h.dealerPosition + k) % h.Count();
+        if (pot.IsFolded(short(pos)) || pot.IsAllIn(short(pos))) continue;
+        PokerHandValue v;
+        AtPosition(pos)->GetLogicalStudHandShowing().Evaluate(v, true, true, true, true, false, false, false);
+        if (best < 0 || (bFirst ? v < bestValue : bestValue < v)) best = pos, bestValue = v;
+    }
+    return best;
 }
 
 // Between rounds a seat may have to pay the size of the pot; short of chips it
@@ -306,9 +343,10 @@ void PokerHandRunner::DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, Po
         const int pos = (h.dealerPosition + k) % h.Count();
         if (pot.IsFolded(short(pos))) continue;
         PokerPlayer* p = AtPosition(pos);
-        for (int extra = 0; extra < 2; ++extra) {
+        // A four face up brings another card, laid in the second row.
+        for (int extra = 0; extra < 5; ++extra) {
             int32_t before = p->GetHand()->Size();
-            int32_t r = m_oGame.DealCard(p, 1, bFaceUp, nullptr, false, m_oGame.GetStudOption(), false);
+            int32_t r = m_oGame.DealCard(p, 1, bFaceUp, nullptr, false, m_oGame.GetStudOption(), extra > 0);
             if (p->GetHand()->Size() > before && !bFaceUp)
                 h.holes[size_t(pos)].push_back(static_cast<Card*>(p->GetHand()->At(0)));
             // The queen of spades must not be seen: the whole hand is dealt again.
@@ -380,11 +418,12 @@ void PokerHandRunner::DrawCards(HandState& h) {
 
 PokerHand PokerHandRunner::WithWild(PokerPlayer* p) const {
     PokerHand h;
-    zelList* hand = p->GetHand();
-    for (int i = 0; hand && i < hand->Size(); ++i) {
-        Card* c = static_cast<Card*>(hand->At(i));
-        h.AddCard(m_oGame.IsWildCard(c->GetNumber()) ? PokerCard(WildRank, WildSuit)
-                                                     : Card::ToPokerCard(c->GetNumber()));
+    for (zelList* row : {p->GetHand(), p->GetHandSecondRow()}) {
+        for (int i = 0; row && i < row->Size(); ++i) {
+            Card* c = static_cast<Card*>(row->At(i));
+            h.AddCard(m_oGame.IsWildCard(c->GetNumber()) ? PokerCard(WildRank, WildSuit)
+                                                         : Card::ToPokerCard(c->GetNumber()));
+        }
     }
     return h;
 }

@@ -112,6 +112,7 @@ private:
     void PlayTrashPass(HandState& h, PokerHandTally& tally);
     void PassCards(HandState& h);
     void ArrangeCards(HandState& h);
+    int StudOpener(HandState& h, bool bFirst) const;
     void Showdown(HandState& h, PokerHandTally& tally);
     PokerHand WithWild(PokerPlayer* p) const;
     void Value(int position, PokerHandValue& high, PokerHandValue& low) const;
@@ -125,4 +126,5 @@ private:
     bool m_bAfterDraw = false;
     int m_iBettingRound = 0;
     int32_t m_iAnteMultiplier = 1;
+    bool m_bCompleteBlind = false; // the stud bring-in is still to be completed
 };

@@ -125,18 +125,25 @@ public:
     int64_t in[8] = {};
     bool bQueenShown = false;
     int queensInTheHole = 0;
+    int firstRounds = 0; // deals whose first betting round was played
+    bool bRoundCounted = false;
     using PokerHandRunner::GetAnteMultiplier;
 
 protected:
     Action ChooseAction(int seat, bool bCanCheck, bool bCanRaise) override {
+        if (GetBettingRound() == 1 && !bRoundCounted) ++firstRounds, bRoundCounted = true;
         if (bOpen && bCanCheck) return BET;
         return CallingRunner::ChooseAction(seat, bCanCheck, bCanRaise);
     }
     bool MatchesPot(int seat, int street) override {
         PokerPlayer* p = m_oGame.GetPlayer(seat);
-        // The card just dealt is a three, and the street counts the seat's cards.
-        EXPECT_EQ(static_cast<Card*>(p->GetHand()->At(0))->GetNumber() % 13, 2);
-        EXPECT_GE(p->GetHand()->Size(), street);
+        // The card just dealt is a three (in the second row when a four brought
+        // it), and the street counts the seat's cards of the first row.
+        auto isThree = [](zelList* row) {
+            return row->Size() > 0 && static_cast<Card*>(row->At(0))->GetNumber() % 13 == 2;
+        };
+        EXPECT_TRUE(isThree(p->GetHand()) || isThree(p->GetHandSecondRow()));
+        EXPECT_EQ(p->GetHand()->Size(), street);
         matchStreets.push_back(street);
         if (bMatch) expectedMatch = std::min(m_oGame.thePot.GetTotalPot(), p->GetBank());
         return bMatch;
@@ -149,7 +156,7 @@ protected:
             expectedMatch = -1;
         }
     }
-    void OnRedealt() override { ++redeals; }
+    void OnRedealt() override { ++redeals, bRoundCounted = false; }
     void OnShown(int position) override {
         PokerPlayer* p = m_oGame.GetPlayer(m_oGame.GetPlayerWithPotIndex(position));
         const PokerCard queen(QueenRank, SpadesSuit);
@@ -202,15 +209,16 @@ TEST(PokerHandRunnerTest, AJackpotsDealNobodyOpensIsDealtAgainWithDoubledAntes) 
 
 // A three face up in the threes-and-nines game: the seat matches the pot
 // (paying what the pot holds, or its whole bank) or folds. Heads-up with
-// checks only the pot holds the 10 chips of antes at the first three: a
-// deep seat matches with 10, a 12-chip seat with its last 7, all-in; a fold
-// gives the other seat the antes.
+// checks and calls only, the pot holds the 10 chips of antes on third street
+// and 20 once the bring-in of 5 is called: a deep seat matches with 10 or
+// 20; a 12-chip seat with its last 7, or with the 2 left after the bring-in,
+// all-in. A fold gives the other seat the pot.
 TEST(PokerHandRunnerTest, AThreeFaceUpMatchesThePotOrFolds) {
     struct Case {
         bool match;
         int32_t stack;
-        int32_t firstPaid; // -1: the seat folds
-    } cases[] = {{false, 500, -1}, {true, 500, 10}, {true, 12, 7}};
+        int32_t paidOnThird, paidLater; // what the first match pays
+    } cases[] = {{false, 500, 0, 0}, {true, 500, 10, 20}, {true, 12, 7, 2}};
     for (const Case& c : cases) {
         int hands = 0;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
@@ -229,13 +237,14 @@ TEST(PokerHandRunnerTest, AThreeFaceUpMatchesThePotOrFolds) {
                 EXPECT_TRUE(street >= 3 && street <= 6) << street;
             if (runner.matchStreets.empty()) continue;
             ++hands;
+            const bool bThird = runner.matchStreets.front() == 3;
             if (!c.match) {
                 EXPECT_EQ(runner.matchStreets.size(), 1u);
                 EXPECT_EQ(tally.uncontested, 1);
-                EXPECT_EQ(tally.wagered, 10);
+                EXPECT_EQ(tally.wagered, bThird ? 10 : 20);
             } else {
                 ASSERT_EQ(runner.matchesPaid.size(), runner.matchStreets.size());
-                EXPECT_EQ(runner.matchesPaid.front(), c.firstPaid) << c.stack;
+                EXPECT_EQ(runner.matchesPaid.front(), bThird ? c.paidOnThird : c.paidLater) << c.stack;
                 EXPECT_EQ(tally.uncontested, 0);
                 // All-in heads-up: the betting is over, so no later three is asked.
                 if (c.stack == 12) {
@@ -248,7 +257,9 @@ TEST(PokerHandRunnerTest, AThreeFaceUpMatchesThePotOrFolds) {
 }
 
 // The queen of spades dealt face up kills the deal: the cards are dealt
-// again and the antes stay, taken once; in the hole she plays on.
+// again and the pot stays. Six seats, checks and calls only: the antes of 5
+// are taken once, and every deal that reaches its first betting round adds
+// the bring-in of 5 and five calls of it. In the hole she plays on.
 TEST(PokerHandRunnerTest, TheQueenOfSpadesFaceUpDealsTheHandAgain) {
     for (int variant : {18, 19}) {
         int redeals = 0, inTheHole = 0;
@@ -263,7 +274,7 @@ TEST(PokerHandRunnerTest, TheQueenOfSpadesFaceUpDealsTheHandAgain) {
             PokerHandTally tally;
             ASSERT_TRUE(runner.PlayHand(tally));
             EXPECT_FALSE(runner.bQueenShown) << variant << " seed " << seed;
-            EXPECT_EQ(tally.wagered, 6 * 5) << variant << " seed " << seed;
+            EXPECT_EQ(tally.wagered, 6 * 5 + runner.firstRounds * 6 * 5) << variant << " seed " << seed;
             EXPECT_EQ(tally.wagered, tally.returned);
             redeals += runner.redeals;
             inTheHole += runner.queensInTheHole;
@@ -368,4 +379,91 @@ TEST(PokerHandRunnerTest, PassesAndArrangementsOutsideTheRulesAreRefused) {
     for (const Arrangement& a : arrangements)
         EXPECT_EQ(PokerHandRunner::IsLegalArrangement(a.drop, a.order), a.legal)
             << a.order[0] << a.order[1] << a.order[2] << a.order[3] << a.order[4] << a.order[5] << a.order[6];
+}
+
+namespace {
+
+// Seven-card stud, fixed limit: raises on third street whenever it can, then
+// checks and calls; notes who acts first in each round and what each third-
+// street action had to call.
+class OpeningRunner : public CallingRunner {
+public:
+    using CallingRunner::CallingRunner;
+    std::map<int, int> firstActor; // betting round -> pot position
+    std::map<int, int32_t> bringInPaid;
+    std::vector<int32_t> thirdStreetCalls;
+
+protected:
+    Action ChooseAction(int seat, bool bCanCheck, bool bCanRaise) override {
+        PokerPot& pot = m_oGame.thePot;
+        const int round = GetBettingRound();
+        if (!firstActor.count(round)) {
+            firstActor[round] = pot.GetCurrentPlayer();
+            for (short q = 0; q < pot.GetTotalPlayers() && round == 1; ++q)
+                bringInPaid[q] = pot.GetChipsInPot(q) - m_oGame.GetAnte();
+        }
+        if (round != 1) return CallingRunner::ChooseAction(seat, bCanCheck, bCanRaise);
+        thirdStreetCalls.push_back(pot.GetCallChips());
+        return bCanRaise ? RAISE : CALL;
+    }
+};
+
+// An up card's rank for comparing, the ace high.
+int UpRank(Card* c) {
+    const int r = c->GetNumber() % 13;
+    return r == 0 ? 14 : r + 1;
+}
+
+} // namespace
+
+// The lowest up card brings it in for the small blind of 5; the first raise
+// completes it to the small bet of 10 (level 15 with the ante), the next ones
+// raise 10 each up to the fourth raise, and the last two call: each third-
+// street action faced 5, 10, 15, 20, 20 and 10. From fourth street on the
+// best up cards open.
+TEST(PokerHandRunnerTest, TheLowestUpCardBringsItInAndTheBestOpensLater) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        Table t(false, -1);
+        t.game->SetShowCards(false);
+        t.game->SetVariant(3);
+        t.game->SetStakesFromMinimum(10);
+        t.game->SeedDeck(seed);
+        SeatPlayers(t, 3, 1000);
+        OpeningRunner runner(*t.game, &t.random);
+        PokerHandTally tally;
+        ASSERT_TRUE(runner.PlayHand(tally));
+        EXPECT_EQ(tally.wagered, tally.returned);
+        std::vector<int> seats;
+        for (int seat = 0; seat < 8; ++seat)
+            if (t.game->GetPlayer(seat)->GetPotIndex() >= 0) seats.push_back(seat);
+        ASSERT_EQ(seats.size(), 3u);
+        int dealer = 0;
+        for (int pos = 0; pos < 3; ++pos)
+            if (seats[size_t(pos)] <= t.game->GetDealer()) dealer = pos;
+        // Deal position 3 (third street) and 4 of each seat's first row.
+        auto up = [&](int pos, int dealt) {
+            zelList* hand = t.game->GetPlayer(seats[size_t(pos)])->GetHand();
+            return static_cast<Card*>(hand->At(hand->Size() - dealt));
+        };
+        int low = -1;
+        for (int k = 1; k <= 3; ++k) {
+            const int pos = (dealer + k) % 3;
+            if (low < 0 || UpRank(up(pos, 3)) < UpRank(up(low, 3))) low = pos;
+        }
+        EXPECT_EQ(runner.bringInPaid[low], 5) << seed;
+        EXPECT_EQ(runner.bringInPaid[(low + 1) % 3], 0) << seed;
+        EXPECT_EQ(runner.firstActor[1], (low + 1) % 3) << seed;
+        EXPECT_EQ(runner.thirdStreetCalls, (std::vector<int32_t>{5, 10, 15, 20, 20, 10})) << seed;
+        // Fourth street: a pair of up cards beats none, then the higher card, then the other.
+        auto score = [&](int pos) {
+            const int a = UpRank(up(pos, 3)), b = UpRank(up(pos, 4));
+            return a == b ? 1000 + a : 15 * std::max(a, b) + std::min(a, b);
+        };
+        int best = -1;
+        for (int k = 1; k <= 3; ++k) {
+            const int pos = (dealer + k) % 3;
+            if (best < 0 || score(pos) > score(best)) best = pos;
+        }
+        EXPECT_EQ(runner.firstActor[2], best) << seed;
+    }
 }
