@@ -178,13 +178,13 @@ void CasinoShell::DisposeRoom(int32_t next) {
 
 // ---- the registry
 
-RoomInterface* CasinoShell::GetGame(int room) {
+RoomInterface* CasinoShell::GetGame(int room) const {
     RoomInterface* game = FindGame(room);
     if (!game) ZEL_ASSERT_EXPR("no game is registered for this room");
     return game;
 }
 
-int32_t CasinoShell::GetTextBase(int room) {
+int32_t CasinoShell::GetTextBase(int room) const {
     if (room == -1) room = GetCurrentRoomNum();
     for (const GameRegistration& entry : m_aRoomTable)
         if (entry.iRoom == room) return entry.iTextBase;
@@ -204,7 +204,7 @@ Room* CasinoShell::CreateRoom(int room) {
     return made ? made : Shell::CreateRoom(room);
 }
 
-bool CasinoShell::IsGameRoom(int room) {
+bool CasinoShell::IsGameRoom(int room) const {
     if (GetCurrentRoomNum() == ROOM_POKER_TOURNAMENT) return false;
     return Shell::IsGameRoom(room);
 }
@@ -238,14 +238,14 @@ int32_t CasinoShell::GetMenuItemPicture(int32_t index) {
     return index >= 0 && index < 4 ? kPictures[index] : 0;
 }
 
-int CasinoShell::GetSizeOfProductSpecificSettings() {
+int CasinoShell::GetSizeOfProductSpecificSettings() const {
     return CASINO_SETTINGS_SIZE;
 }
 
-const char* CasinoShell::GetProductString2() {
+const char* CasinoShell::GetProductString2() const {
     return Text(STR_PRODUCT_TITLE, "Dovra Casino 6");
 }
-const char* CasinoShell::GetProductTitle() {
+const char* CasinoShell::GetProductTitle() const {
     return Text(STR_PRODUCT_TITLE, "Dovra Casino 6");
 }
 const char* CasinoShell::GetProductString3() {
@@ -254,29 +254,29 @@ const char* CasinoShell::GetProductString3() {
 const char* CasinoShell::GetProductString4() {
     return Text(STR_PRODUCT_SHORT_NAME, "");
 }
-const char* CasinoShell::GetIniFileName() {
+const char* CasinoShell::GetIniFileName() const {
     return Text(STR_INI_FILE_NAME, "Dovra Casino 6.ini");
 }
-const char* CasinoShell::GetHelpFileName() {
+const char* CasinoShell::GetHelpFileName() const {
     return Text(STR_HELP_FILE_NAME, "Dovra Casino 6 Help.html");
 }
-const char* CasinoShell::GetIntroMovieFile() {
+const char* CasinoShell::GetIntroMovieFile() const {
     return Text(STR_INTRO_MOVIE_FILE, "intro.dmv");
 }
-const char* CasinoShell::GetProductString9() {
+const char* CasinoShell::GetProductString9() const {
     return Text(STR_PRODUCT_KIND, "");
 }
-const char* CasinoShell::GetProductString10() {
+const char* CasinoShell::GetProductString10() const {
     return Text(STR_PRODUCT_VERSION, "");
 }
-const char* CasinoShell::GetProductFolderName() {
+const char* CasinoShell::GetProductFolderName() const {
     return Text(STR_PRODUCT_FOLDER, "");
 }
-const char* CasinoShell::GetProductString12() {
+const char* CasinoShell::GetProductString12() const {
     return Text(STR_PRODUCT_KEY, "");
 }
 
-int CasinoShell::GetAICharacter(int index) {
+int CasinoShell::GetAICharacter(int index) const {
     if (index < 0 || index >= GetNumAICharacters()) {
         ZEL_ASSERT_EXPR("a computer character beyond the casino's eight");
         return -1;
@@ -284,7 +284,7 @@ int CasinoShell::GetAICharacter(int index) {
     return 13 + index;
 }
 
-void CasinoShell::GetHumanPictureRecord(HumanPictureRecord* record, int index) {
+void CasinoShell::GetHumanPictureRecord(HumanPictureRecord* record, int index) const {
     if (!record) return;
     *record = HumanPictureRecord();
     if (index < 0 || index >= GetNumberOfHumanPictures()) return;
@@ -294,13 +294,13 @@ void CasinoShell::GetHumanPictureRecord(HumanPictureRecord* record, int index) {
         Shell::GetHumanPictureRecord(record, index);
 }
 
-const char* const* CasinoShell::GetResourceFolderList() {
+const char* const* CasinoShell::GetResourceFolderList() const {
     return kNoFolders;
 }
-const char* const* CasinoShell::GetResourceFolderList2() {
+const char* const* CasinoShell::GetResourceFolderList2() const {
     return kNoFolders;
 }
-const char* const* CasinoShell::GetResourcePackageList() {
+const char* const* CasinoShell::GetResourcePackageList() const {
     return kPackages;
 }
 
@@ -313,11 +313,11 @@ void CasinoShell::AddResourceFolders2() {
     Shell::AddResourceFolders2();
 }
 
-const void* CasinoShell::GetShellMenuItems() {
+const void* CasinoShell::GetShellMenuItems() const {
     return kCasinoMenuItems;
 }
 
-int32_t CasinoShell::GetSetupWizardPageText(int page) {
+int32_t CasinoShell::GetSetupWizardPageText(int page) const {
     // The pictures of the wizard's four casino pages.
     static const int32_t kPages[4] = {3200250, 3200251, 3200252, 3200271};
     return page >= 1 && page <= 4 ? kPages[page - 1] : 0;
@@ -331,15 +331,15 @@ int32_t CasinoShell::MenuIdToDenomination(int32_t command) {
 
 // ---- seats
 
-CasinoPlayer* CasinoShell::SeatPlayer(int seat) {
+CasinoPlayer* CasinoShell::SeatPlayer(int seat) const {
     return dynamic_cast<CasinoPlayer*>(GetSeatPlayer(seat));
 }
 
-CasinoPlayer* CasinoShell::GetCurrentPlayer() {
+CasinoPlayer* CasinoShell::GetCurrentPlayer() const {
     return SeatPlayer(0);
 }
 
-bool CasinoShell::AreBetTagsShown() {
+bool CasinoShell::AreBetTagsShown() const {
     CasinoPlayer* p = GetCurrentPlayer();
     return p && p->GetShowBetTags() != 0;
 }
@@ -348,7 +348,7 @@ void CasinoShell::SetBetTagsShown(bool on) {
     if (CasinoPlayer* p = GetCurrentPlayer()) p->SetShowBetTags(on ? 1 : 0);
 }
 
-bool CasinoShell::SeatsComputerCharacters() {
+bool CasinoShell::SeatsComputerCharacters() const {
     CasinoPlayer* p = GetCurrentPlayer();
     return !p || p->GetCasinoSettings().GetSeatingSwitch() != 0;
 }
@@ -400,7 +400,7 @@ int CasinoShell::CountSeatsSharingName(int seat) {
     return count;
 }
 
-int CasinoShell::CountHumansNamed(const char* name) {
+int CasinoShell::CountHumansNamed(const char* name) const {
     if (!name) return 0;
     int count = 0;
     for (int s = 0; s < GetNumSeats(); ++s)
@@ -522,7 +522,7 @@ int CasinoShell::SeatPlayersForRoom() {
     return filled;
 }
 
-bool CasinoShell::IsPlayerNameSeated(const Player* candidate) {
+bool CasinoShell::IsPlayerNameSeated(const Player* candidate) const {
     if (!candidate) return false;
     const char* name = candidate->GetName();
     const bool settingsOpen = g_poSettingsDialog != nullptr;

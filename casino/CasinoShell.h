@@ -55,14 +55,14 @@ public:
     void DisposeRoom(int32_t next) override;
 
     // ---- the registry
-    RoomInterface* GetGame(int room) override;
-    int GetNumberOfRegisteredGames() override { return NUM_CASINO_ROOMS; }
-    int GetNumberOfGames() override { return NUM_CASINO_ROOMS; }
-    int32_t GetTextBase(int room = -1) override;
+    RoomInterface* GetGame(int room) const override;
+    int GetNumberOfRegisteredGames() const override { return NUM_CASINO_ROOMS; }
+    int GetNumberOfGames() const override { return NUM_CASINO_ROOMS; }
+    int32_t GetTextBase(int room = -1) const override;
     Room* CreateRoom(int room) override;
-    bool IsGameRoom(int room = -1) override;
+    bool IsGameRoom(int room = -1) const override;
     Player* CreatePlayer() override;
-    int GetFirstRoom() override { return ROOM_FLOOR_MAP; }
+    int GetFirstRoom() const override { return ROOM_FLOOR_MAP; }
     // A game whose room is not built yet gives its note and nothing changes.
     void EnterGameRoom(int room, int option) override;
     const GameRegistration& GetRegistration(int entry) const { return m_aRoomTable[entry]; }
@@ -74,72 +74,72 @@ public:
     int32_t GetMenuTextFont() override { return 31; }
     int32_t GetMenuHiliteFont() override { return 69; }
     int32_t GetMenuDisabledFont() override { return 66; }
-    bool UsesMainScreen() override { return false; }
-    bool IsIntroMovieAllowed() override { return true; }
-    bool HasFaceDemo() override { return true; }
-    bool UseSingleInstanceMutex() override { return true; }
-    int GetSizeOfProductSpecificSettings() override;
-    const char* GetProductString2() override;
-    const char* GetProductTitle() override;
-    const char* GetWindowTitle() override { return GetProductTitle(); }
-    const char* GetVersionText() override { return "6.0"; }
+    bool UsesMainScreen() const override { return false; }
+    bool IsIntroMovieAllowed() const override { return true; }
+    bool HasFaceDemo() const override { return true; }
+    bool UseSingleInstanceMutex() const override { return true; }
+    int GetSizeOfProductSpecificSettings() const override;
+    const char* GetProductString2() const override;
+    const char* GetProductTitle() const override;
+    const char* GetWindowTitle() const override { return GetProductTitle(); }
+    const char* GetVersionText() const override { return "6.0"; }
     const char* GetProductString3();
     const char* GetProductString4();
-    const char* GetMainPackageName() override { return CASINO_MAIN_PACKAGE; }
-    const char* GetIniFileName() override;
-    const char* GetDiscMarkerFile() override { return GetMainPackageName(); }
-    const char* GetHelpFileName() override;
-    const char* GetIntroMovieFile() override;
-    const char* GetProductString9() override;
-    const char* GetProductString10() override;
-    const char* GetProductFolderName() override;
-    const char* GetProductString12() override;
-    int32_t GetPlaqueTime() override { return 500; }
-    int32_t GetRoomChangePicture() override { return PIC_ROOM_CHANGE; }
-    int GetAICharacter(int index) override;
-    int GetNumAICharacters() override { return 8; }
-    int GetNumMusicTracks() override { return 1; }
-    int32_t GetMusicTrack(int index) override { return index == 0 ? SONG_MAIN_SCREEN : 0; }
-    int32_t GetCreditsSong() override { return SONG_CREDITS; }
-    int32_t GetMainScreenSong() override { return SONG_MAIN_SCREEN; }
-    int GetNumberOfShellPictures() override { return 25; }
-    void GetHumanPictureRecord(HumanPictureRecord* record, int index) override;
-    const char* const* GetResourceFolderList() override;
-    const char* const* GetResourceFolderList2() override;
-    const char* const* GetResourcePackageList() override;
+    const char* GetMainPackageName() const override { return CASINO_MAIN_PACKAGE; }
+    const char* GetIniFileName() const override;
+    const char* GetDiscMarkerFile() const override { return GetMainPackageName(); }
+    const char* GetHelpFileName() const override;
+    const char* GetIntroMovieFile() const override;
+    const char* GetProductString9() const override;
+    const char* GetProductString10() const override;
+    const char* GetProductFolderName() const override;
+    const char* GetProductString12() const override;
+    int32_t GetPlaqueTime() const override { return 500; }
+    int32_t GetRoomChangePicture() const override { return PIC_ROOM_CHANGE; }
+    int GetAICharacter(int index) const override;
+    int GetNumAICharacters() const override { return 8; }
+    int GetNumMusicTracks() const override { return 1; }
+    int32_t GetMusicTrack(int index) const override { return index == 0 ? SONG_MAIN_SCREEN : 0; }
+    int32_t GetCreditsSong() const override { return SONG_CREDITS; }
+    int32_t GetMainScreenSong() const override { return SONG_MAIN_SCREEN; }
+    int GetNumberOfShellPictures() const override { return 25; }
+    void GetHumanPictureRecord(HumanPictureRecord* record, int index) const override;
+    const char* const* GetResourceFolderList() const override;
+    const char* const* GetResourceFolderList2() const override;
+    const char* const* GetResourcePackageList() const override;
     void AddResourceFolders() override;
     void AddResourceFolders2() override;
-    int GetMenuFont() override { return 3200003; }
-    ShellPoint GetMenuBarPosition() override { return {0, 451}; }
-    int GetMenuButtonAdvance() override { return 60; }
-    const void* GetShellMenuItems() override;
-    int GetPreferredAICharacter() override { return -1; }
+    int GetMenuFont() const override { return 3200003; }
+    ShellPoint GetMenuBarPosition() const override { return {0, 451}; }
+    int GetMenuButtonAdvance() const override { return 60; }
+    const void* GetShellMenuItems() const override;
+    int GetPreferredAICharacter() const override { return -1; }
 
     // The shell's rooms as the casino dresses them.
-    int GetNumMainScreenButtons() override { return 18; }
-    int32_t GetMainScreenPicture() override { return PIC_FELTS + 4; }
-    ShellPoint GetMainScreenTextPosition() override { return {20, -85}; }
-    int32_t GetMainScreenValue8() override { return 6; }
-    int32_t GetFaceDemoPicture() override { return 25273; }
-    ShellPoint GetFaceDemoPosition() override { return {-76, 350}; }
-    int32_t GetFaceDemoValue() override { return 6; }
-    int32_t GetInternetOrCDPicture() override { return PIC_INTERNET_CD; }
-    int32_t GetInternetOrCDPicture2() override { return PIC_INTERNET_CD_BUTTONS; }
-    int32_t GetInternetOrCDValue2() override { return PIC_INTERNET_CD_CHIP; }
-    ShellPoint GetInternetOrCDPosition() override { return {20, -257}; }
-    int32_t GetInternetOrCDPicture3() override { return PIC_INTERNET_CD_CHECK; }
-    int32_t GetCreditsPicture() override { return PIC_CREDITS_BACKGROUND; }
-    int32_t GetCreditsValue() override { return PIC_CREDITS_SCROLL; }
-    int32_t GetCreditsValue2() override { return PIC_CREDITS_OVERLAY; }
-    ShellPoint GetCreditsPosition() override { return {0, 480}; }
-    int32_t GetCreditsValue3() override { return 1; }
-    int32_t GetCreditsValue4() override { return 5; }
-    int32_t GetAboutPicture() override { return PIC_ABOUT_EMBLEM; }
-    int32_t GetGettingStartedPicture() override { return PIC_GETTING_STARTED_PLAYERS; }
-    int32_t GetGettingStartedPicture2() override { return PIC_GETTING_STARTED_OPTIONS; }
-    int32_t GetExitScreenValue() override { return 5; }
-    int GetNumSetupWizardPages() override { return 4; }
-    int32_t GetSetupWizardPageText(int page) override;
+    int GetNumMainScreenButtons() const override { return 18; }
+    int32_t GetMainScreenPicture() const override { return PIC_FELTS + 4; }
+    ShellPoint GetMainScreenTextPosition() const override { return {20, -85}; }
+    int32_t GetMainScreenValue8() const override { return 6; }
+    int32_t GetFaceDemoPicture() const override { return 25273; }
+    ShellPoint GetFaceDemoPosition() const override { return {-76, 350}; }
+    int32_t GetFaceDemoValue() const override { return 6; }
+    int32_t GetInternetOrCDPicture() const override { return PIC_INTERNET_CD; }
+    int32_t GetInternetOrCDPicture2() const override { return PIC_INTERNET_CD_BUTTONS; }
+    int32_t GetInternetOrCDValue2() const override { return PIC_INTERNET_CD_CHIP; }
+    ShellPoint GetInternetOrCDPosition() const override { return {20, -257}; }
+    int32_t GetInternetOrCDPicture3() const override { return PIC_INTERNET_CD_CHECK; }
+    int32_t GetCreditsPicture() const override { return PIC_CREDITS_BACKGROUND; }
+    int32_t GetCreditsValue() const override { return PIC_CREDITS_SCROLL; }
+    int32_t GetCreditsValue2() const override { return PIC_CREDITS_OVERLAY; }
+    ShellPoint GetCreditsPosition() const override { return {0, 480}; }
+    int32_t GetCreditsValue3() const override { return 1; }
+    int32_t GetCreditsValue4() const override { return 5; }
+    int32_t GetAboutPicture() const override { return PIC_ABOUT_EMBLEM; }
+    int32_t GetGettingStartedPicture() const override { return PIC_GETTING_STARTED_PLAYERS; }
+    int32_t GetGettingStartedPicture2() const override { return PIC_GETTING_STARTED_OPTIONS; }
+    int32_t GetExitScreenValue() const override { return 5; }
+    int GetNumSetupWizardPages() const override { return 4; }
+    int32_t GetSetupWizardPageText(int page) const override;
     // ---- the setup wizard's four pages (casino/CasinoSetupWizard.cpp)
     void BuildSetupWizardPage(zelDialogBox* dialog, int32_t base, Player* player) override;
     void ShowSetupWizardPage(zelDialogBox* dialog, int page, int32_t base) override;
@@ -151,23 +151,23 @@ public:
     // ---- seats
     void ReleaseTemporaryPlayers() override;
     int SeatPlayersForRoom() override;
-    bool IsPlayerNameSeated(const Player* player) override;
+    bool IsPlayerNameSeated(const Player* player) const override;
     int32_t PlaySound(int32_t number, zelScript* timedScript, zelScript* caller, int32_t spare,
                       int32_t pan) override;
     void UpdateBackgroundMusic() override;
     // The song the casino plays in a room, or 0 for none.
     static int32_t GetRoomSong(int room);
 
-    CasinoPlayer* GetCurrentPlayer();
-    bool AreBetTagsShown() override;
+    CasinoPlayer* GetCurrentPlayer() const;
+    bool AreBetTagsShown() const override;
     void SetBetTagsShown(bool on) override;
-    bool SeatsComputerCharacters() override;
+    bool SeatsComputerCharacters() const override;
     void SetSeatsComputerCharacters(bool on) override;
     void RefreshAllSeats();
     void OnBankrollChanged(int seat);
     void ShowSeatBankroll(int seat);
     int CountSeatsSharingName(int seat);
-    int CountHumansNamed(const char* name);
+    int CountHumansNamed(const char* name) const;
     int GetCasinoMenuNumber() const { return 56; }
     bool IsTutorialOn(int room = -1);
     bool IsCoachingOn(int room = -1);
@@ -283,7 +283,7 @@ public:
 
 private:
     void ResetJackpots();
-    CasinoPlayer* SeatPlayer(int seat);
+    CasinoPlayer* SeatPlayer(int seat) const;
     // The seated human loaded from that profile file (the block's owner), or null.
     CasinoPlayer* FindSeatOfProfile(const char* file);
     // The seated human of that name (the block's owner), or null.

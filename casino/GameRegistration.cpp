@@ -141,11 +141,11 @@ CasinoGameEntry::CasinoGameEntry(const GameEntryInfo& info) : m_oInfo(info) {
     m_aMenuItems[1] = MenuItemDefinition{};
 }
 
-const char* CasinoGameEntry::GetName() {
+const char* CasinoGameEntry::GetName() const {
     return ::GetString(m_oInfo.iTitle);
 }
 
-void CasinoGameEntry::GetDefaultOptions(int32_t* limits, int) {
+void CasinoGameEntry::GetDefaultOptions(int32_t* limits, int) const {
     if (!limits) return;
     const int32_t seats = m_oInfo.iSeats;
     const bool table = IsTableGameRoomNumber(m_oInfo.iRoom);
@@ -158,7 +158,7 @@ void CasinoGameEntry::WriteDefaultSettings(uint8_t* block) {
     if (block && m_oInfo.iBlockSize > 0) memset(block, 0, size_t(m_oInfo.iBlockSize));
 }
 
-int32_t CasinoGameEntry::GetTournamentTextBase(int variant) {
+int32_t CasinoGameEntry::GetTournamentTextBase(int variant) const {
     if (m_oInfo.iRoom == ROOM_POKER) {
         CasinoShell* shell = GetCasinoShell();
         const int v = variant >= 0 ? variant : shell ? shell->GetPokerVariant() : 0;
@@ -168,7 +168,7 @@ int32_t CasinoGameEntry::GetTournamentTextBase(int variant) {
     return m_oInfo.iTournamentTextBase;
 }
 
-const MenuItemDefinition* CasinoGameEntry::GetFileMenuItems() {
+const MenuItemDefinition* CasinoGameEntry::GetFileMenuItems() const {
     return m_oInfo.iTitle ? m_aMenuItems : nullptr;
 }
 

@@ -85,21 +85,21 @@ class CasinoGameEntry : public RoomInterface, public CasinoStatisticsAdder {
 public:
     explicit CasinoGameEntry(const GameEntryInfo& info);
 
-    const char* GetName() override;
-    const char* GetKey() override { return m_oInfo.szKey; }
-    int GetNumberOfSeats() override { return m_oInfo.iSeats; }
-    int GetMaxPlayers() override { return m_oInfo.iSeats; }
+    const char* GetName() const override;
+    const char* GetKey() const override { return m_oInfo.szKey; }
+    int GetNumberOfSeats() const override { return m_oInfo.iSeats; }
+    int GetMaxPlayers() const override { return m_oInfo.iSeats; }
     // Table games {4, 1, 4, 1, 4, 0, 3}, the others {1, 1, 1, 1, 1, 0, 0};
     // poker seats 8 and the floor map 1.
-    void GetDefaultOptions(int32_t* limits, int option) override;
-    int GetSizeOfGameSpecificSettings() override { return m_oInfo.iBlockSize; }
+    void GetDefaultOptions(int32_t* limits, int option) const override;
+    int GetSizeOfGameSpecificSettings() const override { return m_oInfo.iBlockSize; }
     void WriteDefaultSettings(uint8_t* block) override;
-    bool IsTournamentEntry() override { return m_oInfo.iRoom == ROOM_POKER_TOURNAMENT; }
-    bool IsListedInGamesMenu() override { return m_oInfo.iRoom != ROOM_POKER_TOURNAMENT; }
-    bool HasTutorial() override { return m_oInfo.bTutorial; }
-    int32_t GetTournamentTextBase(int variant) override;
+    bool IsTournamentEntry() const override { return m_oInfo.iRoom == ROOM_POKER_TOURNAMENT; }
+    bool IsListedInGamesMenu() const override { return m_oInfo.iRoom != ROOM_POKER_TOURNAMENT; }
+    bool HasTutorial() const override { return m_oInfo.bTutorial; }
+    int32_t GetTournamentTextBase(int variant) const override;
     // The games menu lists the title (the floor map lists nothing).
-    const MenuItemDefinition* GetFileMenuItems() override;
+    const MenuItemDefinition* GetFileMenuItems() const override;
     bool HandleMenuCommand(int32_t command, int32_t menuId) override;
     // Until its game lands an entry adds nothing; keno's block is the casino's
     // own, so its entry adds the net result.

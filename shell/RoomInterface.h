@@ -29,22 +29,22 @@ public:
     RoomInterface() = default;
     ~RoomInterface() override = default;
 
-    virtual const char* GetName() { return ""; }
+    virtual const char* GetName() const { return ""; }
     // Constant short key; the game's save files are named after it.
-    virtual const char* GetKey() { return ""; }
-    virtual bool IsVideoGame() { return false; }
+    virtual const char* GetKey() const { return ""; }
+    virtual bool IsVideoGame() const { return false; }
     // The game's archive names, ending at a null pointer or an empty text.
-    virtual const char* const* GetFolders() { return nullptr; }
-    virtual int GetNumberOfSeats() { return 4; }
-    virtual int GetMaxPlayers() { return 4; }
+    virtual const char* const* GetFolders() const { return nullptr; }
+    virtual int GetNumberOfSeats() const { return 4; }
+    virtual int GetMaxPlayers() const { return 4; }
     // Fills all seven limits.
-    virtual void GetDefaultOptions(int32_t* limits, int option) {
+    virtual void GetDefaultOptions(int32_t* limits, int option) const {
         (void)option;
         static const int32_t kDefault[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
         for (int i = 0; i < NUM_PLAYER_LIMITS; ++i)
             limits[i] = kDefault[i];
     }
-    virtual int GetSizeOfGameSpecificSettings() { return 0; }
+    virtual int GetSizeOfGameSpecificSettings() const { return 0; }
     virtual void WriteDefaultSettings(uint8_t* block) { (void)block; }
     virtual void CopySettingsToPlayer(uint8_t* block) { (void)block; }
     virtual void ClearStatistics(uint8_t* block) { (void)block; }
@@ -52,8 +52,8 @@ public:
     virtual void FillStatisticsList(StatisticsDialog* dialog, Player* player) { (void)dialog, (void)player; }
     // The page as it will be once cleared: every row's value reads "0".
     virtual void SetListColumnFormats(StatisticsDialog* dialog);
-    virtual bool IsExternalGame() { return false; }
-    virtual bool IsTournamentEntry() { return false; }
+    virtual bool IsExternalGame() const { return false; }
+    virtual bool IsTournamentEntry() const { return false; }
     // The statistics dialog's entry of that id was chosen: the game whose
     // entry it is shows its page and answers true.
     virtual bool OpenGame(int id) {
@@ -69,7 +69,7 @@ public:
         return false;
     }
     // The game's own deck design, or 0 for the player's choice.
-    virtual int32_t GetDeckDesign() { return 0; }
+    virtual int32_t GetDeckDesign() const { return 0; }
     virtual bool OnEnterRoom(int room, int option) {
         (void)room;
         (void)option;
@@ -80,21 +80,23 @@ public:
     // A new room of the game, or null while the game has none.
     virtual Room* CreateRoom() { return nullptr; }
     // Copies GetName into the buffer; false without a buffer.
-    virtual bool WriteName(char* buffer, int size);
+    virtual bool WriteName(char* buffer, int size) const;
     // True: the shell does not go to the game.
-    virtual bool IsUnavailable() { return false; }
-    virtual bool IsListedInGamesMenu() { return true; }
+    virtual bool IsUnavailable() const { return false; }
+    virtual bool IsListedInGamesMenu() const { return true; }
     // The first text of the tournament levels for a variant (-1: any); a game
     // with tournaments answers it.
-    virtual int32_t GetTournamentTextBase(int variant);
-    virtual bool HasTutorial() { return false; }
+    virtual int32_t GetTournamentTextBase(int variant) const;
+    virtual bool HasTutorial() const { return false; }
 
     // The game's menus, asked before the shell's. Tables end with an id of -1.
     // Items for the file menus and the tournament menu 5006, or null.
-    virtual const MenuItemDefinition* GetFileMenuItems() { return nullptr; }
-    virtual const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) { return (void)menuId, nullptr; }
-    virtual const MenuDefinition* GetMenuDefinitions() { return nullptr; }
-    virtual const MenuItemDefinition* GetMenuItemDefinitions() { return nullptr; }
+    virtual const MenuItemDefinition* GetFileMenuItems() const { return nullptr; }
+    virtual const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) const {
+        return (void)menuId, nullptr;
+    }
+    virtual const MenuDefinition* GetMenuDefinitions() const { return nullptr; }
+    virtual const MenuItemDefinition* GetMenuItemDefinitions() const { return nullptr; }
     // True: the game handled the command.
     virtual bool HandleMenuCommand(int32_t command, int32_t menuId) {
         return (void)command, (void)menuId, false;

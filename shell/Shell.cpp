@@ -235,7 +235,7 @@ const char* Shell::GetQuitText() {
 const char* Shell::GetQuitCaption() {
     return ::GetString(STR_QUIT_CAPTION);
 }
-const char* Shell::GetDefaultPlayURL() {
+const char* Shell::GetDefaultPlayURL() const {
     return ::GetString(STR_PLAY_URL);
 }
 
@@ -281,7 +281,7 @@ void Shell::CacheProductStrings() {
     SetProductTexts(p.szProductTitle, p.szWindowTitle, GetVersionText());
 }
 
-int Shell::GetDefaultPlayerCount(int game) {
+int Shell::GetDefaultPlayerCount(int game) const {
     RoomInterface* ri = FindGame(game);
     if (!ri) {
         ZEL_FAIL("no game is registered in this room");
@@ -290,7 +290,7 @@ int Shell::GetDefaultPlayerCount(int game) {
     return ri->GetNumberOfSeats();
 }
 
-int Shell::GetMaxPlayerCount(int game) {
+int Shell::GetMaxPlayerCount(int game) const {
     RoomInterface* ri = FindGame(game);
     if (!ri) {
         ZEL_FAIL("no game is registered in this room");
@@ -299,7 +299,7 @@ int Shell::GetMaxPlayerCount(int game) {
     return ri->GetMaxPlayers();
 }
 
-int Shell::GetSizeOfGameSpecificSettings(int game) {
+int Shell::GetSizeOfGameSpecificSettings(int game) const {
     RoomInterface* ri = FindGame(game);
     if (!ri) {
         ZEL_FAIL("no game is registered in this room");
@@ -308,7 +308,7 @@ int Shell::GetSizeOfGameSpecificSettings(int game) {
     return ri->GetSizeOfGameSpecificSettings();
 }
 
-int Shell::GetMaxPlayersOverAllGames() {
+int Shell::GetMaxPlayersOverAllGames() const {
     int most = 0;
     int games = GetNumberOfRegisteredGames();
     for (int i = 0; i < games; ++i)
@@ -359,7 +359,7 @@ void Shell::AddResourcePackages() {
     }
 }
 
-int Shell::GetDefaultMainScreenButton() {
+int Shell::GetDefaultMainScreenButton() const {
     int n = GetNumMainScreenButtons();
     for (int i = 0; i < n; ++i)
         if (GetMainScreenButtonRoom(i) == 2001) return i;
@@ -404,7 +404,7 @@ bool Shell::IsValidGameRoom(int room) {
     return room != GetFirstRoom() && room >= 0 && room < GetNumberOfGames();
 }
 
-bool Shell::IsGameRoom(int room) {
+bool Shell::IsGameRoom(int room) const {
     if (room == -1) room = GetCurrentRoomNum();
     return room != GetFirstRoom() && room >= 0 && room < GetNumberOfGames();
 }
@@ -418,7 +418,7 @@ bool Shell::OnGameRoomEvent(int game) {
     return ri && ri->IsVideoGame();
 }
 
-void Shell::GetGameName(int game, char* buffer, int size) {
+void Shell::GetGameName(int game, char* buffer, int size) const {
     if (!buffer || size <= 0) return;
     RoomInterface* ri = FindGame(game);
     CopyTextBounded(buffer, size_t(size), ri ? ri->GetName() : "");
@@ -564,11 +564,11 @@ void Shell::OpenDocument(const char* path) {
     if (path && *path) OpenDocumentWithOpener(path);
 }
 
-int Shell::GetCommandForIndex(int index) {
+int Shell::GetCommandForIndex(int index) const {
     return index >= 0 && index <= CMD_LAST_CHARACTER - CMD_FIRST_CHARACTER ? CMD_FIRST_CHARACTER + index : -1;
 }
 
-int Shell::GetIndexForCommand(int command) {
+int Shell::GetIndexForCommand(int command) const {
     for (int i = 0; i <= 24; ++i)
         if (GetCommandForIndex(i) == command) return i;
     return -1;

@@ -146,12 +146,12 @@ public:
     bool DeletePlayersAndGames() override;
     bool IsMemoryStatsOn() override { return IsShowMemoryStats(); }
     void CacheProductStrings() override;
-    bool UseSingleInstanceMutex() override { return true; }
-    virtual bool UsesMainScreen() { return true; }
-    virtual bool IsIntroMovieAllowed() { return true; }
-    virtual bool HasFaceDemo() { return false; }
-    virtual bool HasSpeedSetting() { return true; }
-    virtual bool UsesAlternateDialogHelp() { return true; }
+    bool UseSingleInstanceMutex() const override { return true; }
+    virtual bool UsesMainScreen() const { return true; }
+    virtual bool IsIntroMovieAllowed() const { return true; }
+    virtual bool HasFaceDemo() const { return false; }
+    virtual bool HasSpeedSetting() const { return true; }
+    virtual bool UsesAlternateDialogHelp() const { return true; }
 
     // ---- games
     // A product registers each of its games once, under its room number (0 to
@@ -161,171 +161,173 @@ public:
     bool RegisterGame(int room, std::unique_ptr<RoomInterface> game);
     // The game registered under room; null for any other number.
     RoomInterface* FindGame(int room) const;
-    virtual RoomInterface* GetGame(int index) { return FindGame(index); }
+    virtual RoomInterface* GetGame(int index) const { return FindGame(index); }
     // One past the highest registered room number.
-    virtual int GetNumberOfRegisteredGames() { return int(m_apGames.size()); }
-    virtual int GetNumberOfGames() { return 0; }
-    virtual int GetSizeOfProductSpecificSettings() { return 0; }
-    virtual int32_t GetTextBase(int room = -1) {
+    virtual int GetNumberOfRegisteredGames() const { return int(m_apGames.size()); }
+    virtual int GetNumberOfGames() const { return 0; }
+    virtual int GetSizeOfProductSpecificSettings() const { return 0; }
+    virtual int32_t GetTextBase(int room = -1) const {
         (void)room;
         return 0;
     }
     // The rooms of the shell by number; null for any other.
     virtual Room* CreateRoom(int room);
-    virtual Room* GetCurrentRoom() { return m_poCurrentRoom; }
-    virtual int GetDefaultPlayerCount(int game);
-    virtual int GetMaxPlayerCount(int game);
-    virtual int GetSizeOfGameSpecificSettings(int game);
-    virtual int GetMaxPlayersOverAllGames();
+    virtual Room* GetCurrentRoom() const { return m_poCurrentRoom; }
+    virtual int GetDefaultPlayerCount(int game) const;
+    virtual int GetMaxPlayerCount(int game) const;
+    virtual int GetSizeOfGameSpecificSettings(int game) const;
+    virtual int GetMaxPlayersOverAllGames() const;
 
     // ---- product texts (null unless the product gives them)
-    virtual const char* GetProductString2() { return nullptr; }
-    virtual const char* GetProductTitle() { return nullptr; }
-    virtual const char* GetWindowTitle() { return nullptr; }
-    virtual const char* GetVersionText() { return nullptr; }
-    const char* GetMainPackageName() override { return nullptr; }
-    virtual const char* GetIniFileName() { return nullptr; }
-    virtual const char* GetDiscMarkerFile() { return nullptr; }
-    virtual const char* GetHelpFileName() { return nullptr; }
-    virtual const char* GetIntroMovieFile() { return nullptr; }
-    virtual const char* GetProductString9() { return nullptr; }
-    virtual const char* GetProductString10() { return nullptr; }
-    virtual const char* GetProductFolderName() { return nullptr; }
-    virtual const char* GetProductString12() { return nullptr; }
-    virtual int32_t GetPlaqueTime() { return 0; }
-    virtual int32_t GetRoomChangePicture() { return 0; }
-    virtual const char* GetDefaultPlayURL();
+    virtual const char* GetProductString2() const { return nullptr; }
+    virtual const char* GetProductTitle() const { return nullptr; }
+    virtual const char* GetWindowTitle() const { return nullptr; }
+    virtual const char* GetVersionText() const { return nullptr; }
+    const char* GetMainPackageName() const override { return nullptr; }
+    virtual const char* GetIniFileName() const { return nullptr; }
+    virtual const char* GetDiscMarkerFile() const { return nullptr; }
+    virtual const char* GetHelpFileName() const { return nullptr; }
+    virtual const char* GetIntroMovieFile() const { return nullptr; }
+    virtual const char* GetProductString9() const { return nullptr; }
+    virtual const char* GetProductString10() const { return nullptr; }
+    virtual const char* GetProductFolderName() const { return nullptr; }
+    virtual const char* GetProductString12() const { return nullptr; }
+    virtual int32_t GetPlaqueTime() const { return 0; }
+    virtual int32_t GetRoomChangePicture() const { return 0; }
+    virtual const char* GetDefaultPlayURL() const;
 
     // ---- computer characters
-    virtual int GetAICharacter(int index) {
+    virtual int GetAICharacter(int index) const {
         (void)index;
         return 0;
     }
-    virtual int GetNumAICharacters() { return 0; }
-    virtual bool HasEnvironmentNote() { return false; }
+    virtual int GetNumAICharacters() const { return 0; }
+    virtual bool HasEnvironmentNote() const { return false; }
 
     // ---- music (the shell's own list is empty)
-    virtual int GetNumMusicTracks() { return 0; }
-    virtual int32_t GetMusicTrack(int index) {
+    virtual int GetNumMusicTracks() const { return 0; }
+    virtual int32_t GetMusicTrack(int index) const {
         (void)index;
         return 0;
     }
-    virtual int32_t GetCreditsSong() { return 0; }
-    virtual int32_t GetMainScreenSong() { return 0; }
+    virtual int32_t GetCreditsSong() const { return 0; }
+    virtual int32_t GetMainScreenSong() const { return 0; }
 
     // ---- card backs and decks
-    virtual int GetNumCardBacks();
-    virtual int32_t GetCardBack(int index);
-    virtual int GetCardBackIndex(int32_t picture);
-    virtual int32_t GetDefaultCardBack();
-    virtual int32_t GetJokerPictureBase();
-    virtual int32_t GetCardBackExtra() { return 0; }
-    virtual int GetNumCardDecks();
-    virtual int32_t GetCardDeck(int index);
-    virtual int GetCardDeckIndex(int32_t deck);
-    virtual int32_t GetDefaultCardDeck();
-    virtual bool IsWholeDeckPicture(int32_t deck) { return deck >= PIC_DECK_MODERN; }
-    virtual bool IsDeckDesign1(int32_t deck) { return deck == PIC_DECK_MODERN; }
-    virtual bool IsDeckDesign2(int32_t deck) { return deck == PIC_DECK_CASINO || deck == PIC_DECK_PARLOUR; }
-    virtual bool OffersCardDecks() { return false; }
-    virtual int32_t GetDeckPreview(int32_t deck) {
+    virtual int GetNumCardBacks() const;
+    virtual int32_t GetCardBack(int index) const;
+    virtual int GetCardBackIndex(int32_t picture) const;
+    virtual int32_t GetDefaultCardBack() const;
+    virtual int32_t GetJokerPictureBase() const;
+    virtual int32_t GetCardBackExtra() const { return 0; }
+    virtual int GetNumCardDecks() const;
+    virtual int32_t GetCardDeck(int index) const;
+    virtual int GetCardDeckIndex(int32_t deck) const;
+    virtual int32_t GetDefaultCardDeck() const;
+    virtual bool IsWholeDeckPicture(int32_t deck) const { return deck >= PIC_DECK_MODERN; }
+    virtual bool IsDeckDesign1(int32_t deck) const { return deck == PIC_DECK_MODERN; }
+    virtual bool IsDeckDesign2(int32_t deck) const {
+        return deck == PIC_DECK_CASINO || deck == PIC_DECK_PARLOUR;
+    }
+    virtual bool OffersCardDecks() const { return false; }
+    virtual int32_t GetDeckPreview(int32_t deck) const {
         (void)deck;
         return 0;
     }
 
     // ---- table backgrounds
-    virtual int GetNumBackgrounds();
-    virtual int32_t GetBackground(int index);
-    virtual int GetBackgroundIndex(int32_t picture);
-    virtual int32_t GetDefaultBackground();
+    virtual int GetNumBackgrounds() const;
+    virtual int32_t GetBackground(int index) const;
+    virtual int GetBackgroundIndex(int32_t picture) const;
+    virtual int32_t GetDefaultBackground() const;
     virtual int32_t PickRandomBackground();
-    virtual const char* GetBackgroundName(int32_t picture);
-    virtual int32_t GetBackgroundPreview(int32_t picture);
+    virtual const char* GetBackgroundName(int32_t picture) const;
+    virtual int32_t GetBackgroundPreview(int32_t picture) const;
 
     // ---- stock portraits
-    virtual void GetHumanPictureRecord(HumanPictureRecord* record, int index);
-    virtual int GetNumberOfShellPictures();
-    virtual int GetNumberOfProductPictures();
-    virtual int GetNumberOfHumanPictures() {
+    virtual void GetHumanPictureRecord(HumanPictureRecord* record, int index) const;
+    virtual int GetNumberOfShellPictures() const;
+    virtual int GetNumberOfProductPictures() const;
+    virtual int GetNumberOfHumanPictures() const {
         return GetNumberOfShellPictures() + GetNumberOfProductPictures();
     }
 
     // ---- resource folders and archives
-    virtual const char* const* GetResourceFolderList() { return nullptr; }
-    virtual const char* const* GetResourceFolderList2() { return nullptr; }
-    virtual const char* const* GetResourcePackageList() { return nullptr; }
+    virtual const char* const* GetResourceFolderList() const { return nullptr; }
+    virtual const char* const* GetResourceFolderList2() const { return nullptr; }
+    virtual const char* const* GetResourcePackageList() const { return nullptr; }
     void AddResourceFolders() override;
     void AddResourceFolders2() override;
     void AddResourcePackages() override;
 
     // ---- menus
-    virtual int GetMenuFont() { return 0; }
-    virtual ShellPoint GetMenuBarPosition() { return {}; }
-    virtual int GetMenuButtonAdvance() { return 0; }
-    virtual int GetMenuBarFlags() { return 0; }
-    virtual int GetMenuValue() { return 0; }
-    virtual const void* GetShellMenuItems() { return nullptr; }
+    virtual int GetMenuFont() const { return 0; }
+    virtual ShellPoint GetMenuBarPosition() const { return {}; }
+    virtual int GetMenuButtonAdvance() const { return 0; }
+    virtual int GetMenuBarFlags() const { return 0; }
+    virtual int GetMenuValue() const { return 0; }
+    virtual const void* GetShellMenuItems() const { return nullptr; }
     virtual bool HandleShellCommand(int command, int argument) {
         (void)command;
         (void)argument;
         return false;
     }
-    virtual int GetFirstRoom() { return ROOM_MAIN_SCREEN; }
+    virtual int GetFirstRoom() const { return ROOM_MAIN_SCREEN; }
 
     // ---- main screen
-    virtual int GetNumMainScreenButtons() { return 0; }
-    virtual int32_t GetMainScreenButtonValue(int i) { return (void)i, 0; }
-    virtual int32_t GetMainScreenButtonValue2(int i) { return (void)i, 0; }
-    virtual int32_t GetMainScreenButtonRoom(int i) { return (void)i, 0; }
-    virtual int32_t GetMainScreenButtonValue3(int i) { return (void)i, 0; }
-    virtual int32_t GetMainScreenButtonValue4(int i) { return (void)i, 0; }
-    virtual int32_t GetMainScreenButtonValue5(int i) { return (void)i, 0; }
-    virtual ShellPoint GetMainScreenButtonPosition(int i) { return (void)i, ShellPoint{}; }
-    virtual int32_t GetMainScreenPicture() { return 0; }
-    virtual int32_t GetMainScreenBackground() { return 0; }
-    virtual int32_t GetMainScreenButtonValue6(int i) { return (void)i, 0; }
-    virtual int32_t GetMainScreenValue7() { return 0; }
-    virtual ShellPoint GetMainScreenTextPosition() { return {}; }
-    virtual int32_t GetMainScreenValue8() { return 0; }
-    virtual int32_t GetMainScreenValue9() { return 0; }
-    virtual int GetDefaultMainScreenButton();
-    virtual int32_t GetFaceDemoPicture() { return 0; }
-    virtual bool HasFaceDemoCycler() { return true; }
-    virtual ShellPoint GetFaceDemoPosition() { return {}; }
-    virtual int32_t GetFaceDemoValue() { return 0; }
+    virtual int GetNumMainScreenButtons() const { return 0; }
+    virtual int32_t GetMainScreenButtonValue(int i) const { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonValue2(int i) const { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonRoom(int i) const { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonValue3(int i) const { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonValue4(int i) const { return (void)i, 0; }
+    virtual int32_t GetMainScreenButtonValue5(int i) const { return (void)i, 0; }
+    virtual ShellPoint GetMainScreenButtonPosition(int i) const { return (void)i, ShellPoint{}; }
+    virtual int32_t GetMainScreenPicture() const { return 0; }
+    virtual int32_t GetMainScreenBackground() const { return 0; }
+    virtual int32_t GetMainScreenButtonValue6(int i) const { return (void)i, 0; }
+    virtual int32_t GetMainScreenValue7() const { return 0; }
+    virtual ShellPoint GetMainScreenTextPosition() const { return {}; }
+    virtual int32_t GetMainScreenValue8() const { return 0; }
+    virtual int32_t GetMainScreenValue9() const { return 0; }
+    virtual int GetDefaultMainScreenButton() const;
+    virtual int32_t GetFaceDemoPicture() const { return 0; }
+    virtual bool HasFaceDemoCycler() const { return true; }
+    virtual ShellPoint GetFaceDemoPosition() const { return {}; }
+    virtual int32_t GetFaceDemoValue() const { return 0; }
 
     // ---- internet-or-CD room, credits, about, human settings
-    virtual int32_t GetInternetOrCDPicture() { return 0; }
-    virtual int32_t GetInternetOrCDValue() { return 0; }
-    virtual int32_t GetInternetOrCDPicture2() { return 0; }
-    virtual int32_t GetInternetOrCDValue2() { return 0; }
-    virtual ShellPoint GetInternetOrCDPosition() { return {}; }
-    virtual int32_t GetInternetOrCDPicture3() { return 0; }
-    virtual int32_t GetInternetOrCDValue3() { return 0; }
-    virtual int32_t GetInternetOrCDValue4() { return 0; }
-    virtual int32_t GetInternetOrCDValue5() { return 0; }
-    virtual int32_t GetCreditsPicture() { return 0; }
-    virtual int32_t GetCreditsValue() { return 0; }
-    virtual int32_t GetCreditsValue2() { return 0; }
-    virtual ShellPoint GetCreditsPosition() { return {}; }
-    virtual int32_t GetCreditsValue3() { return 0; }
-    virtual int32_t GetCreditsValue4() { return 0; }
-    virtual int32_t GetAboutPicture() { return 0; }
-    virtual ShellPoint GetAboutPosition() { return {}; }
+    virtual int32_t GetInternetOrCDPicture() const { return 0; }
+    virtual int32_t GetInternetOrCDValue() const { return 0; }
+    virtual int32_t GetInternetOrCDPicture2() const { return 0; }
+    virtual int32_t GetInternetOrCDValue2() const { return 0; }
+    virtual ShellPoint GetInternetOrCDPosition() const { return {}; }
+    virtual int32_t GetInternetOrCDPicture3() const { return 0; }
+    virtual int32_t GetInternetOrCDValue3() const { return 0; }
+    virtual int32_t GetInternetOrCDValue4() const { return 0; }
+    virtual int32_t GetInternetOrCDValue5() const { return 0; }
+    virtual int32_t GetCreditsPicture() const { return 0; }
+    virtual int32_t GetCreditsValue() const { return 0; }
+    virtual int32_t GetCreditsValue2() const { return 0; }
+    virtual ShellPoint GetCreditsPosition() const { return {}; }
+    virtual int32_t GetCreditsValue3() const { return 0; }
+    virtual int32_t GetCreditsValue4() const { return 0; }
+    virtual int32_t GetAboutPicture() const { return 0; }
+    virtual ShellPoint GetAboutPosition() const { return {}; }
     // The getting-started dialog's pictures of its first two sections (0: none).
-    virtual int32_t GetGettingStartedPicture() { return 0; }
-    virtual int32_t GetGettingStartedPicture2() { return 0; }
-    virtual int32_t GetHumanSettingsPicture() { return 0; }
-    virtual int32_t GetHumanSettingsPicture2() { return 0; }
-    virtual int32_t GetProductMessage() { return 3200249; }
+    virtual int32_t GetGettingStartedPicture() const { return 0; }
+    virtual int32_t GetGettingStartedPicture2() const { return 0; }
+    virtual int32_t GetHumanSettingsPicture() const { return 0; }
+    virtual int32_t GetHumanSettingsPicture2() const { return 0; }
+    virtual int32_t GetProductMessage() const { return 3200249; }
 
     // ---- setup wizard, exit screen
-    virtual int GetNumSetupWizardPages() { return 0; }
-    virtual int32_t GetSetupWizardPageText(int page) { return (void)page, 0; }
-    virtual int32_t GetSetupWizardValue(int i) { return (void)i, -1; }
-    virtual int32_t GetSetupWizardValue2() { return 0; }
-    virtual int32_t GetSetupWizardValue3() { return -1; }
-    virtual int32_t GetExitScreenValue() { return 0; }
+    virtual int GetNumSetupWizardPages() const { return 0; }
+    virtual int32_t GetSetupWizardPageText(int page) const { return (void)page, 0; }
+    virtual int32_t GetSetupWizardValue(int i) const { return (void)i, -1; }
+    virtual int32_t GetSetupWizardValue2() const { return 0; }
+    virtual int32_t GetSetupWizardValue3() const { return -1; }
+    virtual int32_t GetExitScreenValue() const { return 0; }
 
     // ---- players and games
     virtual Player* CreatePlayer();
@@ -333,46 +335,46 @@ public:
     virtual void SetDefaultGameSettings(int game, uint8_t* block);
     virtual void RestoreGameSettings(int game, uint8_t* block);
     virtual void EnterGameRoom(int room, int option);
-    virtual void GetGameName(int game, char* buffer, int size);
-    virtual bool IsGameRoom(int room = -1);
+    virtual void GetGameName(int game, char* buffer, int size) const;
+    virtual bool IsGameRoom(int room = -1) const;
     virtual bool OnGameRoomEvent(int game);
-    virtual int32_t GetGameValue(int game) { return (void)game, 0; }
+    virtual int32_t GetGameValue(int game) const { return (void)game, 0; }
     virtual void GoToRoom(int room);
     virtual void OpenWebLink(const char* url);
     virtual void OpenDocument(const char* path);
-    virtual bool GetGameFlag(int game) { return (void)game, false; }
+    virtual bool GetGameFlag(int game) const { return (void)game, false; }
 
     // ---- seats
     virtual void ReleaseTemporaryPlayers();
     virtual int SeatPlayersForRoom();
-    virtual bool LocksPlayerProfiles() { return false; }
+    virtual bool LocksPlayerProfiles() const { return false; }
     virtual void GetPlayerCountLimits(int game, int32_t* limits, int option);
-    virtual bool IsPlayerNameSeated(const Player* player);
+    virtual bool IsPlayerNameSeated(const Player* player) const;
     virtual int PickAICharacter(int seatsToFill);
-    virtual int GetPreferredAICharacter() { return -1; }
-    virtual bool IsSilentEvent(const void* speechEvent) { return (void)speechEvent, false; }
-    virtual bool IsSilentEvent2(const void* speechEvent) { return (void)speechEvent, false; }
+    virtual int GetPreferredAICharacter() const { return -1; }
+    virtual bool IsSilentEvent(const void* speechEvent) const { return (void)speechEvent, false; }
+    virtual bool IsSilentEvent2(const void* speechEvent) const { return (void)speechEvent, false; }
 
     // ---- the logged-in player's pictures
-    virtual int32_t GetPlayerCardBack();
+    virtual int32_t GetPlayerCardBack() const;
     virtual void SetPlayerCardBack(int32_t picture);
-    virtual int32_t GetPlayerCardDeck();
+    virtual int32_t GetPlayerCardDeck() const;
     virtual void SetPlayerCardDeck(int32_t deck);
     virtual int32_t GetPlayerBackground();
     virtual void SetPlayerBackground(int32_t picture);
 
     // The product's table options of the environment dialog (the base shell has none).
-    virtual bool AreBetTagsShown() { return false; }
+    virtual bool AreBetTagsShown() const { return false; }
     virtual void SetBetTagsShown(bool on) { (void)on; }
     // Whether the tables fill their free seats with computer characters.
-    virtual bool SeatsComputerCharacters() { return true; }
+    virtual bool SeatsComputerCharacters() const { return true; }
     virtual void SetSeatsComputerCharacters(bool on) { (void)on; }
 
-    virtual bool AlwaysSpeaks(int character) { return (void)character, false; }
-    virtual int GetCommandForIndex(int index);
-    virtual int GetIndexForCommand(int command);
-    virtual void CopyCharacterName(int character, char* buffer, int size);
-    virtual const char* GetCharacterName(int character);
+    virtual bool AlwaysSpeaks(int character) const { return (void)character, false; }
+    virtual int GetCommandForIndex(int index) const;
+    virtual int GetIndexForCommand(int command) const;
+    virtual void CopyCharacterName(int character, char* buffer, int size) const;
+    virtual const char* GetCharacterName(int character) const;
 
     // The setup wizard's pages: their controls in the dialog, numbered from base up.
     virtual void BuildSetupWizardPage(zelDialogBox* dialog, int32_t base, Player* player) {
@@ -386,7 +388,7 @@ public:
     virtual void CloseSetupWizardPage(zelDialogBox* dialog, int32_t base, Player* player) {
         (void)dialog, (void)base, (void)player;
     }
-    virtual int32_t GetStatisticsPicture() { return PIC_DROP_LIST; }
+    virtual int32_t GetStatisticsPicture() const { return PIC_DROP_LIST; }
     virtual bool OnStatisticsCommand(int id);
     virtual void OnStatisticsGameCommand(int id, int game);
     virtual void OnStatisticsCommand2(int id);
@@ -482,7 +484,7 @@ public:
 protected:
     // The logged-in player when it holds a player, else null (after the
     // assertion "!IsEmpty()" when it is empty).
-    Player* LoggedInForRead();
+    Player* LoggedInForRead() const;
 
     Player** m_ppSeats = nullptr;
     int m_iNumSeats = 0;

@@ -35,11 +35,11 @@ bool NoDisc() {
 
 } // namespace
 
-int Shell::GetNumCardBacks() {
+int Shell::GetNumCardBacks() const {
     return PIC_CARD_BACKS_COUNT;
 }
 
-int32_t Shell::GetCardBack(int index) {
+int32_t Shell::GetCardBack(int index) const {
     if (index < 0 || index >= PIC_CARD_BACKS_COUNT) {
         ZEL_FAIL("no card back has this index");
         return 0;
@@ -47,7 +47,7 @@ int32_t Shell::GetCardBack(int index) {
     return PIC_CARD_BACKS + index;
 }
 
-int Shell::GetCardBackIndex(int32_t picture) {
+int Shell::GetCardBackIndex(int32_t picture) const {
     int n = GetNumCardBacks();
     for (int i = 0; i < n; ++i)
         if (GetCardBack(i) == picture) return i;
@@ -61,25 +61,25 @@ int Shell::GetCardBackIndex(int32_t picture) {
 
 // The first back and the first design, so that a new player's record names
 // pictures that exist.
-int32_t Shell::GetDefaultCardBack() {
+int32_t Shell::GetDefaultCardBack() const {
     return PIC_CARD_BACKS;
 }
-int32_t Shell::GetDefaultCardDeck() {
+int32_t Shell::GetDefaultCardDeck() const {
     return ListedDesign(0);
 }
-int32_t Shell::GetDefaultBackground() {
+int32_t Shell::GetDefaultBackground() const {
     return PIC_FELTS;
 }
 // Twelve joker pictures, two per design, right after the first design's 52 faces.
-int32_t Shell::GetJokerPictureBase() {
+int32_t Shell::GetJokerPictureBase() const {
     return PIC_JOKERS;
 }
 
-int Shell::GetNumCardDecks() {
+int Shell::GetNumCardDecks() const {
     return kNumCardDecks;
 }
 
-int32_t Shell::GetCardDeck(int index) {
+int32_t Shell::GetCardDeck(int index) const {
     if (index < 0 || index >= kNumCardDecks) {
         ZEL_FAIL("no card deck has this index");
         return 0;
@@ -87,7 +87,7 @@ int32_t Shell::GetCardDeck(int index) {
     return ListedDesign(index);
 }
 
-int Shell::GetCardDeckIndex(int32_t deck) {
+int Shell::GetCardDeckIndex(int32_t deck) const {
     int n = GetNumCardDecks();
     for (int i = 0; i < n; ++i)
         if (GetCardDeck(i) == deck) return i;
@@ -99,16 +99,16 @@ int Shell::GetCardDeckIndex(int32_t deck) {
     return 0;
 }
 
-int Shell::GetNumBackgrounds() {
+int Shell::GetNumBackgrounds() const {
     return PIC_FELTS_COUNT;
 }
 
-int32_t Shell::GetBackground(int index) {
+int32_t Shell::GetBackground(int index) const {
     if (index < 0 || index >= PIC_FELTS_COUNT) return -1;
     return PIC_FELTS + index;
 }
 
-int Shell::GetBackgroundIndex(int32_t picture) {
+int Shell::GetBackgroundIndex(int32_t picture) const {
     int n = GetNumBackgrounds();
     if (NoDisc()) {
         int32_t fallback = GetDefaultBackground();
@@ -125,7 +125,7 @@ int32_t Shell::PickRandomBackground() {
     return GetBackground(RandomNumber(GetNumBackgrounds()));
 }
 
-const char* Shell::GetBackgroundName(int32_t picture) {
+const char* Shell::GetBackgroundName(int32_t picture) const {
     if (picture < PIC_FELTS || picture >= PIC_FELTS + PIC_FELTS_COUNT) {
         ZEL_FAIL("the picture is not a felt");
         return nullptr;
@@ -133,7 +133,7 @@ const char* Shell::GetBackgroundName(int32_t picture) {
     return ::GetString(picture);
 }
 
-int32_t Shell::GetBackgroundPreview(int32_t picture) {
+int32_t Shell::GetBackgroundPreview(int32_t picture) const {
     if (picture < PIC_FELTS || picture >= PIC_FELTS + PIC_FELTS_COUNT) {
         ZEL_FAIL("the picture is not a felt");
         return 0;
@@ -141,14 +141,14 @@ int32_t Shell::GetBackgroundPreview(int32_t picture) {
     return picture + kFeltPreviewOffset;
 }
 
-int Shell::GetNumberOfShellPictures() {
+int Shell::GetNumberOfShellPictures() const {
     return kNumShellPictures;
 }
-int Shell::GetNumberOfProductPictures() {
+int Shell::GetNumberOfProductPictures() const {
     return kNumProductPictures;
 }
 
-void Shell::GetHumanPictureRecord(HumanPictureRecord* record, int index) {
+void Shell::GetHumanPictureRecord(HumanPictureRecord* record, int index) const {
     if (!record) return;
     *record = HumanPictureRecord();
     if (index < 0 || index >= GetNumberOfHumanPictures()) return;
@@ -164,7 +164,7 @@ int32_t Shell::GetHumanPicture(int index, bool leftOfCentre) {
     return leftOfCentre ? r.iLeft : r.iRight;
 }
 
-int32_t Shell::GetPlayerCardBack() {
+int32_t Shell::GetPlayerCardBack() const {
     if (Room* room = GetCurrentRoom())
         if (int32_t forced = room->GetForcedCardBack()) return forced;
     Player* p = LoggedInForRead();
@@ -175,7 +175,7 @@ void Shell::SetPlayerCardBack(int32_t picture) {
     if (Player* p = GetLoggedInPlayer()) p->GetGameSettings()->iCardBack = picture;
 }
 
-int32_t Shell::GetPlayerCardDeck() {
+int32_t Shell::GetPlayerCardDeck() const {
     Player* p = LoggedInForRead();
     return p ? p->GetGameSettings()->iCardDeck : GetDefaultCardDeck();
 }

@@ -207,7 +207,7 @@ int Shell::FindNamedPlayerSeat(const char* name) const {
     return -1;
 }
 
-bool Shell::IsPlayerNameSeated(const Player* player) {
+bool Shell::IsPlayerNameSeated(const Player* player) const {
     return player && IsNamedPlayerSeated(player->GetName());
 }
 
@@ -244,12 +244,12 @@ int Shell::GetCharacterAltFlag(int id) {
     return kCharacters[FindAICharacterIndex(id)].iMirrored;
 }
 
-const char* Shell::GetCharacterName(int character) {
+const char* Shell::GetCharacterName(int character) const {
     if (character < 0 || character >= NUM_AI_CHARACTER_RECORDS) return "";
     return ::GetString(kCharacterNames[character]);
 }
 
-void Shell::CopyCharacterName(int character, char* buffer, int size) {
+void Shell::CopyCharacterName(int character, char* buffer, int size) const {
     if (buffer && size > 0) CopyTextBounded(buffer, size_t(size), GetCharacterName(character));
 }
 
@@ -280,7 +280,7 @@ Player* Shell::GetLoggedInPlayer() const {
     return GetSeatPlayer(0);
 }
 
-Player* Shell::LoggedInForRead() {
+Player* Shell::LoggedInForRead() const {
     Player* p = GetLoggedInPlayer();
     if (!p) return nullptr;
     if (p->IsEmpty()) AssertFailed("!IsEmpty()", __FILE__, __LINE__);

@@ -23,8 +23,8 @@ public:
     virtual zelShell* GetEngineShell() = 0;
     // Copies the product's fixed texts into the product string buffers.
     virtual void CacheProductStrings() = 0;
-    virtual bool UseSingleInstanceMutex() = 0;
-    virtual const char* GetMainPackageName() = 0;
+    virtual bool UseSingleInstanceMutex() const = 0;
+    virtual const char* GetMainPackageName() const = 0;
     // Register the data folders and archives with the resource system.
     virtual void AddResourceFolders() = 0;
     virtual void AddResourceFolders2() = 0;

@@ -14,7 +14,7 @@ Room* BaccaratRoomInterface::CreateRoom() {
     return new BaccaratRoom;
 }
 
-int BaccaratRoomInterface::GetSizeOfGameSpecificSettings() {
+int BaccaratRoomInterface::GetSizeOfGameSpecificSettings() const {
     return BACCARAT_SETTINGS_SIZE;
 }
 
@@ -37,7 +37,7 @@ void BaccaratRoomInterface::ClearStatistics(uint8_t* block) {
     BaccaratSettings(block).ClearStatistics();
 }
 
-const MenuItemDefinition* BaccaratRoomInterface::GetMenuItemDefinitions() {
+const MenuItemDefinition* BaccaratRoomInterface::GetMenuItemDefinitions() const {
     static const MenuItemDefinition kItems[] = {
         {CMD_BACCARAT_SCORE_CARD, STR_BAC_SCORE_CARD_ITEM, -1, 'S'},
         {-1, 0, -1, 0},

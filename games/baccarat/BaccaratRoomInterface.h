@@ -11,12 +11,12 @@ public:
 
     bool IsOpen() override { return true; }
     Room* CreateRoom() override;
-    int GetSizeOfGameSpecificSettings() override;
+    int GetSizeOfGameSpecificSettings() const override;
     void WriteDefaultSettings(uint8_t* block) override;
     // Bytes 0 and 1 into the block of the casino's current player.
     void CopySettingsToPlayer(uint8_t* block) override;
     void ClearStatistics(uint8_t* block) override;
-    const MenuItemDefinition* GetMenuItemDefinitions() override;
+    const MenuItemDefinition* GetMenuItemDefinitions() const override;
     // Both results to the first total, the table's to the second, the
     // tournaments' to the third.
     void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;

@@ -727,13 +727,13 @@ Room* BlackjackRoomInterface::CreateRoom() {
     return new BlackjackRoom;
 }
 
-bool BlackjackRoomInterface::WriteName(char* buffer, int size) {
+bool BlackjackRoomInterface::WriteName(char* buffer, int size) const {
     if (!buffer || size <= 0) return false;
     snprintf(buffer, size_t(size), "%s", GetString(STR_TITLE_BLACKJACK));
     return true;
 }
 
-void BlackjackRoomInterface::GetDefaultOptions(int32_t* limits, int) {
+void BlackjackRoomInterface::GetDefaultOptions(int32_t* limits, int) const {
     if (!limits) return;
     const int32_t values[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
     memcpy(limits, values, sizeof values);
@@ -771,11 +771,11 @@ void BlackjackRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
     ShowClearedStatisticsRows(dialog, 6);
 }
 
-const MenuItemDefinition* BlackjackRoomInterface::GetFileMenuItems() {
+const MenuItemDefinition* BlackjackRoomInterface::GetFileMenuItems() const {
     return m_aMenuItems;
 }
 
-const MenuBarButtonDesc* BlackjackRoomInterface::GetMenuBarButtonDesc(int32_t menuId) {
+const MenuBarButtonDesc* BlackjackRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
     if (menuId != BJ_MENU_ACTIONS) return nullptr;
     if (!m_bButtonFilled) {
         m_oButton.iMenuId = BJ_MENU_ACTIONS;
@@ -786,11 +786,11 @@ const MenuBarButtonDesc* BlackjackRoomInterface::GetMenuBarButtonDesc(int32_t me
     return &m_oButton;
 }
 
-const MenuDefinition* BlackjackRoomInterface::GetMenuDefinitions() {
+const MenuDefinition* BlackjackRoomInterface::GetMenuDefinitions() const {
     return Menus();
 }
 
-const MenuItemDefinition* BlackjackRoomInterface::GetMenuItemDefinitions() {
+const MenuItemDefinition* BlackjackRoomInterface::GetMenuItemDefinitions() const {
     return MenuItems();
 }
 

@@ -179,9 +179,9 @@ public:
 
     bool IsOpen() override { return true; }
     Room* CreateRoom() override;
-    bool WriteName(char* buffer, int size) override;
-    void GetDefaultOptions(int32_t* limits, int option) override;
-    int GetSizeOfGameSpecificSettings() override { return BLACKJACK_SETTINGS_SIZE; }
+    bool WriteName(char* buffer, int size) const override;
+    void GetDefaultOptions(int32_t* limits, int option) const override;
+    int GetSizeOfGameSpecificSettings() const override { return BLACKJACK_SETTINGS_SIZE; }
     void WriteDefaultSettings(uint8_t* block) override;
     void CopySettingsToPlayer(uint8_t* block) override;
     void ClearStatistics(uint8_t* block) override;
@@ -189,15 +189,16 @@ public:
     // tournaments') and the bankroll changes at each sign of the count.
     void FillStatisticsList(StatisticsDialog* dialog, Player* player) override;
     void SetListColumnFormats(StatisticsDialog* dialog) override;
-    const MenuItemDefinition* GetFileMenuItems() override;
-    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) override;
-    const MenuDefinition* GetMenuDefinitions() override;
-    const MenuItemDefinition* GetMenuItemDefinitions() override;
+    const MenuItemDefinition* GetFileMenuItems() const override;
+    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) const override;
+    const MenuDefinition* GetMenuDefinitions() const override;
+    const MenuItemDefinition* GetMenuItemDefinitions() const override;
     bool HandleMenuCommand(int32_t command, int32_t menuId) override;
     // The player's results into the casino's three totals.
     void AddStatistics(Player* player, Money* total, Money* atTables, Money* inTournaments) override;
 
 private:
-    MenuBarButtonDesc m_oButton;
-    bool m_bButtonFilled = false;
+    // Filled on first ask.
+    mutable MenuBarButtonDesc m_oButton;
+    mutable bool m_bButtonFilled = false;
 };

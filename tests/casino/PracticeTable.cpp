@@ -22,7 +22,7 @@ Room* PracticeTableEntry::CreateRoom() {
     return new PracticeTableRoom;
 }
 
-void PracticeTableEntry::GetDefaultOptions(int32_t* limits, int) {
+void PracticeTableEntry::GetDefaultOptions(int32_t* limits, int) const {
     const int32_t values[NUM_PLAYER_LIMITS] = {1, 1, PRACTICE_TABLE_SEATS, 1, PRACTICE_TABLE_SEATS, 0, 0};
     memcpy(limits, values, sizeof values);
 }

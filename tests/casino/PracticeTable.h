@@ -21,8 +21,8 @@ public:
     bool IsOpen() override { return true; }
     Room* CreateRoom() override;
     // The player alone; other humans may join up to the four seats.
-    void GetDefaultOptions(int32_t* limits, int option) override;
-    int GetSizeOfGameSpecificSettings() override { return 8; }
+    void GetDefaultOptions(int32_t* limits, int option) const override;
+    int GetSizeOfGameSpecificSettings() const override { return 8; }
 };
 
 class PracticeTableRoom : public Room {

@@ -25,7 +25,7 @@ public:
     explicit CountingEntry(int room) : CasinoGameEntry(*FindGameEntryInfo(room)) {}
     bool IsOpen() override { return true; }
     Room* CreateRoom() override { return new TestTableRoom; }
-    int GetSizeOfGameSpecificSettings() override { return 4; }
+    int GetSizeOfGameSpecificSettings() const override { return 4; }
     void WriteDefaultSettings(uint8_t* block) override { memset(block, 0, 4); }
     void ClearStatistics(uint8_t* block) override { memset(block, 0, 4); }
     void FillStatisticsList(StatisticsDialog* dialog, Player* player) override {

@@ -24,21 +24,21 @@ Room* CurrentRoomOf(Shell* shell) {
 // and a face-maker button, a highlight picture and a slide show.
 class MainScreenShell : public TestShell {
 public:
-    int GetNumMainScreenButtons() override { return 4; }
-    int32_t GetMainScreenButtonValue(int) override { return 3200222; }
-    int32_t GetMainScreenButtonValue2(int) override { return 0; }
-    int32_t GetMainScreenButtonRoom(int i) override { return i == 2 ? 2000 : i == 3 ? 2001 : 900 + i; }
-    ShellPoint GetMainScreenButtonPosition(int i) override {
+    int GetNumMainScreenButtons() const override { return 4; }
+    int32_t GetMainScreenButtonValue(int) const override { return 3200222; }
+    int32_t GetMainScreenButtonValue2(int) const override { return 0; }
+    int32_t GetMainScreenButtonRoom(int i) const override { return i == 2 ? 2000 : i == 3 ? 2001 : 900 + i; }
+    ShellPoint GetMainScreenButtonPosition(int i) const override {
         return i < 2 ? ShellPoint{100, 100} : ShellPoint{100 + 100 * i, 300};
     }
-    int32_t GetMainScreenButtonValue6(int i) override { return i + 1; }
-    int32_t GetMainScreenBackground() override { return m_iHighlight; }
-    int32_t GetMainScreenValue7() override { return 3200222; } // four cels to show
-    ShellPoint GetMainScreenTextPosition() override { return {400, 20}; }
-    int32_t GetMainScreenValue8() override { return 6; }
-    int32_t GetMainScreenValue9() override { return 3200239; }
-    bool HasFaceDemo() override { return m_bFaceDemo; }
-    int32_t GetFaceDemoPicture() override { return 3200202; }
+    int32_t GetMainScreenButtonValue6(int i) const override { return i + 1; }
+    int32_t GetMainScreenBackground() const override { return m_iHighlight; }
+    int32_t GetMainScreenValue7() const override { return 3200222; } // four cels to show
+    ShellPoint GetMainScreenTextPosition() const override { return {400, 20}; }
+    int32_t GetMainScreenValue8() const override { return 6; }
+    int32_t GetMainScreenValue9() const override { return 3200239; }
+    bool HasFaceDemo() const override { return m_bFaceDemo; }
+    int32_t GetFaceDemoPicture() const override { return 3200202; }
     bool m_bFaceDemo = true;
     int32_t m_iHighlight = 3200223;
 };

@@ -22,7 +22,7 @@ namespace {
 class PracticeGame : public TestGame {
 public:
     PracticeGame() : TestGame("Practice Table", 8, {1, 1, 4, 1, 4, 0, 0}) {}
-    const char* GetKey() override { return "practice"; }
+    const char* GetKey() const override { return "practice"; }
 };
 
 class TableRoom : public Room {

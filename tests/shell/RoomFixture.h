@@ -33,10 +33,10 @@ public:
 // The casino's answers where the shell's rooms ask for them.
 class RoomShell : public TestShell {
 public:
-    bool IsIntroMovieAllowed() override { return m_bIntro; }
-    const char* GetProductTitle() override { return "Dovra Casino 6"; }
-    const char* GetWindowTitle() override { return "Dovra Casino 6"; }
-    const char* GetVersionText() override { return "Version 6.0"; }
+    bool IsIntroMovieAllowed() const override { return m_bIntro; }
+    const char* GetProductTitle() const override { return "Dovra Casino 6"; }
+    const char* GetWindowTitle() const override { return "Dovra Casino 6"; }
+    const char* GetVersionText() const override { return "Version 6.0"; }
     int32_t GetMenuItemPicture(int32_t index) override {
         return index >= 0 && index <= 3 ? 3200005 + index : 0;
     }
@@ -44,20 +44,20 @@ public:
     int32_t GetMenuTextFont() override { return 31; }
     int32_t GetMenuHiliteFont() override { return 69; }
     int32_t GetMenuDisabledFont() override { return 66; }
-    ShellPoint GetMenuBarPosition() override { return {0, 451}; }
-    int GetMenuButtonAdvance() override { return 60; }
-    int32_t GetCreditsPicture() override { return 1260; }
-    int32_t GetCreditsValue() override { return 1327; }
-    int32_t GetCreditsValue2() override { return m_iCreditsOverlay; }
-    ShellPoint GetCreditsPosition() override { return {0, 480}; }
-    int32_t GetCreditsValue3() override { return m_iCreditsStep; }
-    int32_t GetCreditsValue4() override { return m_iCreditsTicks; }
-    int32_t GetCreditsSong() override { return 3200001; }
-    int32_t GetMainScreenSong() override { return 3200000; }
-    int32_t GetAboutPicture() override { return 8170; }
-    int32_t GetExitScreenValue() override { return m_iExitSeconds; }
-    int GetNumSetupWizardPages() override { return m_iWizardPages; }
-    const void* GetShellMenuItems() override {
+    ShellPoint GetMenuBarPosition() const override { return {0, 451}; }
+    int GetMenuButtonAdvance() const override { return 60; }
+    int32_t GetCreditsPicture() const override { return 1260; }
+    int32_t GetCreditsValue() const override { return 1327; }
+    int32_t GetCreditsValue2() const override { return m_iCreditsOverlay; }
+    ShellPoint GetCreditsPosition() const override { return {0, 480}; }
+    int32_t GetCreditsValue3() const override { return m_iCreditsStep; }
+    int32_t GetCreditsValue4() const override { return m_iCreditsTicks; }
+    int32_t GetCreditsSong() const override { return 3200001; }
+    int32_t GetMainScreenSong() const override { return 3200000; }
+    int32_t GetAboutPicture() const override { return 8170; }
+    int32_t GetExitScreenValue() const override { return m_iExitSeconds; }
+    int GetNumSetupWizardPages() const override { return m_iWizardPages; }
+    const void* GetShellMenuItems() const override {
         return m_aProductItems.empty() ? nullptr : m_aProductItems.data();
     }
     bool HandleShellCommand(int command, int argument) override {
@@ -65,8 +65,8 @@ public:
         (void)argument;
         return command == m_iShellHandles;
     }
-    int32_t GetTextBase(int room) override { return room == -1 ? 777 : 0; }
-    int32_t GetPlaqueTime() override { return 500; }
+    int32_t GetTextBase(int room) const override { return room == -1 ? 777 : 0; }
+    int32_t GetPlaqueTime() const override { return 500; }
 
     bool m_bIntro = false;
     int32_t m_iCreditsOverlay = 1261;
@@ -84,23 +84,23 @@ class MenuGame : public TestGame {
 public:
     explicit MenuGame(const char* name, std::vector<int32_t> limits = {4, 1, 4, 1, 4, 0, 3})
         : TestGame(name, 8, std::move(limits)) {}
-    const MenuItemDefinition* GetFileMenuItems() override {
+    const MenuItemDefinition* GetFileMenuItems() const override {
         return m_aFileItems.empty() ? nullptr : m_aFileItems.data();
     }
-    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) override {
+    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) const override {
         return menuId == m_oButton.iMenuId ? &m_oButton : nullptr;
     }
-    const MenuDefinition* GetMenuDefinitions() override {
+    const MenuDefinition* GetMenuDefinitions() const override {
         return m_aMenus.empty() ? nullptr : m_aMenus.data();
     }
-    const MenuItemDefinition* GetMenuItemDefinitions() override {
+    const MenuItemDefinition* GetMenuItemDefinitions() const override {
         return m_aItems.empty() ? nullptr : m_aItems.data();
     }
     bool HandleMenuCommand(int32_t command, int32_t menuId) override {
         m_aCommands.push_back({command, menuId});
         return command == m_iHandles;
     }
-    bool IsTournamentEntry() override { return m_bTournament; }
+    bool IsTournamentEntry() const override { return m_bTournament; }
 
     std::vector<MenuItemDefinition> m_aFileItems, m_aItems;
     std::vector<MenuDefinition> m_aMenus;

@@ -31,28 +31,28 @@ public:
     TestGame(const char* name, int blockSize, std::vector<int32_t> limits = {4, 1, 4, 1, 4, 0, 3})
         : m_sName(name), m_iBlockSize(blockSize), m_aLimits(std::move(limits)) {}
 
-    const char* GetName() override { return m_sName.c_str(); }
-    const char* GetKey() override { return m_sName.c_str(); }
-    const char* const* GetFolders() override { return m_apFolders; }
-    int GetNumberOfSeats() override { return m_aLimits[0]; }
-    int GetMaxPlayers() override { return m_iMaxPlayers ? m_iMaxPlayers : m_aLimits[2]; }
-    void GetDefaultOptions(int32_t* limits, int option) override {
+    const char* GetName() const override { return m_sName.c_str(); }
+    const char* GetKey() const override { return m_sName.c_str(); }
+    const char* const* GetFolders() const override { return m_apFolders; }
+    int GetNumberOfSeats() const override { return m_aLimits[0]; }
+    int GetMaxPlayers() const override { return m_iMaxPlayers ? m_iMaxPlayers : m_aLimits[2]; }
+    void GetDefaultOptions(int32_t* limits, int option) const override {
         m_iLastOption = option;
         for (int i = 0; i < NUM_PLAYER_LIMITS; ++i)
             limits[i] = m_aLimits[size_t(i)];
     }
-    int GetSizeOfGameSpecificSettings() override { return m_iBlockSize; }
+    int GetSizeOfGameSpecificSettings() const override { return m_iBlockSize; }
     void WriteDefaultSettings(uint8_t* block) override { memset(block, m_ucFill, size_t(m_iBlockSize)); }
     void ClearStatistics(uint8_t* block) override {
         if (m_iBlockSize > 0) block[m_iBlockSize - 1] = 0;
     }
     void CopySettingsToPlayer(uint8_t*) override { ++m_iCopies; }
-    bool IsVideoGame() override { return m_bVideo; }
+    bool IsVideoGame() const override { return m_bVideo; }
     bool OpenGame(int id) override {
         m_aOpened.push_back(id);
         return id == m_iTitle;
     }
-    int32_t GetDeckDesign() override { return m_iDeck; }
+    int32_t GetDeckDesign() const override { return m_iDeck; }
     bool OnEnterRoom(int room, int option) override {
         m_aEntered.push_back({room, option});
         return true;
@@ -66,7 +66,7 @@ public:
     bool m_bVideo = false;
     int32_t m_iDeck = 0;
     int m_iTitle = -12345;
-    int m_iLastOption = -99;
+    mutable int m_iLastOption = -99; // the option last asked for
     int m_iCopies = 0;
     std::vector<int> m_aOpened;
     std::vector<std::pair<int, int>> m_aEntered;
@@ -80,15 +80,15 @@ public:
     TestShell() = default;
     ~TestShell() override { DeletePlayersAndGames(); }
 
-    int GetNumberOfGames() override { return GetNumberOfRegisteredGames(); }
-    int GetSizeOfProductSpecificSettings() override { return m_iProductSize; }
-    int GetAICharacter(int index) override {
+    int GetNumberOfGames() const override { return GetNumberOfRegisteredGames(); }
+    int GetSizeOfProductSpecificSettings() const override { return m_iProductSize; }
+    int GetAICharacter(int index) const override {
         return index >= 0 && index < int(m_aCharacters.size()) ? m_aCharacters[size_t(index)] : -1;
     }
-    int GetNumAICharacters() override { return int(m_aCharacters.size()); }
-    int GetPreferredAICharacter() override { return m_iPreferred; }
-    int GetNumMusicTracks() override { return int(m_aTracks.size()); }
-    int32_t GetMusicTrack(int index) override {
+    int GetNumAICharacters() const override { return int(m_aCharacters.size()); }
+    int GetPreferredAICharacter() const override { return m_iPreferred; }
+    int GetNumMusicTracks() const override { return int(m_aTracks.size()); }
+    int32_t GetMusicTrack(int index) const override {
         return index >= 0 && index < int(m_aTracks.size()) ? m_aTracks[size_t(index)] : 0;
     }
     // The test's rooms first, then the shell's own.

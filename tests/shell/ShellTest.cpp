@@ -19,18 +19,18 @@ namespace {
 // The product's shell with its texts, archives and a titled character.
 class ProductShell : public TestShell {
 public:
-    const char* GetProductTitle() override { return "Dovra Test"; }
-    const char* GetProductString2() override { return "Test"; }
-    const char* GetIniFileName() override { return "test.ini"; }
-    const char* GetProductFolderName() override { return m_pszFolder; }
-    const char* GetProductString12() override { return "a text longer than twenty characters"; }
-    const char* GetMainPackageName() override { return "Main.prf"; }
-    const char* const* GetResourcePackageList() override { return kPackages; }
-    const char* const* GetResourceFolderList() override { return kFolders; }
-    const char* GetCharacterName(int character) override {
+    const char* GetProductTitle() const override { return "Dovra Test"; }
+    const char* GetProductString2() const override { return "Test"; }
+    const char* GetIniFileName() const override { return "test.ini"; }
+    const char* GetProductFolderName() const override { return m_pszFolder; }
+    const char* GetProductString12() const override { return "a text longer than twenty characters"; }
+    const char* GetMainPackageName() const override { return "Main.prf"; }
+    const char* const* GetResourcePackageList() const override { return kPackages; }
+    const char* const* GetResourceFolderList() const override { return kFolders; }
+    const char* GetCharacterName(int character) const override {
         return character == 18 ? "Dr. Nigel" : Shell::GetCharacterName(character);
     }
-    bool IsIntroMovieAllowed() override { return m_bMovie; }
+    bool IsIntroMovieAllowed() const override { return m_bMovie; }
 
     static constexpr const char* kPackages[] = {"options.prf", "fonts.prf", "", "never.prf"};
     static constexpr const char* kFolders[] = {"/extra", nullptr};
