@@ -214,9 +214,11 @@ int32_t ChooseHoldemAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t n
     case PokerGame::SUIT_SPLIT_WIDOW:
         action = ChooseSuitSplitAction(nWidowCards, nPlayersDealt, nPlayersLeft);
         break;
+    case PokerGame::CROSS_WIDOW:
+        action = ChooseCrossWidowAction(nWidowCards, nPlayersDealt, nPlayersLeft);
+        break;
     default:
-        // The cross-widow decision is not here yet: that table plays at
-        // random rather than stop.
+        // No widow game of this number: the table plays at random rather than stop.
         POKER_ASSERT(false, "false");
         action = ChooseRandomStudAction(0, nPlayersDealt, nPlayersLeft);
         break;
