@@ -716,9 +716,11 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
     g.ClearAllCards();
     g.ShuffleDeck();
     g.AdvanceDealer();
-    // Seven cards to each before the pass: at most seven play, a computer
-    // seat from the dealer's right sitting the hand out.
-    while (g.GetGameNumber() == PokerGame::STUD_DECLARE && h.Count() >= 8) {
+    // The seven-card games deal from one deck: at most seven play, a
+    // computer seat from the dealer's right sitting the hand out.
+    const bool bSevenCards =
+        g.GetGameNumber() == PokerGame::SEVEN_CARD_STUD || g.GetGameNumber() == PokerGame::STUD_DECLARE;
+    while (bSevenCards && h.Count() >= 8) {
         int out = -1;
         for (int k = 1; k <= n && out < 0; ++k) {
             const int seat = ((g.GetDealer() - k) % n + n) % n;

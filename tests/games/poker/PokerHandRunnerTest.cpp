@@ -45,7 +45,7 @@ TEST(PokerHandRunnerTest, EachFamilyDealsItsCards) {
         int players;
         int hand, widow; // cards each player and the widow hold at the end
     } cases[] = {
-        {0, 8, 2, 5}, {1, 8, 4, 5}, {3, 7, 7, 0},  {3, 8, 7, 0}, // eight at stud: 52 cards, four short
+        {0, 8, 2, 5}, {1, 8, 4, 5}, {3, 7, 7, 0},  {3, 8, 7, 0}, // eight at seven-card stud: seven play
         {5, 6, 5, 0}, {6, 8, 5, 0}, {15, 8, 5, 0}, {20, 5, 2, 5}, {21, 6, 4, 5},
     };
     for (const Case& c : cases) {
@@ -62,16 +62,15 @@ TEST(PokerHandRunnerTest, EachFamilyDealsItsCards) {
         EXPECT_EQ(TotalBankrolls(t.casino), before) << c.variant;
         EXPECT_EQ(tally.wagered, tally.returned) << c.variant;
         EXPECT_EQ(tally.uncontested, 0) << c.variant;
-        int shortHands = 0;
+        int playing = 0;
         for (int seat = 0; seat < 8; ++seat) {
             PokerPlayer* p = t.game->GetPlayer(seat);
             if (p->GetPotIndex() < 0) continue;
-            int n = p->GetHand()->Size();
-            if (n < c.hand) ++shortHands;
-            EXPECT_LE(n, c.hand) << c.variant << " seat " << seat;
+            ++playing;
+            EXPECT_EQ(p->GetHand()->Size(), c.hand) << c.variant << " seat " << seat;
         }
-        // Only stud at a full table runs short: the last four get no seventh card.
-        EXPECT_EQ(shortHands, c.variant == 3 && c.players == 8 ? 4 : 0) << c.variant;
+        // One deck is 52 cards: at a full table one seat sits a seven-card stud hand out.
+        EXPECT_EQ(playing, c.variant == 3 && c.players == 8 ? 7 : c.players) << c.variant;
         EXPECT_EQ(t.game->GetWidow()->GetHand()->Size(), c.widow) << c.variant;
     }
 }
