@@ -175,8 +175,9 @@ void HumanSettingsDialog::Build() {
                    Text(STR_LOGIN_FACES), FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
     Player* edited =
         g_poSettingsDialog ? g_poSettingsDialog->GetEditPlayer(g_poSettingsDialog->GetEditSeat()) : nullptr;
-    AddText(nullptr, 1, edited ? edited->GetName() : "", FONT_BODY, 153, 17, 17, 48, 2,
-            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    // The name stands on the scroller's felt strip above the picture: light and centred.
+    AddText(nullptr, 1, edited ? edited->GetName() : "", FONT_BODY_ON_DARK, 156, 17, 17, 46, 2,
+            JUSTIFY_CENTER | JUSTIFY_TOP, -1);
     SetPicture(m_iKind, m_iPortraitIndex, m_szFaceName, true);
 }
 

@@ -449,7 +449,7 @@ void SettingsDialog::BuildPlayersPage() {
     for (int seat = 0; seat < seats; ++seat) {
         const int32_t x = m_aSeatPositions[seat * 2], y = m_aSeatPositions[seat * 2 + 1];
         zelDropListButton* list = AddDropListButton(
-            nullptr, SETTINGS_SEAT_LIST + seat, PIC_DROP_LIST, x + 105, y, 1, GetSeatMenu(), false,
+            nullptr, SETTINGS_SEAT_LIST + seat, PIC_SEAT_DROP_LIST, x + 105, y, 1, GetSeatMenu(), false,
             Text(STR_SEAT_EMPTY_LABEL), FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1);
         tab->AddPage(list);
         if (seat == 0 && list) list->Disable();

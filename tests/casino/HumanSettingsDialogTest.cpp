@@ -5,6 +5,7 @@
 #include "shell/HumanSettingsDialog.h"
 #include "tests/casino/FaceMakerFixture.h"
 
+#include "shell/LoginDialog.h"
 #include "shell/SettingsDialog.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelRadioButton.h"
@@ -121,6 +122,23 @@ TEST_F(HumanSettingsDialogTest, PickingFacesWithNoneSavedOpensTheFaceMaker) {
     Pass(2);
     EXPECT_TRUE(d->IsOpen());
     EXPECT_EQ(Radio(d), HUMAN_SETTINGS_PORTRAITS);
+}
+
+TEST_F(HumanSettingsDialogTest, TheProductPortraitsAreListedOnlyOnceTheLoginHasSetTheSwitch) {
+    const bool saved = g_bShowProductPortraits;
+    g_bShowProductPortraits = false;
+    HumanSettingsDialog* d = Open(KIND_HUMAN_PORTRAIT, 24, "");
+    ASSERT_NE(d, nullptr);
+    const int32_t shellPictures = m_poShell->GetNumberOfShellPictures();
+    EXPECT_EQ(d->GetPictureScroll()->GetNumItems(), shellPictures);
+    // The last shell portrait is the end of the list.
+    d->GetPictureScroll()->Scroll(0, 1);
+    EXPECT_EQ(d->GetPortraitIndex(), shellPictures - 1);
+    g_bShowProductPortraits = true;
+    EXPECT_EQ(d->GetPictureScroll()->GetNumItems(), shellPictures + m_poShell->GetNumberOfProductPictures());
+    d->GetPictureScroll()->Scroll(0, 1);
+    EXPECT_EQ(d->GetPortraitIndex(), shellPictures);
+    g_bShowProductPortraits = saved;
 }
 
 } // namespace
