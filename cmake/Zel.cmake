@@ -38,6 +38,8 @@ function(zel_tests name folder)
   if(ZEL_SANITIZE)
     set(san "${sep}LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp${sep}UBSAN_OPTIONS=print_stacktrace=1")
   endif()
+  # A hung test (a window waiting for a click that never comes) fails after
+  # TIMEOUT seconds instead of holding the whole run.
   # Tests named "...Exhaustive..." walk whole spaces of cases: they get the label
   # "long", which the sanitizer build's run leaves out (ctest -LE long).
   gtest_discover_tests(tests_${name}
@@ -46,12 +48,12 @@ function(zel_tests name folder)
     TEST_FILTER "-*Exhaustive*"
     TEST_LIST tests_${name}_short
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${san}")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${san}" TIMEOUT 1200)
   gtest_discover_tests(tests_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_FILTER "*Exhaustive*"
     TEST_LIST tests_${name}_long
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${san}" LABELS long)
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy${sep}SDL_AUDIODRIVER=dummy${sep}ZEL_DATA_DIR=${ZEL_DATA_DIR}${sep}ZEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}${san}" LABELS long TIMEOUT 1200)
 endfunction()

@@ -713,7 +713,8 @@ void FaceMakerDialog::ResetFace() {
     r.pieces[HEAD] = std::max(m_poCatalogue->GetPieceNumber(HEAD, 0, 0), 0);
     m_poFace->SetRecord(r);
     m_poFace->UpdateAllFeatures();
-    if (zelRadioButton* tab = m_poTabGroup->FindById(FM_TAB_FIRST + TORSO); tab && !tab->IsChecked())
+    if (zelRadioButton* tab = m_poTabGroup->FindById(FM_TAB_FIRST + static_cast<int32_t>(TORSO));
+        tab && !tab->IsChecked())
         tab->Check();
     SelectPart(TORSO);
     SetSkinTone(1);
@@ -859,6 +860,6 @@ void FaceMakerDialog::OnButton(int32_t id) {
 }
 
 void FaceMakerDialog::OnCheckBox(int32_t id) {
-    if (id < FM_TAB_FIRST || id > FM_TAB_FIRST + GLASSES || !m_poTabGroup) return;
+    if (id < FM_TAB_FIRST || id > FM_TAB_FIRST + static_cast<int32_t>(GLASSES) || !m_poTabGroup) return;
     if (m_poTabGroup->GetSelectedId() == id) SelectPart(id - FM_TAB_FIRST);
 }
