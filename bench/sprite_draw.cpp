@@ -3,8 +3,9 @@
 // the draw's time divided by that memcpy's time (1.0 would be memcpy speed);
 // "before_x_memcpy" the same with the blitters as they were before they were
 // made faster (tests/platform/RowBlittersReference.h) swapped in, timed in the
-// same run, and "speedup" the ratio of the two. Where the processor takes the
-// eight-pixel steps, "four_x_memcpy" is the draw kept to four pixels a step.
+// same run, and "speedup" the ratio of the two. Where the processor allows
+// wider steps, "four_x_memcpy" and "eight_x_memcpy" are the draw kept to four
+// and to eight pixels a step.
 //   BM_FullScreenOpaque   a 640 x 480 picture of literal and solid runs, opacity 255
 //   BM_FullScreenAlpha    a 640 x 480 picture whose every pixel has its own alpha
 //   BM_FullScreenFaded    the opaque picture drawn at opacity 128 (the alpha blitter)
@@ -88,11 +89,13 @@ template <class DrawFn> void Run(benchmark::State& state, size_t bytes, DrawFn d
     SetRowBlitters(&blitref::kBlitters);
     const double beforeNs = NanosecondsPerDraw(fb, reps, draw);
     SetRowBlitters(nullptr);
-    if (HasWideRowBlitters()) {
-        SetWideRowBlitters(false);
-        state.counters["four_x_memcpy"] = NanosecondsPerDraw(fb, reps, draw) / memcpyNs;
-        SetWideRowBlitters(true);
-    }
+    for (int step : {4, 8})
+        if (step < WidestRowBlitterStep()) {
+            LimitRowBlitterStep(step);
+            state.counters[step == 4 ? "four_x_memcpy" : "eight_x_memcpy"] =
+                NanosecondsPerDraw(fb, reps, draw) / memcpyNs;
+        }
+    LimitRowBlitterStep(0);
     state.counters["x_memcpy"] = drawNs / memcpyNs;
     state.counters["before_x_memcpy"] = beforeNs / memcpyNs;
     state.counters["speedup"] = beforeNs / drawNs;

@@ -2,7 +2,7 @@
 // they were made faster (kept in RowBlittersReference.h), row by row and
 // through the sprite draw:
 // every run kind, clipped, faded, enlarged, in both blitters and the
-// diagnostic one, at eight pixels a step and at four.
+// diagnostic one, at every step width the processor allows.
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/RowBlitters.h"
 #include "zellib/platform/TEX.h"
@@ -28,11 +28,11 @@ constexpr int kKinds[] = {RUN_TRANSPARENT, RUN_LITERAL,   RUN_ALPHA,    RUN_SOLI
 
 // A row of random runs covering `width` pixels; alphas lean to 0 and 255 as
 // pictures' do, so that the skipped and the full pixels come up often.
-Bytes RandomRow(std::mt19937& rng, int width, bool endRun) {
+Bytes RandomRow(std::mt19937& rng, int width, bool endRun, int longestRun = 37) {
     Bytes row;
     for (int x = 0; x < width;) {
         const int kind = kKinds[rng() % std::size(kKinds)];
-        const int len = std::min(width - x, 1 + int(rng() % 37u));
+        const int len = std::min(width - x, 1 + int(rng() % unsigned(longestRun)));
         row.push_back(uint8_t(kind));
         Put16(row, len);
         auto byte = [&] { return uint8_t(rng()); };
@@ -59,35 +59,41 @@ struct Blitters {
     const char* name;
 };
 
-// Runs body with eight-pixel steps (where the processor has them) and with four.
-template <class Body> void InBothStepWidths(Body body) {
-    for (bool wide : {true, false}) {
-        if (wide && !HasWideRowBlitters()) continue;
-        SetWideRowBlitters(wide);
-        SCOPED_TRACE(wide ? "eight pixels a step" : "four pixels a step");
+// Runs body at every step width the processor allows.
+template <class Body> void InEveryStepWidth(Body body) {
+    for (int step : {64, 8, 4}) {
+        if (step > WidestRowBlitterStep()) continue;
+        LimitRowBlitterStep(step);
+        SCOPED_TRACE(std::to_string(step) + " pixels a step");
         body();
     }
-    SetWideRowBlitters(true);
+    LimitRowBlitterStep(0);
 }
 
 } // namespace
 
 // Random rows against random destinations: every (skip, count) piece of the
-// row, opacities from 0 to 255, enlargements 1 to 5. The destination is
-// compared whole, guard pixels on both sides included.
+// row, opacities from 0 to 255, enlargements 1 to 5; short runs, then long
+// ones that the widest steps take in several blocks and a part one, some with
+// a palette whose colours have a fourth byte. The destination is compared
+// whole, guard pixels on both sides included.
 TEST(RowBlittersEquality, RandomRowsMatchThePreviousBlitters) {
-    InBothStepWidths([&] {
+    InEveryStepWidth([&] {
         std::mt19937 rng(2718);
-        uint32_t palette[256];
-        for (uint32_t& p : palette)
-            p = RandomPixel(rng) & 0x00FFFFFFu;
+        uint32_t palette[256], fourthBytes[256];
+        for (int i = 0; i < 256; ++i) {
+            palette[i] = RandomPixel(rng) & 0x00FFFFFFu;
+            fourthBytes[i] = palette[i] | (i % 3 == 0 ? 0u : uint32_t(i) << 24);
+        }
         const Blitters all[] = {{BlitRowOpaque, blitref::BlitRowOpaque, "opaque"},
                                 {BlitRowAlpha, blitref::BlitRowAlpha, "alpha"},
                                 {BlitRowColoredAlpha, blitref::BlitRowColoredAlpha, "colored"}};
         constexpr int kGuard = 8;
-        for (int r = 0; r < 400; ++r) {
-            const int width = 1 + int(rng() % 120u);
-            const Bytes row = RandomRow(rng, width, r % 3 == 0);
+        for (int r = 0; r < 500; ++r) {
+            const bool longRuns = r >= 400;
+            const int width = longRuns ? 64 + int(rng() % 640u) : 1 + int(rng() % 120u);
+            const Bytes row = RandomRow(rng, width, r % 3 == 0, longRuns ? 300 : 37);
+            const uint32_t* colours = r % 10 == 9 ? fourthBytes : palette;
             for (int piece = 0; piece < 6; ++piece) {
                 const int skip = int(rng() % unsigned(width));
                 const int count = 1 + int(rng() % unsigned(width - skip));
@@ -101,8 +107,8 @@ TEST(RowBlittersEquality, RandomRowsMatchThePreviousBlitters) {
                     for (uint32_t& p : a)
                         p = RandomPixel(rng);
                     std::vector<uint32_t> e = a;
-                    b.now(a.data() + kGuard, row.data(), skip, count, palette, opacity, k);
-                    b.before(e.data() + kGuard, row.data(), skip, count, palette, opacity, k);
+                    b.now(a.data() + kGuard, row.data(), skip, count, colours, opacity, k);
+                    b.before(e.data() + kGuard, row.data(), skip, count, colours, opacity, k);
                     ASSERT_EQ(a, e) << b.name << " row " << r << " skip " << skip << " count " << count
                                     << " opacity " << opacity << " k " << k;
                 }
@@ -113,7 +119,7 @@ TEST(RowBlittersEquality, RandomRowsMatchThePreviousBlitters) {
 
 // Every pixel alpha over every destination value, at every opacity of a table.
 TEST(RowBlittersEquality, EveryAlphaOverEveryBackground) {
-    InBothStepWidths([&] {
+    InEveryStepWidth([&] {
         uint32_t palette[256];
         for (int i = 0; i < 256; ++i)
             palette[i] = MakePixel(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
@@ -143,6 +149,36 @@ TEST(RowBlittersEquality, EveryAlphaOverEveryBackground) {
     });
 }
 
+// A palette changed in place between two rows gives its new colours on the
+// second: what the widest steps keep of a palette follows it.
+TEST(RowBlittersEquality, APaletteChangedBetweenRowsGivesItsNewColours) {
+    InEveryStepWidth([&] {
+        uint32_t palette[256];
+        for (int i = 0; i < 256; ++i)
+            palette[i] = MakePixel(uint8_t(i), uint8_t(i / 2), uint8_t(255 - i));
+        Bytes row{RUN_LITERAL};
+        Put16(row, 200);
+        for (int i = 0; i < 200; ++i)
+            row.push_back(uint8_t(i * 5));
+        row.push_back(RUN_ALPHA);
+        Put16(row, 100);
+        for (int i = 0; i < 100; ++i)
+            row.insert(row.end(), {uint8_t(i * 3), uint8_t(i * 2 + 40)});
+        for (int pass = 0; pass < 2; ++pass) {
+            MakeAlphaTableCurrent(160);
+            std::vector<uint32_t> a(300, 0x00406080u), e = a, fa = a, fe = a;
+            BlitRowOpaque(a.data(), row.data(), 0, 300, palette, 255, 1);
+            blitref::BlitRowOpaque(e.data(), row.data(), 0, 300, palette, 255, 1);
+            BlitRowAlpha(fa.data(), row.data(), 0, 300, palette, 160, 1);
+            blitref::BlitRowAlpha(fe.data(), row.data(), 0, 300, palette, 160, 1);
+            ASSERT_EQ(a, e) << "pass " << pass;
+            ASSERT_EQ(fa, fe) << "pass " << pass;
+            palette[35] = MakePixel(1, 2, 3);      // index 7 x 5 of the literal run
+            palette[6] = MakePixel(250, 251, 252); // the alpha run's third pixel
+        }
+    });
+}
+
 namespace {
 
 // Flat panels (solid runs) beside shaded ones (literal runs).
@@ -150,6 +186,11 @@ uint8_t Room(int x, int y, int c) {
     if (c == 3) return 255;
     if (y < 20 || (x / 20 + y / 15) % 3 == 0) return uint8_t(c == 0 ? 90 : c == 1 ? 30 : 20);
     return uint8_t((x * (c + 1) + y * (3 - c)) & 0xFF);
+}
+// Shading everywhere: literal runs across the whole width.
+uint8_t Shade(int x, int y, int c) {
+    if (c == 3) return 255;
+    return uint8_t((x * (c + 3) + y * 7 * (c + 1)) & 0xFF);
 }
 // Every pixel its own alpha, some fully clear and some full.
 uint8_t Glow(int x, int y, int c) {
@@ -193,8 +234,11 @@ TEST(RowBlittersEquality, SpriteDrawsMatchThePreviousDraws) {
         const char* name;
         std::unique_ptr<TSprite> s;
     };
-    Sprite sprites[] = {
-        {"opaque", PictureOf(90, 60, Room)}, {"alpha", PictureOf(90, 60, Glow)}, {"mixed", Mixed(90, 60, 5)}};
+    Sprite sprites[] = {{"opaque", PictureOf(90, 60, Room)},
+                        {"alpha", PictureOf(90, 60, Glow)},
+                        {"mixed", Mixed(90, 60, 5)},
+                        {"wide shaded", PictureOf(190, 40, Shade)},
+                        {"wide alpha", PictureOf(170, 50, Glow)}};
     struct Place {
         int x, y, opacity, scale;
     } places[] = {
@@ -202,7 +246,7 @@ TEST(RowBlittersEquality, SpriteDrawsMatchThePreviousDraws) {
         {140, -20, 255, 1}, {150, 110, 200, 1}, {-45, -25, 128, 1}, {5, 5, 255, 2}, {20, 0, 128, 3},
         {100, 80, 255, 2},  {-40, 30, 90, 3},   {170, 130, 255, 3},
     };
-    InBothStepWidths([&] {
+    InEveryStepWidth([&] {
         for (bool colored : {false, true})
             for (bool topDown : {false, true})
                 for (const Sprite& sp : sprites)

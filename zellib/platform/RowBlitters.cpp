@@ -1,6 +1,7 @@
 #include "zellib/platform/RowBlitters.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 // Every x86-64 processor has SSE2; elsewhere the loops below run one pixel at a time.
@@ -133,12 +134,17 @@ inline __m128i Spread(__m128i a32) {
 #define ZEL_AVX2 [[gnu::target("avx2")]]
 #define ZEL_AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
 
-bool DetectAvx2() {
+// The widest step the processor allows (4, 8 or 64 pixels) and the one in use.
+int DetectWidestStep() {
     __builtin_cpu_init(); // may run before the runtime's own constructors
-    return __builtin_cpu_supports("avx2");
+    if (!__builtin_cpu_supports("avx2")) return 4;
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vbmi"))
+        return 64;
+    return 8;
 }
-const bool g_bHasAvx2 = DetectAvx2();
-bool g_bUseAvx2 = g_bHasAvx2;
+const int g_iWidestStep = DetectWidestStep();
+int g_iStep = g_iWidestStep;
 
 ZEL_AVX2_INLINE __m256i EvenBytes8(__m256i p) {
     return _mm256_and_si256(p, _mm256_set1_epi16(0x00FF));
@@ -236,6 +242,254 @@ ZEL_AVX2 int MixPairsWide(uint32_t* dest, const uint8_t* pairs, int n, const uin
     }
     return i;
 }
+
+// The AVX-512 kernels, sixty-four pixels a step: palette colours are looked up
+// by byte permutes in the palette split into its blue, green and red planes,
+// with no load per pixel; the mixing is that of the eight-pixel form on
+// sixteen pixels.
+#define ZEL_VBMI [[gnu::target("avx512f,avx512bw,avx512vbmi")]]
+#define ZEL_VBMI_INLINE [[gnu::target("avx512f,avx512bw,avx512vbmi"), gnu::always_inline]] inline
+
+// The planes of the palette last used, made again when its colours change.
+// Within a sprite draw the palette cannot change, so one check serves the draw.
+struct PalettePlanes {
+    alignas(64) uint32_t colours[256];
+    alignas(64) uint8_t plane[3][256];
+    bool made = false;
+    bool usable = false; // the planes hold no fourth byte, so it must be 0
+    bool inDraw = false;
+    const uint32_t* checkedInDraw = nullptr;
+};
+thread_local PalettePlanes t_planes;
+
+ZEL_VBMI const PalettePlanes* PlanesOf(const uint32_t* palette) {
+    PalettePlanes& p = t_planes;
+    if (p.checkedInDraw == palette) return p.usable ? &p : nullptr;
+    __mmask16 changed = p.made ? 0 : 0xFFFF;
+    for (int i = 0; i < 256; i += 16)
+        changed |=
+            _mm512_cmpneq_epi32_mask(_mm512_loadu_si512(palette + i), _mm512_load_si512(p.colours + i));
+    if (changed) {
+        p.usable = true;
+        for (int i = 0; i < 256; ++i) {
+            const uint32_t c = palette[i];
+            p.colours[i] = c;
+            p.plane[0][i] = uint8_t(c);
+            p.plane[1][i] = uint8_t(c >> 8);
+            p.plane[2][i] = uint8_t(c >> 16);
+            p.usable &= (c >> 24) == 0;
+        }
+        p.made = true;
+    }
+    if (p.inDraw) p.checkedInDraw = palette;
+    return p.usable ? &p : nullptr;
+}
+
+// Named, not indexed, so that the compiler keeps them in registers.
+struct Planes64 {
+    __m512i b0, b1, b2, b3, g0, g1, g2, g3, r0, r1, r2, r3;
+};
+struct Pixels64 {
+    __m512i p0, p1, p2, p3; // sixteen each
+};
+
+ZEL_VBMI_INLINE __m512i PlanePart(const PalettePlanes& p, int c, int q) {
+    return _mm512_load_si512(p.plane[c] + 64 * q);
+}
+ZEL_VBMI_INLINE Planes64 LoadPlanes(const PalettePlanes& p) {
+    return {PlanePart(p, 0, 0), PlanePart(p, 0, 1), PlanePart(p, 0, 2), PlanePart(p, 0, 3),
+            PlanePart(p, 1, 0), PlanePart(p, 1, 1), PlanePart(p, 1, 2), PlanePart(p, 1, 3),
+            PlanePart(p, 2, 0), PlanePart(p, 2, 1), PlanePart(p, 2, 2), PlanePart(p, 2, 3)};
+}
+
+// The order of the index bytes that makes the byte and word unpacks, which
+// work within 128-bit lanes, give the pixels in order: byte 16 L + 4 q + m of
+// the lookup is pixel 16 q + 4 L + m; times 2 for the indices of pairs.
+struct UnpackOrders {
+    alignas(64) uint8_t of[2][64];
+    constexpr UnpackOrders() : of{} {
+        for (int step = 1; step <= 2; ++step)
+            for (int l = 0; l < 4; ++l)
+                for (int q = 0; q < 4; ++q)
+                    for (int m = 0; m < 4; ++m)
+                        of[step - 1][16 * l + 4 * q + m] = uint8_t(step * (16 * q + 4 * l + m));
+    }
+};
+constexpr UnpackOrders kUnpackOrder;
+
+// Where pixel k of group q of sixty-four pairs finds its alpha: the four bytes
+// of its lane name the pair's second byte (two are kept, as 16-bit lanes).
+struct PairAlphaPlaces {
+    alignas(64) uint8_t of[4][64];
+    constexpr PairAlphaPlaces() : of{} {
+        for (int q = 0; q < 4; ++q)
+            for (int b = 0; b < 64; ++b)
+                of[q][b] = uint8_t(2 * (16 * q + b / 4) + 1);
+    }
+};
+constexpr PairAlphaPlaces kPairAlphaAt;
+
+// One channel of sixty-four pixels from its plane (256 bytes in four registers).
+ZEL_VBMI_INLINE __m512i Channel(__m512i t0, __m512i t1, __m512i t2, __m512i t3, __m512i idx, __mmask64 high) {
+    return _mm512_mask_blend_epi8(high, _mm512_permutex2var_epi8(t0, idx, t1),
+                                  _mm512_permutex2var_epi8(t2, idx, t3));
+}
+
+// Sixty-four palette pixels by index bytes in unpack order.
+ZEL_VBMI_INLINE Pixels64 Lookup64(const Planes64& pl, __m512i idx) {
+    const __mmask64 high = _mm512_movepi8_mask(idx);
+    const __m512i b = Channel(pl.b0, pl.b1, pl.b2, pl.b3, idx, high);
+    const __m512i g = Channel(pl.g0, pl.g1, pl.g2, pl.g3, idx, high);
+    const __m512i r = Channel(pl.r0, pl.r1, pl.r2, pl.r3, idx, high);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i bgLo = _mm512_unpacklo_epi8(b, g), bgHi = _mm512_unpackhi_epi8(b, g);
+    const __m512i rLo = _mm512_unpacklo_epi8(r, zero), rHi = _mm512_unpackhi_epi8(r, zero);
+    return {_mm512_unpacklo_epi16(bgLo, rLo), _mm512_unpackhi_epi16(bgLo, rLo),
+            _mm512_unpacklo_epi16(bgHi, rHi), _mm512_unpackhi_epi16(bgHi, rHi)};
+}
+
+ZEL_VBMI_INLINE __m512i MixSixteen(__m512i d, __m512i s, __m512i a) {
+    const __m512i inv = _mm512_sub_epi16(_mm512_set1_epi16(256), a), c255 = _mm512_set1_epi16(255);
+    const __m512i lowByte = _mm512_set1_epi16(0x00FF);
+    const __m512i even = _mm512_srli_epi16(
+        _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_and_si512(d, lowByte), inv),
+                                          _mm512_mullo_epi16(_mm512_and_si512(s, lowByte), a)),
+                         c255),
+        8);
+    const __m512i odd =
+        _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(_mm512_srli_epi16(d, 8), inv),
+                                                            _mm512_mullo_epi16(_mm512_srli_epi16(s, 8), a)),
+                                           c255),
+                          8);
+    // The fourth byte becomes 0 as in Mix.
+    return _mm512_or_si512(even, _mm512_slli_epi16(_mm512_and_si512(odd, _mm512_set1_epi32(0xFF)), 8));
+}
+
+// The pixels of the block of sixty-four at a span's pixel i that lie in it,
+// one bit each; the last block of a span is a part one, loaded and stored
+// through the mask. Group q of the block is bits 16 q to 16 q + 15.
+ZEL_VBMI_INLINE __mmask64 BlockMask(int rest) {
+    return rest >= 64 ? ~__mmask64(0) : rest <= 0 ? __mmask64(0) : (__mmask64(1) << rest) - 1;
+}
+ZEL_VBMI_INLINE __mmask16 GroupMask(__mmask64 block, int q) {
+    return __mmask16(block >> (16 * q));
+}
+
+ZEL_VBMI_INLINE void StoreGroup(uint32_t* p, __mmask64 m, int q, __m512i v) {
+    _mm512_mask_storeu_epi32(p + 16 * q, GroupMask(m, q), v);
+}
+ZEL_VBMI_INLINE void MixGroup(uint32_t* p, __mmask64 m, int q, __m512i s, __m512i a) {
+    const __mmask16 g = GroupMask(m, q);
+    _mm512_mask_storeu_epi32(p + 16 * q, g, MixSixteen(_mm512_maskz_loadu_epi32(g, p + 16 * q), s, a));
+}
+
+ZEL_VBMI int FillVbmi(uint32_t* dest, int n, uint32_t pixel) {
+    const __m512i v = _mm512_set1_epi32(int(pixel));
+    for (int i = 0; i < n; i += 64) {
+        const __mmask64 m = BlockMask(n - i);
+        StoreGroup(dest + i, m, 0, v);
+        StoreGroup(dest + i, m, 1, v);
+        StoreGroup(dest + i, m, 2, v);
+        StoreGroup(dest + i, m, 3, v);
+    }
+    return n;
+}
+
+ZEL_VBMI_INLINE __m512i IndexBlock(__m512i order, __mmask64 m, const uint8_t* idx) {
+    return _mm512_maskz_permutexvar_epi8(~__mmask64(0), order, _mm512_maskz_loadu_epi8(m, idx));
+}
+
+ZEL_VBMI int CopyPaletteVbmi(uint32_t* dest, const uint8_t* idx, int n, const uint32_t* palette) {
+    const PalettePlanes* planes = PlanesOf(palette);
+    if (!planes) return 0;
+    const Planes64 pl = LoadPlanes(*planes);
+    const __m512i order = _mm512_load_si512(kUnpackOrder.of[0]);
+    for (int i = 0; i < n; i += 64) {
+        const __mmask64 m = BlockMask(n - i);
+        const Pixels64 s = Lookup64(pl, IndexBlock(order, m, idx + i));
+        StoreGroup(dest + i, m, 0, s.p0);
+        StoreGroup(dest + i, m, 1, s.p1);
+        StoreGroup(dest + i, m, 2, s.p2);
+        StoreGroup(dest + i, m, 3, s.p3);
+    }
+    return n;
+}
+
+ZEL_VBMI int MixOneVbmi(uint32_t* dest, int n, uint32_t pixel, int alpha) {
+    const __m512i s = _mm512_set1_epi32(int(pixel)), a = _mm512_set1_epi16(int16_t(alpha));
+    for (int i = 0; i < n; i += 64) {
+        const __mmask64 m = BlockMask(n - i);
+        MixGroup(dest + i, m, 0, s, a);
+        MixGroup(dest + i, m, 1, s, a);
+        MixGroup(dest + i, m, 2, s, a);
+        MixGroup(dest + i, m, 3, s, a);
+    }
+    return n;
+}
+
+ZEL_VBMI int MixPaletteVbmi(uint32_t* dest, const uint8_t* idx, int n, const uint32_t* palette, int alpha) {
+    const PalettePlanes* planes = PlanesOf(palette);
+    if (!planes) return 0;
+    const Planes64 pl = LoadPlanes(*planes);
+    const __m512i order = _mm512_load_si512(kUnpackOrder.of[0]), a = _mm512_set1_epi16(int16_t(alpha));
+    for (int i = 0; i < n; i += 64) {
+        const __mmask64 m = BlockMask(n - i);
+        const Pixels64 s = Lookup64(pl, IndexBlock(order, m, idx + i));
+        MixGroup(dest + i, m, 0, s.p0, a);
+        MixGroup(dest + i, m, 1, s.p1, a);
+        MixGroup(dest + i, m, 2, s.p2, a);
+        MixGroup(dest + i, m, 3, s.p3, a);
+    }
+    return n;
+}
+
+// Group q of sixty-four pairs (lo, hi): alphas through the opacity unless it
+// is 255, and with ClearKeeps an alpha of 0 keeps the pixel whole.
+template <bool ClearKeeps>
+ZEL_VBMI_INLINE void MixPairGroup(uint32_t* p, __mmask64 m, int q, __m512i s, __m512i lo, __m512i hi,
+                                  __m512i alphaAt, int op) {
+    __m512i a = _mm512_maskz_permutex2var_epi8(0x5555555555555555ull, lo, alphaAt, hi);
+    if (op != 255) { // a x op / 255, as ThroughOpacity
+        const __m512i v = _mm512_mullo_epi16(a, _mm512_set1_epi16(int16_t(op)));
+        a = _mm512_srli_epi16(
+            _mm512_add_epi16(_mm512_add_epi16(v, _mm512_set1_epi16(1)), _mm512_srli_epi16(v, 8)), 8);
+    }
+    const __mmask16 g = GroupMask(m, q);
+    const __m512i d = _mm512_maskz_loadu_epi32(g, p + 16 * q);
+    __m512i r = MixSixteen(d, s, a);
+    if (ClearKeeps) r = _mm512_mask_blend_epi32(_mm512_cmpeq_epi32_mask(a, _mm512_setzero_si512()), r, d);
+    _mm512_mask_storeu_epi32(p + 16 * q, g, r);
+}
+
+// Index and alpha pairs, as MixPairsWide.
+template <bool ClearKeeps>
+ZEL_VBMI int MixPairsVbmi(uint32_t* dest, const uint8_t* pairs, int n, const uint32_t* palette, int op) {
+    const PalettePlanes* planes = PlanesOf(palette);
+    if (!planes) return 0;
+    const Planes64 pl = LoadPlanes(*planes);
+    const __m512i order = _mm512_load_si512(kUnpackOrder.of[1]);
+    const __m512i at0 = _mm512_load_si512(kPairAlphaAt.of[0]), at1 = _mm512_load_si512(kPairAlphaAt.of[1]);
+    const __m512i at2 = _mm512_load_si512(kPairAlphaAt.of[2]), at3 = _mm512_load_si512(kPairAlphaAt.of[3]);
+    for (int i = 0; i < n; i += 64) {
+        const __mmask64 m = BlockMask(n - i);
+        const uint8_t* px = pairs + 2 * i;
+        alignas(64) uint8_t part[128];
+        if (n - i < 64) { // the pairs of a part block, copied whole (byte masks here trip some compilers)
+            const __m512i zero = _mm512_setzero_si512();
+            _mm512_store_si512(part, zero);
+            _mm512_store_si512(part + 64, zero);
+            memcpy(part, px, size_t(2 * (n - i)));
+            px = part;
+        }
+        const __m512i lo = _mm512_loadu_si512(px), hi = _mm512_loadu_si512(px + 64);
+        const Pixels64 s = Lookup64(pl, _mm512_permutex2var_epi8(lo, order, hi));
+        MixPairGroup<ClearKeeps>(dest + i, m, 0, s.p0, lo, hi, at0, op);
+        MixPairGroup<ClearKeeps>(dest + i, m, 1, s.p1, lo, hi, at1, op);
+        MixPairGroup<ClearKeeps>(dest + i, m, 2, s.p2, lo, hi, at2, op);
+        MixPairGroup<ClearKeeps>(dest + i, m, 3, s.p3, lo, hi, at3, op);
+    }
+    return n;
+}
 #endif
 
 // Palette pixels by index bytes.
@@ -310,7 +564,8 @@ struct ByteAlpha {
 inline void FillSpan(uint32_t* dest, int n, uint32_t pixel) {
     int i = 0;
 #if ZEL_BLIT_AVX2
-    if (g_bUseAvx2) i = FillWide(dest, n, pixel);
+    if (g_iStep >= 64 && n >= 16) i = FillVbmi(dest, n, pixel);
+    if (g_iStep >= 8) i += FillWide(dest + i, n - i, pixel);
 #endif
 #if ZEL_BLIT_SSE2
     const __m128i v = _mm_set1_epi32(int(pixel));
@@ -326,7 +581,10 @@ template <class Src> inline void CopySpan(uint32_t* dest, int n, Src src) {
     int i = 0;
 #if ZEL_BLIT_AVX2
     if constexpr (std::is_same_v<Src, PaletteSource>)
-        if (g_bUseAvx2 && src.step == 1) i = CopyPaletteWide(dest, src.idx, n, src.palette);
+        if (g_iStep >= 8 && src.step == 1) {
+            if (g_iStep >= 64 && n >= 16) i = CopyPaletteVbmi(dest, src.idx, n, src.palette);
+            i += CopyPaletteWide(dest + i, src.idx + i, n - i, src.palette);
+        }
 #endif
 #if ZEL_BLIT_SSE2
     for (; i + 4 <= n; i += 4)
@@ -342,15 +600,23 @@ template <bool ClearKeeps, class Src, class Alpha>
 inline void MixSpan(uint32_t* dest, int n, Src src, Alpha alpha) {
     int i = 0;
 #if ZEL_BLIT_AVX2
-    if (g_bUseAvx2) {
+    if (g_iStep >= 8) {
         if constexpr (std::is_same_v<Src, OneSource> && std::is_same_v<Alpha, OneAlpha>) {
-            i = MixOneWide(dest, n, src.pixel, alpha.a);
+            if (g_iStep >= 64 && n >= 16) i = MixOneVbmi(dest, n, src.pixel, alpha.a);
+            i += MixOneWide(dest + i, n - i, src.pixel, alpha.a);
         } else if constexpr (std::is_same_v<Src, PaletteSource> && std::is_same_v<Alpha, OneAlpha>) {
-            if (src.step == 1) i = MixPaletteWide(dest, src.idx, n, src.palette, alpha.a);
+            if (src.step == 1) {
+                if (g_iStep >= 64 && n >= 16) i = MixPaletteVbmi(dest, src.idx, n, src.palette, alpha.a);
+                i += MixPaletteWide(dest + i, src.idx + i, n - i, src.palette, alpha.a);
+            }
         } else if constexpr (std::is_same_v<Src, PaletteSource> && std::is_same_v<Alpha, ByteAlpha>) {
             // The pairs of an alpha run; alphas through a table other than op's stay narrow.
-            if (src.step == 2 && alpha.step == 2 && alpha.px == src.idx + 1 && (!alpha.T || alpha.tableIsOp))
-                i = MixPairsWide<ClearKeeps>(dest, src.idx, n, src.palette, alpha.T ? alpha.op : 255);
+            if (src.step == 2 && alpha.step == 2 && alpha.px == src.idx + 1 &&
+                (!alpha.T || alpha.tableIsOp)) {
+                const int op = alpha.T ? alpha.op : 255;
+                if (g_iStep >= 64 && n >= 16) i = MixPairsVbmi<ClearKeeps>(dest, src.idx, n, src.palette, op);
+                i += MixPairsWide<ClearKeeps>(dest + i, src.idx + 2 * i, n - i, src.palette, op);
+            }
         }
     }
 #endif
@@ -629,18 +895,32 @@ void SetRowBlitters(const RowBlitterSet* set) {
     g_pBlitters = set ? set : &kBuiltIn;
 }
 
-bool HasWideRowBlitters() {
+int WidestRowBlitterStep() {
 #if ZEL_BLIT_AVX2
-    return g_bHasAvx2;
+    return g_iWidestStep;
 #else
-    return false;
+    return 4;
 #endif
 }
 
-void SetWideRowBlitters(bool on) {
+void LimitRowBlitterStep(int pixels) {
 #if ZEL_BLIT_AVX2
-    g_bUseAvx2 = on && g_bHasAvx2;
+    g_iStep = pixels <= 0 ? g_iWidestStep : std::min(pixels, g_iWidestStep);
 #else
-    (void)on;
+    (void)pixels;
+#endif
+}
+
+void BeginRowBlits() {
+#if ZEL_BLIT_AVX2
+    t_planes.inDraw = true;
+    t_planes.checkedInDraw = nullptr;
+#endif
+}
+
+void EndRowBlits() {
+#if ZEL_BLIT_AVX2
+    t_planes.inDraw = false;
+    t_planes.checkedInDraw = nullptr;
 #endif
 }

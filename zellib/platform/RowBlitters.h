@@ -76,8 +76,15 @@ struct RowBlitterSet {
 const RowBlitterSet& GetRowBlitters();
 void SetRowBlitters(const RowBlitterSet* set);
 
-// The row blitters take eight pixels a step where the processor allows it
-// (AVX2, found at run time), else four. Off keeps them to four, so that tests
-// and benchmarks can check and time both.
-bool HasWideRowBlitters();
-void SetWideRowBlitters(bool on);
+// The row blitters take the widest steps the processor allows, found at run
+// time: 4 pixels (SSE2), 8 (AVX2) or 64 (AVX-512 with byte permutes, which
+// look palette colours up sixty-four at a time). A limit keeps them to
+// narrower steps, so that tests and benchmarks can check and time each; 0
+// lifts it.
+int WidestRowBlitterStep();
+void LimitRowBlitterStep(int pixels);
+
+// Sprite drawing brackets the rows of one draw, whose palette stays as it is
+// meanwhile: the blitters then check the palette once, not on every row.
+void BeginRowBlits();
+void EndRowBlits();

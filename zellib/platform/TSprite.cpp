@@ -390,6 +390,7 @@ void TSprite::Draw(int loop, int cel, FrameBuffer* frameBuffer, int destLeft, in
     }
     const int pitch = frameBuffer->GetPitch();
     uint8_t* rowBase = frameBuffer->GetRow(dst.top) + ptrdiff_t(dst.left) * 4;
+    BeginRowBlits();
     for (int i = 0; i < h; ++i) {
         const uint8_t* runs = c->rows[src.top + i];
         for (int j = 0; j < k; ++j) {
@@ -397,6 +398,7 @@ void TSprite::Draw(int loop, int cel, FrameBuffer* frameBuffer, int destLeft, in
             rowBase += pitch;
         }
     }
+    EndRowBlits();
 }
 
 void TSprite::EncodeRow(const uint8_t* indices, int count, const uint8_t* alphas, int mode,
