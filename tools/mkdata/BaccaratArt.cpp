@@ -6,6 +6,7 @@
 // and the score-card dialog with its header and no-bet sign.
 #include "tools/mkdata/CasinoArt.h"
 #include "tools/mkdata/ShellArt.h"
+#include "tools/mkdata/art/Palette.h"
 
 #include <cstdio>
 #include <sstream>
@@ -18,17 +19,9 @@ namespace {
 using shellart::N;
 using shellart::Picture;
 using shellart::SvgOpen;
+using namespace palette;
 
 const char* const kArchive = "Dovra Casino 6.prf";
-
-const char* const kGold = "#d4a637";
-const char* const kGoldLight = "#f2d27a";
-const char* const kGoldDark = "#8c6a1c";
-const char* const kNavy = "#1f2a55";
-const char* const kNavyDeep = "#141a38";
-const char* const kCream = "#fbf8f0";
-const char* const kRed = "#b3261e";
-const char* const kFace = "#dddddd";
 
 // The chip stacks' base points by spot index, as the table places them.
 struct Spot {
@@ -85,19 +78,25 @@ std::string Dealer() {
     // Head and shoulders behind the table's edge: waistcoat, bow tie, a calm look.
     std::ostringstream o;
     o << "<g transform=\"translate(320 0)\">"
-      << "<path d=\"M-46 74 C-44 52 -30 44 -14 41 L14 41 C30 44 44 52 46 74 Z\" fill=\"#f4f1ea\" "
-         "stroke=\"#5d6573\""
+      << "<path d=\"M-46 74 C-44 52 -30 44 -14 41 L14 41 C30 44 44 52 46 74 Z\" fill=\"" << kCream
+      << "\" "
+         "stroke=\""
+      << kChromeEdge
+      << "\""
          " stroke-width=\"1\"/>"
-      << "<path d=\"M-46 74 C-44 52 -32 45 -18 42 L-6 74 Z\" fill=\"#2a2f3a\"/>"
-      << "<path d=\"M46 74 C44 52 32 45 18 42 L6 74 Z\" fill=\"#2a2f3a\"/>"
+      << "<path d=\"M-46 74 C-44 52 -32 45 -18 42 L-6 74 Z\" fill=\"" << kJacket << "\"/>"
+      << "<path d=\"M46 74 C44 52 32 45 18 42 L6 74 Z\" fill=\"" << kJacket << "\"/>"
       << "<path d=\"M-7 45 L0 50 L7 45 L7 53 L0 49 L-7 53 Z\" fill=\"" << kRed << "\"/>"
-      << "<rect x=\"-6\" y=\"30\" width=\"12\" height=\"12\" fill=\"#d9a98a\"/>"
-      << "<ellipse cx=\"0\" cy=\"20\" rx=\"13\" ry=\"15\" fill=\"#e6b795\" stroke=\"#9c6a4e\" "
+      << "<rect x=\"-6\" y=\"30\" width=\"12\" height=\"12\" fill=\"" << kSkinShade << "\"/>"
+      << "<ellipse cx=\"0\" cy=\"20\" rx=\"13\" ry=\"15\" fill=\"" << kSkin << "\" stroke=\"" << kSkinEdge
+      << "\" "
          "stroke-width=\"0.8\"/>"
-      << "<path d=\"M-13 18 C-14 4 14 4 13 18 C10 10 -10 10 -13 18 Z\" fill=\"#3b2a1e\"/>"
-      << "<circle cx=\"-5\" cy=\"20\" r=\"1.4\" fill=\"#2a1a10\"/><circle cx=\"5\" cy=\"20\" r=\"1.4\" "
-         "fill=\"#2a1a10\"/>"
-      << "<path d=\"M-4 28 Q0 30 4 28\" stroke=\"#7a4a34\" stroke-width=\"1\" fill=\"none\"/>"
+      << "<path d=\"M-13 18 C-14 4 14 4 13 18 C10 10 -10 10 -13 18 Z\" fill=\"" << kHair << "\"/>"
+      << "<circle cx=\"-5\" cy=\"20\" r=\"1.4\" fill=\"" << kEyes
+      << "\"/><circle cx=\"5\" cy=\"20\" r=\"1.4\" "
+         "fill=\""
+      << kEyes << "\"/>"
+      << "<path d=\"M-4 28 Q0 30 4 28\" stroke=\"" << kLips << "\" stroke-width=\"1\" fill=\"none\"/>"
       << "<path d=\"M-28 62 L-20 60 L-20 74 L-28 74 Z\" fill=\"" << kGold << "\" opacity=\"0.8\"/>"
       << "</g>";
     return o.str();
@@ -106,17 +105,18 @@ std::string Dealer() {
 std::string Shoe() {
     std::ostringstream o;
     o << "<g transform=\"translate(440 22)\" filter=\"url(#sh)\">"
-      << "<path d=\"M0 34 L10 4 L58 4 L62 34 Z\" fill=\"#6b3a1e\" stroke=\"#3e2110\" stroke-width=\"1\"/>"
-      << "<path d=\"M10 4 L58 4 L56 12 L12 12 Z\" fill=\"#9a5b2e\"/>"
-      << "<rect x=\"14\" y=\"14\" width=\"40\" height=\"14\" rx=\"2\" fill=\"" << kCream
-      << "\" stroke=\"#5d6573\" stroke-width=\"0.6\"/>"
+      << "<path d=\"M0 34 L10 4 L58 4 L62 34 Z\" fill=\"" << kWood << "\" stroke=\"" << kWoodDark
+      << "\" stroke-width=\"1\"/>"
+      << "<path d=\"M10 4 L58 4 L56 12 L12 12 Z\" fill=\"" << kWoodHighlight << "\"/>"
+      << "<rect x=\"14\" y=\"14\" width=\"40\" height=\"14\" rx=\"2\" fill=\"" << kCream << "\" stroke=\""
+      << kChromeEdge << "\" stroke-width=\"0.6\"/>"
       << "<rect x=\"2\" y=\"30\" width=\"58\" height=\"4\" fill=\"" << kGold << "\"/>"
       << "</g>"
       // The discard box on the other side.
       << "<g transform=\"translate(140 24)\" filter=\"url(#sh)\">"
-      << "<rect x=\"0\" y=\"0\" width=\"58\" height=\"30\" rx=\"3\" fill=\"#3e2110\" stroke=\"" << kGoldDark
-      << "\"/><rect x=\"5\" y=\"5\" width=\"48\" height=\"20\" rx=\"2\" fill=\"#124a27\"/>"
-      << Text(29, 19, 8, kGoldLight, "DISCARD") << "</g>";
+      << "<rect x=\"0\" y=\"0\" width=\"58\" height=\"30\" rx=\"3\" fill=\"" << kWoodDark << "\" stroke=\""
+      << kGoldDark << "\"/><rect x=\"5\" y=\"5\" width=\"48\" height=\"20\" rx=\"2\" fill=\"" << kFeltShade
+      << "\"/>" << Text(29, 19, 8, kGoldLight, "DISCARD") << "</g>";
     return o.str();
 }
 
@@ -126,11 +126,11 @@ std::string SpotOval(const Spot& s, int seat) {
     const double cy = s.y - kSpotLift;
     std::ostringstream o;
     o << "<ellipse cx=\"" << s.x << "\" cy=\"" << N(cy) << "\" rx=\"" << N(kSpotRx) << "\" ry=\""
-      << N(kSpotRy) << "\" fill=\"" << (s.kind == 0 ? "#2f8a50" : "#1e6b3a")
+      << N(kSpotRy) << "\" fill=\"" << (s.kind == 0 ? kFeltLight : kFelt)
       << "\" fill-opacity=\"0.55\" stroke=\"" << (s.kind == 0 ? kGoldLight : kGold)
       << "\" stroke-width=\"1.6\"/>" << Text(s.x, cy - 1, 8, kGoldLight, kLabels[s.kind])
-      << Text(s.x, cy + 8, 6.5, "#e6e0c8", kNotes[s.kind], "normal")
-      << Text(s.x + kSpotRx - 3, cy - kSpotRy + 5, 7, "#e6e0c8", std::to_string(seat + 1));
+      << Text(s.x, cy + 8, 6.5, kIvory, kNotes[s.kind], "normal")
+      << Text(s.x + kSpotRx - 3, cy - kSpotRy + 5, 7, kIvory, std::to_string(seat + 1));
     return o.str();
 }
 
@@ -139,8 +139,8 @@ Picture Layout() {
     o << SvgOpen(640, 480) << "<defs>" << Shadow("sh", 2) << "</defs>";
     // The rail of the table's far edge and the dealer behind it.
     o << Dealer();
-    o << "<path d=\"M0 82 L640 82\" stroke=\"#3e2110\" stroke-width=\"16\"/>"
-      << "<path d=\"M0 76 L640 76\" stroke=\"#9a5b2e\" stroke-width=\"3\"/>"
+    o << "<path d=\"M0 82 L640 82\" stroke=\"" << kWoodDark << "\" stroke-width=\"16\"/>"
+      << "<path d=\"M0 76 L640 76\" stroke=\"" << kWoodHighlight << "\" stroke-width=\"3\"/>"
       << "<path d=\"M0 90 L640 90\" stroke=\"" << kGoldDark << "\" stroke-width=\"1.5\"/>";
     o << Shoe();
     // The boxes of the two hands.
@@ -153,9 +153,9 @@ Picture Layout() {
     // The game's name and the house's terms between the two front seats.
     o << "<path d=\"M250 358 Q320 346 390 358\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>"
       << Text(320, 350, 18, kGoldLight, "Baccarat", "bold", "DejaVu Serif")
-      << Text(320, 368, 7, "#e6e0c8", "BANKER PAYS 95\xc2\xa2 ON THE DOLLAR", "normal")
-      << Text(320, 377, 7, "#e6e0c8", "TIE PAYS 8 TO 1 \xc2\xb7 A TIE RETURNS", "normal")
-      << Text(320, 386, 7, "#e6e0c8", "THE BANKER AND PLAYER BETS", "normal");
+      << Text(320, 368, 7, kIvory, "BANKER PAYS 95\xc2\xa2 ON THE DOLLAR", "normal")
+      << Text(320, 377, 7, kIvory, "TIE PAYS 8 TO 1 \xc2\xb7 A TIE RETURNS", "normal")
+      << Text(320, 386, 7, kIvory, "THE BANKER AND PLAYER BETS", "normal");
     for (int i = 0; i < 12; ++i)
         o << SpotOval(kSpots[i], i / 3);
     o << "</svg>\n";
@@ -172,7 +172,8 @@ Picture Regions() {
         const Spot& s = kSpots[kRegionSpot[c]];
         std::ostringstream o;
         o << SvgOpen(640, 440) << "<ellipse cx=\"" << s.x << "\" cy=\"" << N(s.y - kSpotLift - 40)
-          << "\" rx=\"" << N(kSpotRx + 2) << "\" ry=\"" << N(kSpotRy + 2) << "\" fill=\"#ffffff\"/></svg>\n";
+          << "\" rx=\"" << N(kSpotRx + 2) << "\" ry=\"" << N(kSpotRy + 2) << "\" fill=\"" << kWhite
+          << "\"/></svg>\n";
         const std::string name = "region" + std::to_string(c) + ".svg";
         p.svgs[name] = o.str();
         p.cels.push_back({name, 0, 0, 0, 0});
@@ -207,16 +208,16 @@ std::string Card(int cel) {
     std::ostringstream o;
     if (cel == 53) {
         o << "<rect x=\"0\" y=\"0\" width=\"" << kCardW << "\" height=\"" << kCardH << "\" rx=\"5\" fill=\""
-          << kNavy << "\" stroke=\"#0b0f22\" stroke-width=\"0.8\"/>"
+          << kNavy << "\" stroke=\"" << kNavyEdge << "\" stroke-width=\"0.8\"/>"
           << "<rect x=\"4\" y=\"4\" width=\"" << kCardW - 8 << "\" height=\"" << kCardH - 8
           << "\" rx=\"3\" fill=\"url(#lattice)\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>";
         return o.str();
     }
     o << "<rect x=\"0\" y=\"0\" width=\"" << kCardW << "\" height=\"" << kCardH << "\" rx=\"5\" fill=\""
-      << kCream << "\" stroke=\"#8a8a8a\" stroke-width=\"0.8\"/>";
+      << kCream << "\" stroke=\"" << kTextDisabled << "\" stroke-width=\"0.8\"/>";
     if (cel == 52) return o.str();
     const int row = cel / 13, rank = cel % 13 + 1;
-    const char* ink = row >= 2 ? kRed : "#1e2126";
+    const char* ink = row >= 2 ? kRed : kCharcoal;
     o << Text(8, 13, 11, ink, RankText(rank), "bold", "DejaVu Sans Condensed")
       << "<path transform=\"translate(3.5 15.5) scale(0.45)\" d=\"" << SuitPath(row) << "\" fill=\"" << ink
       << "\"/>";
@@ -227,7 +228,7 @@ std::string Card(int cel) {
     if (rank >= 11) {
         // A court card: a framed panel with its letter and suit.
         o << "<rect x=\"13\" y=\"14\" width=\"24\" height=\"42\" rx=\"2\" fill=\""
-          << (row >= 2 ? "#f6e3d0" : "#e3e6ee") << "\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>"
+          << (row >= 2 ? kCourtRed : kCourtBlack) << "\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>"
           << Text(25, 38, 16, ink, RankText(rank), "bold", "DejaVu Serif")
           << "<path transform=\"translate(20 42) scale(0.5)\" d=\"" << SuitPath(row) << "\" fill=\"" << ink
           << "\"/>";
@@ -241,10 +242,9 @@ std::string Card(int cel) {
 
 std::string CardDefs() {
     return "<defs>" + Shadow("sh", 1.5) +
-           "<pattern id=\"lattice\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">"
-           "<rect width=\"6\" height=\"6\" fill=\"#34427e\"/><path d=\"M0 0 L6 6 M6 0 L0 6\" "
-           "stroke=\"#d4a637\" "
-           "stroke-width=\"0.6\"/></pattern></defs>";
+           (std::string("<pattern id=\"lattice\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">") +
+            "<rect width=\"6\" height=\"6\" fill=\"" + kNavyLight + "\"/><path d=\"M0 0 L6 6 M6 0 L0 6\" " +
+            "stroke=\"" + kGold + "\" " + "stroke-width=\"0.6\"/></pattern></defs>");
 }
 
 // The first two cards of a hand: upright, the view's position their corner.
@@ -295,9 +295,9 @@ Picture Outcome() {
     for (int c = 0; c < 7; ++c) {
         o << "<g transform=\"translate(" << c * cellW + 1 << " 1)\">";
         if (c == 1)
-            o << Ribbon(w, h, "#5d6573", "#3f4655", "#e6e0c8", "LOSES");
+            o << Ribbon(w, h, kChromeEdge, kSlate, kIvory, "LOSES");
         else if (c == 6)
-            o << Ribbon(w, h, "#34427e", kNavyDeep, kGoldLight, "TIE");
+            o << Ribbon(w, h, kNavyLight, kNavyDeep, kGoldLight, "TIE");
         else
             o << Ribbon(w, h, "url(#g)", kGoldDark, kNavy, "WINS");
         o << "</g>";
@@ -315,9 +315,9 @@ Picture ResultBadges() {
         const char *fill, *edge, *ink, *text, *second;
     };
     const Look looks[6] = {
-        {"#23873a", "#135424", "#ffffff", "WIN", ""},    {kRed, "#6e1410", "#ffffff", "LOSE", ""},
-        {"#1e2126", "#000000", kGoldLight, "BUST", ""},  {"#34427e", kNavyDeep, "#ffffff", "PUSH", ""},
-        {"#6b5206", "#3e2f04", "#ffffff", "GAVE", "UP"}, {kGold, kGoldDark, kNavy, "BLACK", "JACK"}};
+        {kChipGreen, kChipGreenEdge, kWhite, "WIN", ""}, {kRed, kRedDark, kWhite, "LOSE", ""},
+        {kCharcoal, kBlack, kGoldLight, "BUST", ""},     {kNavyLight, kNavyDeep, kWhite, "PUSH", ""},
+        {kOlive, kOliveDark, kWhite, "GAVE", "UP"},      {kGold, kGoldDark, kNavy, "BLACK", "JACK"}};
     std::ostringstream o;
     o << SvgOpen(cell * 6, cell) << "<defs>" << Shadow("sh", 1) << "</defs>";
     for (int c = 0; c < 6; ++c) {
@@ -325,8 +325,8 @@ Picture ResultBadges() {
         const bool two = *looks[c].second != 0;
         o << "<g filter=\"url(#sh)\"><circle cx=\"" << N(cx) << "\" cy=\"" << N(cy) << "\" r=\"11\" fill=\""
           << looks[c].fill << "\" stroke=\"" << looks[c].edge << "\" stroke-width=\"1.2\"/></g>"
-          << "<circle cx=\"" << N(cx) << "\" cy=\"" << N(cy)
-          << "\" r=\"8.8\" fill=\"none\" stroke=\"#ffffff\" "
+          << "<circle cx=\"" << N(cx) << "\" cy=\"" << N(cy) << "\" r=\"8.8\" fill=\"none\" stroke=\""
+          << kWhite << "\" "
           << "stroke-opacity=\"0.45\" stroke-width=\"0.8\"/>";
         if (two)
             o << Text(cx, cy - 0.8, 5.2, looks[c].ink, looks[c].text)
@@ -345,13 +345,13 @@ Picture ResultBadges() {
 Picture ScoreView() {
     std::ostringstream o;
     o << SvgOpen(30, 36) << "<defs>" << Shadow("sh", 1) << "</defs><g filter=\"url(#sh)\">"
-      << "<rect x=\"1\" y=\"1\" width=\"25\" height=\"31\" rx=\"2\" fill=\"" << kCream
-      << "\" stroke=\"#5d6573\" stroke-width=\"0.8\"/></g>"
+      << "<rect x=\"1\" y=\"1\" width=\"25\" height=\"31\" rx=\"2\" fill=\"" << kCream << "\" stroke=\""
+      << kChromeEdge << "\" stroke-width=\"0.8\"/></g>"
       << "<rect x=\"1\" y=\"1\" width=\"25\" height=\"7\" rx=\"2\" fill=\"" << kNavy << "\"/>";
     for (int r = 0; r < 5; ++r)
-        o << "<path d=\"M3 " << 12 + 4 * r << " L24 " << 12 + 4 * r
-          << "\" stroke=\"#a1a1a1\" stroke-width=\"0.5\"/>";
-    o << "<path d=\"M13.5 9 L13.5 31\" stroke=\"#a1a1a1\" stroke-width=\"0.5\"/>"
+        o << "<path d=\"M3 " << 12 + 4 * r << " L24 " << 12 + 4 * r << "\" stroke=\"" << kGroupFrameDark
+          << "\" stroke-width=\"0.5\"/>";
+    o << "<path d=\"M13.5 9 L13.5 31\" stroke=\"" << kGroupFrameDark << "\" stroke-width=\"0.5\"/>"
       << "<circle cx=\"8\" cy=\"14\" r=\"1.4\" fill=\"" << kRed
       << "\"/><circle cx=\"19\" cy=\"18\" r=\"1.4\" fill=\"" << kNavy
       << "\"/><circle cx=\"8\" cy=\"22\" r=\"1.4\" fill=\"" << kRed << "\"/><circle cx=\"8\" cy=\"26\" "
@@ -366,39 +366,43 @@ Picture ScoreDialog() {
     const int w = 230, h = 410;
     std::ostringstream o;
     o << SvgOpen(w, h) << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\""
-      << kFace << "\"/>"
+      << kDialogFace << "\"/>"
       << "<rect x=\"0.5\" y=\"0.5\" width=\"" << w - 1 << "\" height=\"" << h - 1
       << "\" fill=\"none\" stroke=\"" << kNavyDeep << "\"/>"
-      << "<path d=\"M1.5 " << h - 2 << " L1.5 1.5 L" << w - 2 << " 1.5\" stroke=\"#ffffff\" fill=\"none\"/>"
+      << "<path d=\"M1.5 " << h - 2 << " L1.5 1.5 L" << w - 2 << " 1.5\" stroke=\"" << kWhite
+      << "\" fill=\"none\"/>"
       << "<path d=\"M" << w - 1.5 << " 2 L" << w - 1.5 << " " << h - 1.5 << " L2 " << h - 1.5
-      << "\" stroke=\"#a1a1a1\" fill=\"none\"/>"
+      << "\" stroke=\"" << kGroupFrameDark << "\" fill=\"none\"/>"
       << "<rect x=\"1\" y=\"1\" width=\"" << w - 2 << "\" height=\"20\" fill=\"" << kNavy << "\"/>"
       << "<path d=\"M1 21 L" << w - 1 << " 21\" stroke=\"" << kGold << "\" stroke-width=\"1.5\"/>"
       << "<path d=\"M1 22.5 L" << w - 1 << " 22.5\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>"
-      << Text(w / 2.0, 15, 13, "#ffffff", "Score Card", "bold", "DejaVu Serif");
+      << Text(w / 2.0, 15, 13, kWhite, "Score Card", "bold", "DejaVu Serif");
     // The ruled sheet.
-    o << "<rect x=\"121\" y=\"58\" width=\"78\" height=\"345\" fill=\"" << kCream
-      << "\" stroke=\"#787ca1\"/>";
+    o << "<rect x=\"121\" y=\"58\" width=\"78\" height=\"345\" fill=\"" << kCream << "\" stroke=\""
+      << kEtchDark << "\"/>";
     for (int r = 0; r < 19; ++r)
         if (r % 2 == 1)
-            o << "<rect x=\"122\" y=\"" << 59 + 18 * r << "\" width=\"76\" height=\"18\" fill=\"#efe9da\"/>";
+            o << "<rect x=\"122\" y=\"" << 59 + 18 * r << "\" width=\"76\" height=\"18\" fill=\"" << kScoreRow
+              << "\"/>";
     for (int r = 1; r < 19; ++r)
-        o << "<path d=\"M122 " << 59 + 18 * r << " L198 " << 59 + 18 * r << "\" stroke=\"#d8d2c2\"/>";
-    o << "<path d=\"M143.5 59 L143.5 402 M169.5 59 L169.5 402\" stroke=\"#b9b3a3\"/>";
+        o << "<path d=\"M122 " << 59 + 18 * r << " L198 " << 59 + 18 * r << "\" stroke=\"" << kScoreRule
+          << "\"/>";
+    o << "<path d=\"M143.5 59 L143.5 402 M169.5 59 L169.5 402\" stroke=\"" << kScoreColumn << "\"/>";
     // The scroller's groove.
-    o << "<rect x=\"201.5\" y=\"58.5\" width=\"14\" height=\"344\" fill=\"#c4c9d1\" stroke=\"#5d6573\"/>"
-      << "<path d=\"M202.5 402 L202.5 59.5 L215 59.5\" stroke=\"#8a8f99\" fill=\"none\"/>";
+    o << "<rect x=\"201.5\" y=\"58.5\" width=\"14\" height=\"344\" fill=\"" << kChromeDark << "\" stroke=\""
+      << kChromeEdge << "\"/>"
+      << "<path d=\"M202.5 402 L202.5 59.5 L215 59.5\" stroke=\"" << kGrooveShade << "\" fill=\"none\"/>";
     // The counters' column: etched rule and a legend.
-    o << "<path d=\"M10 162 L108 162\" stroke=\"#787ca1\"/><path d=\"M10 163 L108 163\" stroke=\"#ffffff\"/>"
-      << Text(12, 184, 9, "#1e2126", "B  Banker won", "bold", "DejaVu Sans", "start")
-      << Text(12, 198, 9, "#1e2126", "P  Player won", "bold", "DejaVu Sans", "start")
-      << Text(12, 212, 9, "#1e2126", "--  a tie", "bold", "DejaVu Sans", "start")
-      << Text(12, 232, 8.5, "#b05000", "Orange: you won", "bold", "DejaVu Sans", "start")
-      << "<rect x=\"11\" y=\"242\" width=\"20\" height=\"13\" rx=\"3\" fill=\"#c9d2e8\" stroke=\"#7d8bb5\"/>"
-      << Text(36, 252, 8.5, "#1e2126", "no bet", "normal", "DejaVu Sans", "start")
-      << Text(12, 276, 8, "#5d6573", "Each column counts", "normal", "DejaVu Sans", "start")
-      << Text(12, 287, 8, "#5d6573", "its side's wins", "normal", "DejaVu Sans", "start")
-      << Text(12, 298, 8, "#5d6573", "in this shoe.", "normal", "DejaVu Sans", "start") << "</svg>\n";
+    o << "<path d=\"M10 162 L108 162\" stroke=\"" << kEtchDark << "\"/><path d=\"M10 163 L108 163\" stroke=\""
+      << kWhite << "\"/>" << Text(12, 184, 9, kCharcoal, "B  Banker won", "bold", "DejaVu Sans", "start")
+      << Text(12, 198, 9, kCharcoal, "P  Player won", "bold", "DejaVu Sans", "start")
+      << Text(12, 212, 9, kCharcoal, "--  a tie", "bold", "DejaVu Sans", "start")
+      << Text(12, 232, 8.5, kTextHighlight, "Orange: you won", "bold", "DejaVu Sans", "start")
+      << "<rect x=\"11\" y=\"242\" width=\"20\" height=\"13\" rx=\"3\" fill=\"" << kKeyFace << "\" stroke=\""
+      << kKeyEdge << "\"/>" << Text(36, 252, 8.5, kCharcoal, "no bet", "normal", "DejaVu Sans", "start")
+      << Text(12, 276, 8, kChromeEdge, "Each column counts", "normal", "DejaVu Sans", "start")
+      << Text(12, 287, 8, kChromeEdge, "its side's wins", "normal", "DejaVu Sans", "start")
+      << Text(12, 298, 8, kChromeEdge, "in this shoe.", "normal", "DejaVu Sans", "start") << "</svg>\n";
     return Sheet(3216014, o.str(), w, h, 1, false, 0, 0);
 }
 
@@ -406,7 +410,7 @@ Picture ScoreDialog() {
 Picture ScoreHeader() {
     std::ostringstream o;
     o << SvgOpen(82, 22) << "<rect x=\"4\" y=\"2\" width=\"78\" height=\"20\" fill=\"" << kNavy << "\"/>"
-      << Text(16, 16, 10, "#ffffff", "#") << Text(39, 16, 10, kGoldLight, "B")
+      << Text(16, 16, 10, kWhite, "#") << Text(39, 16, 10, kGoldLight, "B")
       << Text(65, 16, 10, kGoldLight, "P") << "</svg>\n";
     return Sheet(3216017, o.str(), 82, 22, 1, true, 0, 0);
 }
@@ -414,8 +418,9 @@ Picture ScoreHeader() {
 // 3216016: the pale mark under a count where seat 0 had no bet.
 Picture NoBet() {
     std::ostringstream o;
-    o << SvgOpen(22, 17) << "<rect x=\"0.5\" y=\"1.5\" width=\"21\" height=\"14\" rx=\"3\" fill=\"#c9d2e8\" "
-      << "stroke=\"#7d8bb5\"/></svg>\n";
+    o << SvgOpen(22, 17) << "<rect x=\"0.5\" y=\"1.5\" width=\"21\" height=\"14\" rx=\"3\" fill=\""
+      << kKeyFace << "\" "
+      << "stroke=\"" << kKeyEdge << "\"/></svg>\n";
     return Sheet(3216016, o.str(), 22, 17, 1, true, 0, 0);
 }
 

@@ -1,6 +1,8 @@
 #include "tools/mkdata/CasinoArt.h"
 
 #include "data/DataIds.h"
+#include "tools/mkdata/art/Palette.h"
+#include "tools/mkdata/art/Svg.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,7 @@ namespace mkdata::casinoart {
 
 using shellart::N;
 using shellart::SvgOpen;
+using namespace palette;
 
 namespace {
 
@@ -80,14 +83,14 @@ std::string SideChip(const ChipStyle& c, double cx, double top, double rx, doubl
       << N(turn * dash) << "\"/>";
     if (label) {
         o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rx * 0.56) << "\" ry=\""
-          << N(ry * 0.56) << "\" fill=\"#f7f3e8\"/>";
+          << N(ry * 0.56) << "\" fill=\"" << kCream << "\"/>";
         const double size = std::string(c.label).size() >= 4 ? 4.6 : 5.6;
         o << "<text transform=\"translate(" << N(cx) << " " << N(top + ry * 0.42) << ") scale(1 0.62)\" "
           << "font-family=\"DejaVu Sans Condensed\" font-weight=\"bold\" font-size=\"" << N(size)
           << "\" text-anchor=\"middle\" fill=\"" << c.ink << "\">" << c.label << "</text>";
     } else {
         o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"" << N(rx * 0.5) << "\" ry=\""
-          << N(ry * 0.5) << "\" fill=\"#f7f3e8\" opacity=\"0.85\"/>";
+          << N(ry * 0.5) << "\" fill=\"" << kCream << "\" opacity=\"0.85\"/>";
     }
     // A highlight on the far rim and one outline round it all.
     o << "<path d=\"M" << N(cx - rx * 0.8) << " " << N(top - ry * 0.45) << " A" << N(rx) << " " << N(ry)
@@ -135,7 +138,8 @@ std::string RackChip(const ChipStyle& c, int look) {
     o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top)
       << "\" rx=\"12.2\" ry=\"10.8\" fill=\"none\" stroke=\"" << c.spot
       << "\" stroke-width=\"0.8\" stroke-dasharray=\"2 1.6\"/>";
-    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"10.4\" ry=\"9.2\" fill=\"#f7f3e8\"/>";
+    o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top) << "\" rx=\"10.4\" ry=\"9.2\" fill=\"" << kCream
+      << "\"/>";
     o << "<ellipse cx=\"" << N(cx) << "\" cy=\"" << N(top)
       << "\" rx=\"10.4\" ry=\"9.2\" fill=\"none\" stroke=\"" << c.body << "\" stroke-width=\"1\"/>";
     const size_t len = std::string(c.label).size();
@@ -154,11 +158,11 @@ std::string RackChip(const ChipStyle& c, int look) {
                                    " A" + N(rx) + " " + N(ry) + " 0 0 1 " + N(cx - rx) + " " +
                                    N(top + thick) + " Z";
     if (look == 1) o << "<path d=\"" << silhouette << "\" fill=\"#000\" opacity=\"0.16\"/>";
-    if (look == 2) o << "<path d=\"" << silhouette << "\" fill=\"#d6d6da\" opacity=\"0.72\"/>";
+    if (look == 2) o << "<path d=\"" << silhouette << "\" fill=\"" << kDialogFace << "\" opacity=\"0.72\"/>";
     if (look == 3) {
         o << "<path d=\"" << silhouette << "\" fill=\"#fff\" opacity=\"0.14\"/>";
-        o << "<path d=\"" << silhouette
-          << "\" fill=\"none\" stroke=\"#f2d27a\" stroke-width=\"1.8\" stroke-opacity=\"0.95\"/>";
+        o << "<path d=\"" << silhouette << "\" fill=\"none\" stroke=\"" << kGoldLight
+          << "\" stroke-width=\"1.8\" stroke-opacity=\"0.95\"/>";
     }
     o << "</g>";
     return o.str();
@@ -178,19 +182,19 @@ std::string StripCel(int windowX, double open, int cel) {
     for (int i = 0; i < 9; ++i) {
         double y = 5 + i * 2.7;
         o << "<path d=\"M0 " << N(y) << " C110 " << N(y + (i % 2 ? 1.2 : -1.2)) << " 260 "
-          << N(y + (i % 3) - 1) << " 400 " << N(y + 0.4)
-          << "\" fill=\"none\" stroke=\"#3e2110\" stroke-opacity=\"0.18\" "
+          << N(y + (i % 3) - 1) << " 400 " << N(y + 0.4) << "\" fill=\"none\" stroke=\"" << kWoodDark
+          << "\" stroke-opacity=\"0.18\" "
           << "stroke-width=\"0.7\"/>";
     }
-    o << "<rect x=\"0\" y=\"0\" width=\"400\" height=\"1.5\" fill=\"#f2d27a\"/>";
-    o << "<rect x=\"0\" y=\"1.5\" width=\"400\" height=\"1\" fill=\"#8c6a1c\"/>";
-    o << "<rect x=\"0\" y=\"29\" width=\"400\" height=\"1\" fill=\"#2a160a\"/>";
+    o << "<rect x=\"0\" y=\"0\" width=\"400\" height=\"1.5\" fill=\"" << kGoldLight << "\"/>";
+    o << "<rect x=\"0\" y=\"1.5\" width=\"400\" height=\"1\" fill=\"" << kGoldDark << "\"/>";
+    o << "<rect x=\"0\" y=\"29\" width=\"400\" height=\"1\" fill=\"" << kWoodDeep << "\"/>";
     // The window: a gold bezel round a dark display.
     const double x = windowX, w = 118;
     o << "<rect x=\"" << N(x - 3.5) << "\" y=\"2.5\" width=\"" << N(w + 7) << "\" height=\"26\" rx=\"3\" "
-      << "fill=\"url(#brass)\" stroke=\"#8c6a1c\" stroke-width=\"1\"/>";
+      << "fill=\"url(#brass)\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
     o << "<rect x=\"" << N(x - 1) << "\" y=\"4.5\" width=\"" << N(w + 2) << "\" height=\"22.5\" rx=\"1.5\" "
-      << "fill=\"url(#display)\" stroke=\"#141a38\" stroke-width=\"1\"/>";
+      << "fill=\"url(#display)\" stroke=\"" << kNavyDeep << "\" stroke-width=\"1\"/>";
     o << "<rect x=\"" << N(x) << "\" y=\"5.5\" width=\"" << N(w) << "\" height=\"1.2\" fill=\"#000\" "
       << "opacity=\"0.45\"/>";
     if (open < 1) {
@@ -203,44 +207,39 @@ std::string StripCel(int windowX, double open, int cel) {
         for (int side = 0; side < 2; ++side) {
             double sx = side == 0 ? x - 1 - shift : x + w / 2 + shift;
             o << "<rect x=\"" << N(sx) << "\" y=\"4.5\" width=\"" << N(half) << "\" height=\"22.5\" "
-              << "fill=\"url(#shutter)\" stroke=\"#8c6a1c\" stroke-width=\"0.8\"/>";
+              << "fill=\"url(#shutter)\" stroke=\"" << kGoldDark << "\" stroke-width=\"0.8\"/>";
             for (int g = 0; g < 4; ++g)
                 o << "<rect x=\"" << N(sx + 2) << "\" y=\"" << N(8 + g * 5) << "\" width=\"" << N(half - 4)
-                  << "\" height=\"0.8\" fill=\"#8c6a1c\" opacity=\"0.55\"/>";
+                  << "\" height=\"0.8\" fill=\"" << kGoldDark << "\" opacity=\"0.55\"/>";
         }
         if (open == 0) {
             // The casino's diamond where they meet.
             const double mx = x + w / 2;
             o << "<path d=\"M" << N(mx) << " 9 L" << N(mx + 6) << " 15.8 L" << N(mx) << " 22.6 L" << N(mx - 6)
-              << " 15.8 Z\" fill=\"#1f2a55\" stroke=\"#f2d27a\" stroke-width=\"1\"/>";
+              << " 15.8 Z\" fill=\"" << kNavy << "\" stroke=\"" << kGoldLight << "\" stroke-width=\"1\"/>";
         }
         o << "</g>";
     }
     // Brass studs either side of the window.
     for (double sx : {x - 9.0, x + w + 9.0})
-        o << "<circle cx=\"" << N(sx) << "\" cy=\"15.8\" r=\"2.2\" fill=\"url(#brass)\" stroke=\"#8c6a1c\" "
+        o << "<circle cx=\"" << N(sx) << "\" cy=\"15.8\" r=\"2.2\" fill=\"url(#brass)\" stroke=\""
+          << kGoldDark << "\" "
           << "stroke-width=\"0.6\"/>";
     // The tray: the post, the lip along the bottom and the cap at the right end.
-    o << "<rect x=\"398\" y=\"0.5\" width=\"5\" height=\"29.5\" fill=\"url(#brass)\" stroke=\"#8c6a1c\" "
+    o << "<rect x=\"398\" y=\"0.5\" width=\"5\" height=\"29.5\" fill=\"url(#brass)\" stroke=\"" << kGoldDark
+      << "\" "
       << "stroke-width=\"0.6\"/>";
     o << "<rect x=\"403\" y=\"26\" width=\"237\" height=\"4\" fill=\"url(#wood)\"/>";
-    o << "<rect x=\"403\" y=\"26\" width=\"237\" height=\"0.8\" fill=\"#9a5b2e\"/>";
+    o << "<rect x=\"403\" y=\"26\" width=\"237\" height=\"0.8\" fill=\"" << kWoodHighlight << "\"/>";
     o << "<rect x=\"636\" y=\"4\" width=\"4\" height=\"26\" fill=\"url(#wood)\"/>";
     return o.str();
 }
 
-const char* kStripDefs =
-    "<defs><linearGradient id=\"wood\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-    "<stop offset=\"0\" stop-color=\"#9a5b2e\"/><stop offset=\"0.35\" stop-color=\"#6b3a1e\"/>"
-    "<stop offset=\"1\" stop-color=\"#3e2110\"/></linearGradient>"
-    "<linearGradient id=\"brass\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-    "<stop offset=\"0\" stop-color=\"#f2d27a\"/><stop offset=\"0.5\" stop-color=\"#d4a637\"/>"
-    "<stop offset=\"1\" stop-color=\"#8c6a1c\"/></linearGradient>"
-    "<linearGradient id=\"shutter\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-    "<stop offset=\"0\" stop-color=\"#f2d27a\"/><stop offset=\"1\" stop-color=\"#b8862b\"/></linearGradient>"
-    "<linearGradient id=\"display\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-    "<stop offset=\"0\" stop-color=\"#141a38\"/><stop offset=\"1\" stop-color=\"#1f2a55\"/></linearGradient>"
-    "</defs>";
+const std::string kStripDefs =
+    "<defs>" + svg::VerticalGradient("wood", {{"0", kWoodHighlight}, {"0.35", kWood}, {"1", kWoodDark}}) +
+    svg::VerticalGradient("brass", {{"0", kGoldLight}, {"0.5", kGold}, {"1", kGoldDark}}) +
+    svg::VerticalGradient("shutter", {{"0", kGoldLight}, {"1", kBrass}}) +
+    svg::VerticalGradient("display", {{"0", kNavyDeep}, {"1", kNavy}}) + "</defs>";
 
 // ---------------------------------------------------------------- plaques
 
@@ -249,42 +248,39 @@ const char* kStripDefs =
 std::string BrassPlate(double w, double h) {
     std::ostringstream o;
     o << "<rect x=\"0.5\" y=\"0.5\" width=\"" << N(w - 1) << "\" height=\"" << N(h - 1)
-      << "\" rx=\"4\" fill=\"url(#plate)\" stroke=\"#6b4f12\" stroke-width=\"1\"/>";
-    o << "<path d=\"M2 " << N(h - 4) << " L2 4 Q2 2 4 2 L" << N(w - 4)
-      << " 2\" fill=\"none\" stroke=\"#fff6d2\" stroke-opacity=\"0.9\" stroke-width=\"1\"/>";
+      << "\" rx=\"4\" fill=\"url(#plate)\" stroke=\"" << kBrassEdge << "\" stroke-width=\"1\"/>";
+    o << "<path d=\"M2 " << N(h - 4) << " L2 4 Q2 2 4 2 L" << N(w - 4) << " 2\" fill=\"none\" stroke=\""
+      << kGlint << "\" stroke-opacity=\"0.9\" stroke-width=\"1\"/>";
     o << "<rect x=\"3.5\" y=\"3.5\" width=\"" << N(w - 7) << "\" height=\"" << N(h - 7)
-      << "\" rx=\"2\" fill=\"none\" stroke=\"#8c6a1c\" stroke-opacity=\"0.7\" stroke-width=\"0.8\"/>";
+      << "\" rx=\"2\" fill=\"none\" stroke=\"" << kGoldDark
+      << "\" stroke-opacity=\"0.7\" stroke-width=\"0.8\"/>";
     for (double sx : {7.0, w - 7.0})
-        o << "<circle cx=\"" << N(sx) << "\" cy=\"8\" r=\"1.8\" fill=\"#b8862b\" stroke=\"#6b4f12\" "
-          << "stroke-width=\"0.5\"/><path d=\"M" << N(sx - 1.1) << " 8 L" << N(sx + 1.1)
-          << " 8\" stroke=\"#6b4f12\" stroke-width=\"0.5\"/>";
+        o << "<circle cx=\"" << N(sx) << "\" cy=\"8\" r=\"1.8\" fill=\"" << kBrass << "\" stroke=\""
+          << kBrassEdge << "\" "
+          << "stroke-width=\"0.5\"/><path d=\"M" << N(sx - 1.1) << " 8 L" << N(sx + 1.1) << " 8\" stroke=\""
+          << kBrassEdge << "\" stroke-width=\"0.5\"/>";
     return o.str();
 }
 
-const char* kPlateDefs =
-    "<linearGradient id=\"plate\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-    "<stop offset=\"0\" stop-color=\"#f7e2a0\"/><stop offset=\"0.5\" stop-color=\"#e6c266\"/>"
-    "<stop offset=\"1\" stop-color=\"#c99a3a\"/></linearGradient>";
+const std::string kPlateDefs =
+    svg::VerticalGradient("plate", {{"0", kBrassPale}, {"0.5", kBrassLight}, {"1", kBrassShade}});
 
 // The net result plaque's face: cream with a gold double frame; its two lines
 // are centred across it at y 17 and 34.
 std::string CreamPlate(double w, double h) {
     std::ostringstream o;
     o << "<rect x=\"0.5\" y=\"0.5\" width=\"" << N(w - 1) << "\" height=\"" << N(h - 1)
-      << "\" rx=\"4\" fill=\"url(#cream)\" stroke=\"#8c6a1c\" stroke-width=\"1\"/>";
+      << "\" rx=\"4\" fill=\"url(#cream)\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
     o << "<rect x=\"2.5\" y=\"2.5\" width=\"" << N(w - 5) << "\" height=\"" << N(h - 5)
-      << "\" rx=\"3\" fill=\"none\" stroke=\"#d4a637\" stroke-width=\"1.4\"/>";
+      << "\" rx=\"3\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"1.4\"/>";
     o << "<rect x=\"5\" y=\"5\" width=\"" << N(w - 10) << "\" height=\"" << N(h - 10)
-      << "\" rx=\"2\" fill=\"none\" stroke=\"#d4a637\" stroke-opacity=\"0.6\" stroke-width=\"0.6\"/>";
-    o << "<path d=\"M" << N(w / 2 - 4) << " 5 L" << N(w / 2) << " 9 L" << N(w / 2 + 4)
-      << " 5 Z\" fill=\"#d4a637\"/>";
+      << "\" rx=\"2\" fill=\"none\" stroke=\"" << kGold << "\" stroke-opacity=\"0.6\" stroke-width=\"0.6\"/>";
+    o << "<path d=\"M" << N(w / 2 - 4) << " 5 L" << N(w / 2) << " 9 L" << N(w / 2 + 4) << " 5 Z\" fill=\""
+      << kGold << "\"/>";
     return o.str();
 }
 
-const char* kCreamDefs =
-    "<linearGradient id=\"cream\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-    "<stop offset=\"0\" stop-color=\"#fffdf6\"/><stop offset=\"1\" stop-color=\"#efe6cf\"/>"
-    "</linearGradient>";
+const std::string kCreamDefs = svg::VerticalGradient("cream", {{"0", kCream}, {"1", kParchment}});
 
 // ---------------------------------------------------------------- small cards
 
@@ -297,10 +293,14 @@ struct CardLook {
 
 // Member, silver, gold, platinum, diamond, black, hall of fame, house.
 const CardLook kCardLooks[8] = {
-    {"#34427e", "#1f2a55", "#d4a637", "#f2d27a"}, {"#f1f3f6", "#a9afb9", "#5d6573", "#3f4655"},
-    {"#f2d27a", "#b8862b", "#8c6a1c", "#5a420e"}, {"#e9ecf1", "#c4c9d1", "#8a93a3", "#1f2a55"},
-    {"#d8f0fb", "#7fb8d8", "#ffffff", "#1f3f5f"}, {"#3a3d44", "#101114", "#d4a637", "#f2d27a"},
-    {"#8a1a2c", "#4f0d18", "#f2d27a", "#f2d27a"}, {"#2f8a50", "#124a27", "#d4a637", "#f2d27a"},
+    {kNavyLight, kNavy, kGold, kGoldLight},
+    {kChromeLight, kCardSilverShade, kChromeEdge, kSlate},
+    {kGoldLight, kBrass, kGoldDark, kBrassDark},
+    {kCardPlatinum, kChromeDark, kCardPlatinumInk, kNavy},
+    {kCardDiamond, kCardDiamondShade, kWhite, kCardDiamondInk},
+    {kCardBlack, kCardBlackShade, kGold, kGoldLight},
+    {kCardFame, kCardFameShade, kGoldLight, kGoldLight},
+    {kFeltLight, kFeltShade, kGold, kGoldLight},
 };
 
 std::string SmallCard(int level, double x0) {
@@ -313,7 +313,8 @@ std::string SmallCard(int level, double x0) {
     o << "<g transform=\"translate(" << N(x0) << " 0)\">";
     o << "<rect x=\"0.5\" y=\"0.5\" width=\"27\" height=\"17\" rx=\"2.2\" fill=\"url(#card" << level
       << ")\" stroke=\"#000\" stroke-opacity=\"0.55\" stroke-width=\"0.8\"/>";
-    o << "<rect x=\"3\" y=\"5\" width=\"5.5\" height=\"4.2\" rx=\"0.8\" fill=\"#e6c266\" stroke=\"#8c6a1c\" "
+    o << "<rect x=\"3\" y=\"5\" width=\"5.5\" height=\"4.2\" rx=\"0.8\" fill=\"" << kBrassLight
+      << "\" stroke=\"" << kGoldDark << "\" "
       << "stroke-width=\"0.4\"/>";
     o << "<circle cx=\"22\" cy=\"5.2\" r=\"2.8\" fill=\"none\" stroke=\"" << c.trim
       << "\" stroke-width=\"0.9\"/>";
@@ -323,7 +324,7 @@ std::string SmallCard(int level, double x0) {
     if (level == 4) o << "<path d=\"M14 3 L17 6 L14 9 L11 6 Z\" fill=\"#fff\" opacity=\"0.75\"/>";
     if (level == 6)
         o << "<path d=\"M15 2.2 L16 5 L19 5 L16.6 6.8 L17.5 9.6 L15 7.9 L12.5 9.6 L13.4 6.8 L11 5 L14 5 Z\" "
-          << "fill=\"#f2d27a\"/>";
+          << "fill=\"" << kGoldLight << "\"/>";
     o << "<path d=\"M2 1.8 L25.5 1.8\" stroke=\"#fff\" stroke-opacity=\"0.35\" stroke-width=\"0.7\"/>";
     o << "</g>";
     return o.str();
@@ -333,24 +334,24 @@ std::string SmallCard(int level, double x0) {
 
 const std::vector<ChipStyle>& ChipStyles() {
     static const std::vector<ChipStyle> styles = {
-        {25, "25\xc2\xa2", "#b9bec7", "#7d838e", "#ffffff", "#3f4655"},
-        {100, "1", "#ece7da", "#b5ad98", "#1f2a55", "#1f2a55"},
-        {500, "5", "#c4202b", "#8a1018", "#ffffff", "#8a1018"},
-        {1000, "10", "#2453a8", "#163773", "#ffffff", "#163773"},
-        {2500, "25", "#23873a", "#135424", "#ffffff", "#135424"},
-        {5000, "50", "#e07a1f", "#a0510c", "#ffffff", "#a0510c"},
-        {10000, "100", "#1e2126", "#050607", "#ffffff", "#1e2126"},
-        {50000, "500", "#6b2c91", "#451a60", "#ffffff", "#451a60"},
-        {100000, "1K", "#e8c42a", "#a8871a", "#1e2126", "#6b5206"},
-        {500000, "5K", "#7a4a24", "#4c2b12", "#f2d27a", "#4c2b12"},
-        {1000000, "10K", "#5fb2e0", "#3780ab", "#1f2a55", "#1f4f73"},
-        {2500000, "25K", "#e06fa6", "#a8427a", "#ffffff", "#8a2c5e"},
-        {5000000, "50K", "#1d8a8a", "#0f5858", "#ffffff", "#0f5858"},
-        {10000000, "100K", "#7d1426", "#4f0a16", "#f2d27a", "#7d1426"},
-        {50000000, "500K", "#8d86c4", "#5d568f", "#ffffff", "#3d3670"},
-        {100000000, "1M", "#d4a637", "#8c6a1c", "#1f2a55", "#5a420e"},
-        {1000000000, "10M", "#1f2a55", "#101634", "#f2d27a", "#1f2a55"},
-        {INT32_MAX, "100M", "#eef0f4", "#9aa1ad", "#d4a637", "#8c6a1c"},
+        {25, "25\xc2\xa2", kChipSilver, kChipSilverEdge, kWhite, kSlate},
+        {100, "1", kChipIvory, kChipIvoryEdge, kNavy, kNavy},
+        {500, "5", kChipRed, kChipRedEdge, kWhite, kChipRedEdge},
+        {1000, "10", kChipBlue, kChipBlueEdge, kWhite, kChipBlueEdge},
+        {2500, "25", kChipGreen, kChipGreenEdge, kWhite, kChipGreenEdge},
+        {5000, "50", kChipOrange, kChipOrangeEdge, kWhite, kChipOrangeEdge},
+        {10000, "100", kCharcoal, kBlack, kWhite, kCharcoal},
+        {50000, "500", kChipPurple, kChipPurpleEdge, kWhite, kChipPurpleEdge},
+        {100000, "1K", kChipYellow, kChipYellowEdge, kCharcoal, kOlive},
+        {500000, "5K", kChipBrown, kChipBrownEdge, kGoldLight, kChipBrownEdge},
+        {1000000, "10K", kChipSky, kChipSkyEdge, kNavy, kChipSkyRim},
+        {2500000, "25K", kChipPink, kChipPinkEdge, kWhite, kChipPinkRim},
+        {5000000, "50K", kChipTeal, kChipTealEdge, kWhite, kChipTealEdge},
+        {10000000, "100K", kChipMaroon, kChipMaroonEdge, kGoldLight, kChipMaroon},
+        {50000000, "500K", kChipLavender, kChipLavenderEdge, kWhite, kChipLavenderRim},
+        {100000000, "1M", kGold, kGoldDark, kNavy, kBrassDark},
+        {1000000000, "10M", kNavy, kNavyDeep, kGoldLight, kNavy},
+        {INT32_MAX, "100M", kChromeLight, kChipPlatinumEdge, kGold, kGoldDark},
     };
     return styles;
 }
@@ -443,21 +444,26 @@ Picture WaitIndicator() {
     std::ostringstream o;
     o << SvgOpen(cell * 8, cell) << "<defs>" << BlurFilter("glow", 2.2)
       << "<radialGradient id=\"token\" cx=\"0.4\" cy=\"0.35\" r=\"0.75\"><stop offset=\"0\" "
-         "stop-color=\"#f2d27a\"/>"
-      << "<stop offset=\"0.7\" stop-color=\"#d4a637\"/><stop offset=\"1\" stop-color=\"#8c6a1c\"/>"
+         "stop-color=\""
+      << kGoldLight << "\"/>"
+      << "<stop offset=\"0.7\" stop-color=\"" << kGold << "\"/><stop offset=\"1\" stop-color=\"" << kGoldDark
+      << "\"/>"
       << "</radialGradient></defs>";
     for (int c = 0; c < 8; ++c) {
         const double pulse = 0.5 - 0.5 * std::cos(2 * kPi * c / 8); // 0 .. 1 .. 0
         const double nudge = 1.6 * pulse;
         o << "<g transform=\"translate(" << c * cell << " 0)\">";
-        o << "<circle cx=\"15\" cy=\"16\" r=\"" << N(10 + 3 * pulse) << "\" fill=\"#fff3b0\" opacity=\""
-          << N(0.35 + 0.45 * pulse) << "\" filter=\"url(#glow)\"/>";
-        o << "<circle cx=\"15\" cy=\"16\" r=\"11\" fill=\"url(#token)\" stroke=\"#6b4f12\" "
+        o << "<circle cx=\"15\" cy=\"16\" r=\"" << N(10 + 3 * pulse) << "\" fill=\"" << kGlow
+          << "\" opacity=\"" << N(0.35 + 0.45 * pulse) << "\" filter=\"url(#glow)\"/>";
+        o << "<circle cx=\"15\" cy=\"16\" r=\"11\" fill=\"url(#token)\" stroke=\"" << kBrassEdge
+          << "\" "
              "stroke-width=\"1\"/>";
-        o << "<circle cx=\"15\" cy=\"16\" r=\"8.5\" fill=\"none\" stroke=\"#fff6d2\" stroke-opacity=\"0.7\" "
+        o << "<circle cx=\"15\" cy=\"16\" r=\"8.5\" fill=\"none\" stroke=\"" << kGlint
+          << "\" stroke-opacity=\"0.7\" "
           << "stroke-width=\"0.8\" stroke-dasharray=\"2.2 1.6\"/>";
         o << "<path d=\"M" << N(11.5 + nudge) << " 10.5 L" << N(20.5 + nudge) << " 16 L" << N(11.5 + nudge)
-          << " 21.5 Z\" fill=\"#1f2a55\" stroke=\"#141a38\" stroke-width=\"0.8\" stroke-linejoin=\"round\"/>";
+          << " 21.5 Z\" fill=\"" << kNavy << "\" stroke=\"" << kNavyDeep
+          << "\" stroke-width=\"0.8\" stroke-linejoin=\"round\"/>";
         o << "</g>";
     }
     o << "</svg>\n";

@@ -1,6 +1,7 @@
 // The colours of data/art/STYLE.md, by role, for every picture the build
-// draws from templates. The style guide's palette table and this list are
-// kept equal by a test: a colour changes in both or in neither.
+// draws from templates. The style guide's palette table and the first list
+// are kept equal by a test: a colour changes in both or in neither. The
+// shades after it are the pictures' own, named by what they paint.
 #pragma once
 
 namespace mkdata::palette {
@@ -38,5 +39,91 @@ inline constexpr const char* kAll[] = {
     kNavyDeep,     kDialogFace,    kEtchDark,    kEtchLight,  kGroupFrameLight, kGroupFrameDark, kText,
     kTextDisabled, kTextHighlight, kCream,       kRed,
 };
+
+// White and black by their plain names.
+inline constexpr const char* kWhite = kEtchLight;
+inline constexpr const char* kBlack = kText;
+
+// Shades the pictures need beyond the style guide's table, by what they paint.
+// Brass: name plates, the room strip's shutters, tokens.
+inline constexpr const char* kBrass = "#b8862b";
+inline constexpr const char* kBrassLight = "#e6c266";
+inline constexpr const char* kBrassPale = "#f7e2a0";
+inline constexpr const char* kBrassShade = "#c99a3a";
+inline constexpr const char* kBrassEdge = "#6b4f12";
+inline constexpr const char* kBrassDark = "#5a420e";
+inline constexpr const char* kGlint = "#fff6d2";
+inline constexpr const char* kGlow = "#fff3b0";
+inline constexpr const char* kParchment = "#efe6cf";
+inline constexpr const char* kWoodDeep = "#2a160a";
+// Dark greys: ink on cards and chips, suits, metal in shadow.
+inline constexpr const char* kCharcoal = "#1e2126";
+inline constexpr const char* kSlate = "#3f4655";
+// Chips by colour: face and edge (the shade of the rim and inserts), and a
+// rim or ink shade where the chip has its own.
+inline constexpr const char* kChipSilver = "#b9bec7";
+inline constexpr const char* kChipSilverEdge = "#7d838e";
+inline constexpr const char* kChipIvory = "#ece7da";
+inline constexpr const char* kChipIvoryEdge = "#b5ad98";
+inline constexpr const char* kChipRed = "#c4202b";
+inline constexpr const char* kChipRedEdge = "#8a1018";
+inline constexpr const char* kChipBlue = "#2453a8";
+inline constexpr const char* kChipBlueEdge = "#163773";
+inline constexpr const char* kChipGreen = "#23873a";
+inline constexpr const char* kChipGreenEdge = "#135424";
+inline constexpr const char* kChipOrange = "#e07a1f";
+inline constexpr const char* kChipOrangeEdge = "#a0510c";
+inline constexpr const char* kChipPurple = "#6b2c91";
+inline constexpr const char* kChipPurpleEdge = "#451a60";
+inline constexpr const char* kChipYellow = "#e8c42a";
+inline constexpr const char* kChipYellowEdge = "#a8871a";
+inline constexpr const char* kOlive = "#6b5206";
+inline constexpr const char* kChipBrown = "#7a4a24";
+inline constexpr const char* kChipBrownEdge = "#4c2b12";
+inline constexpr const char* kChipSky = "#5fb2e0";
+inline constexpr const char* kChipSkyEdge = "#3780ab";
+inline constexpr const char* kChipSkyRim = "#1f4f73";
+inline constexpr const char* kChipPink = "#e06fa6";
+inline constexpr const char* kChipPinkEdge = "#a8427a";
+inline constexpr const char* kChipPinkRim = "#8a2c5e";
+inline constexpr const char* kChipTeal = "#1d8a8a";
+inline constexpr const char* kChipTealEdge = "#0f5858";
+inline constexpr const char* kChipMaroon = "#7d1426";
+inline constexpr const char* kChipMaroonEdge = "#4f0a16";
+inline constexpr const char* kChipLavender = "#8d86c4";
+inline constexpr const char* kChipLavenderEdge = "#5d568f";
+inline constexpr const char* kChipLavenderRim = "#3d3670";
+inline constexpr const char* kChipPlatinumEdge = "#9aa1ad";
+// The player cards' tiers: top and bottom of the face, and the ink.
+inline constexpr const char* kCardSilverShade = "#a9afb9";
+inline constexpr const char* kCardPlatinum = "#e9ecf1";
+inline constexpr const char* kCardPlatinumInk = "#8a93a3";
+inline constexpr const char* kCardDiamond = "#d8f0fb";
+inline constexpr const char* kCardDiamondShade = "#7fb8d8";
+inline constexpr const char* kCardDiamondInk = "#1f3f5f";
+inline constexpr const char* kCardBlack = "#3a3d44";
+inline constexpr const char* kCardBlackShade = "#101114";
+inline constexpr const char* kCardFame = "#8a1a2c";
+inline constexpr const char* kCardFameShade = "#4f0d18";
+// Baccarat: the dealer's figure, the court cards, the score card.
+inline constexpr const char* kSkin = "#e6b795";
+inline constexpr const char* kSkinShade = "#d9a98a";
+inline constexpr const char* kSkinEdge = "#9c6a4e";
+inline constexpr const char* kHair = "#3b2a1e";
+inline constexpr const char* kEyes = "#2a1a10";
+inline constexpr const char* kLips = "#7a4a34";
+inline constexpr const char* kJacket = "#2a2f3a";
+inline constexpr const char* kNavyEdge = "#0b0f22";
+inline constexpr const char* kCourtBlack = "#e3e6ee";
+inline constexpr const char* kCourtRed = "#f6e3d0";
+inline constexpr const char* kRedDark = "#6e1410";
+inline constexpr const char* kOliveDark = "#3e2f04";
+inline constexpr const char* kIvory = "#e6e0c8";
+inline constexpr const char* kScoreRow = "#efe9da";
+inline constexpr const char* kScoreRule = "#d8d2c2";
+inline constexpr const char* kScoreColumn = "#b9b3a3";
+inline constexpr const char* kGrooveShade = "#8a8f99";
+inline constexpr const char* kKeyFace = "#c9d2e8";
+inline constexpr const char* kKeyEdge = "#7d8bb5";
 
 } // namespace mkdata::palette

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace mkdata::svg {
@@ -24,6 +25,18 @@ inline std::string Num(double v) {
 inline std::string Open(int w, int h) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
            std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">\n";
+}
+
+// A top-to-bottom linear gradient; each stop is an offset ("0" to "1") and a colour.
+struct Stop {
+    const char* offset;
+    const char* colour;
+};
+inline std::string VerticalGradient(const char* id, std::initializer_list<Stop> stops) {
+    std::string s = std::string("<linearGradient id=\"") + id + "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">";
+    for (const Stop& stop : stops)
+        s += std::string("<stop offset=\"") + stop.offset + "\" stop-color=\"" + stop.colour + "\"/>";
+    return s + "</linearGradient>";
 }
 
 // A small xorshift generator seeded per picture.
