@@ -157,6 +157,33 @@ void FiveStudStreet(benchmark::State& state) {
         state.SkipWithError("the street was not rated against the opponent's holdings");
 }
 
+// The suit split's first round: the straight completions of all four cards
+// still to come and the suit half of every suit both ways.
+void SuitSplitFirstRound(benchmark::State& state) {
+    const int opponents = int(state.range(0));
+    BenchTable t(20, opponents, 4, 4);
+    t.game->SetSuitSplitPosition(2);
+    Run(state, [&] {
+        t.game->aiState.DealWidowSeat(0);
+        benchmark::DoNotOptimize(ChooseSuitSplitAction(0, opponents + 1, opponents + 1));
+    });
+    if (t.game->aiState.widow.shWidowCardsRated[0] != 0) state.SkipWithError("the hand was not rated");
+}
+
+// The cross widow's second round, its costliest: both lines show a card, so
+// the opponents' lows are counted with each line and the low draws of both.
+void CrossWidowSecondRound(benchmark::State& state) {
+    const int opponents = int(state.range(0));
+    BenchTable t(21, opponents, 4, 5);
+    Run(state, [&] {
+        t.game->aiState.DealWidowSeat(0);
+        benchmark::DoNotOptimize(ChooseCrossWidowAction(2, opponents + 1, opponents + 1));
+    });
+    const PokerWidowAIState& w = t.game->aiState.widow;
+    if (w.shWidowCardsRated[0] != 2 || !(w.bHighVertOK[0] || w.bHighHorizOK[0]))
+        state.SkipWithError("the lines were not rated");
+}
+
 } // namespace
 
 BENCHMARK(HoldemFlop)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
@@ -165,3 +192,5 @@ BENCHMARK(DrawWithDiscards)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(SevenStudSeventhStreet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(StudHighLowSeventhStreet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiveStudStreet)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(SuitSplitFirstRound)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrossWidowSecondRound)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);

@@ -223,5 +223,5 @@ int32_t ChooseHoldemAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t n
         action = ChooseRandomStudAction(0, nPlayersDealt, nPlayersLeft);
         break;
     }
-    return FinishDecision(p, action, IsLateBettingRound());
+    return FinishDecision(p, action, IsLateBettingRound(nWidowCards));
 }

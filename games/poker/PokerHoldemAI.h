@@ -21,7 +21,11 @@ inline constexpr int32_t POKER_ACTION_WAIT_FOR_HUMAN = 5;
 // computer seat's never-fold and fold-to-call corrections; for the human seat
 // the suggestion is kept in pokerGame->aiState.suggestion and 5 comes back.
 int32_t ChooseHoldemAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);
-// The widow game's bet limits are the late ones from this betting round on.
+// The widow game's bet limits are the late ones from this betting round on,
+// by the widow cards turned (the suit split and the cross widow hold their
+// whole widow from the deal on).
+bool IsLateBettingRound(int32_t nWidowCards);
+// The same by the widow cards dealt so far.
 bool IsLateBettingRound();
 
 int32_t ChooseTexasHoldemAction(int32_t nWidowCards, int32_t nPlayersDealt, int32_t nPlayersLeft);

@@ -241,14 +241,17 @@ bool AllOpponentsCheckedOnce() {
     return bAll;
 }
 
-bool IsLateBettingRound() {
-    const int widow = pokerGame->GetWidow() ? pokerGame->GetWidow()->GetPokerHand().Size() : 0;
+bool IsLateBettingRound(int32_t nWidowCards) {
     switch (pokerGame->GetGameNumber()) {
     case PokerGame::SUIT_SPLIT_WIDOW:
-        return widow >= 2;
+        return nWidowCards >= 2;
     case PokerGame::CROSS_WIDOW:
-        return widow >= 3;
+        return nWidowCards >= 3;
     default:
-        return widow >= 4;
+        return nWidowCards >= 4;
     }
+}
+
+bool IsLateBettingRound() {
+    return IsLateBettingRound(pokerGame->GetWidow() ? pokerGame->GetWidow()->GetPokerHand().Size() : 0);
 }

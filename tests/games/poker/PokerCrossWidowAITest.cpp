@@ -311,3 +311,19 @@ TEST(PokerCrossWidowAITest, DispatcherDecides) {
     EXPECT_EQ(t.W().shWidowCardsRated[1], 0);
     EXPECT_FALSE(log.Contains("false"));
 }
+
+// The late bet limits start by the widow cards turned: the second in the suit
+// split, the third in the cross widow (whose widows are dealt whole), the
+// turn in hold'em.
+TEST(PokerCrossWidowAITest, LateBettingRoundsByCardsTurned) {
+    struct Row {
+        int variant, turned;
+        bool late;
+    };
+    const Row rows[] = {{20, 1, false}, {20, 2, true}, {21, 2, false},
+                        {21, 3, true},  {7, 3, false}, {7, 4, true}};
+    for (const Row& row : rows) {
+        AITable t(row.variant);
+        EXPECT_EQ(IsLateBettingRound(row.turned), row.late) << row.variant << " " << row.turned;
+    }
+}
