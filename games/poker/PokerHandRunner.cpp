@@ -195,6 +195,12 @@ short PokerHandRunner::Act(int position, PokerHandTally& tally, bool bLate) {
     short r;
     if (call == 0) {
         Action a = ChooseAction(seat, true, false);
+        // A jackpots pot is opened with jacks or better only.
+        if (a == BET && m_bJackpots && !m_bAfterDraw && p) {
+            PokerHandValue v;
+            p->GetPokerHand().Evaluate(v, true, true, true, true, false, false, false);
+            if (v < PokerHandValue(OnePair, JackValue)) a = CHECK;
+        }
         if (a == BET) {
             int32_t amount = ChooseAmount(seat, lMin, lMax);
             r = amount >= chips ? pot.BetAllIn(chips) : pot.Bet(amount);
@@ -602,7 +608,7 @@ void PokerHandRunner::PlayStudStreets(HandState& h, PokerHandTally& tally) {
 // cards are dealt again and the ante, doubled each time, is taken again.
 void PokerHandRunner::PlayDraw(HandState& h, PokerHandTally& tally) {
     PokerPot& pot = m_oGame.thePot;
-    h.jackpots = m_oGame.GetDrawOption() == 1;
+    h.jackpots = m_bJackpots = m_oGame.GetDrawOption() == 1;
     for (;;) {
         if (h.jackpots) {
             const int64_t ante = int64_t(std::max(1, m_oGame.GetAnte())) * m_iAnteMultiplier;
@@ -742,6 +748,7 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
     m_bAfterDraw = false;
     m_iBettingRound = 0;
     m_iAnteMultiplier = 1;
+    m_bJackpots = false;
     OnHandDealt(h.seats);
     PokerPot& pot = g.thePot;
     pot.Initialize(short(h.Count()));

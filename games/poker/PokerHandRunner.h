@@ -127,4 +127,5 @@ private:
     int m_iBettingRound = 0;
     int32_t m_iAnteMultiplier = 1;
     bool m_bCompleteBlind = false; // the stud bring-in is still to be completed
+    bool m_bJackpots = false;
 };

@@ -124,13 +124,22 @@ public:
     int64_t in[8] = {};
     bool bQueenShown = false;
     int queensInTheHole = 0;
-    int firstRounds = 0; // deals whose first betting round was played
+    int firstRounds = 0;         // deals whose first betting round was played
+    std::vector<bool> dealsSeen; // each deal: a seat that could open was asked
     bool bRoundCounted = false;
     using PokerHandRunner::GetAnteMultiplier;
 
 protected:
     Action ChooseAction(int seat, bool bCanCheck, bool bCanRaise) override {
-        if (GetBettingRound() == 1 && !bRoundCounted) ++firstRounds, bRoundCounted = true;
+        if (GetBettingRound() == 1 && !bRoundCounted) {
+            ++firstRounds, bRoundCounted = true;
+            dealsSeen.push_back(false);
+        }
+        if (bOpen && bCanCheck && GetBettingRound() == 1 && m_oGame.GetGameType() == PokerGame::DRAWPOKER) {
+            PokerHandValue v;
+            m_oGame.GetPlayer(seat)->GetPokerHand().Evaluate(v, true, true, true, true, false, false, false);
+            if (!(v < PokerHandValue(OnePair, JackValue))) dealsSeen.back() = true;
+        }
         if (bOpen && bCanCheck) return BET;
         return CallingRunner::ChooseAction(seat, bCanCheck, bCanRaise);
     }
@@ -177,12 +186,9 @@ void SeatPlayers(Table& t, int players, int32_t dollars) {
 // 5, 10, 20 and 40 chips, until the 80 asked puts both 100-chip stacks all-in.
 TEST(PokerHandRunnerTest, AJackpotsDealNobodyOpensIsDealtAgainWithDoubledAntes) {
     struct Case {
-        bool open;
         int players;
-        int redeals;
-        int32_t multiplier;
         int64_t wagered;
-    } cases[] = {{false, 2, 4, 16, 200}, {false, 3, 4, 16, 300}, {true, 2, 0, 1, -1}};
+    } cases[] = {{2, 200}, {3, 300}};
     for (const Case& c : cases) {
         Table t(false, -1);
         t.game->SetShowCards(false);
@@ -190,20 +196,47 @@ TEST(PokerHandRunnerTest, AJackpotsDealNobodyOpensIsDealtAgainWithDoubledAntes) 
         t.game->SetStakesFromMinimum(10);
         SeatPlayers(t, c.players, 100);
         ScriptedRunner runner(*t.game, &t.random);
-        runner.bOpen = c.open;
         PokerHandTally tally;
         ASSERT_TRUE(runner.PlayHand(tally));
-        EXPECT_EQ(runner.redeals, c.redeals) << c.open;
-        EXPECT_EQ(runner.GetAnteMultiplier(), c.multiplier) << c.open;
-        if (c.wagered >= 0) {
-            EXPECT_EQ(tally.wagered, c.wagered) << c.players;
-        }
+        EXPECT_EQ(runner.redeals, 4) << c.players;
+        EXPECT_EQ(runner.GetAnteMultiplier(), 16) << c.players;
+        EXPECT_EQ(tally.wagered, c.wagered) << c.players;
         EXPECT_EQ(tally.wagered, tally.returned);
-        // An opened deal: the antes of 5 and the opening bet, never another ante.
-        if (c.open) {
-            EXPECT_GE(runner.in[0], 5 + t.game->GetSpreadMinimum());
-        }
     }
+}
+
+// Seats that bet whenever they may: a jackpots deal is opened only by a pair
+// of jacks or better, so a deal where nobody holds one is passed out; each
+// deal took its ante once (5 from each seat, then 10, 20 ...).
+TEST(PokerHandRunnerTest, OnlyJacksOrBetterOpenAJackpotsDeal) {
+    int passedOut = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        Table t(false, -1);
+        t.game->SetShowCards(false);
+        t.game->SetVariant(14);
+        t.game->SetStakesFromMinimum(10);
+        t.game->SeedDeck(seed);
+        SeatPlayers(t, 3, 2000);
+        ScriptedRunner runner(*t.game, &t.random);
+        runner.bOpen = true;
+        PokerHandTally tally;
+        ASSERT_TRUE(runner.PlayHand(tally));
+        EXPECT_EQ(tally.wagered, tally.returned);
+        // Each deal's first round: who could open, and whether anyone did.
+        ASSERT_EQ(runner.dealsSeen.size(), size_t(runner.redeals + 1)) << seed;
+        for (size_t d = 0; d < runner.dealsSeen.size(); ++d) {
+            const bool bLast = d + 1 == runner.dealsSeen.size();
+            EXPECT_EQ(runner.dealsSeen[d], bLast) << seed << " deal " << d;
+        }
+        EXPECT_EQ(runner.GetAnteMultiplier(), 1 << runner.redeals);
+        int64_t antes = 0;
+        for (int d = 0; d <= runner.redeals; ++d)
+            antes += 3 * 5 * (1 << d);
+        // ... and the opening bet on top of them.
+        EXPECT_GT(runner.in[0] + runner.in[1] + runner.in[2], antes) << seed;
+        passedOut += runner.redeals;
+    }
+    EXPECT_GT(passedOut, 0);
 }
 
 // A three face up in the threes-and-nines game: the seat matches the pot
