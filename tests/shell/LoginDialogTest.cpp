@@ -493,7 +493,7 @@ TEST_F(LoginDialogTest, DamagedProfilesKeepTheirPlayersAndAreToldOnce) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     const std::string& note = boxes.Boxes()[0].text;
     EXPECT_EQ(boxes.Boxes()[0].caption, GetString(STR_PROFILE_DAMAGED_CAPTION));
-    EXPECT_NE(note.find("The profile of Jos\xE9 M\xFCller was damaged."), std::string::npos) << note;
+    EXPECT_NE(note.find("The profile of Jos\xE9 M\xFCller was damaged,"), std::string::npos) << note;
     EXPECT_NE(note.find("kept as \"user1.log.damaged\""), std::string::npos) << note;
     EXPECT_NE(note.find("The profile \"user2.log\" was too damaged"), std::string::npos) << note;
     EXPECT_NE(note.find("kept as \"user2.log.damaged\""), std::string::npos) << note;

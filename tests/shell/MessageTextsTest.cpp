@@ -111,10 +111,8 @@ TEST_F(MessageTexts, AsThePlayerReadsThem) {
              return DamagedProfilesNote({{"user4.log", "Jos\xE9", "user4.log.damaged",
                                           Player::PROFILE_RESET_PRODUCT | Player::PROFILE_RESET_GAMES}});
          },
-         "The profile of Jos\xE9 was damaged. The player is still here, but these had to start again from "
-         "their "
-         "first values:\n    the bankroll and the casino card\n    the statistics and table settings of the "
-         "games\nThe damaged file is kept as \"user4.log.damaged\"."},
+         "The profile of Jos\xE9 was damaged, and these start afresh:\n    the bankroll and the casino "
+         "card\n    the games' statistics and table settings\nA copy is kept as \"user4.log.damaged\"."},
         {"a profile without a readable name",
          [&] {
              return DamagedProfilesNote({{"user5.log", "", "user5.log.damaged", 0}});
