@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <vector>
 
 namespace PokerEvaluator {
 
@@ -160,140 +159,82 @@ uint32_t High(const PokerCardMasks& pm) {
 
 namespace {
 
+// Calls f(counts) for every group of `size` cards over `ranks` ranks, at most
+// four of a rank: counts[r] cards of rank r.
+template <typename F> void ForEachRankGroup(int ranks, int size, F f) {
+    int counts[13] = {};
+    auto place = [&](auto& self, int r, int left) -> void {
+        if (r == ranks - 1) {
+            if (left > 4) return;
+            counts[r] = left;
+            f(static_cast<const int*>(counts));
+            return;
+        }
+        for (int c = std::min(left, 4); c >= 0; --c) {
+            counts[r] = c;
+            self(self, r + 1, left - c);
+        }
+    };
+    place(place, 0, size);
+}
+
+int Base5(const int* counts, int n) {
+    int key = 0;
+    for (int i = n - 1; i >= 0; --i)
+        key = key * 5 + counts[i];
+    return key;
+}
+
 PokerHighTables g_highTables;
 
 } // namespace
 
 void FillHighTables(PokerHighTables& t) {
-    using namespace highkey;
+    constexpr int kBlockRanks = 6, kPlaceRanks = 7; // two .. seven, eight .. ace
     for (uint32_t m = 0; m < 8192; ++m) {
         t.auFlush[m] = Pop(m) >= 5 ? HighBitSliced(m, 0, 0, 0) : 0;
-        uint32_t key = 0;
+        uint64_t key = 0;
         for (int r = 0; r < 13; ++r)
-            if (m >> r & 1u) key += Rank(r);
-        t.auMaskKey[m] = key;
+            if (m >> r & 1u) key += highkey::Rank(r);
+        t.aullMaskKey[m] = key;
     }
-    std::fill(std::begin(t.auRow), std::end(t.auRow), 0u);
+    std::fill(std::begin(t.auBlock), std::end(t.auBlock), 0u);
+    std::fill(std::begin(t.ausPlace), std::end(t.ausPlace), uint16_t(0));
     std::fill(std::begin(t.auValue), std::end(t.auValue), 0u);
 
-    // Every group of at most seven cards by rank: its sum and value, by row.
-    struct Entry {
-        uint32_t x, value;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(76155);
-    int counts[13] = {};
-    auto place = [&](auto& self, int r, int left, uint32_t sum) -> void {
-        if (r == 13) {
-            // One card of each suit in turn: no suit gets five of seven cards.
-            uint32_t m[4] = {0, 0, 0, 0};
-            int suit = 0;
-            for (int q = 0; q < 13; ++q)
-                for (int j = 0; j < counts[q]; ++j)
-                    m[suit++ & 3] |= 1u << q;
-            entries.push_back({sum & kSumMask, HighBitSliced(m[0], m[1], m[2], m[3])});
-            return;
-        }
-        for (int c = 0; c <= 4 && c <= left; ++c) {
-            counts[r] = c;
-            self(self, r + 1, left - c, sum + uint32_t(c) * Rank(r));
-        }
-    };
-    place(place, 0, 7, 0);
-
-    constexpr uint32_t kRows = PokerHighTables::kRows, kCols = 1u << kRowBits;
-    constexpr uint32_t kSlots = PokerHighTables::kSlots;
-    // The entries' columns by row, each row's in increasing order.
-    std::vector<uint32_t> rowStart(kRows + 1, 0), cols(entries.size()), values(entries.size());
-    for (const Entry& e : entries)
-        ++rowStart[(e.x >> kRowBits) + 1];
-    for (uint32_t r = 0; r < kRows; ++r)
-        rowStart[r + 1] += rowStart[r];
-    {
-        std::vector<uint32_t> at(rowStart.begin(), rowStart.end() - 1);
-        for (const Entry& e : entries) {
-            // Insertion into the row's columns so far, a handful at most.
-            uint32_t i = at[e.x >> kRowBits]++;
-            const uint32_t col = e.x & (kCols - 1);
-            for (; i > rowStart[e.x >> kRowBits] && cols[i - 1] > col; --i)
-                cols[i] = cols[i - 1], values[i] = values[i - 1];
-            cols[i] = col, values[i] = e.value;
-        }
+    // The groups of eight .. ace by size; upTo[s]: how many hold at most s cards.
+    static constexpr int kPlaces = RankGroups(kPlaceRanks, 7);
+    uint8_t place[kPlaces][kPlaceRanks];
+    int upTo[8], n = 0;
+    for (int size = 0; size <= 7; ++size) {
+        ForEachRankGroup(kPlaceRanks, size, [&](const int* c) {
+            t.ausPlace[Base5(c, kPlaceRanks)] = uint16_t(n);
+            for (int r = 0; r < kPlaceRanks; ++r)
+                place[n][r] = uint8_t(c[r]);
+            ++n;
+        });
+        upTo[size] = n;
     }
-    // Row by row, the fullest first, each at the lowest even offset where every
-    // column finds a free slot: tried 64 offsets at a time on a bitmap of the
-    // free slots, and from a little before where the last row of its size went
-    // (the table only fills up, and a row that fitted nowhere before that
-    // would seldom fit now).
-    std::vector<uint32_t> order(kRows);
-    for (uint32_t r = 0; r < kRows; ++r)
-        order[r] = r;
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        return rowStart[a + 1] - rowStart[a] > rowStart[b + 1] - rowStart[b];
-    });
-    constexpr uint32_t kWords = (kSlots + kCols) / 64 + 2, kSummary = kWords / 64 + 1;
-    std::vector<uint64_t> freeSlots(kWords, ~uint64_t(0)), anyFree(kSummary, ~uint64_t(0));
-    // Slots beyond the table are taken.
-    for (uint32_t slot = kSlots; slot < kWords * 64; ++slot)
-        freeSlots[slot >> 6] &= ~(uint64_t(1) << (slot & 63));
-    auto freeFrom = [&](uint32_t pos) { // 64 slots' bits from pos on
-        const uint32_t w = pos >> 6, sh = pos & 63;
-        return sh ? (freeSlots[w] >> sh) | (freeSlots[w + 1] << (64 - sh)) : freeSlots[w];
-    };
-    auto nextFree = [&](uint32_t pos) -> uint32_t { // the first free slot from pos on, or kWords * 64
-        uint32_t w = pos >> 6;
-        if (const uint64_t bits = freeSlots[w] & (~uint64_t(0) << (pos & 63)))
-            return w * 64 + uint32_t(std::countr_zero(bits));
-        ++w;
-        uint32_t sw = w >> 6;
-        uint64_t sb = sw < kSummary ? anyFree[sw] & (~uint64_t(0) << (w & 63)) : 0;
-        while (!sb && ++sw < kSummary)
-            sb = anyFree[sw];
-        if (!sb) return kWords * 64;
-        w = sw * 64 + uint32_t(std::countr_zero(sb));
-        return w * 64 + uint32_t(std::countr_zero(freeSlots[w]));
-    };
-    constexpr uint64_t kEven = 0x5555555555555555u;
-    constexpr uint32_t kBack = 2048;
-    uint32_t lastOff = 0, lastSize = 0;
-    bool fits = true;
-    for (uint32_t r : order) {
-        const uint32_t b = rowStart[r], e = rowStart[r + 1];
-        if (b == e) break;
-        const uint32_t lowCol = cols[b], highCol = cols[e - 1];
-        if (e - b != lastSize) lastOff = 0, lastSize = e - b;
-        uint32_t off = 0, from = lastOff > kBack ? lastOff - kBack : 0;
-        for (;;) {
-            const uint32_t p = nextFree(from + lowCol);
-            if (p + highCol - lowCol >= kSlots) {
-                fits = false;
-                break;
+    // A block for each group of two .. seven: its value beside every group of
+    // eight .. ace that fits.
+    uint32_t start = 0;
+    for (int size = 0; size <= 7; ++size)
+        ForEachRankGroup(kBlockRanks, size, [&](const int* cb) {
+            t.auBlock[Base5(cb, kBlockRanks)] = start;
+            for (int p = 0; p < upTo[7 - size]; ++p) {
+                // One card of each suit in turn: no suit gets five of seven cards.
+                uint32_t m[4] = {0, 0, 0, 0};
+                int suit = 0;
+                for (int r = 0; r < 13; ++r) {
+                    const int count = r < kBlockRanks ? cb[r] : place[p][r - kBlockRanks];
+                    for (int j = 0; j < count; ++j)
+                        m[suit++ & 3] |= 1u << r;
+                }
+                t.auValue[start + uint32_t(p)] = HighBitSliced(m[0], m[1], m[2], m[3]);
             }
-            const uint32_t w = (p - lowCol) >> 6;
-            uint64_t cand = kEven & (~uint64_t(0) << ((p - lowCol) & 63));
-            for (uint32_t i = b; i < e && cand; ++i)
-                cand &= freeFrom(w * 64 + cols[i]);
-            if (cand) {
-                off = w * 64 + uint32_t(std::countr_zero(cand));
-                break;
-            }
-            from = (w + 1) * 64;
-        }
-        if (!fits || off + highCol >= kSlots) {
-            fits = false;
-            break;
-        }
-        t.auRow[r] = uint16_t(off / 2);
-        for (uint32_t i = b; i < e; ++i) {
-            const uint32_t slot = off + cols[i];
-            fits &= (freeSlots[slot >> 6] >> (slot & 63) & 1u) != 0; // two groups with one sum
-            freeSlots[slot >> 6] &= ~(uint64_t(1) << (slot & 63));
-            if (!freeSlots[slot >> 6]) anyFree[slot >> 12] &= ~(uint64_t(1) << ((slot >> 6) & 63));
-            t.auValue[slot] = values[i];
-        }
-        lastOff = off;
-    }
-    ZEL_ASSERT(fits);
+            start += uint32_t(upTo[7 - size]);
+        });
+    ZEL_ASSERT(start == uint32_t(RankGroups(13, 7)));
 }
 
 std::atomic<const PokerHighTables*> g_pHighTables{nullptr};
@@ -313,7 +254,7 @@ uint32_t PokerHighState::NotPlainValue(uint64_t key, uint64_t masks, const Poker
     const int wilds = int(key >> kWildShift & 0x0F), bugs = int(key >> kBugShift & 0x0F);
     if (count <= 7 && wilds == 0 && bugs == 0) {
         // Five or more of one suit.
-        const int suit = (std::countr_zero(key & kFlushBits) - (kSuitShift + 3)) / 4;
+        const int suit = (std::countr_zero(key & kFlushBits) - 19) / 4;
         return t.auFlush[masks >> (16 * suit) & 0x1FFFu];
     }
     PokerCardMasks pm;

@@ -186,46 +186,60 @@ inline uint32_t HighBitSliced(uint32_t s, uint32_t h, uint32_t d, uint32_t c) {
 
 // The table-driven high valuation of up to seven natural cards. A hand is the
 // sum of its cards' keys (one 64-bit word):
-//   bits 0-31   the sum of the cards' rank keys
-//   bits 32-47  a 4-bit count per suit (clubs lowest), each started at 3 so
+//   bits 0-13   the counts of the ranks two .. seven as base-5 digits
+//   bits 16-31  a 4-bit count per suit (clubs lowest), each started at 3 so
 //               that its bit 3 says five or more
-//   bits 48-51  wild cards, bits 52-55 bugs, bits 56-61 all cards
+//   bits 33-36  wild cards, bits 37-40 bugs, bits 41-46 all cards
+//   bits 47-63  the counts of the ranks eight .. ace as base-5 digits
 // beside the OR of its cards' bits, 16 per suit (clubs lowest). Among seven
 // cards at most one suit holds five, and then nothing outside that suit beats
 // its flush: one look-up by that suit's mask. Otherwise the value depends only
-// on how many cards of each rank there are. The rank keys are chosen so that
-// no two groups of at most seven cards (at most four of a rank) have the same
-// sum, then multiplied by an odd number modulo 2^25 (which keeps the sums
-// apart and spreads them evenly); the low 25 bits of a sum then place it in a
-// small table: its top 14 bits pick a row, whose offset added to the low 11
-// bits gives the value's slot. The rows were laid into the table so that no
-// two sums share a slot (some 78,500 slots for the 76,155 groups).
+// on how many cards of each rank there are: the digits of eight .. ace give a
+// place among those ranks' groups ordered by size, the digits of two .. seven
+// the start of a block holding exactly the groups that fit beside them.
 namespace highkey {
-inline constexpr int kSumBits = 25, kRowBits = 11;
-inline constexpr uint32_t kSumMask = (1u << kSumBits) - 1;
-inline constexpr uint32_t kScramble = 0x9E3779B1u;
-// The smallest keys, each taken in turn, that keep the sums of every group apart.
-inline constexpr uint32_t kRankBase[13] = {1,     5,      24,     112,    521,     2247,   9244,
-                                           30823, 103066, 250154, 667453, 1526359, 3453520};
-inline constexpr uint64_t kStart = uint64_t(0x3333) << 32; // the suit counts' offsets
-inline constexpr uint64_t kFlushBits = uint64_t(0x8888) << 32;
-inline constexpr int kSuitShift = 32, kWildShift = 48, kBugShift = 52, kCountShift = 56;
+inline constexpr int kHighShift = 47;
+inline constexpr uint64_t kStart = uint64_t(0x3333) << 16; // the suit counts' offsets
+inline constexpr uint64_t kFlushBits = uint64_t(0x8888) << 16;
+inline constexpr int kWildShift = 33, kBugShift = 37, kCountShift = 41;
 // Five or more of a suit, a wild card, a bug, or eight or more cards.
 inline constexpr uint64_t kNotPlain =
     kFlushBits | uint64_t(0xFF) << kWildShift | uint64_t(0x38) << kCountShift;
-constexpr uint32_t Rank(int r) {
-    return (kRankBase[r] * kScramble) & kSumMask;
+constexpr uint64_t Rank(int r) {
+    uint64_t k = 1;
+    for (int i = 0; i < (r < 6 ? r : r - 6); ++i)
+        k *= 5;
+    return r < 6 ? k : k << kHighShift;
 }
 } // namespace highkey
 
+// Groups of cards by rank over `ranks` ranks (at most four of a rank) holding
+// at most `size` cards.
+constexpr int RankGroups(int ranks, int size) {
+    int bySize[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+    for (int r = 0; r < ranks; ++r) {
+        int next[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        for (int s = 0; s < 8; ++s)
+            for (int c = 0; c <= 4 && s + c < 8; ++c)
+                next[s + c] += bySize[s];
+        for (int s = 0; s < 8; ++s)
+            bySize[s] = next[s];
+    }
+    int n = 0;
+    for (int s = 0; s <= size; ++s)
+        n += bySize[s];
+    return n;
+}
+
 struct PokerHighTables {
-    static constexpr int kRows = 1 << (highkey::kSumBits - highkey::kRowBits);
-    // The slots the rows fill (checked when the tables are made), rounded up.
-    static constexpr uint32_t kSlots = 79872;
-    uint32_t auFlush[8192];   // a suit holding five or more: its straight flush or flush
-    uint32_t auMaskKey[8192]; // the rank keys of one suit's mask, summed
-    uint16_t auRow[kRows];    // a row's offset in auValue, halved
-    uint32_t auValue[kSlots]; // the value of each group of at most seven cards by rank
+    // Every group of up to seven cards, and room for the place a key of more
+    // cards (never made by distinct cards) could reach.
+    static constexpr int kValues = RankGroups(13, 7) + RankGroups(7, 7);
+    uint32_t auFlush[8192];     // a suit holding five or more: its straight flush or flush
+    uint64_t aullMaskKey[8192]; // the rank digits of one suit's mask
+    uint32_t auBlock[1 << 16];  // digits of two .. seven (the key's low 16 bits): start of their block
+    uint16_t ausPlace[1 << 17]; // digits of eight .. ace: place among their groups by size
+    uint32_t auValue[kValues];
 };
 
 // Fills the tables (a few milliseconds).
@@ -240,11 +254,9 @@ inline const PokerHighTables& HighTables() {
     return p ? *p : BuildHighTables();
 }
 
-// The value of a group of at most seven cards by rank (the sum of their rank
-// keys in the low bits of key), no suit holding five.
+// The value of a group of at most seven cards by rank, no suit holding five.
 inline uint32_t RankGroupValue(const PokerHighTables& t, uint64_t key) {
-    const uint32_t x = uint32_t(key) & highkey::kSumMask;
-    return t.auValue[2u * t.auRow[x >> highkey::kRowBits] + (x & ((1u << highkey::kRowBits) - 1))];
+    return t.auValue[t.auBlock[uint16_t(key)] + t.ausPlace[key >> highkey::kHighShift]];
 }
 
 // High value (standard high options) of natural cards only, no card twice: the
@@ -257,7 +269,7 @@ inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c, int 
     if (nh >= 5) return t.auFlush[h];
     if (nd >= 5) return t.auFlush[d];
     if (nc >= 5) return t.auFlush[c];
-    return RankGroupValue(t, uint64_t(t.auMaskKey[s] + t.auMaskKey[h] + t.auMaskKey[d] + t.auMaskKey[c]));
+    return RankGroupValue(t, t.aullMaskKey[s] + t.aullMaskKey[h] + t.aullMaskKey[d] + t.aullMaskKey[c]);
 }
 
 inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c) {
@@ -277,7 +289,7 @@ constexpr PokerCardKeyTable MakePokerCardKeys() {
         const int s = (uc >> 4) - 1, r = uc & 0x0F;
         uint64_t key = uint64_t(1) << highkey::kCountShift, bit = 0;
         if (s >= 0 && s < 4 && r <= 12) {
-            key += highkey::Rank(r) + (uint64_t(1) << (highkey::kSuitShift + 4 * s));
+            key += highkey::Rank(r) + (uint64_t(1) << (16 + 4 * s));
             bit = uint64_t(1) << (16 * s + r);
         } else if (uc == PokerWildByte) {
             key += uint64_t(1) << highkey::kWildShift;
@@ -354,6 +366,7 @@ public:
         }
         return RankGroupValue(t, key);
     }
+
     // The same for seven card bytes of any kind; 0 when a byte is no card or a
     // natural card comes twice (the cards' bits, summed, then carry or hold
     // the irregular bit).
