@@ -83,6 +83,11 @@ void GettingStartedDialog::Build() {
                 JUSTIFY_LEFT | JUSTIFY_TOP, -1);
         button(s.buttonId, PIC_BUTTON, s.x + 99, s.y + 49, 2, s.label, 0);
     }
+    // Right of the divider, where no room of this system adds anything: a welcome to the game.
+    AddView(nullptr, 2, PIC_GETTING_STARTED_WELCOME, 226, 38, 1, 0, 255, false);
+    char welcome[512];
+    snprintf(welcome, sizeof welcome, Text(STR_GETTING_STARTED_WELCOME), game);
+    AddText(nullptr, -1, welcome, FONT_BODY, 200, 100, 226, 196, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     if (room && room->HasNoGameOptions())
         if (zelButton* options = FindButton(GETTING_STARTED_OPTIONS)) options->Disable();
     if (room) room->OnGettingStartedBuilt(0);
