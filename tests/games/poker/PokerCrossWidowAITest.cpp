@@ -327,3 +327,28 @@ TEST(PokerCrossWidowAITest, LateBettingRoundsByCardsTurned) {
         EXPECT_EQ(IsLateBettingRound(row.turned), row.late) << row.variant << " " << row.turned;
     }
 }
+
+// A flush on a line of three hearts is placed by the seat's four cards
+// against that line: an ace over its king takes the whole flush column, a
+// jack whose second kicker beats the line's takes 0.7 of it. In round 5 the
+// high half is the smaller share of the two lines' rows (three hearts, class
+// 8; the other line three suits, class 6).
+TEST(PokerCrossWidowAITest, FlushPlacedAgainstTheFlushLine) {
+    struct Row {
+        std::vector<int> own;
+        double high;
+    };
+    const Row rows[] = {
+        {{C(14, He), C(9, He), C(4, Sp), C(7, Cl)}, 22271014 / 22670732.0},
+        {{C(11, He), C(9, He), C(4, Sp), C(7, Cl)}, (18224775 + 2832367) / 22670732.0},
+    };
+    for (const Row& row : rows) {
+        // Top Kh, left 2c, bottom Qh, right 3d, centre 5h.
+        CrossTable t({0, 1}, 0, row.own, {C(13, He), C(2, Cl), C(12, He), C(3, Di), C(5, He)});
+        RateCrossWidowHand(5);
+        EXPECT_TRUE(t.W().bHighVertOK[0]);
+        EXPECT_FALSE(t.W().bHighHorizOK[0]);
+        EXPECT_DOUBLE_EQ(t.W().dblHighHalfChance[0], row.high);
+        EXPECT_EQ(t.W().dblPotential[0], 0) << "nothing is to come";
+    }
+}

@@ -165,6 +165,13 @@ TEST(PokerSuitSplitAITest, HighHalfFromTheWidowTable) {
          {C(13, He), C(12, He), C(9, He), C(5, He)},
          4,
          18378354 / 19068840.0},
+        // Two hearts and two spades turned: the own jack-high hearts beat the
+        // widow's hearts but not its ace of spades, so 0.7 by the jack, not 0.2.
+        {"jack flush on two suits of two",
+         {C(11, He), C(9, He), C(7, He), C(2, Cl)},
+         {C(5, He), C(4, He), C(14, Sp), C(13, Sp)},
+         4,
+         (21325887 + 1073401) / 23544180.0},
     };
     for (const Row& row : rows) {
         SplitTable t({0, 1}, 0, row.own, row.widow, 4);
