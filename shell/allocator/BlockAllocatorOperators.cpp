@@ -3,7 +3,7 @@
 // game, the shell's tests, the benchmarks: the target shell_allocator); the
 // tools and the other tests keep the C++ runtime's own operators.
 #include "shell/BlockAllocator.h"
-#include "zellib/platform/VApplication.h"
+#include "zellib/platform/SystemServices.h"
 
 #include <atomic>
 #include <new>
@@ -11,11 +11,11 @@
 
 namespace {
 // The resource caches are purged against this allocator's count.
-struct BytesInUseHookInstaller {
-    BytesInUseHookInstaller() {
-        SetBytesInUseHook([] { return GetMemoryBytesInUse(); });
+struct BytesInUseInstaller {
+    BytesInUseInstaller() {
+        ChangeSystemServices([](SystemServices& s) { s.bytesInUse = [] { return GetMemoryBytesInUse(); }; });
     }
-} g_oBytesInUseHookInstaller;
+} g_oBytesInUseInstaller;
 } // namespace
 
 // Sanitizer builds hand every request to malloc so that each allocation is

@@ -2,6 +2,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/PRF.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VApplication.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@ class ResourceTest : public ::testing::Test {
 protected:
     void TearDown() override {
         app.reset();
-        SetBytesInUseHook(nullptr);
-        SetSoundServiceHook(nullptr);
+        ChangeSystemServices([](SystemServices& s) {
+            s.bytesInUse = nullptr;
+            s.serviceSound = nullptr;
+        });
         ClearResourceFolders();
         FreePrfFolders();
         ClearPrfNames();
@@ -217,7 +220,8 @@ TEST_F(ResourceTest, PurgeFreesOnlyUnlockedWhileAboveTheLevel) {
         rm->Preload(kResTEX, 200 + i);
     rm->AddResource(nullptr); // ignored
     EXPECT_EQ(rm->GetCacheSize(), 4);
-    SetBytesInUseHook([&] { return 1000 - 100 * (4 - rm->GetCacheSize()); });
+    ChangeSystemServices(
+        [&](SystemServices& s) { s.bytesInUse = [&] { return 1000 - 100 * (4 - rm->GetCacheSize()); }; });
     zeltest::LogCapture log;
     rm->Purge(850); // 1000 -> 900 -> 800: two go
     EXPECT_EQ(rm->GetCacheSize(), 2);
@@ -234,7 +238,7 @@ TEST_F(ResourceTest, PurgeMemoryVisitsEveryManagerAndUsesTheBudget) {
         rm->Preload(kResTEX, 1);
     app->m_iResourceCacheBudget = 500;
     int64_t inUse = 400;
-    SetBytesInUseHook([&] { return inUse; });
+    ChangeSystemServices([&](SystemServices& s) { s.bytesInUse = [&] { return inUse; }; });
     app->PurgeMemory(-1); // at or below the budget: no manager purges
     EXPECT_EQ(app->m_poResourceManager->GetCacheSize() + second.GetCacheSize(), 2);
     inUse = 600;
@@ -242,7 +246,7 @@ TEST_F(ResourceTest, PurgeMemoryVisitsEveryManagerAndUsesTheBudget) {
     EXPECT_EQ(app->m_poResourceManager->GetCacheSize() + second.GetCacheSize(), 0);
     for (ResourceManager* rm : {app->m_poResourceManager, &second})
         rm->Preload(kResTEX, 1);
-    SetBytesInUseHook(nullptr);
+    ChangeSystemServices([](SystemServices& s) { s.bytesInUse = nullptr; });
     app->PurgeMemory(0); // no count at all: level 0 still frees everything unlocked
     EXPECT_EQ(app->m_poResourceManager->GetCacheSize() + second.GetCacheSize(), 0);
 }
@@ -280,7 +284,7 @@ TEST_F(ResourceTest, ListResourcesLogsEachLoad) {
     Archive("a/main.prf", {{41, "y"}});
     Start("ListResources=1\n");
     int serviced = 0;
-    SetSoundServiceHook([&] { ++serviced; });
+    ChangeSystemServices([&](SystemServices& s) { s.serviceSound = [&] { ++serviced; }; });
     zeltest::LogCapture log;
     Load(kResTEX, 40);
     Load(kResTEX, 41);

@@ -6,6 +6,7 @@
 #include "zellib/platform/ImaAdpcm.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/RiffWave.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VSound.h"
 #include "zellib/platform/VSoundManager.h"
@@ -54,7 +55,7 @@ public:
     ~Files() {
         m_app.reset();
         SetSoundClock(nullptr);
-        SetSoundServiceHook(nullptr);
+        ChangeSystemServices([](SystemServices& s) { s.serviceSound = nullptr; });
         SetSoundSampleWidth(16);
         ClearResourceFolders();
         FreePrfFolders();

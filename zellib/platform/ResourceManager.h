@@ -38,7 +38,7 @@ public:
     void AddResource(Resource* resource);
     void Preload(uint32_t type, int32_t number);
     // Deletes unlocked resources, first to last, while the allocator's bytes in
-    // use exceed level (SetBytesInUseHook in VApplication.h); level 0 frees every
+    // use exceed level (the system services' bytesInUse); level 0 frees every
     // unlocked resource.
     void Purge(int64_t level);
     const char* GetPath() const { return m_pszPath; }

@@ -52,6 +52,10 @@ void ResetSystemServices() {
     Services() = SystemServices();
 }
 
+void ChangeSystemServices(const std::function<void(SystemServices&)>& change) {
+    if (change) change(Services());
+}
+
 CursorPoint GetCursorPosition() {
     const SystemServices& s = Services();
     return s.cursorPosition ? s.cursorPosition() : CursorPoint();

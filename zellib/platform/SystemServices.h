@@ -1,6 +1,7 @@
 // The system services the engine and the shell call: the cursor, whether the
 // game is the active program, documents and help, the modifier keys, pauses,
-// the double-click time, the system's message box and starting other programs.
+// the double-click time, the system's message box, starting other programs,
+// keeping streamed music going and the allocator's count of bytes in use.
 // They are one record of functions: the SDL back end installs its own when the
 // application starts (and takes them back when it ends), tests install theirs
 // through one scoped helper. An empty member answers with the neutral default
@@ -35,6 +36,14 @@ struct SystemServices {
     std::function<int(const char* text, const char* caption, unsigned flags)> messageBox;
     // Starts a program detached (Spawn.h). Default: fork and exec.
     std::function<bool(const std::vector<std::string>& argv)> spawn;
+    // The sound manager's Service, called by the resource loader before and
+    // during long searches so that streamed music keeps playing. The sound
+    // manager installs it. Default: nothing.
+    std::function<void()> serviceSound;
+    // The block allocator's count of bytes in use, which the purges compare
+    // with their level; the programs that link the allocator install it.
+    // Default: 0.
+    std::function<int64_t()> bytesInUse;
 };
 
 // The record in use.
@@ -43,6 +52,8 @@ const SystemServices& GetSystemServices();
 SystemServices InstallSystemServices(SystemServices services);
 // Back to the neutral defaults.
 void ResetSystemServices();
+// Changes members of the record in use, leaving the others as they are.
+void ChangeSystemServices(const std::function<void(SystemServices&)>& change);
 
 // The calls, through the installed record.
 CursorPoint GetCursorPosition();

@@ -7,36 +7,19 @@
 #include "zellib/platform/MemoryWindow.h"
 #include "zellib/platform/Random.h"
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/SystemServices.h"
 
 #include <ctime>
 
 VApplication* g_poApplication = nullptr;
 
-namespace {
-SoundServiceHook& ServiceHook() {
-    static SoundServiceHook* h = new SoundServiceHook;
-    return *h;
-}
-BytesInUseHook& BytesHook() {
-    static BytesInUseHook* h = new BytesInUseHook;
-    return *h;
-}
-} // namespace
-
-void SetSoundServiceHook(SoundServiceHook hook) {
-    ServiceHook() = std::move(hook);
-}
-
 void ServiceSound() {
-    if (ServiceHook()) ServiceHook()();
-}
-
-void SetBytesInUseHook(BytesInUseHook hook) {
-    BytesHook() = std::move(hook);
+    if (const SystemServices& s = GetSystemServices(); s.serviceSound) s.serviceSound();
 }
 
 int64_t GetBytesInUse() {
-    return BytesHook() ? BytesHook()() : 0;
+    const SystemServices& s = GetSystemServices();
+    return s.bytesInUse ? s.bytesInUse() : 0;
 }
 
 bool BytesInUseAbove(int64_t level) {

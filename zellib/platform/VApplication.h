@@ -98,20 +98,12 @@ private:
 // The engine-wide application pointer: set by the constructor, cleared by the destructor.
 extern VApplication* g_poApplication;
 
-// The sound manager's Service, called by the resource loader before and during
-// long searches so that streamed music keeps playing. The sound manager installs it.
-using SoundServiceHook = std::function<void()>;
-void SetSoundServiceHook(SoundServiceHook hook);
+// Keeps streamed music playing (the system services' serviceSound).
 void ServiceSound();
 
-// The block allocator's count of bytes in use, which the purges compare with
-// their level. The platform layer cannot see the shell's allocator, so the
-// shell installs its counter here at start-up:
-//     SetBytesInUseHook([] { return int64_t(<the allocator's bytes in use>); });
-// Without a hook the count is 0. A level of 0 frees every unlocked resource
-// whatever the count; a level above 0 purges only while the count exceeds it.
-using BytesInUseHook = std::function<int64_t()>;
-void SetBytesInUseHook(BytesInUseHook hook);
+// The allocator's count of bytes in use (the system services' bytesInUse; 0
+// without one). A level of 0 frees every unlocked resource whatever the
+// count; a level above 0 purges only while the count exceeds it.
 int64_t GetBytesInUse();
 // True while a purge down to level should go on.
 bool BytesInUseAbove(int64_t level);

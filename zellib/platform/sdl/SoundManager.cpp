@@ -4,6 +4,7 @@
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/Song.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VSound.h"
 #include "zellib/platform/sdl/SdlAudioDevice.h"
@@ -30,11 +31,11 @@ void SoundManager::Init(std::unique_ptr<AudioDevice> device) {
         m_bWaveOut = g_poApplication->m_poSettings->GetBool("UseWaveOut", false);
     // The device stays free until the first sound.
     m_iLastStopTick = 0;
-    SetSoundServiceHook([this] { Service(); });
+    ChangeSystemServices([this](SystemServices& s) { s.serviceSound = [this] { Service(); }; });
 }
 
 SoundManager::~SoundManager() {
-    SetSoundServiceHook(nullptr);
+    ChangeSystemServices([](SystemServices& s) { s.serviceSound = nullptr; });
     m_bEnabled = false;
     Stop(-1, true);
     // The shell stops the music first; a song still loaded is let go here all the same.
