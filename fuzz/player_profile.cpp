@@ -13,9 +13,9 @@
 namespace {
 class ProfileShell : public Shell {
 public:
-    int GetNumberOfGames() override { return 2; }
-    int GetSizeOfProductSpecificSettings() override { return 16; }
-    int GetSizeOfGameSpecificSettings(int game) override { return game == 0 ? 8 : game == 1 ? 12 : 0; }
+    int GetNumberOfGames() const override { return 2; }
+    int GetSizeOfProductSpecificSettings() const override { return 16; }
+    int GetSizeOfGameSpecificSettings(int game) const override { return game == 0 ? 8 : game == 1 ? 12 : 0; }
 };
 } // namespace
 
