@@ -133,6 +133,26 @@ TEST_F(StatisticsDialogTest, EveryProfileIsListedAndTheLoggedInPlayersFirstProfi
     EXPECT_EQ(Value(d, 2), "3");
 }
 
+TEST_F(StatisticsDialogTest, WithNoProfileOfTheLoggedInNameNothingIsShownAndClearAsksNothing) {
+    MakeProfiles();
+    GetPlayer(0)->SetName("Quinn");
+    StatisticsDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetPlayersList()->GetSelection(), -1);
+    EXPECT_EQ(d->FindText(2), nullptr);
+    EXPECT_EQ(d->FindText(STATS_ID_BANKROLL), nullptr);
+    MessageBoxCapture boxes(ZID_YES);
+    d->OnButton(STATISTICS_CLEAR);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    // Choosing another game shows nothing either until a player is picked.
+    Choose(d, StatisticsDialog::GetEntryIdForRoom(ROOM_ROULETTE));
+    EXPECT_EQ(d->FindText(2), nullptr);
+    d->GetPlayersList()->SetSelection(0, true);
+    EXPECT_EQ(CountingEntry::s_iFills[ROOM_ROULETTE], 1);
+    Choose(d, StatisticsDialog::GetEntryIdForRoom(ROOM_BLACKJACK));
+    EXPECT_EQ(Value(d, 2), "9");
+}
+
 TEST_F(StatisticsDialogTest, AThemedMachinesEntryShowsItsOwnGameAndTheSameEntryIsNotRebuilt) {
     MakeProfiles();
     StatisticsDialog* d = Open();
