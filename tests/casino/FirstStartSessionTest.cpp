@@ -139,7 +139,9 @@ struct ProgramRun {
 };
 
 // The engine's message boxes: their texts are kept, the first one is shot
-// under Xvfb, and each is answered with Enter.
+// under Xvfb, and each is answered through its first button. (Headless the
+// start-up's responder answers the box itself: an Enter pushed here would
+// reach the login under it.)
 struct Notes {
     std::vector<std::string> texts;
     ProgramRun* run = nullptr;
