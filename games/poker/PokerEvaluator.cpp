@@ -894,12 +894,24 @@ namespace {
     return Rules(puc, n, f);
 }
 
+// Five, six or seven cards, the hands asked for most, checked and valued
+// without a call; 0 for any other hand and for hands the tables do not serve.
+[[gnu::always_inline]] inline uint32_t HighOfFew(const uint8_t* puc, int n) {
+    switch (n) {
+    case 7:
+        return PokerHighState::ValueOfChecked<7>(puc, HighTables());
+    case 5:
+        return PokerHighState::ValueOfChecked<5>(puc, HighTables());
+    case 6:
+        return PokerHighState::ValueOfChecked<6>(puc, HighTables());
+    }
+    return 0;
+}
+
 } // namespace
 
 uint32_t HighOf(const uint8_t* puc, int n) {
-    // Seven cards, the hand of hold'em and stud, the most asked for: without a call.
-    if (n == 7)
-        if (const uint32_t value = PokerHighState::ValueOfSevenChecked(puc, HighTables())) return value;
+    if (const uint32_t value = HighOfFew(puc, n)) return value;
     return HighOfAny(puc, n);
 }
 
@@ -913,8 +925,7 @@ uint32_t Evaluate(const uint8_t* puc, int n, const PokerEvalFlags& f) {
     std::memcpy(&next, &f.bAllowFourFlush, 2);
     std::memcpy(&last, &f.bAllowDogs, 1);
     if (first != 0x01010101u || (next | last) != 0) return EvaluateOther(puc, n, f);
-    if (n == 7)
-        if (const uint32_t value = PokerHighState::ValueOfSevenChecked(puc, HighTables())) return value;
+    if (const uint32_t value = HighOfFew(puc, n)) return value;
     return HighOfAny(puc, n);
 }
 

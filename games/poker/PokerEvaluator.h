@@ -367,19 +367,20 @@ public:
         return RankGroupValue(t, key);
     }
 
-    // The same for seven card bytes of any kind; 0 when a byte is no card or a
-    // natural card comes twice (the cards' bits, summed, then carry or hold
-    // the irregular bit).
-    [[gnu::always_inline]] static uint32_t ValueOfSevenChecked(const uint8_t* puc, const PokerHighTables& t) {
+    // The value of N card bytes of any kind (at most seven); 0 when a byte is
+    // no card or a natural card comes twice (the cards' bits, summed, then
+    // carry or hold the irregular bit).
+    template <int N>
+    [[gnu::always_inline]] static uint32_t ValueOfChecked(const uint8_t* puc, const PokerHighTables& t) {
+        static_assert(N >= 1 && N <= 7);
         const uint64_t* k = kPokerCardKeys.aullKey;
         const uint64_t* b = kPokerCardKeys.aullBit;
         // Card by card, so that few registers are live.
         uint64_t key = highkey::kStart, sum = 0, any = 0;
-        auto add = [&](uint8_t uc) {
-            const uint64_t bit = b[uc];
-            key += k[uc], sum += bit, any |= bit;
-        };
-        add(puc[0]), add(puc[1]), add(puc[2]), add(puc[3]), add(puc[4]), add(puc[5]), add(puc[6]);
+        for (int i = 0; i < N; ++i) {
+            const uint64_t bit = b[puc[i]];
+            key += k[puc[i]], sum += bit, any |= bit;
+        }
         if ((sum ^ any) | (any & kPokerIrregularBit)) return 0;
         if (key & highkey::kNotPlain) [[unlikely]]
             return NotPlainValue(key, any, t);

@@ -131,9 +131,9 @@ TEST(PokerHighState, CheckedAddRefusesRepeatsAndBytesThatAreNoCard) {
     // Such hands keep their values from the full valuation.
     const uint8_t twice[] = {aceOfSpades, aceOfSpades, Card("Kd").GetByte()};
     EXPECT_EQ(PokerEvaluator::HighOf(twice, 3), PokerEvaluator::Rules(twice, 3, StandardHighFlags));
-    // Seven bytes take their own checked path: a card twice or more,
+    // Five to seven bytes take their own checked path: a card twice or more,
     // one or two bytes that are no card, a wild card or a bug among them.
-    auto seven = [](const char* hand, std::initializer_list<uint8_t> extra) {
+    auto bytes = [](const char* hand, std::initializer_list<uint8_t> extra) {
         std::vector<uint8_t> v;
         PokerHand h = Hand(hand);
         for (short i = 0; i < h.Size(); ++i)
@@ -142,19 +142,22 @@ TEST(PokerHighState, CheckedAddRefusesRepeatsAndBytesThatAreNoCard) {
         return v;
     };
     const std::vector<uint8_t> hands[] = {
-        seven("As Ks Qs Js Ts 2d", {aceOfSpades}),
-        seven("As Ah Kd 9c 4s", {aceOfSpades, aceOfSpades}),
-        seven("7s 7h 7d 7c Kd Qc", {Card("7s").GetByte()}), // five of a rank: in no table
-        seven("7h 7d 7c 2s 3s 4s", {0x0F}),
-        seven("Qh Jh Th 9h 8h", {0xFF, 0x1D}),
-        seven("9s 9h 5d 5c 2h Kd", {PokerWildByte}),
-        seven("Kh 7d 4c 2s 2h Kd", {PokerBugByte}),
+        bytes("As Ks Qs Js Ts 2d", {aceOfSpades}),
+        bytes("As Ah Kd 9c 4s", {aceOfSpades, aceOfSpades}),
+        bytes("7s 7h 7d 7c Kd Qc", {Card("7s").GetByte()}), // five of a rank: in no table
+        bytes("7h 7d 7c 2s 3s 4s", {0x0F}),
+        bytes("Qh Jh Th 9h 8h", {0xFF, 0x1D}),
+        bytes("9s 9h 5d 5c 2h Kd", {PokerWildByte}),
+        bytes("Kh 7d 4c 2s 2h Kd", {PokerBugByte}),
+        // Five and six bytes take it too.
+        bytes("As Kd Qc", {aceOfSpades, 0x0F}),
+        bytes("7s 7h 7d 7c Kd", {Card("7s").GetByte()}),
     };
     for (const auto& v : hands) {
-        ASSERT_EQ(v.size(), 7u);
-        EXPECT_EQ(PokerEvaluator::HighOf(v.data(), 7), PokerEvaluator::Rules(v.data(), 7, StandardHighFlags));
-        EXPECT_EQ(PokerEvaluator::Evaluate(v.data(), 7, StandardHighFlags),
-                  PokerEvaluator::Rules(v.data(), 7, StandardHighFlags));
+        const int n = int(v.size());
+        EXPECT_EQ(PokerEvaluator::HighOf(v.data(), n), PokerEvaluator::Rules(v.data(), n, StandardHighFlags));
+        EXPECT_EQ(PokerEvaluator::Evaluate(v.data(), n, StandardHighFlags),
+                  PokerEvaluator::Rules(v.data(), n, StandardHighFlags));
     }
 }
 
