@@ -10,6 +10,7 @@
 #include "tools/mkdata/CasinoArt.h"
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/ShellArt.h"
+#include "tools/mkdata/art/Palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@ using shellart::Cel;
 using shellart::N;
 using shellart::Picture;
 using shellart::SvgOpen;
+using namespace palette;
 
 namespace {
 
@@ -119,18 +121,19 @@ std::string Sleeve(Point hand) {
         o << "<path d=\"M" << N(a.x) << " " << N(a.y) << " L" << N(b.x) << " " << N(b.y) << "\" stroke=\""
           << colour << "\" stroke-width=\"" << N(w) << "\" stroke-linecap=\"round\" fill=\"none\"/>";
     };
-    seg(kShoulder, e, 13.5, "#8a8478");
-    seg(e, hand, 11.5, "#8a8478");
-    seg(kShoulder, e, 12, "#f4f1ea");
-    seg(e, hand, 10, "#f4f1ea");
+    seg(kShoulder, e, 13.5, kSleeveShadow);
+    seg(e, hand, 11.5, kSleeveShadow);
+    seg(kShoulder, e, 12, kCream);
+    seg(e, hand, 10, kCream);
     // A fold at the elbow and the garter on the upper arm.
-    o << "<circle cx=\"" << N(e.x) << "\" cy=\"" << N(e.y) << "\" r=\"3\" fill=\"#d9d4c8\"/>";
+    o << "<circle cx=\"" << N(e.x) << "\" cy=\"" << N(e.y) << "\" r=\"3\" fill=\"" << kSleeveFold << "\"/>";
     const Point g = Lerp(kShoulder, e, 0.45);
-    o << "<circle cx=\"" << N(g.x) << "\" cy=\"" << N(g.y)
-      << "\" r=\"5.6\" fill=\"none\" stroke=\"#8a1018\" "
+    o << "<circle cx=\"" << N(g.x) << "\" cy=\"" << N(g.y) << "\" r=\"5.6\" fill=\"none\" stroke=\""
+      << kChipRedEdge
+      << "\" "
          "stroke-width=\"2\"/>";
     const Point cuff = Lerp(e, hand, 0.82);
-    seg(cuff, Lerp(e, hand, 0.9), 11, "#1e2126");
+    seg(cuff, Lerp(e, hand, 0.9), 11, kCharcoal);
     return o.str();
 }
 
@@ -141,12 +144,16 @@ std::string HeldCard(Point c, double angle, double scale) {
       << N(scale) << ")\">";
     o << "<rect x=\"-13\" y=\"-17\" width=\"26\" height=\"34\" rx=\"3\" fill=\"#000\" opacity=\"0.35\" "
          "transform=\"translate(1.5 1.5)\"/>";
-    o << "<rect x=\"-13\" y=\"-17\" width=\"26\" height=\"34\" rx=\"3\" fill=\"#fbf8f0\" stroke=\"#8f8a80\" "
+    o << "<rect x=\"-13\" y=\"-17\" width=\"26\" height=\"34\" rx=\"3\" fill=\"" << kCream << "\" stroke=\""
+      << kCardOutline
+      << "\" "
          "stroke-width=\"0.6\"/>";
-    o << "<rect x=\"-10.5\" y=\"-14.5\" width=\"21\" height=\"29\" rx=\"1.5\" fill=\"#8a1018\"/>";
-    o << "<path d=\"M-10.5 -14.5 L10.5 14.5 M10.5 -14.5 L-10.5 14.5\" stroke=\"#c4202b\" "
+    o << "<rect x=\"-10.5\" y=\"-14.5\" width=\"21\" height=\"29\" rx=\"1.5\" fill=\"" << kChipRedEdge
+      << "\"/>";
+    o << "<path d=\"M-10.5 -14.5 L10.5 14.5 M10.5 -14.5 L-10.5 14.5\" stroke=\"" << kChipRed
+      << "\" "
          "stroke-width=\"1\"/>";
-    o << "<ellipse cx=\"0\" cy=\"0\" rx=\"5\" ry=\"6.5\" fill=\"#d4a637\"/>";
+    o << "<ellipse cx=\"0\" cy=\"0\" rx=\"5\" ry=\"6.5\" fill=\"" << kGold << "\"/>";
     o << "</g>";
     return o.str();
 }
@@ -160,17 +167,22 @@ std::string Hand(Point hand, bool card, bool cutCard) {
     if (cutCard) {
         const Point c = Lerp(e, hand, 1.2);
         o << "<g transform=\"translate(" << N(c.x) << " " << N(c.y) << ") rotate(" << N(angle + 90) << ")\">"
-          << "<rect x=\"-10\" y=\"-15\" width=\"20\" height=\"30\" rx=\"1.5\" fill=\"#f2d000\" "
-             "stroke=\"#8c6a1c\" "
+          << "<rect x=\"-10\" y=\"-15\" width=\"20\" height=\"30\" rx=\"1.5\" fill=\"" << kCutCard
+          << "\" "
+             "stroke=\""
+          << kGoldDark
+          << "\" "
              "stroke-width=\"0.7\"/></g>";
     }
     o << "<g transform=\"translate(" << N(hand.x) << " " << N(hand.y) << ") rotate(" << N(angle) << ")\">";
-    o << "<ellipse cx=\"3\" cy=\"0\" rx=\"7.5\" ry=\"5.8\" fill=\"#b88a66\"/>";
-    o << "<ellipse cx=\"3\" cy=\"-0.4\" rx=\"6.8\" ry=\"5.1\" fill=\"#e2b48f\"/>";
+    o << "<ellipse cx=\"3\" cy=\"0\" rx=\"7.5\" ry=\"5.8\" fill=\"" << kHandShade << "\"/>";
+    o << "<ellipse cx=\"3\" cy=\"-0.4\" rx=\"6.8\" ry=\"5.1\" fill=\"" << kHand << "\"/>";
     // Fingers over the card, the thumb beneath.
-    o << "<path d=\"M7 -4 Q12 -3 12.5 0 Q12 3 7 4\" fill=\"#e2b48f\" stroke=\"#b88a66\" "
+    o << "<path d=\"M7 -4 Q12 -3 12.5 0 Q12 3 7 4\" fill=\"" << kHand << "\" stroke=\"" << kHandShade
+      << "\" "
          "stroke-width=\"0.7\"/>";
-    o << "<path d=\"M1 4.5 Q5 8 9 6\" fill=\"none\" stroke=\"#b88a66\" stroke-width=\"1.6\" "
+    o << "<path d=\"M1 4.5 Q5 8 9 6\" fill=\"none\" stroke=\"" << kHandShade
+      << "\" stroke-width=\"1.6\" "
          "stroke-linecap=\"round\"/>";
     o << "</g>";
     return o.str();
@@ -254,16 +266,20 @@ std::string Shoe() {
     o << "<g>";
     o << "<path d=\"M402 34 L452 30 L456 62 L404 64 Z\" fill=\"#000\" opacity=\"0.35\" "
          "transform=\"translate(2 2)\"/>";
-    o << "<path d=\"M402 34 L452 30 L456 62 L404 64 Z\" fill=\"#3e2110\" stroke=\"#1e1008\" "
+    o << "<path d=\"M402 34 L452 30 L456 62 L404 64 Z\" fill=\"" << kWoodDark << "\" stroke=\"" << kWoodEdge
+      << "\" "
          "stroke-width=\"1\"/>";
-    o << "<path d=\"M402 34 L452 30 L452 38 L403 42 Z\" fill=\"#9a5b2e\"/>";
+    o << "<path d=\"M402 34 L452 30 L452 38 L403 42 Z\" fill=\"" << kWoodHighlight << "\"/>";
     // The cards inside, seen at the slanted mouth.
-    o << "<path d=\"M404 42 L412 41 L414 60 L405 61 Z\" fill=\"#fbf8f0\" stroke=\"#8f8a80\" "
+    o << "<path d=\"M404 42 L412 41 L414 60 L405 61 Z\" fill=\"" << kCream << "\" stroke=\"" << kCardOutline
+      << "\" "
          "stroke-width=\"0.5\"/>";
-    o << "<path d=\"M405 44 L411 43 L412 58 L406 59 Z\" fill=\"#8a1018\"/>";
-    o << "<rect x=\"420\" y=\"44\" width=\"28\" height=\"10\" rx=\"2\" fill=\"#d4a637\" opacity=\"0.85\"/>";
+    o << "<path d=\"M405 44 L411 43 L412 58 L406 59 Z\" fill=\"" << kChipRedEdge << "\"/>";
+    o << "<rect x=\"420\" y=\"44\" width=\"28\" height=\"10\" rx=\"2\" fill=\"" << kGold
+      << "\" opacity=\"0.85\"/>";
     o << "<text x=\"434\" y=\"52\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"7\" "
-         "text-anchor=\"middle\" fill=\"#3e2110\">SHOE</text>";
+         "text-anchor=\"middle\" fill=\""
+      << kWoodDark << "\">SHOE</text>";
     o << "</g>";
     return o.str();
 }
@@ -272,25 +288,29 @@ std::string DiscardTray() {
     std::ostringstream o;
     o << "<path d=\"M186 36 L232 36 L234 62 L184 62 Z\" fill=\"#000\" opacity=\"0.3\" "
          "transform=\"translate(2 2)\"/>";
-    o << "<path d=\"M186 36 L232 36 L234 62 L184 62 Z\" fill=\"#3e2110\" stroke=\"#1e1008\" "
+    o << "<path d=\"M186 36 L232 36 L234 62 L184 62 Z\" fill=\"" << kWoodDark << "\" stroke=\"" << kWoodEdge
+      << "\" "
          "stroke-width=\"1\"/>";
-    o << "<path d=\"M189 40 L229 40 L230 59 L188 59 Z\" fill=\"#2a160a\"/>";
+    o << "<path d=\"M189 40 L229 40 L230 59 L188 59 Z\" fill=\"" << kWoodDeep << "\"/>";
     for (int i = 0; i < 5; ++i)
         o << "<rect x=\"" << 192 + i * 0.6 << "\" y=\"" << 52 - i * 2.2
-          << "\" width=\"34\" height=\"5\" rx=\"1\" fill=\"#fbf8f0\" stroke=\"#8f8a80\" "
+          << "\" width=\"34\" height=\"5\" rx=\"1\" fill=\"" << kCream << "\" stroke=\"" << kCardOutline
+          << "\" "
              "stroke-width=\"0.5\"/>";
     return o.str();
 }
 
 std::string ChipRack() {
     // The dealer's chip tray in front of him, a column of each colour.
-    static const char* colours[] = {"#ece7da", "#c4202b", "#2453a8", "#23873a",
-                                    "#1e2126", "#6b2c91", "#e8c42a", "#e07a1f"};
+    static const char* colours[] = {kChipIvory, kChipRed,    kChipBlue,   kChipGreen,
+                                    kCharcoal,  kChipPurple, kChipYellow, kChipOrange};
     std::ostringstream o;
     o << "<rect x=\"250\" y=\"50\" width=\"140\" height=\"14\" rx=\"2\" fill=\"#000\" opacity=\"0.35\" "
          "transform=\"translate(2 2)\"/>";
-    o << "<rect x=\"250\" y=\"50\" width=\"140\" height=\"14\" rx=\"2\" fill=\"#3e2110\" "
-         "stroke=\"#1e1008\"/>";
+    o << "<rect x=\"250\" y=\"50\" width=\"140\" height=\"14\" rx=\"2\" fill=\"" << kWoodDark
+      << "\" "
+         "stroke=\""
+      << kWoodEdge << "\"/>";
     for (int i = 0; i < 8; ++i) {
         const double x = 254 + i * 16.8;
         o << "<rect x=\"" << N(x) << "\" y=\"52.5\" width=\"15\" height=\"9\" rx=\"4.5\" fill=\""
@@ -307,36 +327,47 @@ std::string ChipRack() {
 std::string Dealer() {
     std::ostringstream o;
     o << "<defs><radialGradient id=\"skin\" cx=\"0.45\" cy=\"0.4\" r=\"0.7\"><stop offset=\"0\" "
-         "stop-color=\"#efc7a3\"/><stop offset=\"1\" stop-color=\"#c99873\"/></radialGradient></defs>";
+         "stop-color=\""
+      << kFaceLight << "\"/><stop offset=\"1\" stop-color=\"" << kFaceShade << "\"/></radialGradient></defs>";
     // Shoulders and torso.
-    o << "<path d=\"M288 64 L290 50 Q292 42 304 40 L336 40 Q348 42 350 50 L352 64 Z\" fill=\"#f4f1ea\" "
-         "stroke=\"#8a8478\" stroke-width=\"1\"/>";
+    o << "<path d=\"M288 64 L290 50 Q292 42 304 40 L336 40 Q348 42 350 50 L352 64 Z\" fill=\"" << kCream
+      << "\" "
+         "stroke=\""
+      << kSleeveShadow << "\" stroke-width=\"1\"/>";
     o << "<path d=\"M298 64 L300 46 Q306 42 314 41 L320 58 L326 41 Q334 42 340 46 L342 64 Z\" "
-         "fill=\"#1e2126\"/>";
-    o << "<path d=\"M314 41 L320 58 L326 41 Z\" fill=\"#f4f1ea\"/>";
-    o << "<path d=\"M313 42 L320 45 L327 42 L327 48 L320 45.5 L313 48 Z\" fill=\"#8a1018\"/>";
+         "fill=\""
+      << kCharcoal << "\"/>";
+    o << "<path d=\"M314 41 L320 58 L326 41 Z\" fill=\"" << kCream << "\"/>";
+    o << "<path d=\"M313 42 L320 45 L327 42 L327 48 L320 45.5 L313 48 Z\" fill=\"" << kChipRedEdge << "\"/>";
     for (int i = 0; i < 2; ++i)
-        o << "<circle cx=\"320\" cy=\"" << 52 + i * 5 << "\" r=\"0.9\" fill=\"#d4a637\"/>";
+        o << "<circle cx=\"320\" cy=\"" << 52 + i * 5 << "\" r=\"0.9\" fill=\"" << kGold << "\"/>";
     // Neck and head.
-    o << "<rect x=\"314\" y=\"32\" width=\"12\" height=\"10\" fill=\"#c99873\"/>";
-    o << "<ellipse cx=\"320\" cy=\"21\" rx=\"12.5\" ry=\"15\" fill=\"url(#skin)\" stroke=\"#a87a58\" "
+    o << "<rect x=\"314\" y=\"32\" width=\"12\" height=\"10\" fill=\"" << kFaceShade << "\"/>";
+    o << "<ellipse cx=\"320\" cy=\"21\" rx=\"12.5\" ry=\"15\" fill=\"url(#skin)\" stroke=\"" << kFaceLine
+      << "\" "
          "stroke-width=\"0.8\"/>";
     o << "<path d=\"M307.5 19 Q308 5 320 5 Q333 5 332.5 19 Q330 11 320 11 Q311 11 307.5 19 Z\" "
-         "fill=\"#3b2a1e\"/>";
-    o << "<ellipse cx=\"315.5\" cy=\"21\" rx=\"1.4\" ry=\"1.1\" fill=\"#2a1e16\"/>";
-    o << "<ellipse cx=\"324.5\" cy=\"21\" rx=\"1.4\" ry=\"1.1\" fill=\"#2a1e16\"/>";
-    o << "<path d=\"M313 17.5 L318 17 M322 17 L327 17.5\" stroke=\"#3b2a1e\" stroke-width=\"1\"/>";
-    o << "<path d=\"M320 22 L319 27 L321 27\" fill=\"none\" stroke=\"#a87a58\" stroke-width=\"0.8\"/>";
-    o << "<path d=\"M315.5 30 Q320 32.5 324.5 30\" fill=\"none\" stroke=\"#8a4a3a\" stroke-width=\"1\"/>";
-    o << "<ellipse cx=\"307.5\" cy=\"22\" rx=\"1.8\" ry=\"3\" fill=\"#c99873\"/>";
-    o << "<ellipse cx=\"332.5\" cy=\"22\" rx=\"1.8\" ry=\"3\" fill=\"#c99873\"/>";
+         "fill=\""
+      << kHair << "\"/>";
+    o << "<ellipse cx=\"315.5\" cy=\"21\" rx=\"1.4\" ry=\"1.1\" fill=\"" << kEyes << "\"/>";
+    o << "<ellipse cx=\"324.5\" cy=\"21\" rx=\"1.4\" ry=\"1.1\" fill=\"" << kEyes << "\"/>";
+    o << "<path d=\"M313 17.5 L318 17 M322 17 L327 17.5\" stroke=\"" << kHair << "\" stroke-width=\"1\"/>";
+    o << "<path d=\"M320 22 L319 27 L321 27\" fill=\"none\" stroke=\"" << kFaceLine
+      << "\" stroke-width=\"0.8\"/>";
+    o << "<path d=\"M315.5 30 Q320 32.5 324.5 30\" fill=\"none\" stroke=\"" << kMouth
+      << "\" stroke-width=\"1\"/>";
+    o << "<ellipse cx=\"307.5\" cy=\"22\" rx=\"1.8\" ry=\"3\" fill=\"" << kFaceShade << "\"/>";
+    o << "<ellipse cx=\"332.5\" cy=\"22\" rx=\"1.8\" ry=\"3\" fill=\"" << kFaceShade << "\"/>";
     // His left arm (screen left) resting, the dealing arm at rest.
-    o << "<path d=\"M296 47 Q284 54 282 62\" stroke=\"#8a8478\" stroke-width=\"12\" stroke-linecap=\"round\" "
+    o << "<path d=\"M296 47 Q284 54 282 62\" stroke=\"" << kSleeveShadow
+      << "\" stroke-width=\"12\" stroke-linecap=\"round\" "
          "fill=\"none\"/>";
-    o << "<path d=\"M296 47 Q284 54 282 62\" stroke=\"#f4f1ea\" stroke-width=\"10.5\" "
+    o << "<path d=\"M296 47 Q284 54 282 62\" stroke=\"" << kCream
+      << "\" stroke-width=\"10.5\" "
          "stroke-linecap=\"round\" "
          "fill=\"none\"/>";
-    o << "<ellipse cx=\"283\" cy=\"65\" rx=\"7\" ry=\"4.5\" fill=\"#e2b48f\" stroke=\"#b88a66\" "
+    o << "<ellipse cx=\"283\" cy=\"65\" rx=\"7\" ry=\"4.5\" fill=\"" << kHand << "\" stroke=\"" << kHandShade
+      << "\" "
          "stroke-width=\"0.7\"/>";
     o << Sleeve(kRest) << Hand(kRest, false, false);
     return o.str();
@@ -384,30 +415,35 @@ Picture Layout() {
     o << SvgOpen(640, 480);
     // The table's printing, arcs round the dealer.
     o << "<g opacity=\"0.9\">";
-    o << "<path d=\"M40 120 Q320 330 600 120\" fill=\"none\" stroke=\"#d4a637\" stroke-width=\"1.2\" "
+    o << "<path d=\"M40 120 Q320 330 600 120\" fill=\"none\" stroke=\"" << kGold
+      << "\" stroke-width=\"1.2\" "
          "opacity=\"0.8\"/>";
-    o << "<path d=\"M60 104 Q320 300 580 104\" fill=\"none\" stroke=\"#d4a637\" stroke-width=\"0.8\" "
+    o << "<path d=\"M60 104 Q320 300 580 104\" fill=\"none\" stroke=\"" << kGold
+      << "\" stroke-width=\"0.8\" "
          "opacity=\"0.7\"/>";
-    o << ArcText(320, -150, 316, 90, "BLACKJACK PAYS 3 TO 2", 15, "#f2d27a", true);
-    o << ArcText(320, -150, 334, 90, "Dealer must draw to 16 and stand on all 17s", 9.5, "#fbf8f0", false);
-    o << ArcText(320, -150, 358, 90, "INSURANCE PAYS 2 TO 1", 9.5, "#f2d27a", true);
+    o << ArcText(320, -150, 316, 90, "BLACKJACK PAYS 3 TO 2", 15, kGoldLight, true);
+    o << ArcText(320, -150, 334, 90, "Dealer must draw to 16 and stand on all 17s", 9.5, kCream, false);
+    o << ArcText(320, -150, 358, 90, "INSURANCE PAYS 2 TO 1", 9.5, kGoldLight, true);
     o << "</g>";
     // The betting circles.
     for (const Point& c : kCircles) {
-        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y)
-          << "\" rx=\"30\" ry=\"20\" fill=\"#ffffff\" "
-             "fill-opacity=\"0.06\" stroke=\"#f2d27a\" stroke-width=\"1.6\"/>";
+        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"30\" ry=\"20\" fill=\"" << kWhite
+          << "\" "
+             "fill-opacity=\"0.06\" stroke=\""
+          << kGoldLight << "\" stroke-width=\"1.6\"/>";
         o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y)
           << "\" rx=\"25\" ry=\"15.5\" fill=\"none\" "
-             "stroke=\"#f2d27a\" stroke-width=\"0.6\" opacity=\"0.7\"/>";
+             "stroke=\""
+          << kGoldLight << "\" stroke-width=\"0.6\" opacity=\"0.7\"/>";
     }
     // The edge of the table on the dealer's side, the dealer, his tray, the shoe and the discards.
     o << Dealer();
-    o << "<rect x=\"140\" y=\"62\" width=\"360\" height=\"4\" rx=\"2\" fill=\"#3e2110\" opacity=\"0.85\"/>";
+    o << "<rect x=\"140\" y=\"62\" width=\"360\" height=\"4\" rx=\"2\" fill=\"" << kWoodDark
+      << "\" opacity=\"0.85\"/>";
     o << "<g transform=\"translate(250 0) scale(0.9 1) translate(-250 0)\">" << ChipRack() << "</g>";
     o << "<g transform=\"translate(-14 0)\">" << Shoe() << "</g>" << DiscardTray();
     // The floor of the chip rack's tray, under the strip.
-    o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"30\" fill=\"#2a160a\"/>";
+    o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"30\" fill=\"" << kWoodDeep << "\"/>";
     o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"3\" fill=\"#000\" opacity=\"0.4\"/>";
     o << "</svg>\n";
     Picture p;
@@ -426,8 +462,8 @@ Picture Circles() {
     for (int cel = 0; cel < 4; ++cel) {
         const Point c = kCircles[kSeatOfCel[cel]];
         std::ostringstream o;
-        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y)
-          << "\" rx=\"31\" ry=\"21\" fill=\"#ffffff\"/>";
+        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"31\" ry=\"21\" fill=\"" << kWhite
+          << "\"/>";
         cels.push_back(o.str());
     }
     return Frames(5006, cels);
@@ -435,9 +471,8 @@ Picture Circles() {
 
 // The cut card standing in the shoe, and lying on the table.
 Picture CutCardAtShoe() {
-    return Frames(5025,
-                  {"<path d=\"M386 40 L393 39.5 L395 58 L387.5 58.5 Z\" fill=\"#f2d000\" stroke=\"#8c6a1c\" "
-                   "stroke-width=\"0.7\"/>"});
+    return Frames(5025, {(std::string("<path d=\"M386 40 L393 39.5 L395 58 L387.5 58.5 Z\" fill=\"") +
+                          kCutCard + "\" stroke=\"" + kGoldDark + "\" " + "stroke-width=\"0.7\"/>")});
 }
 
 Picture CutCardOnTable() {
@@ -446,7 +481,8 @@ Picture CutCardOnTable() {
       << "\" width=\"30\" height=\"12\" rx=\"1.5\" fill=\"#000\" opacity=\"0.35\" transform=\"translate(1.5 "
          "1.5)\"/>";
     o << "<rect x=\"" << N(kCutCardPlace.x - 15) << "\" y=\"" << N(kCutCardPlace.y - 6)
-      << "\" width=\"30\" height=\"12\" rx=\"1.5\" fill=\"#f2d000\" stroke=\"#8c6a1c\" "
+      << "\" width=\"30\" height=\"12\" rx=\"1.5\" fill=\"" << kCutCard << "\" stroke=\"" << kGoldDark
+      << "\" "
          "stroke-width=\"0.7\"/>";
     return Frames(5041, {o.str()});
 }
@@ -472,8 +508,8 @@ Picture CardSet(int number, int back, bool sideways) {
     for (int row = 0; row < 4; ++row)
         for (int rank = 1; rank <= 13; ++rank)
             place(row * 13 + rank - 1, shellart::CardFaceBody(design, rank == 1 ? 14 : rank, kSuits[row]));
-    place(52, "<rect x=\"0.5\" y=\"0.5\" width=\"71\" height=\"95\" rx=\"6\" fill=\"#fbf8f0\" "
-              "stroke=\"#8f8a80\"/>");
+    place(52, (std::string("<rect x=\"0.5\" y=\"0.5\" width=\"71\" height=\"95\" rx=\"6\" fill=\"") + kCream +
+               "\" " + "stroke=\"" + kCardOutline + "\"/>"));
     place(53, shellart::CardBackBody(back));
     o << "</svg>\n";
     return Sheet(number, o.str(), cellW, cellH, 54, true, kCardPad, kCardPad);
@@ -486,19 +522,25 @@ Picture CardSet(int number, int back, bool sideways) {
 std::string DialogFace(int w, int h, int band) {
     std::ostringstream o;
     o << "<defs><linearGradient id=\"band\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-         "stop-color=\"#34427e\"/><stop offset=\"1\" stop-color=\"#1f2a55\"/></linearGradient></defs>";
-    o << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\"#dddddd\"/>";
+         "stop-color=\""
+      << kNavyLight << "\"/><stop offset=\"1\" stop-color=\"" << kNavy << "\"/></linearGradient></defs>";
+    o << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\"" << kDialogFace
+      << "\"/>";
     o << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << band << "\" fill=\"url(#band)\"/>";
-    o << "<rect x=\"0\" y=\"" << band - 2 << "\" width=\"" << w << "\" height=\"1\" fill=\"#d4a637\"/>";
-    o << "<rect x=\"0\" y=\"" << band - 1 << "\" width=\"" << w << "\" height=\"1\" fill=\"#8c6a1c\"/>";
-    o << "<rect x=\"1\" y=\"" << band << "\" width=\"" << w - 2 << "\" height=\"1\" fill=\"#ffffff\"/>";
-    o << "<rect x=\"1\" y=\"" << band << "\" width=\"1\" height=\"" << h - band - 1
-      << "\" fill=\"#ffffff\"/>";
+    o << "<rect x=\"0\" y=\"" << band - 2 << "\" width=\"" << w << "\" height=\"1\" fill=\"" << kGold
+      << "\"/>";
+    o << "<rect x=\"0\" y=\"" << band - 1 << "\" width=\"" << w << "\" height=\"1\" fill=\"" << kGoldDark
+      << "\"/>";
+    o << "<rect x=\"1\" y=\"" << band << "\" width=\"" << w - 2 << "\" height=\"1\" fill=\"" << kWhite
+      << "\"/>";
+    o << "<rect x=\"1\" y=\"" << band << "\" width=\"1\" height=\"" << h - band - 1 << "\" fill=\"" << kWhite
+      << "\"/>";
     o << "<rect x=\"" << w - 2 << "\" y=\"" << band << "\" width=\"1\" height=\"" << h - band - 1
-      << "\" fill=\"#a1a1a1\"/>";
-    o << "<rect x=\"1\" y=\"" << h - 2 << "\" width=\"" << w - 2 << "\" height=\"1\" fill=\"#a1a1a1\"/>";
+      << "\" fill=\"" << kGroupFrameDark << "\"/>";
+    o << "<rect x=\"1\" y=\"" << h - 2 << "\" width=\"" << w - 2 << "\" height=\"1\" fill=\""
+      << kGroupFrameDark << "\"/>";
     o << "<rect x=\"0.5\" y=\"0.5\" width=\"" << w - 1 << "\" height=\"" << h - 1
-      << "\" fill=\"none\" stroke=\"#141a38\" stroke-width=\"1\"/>";
+      << "\" fill=\"none\" stroke=\"" << kNavyDeep << "\" stroke-width=\"1\"/>";
     return o.str();
 }
 
@@ -519,8 +561,8 @@ Picture ActionDialog() {
     std::ostringstream o;
     o << SvgOpen(w, h) << DialogFace(w, h, 24);
     // Etched lines between the plays and the way out.
-    o << "<rect x=\"10\" y=\"149\" width=\"128\" height=\"1\" fill=\"#787ca1\"/>";
-    o << "<rect x=\"10\" y=\"150\" width=\"128\" height=\"1\" fill=\"#ffffff\"/>";
+    o << "<rect x=\"10\" y=\"149\" width=\"128\" height=\"1\" fill=\"" << kEtchDark << "\"/>";
+    o << "<rect x=\"10\" y=\"150\" width=\"128\" height=\"1\" fill=\"" << kWhite << "\"/>";
     o << "</svg>\n";
     return OneCel(PIC_BLACKJACK_ACTION_DIALOG, o.str(), false);
 }
@@ -529,7 +571,8 @@ Picture CountWindow() {
     const int w = 105, h = 100;
     std::ostringstream o;
     o << SvgOpen(w, h) << DialogFace(w, h, 24);
-    o << "<rect x=\"4\" y=\"33\" width=\"97\" height=\"62\" fill=\"#fbf8f0\" stroke=\"#a1a1a1\"/>";
+    o << "<rect x=\"4\" y=\"33\" width=\"97\" height=\"62\" fill=\"" << kCream << "\" stroke=\""
+      << kGroupFrameDark << "\"/>";
     o << "</svg>\n";
     return OneCel(PIC_BLACKJACK_COUNT_WINDOW, o.str(), false);
 }
@@ -541,17 +584,19 @@ Picture Highlight(int number, int w, int h) {
       << "<defs><filter id=\"glow\" x=\"-20%\" y=\"-40%\" width=\"140%\" height=\"180%\">"
       << "<feGaussianBlur stdDeviation=\"1.5\"/></filter></defs>";
     o << "<rect x=\"2\" y=\"2\" width=\"" << w + 4 << "\" height=\"" << h + 4
-      << "\" rx=\"6\" fill=\"none\" stroke=\"#f2d27a\" stroke-width=\"3\" filter=\"url(#glow)\"/>";
-    o << "<rect x=\"2.5\" y=\"2.5\" width=\"" << w + 3 << "\" height=\"" << h + 3
-      << "\" rx=\"5.5\" fill=\"#f2d27a\" fill-opacity=\"0.25\" stroke=\"#b8862b\" stroke-width=\"1.5\"/>";
+      << "\" rx=\"6\" fill=\"none\" stroke=\"" << kGoldLight
+      << "\" stroke-width=\"3\" filter=\"url(#glow)\"/>";
+    o << "<rect x=\"2.5\" y=\"2.5\" width=\"" << w + 3 << "\" height=\"" << h + 3 << "\" rx=\"5.5\" fill=\""
+      << kGoldLight << "\" fill-opacity=\"0.25\" stroke=\"" << kBrass << "\" stroke-width=\"1.5\"/>";
     o << "</svg>\n";
     return OneCel(number, o.str(), false, 4, 4);
 }
 
 Picture ChartMarker() {
     std::ostringstream o;
-    o << SvgOpen(16, 20)
-      << "<rect x=\"1\" y=\"1\" width=\"14\" height=\"18\" fill=\"none\" stroke=\"#b05000\" "
+    o << SvgOpen(16, 20) << "<rect x=\"1\" y=\"1\" width=\"14\" height=\"18\" fill=\"none\" stroke=\""
+      << kTextHighlight
+      << "\" "
          "stroke-width=\"2\"/></svg>\n";
     return OneCel(PIC_BLACKJACK_CHART_MARKER, o.str(), false, 1, 1);
 }
@@ -567,40 +612,42 @@ Picture Chart(int number, const char* title, const std::vector<ChartRow>& rows) 
     const int w = left + 10 * cw + 4, h = top + int(rows.size()) * ch + 4;
     std::ostringstream o;
     o << SvgOpen(w, h);
-    o << "<rect x=\"0.5\" y=\"0.5\" width=\"" << w - 1 << "\" height=\"" << h - 1
-      << "\" fill=\"#fbf8f0\" stroke=\"#8c6a1c\"/>";
+    o << "<rect x=\"0.5\" y=\"0.5\" width=\"" << w - 1 << "\" height=\"" << h - 1 << "\" fill=\"" << kCream
+      << "\" stroke=\"" << kGoldDark << "\"/>";
     o << "<text x=\"" << w / 2
       << "\" y=\"20\" font-family=\"DejaVu Serif\" font-weight=\"bold\" font-size=\"12\" "
-         "text-anchor=\"middle\" fill=\"#1f2a55\">"
-      << title << "</text>";
+         "text-anchor=\"middle\" fill=\""
+      << kNavy << "\">" << title << "</text>";
     o << "<text x=\"" << left + 5 * cw
       << "\" y=\"37\" font-family=\"DejaVu Sans\" font-size=\"9\" "
-         "text-anchor=\"middle\" fill=\"#3f4655\">Dealer's up card</text>";
+         "text-anchor=\"middle\" fill=\""
+      << kSlate << "\">Dealer's up card</text>";
     static const char* kUp[10] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
     for (int i = 0; i < 10; ++i)
         o << "<text x=\"" << N(left + i * cw + cw / 2.0) << "\" y=\"" << top - 4
           << "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"9\" text-anchor=\"middle\" "
-             "fill=\"#1f2a55\">"
-          << kUp[i] << "</text>";
+             "fill=\""
+          << kNavy << "\">" << kUp[i] << "</text>";
     for (size_t r = 0; r < rows.size(); ++r) {
         const int y = top + int(r) * ch;
         o << "<text x=\"" << left - 3 << "\" y=\"" << y + 12
-          << "\" font-family=\"DejaVu Sans\" font-size=\"8.5\" text-anchor=\"end\" fill=\"#1e2126\">"
-          << rows[r].label << "</text>";
+          << "\" font-family=\"DejaVu Sans\" font-size=\"8.5\" text-anchor=\"end\" fill=\"" << kCharcoal
+          << "\">" << rows[r].label << "</text>";
         for (int i = 0; i < 10; ++i) {
             const char play = rows[r].plays[i];
-            const char* fill = play == 'S'   ? "#e8c42a"
-                               : play == 'H' ? "#ffffff"
-                               : play == 'D' ? "#5fb2e0"
-                               : play == 'P' ? "#8fc79f"
-                                             : "#e9a9a0";
+            const char* fill = play == 'S'   ? kChipYellow
+                               : play == 'H' ? kWhite
+                               : play == 'D' ? kChipSky
+                               : play == 'P' ? kChartSplit
+                                             : kChartSurrender;
             o << "<rect x=\"" << left + i * cw << "\" y=\"" << y << "\" width=\"" << cw << "\" height=\""
-              << ch << "\" fill=\"" << fill << "\" stroke=\"#a1a1a1\" stroke-width=\"0.5\"/>";
+              << ch << "\" fill=\"" << fill << "\" stroke=\"" << kGroupFrameDark
+              << "\" stroke-width=\"0.5\"/>";
             o << "<text x=\"" << N(left + i * cw + cw / 2.0) << "\" y=\"" << y + 12.5
               << "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"8.5\" "
                  "text-anchor=\"middle\" "
-                 "fill=\"#1e2126\">"
-              << play << "</text>";
+                 "fill=\""
+              << kCharcoal << "\">" << play << "</text>";
         }
     }
     o << "</svg>\n";
@@ -642,9 +689,12 @@ std::vector<Picture> Charts() {
 // The pointer at the table: a gold chip with the navy arrow.
 Picture Cursor() {
     std::ostringstream o;
-    o << SvgOpen(24, 24)
-      << "<path d=\"M2 2 L2 18 L6.5 14 L9.5 21 L12.5 19.8 L9.6 13 L15.5 13 Z\" fill=\"#f2d27a\" "
-         "stroke=\"#1f2a55\" "
+    o << SvgOpen(24, 24) << "<path d=\"M2 2 L2 18 L6.5 14 L9.5 21 L12.5 19.8 L9.6 13 L15.5 13 Z\" fill=\""
+      << kGoldLight
+      << "\" "
+         "stroke=\""
+      << kNavy
+      << "\" "
          "stroke-width=\"1.4\" stroke-linejoin=\"round\"/></svg>\n";
     return OneCel(5005, o.str(), false, 2, 2);
 }
@@ -679,9 +729,9 @@ std::vector<Picture> AllPictures() {
     for (int i = 0; i < 5; ++i)
         all.push_back(CardSet(kCardNumbers[i], i == 4 ? 13 : i, false));
     all.push_back(CardSet(5008, 0, true));
-    all.push_back(SeatChips(5010, "#c4202b"));
-    all.push_back(SeatChips(5011, "#2453a8"));
-    all.push_back(SeatChips(5012, "#23873a"));
+    all.push_back(SeatChips(5010, kChipRed));
+    all.push_back(SeatChips(5011, kChipBlue));
+    all.push_back(SeatChips(5012, kChipGreen));
     ArmPictures(5026, 5027, Path(kRest, kShoe, 8), &all);
     ArmPictures(5028, 5029, Path(kNeutral, kShoe, 5), &all);
     ArmPictures(5036, 5037, Path(kNeutral, kRest, 6), &all);

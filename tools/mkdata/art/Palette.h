@@ -126,4 +126,19 @@ inline constexpr const char* kGrooveShade = "#8a8f99";
 inline constexpr const char* kKeyFace = "#c9d2e8";
 inline constexpr const char* kKeyEdge = "#7d8bb5";
 
+// Blackjack: the dealer's arm and face, the cut card, the strategy chart.
+inline constexpr const char* kSleeveShadow = "#8a8478";
+inline constexpr const char* kSleeveFold = "#d9d4c8";
+inline constexpr const char* kHand = "#e2b48f";
+inline constexpr const char* kHandShade = "#b88a66";
+inline constexpr const char* kFaceLight = "#efc7a3";
+inline constexpr const char* kFaceShade = "#c99873";
+inline constexpr const char* kFaceLine = "#a87a58";
+inline constexpr const char* kMouth = "#8a4a3a";
+inline constexpr const char* kCardOutline = "#8f8a80";
+inline constexpr const char* kWoodEdge = "#1e1008";
+inline constexpr const char* kCutCard = "#f2d000";
+inline constexpr const char* kChartSplit = "#8fc79f";
+inline constexpr const char* kChartSurrender = "#e9a9a0";
+
 } // namespace mkdata::palette
