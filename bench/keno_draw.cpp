@@ -1,0 +1,130 @@
+// A keno draw as the casino makes it every few minutes: 20 numbers drawn, the
+// history written, and 100 profiles of 100 due tickets each read, settled and
+// written back, in a folder of their own. The "tick" counter is the whole
+// draw as a fraction of the 16.7 ms one tick allows; "writes_ms" and
+// "writes_tick" are the wall time of the 100 profile writes alone (the same
+// files written back through the same safe writer, as they were before the
+// draw, so that every draw settles the same files).
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoShell.h"
+#include "casino/KenoTicketRecord.h"
+#include "shell/MessageTable.h"
+#include "shell/UserFiles.h"
+#include "zellib/platform/Debug.h"
+#include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/VApplication.h"
+#include "zellib/platform/VTimer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kProfiles = 100;
+constexpr int32_t kDrawnGame = 500;
+
+// A 10-spot at $2 on 1, 9, 17, ... that plays games 450 to 549: due at game 500.
+KenoTicketRecord DueTicket(int slot) {
+    KenoTicketRecord t;
+    t.cPickMode = 0;
+    t.cDollarsPerGame = 2;
+    t.cGames = 100;
+    for (int i = 0; i < 10; ++i)
+        t.aucNumbers[i] = uint8_t(1 + (slot + i * 8) % 80);
+    t.iFirstGame = 450;
+    t.iWinnings = 0;
+    return t;
+}
+
+void BM_KenoDrawSettles100Profiles(benchmark::State& state) {
+    SetDebugEcho(false);
+    AddPrfFolder(ZEL_DATA_DIR);
+    AddResourcePackageName(CASINO_MAIN_PACKAGE);
+    const std::filesystem::path user = std::filesystem::temp_directory_path() / "dovra-bench-keno-draw";
+    std::filesystem::remove_all(user);
+    std::filesystem::create_directories(user);
+    SetUserFolder(user);
+    SetProgramFolder(ZEL_DATA_DIR);
+    LoadStrings();
+    VApplication* app = new VApplication;
+    ManualTimer* timer = new ManualTimer(1000);
+    app->m_poTimer = timer;
+    app->Init();
+    CasinoShell* shell = new CasinoShell([](int) -> std::unique_ptr<RoomInterface> { return nullptr; });
+    shell->Init();
+
+    // The profiles on disc, nobody seated; kept loaded for the timing of the writes.
+    std::vector<std::unique_ptr<CasinoPlayer>> profiles;
+    for (int i = 0; i < kProfiles; ++i) {
+        auto p = std::make_unique<CasinoPlayer>();
+        p->InitSeat(-1, KIND_HUMAN_PORTRAIT);
+        char name[16], file[16];
+        snprintf(name, sizeof name, "Player %d", i);
+        snprintf(file, sizeof file, "user%d.log", i);
+        p->SetName(name);
+        p->SetProfileFile(file);
+        for (int slot = 0; slot < NUM_KENO_TICKETS; ++slot)
+            p->GetCasinoSettings().SetKenoTicket(slot, DueTicket(slot));
+        if (!p->SaveProfile()) state.SkipWithError("a profile could not be written");
+        profiles.push_back(std::move(p));
+    }
+
+    double drawSeconds = 0, writeSeconds = 0;
+    bool checked = false, settled = true;
+    for (auto _ : state) {
+        // The same game again each time, so every ticket stays due.
+        shell->SetKenoGameCounter(kDrawnGame);
+        auto start = std::chrono::steady_clock::now();
+        shell->DrawKenoGame();
+        drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        state.PauseTiming();
+        // The first draw went into the files: somebody among 10,000 tickets won.
+        if (!checked) {
+            checked = true;
+            int64_t pending = 0;
+            for (int i = 0; i < kProfiles; ++i) {
+                CasinoPlayer probe;
+                char file[16];
+                snprintf(file, sizeof file, "user%d.log", i);
+                if (probe.LoadProfile(file)) pending += probe.GetCasinoSettings().GetKenoWinnings();
+            }
+            settled = pending > 0;
+        }
+        // The profiles written back as they were (which times the writes), so
+        // that every draw settles the same files.
+        start = std::chrono::steady_clock::now();
+        for (auto& p : profiles)
+            benchmark::DoNotOptimize(p->SaveProfile());
+        writeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+        if (!settled) {
+            state.SkipWithError("the profiles were not settled");
+            break;
+        }
+    }
+    const double n = state.iterations() ? double(state.iterations()) : 1.0;
+    state.counters["tick"] = drawSeconds / n / (1.0 / 60.0);
+    state.counters["writes_ms"] = writeSeconds / n * 1000.0;
+    state.counters["writes_tick"] = writeSeconds / n / (1.0 / 60.0);
+
+    profiles.clear();
+    shell->DeletePlayersAndGames();
+    delete shell;
+    app->m_poTimer = nullptr;
+    delete timer;
+    delete app;
+    FreeStrings();
+    SetUserFolder({});
+    FreePrfFolders();
+    ClearPrfNames();
+    std::filesystem::remove_all(user);
+}
+BENCHMARK(BM_KenoDrawSettles100Profiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
