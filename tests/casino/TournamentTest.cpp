@@ -203,5 +203,50 @@ TEST_F(TournamentRoomTest, AProcessKilledDuringATournamentLosesNothing) {
     m_poShell->SetTournamentInProgress(false);
 }
 
+TEST_F(TournamentRoomTest, TheEntryCountsTheSetAsideMoneyOnlyWhileATournamentRuns) {
+    MakeCasino();
+    ASSERT_NE(EnterTable(), nullptr);
+    CasinoPlayer* me = GetPlayer(0);
+    struct Case {
+        const char* what;
+        bool running;   // a tournament is in progress
+        int32_t inPlay; // the running tournament's buy-in, left in play
+        int32_t aside;  // the rest of the bankroll, set aside
+        int room;       // the game the entry is for
+        int32_t funds;  // 0: only the below-$1,000 note
+    };
+    const Case cases[] = {
+        {"$800 in play + $5,000 aside", true, 800, 5000, ROOM_CRAPS, 5800},
+        {"the poker room counts only what is aside", true, 800, 5000, ROOM_POKER, 5000},
+        {"nothing aside: $800 is too little", true, 800, 0, ROOM_CRAPS, 0},
+        {"the tournament over, the aside is no longer counted", false, 800, 5000, ROOM_CRAPS, 0},
+        {"$200 in play + $800 aside makes the first buy-in", true, 200, 800, ROOM_ROULETTE, 1000},
+    };
+    for (const Case& c : cases) {
+        me->GetCasinoSettings().SetBankroll(Money{c.inPlay + c.aside, 0});
+        m_poShell->SetTournamentBuyIn(c.inPlay);
+        m_poShell->SetTournamentInProgress(true);
+        if (c.aside > 0) me->SetAsideBankrollForTournament();
+        m_poShell->SetTournamentInProgress(c.running);
+        m_aBoxes.clear();
+        ShowTournamentDialog(c.room, -1);
+        if (c.funds == 0) {
+            EXPECT_EQ(g_poTournamentDialog, nullptr) << c.what;
+            ASSERT_EQ(m_aBoxes.size(), 1u) << c.what;
+            EXPECT_EQ(m_aBoxes[0], std::string(GetString(STR_TOURNAMENT_CAPTION)) + ": " +
+                                       GetString(STR_TOURNAMENT_FUNDS_LOW))
+                << c.what;
+        } else {
+            ASSERT_NE(g_poTournamentDialog, nullptr) << c.what;
+            EXPECT_EQ(g_poTournamentDialog->GetFunds(), c.funds) << c.what;
+            EXPECT_TRUE(m_aBoxes.empty()) << c.what;
+            g_poTournamentDialog->OnButton(1); // Cancel
+        }
+        EXPECT_EQ(g_poTournamentDialog, nullptr) << c.what;
+        me->ReturnSetAsideBankroll();
+    }
+    m_poShell->SetTournamentInProgress(false);
+}
+
 } // namespace
 } // namespace tabletest
