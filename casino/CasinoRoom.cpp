@@ -437,7 +437,6 @@ int32_t CasinoRoom::GetMenuFramePicture() {
     const int room = CurrentRoom();
     if (room != ROOM_POKER_TOURNAMENT && !(shell && shell->IsGameRoom(-1))) return PIC_STRIP_NARROW;
     switch (room) {
-    case ROOM_BACCARAT:
     case ROOM_CRAPS:
     case ROOM_HORSE_RACING:
     case ROOM_KENO:
@@ -445,6 +444,8 @@ int32_t CasinoRoom::GetMenuFramePicture() {
     case ROOM_POKER_TOURNAMENT:
     case ROOM_ROULETTE:
         return PIC_STRIP_NARROW;
+    // Baccarat's own menu-bar button needs the room the wide strip leaves.
+    case ROOM_BACCARAT:
     case ROOM_BLACKJACK:
     case ROOM_CARIBBEAN_STUD:
     case ROOM_LET_IT_RIDE:

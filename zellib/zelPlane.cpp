@@ -1,8 +1,11 @@
 #include "zellib/zelPlane.h"
 
 #include "zellib/platform/Assert.h"
+#include "zellib/platform/Debug.h"
 #include "zellib/platform/FrameBuffer.h"
+#include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/SystemServices.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/zelButton.h"
@@ -253,6 +256,49 @@ void zelPlane::Close() {
 void zelPlane::Dispose() {
     Close();
     m_bDisposed = true;
+}
+
+namespace {
+
+// Cel 0 of loop 0 as a pointer; the cel's offsets place its origin, the hot spot.
+bool MakeCursorImage(int32_t picture, CursorImage* image) {
+    ResourceManager* rm = g_poApplication ? g_poApplication->m_poResourceManager : nullptr;
+    if (picture <= 0 || !rm) return false;
+    Resource* r = rm->Get(kResTEX, picture);
+    TSprite* sprite = dynamic_cast<TSprite*>(r);
+    bool made = false;
+    if (sprite && sprite->GetNumLoops() > 0 && sprite->GetNumCels(0) > 0 && sprite->GetWidth(0, 0) > 0 &&
+        sprite->GetHeight(0, 0) > 0) {
+        image->width = sprite->GetWidth(0, 0);
+        image->height = sprite->GetHeight(0, 0);
+        image->hotX = std::clamp(-sprite->GetXOffset(0, 0), 0, image->width - 1);
+        image->hotY = std::clamp(-sprite->GetYOffset(0, 0), 0, image->height - 1);
+        image->pixels.assign(size_t(image->width) * size_t(image->height), 0);
+        for (int y = 0; y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x) {
+                uint32_t c = 0;
+                sprite->GetPixel(0, 0, x, y, &c, nullptr);
+                // Red in the low byte to 0xAARRGGBB.
+                image->pixels[size_t(y) * size_t(image->width) + size_t(x)] =
+                    (c & 0xFF000000u) | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+            }
+        made = true;
+    }
+    if (r) rm->Release(r);
+    return made;
+}
+
+} // namespace
+
+void zelPlane::SetCursor(int32_t picture) {
+    m_iCursor = picture;
+    CursorImage image;
+    if (picture > 0 && MakeCursorImage(picture, &image)) {
+        SetSystemCursor(&image);
+        return;
+    }
+    if (picture > 0) DebugPrintf("Cursor picture %d is missing: the arrow stays\n", int(picture));
+    SetSystemCursor(nullptr);
 }
 
 void zelPlane::SetPicture(int32_t number, int32_t cel) {

@@ -108,6 +108,10 @@ public:
     int32_t GetPictureNumber() const { return m_iPictureNumber; }
     int32_t GetPictureCel() const { return m_iPictureCel; }
     zelView* GetPicture() const { return m_pPicture; }
+    // The mouse pointer over the window: cel 0 of the picture, its origin the
+    // pointer's point; 0 (or a picture that is missing) gives the system's arrow.
+    void SetCursor(int32_t picture);
+    int32_t GetCursor() const { return m_iCursor; }
     void SetBackgroundColor(uint32_t colour);
     void ClearBackgroundColor();
     bool HasBackgroundColor() const { return m_bHasBackgroundColor; }
@@ -260,6 +264,7 @@ protected:
     int32_t m_iRight = 0;
     int32_t m_iPictureNumber = -1;
     int32_t m_iPictureCel = 0;
+    int32_t m_iCursor = 0;
     bool m_bModal = false;
     int32_t m_iDragHeight = 28;
     bool m_bDragging = false;

@@ -3,6 +3,7 @@
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/FrameBuffer.h"
+#include "zellib/platform/SystemServices.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelFeature.h"
 #include "zellib/zelHooks.h"
@@ -72,6 +73,7 @@ zelRoom::~zelRoom() {
         if (main) main->DeleteAllControls();
     }
     m_oMenuBarButtons.Clear();
+    if (m_iCursor != 0) SetCursor(0);
     zelScript* script = m_pScript;
     m_pScript = nullptr;
     delete script;
@@ -203,6 +205,14 @@ zelMenuButton* zelRoom::MakeMenuButton(int32_t menuId, int32_t picture, int32_t 
     main->AddButton(b, menuId, picture, x, y, 10000, "", font, g_poShell->GetMenuHiliteFont(),
                     g_poShell->GetMenuDisabledFont(), -1, 0);
     return b;
+}
+
+void zelRoom::SetCursor(int32_t picture) {
+    m_iCursor = picture;
+    if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr)
+        main->SetCursor(picture);
+    else
+        SetSystemCursor(nullptr);
 }
 
 void zelRoom::SetPicture(int32_t picture) {

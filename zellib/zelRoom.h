@@ -117,6 +117,10 @@ public:
     // The main plane's background picture (cel 0); 0 for none.
     void SetPicture(int32_t picture);
     int32_t GetPicture() const { return m_iPicture; }
+    // The room's mouse pointer (a picture; 0 the system's arrow), passed to
+    // the main plane; a room that set one gives the arrow back when it goes.
+    void SetCursor(int32_t picture);
+    int32_t GetCursor() const { return m_iCursor; }
     // Deletes the old room script, stores and starts the new one.
     void SetScript(zelScript* script);
     zelScript* GetScript() const { return m_pScript; }
@@ -165,6 +169,7 @@ protected:
     zelList m_oMenus;          // of zelMenu, owned
     zelList m_oMenuBarButtons; // of zelMenuButton, owned by the main plane's button list
     int32_t m_iPicture = 0;
+    int32_t m_iCursor = 0;
 };
 
 // The engine-wide current room: set by the room's constructor, cleared by its

@@ -261,6 +261,7 @@ void BaccaratSettingsHelpText::HandleEvent(zelEvent* event) {
 // ---------------------------------------------------------------- the room
 
 BaccaratRoom::BaccaratRoom() {
+    SetCursor(PIC_BACCARAT_CURSOR);
     g_poBaccaratRoom = this;
     g_poBaccaratState = nullptr;
     g_poBaccaratGame = nullptr;
@@ -310,10 +311,14 @@ void BaccaratRoom::HandleEvent(zelEvent* event) {
         OpenScoreCard();
 }
 
+bool BaccaratRoom::AdjustMenus() {
+    CasinoShell* shell = GetCasinoShell();
+    InsertMenuButton(MENU_BACCARAT, shell ? shell->GetCasinoMenuNumber() : 56, MENU_TABLE_OPTIONS);
+    return CasinoRoom::AdjustMenus();
+}
+
 bool BaccaratRoom::FillMenu(zelMenu* menu, int32_t menuId) {
     FillCasinoMenu(menu, menuId, true);
-    if (menu && menuId == MENU_TABLE_FILE && !menu->FindItem(CMD_BACCARAT_SCORE_CARD))
-        menu->AddItemById(CMD_BACCARAT_SCORE_CARD, -1, -2, false);
     return CasinoRoom::FillMenu(menu, menuId);
 }
 

@@ -23,6 +23,7 @@ class zelCheckBox;
 // Menu command and key of the score card; the settings page's check boxes.
 enum : int32_t {
     CMD_BACCARAT_SCORE_CARD = 3216002,
+    PIC_BACCARAT_CURSOR = 3216000,
     MENU_BACCARAT = 3216001,
     MENU_BACCARAT_TABLES = 3216000,
     BAC_SETTINGS_FIRST_ID = 50,
@@ -113,6 +114,8 @@ public:
     void Init() override;
     // The s key opens the score card.
     void HandleEvent(zelEvent* event) override;
+    // The table's own menu-bar button (the score card) after the Options menu.
+    bool AdjustMenus() override;
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override;

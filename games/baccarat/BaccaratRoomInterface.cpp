@@ -45,6 +45,28 @@ const MenuItemDefinition* BaccaratRoomInterface::GetMenuItemDefinitions() const 
     return kItems;
 }
 
+const MenuDefinition* BaccaratRoomInterface::GetMenuDefinitions() const {
+    static const MenuDefinition* kMenus = [] {
+        static MenuDefinition menus[2];
+        menus[0].iMenuId = MENU_BACCARAT;
+        menus[0].aiItems[0] = CMD_BACCARAT_SCORE_CARD;
+        return menus;
+    }();
+    return kMenus;
+}
+
+const MenuBarButtonDesc* BaccaratRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
+    if (menuId != MENU_BACCARAT) return nullptr;
+    if (!m_bButtonFilled) {
+        // The casino's game-menu button, filled once the casino is there.
+        CasinoShell* shell = GetCasinoShell();
+        m_oButton.iMenuId = MENU_BACCARAT;
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : 3200003;
+        m_bButtonFilled = shell != nullptr;
+    }
+    return &m_oButton;
+}
+
 void BaccaratRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) {
     if (!player) return;
     BaccaratSettings block(player->GetGameSpecificSettings(ROOM_BACCARAT),

@@ -17,10 +17,18 @@ public:
     void CopySettingsToPlayer(uint8_t* block) override;
     void ClearStatistics(uint8_t* block) override;
     const MenuItemDefinition* GetMenuItemDefinitions() const override;
+    // The table's menu (3216001, the score card) and its menu-bar button.
+    const MenuDefinition* GetMenuDefinitions() const override;
+    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) const override;
     // Both results to the first total, the table's to the second, the
     // tournaments' to the third.
     void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;
     // The casino's rows, then both results, the table's and the tournaments'.
     void FillStatisticsList(StatisticsDialog* dialog, Player* player) override;
     void SetListColumnFormats(StatisticsDialog* dialog) override;
+
+private:
+    // Filled on first use, once the casino is there.
+    mutable MenuBarButtonDesc m_oButton;
+    mutable bool m_bButtonFilled = false;
 };

@@ -281,6 +281,7 @@ int32_t BlackjackRoomHost::GetThinkingDelay() {
 // ---------------------------------------------------------------- the room
 
 BlackjackRoom::BlackjackRoom() {
+    SetCursor(BJ_PIC_CURSOR);
     g_poBlackjackRoom = this;
     g_poBlackjackState = nullptr;
     g_poBlackjackGame = nullptr;

@@ -117,7 +117,7 @@ TEST_F(CasinoRoomTest, TheStripAndTheCharactersByRoom) {
         int32_t plaque;
     };
     const Case cases[] = {
-        {ROOM_BACCARAT, PIC_STRIP_NARROW, true, PIC_PLAQUE},
+        {ROOM_BACCARAT, PIC_STRIP_WIDE, true, PIC_PLAQUE},
         {ROOM_BLACKJACK, PIC_STRIP_WIDE, true, PIC_PLAQUE},
         {ROOM_CARIBBEAN_STUD, PIC_STRIP_WIDE, true, PIC_PLAQUE},
         {ROOM_CRAPS, PIC_STRIP_NARROW, true, PIC_PLAQUE},

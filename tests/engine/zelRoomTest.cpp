@@ -8,6 +8,7 @@
 #include "zellib/zelScript.h"
 
 #include <map>
+#include <optional>
 
 using namespace zeltest;
 
@@ -244,3 +245,72 @@ TEST_F(RoomTest, DebugTextsFollowTheirSwitches) {
 }
 
 } // namespace
+
+namespace {
+
+// A room that asks for its own pointer when it is made.
+class CursorRoom : public zelRoom {
+public:
+    explicit CursorRoom(int32_t picture) { SetCursor(picture); }
+};
+
+} // namespace
+
+TEST_F(RoomTest, ARoomsCursorShowsItsPicturesPixelsAndTheArrowComesBackWhenTheRoomGoes) {
+    // 4 x 3: an opaque red corner, a half-transparent green beside it, the
+    // rest clear; the cel's offsets (-1, -2) make (1, 2) its point.
+    Image pointer = Image::From(4, 3, [](int x, int y) -> uint32_t {
+        if (y == 0 && x == 0) return 0xFF0000FFu;
+        if (y == 0 && x == 1) return 0x8000FF00u;
+        return 0;
+    });
+    pointer.xOffset = -1;
+    pointer.yOffset = -2;
+    AddSprite(300, {{pointer}});
+
+    std::vector<std::optional<CursorImage>> shown;
+    ScopedSystemServices services;
+    services->setCursor = [&](const CursorImage* image) {
+        shown.push_back(image ? std::optional<CursorImage>(*image) : std::nullopt);
+    };
+    services.Apply();
+    shell->roomFactory = [](int32_t room) -> zelRoom* {
+        if (room == 10) return new CursorRoom(300);
+        if (room == 11) return new CursorRoom(999); // no such picture
+        return new CommandRoom;
+    };
+
+    // A room without a pointer of its own leaves the system's alone.
+    StartRoom(4);
+    EXPECT_TRUE(shown.empty());
+
+    StartRoom(10);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_TRUE(shown[0].has_value());
+    const CursorImage& image = *shown[0];
+    EXPECT_EQ(image.width, 4);
+    EXPECT_EQ(image.height, 3);
+    EXPECT_EQ(image.hotX, 1);
+    EXPECT_EQ(image.hotY, 2);
+    ASSERT_EQ(image.pixels.size(), 12u);
+    EXPECT_EQ(image.pixels[0], 0xFFFF0000u); // red as 0xAARRGGBB
+    EXPECT_EQ(image.pixels[1], 0x8000FF00u);
+    EXPECT_EQ(image.pixels[5] >> 24, 0u);
+    EXPECT_EQ(g_poRoom->GetCursor(), 300);
+    EXPECT_EQ(MainPlane()->GetCursor(), 300);
+
+    // Leaving: the arrow first, then the next room's own (a missing picture: the arrow).
+    shown.clear();
+    StartRoom(11);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0].has_value());
+    EXPECT_FALSE(shown[1].has_value());
+
+    // Into a plain room: the arrow once, and nothing more while it lasts.
+    shown.clear();
+    StartRoom(4);
+    Pass(3);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].has_value());
+    EXPECT_EQ(MainPlane()->GetCursor(), 0);
+}

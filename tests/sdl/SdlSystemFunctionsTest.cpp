@@ -1,8 +1,11 @@
 #include "zellib/platform/SystemServices.h"
 
 #include "tests/sdl/SdlFixture.h"
+#include "tests/support/XvfbRun.h"
+#include "zellib/platform/sdl/SdlSystemServices.h"
 
 #include <SDL.h>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace zeltest;
@@ -63,4 +66,43 @@ TEST(SdlServices, TheApplicationInstallsItsServicesAndTakesThemBack) {
     // Without any services the neutral defaults answer.
     EXPECT_EQ(GetDoubleClickMs(), 500u);
     EXPECT_FALSE(IsAppForeground());
+}
+
+TEST_F(SdlApp, ARoomsPointerFollowsTheWindowsScaleAndTheArrowComesBack) {
+    Window* w = MakeWindow();
+    CursorImage image;
+    image.width = 4;
+    image.height = 3;
+    image.hotX = 1;
+    image.hotY = 2;
+    image.pixels.assign(12, 0xFF1F2A55u);
+    SetSystemCursor(&image);
+    if (strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0) {
+        // No pointers without a screen: the arrow stays (the run under X below shows them).
+        EXPECT_EQ(GetSdlCursorScale(), 0);
+        SetSystemCursor(nullptr);
+        return;
+    }
+    EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+    EXPECT_EQ(GetSdlCursorScale(), 1);
+    // The window grows to twice the image: the pointer is made again at twice its size.
+    SDL_SetWindowSize(w->GetSDLWindow(), 1280, 960);
+    w->HandleEvent(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(GetSdlCursorScale(), 2);
+    SetSystemCursor(nullptr);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    EXPECT_EQ(GetSdlCursorScale(), 0);
+    // A picture whose pixels do not fill it is not shown: the arrow stays.
+    image.pixels.resize(11);
+    SetSystemCursor(&image);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    EXPECT_EQ(GetSdlCursorScale(), 0);
+}
+
+TEST(SdlXvfb, ThePointerUnderX) {
+    zeltest::TempDir shots;
+    const zeltest::XvfbResult r = zeltest::RunUnderXvfb(
+        "SdlApp.ARoomsPointerFollowsTheWindowsScaleAndTheArrowComesBack", "1280x720x24", shots.Path());
+    if (!r.skipped.empty()) GTEST_SKIP() << r.skipped;
+    EXPECT_TRUE(r.ok) << r.log;
 }

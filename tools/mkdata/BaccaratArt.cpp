@@ -22,6 +22,7 @@ using shellart::SvgOpen;
 using namespace palette;
 
 const char* const kArchive = "Dovra Casino 6.prf";
+constexpr int PIC_BACCARAT_CURSOR_NUMBER = 3216000;
 
 // The chip stacks' base points by spot index, as the table places them.
 struct Spot {
@@ -424,6 +425,24 @@ Picture NoBet() {
     return Sheet(3216016, o.str(), 22, 17, 1, true, 0, 0);
 }
 
+// 3216000: the pointer at the table: a navy arrow rimmed in gold, with a
+// little card tucked behind it. Its tip is the pointer's point.
+Picture Cursor() {
+    std::ostringstream o;
+    o << SvgOpen(24, 24)
+      << "<defs><filter id=\"s\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\">"
+         "<feGaussianBlur stdDeviation=\"0.7\"/></filter></defs>"
+      << "<g transform=\"rotate(18 15 15)\">"
+      << "<rect x=\"10.5\" y=\"8.5\" width=\"9\" height=\"12.5\" rx=\"1.5\" fill=\"" << kCream
+      << "\" stroke=\"" << kNavyDeep << "\" stroke-width=\"0.9\"/>"
+      << "<path d=\"M15 12.2 L17.2 14.8 L15 17.4 L12.8 14.8 Z\" fill=\"" << kRed << "\"/></g>"
+      << "<path d=\"M3 3 L3 19 L7.5 15 L10.5 22 L13.5 20.8 L10.6 14 L16.5 14 Z\" fill=\"#000000\" "
+         "fill-opacity=\"0.45\" transform=\"translate(1 1)\" filter=\"url(#s)\"/>"
+      << "<path d=\"M2 2 L2 18 L6.5 14 L9.5 21 L12.5 19.8 L9.6 13 L15.5 13 Z\" fill=\"" << kNavy
+      << "\" stroke=\"" << kGoldLight << "\" stroke-width=\"1.3\" stroke-linejoin=\"round\"/></svg>\n";
+    return Sheet(PIC_BACCARAT_CURSOR_NUMBER, o.str(), 24, 24, 1, false, 2, 2);
+}
+
 // 3216006-3216009: the seats' chip stacks, the casino's chips.
 std::vector<Picture> Stacks() {
     std::vector<Picture> all;
@@ -438,7 +457,8 @@ std::vector<Picture> Stacks() {
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all = {
         Layout(),  Regions(),      Cards(3216010), TurnedCards(3216011), Cards(3216012), TurnedCards(3216013),
-        Outcome(), ResultBadges(), ScoreView(),    ScoreDialog(),        ScoreHeader(),  NoBet()};
+        Outcome(), ResultBadges(), ScoreView(),    ScoreDialog(),        ScoreHeader(),  NoBet(),
+        Cursor()};
     for (Picture& p : Stacks())
         all.push_back(std::move(p));
     return all;

@@ -69,6 +69,10 @@ void RefreshMousePosition() {
     if (const SystemServices& s = Services(); s.refreshMousePosition) s.refreshMousePosition();
 }
 
+void SetSystemCursor(const CursorImage* image) {
+    if (const SystemServices& s = Services(); s.setCursor) s.setCursor(image);
+}
+
 bool IsAppForeground() {
     const SystemServices& s = Services();
     return s.isAppForeground && s.isAppForeground();

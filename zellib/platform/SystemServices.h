@@ -16,6 +16,14 @@ struct CursorPoint {
     int x = 0, y = 0;
 };
 
+// A mouse pointer picture in image pixels: rows of 0xAARRGGBB, top down, and
+// the point inside it that is the pointer's position.
+struct CursorImage {
+    int width = 0, height = 0;
+    int hotX = 0, hotY = 0;
+    std::vector<uint32_t> pixels;
+};
+
 struct SystemServices {
     // The cursor in screen (desktop) coordinates. Default: 0, 0.
     std::function<CursorPoint()> cursorPosition;
@@ -23,6 +31,9 @@ struct SystemServices {
     std::function<void(CursorPoint& point)> screenToClient;
     // Tells the input functions where the cursor is. Default: nothing.
     std::function<void()> refreshMousePosition;
+    // Shows the picture as the mouse pointer over the game window; null puts
+    // the system's arrow back. Default: nothing.
+    std::function<void(const CursorImage* image)> setCursor;
     // The game window is the one the user is working in. Default: false.
     std::function<bool()> isAppForeground;
     // The modifier keys held now, a mask of kModifier... bits. Default: none.
@@ -59,6 +70,7 @@ void ChangeSystemServices(const std::function<void(SystemServices&)>& change);
 CursorPoint GetCursorPosition();
 void ScreenToClientPoint(CursorPoint& point);
 void RefreshMousePosition();
+void SetSystemCursor(const CursorImage* image);
 bool IsAppForeground();
 void SleepMs(uint32_t milliseconds);
 uint32_t GetDoubleClickMs();

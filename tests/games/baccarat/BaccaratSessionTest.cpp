@@ -17,6 +17,7 @@
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelCheckBox.h"
+#include "zellib/zelMenu.h"
 #include "zellib/zelText.h"
 
 #include <string>
@@ -115,6 +116,19 @@ TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
     Pass(2);
     EXPECT_EQ(room->GetScoreCardDialog(), card);
     Click(card->FindButton(SCORE_ID_CLOSE));
+    EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
+    // The table's own menu, Game, between Options and Help and clear of the strip, opens it too.
+    zelMenuButton* tableMenu = room->FindMenuButton(MENU_BACCARAT);
+    ASSERT_NE(tableMenu, nullptr);
+    EXPECT_EQ(tableMenu->GetView(), 3200003);
+    EXPECT_GT(tableMenu->GetViewX(), room->FindMenuButton(MENU_TABLE_OPTIONS)->GetViewX());
+    EXPECT_GT(room->FindMenuButton(MENU_TABLE_HELP)->GetViewX(), tableMenu->GetViewX());
+    EXPECT_LE(room->FindMenuButton(MENU_TABLE_HELP)->GetRect().right, 236);
+    Click(tableMenu);
+    ASSERT_TRUE(room->IsMenuOpen(MENU_BACCARAT));
+    Click(room->FindMenu(MENU_BACCARAT)->FindItem(CMD_BACCARAT_SCORE_CARD));
+    ASSERT_NE(room->GetScoreCardDialog(), nullptr);
+    Click(room->GetScoreCardDialog()->FindButton(SCORE_ID_CLOSE));
     EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
     // Seat 0's little card opens it too.
     BaccaratScoreCardView* view = display->GetPosition(0)->GetScoreCardView();

@@ -11,6 +11,12 @@
 void AddSdlSystemServices(SystemServices& services);
 void TakeBackSdlSystemServices(SystemServices& services, const SystemServices& before);
 
+// Makes the room's pointer again at the window's new scale (after a resize).
+void RefreshSdlCursor();
+// How many screen pixels an image pixel of the room's pointer takes; 0 while
+// the system's arrow shows.
+int GetSdlCursorScale();
+
 // SDL's modifier bits of the last key event the window handled (0 after the
 // window lost the keyboard): what a text event that follows was typed with.
 void SetKeyModifierState(uint16_t sdlModifiers);

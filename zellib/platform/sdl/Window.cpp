@@ -673,6 +673,7 @@ void Window::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESIZED:
             UpdateRects();
             Repaint();
+            if (m_bIsMainWindow) RefreshSdlCursor();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             FlushAndBlit(m_imageRect);
