@@ -436,8 +436,8 @@ Picture Cursor() {
       << "<rect x=\"10.5\" y=\"8.5\" width=\"9\" height=\"12.5\" rx=\"1.5\" fill=\"" << kCream
       << "\" stroke=\"" << kNavyDeep << "\" stroke-width=\"0.9\"/>"
       << "<path d=\"M15 12.2 L17.2 14.8 L15 17.4 L12.8 14.8 Z\" fill=\"" << kRed << "\"/></g>"
-      << "<path d=\"M3 3 L3 19 L7.5 15 L10.5 22 L13.5 20.8 L10.6 14 L16.5 14 Z\" fill=\"#000000\" "
-         "fill-opacity=\"0.45\" transform=\"translate(1 1)\" filter=\"url(#s)\"/>"
+      << "<path d=\"M3 3 L3 19 L7.5 15 L10.5 22 L13.5 20.8 L10.6 14 L16.5 14 Z\" fill=\"" << kBlack
+      << "\" fill-opacity=\"0.45\" transform=\"translate(1 1)\" filter=\"url(#s)\"/>"
       << "<path d=\"M2 2 L2 18 L6.5 14 L9.5 21 L12.5 19.8 L9.6 13 L15.5 13 Z\" fill=\"" << kNavy
       << "\" stroke=\"" << kGoldLight << "\" stroke-width=\"1.3\" stroke-linejoin=\"round\"/></svg>\n";
     return Sheet(PIC_BACCARAT_CURSOR_NUMBER, o.str(), 24, 24, 1, false, 2, 2);
