@@ -13,6 +13,7 @@
 #include "zellib/platform/VWindow.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelFont.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelRadioButton.h"
 #include "zellib/zelShell.h"
@@ -257,7 +258,7 @@ void CreditCardDialog::Run() {
     Open();
     if (CurrentRoom() == ROOM_KENO) {
         if (nameText && player) {
-            nameText->SetText(player->GetName());
+            nameText->SetText(FoldToFontCharacters(player->GetName()).c_str());
             nameText->Show();
         }
         WaitUntilDone();
@@ -270,7 +271,9 @@ void CreditCardDialog::Run() {
 }
 
 bool CreditCardDialog::TypeNextLetter() {
-    const char* name = player ? player->GetName() : "";
+    // The card's font draws plain letters only.
+    const std::string folded = FoldToFontCharacters(player ? player->GetName() : "");
+    const char* name = folded.c_str();
     const int32_t length = int32_t(strlen(name));
     if (lettersLeft <= 0 || lettersLeft > length) return false;
     const size_t at = strlen(typedName);
@@ -313,7 +316,7 @@ void TypeNameScript::ChangeState() {
 
 void CreditCardDialog::StartTypingName() {
     typedName[0] = 0;
-    lettersLeft = player ? int32_t(strlen(player->GetName())) : 0;
+    lettersLeft = player ? int32_t(FoldToFontCharacters(player->GetName()).size()) : 0;
 }
 
 void CreditCardDialog::OnButton(int32_t id) {

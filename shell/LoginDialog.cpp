@@ -20,6 +20,7 @@
 #include "zellib/platform/SystemServices.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelFont.h"
 #include "zellib/zelRadioButton.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
@@ -335,7 +336,7 @@ void LoginDialog::UpdateProfileInfo() {
         known ? std::string(GetString(STR_LOGIN_BANKROLL)) + card.sBankroll : std::string();
     SetText(LOGIN_TEXT_BANKROLL, bankroll.c_str());
     SetText(LOGIN_TEXT_CARD_NUMBER, known ? card.sNumber.c_str() : "");
-    SetText(LOGIN_TEXT_CARD_NAME, probe->GetName());
+    SetText(LOGIN_TEXT_CARD_NAME, FoldToFontCharacters(probe->GetName()).c_str());
 }
 
 void LoginDialog::Show() {

@@ -470,3 +470,55 @@ void zelFont::GetGlyphSource(uint8_t c, int32_t* cel, Rect* source) const {
         return;
     }
 }
+
+std::string FoldToFontCharacters(const char* text) {
+    // Plain forms of Windows-1252 0xC0-0xFF, one letter each ('\0': none;
+    // 0xC6, 0xDF and 0xE6 take two letters below).
+    static constexpr char kLatin[65] = "AAAAAA?CEEEEIIIIDNOOOOOxOUUUUYT?aaaaaa?ceeeeiiiidnooooo/ouuuuyty";
+    std::string out;
+    if (!text) return out;
+    for (const char* p = text; *p; ++p) {
+        const uint8_t c = uint8_t(*p);
+        if (c < 0x80 || std::find(std::begin(kFontExtraCodes), std::end(kFontExtraCodes), c) !=
+                            std::end(kFontExtraCodes)) {
+            out += char(c);
+            continue;
+        }
+        switch (c) {
+        case 0x8A:
+            out += 'S';
+            break;
+        case 0x9A:
+            out += 's';
+            break;
+        case 0x8C:
+            out += "OE";
+            break;
+        case 0x9C:
+            out += "oe";
+            break;
+        case 0x9E:
+            out += 'z';
+            break;
+        case 0x9F:
+            out += 'Y';
+            break;
+        case 0xC6:
+            out += "AE";
+            break;
+        case 0xE6:
+            out += "ae";
+            break;
+        case 0xDF:
+            out += "ss";
+            break;
+        default:
+            if (c >= 0xC0) {
+                const char plain = kLatin[c - 0xC0];
+                if (plain != '?' && plain != 'x' && plain != '/') out += plain;
+            }
+            break;
+        }
+    }
+    return out;
+}

@@ -8,6 +8,7 @@
 #include "zellib/platform/TSprite.h"
 
 #include <cstdint>
+#include <string>
 
 class ResourceManager;
 typedef struct FT_LibraryRec_* FT_Library;
@@ -122,3 +123,8 @@ private:
     FTFontInfo m_rFTFontInfo{-1, 0, 0, 0, 0, 0, 0};
     int8_t m_acBearings[256] = {};
 };
+
+// A text for a "FONT" font, which draws ASCII and ten codes beyond it: every
+// other Windows-1252 letter becomes its plain letter(s) ("José Müller" reads
+// "Jose Muller", "ß" "ss"), and a character with no plain form is left out.
+std::string FoldToFontCharacters(const char* text);

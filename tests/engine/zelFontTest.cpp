@@ -284,3 +284,28 @@ TEST_F(FontTest, EveryFontOfTheDataSetLoads) {
         EXPECT_GT(f.GetCharWidth(0xAA), 0) << "FONT " << n << " has the trade mark";
     }
 }
+
+// Names typed with accents keep their letters on a "FONT" font's card; the
+// codes the font draws itself stay as they are.
+TEST(FoldToFontCharacters, AccentedLettersBecomePlainOnes) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Jos\xE9 M\xFCller", "Jose Muller"},
+        {"\xC0\xC9\xCE\xD1\xDC\xDD \xE0\xE7\xEF\xF1\xF8\xFF", "AEINUY acinoy"},
+        {"Stra\xDF"
+         "e \xC6gir \x8C"
+         "uvre \x8Aime",
+         "Strasse AEgir OEuvre Sime"},
+        {"\xD2\xA9\x8E", "\xD2\xA9\x8E"}, // drawn by the font itself
+        {"a\xD7"
+         "b\xF7"
+         "c\x80\x99",
+         "abc"}, // signs with no letter are left out
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FoldToFontCharacters(c.in), c.out) << c.in;
+    EXPECT_EQ(FoldToFontCharacters(nullptr), "");
+}
