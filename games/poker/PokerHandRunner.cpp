@@ -72,6 +72,12 @@ int32_t PokerHandRunner::ChooseDeclaration(int seat) {
     return PokerPot::DECLAREHIGH + Draw(3);
 }
 
+void PokerHandRunner::DeclareCrossWidow(int seat, int32_t& declaration, bool& bSecondLine) {
+    (void)seat;
+    declaration = PokerPot::DECLAREHIGH + Draw(3);
+    bSecondLine = Draw(2) == 1;
+}
+
 bool PokerHandRunner::WantsBonusPayment(int potPosition) {
     (void)potPosition;
     return Draw(12) == 0;
@@ -386,11 +392,63 @@ void PokerHandRunner::DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, Po
 
 void PokerHandRunner::DealWidow(int cards) {
     PokerPlayer* widow = m_oGame.GetWidow();
+    for (int i = 0; i < cards; ++i)
+        m_oGame.DealCard(widow, 1, true, nullptr, false, 0, false);
+    m_iWidowShown = widow->GetHand()->Size();
+}
+
+// The suit split and the cross widow: four cards to each seat, the whole
+// widow face down (four cards, five for the cross), then a betting round
+// before each widow card is turned and one after the last. The suit split's
+// card is chosen at the end of the deal; the cross widow's seats declare
+// before the showdown.
+void PokerHandRunner::PlayTurnedWidow(HandState& h, PokerHandTally& tally) {
+    PokerGame& g = m_oGame;
+    PokerPlayer* widow = g.GetWidow();
+    const bool bCross = g.GetGameNumber() == PokerGame::CROSS_WIDOW;
+    const int cards = bCross ? 5 : 4;
+    for (int i = 0; i < 4; ++i)
+        DealRound(h, false, false, tally);
     for (int i = 0; i < cards; ++i) {
-        if (m_oGame.GetGameNumber() == PokerGame::CROSS_WIDOW)
-            m_oGame.DealCrossWidowCard(widow, nullptr);
+        if (bCross)
+            g.DealCrossWidowCard(widow, nullptr);
         else
-            m_oGame.DealCard(widow, 1, true, nullptr, false, 0, false);
+            g.DealCard(widow, 1, false, nullptr, false, 0, false);
+    }
+    const bool bWidowDealt = widow->GetHand()->Size() == cards;
+    if (!bCross && bWidowDealt) {
+        g.SetSuitSplitPosition(1 + Draw(4));
+        g.GetSuitSplitSuit(&m_oSplitSuit);
+        m_bSplitHigh = g.IsSuitSplitCardHigh();
+    }
+    BettingRound(h, tally, true, false);
+    for (int turned = 1; turned <= cards && bWidowDealt && !h.done; ++turned) {
+        MaybeBonus(h, tally);
+        // The list holds the latest card first: the k-th dealt sits at size - k.
+        Card* c = static_cast<Card*>(widow->GetHand()->At(cards - turned));
+        if (c->GetView()) c->ShowFace();
+        m_iWidowShown = turned;
+        OnWidowDealt(turned);
+        BettingRound(h, tally, false, turned >= (bCross ? 3 : 2));
+    }
+    if (bCross && !h.done) DeclareLines(h);
+}
+
+// Every seat still in declares, from the dealer's left; an answer outside
+// high, low and both is played as high.
+void PokerHandRunner::DeclareLines(HandState& h) {
+    PokerPot& pot = m_oGame.thePot;
+    m_aDeclarations.assign(size_t(h.Count()), PokerPot::CARDSSPEAK);
+    m_aLines.assign(size_t(h.Count()), false);
+    for (int k = 1; k <= h.Count(); ++k) {
+        const int pos = (h.dealerPosition + k) % h.Count();
+        if (pot.IsFolded(short(pos))) continue;
+        int32_t d = PokerPot::DECLAREHIGH;
+        bool bLine = false;
+        DeclareCrossWidow(h.seats[size_t(pos)], d, bLine);
+        if (d < PokerPot::DECLAREHIGH || d > PokerPot::DECLAREHIGHLOW) d = PokerPot::DECLAREHIGH;
+        m_aDeclarations[size_t(pos)] = d;
+        m_aLines[size_t(pos)] = bLine;
     }
 }
 
@@ -454,6 +512,29 @@ void PokerHandRunner::Value(int position, PokerHandValue& high, PokerHandValue& 
         own.GetOmahaEightOrBetterLowValue(low, board);
         return;
     }
+    if (game == PokerGame::CROSS_WIDOW) {
+        // Four cards with one line: high the better high of the two lines, low
+        // the better low (ace either way, no straights or flushes); both ways
+        // plays the declared line for both halves.
+        PokerHandValue hi[2], lo[2];
+        for (int line = 0; line < 2; ++line) {
+            PokerHand cards = own;
+            cards += widow->GetCrossWidowLine(line == 1, 5);
+            cards.Evaluate(hi[line], true, true, true, true, false, false, false);
+            PokerHand best;
+            cards.GetBestFiveCards(best, false, true, true, false, false, false, false);
+            best.Evaluate(lo[line], false, true, true, false, false, false, false);
+        }
+        const size_t i = size_t(position);
+        if (i < m_aDeclarations.size() && m_aDeclarations[i] == PokerPot::DECLAREHIGHLOW) {
+            const int line = m_aLines[i] ? 1 : 0;
+            high = hi[line], low = lo[line];
+        } else {
+            high = hi[0] < hi[1] ? hi[1] : hi[0];
+            low = lo[1] < lo[0] ? lo[1] : lo[0];
+        }
+        return;
+    }
     if (m_oGame.GetGameType() == PokerGame::WIDOWPOKER) {
         own += widow->GetPokerHand();
         natural += widow->GetPokerHand();
@@ -498,9 +579,12 @@ void PokerHandRunner::Showdown(HandState& h, PokerHandTally& tally) {
         for (short q = pot.GetShowdownPlayer(); q >= 0; q = pot.GetShowdownPlayer()) {
             PokerHandValue high, low;
             Value(q, high, low);
+            const bool bDeclared = size_t(q) < m_aDeclarations.size();
             if (bHighLow)
-                pot.SetShowdownHighLowHands(
-                    q, high, low, bDeclare ? ChooseDeclaration(h.seats[size_t(q)]) : PokerPot::CARDSSPEAK);
+                pot.SetShowdownHighLowHands(q, high, low,
+                                            bDeclared  ? m_aDeclarations[size_t(q)]
+                                            : bDeclare ? ChooseDeclaration(h.seats[size_t(q)])
+                                                       : PokerPot::CARDSSPEAK);
             else
                 pot.SetShowdownHand(q, bHigh ? high : low);
             shown.push_back(q);
@@ -547,6 +631,8 @@ void PokerHandRunner::Showdown(HandState& h, PokerHandTally& tally) {
         tally.oddChipLevels += bOdd;
     }
     m_aHoles.clear();
+    m_aDeclarations.clear();
+    m_aLines.clear();
 }
 
 // ---- the families' hand flows ----------------------------------------------------
@@ -747,6 +833,9 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
         g.GetPlayer(seat)->CountHandDealt();
     m_bAfterDraw = false;
     m_iBettingRound = 0;
+    m_iWidowShown = 0;
+    m_aDeclarations.clear();
+    m_aLines.clear();
     m_iAnteMultiplier = 1;
     m_bJackpots = false;
     OnHandDealt(h.seats);
@@ -761,23 +850,18 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
             PlayTrashPass(h, tally);
         else
             PlayStudStreets(h, tally);
+    } else if (number == PokerGame::SUIT_SPLIT_WIDOW || number == PokerGame::CROSS_WIDOW) {
+        PlayTurnedWidow(h, tally);
     } else if (type == PokerGame::WIDOWPOKER) {
-        const bool bCross = number == PokerGame::CROSS_WIDOW;
-        const int hole = number == PokerGame::OMAHA || bCross ? 4 : 2;
+        const int hole = number == PokerGame::OMAHA ? 4 : 2;
         for (int i = 0; i < hole; ++i)
             DealRound(h, false, false, tally);
         BettingRound(h, tally, true, false);
-        const int streets[3] = {bCross ? 2 : 3, bCross ? 2 : 1, 1};
+        const int streets[3] = {3, 1, 1};
         for (int s = 0; s < 3 && !h.done; ++s) {
             MaybeBonus(h, tally);
             DealWidow(streets[s]);
             OnWidowDealt(g.GetWidow()->GetHand()->Size());
-            if (s == 1 && g.GetSuitSplitRules() == PokerGame::RANDOM_SUITSPLIT) {
-                // The split card is chosen while the widow holds four cards.
-                g.SetSuitSplitPosition(1 + Draw(4));
-                g.GetSuitSplitSuit(&m_oSplitSuit);
-                m_bSplitHigh = g.IsSuitSplitCardHigh();
-            }
             BettingRound(h, tally, false, s >= 1);
         }
     } else {

@@ -59,6 +59,10 @@ protected:
     virtual void ChooseDiscards(int seat, bool abDiscard[5]);
     // A declaration of the declare games (high, low or both).
     virtual int32_t ChooseDeclaration(int seat);
+    // The cross widow's declaration, made by every seat still in after the
+    // last betting round: high, low or both, and for both the line played
+    // (false the vertical, true the horizontal).
+    virtual void DeclareCrossWidow(int seat, int32_t& declaration, bool& bSecondLine);
     // Now and then a seat pays the size of the pot as bonus chips between rounds.
     virtual bool WantsBonusPayment(int potPosition);
     // The threes-and-nines game: a seat dealt a three face up on this street
@@ -85,6 +89,9 @@ protected:
     bool IsAfterDraw() const { return m_bAfterDraw; }
     // The betting rounds of this hand so far, the current one included.
     int GetBettingRound() const { return m_iBettingRound; }
+    // The widow cards the seats can see: those dealt in hold'em's shape, those
+    // turned so far in the suit split and the cross widow.
+    int GetWidowCardsShown() const { return m_iWidowShown; }
     // A jackpots deal's ante multiplier: 1, doubled whenever it is passed out.
     int32_t GetAnteMultiplier() const { return m_iAnteMultiplier; }
     int Draw(int n);
@@ -104,6 +111,8 @@ private:
     void MaybeBonus(HandState& h, PokerHandTally& tally);
     void DealRound(HandState& h, bool bFaceUp, bool bAllowBonus, PokerHandTally& tally);
     void DealWidow(int cards);
+    void PlayTurnedWidow(HandState& h, PokerHandTally& tally);
+    void DeclareLines(HandState& h);
     void DrawCards(HandState& h);
     void CollectAntes(HandState& h, PokerHandTally& tally, int32_t ante);
     void Redeal(HandState& h);
@@ -123,8 +132,12 @@ private:
     std::vector<std::vector<Card*>> m_aHoles;
     PokerSuit m_oSplitSuit = SpadesSuit;
     bool m_bSplitHigh = true;
+    // The cross widow's declarations and lines, by position.
+    std::vector<int32_t> m_aDeclarations;
+    std::vector<bool> m_aLines;
     bool m_bAfterDraw = false;
     int m_iBettingRound = 0;
+    int m_iWidowShown = 0;
     int32_t m_iAnteMultiplier = 1;
     bool m_bCompleteBlind = false; // the stud bring-in is still to be completed
     bool m_bJackpots = false;

@@ -34,13 +34,14 @@ TEST(SimPokerAITest, EveryPlayableVariantIsLegalAndFairWithTheChips) {
     EXPECT_EQ(CheckTable(all, "v"), 0);
     // Hold'em, Omaha high and high-low, draw, lowball, jackpots, seven-card
     // stud high and high-low, the threes-and-nines game, the spade in the
-    // hole, the two queen-of-spades games, five-card stud and the trash-pass
-    // game, at both limits.
-    for (int v : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22})
+    // hole, the two queen-of-spades games, five-card stud, the suit split, the
+    // cross widow and the trash-pass game, at both limits.
+    for (int v = 0; v < 23; ++v)
         EXPECT_TRUE(all.rows.count("v" + std::to_string(v) + ":strategy-1")) << v;
     // Random seats in the games with the table's own steps: the jackpots
-    // re-deal, matching the pot, the queen of spades face up, the pass.
-    for (const char* v : {"14", "16", "19", "22"}) {
+    // re-deal, matching the pot, the queen of spades face up, the widows
+    // turned a card a round and the cross widow's declarations, the pass.
+    for (const char* v : {"14", "16", "19", "20", "21", "22"}) {
         SimTable t = RunSimTable(
             {"pokerai", "--variant", v, "--rounds", "300", "--strategies", "random,2,random,9,6"});
         EXPECT_EQ(t.status, 0) << v << t.err;
@@ -59,8 +60,9 @@ TEST(SimPokerAITest, EveryPlayableVariantIsLegalAndFairWithTheChips) {
 }
 
 TEST(SimPokerAITest, OneSeedOneRun) {
-    // Hold'em, and the games whose hands are dealt again or change hands.
-    for (const char* v : {"0", "14", "16", "19", "22"}) {
+    // Hold'em, the games whose hands are dealt again or change hands, and the
+    // turned widows.
+    for (const char* v : {"0", "14", "16", "19", "20", "21", "22"}) {
         std::vector<std::string> argv = {"dovra-sim", "pokerai", "--variant", v,
                                          "--rounds",  "200",     "--seed",    "9"};
         std::string a, b, c, err;

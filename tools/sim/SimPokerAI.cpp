@@ -41,8 +41,9 @@ bool IsPlayable(int variant) {
     game.OpenTable();
     game.SetVariant(variant);
     const int32_t g = game.GetGameNumber();
-    return g == PokerGame::HOLDEM || g == PokerGame::OMAHA || g == PokerGame::DRAW_5_CARD ||
-           g == PokerGame::FIVE_CARD_STUD || g == PokerGame::SEVEN_CARD_STUD || g == PokerGame::STUD_DECLARE;
+    return g == PokerGame::HOLDEM || g == PokerGame::OMAHA || g == PokerGame::SUIT_SPLIT_WIDOW ||
+           g == PokerGame::CROSS_WIDOW || g == PokerGame::DRAW_5_CARD || g == PokerGame::FIVE_CARD_STUD ||
+           g == PokerGame::SEVEN_CARD_STUD || g == PokerGame::STUD_DECLARE;
 }
 
 // Below a pair of jacks a jackpots pot may not be opened.
@@ -88,7 +89,7 @@ protected:
         const bool bFive = g.GetGameNumber() == PokerGame::FIVE_CARD_STUD;
         const bool bTrash = g.GetGameNumber() == PokerGame::STUD_DECLARE;
         const int32_t street = (bTrash ? 7 : bFive ? 1 : 2) + GetBettingRound();
-        const bool bLate = type == PokerGame::WIDOWPOKER  ? IsLateBettingRound()
+        const bool bLate = type == PokerGame::WIDOWPOKER  ? IsLateBettingRound(GetWidowCardsShown())
                            : type == PokerGame::DRAWPOKER ? !bBeforeDraw
                            : bTrash                       ? GetBettingRound() >= 3
                                                           : street >= (bFive ? 4 : 5);
@@ -108,7 +109,7 @@ protected:
             // The table offers no opening bet below jacks.
             if (bJackpotsOpen && code == POKER_ACTION_BET) code = POKER_ACTION_CHECK;
         } else if (type == PokerGame::WIDOWPOKER) {
-            code = ChooseHoldemAction(g.GetWidow()->GetHand()->Size(), m_iDealt, left);
+            code = ChooseHoldemAction(GetWidowCardsShown(), m_iDealt, left);
         } else if (type == PokerGame::DRAWPOKER) {
             code = ChooseDrawAction(bBeforeDraw, m_iDealt, left, GetAnteMultiplier());
         } else {
@@ -211,6 +212,17 @@ protected:
         if (g.GetGameType() == PokerGame::STUDPOKER)
             for (int s : m_aSeats)
                 g.aiState.DealStudSeat(s);
+    }
+
+    void DeclareCrossWidow(int seat, int32_t& declaration, bool& bSecondLine) override {
+        if (m_aStrategies[size_t(seat)] == kRandom)
+            return PokerHandRunner::DeclareCrossWidow(seat, declaration, bSecondLine);
+        m_oGame.SetCurrentPlayer(seat);
+        ChooseCrossWidowDeclaration(declaration, bSecondLine);
+        if (declaration < PokerPot::DECLAREHIGH || declaration > PokerPot::DECLAREHIGHLOW) {
+            Refuse(seat, "a declaration that is not high, low or both", declaration);
+            declaration = PokerPot::DECLAREHIGH;
+        }
     }
 
     int32_t ChooseDeclaration(int seat) override {

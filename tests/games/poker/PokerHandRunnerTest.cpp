@@ -46,7 +46,7 @@ TEST(PokerHandRunnerTest, EachFamilyDealsItsCards) {
         int hand, widow; // cards each player and the widow hold at the end
     } cases[] = {
         {0, 8, 2, 5}, {1, 8, 4, 5}, {3, 7, 7, 0},  {3, 8, 7, 0}, // eight at seven-card stud: seven play
-        {5, 6, 5, 0}, {6, 8, 5, 0}, {15, 8, 5, 0}, {20, 5, 2, 5}, {21, 6, 4, 5},
+        {5, 6, 5, 0}, {6, 8, 5, 0}, {15, 8, 5, 0}, {20, 5, 4, 4}, {21, 6, 4, 5},
     };
     for (const Case& c : cases) {
         Table t(false, -1);
@@ -497,5 +497,228 @@ TEST(PokerHandRunnerTest, TheLowestUpCardBringsItInAndTheBestOpensLater) {
             if (best < 0 || score(pos) > score(best)) best = pos;
         }
         EXPECT_EQ(runner.firstActor[2], best) << seed;
+    }
+}
+
+namespace {
+
+// Heads-up, the first to act bets and the other calls: every round is bet.
+class WidowRoundsRunner : public CallingRunner {
+public:
+    using CallingRunner::CallingRunner;
+    struct Seen {
+        int round, shown, widowSize;
+    };
+    std::vector<Seen> actions, declarations;
+    std::map<int, int32_t> maxByRound; // the largest bet a round allows
+
+protected:
+    Action ChooseAction(int, bool bCanCheck, bool) override {
+        actions.push_back({GetBettingRound(), GetWidowCardsShown(), m_oGame.GetWidow()->GetHand()->Size()});
+        return bCanCheck ? BET : CALL;
+    }
+    int32_t ChooseAmount(int, int32_t lMinimum, int32_t lMaximum) override {
+        maxByRound[GetBettingRound()] = lMaximum;
+        return lMinimum;
+    }
+    void DeclareCrossWidow(int seat, int32_t& declaration, bool& bSecondLine) override {
+        declarations.push_back(
+            {GetBettingRound(), GetWidowCardsShown(), m_oGame.GetWidow()->GetHand()->Size()});
+        PokerHandRunner::DeclareCrossWidow(seat, declaration, bSecondLine);
+    }
+};
+
+// A card number from its rank (ace 1 .. king 13) and suit.
+int32_t C(int rank, char suit) {
+    const int s = suit == 's' ? 0 : suit == 'c' ? 1 : suit == 'd' ? 2 : 3;
+    return s * 13 + rank - 1;
+}
+
+// The deck stacked after the shuffle: the first eight cards go to A and B in
+// turn (A is first from the dealer's left), then the widow in its deal order.
+class StackedRunner : public CallingRunner {
+public:
+    using CallingRunner::CallingRunner;
+    std::vector<int32_t> a, b, widow;
+    int32_t declA = 0, declB = 0;
+    bool lineA = false, lineB = false;
+    int64_t in[8] = {}, out[8] = {};
+
+    int SeatOfA() const {
+        for (int seat = 0; seat < 8; ++seat) {
+            zelList* hand = m_oGame.GetPlayer(seat)->GetHand();
+            for (int i = 0; hand && i < hand->Size(); ++i)
+                if (static_cast<Card*>(hand->At(i))->GetNumber() == a[0]) return seat;
+        }
+        return -1;
+    }
+
+protected:
+    void OnHandDealt(const std::vector<int>&) override {
+        std::vector<int32_t> order;
+        for (size_t i = 0; i < a.size(); ++i)
+            order.push_back(a[i]), order.push_back(b[i]);
+        order.insert(order.end(), widow.begin(), widow.end());
+        Deck* deck = m_oGame.GetDeck();
+        for (int i = 0; i < int(order.size()); ++i)
+            for (int j = i; j < deck->Size(); ++j)
+                if (deck->At(j)->GetNumber() == order[size_t(i)]) {
+                    Card* c = deck->At(i);
+                    deck->SetAt(i, deck->At(j));
+                    deck->SetAt(j, c);
+                    break;
+                }
+    }
+    void DeclareCrossWidow(int seat, int32_t& declaration, bool& bSecondLine) override {
+        const bool bA = seat == SeatOfA();
+        declaration = bA ? declA : declB;
+        bSecondLine = bA ? lineA : lineB;
+    }
+    void OnChips(int position, int32_t chipsIn, int32_t chipsOut) override {
+        const int seat = m_oGame.GetPlayerWithPotIndex(position);
+        in[seat] += chipsIn, out[seat] += chipsOut;
+    }
+};
+
+// Plays one stacked heads-up hand of the variant; answers A's share of the
+// pot in halves (0, 1 or 2) and checks that the chips balance.
+int HalvesToA(StackedRunner& runner, Table& t) {
+    PokerHandTally tally;
+    EXPECT_TRUE(runner.PlayHand(tally));
+    const int sa = runner.SeatOfA();
+    EXPECT_GE(sa, 0);
+    if (sa < 0) return -1;
+    int sb = -1;
+    for (int seat = 0; seat < 8; ++seat)
+        if (seat != sa && t.game->GetPlayer(seat)->GetPotIndex() >= 0) sb = seat;
+    EXPECT_GE(sb, 0);
+    if (sb < 0) return -1;
+    EXPECT_EQ(runner.in[sa], runner.in[sb]);
+    const int64_t pot = runner.in[sa] + runner.in[sb];
+    EXPECT_EQ(runner.out[sa] + runner.out[sb], pot);
+    EXPECT_EQ(tally.uncontested, 0);
+    return runner.out[sa] * 2 % pot == 0 ? int(runner.out[sa] * 2 / pot) : -1;
+}
+
+} // namespace
+
+// The suit split and the cross widow hold the whole widow face down from the
+// deal and turn a card before each later betting round: five rounds seeing
+// 0-4 cards, six seeing 0-5; the late limit from the second (third) card on.
+// The cross widow's seats declare once, after the last round.
+TEST(PokerHandRunnerTest, TheTurnedWidowsShowACardEachBettingRound) {
+    struct Case {
+        int variant, cards, lateFrom;
+    } cases[] = {{20, 4, 2}, {21, 5, 3}};
+    for (const Case& c : cases) {
+        Table t(false, -1);
+        t.game->SetShowCards(false);
+        t.game->SetVariant(c.variant);
+        t.game->SetStakesFromMinimum(10);
+        t.game->SetSpreadMaximumEarly(50);
+        t.game->SetSpreadMaximumLate(100);
+        SeatPlayers(t, 2, 1000);
+        WidowRoundsRunner runner(*t.game, &t.random);
+        PokerHandTally tally;
+        ASSERT_TRUE(runner.PlayHand(tally));
+        EXPECT_EQ(tally.wagered, tally.returned);
+        ASSERT_FALSE(runner.actions.empty());
+        EXPECT_EQ(runner.actions.back().round, c.cards + 1) << c.variant;
+        for (const auto& s : runner.actions) {
+            EXPECT_EQ(s.shown, s.round - 1) << c.variant << " round " << s.round;
+            EXPECT_EQ(s.widowSize, c.cards) << c.variant << " round " << s.round;
+        }
+        ASSERT_EQ(runner.maxByRound.size(), size_t(c.cards + 1)) << c.variant;
+        for (const auto& [round, lMax] : runner.maxByRound)
+            EXPECT_EQ(lMax, round - 1 >= c.lateFrom ? 100 : 50) << c.variant << " round " << round;
+        if (c.variant == 21) {
+            ASSERT_EQ(runner.declarations.size(), 2u);
+            for (const auto& d : runner.declarations)
+                EXPECT_EQ(d.shown, 5);
+        } else {
+            EXPECT_TRUE(runner.declarations.empty());
+            EXPECT_GE(t.game->GetSuitSplitPosition(), 1);
+            EXPECT_LE(t.game->GetSuitSplitPosition(), 4);
+        }
+    }
+}
+
+// The cross widow's showdown, worked by hand. A: Ah 5s 7c 8d, B: Qh Qd Js 9c;
+// the cross top 3c, left Ks, bottom 4h, right Kc, centre 2d. On the vertical
+// line (3c 4h 2d) A has the wheel: a five-high straight for high, 5-4-3-2-A
+// for low; on the horizontal (Ks Kc 2d) a pair of kings and 8-7-5-2-A. B's
+// best high is kings and queens (horizontal), its best low J-9-4-3-2
+// (vertical). Both ways on a line must win both halves with that line.
+TEST(PokerHandRunnerTest, TheCrossWidowSettlesByTheDeclarations) {
+    const int32_t H = PokerPot::DECLAREHIGH, L = PokerPot::DECLARELOW, B = PokerPot::DECLAREHIGHLOW;
+    struct Case {
+        int32_t declA;
+        bool lineA;
+        int32_t declB;
+        bool lineB;
+        int halvesToA;
+    } cases[] = {
+        {B, false, H, false, 2}, // the wheel line both ways: straight over two pair, and the low
+        {B, true, H, false, 0},  // the kings line both ways loses the high to two pair: nothing
+        {L, false, H, false, 1}, // one half each
+        {H, true, H, false, 2},  // high takes the better line, whichever is named
+        {L, true, L, false, 2},  // low takes the better line: the wheel
+        {B, true, L, false, 2},  // the kings line unopposed for high, 8-low under J-low
+        {B, false, B, true, 2},  // both both ways: A's line wins each half
+    };
+    for (const Case& c : cases) {
+        Table t(false, -1);
+        t.game->SetShowCards(false);
+        t.game->SetVariant(21);
+        t.game->SetStakesFromMinimum(10);
+        SeatPlayers(t, 2, 1000);
+        StackedRunner runner(*t.game, &t.random);
+        runner.a = {C(1, 'h'), C(5, 's'), C(7, 'c'), C(8, 'd')};
+        runner.b = {C(12, 'h'), C(12, 'd'), C(11, 's'), C(9, 'c')};
+        runner.widow = {C(3, 'c'), C(13, 's'), C(4, 'h'), C(13, 'c'), C(2, 'd')};
+        runner.declA = c.declA, runner.lineA = c.lineA, runner.declB = c.declB, runner.lineB = c.lineB;
+        EXPECT_EQ(HalvesToA(runner, t), c.halvesToA)
+            << "A " << c.declA << "/" << c.lineA << " B " << c.declB << "/" << c.lineB;
+    }
+}
+
+// The suit split's widow is one suit in one direction, so the split does not
+// hang on the split card's place: the high hand takes one half, the best own
+// card of the suit the other (the ace is the lowest in the low direction).
+TEST(PokerHandRunnerTest, TheSuitSplitPaysTheHighHandAndTheSplitCard) {
+    struct Case {
+        std::vector<int32_t> a, b, widow;
+        int halvesToA;
+    } cases[] = {
+        // Qh-high straight flush for A, Kh the top heart for B.
+        {{C(12, 'h'), C(7, 'h'), C(2, 'c'), C(3, 'c')},
+         {C(13, 'h'), C(4, 's'), C(5, 's'), C(6, 'd')},
+         {C(8, 'h'), C(9, 'h'), C(10, 'h'), C(11, 'h')},
+         1},
+        // Kh for A makes the king-high straight flush and the top heart.
+        {{C(13, 'h'), C(12, 'h'), C(2, 'c'), C(3, 'c')},
+         {C(7, 'h'), C(4, 's'), C(5, 's'), C(6, 'd')},
+         {C(8, 'h'), C(9, 'h'), C(10, 'h'), C(11, 'h')},
+         2},
+        // Low spades: B's six-high straight flush, A's ace the lowest spade.
+        {{C(1, 's'), C(13, 'd'), C(13, 'h'), C(13, 'c')},
+         {C(5, 's'), C(5, 'h'), C(5, 'd'), C(7, 's')},
+         {C(2, 's'), C(3, 's'), C(4, 's'), C(6, 's')},
+         1},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+            Table t(false, -1);
+            t.game->SetShowCards(false);
+            t.game->SetVariant(20);
+            t.game->SetStakesFromMinimum(10);
+            t.game->SeedDeck(seed);
+            t.random = Random(seed);
+            SeatPlayers(t, 2, 1000);
+            StackedRunner runner(*t.game, &t.random);
+            runner.a = c.a, runner.b = c.b, runner.widow = c.widow;
+            EXPECT_EQ(HalvesToA(runner, t), c.halvesToA)
+                << "A " << c.a[0] << " split position " << t.game->GetSuitSplitPosition();
+        }
     }
 }
