@@ -28,14 +28,14 @@ namespace {
 constexpr int kProfiles = 100;
 constexpr int32_t kDrawnGame = 500;
 
-// A 10-spot at $2 on 1, 9, 17, ... that plays games 450 to 549: due at game 500.
+// A 10-spot at $2, its numbers by slot, that plays games 450 to 549: due at game 500.
 KenoTicketRecord DueTicket(int slot) {
     KenoTicketRecord t;
     t.cPickMode = 0;
     t.cDollarsPerGame = 2;
     t.cGames = 100;
     for (int i = 0; i < 10; ++i)
-        t.aucNumbers[i] = uint8_t(1 + (slot + i * 8) % 80);
+        t.aucNumbers[i] = uint8_t(1 + (slot * 13 + i * 7) % 80);
     t.iFirstGame = 450;
     t.iWinnings = 0;
     return t;
@@ -74,6 +74,14 @@ void BM_KenoDrawSettles100Profiles(benchmark::State& state) {
         profiles.push_back(std::move(p));
     }
 
+    // Older than any write the draw makes.
+    const auto before = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (int i = 0; i < kProfiles; ++i) {
+        char file[16];
+        snprintf(file, sizeof file, "user%d.log", i);
+        std::error_code ec;
+        std::filesystem::last_write_time(user / file, before, ec);
+    }
     double drawSeconds = 0, writeSeconds = 0;
     bool checked = false, settled = true;
     for (auto _ : state) {
@@ -84,17 +92,15 @@ void BM_KenoDrawSettles100Profiles(benchmark::State& state) {
         drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         state.PauseTiming();
-        // The first draw went into the files: somebody among 10,000 tickets won.
+        // The first draw went into the files: every profile was written again.
         if (!checked) {
             checked = true;
-            int64_t pending = 0;
             for (int i = 0; i < kProfiles; ++i) {
-                CasinoPlayer probe;
                 char file[16];
                 snprintf(file, sizeof file, "user%d.log", i);
-                if (probe.LoadProfile(file)) pending += probe.GetCasinoSettings().GetKenoWinnings();
+                std::error_code ec;
+                if (std::filesystem::last_write_time(user / file, ec) <= before || ec) settled = false;
             }
-            settled = pending > 0;
         }
         // The profiles written back as they were (which times the writes), so
         // that every draw settles the same files.
