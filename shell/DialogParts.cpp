@@ -69,6 +69,63 @@ zelListBox* AddTallList(zelPlane* plane, zelListBox* list, int32_t x, int32_t y)
     return plane->AddListBox(list, 0, setup);
 }
 
+zelListBox* AddShortList(zelPlane* plane, zelListBox* list, int32_t id, int32_t x, int32_t y) {
+    if (!plane) return nullptr;
+    zelListBoxSetup setup = {.oScroll = {.iBackground = PIC_LIST_SHORT,
+                                         .iX = x,
+                                         .iY = y,
+                                         .iPriority = 1,
+                                         .iOrientation = 0,
+                                         .iForwardArrow = PIC_SCROLL_DOWN,
+                                         .iForwardX = 211,
+                                         .iForwardY = 108,
+                                         .iBackArrow = PIC_SCROLL_UP,
+                                         .iBackX = 211,
+                                         .iBackY = 22,
+                                         .iThumb = PIC_SCROLL_THUMB_VERTICAL,
+                                         .iThumbCross = 210,
+                                         .iTrackStart = 38,
+                                         .iTrackEnd = 88,
+                                         .iTrackX = 210,
+                                         .iTrackY = 39,
+                                         .iTrackWidth = 16,
+                                         .iTrackHeight = 67},
+                             .iRowX = 7,
+                             .iRowY = 24,
+                             .iRowWidth = 200,
+                             .iRowHeight = 16,
+                             .iVisibleRows = 6,
+                             .iNormalFont = FONT_BODY,
+                             .iSelectedFont = FONT_BODY_HILITE,
+                             .iDisabledFont = FONT_BODY_DISABLED,
+                             .iIconView = PIC_LIST_HIGHLIGHT};
+    return plane->AddListBox(list, id, setup);
+}
+
+zelScrollBox* AddPictureChooser(zelPlane* plane, zelScrollBox* box, int32_t x, int32_t y) {
+    if (!plane) return nullptr;
+    return plane->AddScrollBox(box, 0,
+                               {.iBackground = PIC_PICTURE_CHOOSER,
+                                .iX = x,
+                                .iY = y,
+                                .iPriority = 1,
+                                .iOrientation = 1,
+                                .iForwardArrow = PIC_SCROLL_RIGHT,
+                                .iForwardX = 138,
+                                .iForwardY = 113,
+                                .iBackArrow = PIC_SCROLL_LEFT,
+                                .iBackX = 4,
+                                .iBackY = 113,
+                                .iThumb = PIC_SCROLL_THUMB_HORIZONTAL,
+                                .iThumbCross = 112,
+                                .iTrackStart = 18,
+                                .iTrackEnd = 118,
+                                .iTrackX = 20,
+                                .iTrackY = 112,
+                                .iTrackWidth = 116,
+                                .iTrackHeight = 16});
+}
+
 bool SaveProfileOrSay(Player* player) {
     // A seat without a profile of its own has no file to keep.
     if (!player || !player->GetProfileFile()[0]) return false;

@@ -205,26 +205,7 @@ void HumanSettingsDialog::SetChosenFace(const char* faceName) {
 void HumanSettingsDialog::SetPicture(int32_t kind, int32_t index, const char* faceName, bool selectRadio) {
     if (!m_poPictureScroll) {
         m_poPictureScroll = new HumanPictureScroll;
-        AddScrollBox(m_poPictureScroll, 0,
-                     {.iBackground = PIC_PICTURE_CHOOSER,
-                      .iX = 15,
-                      .iY = 43,
-                      .iPriority = 1,
-                      .iOrientation = 1,
-                      .iForwardArrow = PIC_SCROLL_RIGHT,
-                      .iForwardX = 138,
-                      .iForwardY = 113,
-                      .iBackArrow = PIC_SCROLL_LEFT,
-                      .iBackX = 4,
-                      .iBackY = 113,
-                      .iThumb = PIC_SCROLL_THUMB_HORIZONTAL,
-                      .iThumbCross = 112,
-                      .iTrackStart = 18,
-                      .iTrackEnd = 118,
-                      .iTrackX = 20,
-                      .iTrackY = 112,
-                      .iTrackWidth = 116,
-                      .iTrackHeight = 16});
+        AddPictureChooser(this, m_poPictureScroll, 15, 43);
     }
     FaceSettings& faces = m_poPictureScroll->GetSavedFaces();
     // A face whose file is gone: the first portrait instead.

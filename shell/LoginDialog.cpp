@@ -206,35 +206,7 @@ void LoginDialog::Build() {
     AddRadioButton(nullptr, nullptr, LOGIN_FACES, 0, kRadioPicture, 345, 213, 1, text(STR_LOGIN_FACES),
                    FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
 
-    AddListBox(new LoginListBox, 0,
-               {.oScroll = {.iBackground = PIC_LIST_SHORT,
-                            .iX = 15,
-                            .iY = 41,
-                            .iPriority = 1,
-                            .iOrientation = 0,
-                            .iForwardArrow = PIC_SCROLL_DOWN,
-                            .iForwardX = 211,
-                            .iForwardY = 108,
-                            .iBackArrow = PIC_SCROLL_UP,
-                            .iBackX = 211,
-                            .iBackY = 22,
-                            .iThumb = PIC_SCROLL_THUMB_VERTICAL,
-                            .iThumbCross = 210,
-                            .iTrackStart = 38,
-                            .iTrackEnd = 88,
-                            .iTrackX = 210,
-                            .iTrackY = 39,
-                            .iTrackWidth = 16,
-                            .iTrackHeight = 67},
-                .iRowX = 7,
-                .iRowY = 24,
-                .iRowWidth = 200,
-                .iRowHeight = 16,
-                .iVisibleRows = 6,
-                .iNormalFont = 31,
-                .iSelectedFont = 69,
-                .iDisabledFont = 66,
-                .iIconView = PIC_LIST_HIGHLIGHT});
+    AddShortList(this, new LoginListBox, 0, 15, 41);
 
     m_poHelpBox = new LoginHelpGroupBox;
     m_poHelpBox->SetPlane(this);
@@ -667,26 +639,7 @@ bool LoginDialog::DeleteProfile(const char* playerName) {
 void LoginDialog::SetPictureMode(int kind, int portraitIndex, const char* faceName, bool syncRadio) {
     if (!m_poPictureScroll) {
         m_poPictureScroll = new LoginPictureScroll(this);
-        AddScrollBox(m_poPictureScroll, 0,
-                     {.iBackground = PIC_PICTURE_CHOOSER,
-                      .iX = 311,
-                      .iY = 41,
-                      .iPriority = 1,
-                      .iOrientation = 1,
-                      .iForwardArrow = PIC_SCROLL_RIGHT,
-                      .iForwardX = 138,
-                      .iForwardY = 113,
-                      .iBackArrow = PIC_SCROLL_LEFT,
-                      .iBackX = 4,
-                      .iBackY = 113,
-                      .iThumb = PIC_SCROLL_THUMB_HORIZONTAL,
-                      .iThumbCross = 112,
-                      .iTrackStart = 18,
-                      .iTrackEnd = 118,
-                      .iTrackX = 20,
-                      .iTrackY = 112,
-                      .iTrackWidth = 116,
-                      .iTrackHeight = 16});
+        AddPictureChooser(this, m_poPictureScroll, 311, 41);
     }
     FaceSettings& faces = m_poPictureScroll->GetSavedFaces();
     if (kind == KIND_HUMAN_FACE && !faces.Contains(faceName)) {

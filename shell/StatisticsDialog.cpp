@@ -101,36 +101,8 @@ void StatisticsDialog::Build() {
 
     AddText(nullptr, -1, Text(STR_STATISTICS_PLAYERS), FONT_BUTTON, 200, 25, 21, 34, 2,
             JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    zelListBoxSetup list = {.oScroll = {.iBackground = PIC_LIST_SHORT,
-                                        .iX = 15,
-                                        .iY = 32,
-                                        .iPriority = 1,
-                                        .iOrientation = 0,
-                                        .iForwardArrow = PIC_SCROLL_DOWN,
-                                        .iForwardX = 211,
-                                        .iForwardY = 108,
-                                        .iBackArrow = PIC_SCROLL_UP,
-                                        .iBackX = 211,
-                                        .iBackY = 22,
-                                        .iThumb = PIC_SCROLL_THUMB_VERTICAL,
-                                        .iThumbCross = 210,
-                                        .iTrackStart = 38,
-                                        .iTrackEnd = 88,
-                                        .iTrackX = 210,
-                                        .iTrackY = 39,
-                                        .iTrackWidth = 16,
-                                        .iTrackHeight = 67},
-                            .iRowX = 7,
-                            .iRowY = 24,
-                            .iRowWidth = 200,
-                            .iRowHeight = 16,
-                            .iVisibleRows = 6,
-                            .iNormalFont = FONT_BODY,
-                            .iSelectedFont = FONT_BODY_HILITE,
-                            .iDisabledFont = FONT_BODY_DISABLED,
-                            .iIconView = PIC_LIST_HIGHLIGHT};
     m_poPlayersList = static_cast<StatisticsPlayersListBox*>(
-        AddListBox(new StatisticsPlayersListBox, STATISTICS_PLAYERS_LIST, list));
+        AddShortList(this, new StatisticsPlayersListBox, STATISTICS_PLAYERS_LIST, 15, 32));
 
     zelText* gameLabel = AddText(nullptr, -1, Text(STR_STATISTICS_GAME), FONT_BUTTON, 136, 22, 318, 33, 1,
                                  JUSTIFY_LEFT | JUSTIFY_TOP, -1);
