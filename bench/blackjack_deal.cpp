@@ -18,6 +18,8 @@
 #include "zellib/platform/VTimer.h"
 #include "zellib/zelShell.h"
 
+#include "bench/CasinoBenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -51,19 +53,8 @@ bool Dealing(BlackjackRoom* room) {
 }
 
 void BM_BlackjackStepMidDeal(benchmark::State& state) {
-    SetDebugEcho(false);
-    AddPrfFolder(ZEL_DATA_DIR);
-    AddResourcePackageName(CASINO_MAIN_PACKAGE);
-    AddResourcePackageName("dealers.prf");
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / "dovra-bench-blackjack";
-    std::filesystem::create_directories(user);
-    SetUserFolder(user);
-    SetProgramFolder(ZEL_DATA_DIR);
-    LoadStrings();
-    VApplication* app = new VApplication;
-    ManualTimer* timer = new ManualTimer(1000);
-    app->m_poTimer = timer;
-    app->Init();
+    CasinoBenchApp bench("dovra-bench-blackjack", {"dealers.prf"});
+    ManualTimer* timer = bench.timer;
     CasinoShell* shell = new CasinoShell;
     shell->Init();
     CasinoPlayer* me = GetPlayer(0);
@@ -98,14 +89,6 @@ void BM_BlackjackStepMidDeal(benchmark::State& state) {
 
     shell->DeletePlayersAndGames();
     delete shell;
-    app->m_poTimer = nullptr;
-    delete timer;
-    delete app;
-    FreeStrings();
-    SetUserFolder({});
-    FreePrfFolders();
-    ClearPrfNames();
-    std::filesystem::remove_all(user);
 }
 BENCHMARK(BM_BlackjackStepMidDeal)->Unit(benchmark::kMicrosecond);
 

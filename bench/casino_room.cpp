@@ -18,6 +18,8 @@
 #include "zellib/platform/VTimer.h"
 #include "zellib/zelShell.h"
 
+#include "bench/CasinoBenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -66,18 +68,8 @@ public:
 };
 
 void BM_FullTableStacksAndRack(benchmark::State& state) {
-    SetDebugEcho(false);
-    AddPrfFolder(ZEL_DATA_DIR);
-    AddResourcePackageName(CASINO_MAIN_PACKAGE);
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / "dovra-bench-casino-room";
-    std::filesystem::create_directories(user);
-    SetUserFolder(user);
-    SetProgramFolder(ZEL_DATA_DIR);
-    LoadStrings();
-    VApplication* app = new VApplication;
-    ManualTimer* timer = new ManualTimer(1000);
-    app->m_poTimer = timer;
-    app->Init();
+    CasinoBenchApp bench("dovra-bench-casino-room");
+    ManualTimer* timer = bench.timer;
     CasinoShell* shell = new CasinoShell([](int room) -> std::unique_ptr<RoomInterface> {
         if (room == ROOM_LET_IT_RIDE) return std::make_unique<FullTableGame>(room);
         return nullptr;
@@ -112,14 +104,6 @@ void BM_FullTableStacksAndRack(benchmark::State& state) {
 
     shell->DeletePlayersAndGames();
     delete shell;
-    app->m_poTimer = nullptr;
-    delete timer;
-    delete app;
-    FreeStrings();
-    SetUserFolder({});
-    FreePrfFolders();
-    ClearPrfNames();
-    std::filesystem::remove_all(user);
 }
 BENCHMARK(BM_FullTableStacksAndRack)->Unit(benchmark::kMicrosecond);
 

@@ -21,6 +21,8 @@
 #include "zellib/platform/sdl/SoundManager.h"
 #include "zellib/zelShell.h"
 
+#include "bench/CasinoBenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,21 +49,10 @@ public:
 };
 
 void BM_EightCharactersTwoTalking(benchmark::State& state) {
-    SetDebugEcho(false);
-    AddPrfFolder(ZEL_DATA_DIR);
-    AddResourcePackageName(CASINO_MAIN_PACKAGE);
-    for (const char* name : {"Barb.prf", "Derek.prf", "Eddie.prf", "Kelly.prf", "Marcus.prf", "Nigel.prf",
-                             "Veronica.prf", "Yvonne.prf"})
-        AddResourcePackageName(name);
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / "dovra-bench-characters";
-    std::filesystem::create_directories(user);
-    SetUserFolder(user);
-    SetProgramFolder(ZEL_DATA_DIR);
-    LoadStrings();
-    VApplication* app = new VApplication;
-    ManualTimer* timer = new ManualTimer(1000);
-    app->m_poTimer = timer;
-    app->Init();
+    CasinoBenchApp bench("dovra-bench-characters", {"Barb.prf", "Derek.prf", "Eddie.prf", "Kelly.prf",
+                                                    "Marcus.prf", "Nigel.prf", "Veronica.prf", "Yvonne.prf"});
+    VApplication* app = bench.app;
+    ManualTimer* timer = bench.timer;
     // The voices play on the bench's clock, on a device of no sound card.
     SetSoundClock([timer] { return int32_t(timer->GetTicks()); });
     SoundManager* sounds = new SoundManager(std::make_unique<VirtualAudioDevice>(44100));
@@ -127,14 +118,6 @@ void BM_EightCharactersTwoTalking(benchmark::State& state) {
     app->m_poSoundManager = previous;
     delete sounds;
     SetSoundClock(nullptr);
-    app->m_poTimer = nullptr;
-    delete timer;
-    delete app;
-    FreeStrings();
-    SetUserFolder({});
-    FreePrfFolders();
-    ClearPrfNames();
-    std::filesystem::remove_all(user);
 }
 BENCHMARK(BM_EightCharactersTwoTalking)->Unit(benchmark::kMicrosecond);
 

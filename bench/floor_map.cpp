@@ -17,6 +17,8 @@
 #include "zellib/zelProp.h"
 #include "zellib/zelShell.h"
 
+#include "bench/CasinoBenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,18 +36,8 @@ int LightsPlaying(zelPlane* main) {
 }
 
 void BM_FloorFrameWithLights(benchmark::State& state) {
-    SetDebugEcho(false);
-    AddPrfFolder(ZEL_DATA_DIR);
-    AddResourcePackageName(CASINO_MAIN_PACKAGE);
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / "dovra-bench-floor";
-    std::filesystem::create_directories(user);
-    SetUserFolder(user);
-    SetProgramFolder(ZEL_DATA_DIR);
-    LoadStrings();
-    VApplication* app = new VApplication;
-    ManualTimer* timer = new ManualTimer(1000);
-    app->m_poTimer = timer;
-    app->Init();
+    CasinoBenchApp bench("dovra-bench-floor");
+    ManualTimer* timer = bench.timer;
     CasinoShell* shell = new CasinoShell;
     shell->Init();
     CasinoPlayer* me = GetPlayer(0);
@@ -84,14 +76,6 @@ void BM_FloorFrameWithLights(benchmark::State& state) {
 
     shell->DeletePlayersAndGames();
     delete shell;
-    app->m_poTimer = nullptr;
-    delete timer;
-    delete app;
-    FreeStrings();
-    SetUserFolder({});
-    FreePrfFolders();
-    ClearPrfNames();
-    std::filesystem::remove_all(user);
 }
 BENCHMARK(BM_FloorFrameWithLights)->Unit(benchmark::kMicrosecond);
 

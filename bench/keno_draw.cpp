@@ -15,6 +15,8 @@
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VTimer.h"
 
+#include "bench/CasinoBenchApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,19 +44,8 @@ KenoTicketRecord DueTicket(int slot) {
 }
 
 void BM_KenoDrawSettles100Profiles(benchmark::State& state) {
-    SetDebugEcho(false);
-    AddPrfFolder(ZEL_DATA_DIR);
-    AddResourcePackageName(CASINO_MAIN_PACKAGE);
-    const std::filesystem::path user = std::filesystem::temp_directory_path() / "dovra-bench-keno-draw";
-    std::filesystem::remove_all(user);
-    std::filesystem::create_directories(user);
-    SetUserFolder(user);
-    SetProgramFolder(ZEL_DATA_DIR);
-    LoadStrings();
-    VApplication* app = new VApplication;
-    ManualTimer* timer = new ManualTimer(1000);
-    app->m_poTimer = timer;
-    app->Init();
+    CasinoBenchApp bench("dovra-bench-keno-draw");
+    const std::filesystem::path& user = bench.user;
     CasinoShell* shell = new CasinoShell([](int) -> std::unique_ptr<RoomInterface> { return nullptr; });
     shell->Init();
 
@@ -122,14 +113,6 @@ void BM_KenoDrawSettles100Profiles(benchmark::State& state) {
     profiles.clear();
     shell->DeletePlayersAndGames();
     delete shell;
-    app->m_poTimer = nullptr;
-    delete timer;
-    delete app;
-    FreeStrings();
-    SetUserFolder({});
-    FreePrfFolders();
-    ClearPrfNames();
-    std::filesystem::remove_all(user);
 }
 BENCHMARK(BM_KenoDrawSettles100Profiles)->Unit(benchmark::kMillisecond);
 
