@@ -12,6 +12,15 @@
 
 namespace pokertest {
 
+// Suits of the card numbers.
+constexpr int Sp = 0, Cl = 1, Di = 2, He = 3;
+
+// The decision drew exactly the numbers the case counted: the next draw of the
+// replayed source is still its twin's.
+inline void ExpectInStep(Draws& d) {
+    EXPECT_EQ(d.random.Get(1000000), d.twin.Get(1000000)) << "the decision drew more or fewer numbers";
+}
+
 // Card number of a rank 2-14 (ace 14) in suit 0-3.
 inline int C(int rank, int suit) {
     return suit * 13 + (rank == 14 ? 0 : rank - 1);

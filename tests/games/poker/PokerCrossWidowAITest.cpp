@@ -15,12 +15,7 @@ using namespace pokertest;
 
 namespace {
 
-constexpr int Sp = 0, Cl = 1, Di = 2, He = 3; // suits of the card numbers
 constexpr int kCrossWidow = 21;
-
-void ExpectInStep(Draws& d) {
-    EXPECT_EQ(d.random.Get(1000000), d.twin.Get(1000000)) << "the decision drew more or fewer numbers";
-}
 
 // The seat's four cards and the cross dealt top, left, bottom, right, centre.
 struct CrossTable : AITable {

@@ -37,10 +37,6 @@ struct DrawTable : AITable {
     }
 };
 
-void ExpectInStep(Draws& d) {
-    EXPECT_EQ(d.random.Get(1000000), d.twin.Get(1000000));
-}
-
 } // namespace
 
 // The first action of a round takes the monster intents: a straight flush 6,

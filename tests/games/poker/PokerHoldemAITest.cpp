@@ -22,10 +22,6 @@ void AllStartingChances(PokerPlayer* p, int16_t percent) {
 }
 
 // The generator and its replay agree on the next draws.
-void ExpectInStep(Draws& d) {
-    EXPECT_EQ(d.random.Get(1000000), d.twin.Get(1000000)) << "the decision drew more or fewer numbers";
-}
-
 } // namespace
 
 // A hand that fails its chance test gets intent 0: it folds to a bet, checks
@@ -325,7 +321,9 @@ TEST(PokerHoldemAITest, WinChanceByHand) {
         w.dblOpponentNoise[0][1] = c == NOT_BELIEVED ? 1e9 : 0;
         if (c == ALL_IN) t.Seat(1)->SetPlayerStatus(PokerPlayer::ALLIN);
         PokerPlayer* me = t.Seat(0);
-        if (c == NOT_BELIEVED) ASSERT_GT(me->EstimateHoldemOpponentUncontestedRate(1, 2), 0);
+        if (c == NOT_BELIEVED) {
+            ASSERT_GT(me->EstimateHoldemOpponentUncontestedRate(1, 2), 0);
+        }
         const int widowCards = t.game->GetWidow()->GetPokerHand().Size();
         double M = 1 + me->GetHoldemCurrentBetsWeight();
         if (c == THREE_SUITED) M *= 2;
