@@ -36,70 +36,58 @@ void AddOkCancelApply(zelPlane* plane, int32_t x, int32_t y, int32_t step) {
                          FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, buttons[i].hotkey);
 }
 
-zelListBox* AddTallList(zelPlane* plane, zelListBox* list, int32_t x, int32_t y) {
-    if (!plane) return nullptr;
-    zelListBoxSetup setup = {.oScroll = {.iBackground = PIC_LIST_TALL,
-                                         .iX = x,
-                                         .iY = y,
-                                         .iPriority = 1,
-                                         .iOrientation = 0,
-                                         .iForwardArrow = PIC_SCROLL_DOWN,
-                                         .iForwardX = 211,
-                                         .iForwardY = 206,
-                                         .iBackArrow = PIC_SCROLL_UP,
-                                         .iBackX = 211,
-                                         .iBackY = 22,
-                                         .iThumb = PIC_SCROLL_THUMB_VERTICAL,
-                                         .iThumbCross = 210,
-                                         .iTrackStart = 37,
-                                         .iTrackEnd = 187,
-                                         .iTrackX = 210,
-                                         .iTrackY = 37,
-                                         .iTrackWidth = 16,
-                                         .iTrackHeight = 165},
-                             .iRowX = 7,
-                             .iRowY = 24,
-                             .iRowWidth = 200,
-                             .iRowHeight = 16,
-                             .iVisibleRows = 12,
-                             .iNormalFont = FONT_BODY,
-                             .iSelectedFont = FONT_BODY_HILITE,
-                             .iDisabledFont = FONT_BODY_DISABLED,
-                             .iIconView = PIC_LIST_HIGHLIGHT};
-    return plane->AddListBox(list, 0, setup);
-}
+namespace {
 
-zelListBox* AddShortList(zelPlane* plane, zelListBox* list, int32_t id, int32_t x, int32_t y) {
+// The shell's lists of rows 16 high: the tall one and the short one differ
+// only in their picture, their height and the reach of the thumb.
+struct ListShape {
+    int32_t background, forwardY, trackStart, trackEnd, trackY, trackHeight, rows;
+};
+constexpr ListShape kTallList{PIC_LIST_TALL, 206, 37, 187, 37, 165, 12};
+constexpr ListShape kShortList{PIC_LIST_SHORT, 108, 38, 88, 39, 67, 6};
+
+zelListBox* AddList(zelPlane* plane, zelListBox* list, int32_t id, int32_t x, int32_t y,
+                    const ListShape& shape) {
     if (!plane) return nullptr;
-    zelListBoxSetup setup = {.oScroll = {.iBackground = PIC_LIST_SHORT,
+    zelListBoxSetup setup = {.oScroll = {.iBackground = shape.background,
                                          .iX = x,
                                          .iY = y,
                                          .iPriority = 1,
                                          .iOrientation = 0,
                                          .iForwardArrow = PIC_SCROLL_DOWN,
                                          .iForwardX = 211,
-                                         .iForwardY = 108,
+                                         .iForwardY = shape.forwardY,
                                          .iBackArrow = PIC_SCROLL_UP,
                                          .iBackX = 211,
                                          .iBackY = 22,
                                          .iThumb = PIC_SCROLL_THUMB_VERTICAL,
                                          .iThumbCross = 210,
-                                         .iTrackStart = 38,
-                                         .iTrackEnd = 88,
+                                         .iTrackStart = shape.trackStart,
+                                         .iTrackEnd = shape.trackEnd,
                                          .iTrackX = 210,
-                                         .iTrackY = 39,
+                                         .iTrackY = shape.trackY,
                                          .iTrackWidth = 16,
-                                         .iTrackHeight = 67},
+                                         .iTrackHeight = shape.trackHeight},
                              .iRowX = 7,
                              .iRowY = 24,
                              .iRowWidth = 200,
                              .iRowHeight = 16,
-                             .iVisibleRows = 6,
+                             .iVisibleRows = shape.rows,
                              .iNormalFont = FONT_BODY,
                              .iSelectedFont = FONT_BODY_HILITE,
                              .iDisabledFont = FONT_BODY_DISABLED,
                              .iIconView = PIC_LIST_HIGHLIGHT};
     return plane->AddListBox(list, id, setup);
+}
+
+} // namespace
+
+zelListBox* AddTallList(zelPlane* plane, zelListBox* list, int32_t x, int32_t y) {
+    return AddList(plane, list, 0, x, y, kTallList);
+}
+
+zelListBox* AddShortList(zelPlane* plane, zelListBox* list, int32_t id, int32_t x, int32_t y) {
+    return AddList(plane, list, id, x, y, kShortList);
 }
 
 zelScrollBox* AddPictureChooser(zelPlane* plane, zelScrollBox* box, int32_t x, int32_t y) {

@@ -13,6 +13,21 @@ int R(int n) {
     return RandomNumber(n);
 }
 
+// A decision's per-hand noises: the hand's, base + `draws` draws of R(21)
+// hundredths, then each opponent's, 25 + three draws of R(51) hundredths.
+void DrawStudNoises(PokerStudAIState& st, int seat, int opponents, int base, int draws) {
+    int sum = base;
+    for (int i = 0; i < draws; ++i)
+        sum += R(21);
+    st.dHandNoise[seat] = sum * 0.01;
+    for (int j = 0; j < opponents && j < POKER_AI_SEATS; ++j) {
+        int o = 25;
+        for (int i = 0; i < 3; ++i)
+            o += R(51);
+        st.dOpponentNoise[seat][j] = o * 0.01;
+    }
+}
+
 PokerPlayer* SetCurrent(int seat) {
     PokerPlayer* p = pokerGame->GetPlayer(seat);
     pokerGame->aiState.currentPokerPlayer = p;
@@ -297,16 +312,7 @@ void FullEvaluation(int32_t street, int32_t playersDealt, int32_t playersLeft) {
     st.shDecisionStreet[seat] = int16_t(street);
     st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
     if (street == 3) {
-        int sum = 60;
-        for (int i = 0; i < 4; ++i)
-            sum += R(21);
-        st.dHandNoise[seat] = sum * 0.01;
-        for (int j = 0; j < n && j < POKER_AI_SEATS; ++j) {
-            int o = 25;
-            for (int i = 0; i < 3; ++i)
-                o += R(51);
-            st.dOpponentNoise[seat][j] = o * 0.01;
-        }
+        DrawStudNoises(st, seat, n, 60, 4);
     }
     st.dWinChance[seat] = EstimateSevenStudWinChance(street, playersDealt);
     int16_t& intent = st.shBettingIntent[seat];
@@ -925,16 +931,7 @@ int32_t ChooseFiveStudAction(int32_t street, int32_t playersDealt, int32_t playe
         st.shDecisionStreet[seat] = int16_t(street);
         st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
         if (street == 2) {
-            int sum = 60;
-            for (int i = 0; i < 4; ++i)
-                sum += R(21);
-            st.dHandNoise[seat] = sum * 0.01;
-            for (int j = 0; j < n && j < POKER_AI_SEATS; ++j) {
-                int o = 25;
-                for (int i = 0; i < 3; ++i)
-                    o += R(51);
-                st.dOpponentNoise[seat][j] = o * 0.01;
-            }
+            DrawStudNoises(st, seat, n, 60, 4);
         }
         st.dWinChance[seat] = EstimateFiveCardStudWinChance(street, playersDealt);
         intent = 1;
@@ -1442,16 +1439,7 @@ int32_t ChooseSevenStudWildAction(int32_t street, int32_t playersDealt, int32_t 
         st.shDecisionStreet[seat] = int16_t(street);
         st.shDecisionPlayersLeft[seat] = int16_t(playersLeft);
         if (street == 3) {
-            int sum = 70;
-            for (int i = 0; i < 3; ++i)
-                sum += R(21);
-            st.dHandNoise[seat] = sum * 0.01;
-            for (int j = 0; j < n && j < POKER_AI_SEATS; ++j) {
-                int o = 25;
-                for (int i = 0; i < 3; ++i)
-                    o += R(51);
-                st.dOpponentNoise[seat][j] = o * 0.01;
-            }
+            DrawStudNoises(st, seat, n, 70, 3);
         }
         st.dWinChance[seat] = EstimateStudHiLoWinChance(street, playersDealt);
         intent = 1;
