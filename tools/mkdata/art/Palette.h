@@ -141,4 +141,22 @@ inline constexpr const char* kCutCard = "#f2d000";
 inline constexpr const char* kChartSplit = "#8fc79f";
 inline constexpr const char* kChartSurrender = "#e9a9a0";
 
+// The computer characters: their portraits, cels and mouths (the shades
+// each character wears stay in that character's row of the character table).
+
+// (end of the characters' shades)
+
+// The face maker: its parts and its dialog (the choices a player picks from
+// stay in the parts' own tables).
+
+// (end of the face maker's shades)
+
+// The casino floor: its walls, carpets, tables, machines and lights.
+
+// (end of the floor's shades)
+
+// Tournaments: the entry and the winner's pictures.
+
+// (end of the tournaments' shades)
+
 } // namespace mkdata::palette
