@@ -7,12 +7,15 @@
 // objects, a hotspot always lies over the thing it names.
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/ShellArt.h"
+#include "tools/mkdata/art/Palette.h"
+#include "tools/mkdata/art/Svg.h"
 #include "tools/mkdata/floor/FloorPlan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 
 namespace mkdata::floorart {
@@ -24,6 +27,7 @@ using shellart::Cel;
 using shellart::N;
 using shellart::Picture;
 using shellart::SvgOpen;
+using namespace palette;
 
 namespace {
 
@@ -110,42 +114,50 @@ std::string StakeOf(const std::string& label) {
     return label.substr(d, e - d);
 }
 
+// A stroke attribute, with its width when one is given, for the tags' `extra`.
+std::string Stroke(const char* colour, const char* width = nullptr) {
+    std::string s = std::string(" stroke=\"") + colour + "\"";
+    if (width) s += std::string(" stroke-width=\"") + width + "\"";
+    return s;
+}
+
+// A radial gradient about (cx, cy) of the painted box; a stop's opacity only where given.
+struct RadialStop {
+    const char* offset;
+    const char* colour;
+    const char* opacity = nullptr;
+};
+std::string RadialGradient(const char* id, const char* cx, const char* cy, const char* r,
+                           std::initializer_list<RadialStop> stops) {
+    std::string s =
+        std::string("<radialGradient id=\"") + id + "\" cx=\"" + cx + "\" cy=\"" + cy + "\" r=\"" + r + "\">";
+    for (const RadialStop& stop : stops) {
+        s += std::string("<stop offset=\"") + stop.offset + "\" stop-color=\"" + stop.colour + "\"";
+        if (stop.opacity) s += std::string(" stop-opacity=\"") + stop.opacity + "\"";
+        s += "/>";
+    }
+    return s + "</radialGradient>";
+}
+
 // Gradients and filters every floor picture shares.
-const char* const kDefs =
-    "<linearGradient id=\"wood\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-    "stop-color=\"#9a5b2e\"/>"
-    "<stop offset=\"0.45\" stop-color=\"#6b3a1e\"/><stop offset=\"1\" "
-    "stop-color=\"#3e2110\"/></linearGradient>"
-    "<linearGradient id=\"gold\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-    "stop-color=\"#f2d27a\"/>"
-    "<stop offset=\"0.5\" stop-color=\"#d4a637\"/><stop offset=\"1\" "
-    "stop-color=\"#8c6a1c\"/></linearGradient>"
-    "<linearGradient id=\"chrome\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-    "stop-color=\"#f6f7f9\"/>"
-    "<stop offset=\"1\" stop-color=\"#c4c9d1\"/></linearGradient>"
-    "<linearGradient id=\"navy\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-    "stop-color=\"#34427e\"/>"
-    "<stop offset=\"1\" stop-color=\"#141a38\"/></linearGradient>"
-    "<radialGradient id=\"felt\" cx=\"0.5\" cy=\"0.35\" r=\"0.7\"><stop offset=\"0\" stop-color=\"#2f8a50\"/>"
-    "<stop offset=\"0.7\" stop-color=\"#1e6b3a\"/><stop offset=\"1\" "
-    "stop-color=\"#124a27\"/></radialGradient>"
-    "<radialGradient id=\"bluefelt\" cx=\"0.5\" cy=\"0.35\" r=\"0.7\"><stop offset=\"0\" "
-    "stop-color=\"#4a5ba0\"/>"
-    "<stop offset=\"0.7\" stop-color=\"#34427e\"/><stop offset=\"1\" "
-    "stop-color=\"#1f2a55\"/></radialGradient>"
-    "<radialGradient id=\"glow\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\"><stop offset=\"0\" stop-color=\"#fff6d0\" "
-    "stop-opacity=\"1\"/><stop offset=\"0.35\" stop-color=\"#f2d27a\" stop-opacity=\"0.8\"/>"
-    "<stop offset=\"1\" stop-color=\"#d4a637\" stop-opacity=\"0\"/></radialGradient>"
-    "<radialGradient id=\"lamp\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\"><stop offset=\"0\" stop-color=\"#f2d27a\" "
-    "stop-opacity=\"0.55\"/><stop offset=\"1\" stop-color=\"#f2d27a\" stop-opacity=\"0\"/></radialGradient>"
-    "<filter id=\"soft\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\">"
-    "<feGaussianBlur stdDeviation=\"3\"/></filter>"
-    "<filter id=\"blur1\" x=\"-50%\" y=\"-50%\" width=\"200%\" height=\"200%\">"
-    "<feGaussianBlur stdDeviation=\"1.2\"/></filter>";
+const std::string kDefs =
+    svg::VerticalGradient("wood", {{"0", kWoodHighlight}, {"0.45", kWood}, {"1", kWoodDark}}) +
+    svg::VerticalGradient("gold", {{"0", kGoldLight}, {"0.5", kGold}, {"1", kGoldDark}}) +
+    svg::VerticalGradient("chrome", {{"0", kChromeLight}, {"1", kChromeDark}}) +
+    svg::VerticalGradient("navy", {{"0", kNavyLight}, {"1", kNavyDeep}}) +
+    RadialGradient("felt", "0.5", "0.35", "0.7", {{"0", kFeltLight}, {"0.7", kFelt}, {"1", kFeltShade}}) +
+    RadialGradient("bluefelt", "0.5", "0.35", "0.7",
+                   {{"0", kBlueFeltLight}, {"0.7", kNavyLight}, {"1", kNavy}}) +
+    RadialGradient("glow", "0.5", "0.5", "0.5",
+                   {{"0", kBulbGlow, "1"}, {"0.35", kGoldLight, "0.8"}, {"1", kGold, "0"}}) +
+    RadialGradient("lamp", "0.5", "0.5", "0.5", {{"0", kGoldLight, "0.55"}, {"1", kGoldLight, "0"}}) +
+    "<filter id=\"soft\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\"><feGaussianBlur "
+    "stdDeviation=\"3\"/></filter><filter id=\"blur1\" x=\"-50%\" y=\"-50%\" width=\"200%\" "
+    "height=\"200%\"><feGaussianBlur stdDeviation=\"1.2\"/></filter>";
 
 // A soft shadow under a thing standing on the floor, 2 pixels right and down.
 std::string Shadow(const Rect& r, double rx) {
-    return RectTag(r.x + 2, r.y + 2, r.w, r.h, "#000", rx, " opacity=\"0.55\" filter=\"url(#soft)\"");
+    return RectTag(r.x + 2, r.y + 2, r.w, r.h, kBlack, rx, " opacity=\"0.55\" filter=\"url(#soft)\"");
 }
 
 // ---------------------------------------------------------------- machines
@@ -159,14 +171,14 @@ struct MachineLook {
 // Each machine's topper colour follows its name, so a row of machines is not one colour.
 MachineLook LookOf(const FloorObject& o) {
     static const MachineLook looks[] = {
-        {"#6b3a1e", "#d4a637", "#3e2110"}, {"#1f2a55", "#34427e", "#f2d27a"},
-        {"#124a27", "#2f8a50", "#fbf8f0"}, {"#3e2110", "#b05000", "#fbf8f0"},
-        {"#1f2a55", "#d4a637", "#141a38"}, {"#5d6573", "#f6f7f9", "#1f2a55"},
+        {kWood, kGold, kWoodDark},        {kNavy, kNavyLight, kGoldLight},
+        {kFeltShade, kFeltLight, kCream}, {kWoodDark, kTextHighlight, kCream},
+        {kNavy, kGold, kNavyDeep},        {kChromeEdge, kChromeLight, kNavy},
     };
-    if (o.kind == "sultan-slot") return {"#1f2a55", "#d4a637", "#141a38"};
-    if (o.kind == "roadkill-slot") return {"#3e2110", "#f2d27a", "#141a38"};
-    if (o.kind == "video-poker") return {"#141a38", "#34427e", "#f2d27a"};
-    if (o.kind == "video-blackjack") return {"#124a27", "#1e6b3a", "#f2d27a"};
+    if (o.kind == "sultan-slot") return {kNavy, kGold, kNavyDeep};
+    if (o.kind == "roadkill-slot") return {kWoodDark, kGoldLight, kNavyDeep};
+    if (o.kind == "video-poker") return {kNavyDeep, kNavyLight, kGoldLight};
+    if (o.kind == "video-blackjack") return {kFeltShade, kFelt, kGoldLight};
     unsigned h = 7;
     for (char c : o.label)
         h = h * 31 + static_cast<unsigned char>(c);
@@ -183,7 +195,7 @@ std::string Machine(const FloorObject& o) {
     const MachineLook look = LookOf(o);
     s << Shadow({x, y + 4, w, body - 4}, 3);
     // Cabinet and its top face.
-    s << RectTag(x, y + 4, w, body - 4, look.cabinet, 3, " stroke=\"#141a38\" stroke-width=\"1\"");
+    s << RectTag(x, y + 4, w, body - 4, look.cabinet, 3, Stroke(kNavyDeep, "1"));
     s << "<path d=\"M" << N(x + 2) << " " << N(y + 5) << " L" << N(x + 5) << " " << N(y) << " L"
       << N(x + w - 5) << " " << N(y) << " L" << N(x + w - 2) << " " << N(y + 5)
       << " Z\" fill=\"url(#chrome)\"/>";
@@ -191,15 +203,15 @@ std::string Machine(const FloorObject& o) {
     const double tw = w - 6, th = 12;
     if (o.kind == "sultan-slot") {
         s << "<path d=\"M" << N(x + 3) << " " << N(y + 16) << " Q" << N(x + w / 2) << " " << N(y - 6) << " "
-          << N(x + w - 3) << " " << N(y + 16) << " Z\" fill=\"url(#gold)\" stroke=\"#8c6a1c\"/>";
-        s << Ellipse(x + w / 2, y + 9, 4, 4, "#34427e", " stroke=\"#f2d27a\"");
+          << N(x + w - 3) << " " << N(y + 16) << " Z\" fill=\"url(#gold)\" stroke=\"" << kGoldDark << "\"/>";
+        s << Ellipse(x + w / 2, y + 9, 4, 4, kNavyLight, Stroke(kGoldLight));
     } else if (o.kind == "roadkill-slot") {
         s << "<path d=\"M" << N(x + w / 2) << " " << N(y + 1) << " L" << N(x + w - 4) << " " << N(y + 9)
-          << " L" << N(x + w / 2) << " " << N(y + 17) << " L" << N(x + 4) << " " << N(y + 9)
-          << " Z\" fill=\"#f2d27a\" stroke=\"#141a38\" stroke-width=\"1.2\"/>";
-        s << RectTag(x + w / 2 - 6, y + 8, 12, 2, "#141a38");
+          << " L" << N(x + w / 2) << " " << N(y + 17) << " L" << N(x + 4) << " " << N(y + 9) << " Z\" fill=\""
+          << kGoldLight << "\" stroke=\"" << kNavyDeep << "\" stroke-width=\"1.2\"/>";
+        s << RectTag(x + w / 2 - 6, y + 8, 12, 2, kNavyDeep);
     } else {
-        s << RectTag(x + 3, y + 3, tw, th, look.topper, 2, " stroke=\"#8c6a1c\" stroke-width=\"0.8\"");
+        s << RectTag(x + 3, y + 3, tw, th, look.topper, 2, Stroke(kGoldDark, "0.8"));
         s << Text(x + w / 2, y + 12, 6.5, look.ink,
                   o.kind == "video-poker"       ? "POKER"
                   : o.kind == "video-blackjack" ? "21"
@@ -208,46 +220,45 @@ std::string Machine(const FloorObject& o) {
     // Screen.
     const double sy = y + 18, sh = body * 0.3;
     if (o.kind == "video-poker" || o.kind == "video-blackjack") {
-        s << RectTag(x + 4, sy, w - 8, sh, o.kind == "video-poker" ? "#1f2a55" : "#1e6b3a", 1.5,
-                     " stroke=\"#5d6573\"");
+        s << RectTag(x + 4, sy, w - 8, sh, o.kind == "video-poker" ? kNavy : kFelt, 1.5, Stroke(kChromeEdge));
         const int cards = o.kind == "video-poker" ? 5 : 2;
         const double cw = (w - 12) / 5.0;
         for (int c = 0; c < cards; ++c) {
             const double cx = o.kind == "video-poker" ? x + 6 + c * cw : x + w / 2 - cw + c * cw;
-            s << RectTag(cx + 0.3, sy + 3, cw - 0.8, sh - 6, "#fbf8f0", 0.8);
-            s << Ellipse(cx + cw / 2 - 0.2, sy + sh / 2, 1, 1.2, c % 2 ? "#b05000" : "#141a38");
+            s << RectTag(cx + 0.3, sy + 3, cw - 0.8, sh - 6, kCream, 0.8);
+            s << Ellipse(cx + cw / 2 - 0.2, sy + sh / 2, 1, 1.2, c % 2 ? kTextHighlight : kNavyDeep);
         }
     } else {
-        s << RectTag(x + 4, sy, w - 8, sh, "#fbf8f0", 1.5, " stroke=\"#5d6573\"");
+        s << RectTag(x + 4, sy, w - 8, sh, kCream, 1.5, Stroke(kChromeEdge));
         const double rw = (w - 10) / 3.0;
-        static const char* marks[] = {"#b05000", "#d4a637", "#1f2a55", "#1e6b3a"};
+        static const char* marks[] = {kTextHighlight, kGold, kNavy, kFelt};
         for (int r = 0; r < 3; ++r) {
             const double rx = x + 5 + r * rw;
-            if (r > 0) s << RectTag(rx - 0.4, sy + 1, 0.8, sh - 2, "#c4c9d1");
+            if (r > 0) s << RectTag(rx - 0.4, sy + 1, 0.8, sh - 2, kChromeDark);
             s << Ellipse(rx + rw / 2, sy + sh / 2, rw * 0.26, sh * 0.22, marks[(r + o.x / 7 + o.y / 11) % 4]);
         }
-        s << RectTag(x + 4, sy + sh / 2 - 0.4, w - 8, 0.8, "#b05000", 0, " opacity=\"0.6\"");
+        s << RectTag(x + 4, sy + sh / 2 - 0.4, w - 8, 0.8, kTextHighlight, 0, " opacity=\"0.6\"");
     }
     // Button deck.
     const double dy = sy + sh + 3;
     s << RectTag(x + 2, dy, w - 4, 5, "url(#chrome)", 1);
-    s << Ellipse(x + 7, dy + 2.5, 1.6, 1.4, "#b05000");
-    s << Ellipse(x + w - 7, dy + 2.5, 1.6, 1.4, "#1e6b3a");
-    s << RectTag(x + w / 2 - 3, dy + 1, 6, 3, "#d4a637", 1);
+    s << Ellipse(x + 7, dy + 2.5, 1.6, 1.4, kTextHighlight);
+    s << Ellipse(x + w - 7, dy + 2.5, 1.6, 1.4, kFelt);
+    s << RectTag(x + w / 2 - 3, dy + 1, 6, 3, kGold, 1);
     // Coin tray and base.
-    s << RectTag(x + 5, y + body - 7, w - 10, 3, "#5d6573", 1);
+    s << RectTag(x + 5, y + body - 7, w - 10, 3, kChromeEdge, 1);
     // Stool.
-    s << Ellipse(x + w / 2 + 1.5, y + h - 3.5, w * 0.28, 4, "#000",
+    s << Ellipse(x + w / 2 + 1.5, y + h - 3.5, w * 0.28, 4, kBlack,
                  " opacity=\"0.4\" filter=\"url(#blur1)\"");
-    s << Ellipse(x + w / 2, y + h - 5, w * 0.26, 4, "#6b3a1e", " stroke=\"#3e2110\"");
-    s << Ellipse(x + w / 2, y + h - 6, w * 0.2, 2.6, "#9a5b2e");
+    s << Ellipse(x + w / 2, y + h - 5, w * 0.26, 4, kWood, Stroke(kWoodDark));
+    s << Ellipse(x + w / 2, y + h - 6, w * 0.2, 2.6, kWoodHighlight);
     return s.str();
 }
 
 std::string MachineOutline(const FloorObject& o) {
     std::ostringstream s;
-    s << RectTag(o.x, o.y, o.w, o.h - 12, "#000", 3);
-    s << Ellipse(o.x + o.w / 2.0, o.y + o.h - 5, o.w * 0.28, 4.5, "#000");
+    s << RectTag(o.x, o.y, o.w, o.h - 12, kBlack, 3);
+    s << Ellipse(o.x + o.w / 2.0, o.y + o.h - 5, o.w * 0.28, 4.5, kBlack);
     return s.str();
 }
 
@@ -269,39 +280,41 @@ std::string HalfMoonTable(const FloorObject& o, const char* feltFill, const std:
     for (int i = 0; i < seats; ++i) {
         const double a = kPi * (0.12 + 0.76 * (i + 0.5) / seats);
         const double sx = cx + std::cos(a) * (rx + 1), sy = top + std::sin(a) * (ry + 8);
-        s << Ellipse(sx + 1.5, sy + 2, 6, 4, "#000", " opacity=\"0.45\" filter=\"url(#blur1)\"");
-        s << Ellipse(sx, sy, 6, 4, "#6b3a1e", " stroke=\"#3e2110\"");
-        s << Ellipse(sx, sy - 1, 4.5, 2.6, "#9a5b2e");
+        s << Ellipse(sx + 1.5, sy + 2, 6, 4, kBlack, " opacity=\"0.45\" filter=\"url(#blur1)\"");
+        s << Ellipse(sx, sy, 6, 4, kWood, Stroke(kWoodDark));
+        s << Ellipse(sx, sy - 1, 4.5, 2.6, kWoodHighlight);
     }
-    s << "<path d=\"" << moon(0, 4) << "\" fill=\"#000\" opacity=\"0.55\" filter=\"url(#soft)\"/>";
+    s << "<path d=\"" << moon(0, 4) << "\" fill=\"" << kBlack
+      << "\" opacity=\"0.55\" filter=\"url(#soft)\"/>";
     // The rail's front edge, then the rail, then the felt.
-    s << "<path d=\"" << moon(0, 4) << "\" fill=\"#3e2110\"/>";
-    s << "<path d=\"" << moon(0, 0) << "\" fill=\"url(#wood)\" stroke=\"#3e2110\" stroke-width=\"0.8\"/>";
+    s << "<path d=\"" << moon(0, 4) << "\" fill=\"" << kWoodDark << "\"/>";
+    s << "<path d=\"" << moon(0, 0) << "\" fill=\"url(#wood)\" stroke=\"" << kWoodDark
+      << "\" stroke-width=\"0.8\"/>";
     s << "<path d=\"" << moon(5, 0) << "\" fill=\"" << feltFill << "\"/>";
     // Betting spots along the curve.
     for (int i = 0; i < seats; ++i) {
         const double a = kPi * (0.12 + 0.76 * (i + 0.5) / seats);
         const double bx = cx + std::cos(a) * (rx - 14), by = top + std::sin(a) * (ry - 11);
-        s << Ellipse(bx, by, 4.5, 2.8, "none", " stroke=\"#f2d27a\" stroke-width=\"0.8\"");
+        s << Ellipse(bx, by, 4.5, 2.8, "none", Stroke(kGoldLight, "0.8"));
     }
     // The dealer's chip tray and the game's name printed on the felt.
-    s << RectTag(cx - 16, top + 1, 32, 5, "#3e2110", 1);
+    s << RectTag(cx - 16, top + 1, 32, 5, kWoodDark, 1);
     for (int i = 0; i < 7; ++i)
         s << RectTag(cx - 15 + i * 4.3, top + 1.6, 3.4, 3.8,
-                     i % 3 == 0   ? "#b05000"
-                     : i % 3 == 1 ? "#fbf8f0"
-                                  : "#1f2a55",
+                     i % 3 == 0   ? kTextHighlight
+                     : i % 3 == 1 ? kCream
+                                  : kNavy,
                      0.8);
-    s << Text(cx, top + ry * 0.55, 6, "#f2d27a", name);
+    s << Text(cx, top + ry * 0.55, 6, kGoldLight, name);
     // The stake placard at the dealer's left.
     const std::string stake = StakeOf(o.label);
     if (!stake.empty()) {
-        s << RectTag(cx + 20, y + 1, 22, 10, "url(#navy)", 1.5, " stroke=\"#d4a637\" stroke-width=\"0.8\"");
-        s << Text(cx + 31, y + 8.6, 6.5, "#f2d27a", stake);
+        s << RectTag(cx + 20, y + 1, 22, 10, "url(#navy)", 1.5, Stroke(kGold, "0.8"));
+        s << Text(cx + 31, y + 8.6, 6.5, kGoldLight, stake);
     }
     // The dealer.
-    s << Ellipse(cx, top - 4, 7, 4, "#141a38");
-    s << Ellipse(cx, top - 6.5, 3.2, 3.2, "#c98f5d");
+    s << Ellipse(cx, top - 4, 7, 4, kNavyDeep);
+    s << Ellipse(cx, top - 6.5, 3.2, 3.2, kFloorSkin);
     return s.str();
 }
 
@@ -309,8 +322,8 @@ std::string HalfMoonOutline(const FloorObject& o) {
     std::ostringstream s;
     const double cx = o.x + o.w / 2.0, top = o.y + 10, rx = o.w / 2.0 - 2, ry = o.h - 26;
     s << "<path d=\"M" << N(cx - rx) << " " << N(top + 4) << " A" << N(rx) << " " << N(ry + 10) << " 0 0 0 "
-      << N(cx + rx) << " " << N(top + 4) << " Z\" fill=\"#000\"/>";
-    s << RectTag(cx - rx, o.y, 2 * rx, 14, "#000");
+      << N(cx + rx) << " " << N(top + 4) << " Z\" fill=\"" << kBlack << "\"/>";
+    s << RectTag(cx - rx, o.y, 2 * rx, 14, kBlack);
     return s.str();
 }
 
@@ -322,30 +335,30 @@ std::string OvalTable(const FloorObject& o, const char* feltFill, const std::str
         const double a = 2 * kPi * (i + 0.5) / seats + kPi / 2;
         if (std::fabs(std::cos(a - kPi / 2)) > 0.97 && std::sin(a) < 0) continue;
         const double sx = cx + std::cos(a) * (rx + 5), sy = cy + std::sin(a) * (ry + 6);
-        s << Ellipse(sx + 1.5, sy + 2, 5.5, 3.6, "#000", " opacity=\"0.45\" filter=\"url(#blur1)\"");
-        s << Ellipse(sx, sy, 5.5, 3.6, "#6b3a1e", " stroke=\"#3e2110\"");
-        s << Ellipse(sx, sy - 1, 4, 2.3, "#9a5b2e");
+        s << Ellipse(sx + 1.5, sy + 2, 5.5, 3.6, kBlack, " opacity=\"0.45\" filter=\"url(#blur1)\"");
+        s << Ellipse(sx, sy, 5.5, 3.6, kWood, Stroke(kWoodDark));
+        s << Ellipse(sx, sy - 1, 4, 2.3, kWoodHighlight);
     }
-    s << Ellipse(cx + 2, cy + 6, rx, ry, "#000", " opacity=\"0.55\" filter=\"url(#soft)\"");
-    s << Ellipse(cx, cy + 4, rx, ry, "#3e2110");
-    s << Ellipse(cx, cy, rx, ry, "url(#wood)", " stroke=\"#3e2110\" stroke-width=\"0.8\"");
+    s << Ellipse(cx + 2, cy + 6, rx, ry, kBlack, " opacity=\"0.55\" filter=\"url(#soft)\"");
+    s << Ellipse(cx, cy + 4, rx, ry, kWoodDark);
+    s << Ellipse(cx, cy, rx, ry, "url(#wood)", Stroke(kWoodDark, "0.8"));
     s << Ellipse(cx, cy, rx - 5, ry - 4, feltFill);
-    s << Ellipse(cx, cy, rx - 12, ry - 9, "none", " stroke=\"#f2d27a\" stroke-width=\"0.6\" opacity=\"0.7\"");
-    s << Text(cx, cy + 2.5, 7, "#f2d27a", name);
+    s << Ellipse(cx, cy, rx - 12, ry - 9, "none", Stroke(kGoldLight, "0.6") + " opacity=\"0.7\"");
+    s << Text(cx, cy + 2.5, 7, kGoldLight, name);
     // A pot of chips and a few cards in the middle.
-    s << RectTag(cx - 14, cy + 5, 6, 4, "#fbf8f0", 0.8) << RectTag(cx - 7, cy + 5, 6, 4, "#fbf8f0", 0.8);
-    s << Ellipse(cx + 10, cy + 7, 3, 1.8, "#b05000") << Ellipse(cx + 14, cy + 6, 3, 1.8, "#1f2a55");
-    s << Ellipse(cx, o.y + 6, 7, 4, "#141a38") << Ellipse(cx, o.y + 3.5, 3.2, 3.2, "#c98f5d");
+    s << RectTag(cx - 14, cy + 5, 6, 4, kCream, 0.8) << RectTag(cx - 7, cy + 5, 6, 4, kCream, 0.8);
+    s << Ellipse(cx + 10, cy + 7, 3, 1.8, kTextHighlight) << Ellipse(cx + 14, cy + 6, 3, 1.8, kNavy);
+    s << Ellipse(cx, o.y + 6, 7, 4, kNavyDeep) << Ellipse(cx, o.y + 3.5, 3.2, 3.2, kFloorSkin);
     const std::string stake = StakeOf(o.label);
     if (!stake.empty()) {
-        s << RectTag(cx + 12, o.y + 1, 24, 10, "url(#navy)", 1.5, " stroke=\"#d4a637\" stroke-width=\"0.8\"");
-        s << Text(cx + 24, o.y + 8.6, 6.5, "#f2d27a", stake);
+        s << RectTag(cx + 12, o.y + 1, 24, 10, "url(#navy)", 1.5, Stroke(kGold, "0.8"));
+        s << Text(cx + 24, o.y + 8.6, 6.5, kGoldLight, stake);
     }
     return s.str();
 }
 
 std::string OvalOutline(const FloorObject& o) {
-    return Ellipse(o.x + o.w / 2.0, o.y + o.h / 2.0, o.w / 2.0, o.h / 2.0, "#000");
+    return Ellipse(o.x + o.w / 2.0, o.y + o.h / 2.0, o.w / 2.0, o.h / 2.0, kBlack);
 }
 
 // The craps table: a long tub with its rail, the layout at both ends.
@@ -353,31 +366,30 @@ std::string CrapsTable(const FloorObject& o) {
     std::ostringstream s;
     const double x = o.x, y = o.y + 8, w = o.w, h = o.h - 16;
     s << Shadow({x, y + 4, w, h}, h / 2);
-    s << RectTag(x, y + 4, w, h, "#3e2110", h / 2.4);
-    s << RectTag(x, y, w, h, "url(#wood)", h / 2.4, " stroke=\"#3e2110\" stroke-width=\"0.8\"");
+    s << RectTag(x, y + 4, w, h, kWoodDark, h / 2.4);
+    s << RectTag(x, y, w, h, "url(#wood)", h / 2.4, Stroke(kWoodDark, "0.8"));
     s << RectTag(x + 6, y + 5, w - 12, h - 10, "url(#felt)", h / 3);
     // The pass line round each end, the field in the middle.
-    s << RectTag(x + 11, y + 9, w - 22, h - 18, "none", h / 4, " stroke=\"#fbf8f0\" stroke-width=\"0.8\"");
-    s << RectTag(x + w / 2 - 22, y + h / 2 - 6, 44, 12, "none", 2,
-                 " stroke=\"#f2d27a\" stroke-width=\"0.8\"");
-    s << Text(x + w / 2, y + h / 2 + 2.5, 6, "#f2d27a", "FIELD");
-    s << Text(x + 24, y + h / 2 + 2.5, 5.5, "#fbf8f0", "PASS");
-    s << Text(x + w - 24, y + h / 2 + 2.5, 5.5, "#fbf8f0", "PASS");
+    s << RectTag(x + 11, y + 9, w - 22, h - 18, "none", h / 4, Stroke(kCream, "0.8"));
+    s << RectTag(x + w / 2 - 22, y + h / 2 - 6, 44, 12, "none", 2, Stroke(kGoldLight, "0.8"));
+    s << Text(x + w / 2, y + h / 2 + 2.5, 6, kGoldLight, "FIELD");
+    s << Text(x + 24, y + h / 2 + 2.5, 5.5, kCream, "PASS");
+    s << Text(x + w - 24, y + h / 2 + 2.5, 5.5, kCream, "PASS");
     // Two dice.
-    s << RectTag(x + w / 2 + 26, y + h / 2 - 4, 5, 5, "#fbf8f0", 1)
-      << RectTag(x + w / 2 + 33, y + h / 2 - 2, 5, 5, "#fbf8f0", 1);
-    s << Ellipse(x + w / 2 + 28.5, y + h / 2 - 1.5, 0.8, 0.8, "#b05000")
-      << Ellipse(x + w / 2 + 35.5, y + h / 2 + 0.5, 0.8, 0.8, "#b05000");
+    s << RectTag(x + w / 2 + 26, y + h / 2 - 4, 5, 5, kCream, 1)
+      << RectTag(x + w / 2 + 33, y + h / 2 - 2, 5, 5, kCream, 1);
+    s << Ellipse(x + w / 2 + 28.5, y + h / 2 - 1.5, 0.8, 0.8, kTextHighlight)
+      << Ellipse(x + w / 2 + 35.5, y + h / 2 + 0.5, 0.8, 0.8, kTextHighlight);
     // The crew behind the table and players along the front.
     for (int i = 0; i < 3; ++i)
-        s << Ellipse(x + w / 2 - 30 + i * 30, y - 3, 6, 3.6, "#141a38")
-          << Ellipse(x + w / 2 - 30 + i * 30, y - 5, 3, 3, "#c98f5d");
+        s << Ellipse(x + w / 2 - 30 + i * 30, y - 3, 6, 3.6, kNavyDeep)
+          << Ellipse(x + w / 2 - 30 + i * 30, y - 5, 3, 3, kFloorSkin);
     for (int i = 0; i < 6; ++i)
-        s << Ellipse(x + 16 + i * (w - 32) / 5, y + h + 5, 5, 3.2, "#6b3a1e", " stroke=\"#3e2110\"");
+        s << Ellipse(x + 16 + i * (w - 32) / 5, y + h + 5, 5, 3.2, kWood, Stroke(kWoodDark));
     const std::string stake = StakeOf(o.label);
     if (!stake.empty()) {
-        s << RectTag(x + w - 36, o.y, 26, 10, "url(#navy)", 1.5, " stroke=\"#d4a637\" stroke-width=\"0.8\"");
-        s << Text(x + w - 23, o.y + 7.6, 6.5, "#f2d27a", stake);
+        s << RectTag(x + w - 36, o.y, 26, 10, "url(#navy)", 1.5, Stroke(kGold, "0.8"));
+        s << Text(x + w - 23, o.y + 7.6, 6.5, kGoldLight, stake);
     }
     return s.str();
 }
@@ -387,12 +399,12 @@ std::string RouletteTable(const FloorObject& o) {
     std::ostringstream s;
     const double x = o.x, y = o.y + 8, w = o.w, h = o.h - 18;
     s << Shadow({x, y + 4, w, h}, 8);
-    s << RectTag(x, y + 4, w, h, "#3e2110", 8);
-    s << RectTag(x, y, w, h, "url(#wood)", 8, " stroke=\"#3e2110\" stroke-width=\"0.8\"");
+    s << RectTag(x, y + 4, w, h, kWoodDark, 8);
+    s << RectTag(x, y, w, h, "url(#wood)", 8, Stroke(kWoodDark, "0.8"));
     s << RectTag(x + 5, y + 4, w - 10, h - 8, "url(#felt)", 5);
     // The wheel.
     const double wx = x + 24, wy = y + h / 2, wr = h / 2 - 3;
-    s << Ellipse(wx, wy, wr + 2, wr * 0.8 + 2, "url(#wood)", " stroke=\"#3e2110\"");
+    s << Ellipse(wx, wy, wr + 2, wr * 0.8 + 2, "url(#wood)", Stroke(kWoodDark));
     for (int i = 0; i < 18; ++i) {
         const double a0 = 2 * kPi * i / 18, a1 = 2 * kPi * (i + 1) / 18;
         std::ostringstream p;
@@ -400,13 +412,13 @@ std::string RouletteTable(const FloorObject& o) {
           << N(wy + std::sin(a0) * wr * 0.8) << " L" << N(wx + std::cos(a1) * wr) << " "
           << N(wy + std::sin(a1) * wr * 0.8) << " Z";
         s << "<path d=\"" << p.str() << "\" fill=\""
-          << (i == 0  ? "#1e6b3a"
-              : i % 2 ? "#9b1c1c"
-                      : "#141a38")
+          << (i == 0  ? kFelt
+              : i % 2 ? kVelvetRed
+                      : kNavyDeep)
           << "\"/>";
     }
     s << Ellipse(wx, wy, wr * 0.45, wr * 0.36, "url(#gold)");
-    s << Ellipse(wx + wr * 0.7, wy - wr * 0.3, 1.2, 1.2, "#fbf8f0");
+    s << Ellipse(wx + wr * 0.7, wy - wr * 0.3, 1.2, 1.2, kCream);
     // The layout: three rows of twelve.
     const double lx = x + 50, ly = y + 7, lw = w - 62, lh = h - 14;
     const double cw = lw / 12, ch = lh / 3;
@@ -417,21 +429,21 @@ std::string RouletteTable(const FloorObject& o) {
             bool red = false;
             for (int v : reds)
                 red |= v == n;
-            s << RectTag(lx + c * cw, ly + r * ch, cw - 0.6, ch - 0.6, red ? "#9b1c1c" : "#141a38");
+            s << RectTag(lx + c * cw, ly + r * ch, cw - 0.6, ch - 0.6, red ? kVelvetRed : kNavyDeep);
         }
-    s << RectTag(lx - 0.5, ly - 0.5, lw, lh, "none", 0, " stroke=\"#fbf8f0\" stroke-width=\"0.6\"");
+    s << RectTag(lx - 0.5, ly - 0.5, lw, lh, "none", 0, Stroke(kCream, "0.6"));
     for (int i = 0; i < 5; ++i)
-        s << Ellipse(x + 50 + i * (w - 60) / 4, y + h + 5, 5, 3.2, "#6b3a1e", " stroke=\"#3e2110\"");
+        s << Ellipse(x + 50 + i * (w - 60) / 4, y + h + 5, 5, 3.2, kWood, Stroke(kWoodDark));
     const std::string stake = StakeOf(o.label);
     if (!stake.empty()) {
-        s << RectTag(x + w - 34, o.y, 26, 10, "url(#navy)", 1.5, " stroke=\"#d4a637\" stroke-width=\"0.8\"");
-        s << Text(x + w - 21, o.y + 7.6, 6.5, "#f2d27a", stake);
+        s << RectTag(x + w - 34, o.y, 26, 10, "url(#navy)", 1.5, Stroke(kGold, "0.8"));
+        s << Text(x + w - 21, o.y + 7.6, 6.5, kGoldLight, stake);
     }
     return s.str();
 }
 
 std::string LongOutline(const FloorObject& o) {
-    return RectTag(o.x, o.y, o.w, o.h, "#000", 10);
+    return RectTag(o.x, o.y, o.w, o.h, kBlack, 10);
 }
 
 // ---------------------------------------------------------------- the rest of the floor
@@ -441,20 +453,21 @@ std::string TournamentDesk(const FloorObject& o) {
     std::ostringstream s;
     const double x = o.x, y = o.y, w = o.w, h = o.h;
     s << Shadow({x + 4, y + 26, w - 8, h - 30}, 3);
-    s << RectTag(x + 4, y + 26, w - 8, h - 30, "url(#wood)", 3, " stroke=\"#3e2110\"");
+    s << RectTag(x + 4, y + 26, w - 8, h - 30, "url(#wood)", 3, Stroke(kWoodDark));
     s << RectTag(x + 4, y + 26, w - 8, 4, "url(#gold)");
     // Banner.
-    s << RectTag(x + 2, y + 2, w - 4, 14, "url(#navy)", 2, " stroke=\"#d4a637\"");
-    s << Text(x + w / 2, y + 12, 7, "#f2d27a", "TOURNAMENT");
+    s << RectTag(x + 2, y + 2, w - 4, 14, "url(#navy)", 2, Stroke(kGold));
+    s << Text(x + w / 2, y + 12, 7, kGoldLight, "TOURNAMENT");
     // Trophy.
     const double tx = x + w / 2, ty = y + 18;
     s << "<path d=\"M" << N(tx - 7) << " " << N(ty) << " L" << N(tx + 7) << " " << N(ty) << " Q" << N(tx + 6)
       << " " << N(ty + 9) << " " << N(tx) << " " << N(ty + 10) << " Q" << N(tx - 6) << " " << N(ty + 9) << " "
-      << N(tx - 7) << " " << N(ty) << " Z\" fill=\"url(#gold)\" stroke=\"#8c6a1c\" stroke-width=\"0.6\"/>";
-    s << RectTag(tx - 1.2, ty + 10, 2.4, 4, "#d4a637") << RectTag(tx - 5, ty + 13, 10, 3, "#8c6a1c", 1);
+      << N(tx - 7) << " " << N(ty) << " Z\" fill=\"url(#gold)\" stroke=\"" << kGoldDark
+      << "\" stroke-width=\"0.6\"/>";
+    s << RectTag(tx - 1.2, ty + 10, 2.4, 4, kGold) << RectTag(tx - 5, ty + 13, 10, 3, kGoldDark, 1);
     // The game's name on the desk front.
     std::string name = o.label.substr(0, o.label.find(" tournament"));
-    s << Text(x + w / 2, y + h - 12, 6, "#f2d27a", Upper(name));
+    s << Text(x + w / 2, y + h - 12, 6, kGoldLight, Upper(name));
     return s.str();
 }
 
@@ -463,12 +476,11 @@ std::string PokerTournament(const FloorObject& o) {
     std::ostringstream s;
     const double x = o.x, y = o.y, w = o.w, h = o.h;
     s << Shadow({x, y + 18, w, h - 18}, 6);
-    s << RectTag(x, y + 18, w, h - 18, "#34427e", 6, " stroke=\"#d4a637\" stroke-width=\"1.2\"");
-    s << RectTag(x + 4, y + 22, w - 8, h - 26, "none", 4,
-                 " stroke=\"#f2d27a\" stroke-width=\"0.6\" opacity=\"0.6\"");
-    s << RectTag(x + 2, y, w - 4, 18, "url(#wood)", 2, " stroke=\"#3e2110\"");
-    s << RectTag(x + 8, y + 3, w - 16, 12, "#141a38", 1.5);
-    s << Text(x + w / 2, y + 12, 8, "#f2d27a", "POKER TOURNAMENT");
+    s << RectTag(x, y + 18, w, h - 18, kNavyLight, 6, Stroke(kGold, "1.2"));
+    s << RectTag(x + 4, y + 22, w - 8, h - 26, "none", 4, Stroke(kGoldLight, "0.6") + " opacity=\"0.6\"");
+    s << RectTag(x + 2, y, w - 4, 18, "url(#wood)", 2, Stroke(kWoodDark));
+    s << RectTag(x + 8, y + 3, w - 16, 12, kNavyDeep, 1.5);
+    s << Text(x + w / 2, y + 12, 8, kGoldLight, "POKER TOURNAMENT");
     FloorObject table = o;
     table.x = int(x + 24);
     table.y = int(y + 26);
@@ -484,36 +496,36 @@ std::string HorseRacing(const FloorObject& o) {
     std::ostringstream s;
     const double x = o.x, y = o.y, w = o.w, h = o.h;
     s << Shadow({x, y, w, h - 22}, 3);
-    s << RectTag(x, y, w, h - 22, "url(#wood)", 3, " stroke=\"#3e2110\"");
-    s << RectTag(x + 4, y + 20, w - 8, h - 48, "#141a38", 2);
+    s << RectTag(x, y, w, h - 22, "url(#wood)", 3, Stroke(kWoodDark));
+    s << RectTag(x + 4, y + 20, w - 8, h - 48, kNavyDeep, 2);
     // The track: an oval of turf in a sand ring, and the field of runners.
     const double cx = x + w / 2, cy = y + 20 + (h - 48) / 2, rx = w / 2 - 16, ry = (h - 48) / 2 - 6;
-    s << Ellipse(cx, cy, rx, ry, "#c9a46a");
+    s << Ellipse(cx, cy, rx, ry, kTrackSand);
     s << Ellipse(cx, cy, rx - 7, ry - 6, "url(#felt)");
-    s << Ellipse(cx, cy, rx - 3.5, ry - 3, "none", " stroke=\"#fbf8f0\" stroke-width=\"0.6\"");
-    static const char* silks[] = {"#b05000", "#fbf8f0", "#34427e", "#d4a637", "#9b1c1c", "#141a38"};
+    s << Ellipse(cx, cy, rx - 3.5, ry - 3, "none", Stroke(kCream, "0.6"));
+    static const char* silks[] = {kTextHighlight, kCream, kNavyLight, kGold, kVelvetRed, kNavyDeep};
     for (int i = 0; i < 6; ++i) {
         const double a = kPi * (0.55 + 0.05 * i);
         s << Ellipse(cx + std::cos(a) * (rx - 3.5) - i * 2.5, cy + std::sin(a) * (ry - 3), 2.4, 1.6,
                      silks[i]);
     }
-    s << RectTag(cx - 28, cy - 5, 56, 10, "#141a38", 1.5, " opacity=\"0.8\"");
-    s << Text(cx, cy + 2.5, 7, "#f2d27a", "DOVRA DOWNS");
+    s << RectTag(cx - 28, cy - 5, 56, 10, kNavyDeep, 1.5, " opacity=\"0.8\"");
+    s << Text(cx, cy + 2.5, 7, kGoldLight, "DOVRA DOWNS");
     // The sign above and the odds boards at the sides.
-    s << RectTag(x + 4, y + 3, w - 8, 14, "#141a38", 2, " stroke=\"#d4a637\"");
-    s << Text(x + w / 2, y + 13, 8, "#f2d27a", "RACEBOOK");
+    s << RectTag(x + 4, y + 3, w - 8, 14, kNavyDeep, 2, Stroke(kGold));
+    s << Text(x + w / 2, y + 13, 8, kGoldLight, "RACEBOOK");
     for (int i = 0; i < 4; ++i) {
-        s << RectTag(x + 7, y + 24 + i * 9, 10, 6, "#1f2a55")
-          << Text(x + 12, y + 29 + i * 9, 5, "#f2d27a", std::to_string(i * 2 + 3));
-        s << RectTag(x + w - 17, y + 24 + i * 9, 10, 6, "#1f2a55")
-          << Text(x + w - 12, y + 29 + i * 9, 5, "#f2d27a", std::to_string(9 - i * 2));
+        s << RectTag(x + 7, y + 24 + i * 9, 10, 6, kNavy)
+          << Text(x + 12, y + 29 + i * 9, 5, kGoldLight, std::to_string(i * 2 + 3));
+        s << RectTag(x + w - 17, y + 24 + i * 9, 10, 6, kNavy)
+          << Text(x + w - 12, y + 29 + i * 9, 5, kGoldLight, std::to_string(9 - i * 2));
     }
     // Rows of seats.
     for (int i = 0; i < 9; ++i) {
         const double sx = x + 16 + i * (w - 32) / 8;
-        s << Ellipse(sx + 1.5, y + h - 9, 8, 4, "#000", " opacity=\"0.4\" filter=\"url(#blur1)\"");
-        s << RectTag(sx - 8, y + h - 16, 16, 9, "#6b3a1e", 3, " stroke=\"#3e2110\"");
-        s << RectTag(sx - 6, y + h - 19, 12, 4, "#9b1c1c", 1.5);
+        s << Ellipse(sx + 1.5, y + h - 9, 8, 4, kBlack, " opacity=\"0.4\" filter=\"url(#blur1)\"");
+        s << RectTag(sx - 8, y + h - 16, 16, 9, kWood, 3, Stroke(kWoodDark));
+        s << RectTag(sx - 6, y + h - 19, 12, 4, kVelvetRed, 1.5);
     }
     return s.str();
 }
@@ -523,23 +535,23 @@ std::string Keno(const FloorObject& o) {
     std::ostringstream s;
     const double x = o.x, y = o.y, w = o.w, h = o.h;
     s << Shadow({x, y, w, h - 26}, 3);
-    s << RectTag(x, y, w, h - 26, "url(#wood)", 3, " stroke=\"#3e2110\"");
-    s << RectTag(x + 4, y + 17, w - 8, h - 47, "#141a38", 2);
-    s << RectTag(x + 4, y + 3, w - 8, 12, "#1f2a55", 2, " stroke=\"#d4a637\"");
-    s << Text(x + w / 2, y + 12.5, 8, "#f2d27a", "KENO");
+    s << RectTag(x, y, w, h - 26, "url(#wood)", 3, Stroke(kWoodDark));
+    s << RectTag(x + 4, y + 17, w - 8, h - 47, kNavyDeep, 2);
+    s << RectTag(x + 4, y + 3, w - 8, 12, kNavy, 2, Stroke(kGold));
+    s << Text(x + w / 2, y + 12.5, 8, kGoldLight, "KENO");
     const double gx = x + 8, gy = y + 20, gw = (w - 16) / 10, gh = (h - 53) / 8;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 10; ++c) {
             const int n = r * 10 + c + 1;
             const bool lit = (n * 37) % 80 < 20;
-            s << RectTag(gx + c * gw + 0.4, gy + r * gh + 0.4, gw - 0.8, gh - 0.8,
-                         lit ? "#d4a637" : "#34427e", 0.6);
+            s << RectTag(gx + c * gw + 0.4, gy + r * gh + 0.4, gw - 0.8, gh - 0.8, lit ? kGold : kNavyLight,
+                         0.6);
         }
     for (int i = 0; i < 4; ++i) {
         const double sx = x + 22 + i * (w - 44) / 3;
-        s << Ellipse(sx + 2, y + h - 8, 12, 5, "#000", " opacity=\"0.4\" filter=\"url(#blur1)\"");
-        s << RectTag(sx - 12, y + h - 18, 24, 12, "#9b1c1c", 4, " stroke=\"#3e2110\"");
-        s << RectTag(sx - 10, y + h - 22, 20, 6, "#b05000", 2);
+        s << Ellipse(sx + 2, y + h - 8, 12, 5, kBlack, " opacity=\"0.4\" filter=\"url(#blur1)\"");
+        s << RectTag(sx - 12, y + h - 18, 24, 12, kVelvetRed, 4, Stroke(kWoodDark));
+        s << RectTag(sx - 10, y + h - 22, 20, 6, kTextHighlight, 2);
     }
     return s.str();
 }
@@ -549,15 +561,15 @@ std::string Loan(const FloorObject& o) {
     std::ostringstream s;
     const double x = o.x, y = o.y, w = o.w, h = o.h;
     s << Shadow({x, y + 14, w, h - 14}, 3);
-    s << RectTag(x, y + 14, w, h - 20, "url(#wood)", 3, " stroke=\"#3e2110\"");
-    s << RectTag(x + 5, y + 20, w - 10, h - 44, "#fbf8f0", 1, " opacity=\"0.25\"");
+    s << RectTag(x, y + 14, w, h - 20, "url(#wood)", 3, Stroke(kWoodDark));
+    s << RectTag(x + 5, y + 20, w - 10, h - 44, kCream, 1, " opacity=\"0.25\"");
     for (int i = 0; i < 9; ++i)
         s << RectTag(x + 8 + i * (w - 16) / 8, y + 20, 1.4, h - 44, "url(#gold)");
-    s << RectTag(x + w / 2 - 12, y + h - 30, 24, 8, "#141a38", 1);
-    s << RectTag(x, y + h - 24, w, 10, "url(#gold)", 2, " stroke=\"#8c6a1c\"");
-    s << RectTag(x + 2, y, w - 4, 14, "url(#navy)", 2, " stroke=\"#d4a637\"");
-    s << Text(x + w / 2, y + 10.5, 8, "#f2d27a", "LOAN OFFICE");
-    s << Ellipse(x + w / 2, y + 32, 6, 4, "#141a38") << Ellipse(x + w / 2, y + 29, 3.2, 3.2, "#c98f5d");
+    s << RectTag(x + w / 2 - 12, y + h - 30, 24, 8, kNavyDeep, 1);
+    s << RectTag(x, y + h - 24, w, 10, "url(#gold)", 2, Stroke(kGoldDark));
+    s << RectTag(x + 2, y, w - 4, 14, "url(#navy)", 2, Stroke(kGold));
+    s << Text(x + w / 2, y + 10.5, 8, kGoldLight, "LOAN OFFICE");
+    s << Ellipse(x + w / 2, y + 32, 6, 4, kNavyDeep) << Ellipse(x + w / 2, y + 29, 3.2, 3.2, kFloorSkin);
     return s.str();
 }
 
@@ -565,20 +577,20 @@ std::string Loan(const FloorObject& o) {
 std::string Passage(const FloorObject& o) {
     std::ostringstream s;
     const double x = o.x, y = o.y, w = o.w, h = o.h;
-    s << RectTag(x + 14, y + 20, w - 28, h - 20, "#9b1c1c", 2, " opacity=\"0.9\"");
-    s << RectTag(x + 17, y + 20, w - 34, h - 20, "none", 1, " stroke=\"#d4a637\" stroke-width=\"0.8\"");
+    s << RectTag(x + 14, y + 20, w - 28, h - 20, kVelvetRed, 2, " opacity=\"0.9\"");
+    s << RectTag(x + 17, y + 20, w - 34, h - 20, "none", 1, Stroke(kGold, "0.8"));
     for (int i = 0; i < 3; ++i) {
         const double cy = y + 34 + i * 12;
         s << "<path d=\"M" << N(x + w / 2 - 9) << " " << N(cy + 5) << " L" << N(x + w / 2) << " " << N(cy)
-          << " L" << N(x + w / 2 + 9) << " " << N(cy + 5)
-          << "\" fill=\"none\" stroke=\"#f2d27a\" stroke-width=\"2\"/>";
+          << " L" << N(x + w / 2 + 9) << " " << N(cy + 5) << "\" fill=\"none\" stroke=\"" << kGoldLight
+          << "\" stroke-width=\"2\"/>";
     }
     // Pillars and the arch's sign.
     s << Shadow({x, y + 4, 10, h - 8}, 2) << Shadow({x + w - 10, y + 4, 10, h - 8}, 2);
-    s << RectTag(x, y + 4, 10, h - 8, "url(#wood)", 2, " stroke=\"#3e2110\"");
-    s << RectTag(x + w - 10, y + 4, 10, h - 8, "url(#wood)", 2, " stroke=\"#3e2110\"");
+    s << RectTag(x, y + 4, 10, h - 8, "url(#wood)", 2, Stroke(kWoodDark));
+    s << RectTag(x + w - 10, y + 4, 10, h - 8, "url(#wood)", 2, Stroke(kWoodDark));
     s << RectTag(x, y + 4, 10, 3, "url(#gold)") << RectTag(x + w - 10, y + 4, 10, 3, "url(#gold)");
-    s << RectTag(x + 1, y, w - 2, 19, "url(#navy)", 3, " stroke=\"#d4a637\" stroke-width=\"1.2\"");
+    s << RectTag(x + 1, y, w - 2, 19, "url(#navy)", 3, Stroke(kGold, "1.2"));
     std::string where = o.label;
     for (const char* lead : {"To the ", "To "})
         if (where.rfind(lead, 0) == 0) {
@@ -588,16 +600,16 @@ std::string Passage(const FloorObject& o) {
     // Two lines when the name is long.
     const size_t space = where.size() > 12 ? where.find(' ', where.size() / 2 - 2) : std::string::npos;
     if (space != std::string::npos) {
-        s << Text(x + w / 2, y + 8.5, 6, "#f2d27a", Upper(where.substr(0, space)));
-        s << Text(x + w / 2, y + 15.5, 6, "#f2d27a", Upper(where.substr(space + 1)));
+        s << Text(x + w / 2, y + 8.5, 6, kGoldLight, Upper(where.substr(0, space)));
+        s << Text(x + w / 2, y + 15.5, 6, kGoldLight, Upper(where.substr(space + 1)));
     } else {
-        s << Text(x + w / 2, y + 12.5, 7, "#f2d27a", Upper(where));
+        s << Text(x + w / 2, y + 12.5, 7, kGoldLight, Upper(where));
     }
     return s.str();
 }
 
 std::string BoxOutline(const FloorObject& o) {
-    return RectTag(o.x, o.y, o.w, o.h, "#000", 3);
+    return RectTag(o.x, o.y, o.w, o.h, kBlack, 3);
 }
 
 bool IsMachine(const std::string& k) {
@@ -646,26 +658,27 @@ std::string FloorPattern(int area) {
     s << "<pattern id=\"floor\" width=\"48\" height=\"28\" patternUnits=\"userSpaceOnUse\">";
     if (area == 7) {
         // Parquet with a gold inlay.
-        s << RectTag(0, 0, 48, 28, "#3e2110") << RectTag(0, 0, 24, 14, "#6b3a1e")
-          << RectTag(24, 14, 24, 14, "#6b3a1e");
-        s << RectTag(0, 13.5, 48, 0.6, "#8c6a1c", 0, " opacity=\"0.7\"")
-          << RectTag(23.7, 0, 0.6, 28, "#8c6a1c", 0, " opacity=\"0.7\"");
+        s << RectTag(0, 0, 48, 28, kWoodDark) << RectTag(0, 0, 24, 14, kWood)
+          << RectTag(24, 14, 24, 14, kWood);
+        s << RectTag(0, 13.5, 48, 0.6, kGoldDark, 0, " opacity=\"0.7\"")
+          << RectTag(23.7, 0, 0.6, 28, kGoldDark, 0, " opacity=\"0.7\"");
     } else if (area == 8) {
         // Marble squares set on the angle.
-        s << RectTag(0, 0, 48, 28, "#e4e2dc") << "<path d=\"M24 0 L48 14 L24 28 L0 14 Z\" fill=\"#fbf8f0\"/>";
-        s << "<path d=\"M24 0 L48 14 L24 28 L0 14 Z\" fill=\"none\" stroke=\"#c4c9d1\" "
-             "stroke-width=\"0.8\"/>";
-        s << Ellipse(24, 14, 2, 1.2, "#d4a637");
+        s << RectTag(0, 0, 48, 28, kMarble) << "<path d=\"M24 0 L48 14 L24 28 L0 14 Z\" fill=\"" << kCream
+          << "\"/>";
+        s << "<path d=\"M24 0 L48 14 L24 28 L0 14 Z\" fill=\"none\" stroke=\"" << kChromeDark
+          << "\" stroke-width=\"0.8\"/>";
+        s << Ellipse(24, 14, 2, 1.2, kGold);
     } else {
-        const char* base = area == 2 ? "#124a27" : "#141a38";
-        const char* motif = area == 2 ? "#1e6b3a" : "#1f2a55";
+        const char* base = area == 2 ? kFeltShade : kNavyDeep;
+        const char* motif = area == 2 ? kFelt : kNavy;
         s << RectTag(0, 0, 48, 28, base);
         s << "<path d=\"M24 2 L42 14 L24 26 L6 14 Z\" fill=\"" << motif << "\"/>";
-        s << "<path d=\"M24 7 L34 14 L24 21 L14 14 Z\" fill=\"none\" stroke=\"#8c6a1c\" "
-             "stroke-width=\"0.8\"/>";
-        s << Ellipse(24, 14, 1.6, 1, "#d4a637") << Ellipse(0, 0, 2, 1.3, "#8c6a1c")
-          << Ellipse(48, 0, 2, 1.3, "#8c6a1c") << Ellipse(0, 28, 2, 1.3, "#8c6a1c")
-          << Ellipse(48, 28, 2, 1.3, "#8c6a1c");
+        s << "<path d=\"M24 7 L34 14 L24 21 L14 14 Z\" fill=\"none\" stroke=\"" << kGoldDark
+          << "\" stroke-width=\"0.8\"/>";
+        s << Ellipse(24, 14, 1.6, 1, kGold) << Ellipse(0, 0, 2, 1.3, kGoldDark)
+          << Ellipse(48, 0, 2, 1.3, kGoldDark) << Ellipse(0, 28, 2, 1.3, kGoldDark)
+          << Ellipse(48, 28, 2, 1.3, kGoldDark);
     }
     s << "</pattern>";
     return s.str();
@@ -676,8 +689,8 @@ std::string BackWall(const FloorArea& a) {
     std::ostringstream s;
     s << RectTag(0, 0, 640, 30, "url(#wood)");
     for (int i = 0; i < 16; ++i)
-        s << RectTag(6 + i * 40, 4, 32, 20, "none", 2, " stroke=\"#3e2110\" stroke-width=\"1\"");
-    s << RectTag(0, 28, 640, 2, "url(#gold)") << RectTag(0, 30, 640, 4, "#000", 0, " opacity=\"0.35\"");
+        s << RectTag(6 + i * 40, 4, 32, 20, "none", 2, Stroke(kWoodDark, "1"));
+    s << RectTag(0, 28, 640, 2, "url(#gold)") << RectTag(0, 30, 640, 4, kBlack, 0, " opacity=\"0.35\"");
     for (int i = 0; i < 8; ++i) {
         const double sx = 40 + i * 80;
         s << Ellipse(sx, 12, 14, 10, "url(#lamp)") << RectTag(sx - 2, 8, 4, 8, "url(#gold)", 1);
@@ -691,18 +704,17 @@ std::string BackWall(const FloorArea& a) {
 std::string OverviewMap(int shownArea) {
     std::ostringstream s;
     s << Shadow({double(kMapX), double(kMapY), double(kMapW), double(kMapH)}, 3);
-    s << RectTag(kMapX, kMapY, kMapW, kMapH, "url(#navy)", 3, " stroke=\"#d4a637\" stroke-width=\"1.5\"");
-    s << RectTag(kMapX + 2.5, kMapY + 2.5, kMapW - 5, kMapH - 5, "none", 2,
-                 " stroke=\"#8c6a1c\" stroke-width=\"0.6\"");
-    s << Text(kMapX + kMapW / 2.0, kMapY + 13, 8, "#f2d27a", "CASINO FLOOR");
-    static const char* fills[9] = {"#9b1c1c", "#1e6b3a", "#124a27", "#34427e", "#34427e",
-                                   "#1f2a55", "#1e6b3a", "#6b3a1e", "#c4c9d1"};
+    s << RectTag(kMapX, kMapY, kMapW, kMapH, "url(#navy)", 3, Stroke(kGold, "1.5"));
+    s << RectTag(kMapX + 2.5, kMapY + 2.5, kMapW - 5, kMapH - 5, "none", 2, Stroke(kGoldDark, "0.6"));
+    s << Text(kMapX + kMapW / 2.0, kMapY + 13, 8, kGoldLight, "CASINO FLOOR");
+    static const char* fills[9] = {kVelvetRed, kFelt, kFeltShade, kNavyLight, kNavyLight,
+                                   kNavy,      kFelt, kWood,      kChromeDark};
     static const char* marks[9] = {"KENO", "RACE", "POKER", "3 CARD", "STUD", "CRAPS", "21", "HIGH", "ENTRY"};
     for (int k = 0; k < 9; ++k) {
         const Rect c = CellOf(k);
-        s << RectTag(c.x, c.y, c.w, c.h, fills[k], 2, " stroke=\"#141a38\" stroke-width=\"0.8\"");
-        s << RectTag(c.x + 1, c.y + 1, c.w - 2, 1, "#fff", 0, " opacity=\"0.25\"");
-        s << Text(c.x + c.w / 2, c.y + c.h / 2 + 2.6, 6.5, k == 8 ? "#141a38" : "#f2d27a", marks[k]);
+        s << RectTag(c.x, c.y, c.w, c.h, fills[k], 2, Stroke(kNavyDeep, "0.8"));
+        s << RectTag(c.x + 1, c.y + 1, c.w - 2, 1, kWhite, 0, " opacity=\"0.25\"");
+        s << Text(c.x + c.w / 2, c.y + c.h / 2 + 2.6, 6.5, k == 8 ? kNavyDeep : kGoldLight, marks[k]);
     }
     (void)shownArea;
     return s.str();
@@ -710,7 +722,7 @@ std::string OverviewMap(int shownArea) {
 
 // The bottom strip under the menu bar.
 std::string MenuBand() {
-    return RectTag(0, 450, 640, 30, "#141a38") + RectTag(0, 450, 640, 1.5, "url(#gold)");
+    return RectTag(0, 450, 640, 30, kNavyDeep) + RectTag(0, 450, 640, 1.5, "url(#gold)");
 }
 
 // What each area shows besides its objects: the entrance's doors and
@@ -721,45 +733,44 @@ std::string Decor(const FloorArea& a) {
         if (l.kind == "beacon") {
             const double cx = l.x + l.w / 2.0, cy = l.y + l.h / 2.0;
             s << Ellipse(cx, cy + 2, 14, 9, "url(#lamp)");
-            s << Ellipse(cx, cy, 5, 3.4, "url(#gold)", " stroke=\"#8c6a1c\" stroke-width=\"0.6\"");
-            s << Ellipse(cx, cy - 1, 2, 1.3, "#fbf8f0");
+            s << Ellipse(cx, cy, 5, 3.4, "url(#gold)", Stroke(kGoldDark, "0.6"));
+            s << Ellipse(cx, cy - 1, 2, 1.3, kCream);
         }
     if (a.number == 8) {
         // The fountain in the middle and the doors at the bottom.
-        s << Ellipse(322, 262, 70, 34, "#000", " opacity=\"0.4\" filter=\"url(#soft)\"");
+        s << Ellipse(322, 262, 70, 34, kBlack, " opacity=\"0.4\" filter=\"url(#soft)\"");
         s << Ellipse(320, 258, 70, 34, "url(#gold)");
-        s << Ellipse(320, 256, 62, 29, "#34427e");
-        s << Ellipse(320, 256, 50, 22, "#4a5ba0", " opacity=\"0.7\"");
+        s << Ellipse(320, 256, 62, 29, kNavyLight);
+        s << Ellipse(320, 256, 50, 22, kBlueFeltLight, " opacity=\"0.7\"");
         s << Ellipse(320, 252, 14, 7, "url(#gold)") << RectTag(316, 232, 8, 20, "url(#gold)", 2);
-        s << Ellipse(320, 230, 9, 4, "#c4c9d1", " opacity=\"0.8\"");
-        s << RectTag(250, 392, 140, 58, "url(#wood)", 2, " stroke=\"#3e2110\"");
-        s << RectTag(256, 398, 62, 52, "#c4c9d1", 1, " opacity=\"0.55\"")
-          << RectTag(322, 398, 62, 52, "#c4c9d1", 1, " opacity=\"0.55\"");
+        s << Ellipse(320, 230, 9, 4, kChromeDark, " opacity=\"0.8\"");
+        s << RectTag(250, 392, 140, 58, "url(#wood)", 2, Stroke(kWoodDark));
+        s << RectTag(256, 398, 62, 52, kChromeDark, 1, " opacity=\"0.55\"")
+          << RectTag(322, 398, 62, 52, kChromeDark, 1, " opacity=\"0.55\"");
         s << RectTag(312, 420, 3, 12, "url(#gold)", 1) << RectTag(325, 420, 3, 12, "url(#gold)", 1);
-        s << RectTag(228, 300, 184, 92, "#9b1c1c", 0, " opacity=\"0.85\"");
-        s << RectTag(232, 300, 176, 92, "none", 0, " stroke=\"#d4a637\" stroke-width=\"1\"");
-        s << Text(320, 350, 13, "#f2d27a", "DOVRA CASINO", "middle");
-        s << Text(320, 366, 7, "#fbf8f0", "WELCOME", "middle");
+        s << RectTag(228, 300, 184, 92, kVelvetRed, 0, " opacity=\"0.85\"");
+        s << RectTag(232, 300, 176, 92, "none", 0, Stroke(kGold, "1"));
+        s << Text(320, 350, 13, kGoldLight, "DOVRA CASINO", "middle");
+        s << Text(320, 366, 7, kCream, "WELCOME", "middle");
     } else if (a.number == 7) {
         // A grand piano and a velvet rope.
-        s << Ellipse(372, 372, 56, 30, "#000", " opacity=\"0.45\" filter=\"url(#soft)\"");
-        s << "<path d=\"M320 350 L380 350 Q420 352 420 372 Q420 396 380 396 L320 396 Z\" fill=\"#141a38\" "
-             "stroke=\"#5d6573\"/>";
-        s << RectTag(320, 350, 12, 46, "#fbf8f0")
-          << RectTag(324, 354, 4, 38, "#141a38", 0, " opacity=\"0.7\"");
-        s << RectTag(100, 420, 300, 2, "#9b1c1c");
+        s << Ellipse(372, 372, 56, 30, kBlack, " opacity=\"0.45\" filter=\"url(#soft)\"");
+        s << "<path d=\"M320 350 L380 350 Q420 352 420 372 Q420 396 380 396 L320 396 Z\" fill=\"" << kNavyDeep
+          << "\" stroke=\"" << kChromeEdge << "\"/>";
+        s << RectTag(320, 350, 12, 46, kCream) << RectTag(324, 354, 4, 38, kNavyDeep, 0, " opacity=\"0.7\"");
+        s << RectTag(100, 420, 300, 2, kVelvetRed);
         for (int i = 0; i < 6; ++i)
             s << RectTag(98 + i * 60, 408, 4, 16, "url(#gold)", 1);
     } else if (a.number == 6 || a.number == 4) {
         // A bar with stools along the right.
         s << Shadow({494, 116, 140, 60}, 4);
-        s << RectTag(494, 116, 140, 60, "url(#wood)", 4, " stroke=\"#3e2110\"");
-        s << RectTag(500, 122, 128, 12, "#141a38", 2);
+        s << RectTag(494, 116, 140, 60, "url(#wood)", 4, Stroke(kWoodDark));
+        s << RectTag(500, 122, 128, 12, kNavyDeep, 2);
         for (int i = 0; i < 9; ++i)
-            s << RectTag(504 + i * 14, 124, 4, 8, i % 2 ? "#d4a637" : "#1e6b3a", 1);
-        s << Text(564, 160, 9, "#f2d27a", "THE LUCKY BAR");
+            s << RectTag(504 + i * 14, 124, 4, 8, i % 2 ? kGold : kFelt, 1);
+        s << Text(564, 160, 9, kGoldLight, "THE LUCKY BAR");
         for (int i = 0; i < 6; ++i)
-            s << Ellipse(504 + i * 24, 188, 6, 4, "#9b1c1c", " stroke=\"#3e2110\"");
+            s << Ellipse(504 + i * 24, 188, 6, 4, kVelvetRed, Stroke(kWoodDark));
     }
     return s.str();
 }
@@ -769,10 +780,7 @@ std::string Background(const FloorArea& a) {
     s << SvgOpen(640, 480) << "<defs>" << kDefs << FloorPattern(a.number) << "</defs>";
     s << RectTag(0, 0, 640, 480, "url(#floor)");
     // A soft pool of light over the floor, darker towards the edges.
-    s << "<radialGradient id=\"vignette\" cx=\"0.5\" cy=\"0.5\" r=\"0.75\"><stop offset=\"0.55\" "
-         "stop-color=\"#000\" "
-         "stop-opacity=\"0\"/><stop offset=\"1\" stop-color=\"#000\" "
-         "stop-opacity=\"0.45\"/></radialGradient>";
+    s << RadialGradient("vignette", "0.5", "0.5", "0.75", {{"0.55", kBlack, "0"}, {"1", kBlack, "0.45"}});
     s << RectTag(0, 0, 640, 450, "url(#vignette)");
     s << BackWall(a) << Decor(a);
     // Objects from the back to the front, so nearer things overlap farther ones.
@@ -832,25 +840,25 @@ std::string LightCel(const FloorLight& l, int i, double ox) {
                 const bool on = (b + i + row) % 3 == 0 || i == l.cels - 1;
                 const double a = on ? (i == l.cels - 1 ? 0.35 : 1.0) : 0.25;
                 s << Ellipse(bx, by, 3.2, 3.2, "url(#glow)", " opacity=\"" + N(a) + "\"");
-                s << Ellipse(bx, by, 1.3, 1.3, on ? "#fff6d0" : "#d4a637",
+                s << Ellipse(bx, by, 1.3, 1.3, on ? kBulbGlow : kGold,
                              " opacity=\"" + N(std::max(a, 0.5)) + "\"");
             }
     } else if (l.kind == "screen") {
         // The topper flashes; a sparkle runs across it.
-        s << RectTag(ox + 1, 1, w - 2, h - 2, "#fff6d0", 2,
+        s << RectTag(ox + 1, 1, w - 2, h - 2, kBulbGlow, 2,
                      " opacity=\"" + N(0.55 * lv) + "\" filter=\"url(#blur1)\"");
         const double sx = ox + 2 + (w - 4) * double(i) / (l.cels - 1);
         s << "<path d=\"M" << N(sx) << " " << N(h / 2 - 4) << " L" << N(sx + 1) << " " << N(h / 2 - 1) << " L"
           << N(sx + 4) << " " << N(h / 2) << " L" << N(sx + 1) << " " << N(h / 2 + 1) << " L" << N(sx) << " "
           << N(h / 2 + 4) << " L" << N(sx - 1) << " " << N(h / 2 + 1) << " L" << N(sx - 4) << " " << N(h / 2)
-          << " L" << N(sx - 1) << " " << N(h / 2 - 1) << " Z\" fill=\"#fff\" opacity=\"" << N(lv) << "\"/>";
+          << " L" << N(sx - 1) << " " << N(h / 2 - 1) << " Z\" fill=\"" << kWhite << "\" opacity=\"" << N(lv)
+          << "\"/>";
     } else if (l.kind == "sign") {
         // A neon rim that glows up and fades.
         s << RectTag(ox + 2, 2, w - 4, h - 4, "none", 3,
-                     " stroke=\"#f2d27a\" stroke-width=\"2.2\" opacity=\"" + N(lv) +
-                         "\" filter=\"url(#blur1)\"");
+                     Stroke(kGoldLight, "2.2") + " opacity=\"" + N(lv) + "\" filter=\"url(#blur1)\"");
         s << RectTag(ox + 2, 2, w - 4, h - 4, "none", 3,
-                     " stroke=\"#fff6d0\" stroke-width=\"0.8\" opacity=\"" + N(lv) + "\"");
+                     Stroke(kBulbGlow, "0.8") + " opacity=\"" + N(lv) + "\"");
     } else {
         // A chandelier's sparkle: a glow and a four-pointed star.
         const double cx = ox + w / 2, cy = h / 2, r = 3 + 5 * lv;
@@ -858,8 +866,8 @@ std::string LightCel(const FloorLight& l, int i, double ox) {
         s << "<path d=\"M" << N(cx) << " " << N(cy - r) << " L" << N(cx + 1) << " " << N(cy - 1) << " L"
           << N(cx + r) << " " << N(cy) << " L" << N(cx + 1) << " " << N(cy + 1) << " L" << N(cx) << " "
           << N(cy + r) << " L" << N(cx - 1) << " " << N(cy + 1) << " L" << N(cx - r) << " " << N(cy) << " L"
-          << N(cx - 1) << " " << N(cy - 1) << " Z\" fill=\"#fff\" opacity=\"" << N(std::min(1.0, lv + 0.1))
-          << "\"/>";
+          << N(cx - 1) << " " << N(cy - 1) << " Z\" fill=\"" << kWhite << "\" opacity=\""
+          << N(std::min(1.0, lv + 0.1)) << "\"/>";
     }
     return s.str();
 }
@@ -893,18 +901,16 @@ Picture MapPicture(int number, int kind) {
     for (int k = 0; k < 9; ++k) {
         const Rect c = CellOf(k);
         if (kind == 0) {
-            s << RectTag(c.x, c.y, c.w, c.h, "#000");
+            s << RectTag(c.x, c.y, c.w, c.h, kBlack);
         } else if (kind == 1) {
-            s << RectTag(c.x - 1, c.y - 1, c.w + 2, c.h + 2, "none", 3,
-                         " stroke=\"#f2d27a\" stroke-width=\"2\"");
-            s << RectTag(c.x + 1, c.y + 1, c.w - 2, c.h - 2, "#f2d27a", 1.5, " opacity=\"0.25\"");
+            s << RectTag(c.x - 1, c.y - 1, c.w + 2, c.h + 2, "none", 3, Stroke(kGoldLight, "2"));
+            s << RectTag(c.x + 1, c.y + 1, c.w - 2, c.h - 2, kGoldLight, 1.5, " opacity=\"0.25\"");
             s << "<path d=\"M" << N(c.x + c.w - 8) << " " << N(c.y + 2) << " L" << N(c.x + c.w - 2) << " "
-              << N(c.y + 2) << " L" << N(c.x + c.w - 5) << " " << N(c.y + 7)
-              << " Z\" fill=\"#f2d27a\" stroke=\"#8c6a1c\" "
+              << N(c.y + 2) << " L" << N(c.x + c.w - 5) << " " << N(c.y + 7) << " Z\" fill=\"" << kGoldLight
+              << "\" stroke=\"" << kGoldDark << "\" "
               << "stroke-width=\"0.5\"/>";
         } else {
-            s << RectTag(c.x, c.y, c.w, c.h, "#fbf8f0", 2,
-                         " opacity=\"0.35\" stroke=\"#fff6d0\" stroke-width=\"1\"");
+            s << RectTag(c.x, c.y, c.w, c.h, kCream, 2, " opacity=\"0.35\"" + Stroke(kBulbGlow, "1"));
         }
     }
     s << "</svg>\n";
@@ -942,16 +948,16 @@ std::string DoorsCel(int i) {
         const double x0 = side == 0 ? -shift : 320 + shift;
         s << "<g transform=\"translate(" << N(x0) << " 0)\">";
         s << RectTag(0, 0, 320, 480, "url(#wood)");
-        s << RectTag(side == 0 ? 310 : 0, 0, 10, 480, "#3e2110");
+        s << RectTag(side == 0 ? 310 : 0, 0, 10, 480, kWoodDark);
         // Two tall glass panes and a gold monogram.
-        s << RectTag(36, 40, 248, 300, "#1f2a55", 4, " stroke=\"url(#gold)\" stroke-width=\"6\"");
-        s << RectTag(48, 52, 224, 276, "#34427e", 2, " opacity=\"0.8\"");
-        s << "<path d=\"M60 70 L140 70 L60 170 Z\" fill=\"#fff\" opacity=\"0.08\"/>";
-        s << Ellipse(160, 190, 46, 46, "none", " stroke=\"#d4a637\" stroke-width=\"3\"");
-        s << Text(160, 212, 60, "#d4a637", "D", "middle");
-        s << RectTag(36, 366, 248, 80, "#3e2110", 4, " stroke=\"url(#gold)\" stroke-width=\"3\"");
+        s << RectTag(36, 40, 248, 300, kNavy, 4, " stroke=\"url(#gold)\" stroke-width=\"6\"");
+        s << RectTag(48, 52, 224, 276, kNavyLight, 2, " opacity=\"0.8\"");
+        s << "<path d=\"M60 70 L140 70 L60 170 Z\" fill=\"" << kWhite << "\" opacity=\"0.08\"/>";
+        s << Ellipse(160, 190, 46, 46, "none", Stroke(kGold, "3"));
+        s << Text(160, 212, 60, kGold, "D", "middle");
+        s << RectTag(36, 366, 248, 80, kWoodDark, 4, " stroke=\"url(#gold)\" stroke-width=\"3\"");
         s << RectTag(52, 380, 216, 52, "url(#wood)", 3);
-        s << RectTag(side == 0 ? 292 : 16, 200, 12, 90, "url(#gold)", 5, " stroke=\"#8c6a1c\"");
+        s << RectTag(side == 0 ? 292 : 16, 200, 12, 90, "url(#gold)", 5, Stroke(kGoldDark));
         s << "</g>";
     }
     s << "</svg>\n";
@@ -966,10 +972,10 @@ std::string GlowCel(int i) {
     if (i < kOpeningCels - 1) {
         const double t = double(i) / (kOpeningCels - 2);
         const double a = 1.0 - Ease(t);
-        s << "<defs><radialGradient id=\"burst\" cx=\"0.5\" cy=\"0.45\" r=\"0.7\"><stop offset=\"0\" "
-             "stop-color=\"#fff6d0\"/>"
-             "<stop offset=\"0.4\" stop-color=\"#f2d27a\"/><stop offset=\"1\" "
-             "stop-color=\"#8c6a1c\"/></radialGradient></defs>";
+        s << "<defs>"
+          << RadialGradient("burst", "0.5", "0.45", "0.7",
+                            {{"0", kBulbGlow}, {"0.4", kGoldLight}, {"1", kGoldDark}})
+          << "</defs>";
         s << RectTag(0, 0, 640, 480, "url(#burst)", 0, " opacity=\"" + N(a) + "\"");
     }
     s << "</svg>\n";

@@ -152,10 +152,24 @@ inline constexpr const char* kChartSurrender = "#e9a9a0";
 // (end of the face maker's shades)
 
 // The casino floor: its walls, carpets, tables, machines and lights.
+// Velvet: ropes, runners, upholstered seats, the entrance's carpet, and the
+// red of a roulette wheel, of dice and of the tournament's banner.
+inline constexpr const char* kVelvetRed = "#9b1c1c";
+// The blue tables' felt under the lamps, and the fountain's water.
+inline constexpr const char* kBlueFeltLight = "#4a5ba0";
+// The entrance's marble squares and the racetrack's sand.
+inline constexpr const char* kMarble = "#e4e2dc";
+inline constexpr const char* kTrackSand = "#c9a46a";
+// The heads of the dealers and the cashier seen from above.
+inline constexpr const char* kFloorSkin = "#c98f5d";
+// The white-hot heart of a bulb, a sparkle or the light through the doors.
+inline constexpr const char* kBulbGlow = "#fff6d0";
 
 // (end of the floor's shades)
 
 // Tournaments: the entry and the winner's pictures.
+// The dark edge of the red dice.
+inline constexpr const char* kDieEdge = "#5a1010";
 
 // (end of the tournaments' shades)
 
