@@ -6,6 +6,8 @@
 #include "tools/mkdata/FaceArt.h"
 
 #include "data/DataIds.h"
+#include "tools/mkdata/art/Palette.h"
+#include "tools/mkdata/art/Svg.h"
 
 #include <cmath>
 #include <sstream>
@@ -13,6 +15,7 @@
 namespace mkdata::faceart {
 
 using shellart::N;
+using namespace palette;
 
 namespace {
 
@@ -37,48 +40,54 @@ std::string Text(double x, double y, const char* text, int size, const char* fil
 
 // The four looks of STYLE.md's buttons: normal, pressed, disabled, hover.
 std::string LookDefs() {
-    return "<linearGradient id=\"look0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-           "stop-color=\"#f6f7f9\"/>"
-           "<stop offset=\"1\" stop-color=\"#c4c9d1\"/></linearGradient>"
-           "<linearGradient id=\"look1\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-           "stop-color=\"#a9afba\"/>"
-           "<stop offset=\"1\" stop-color=\"#dde0e6\"/></linearGradient>"
-           "<linearGradient id=\"look3\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-           "stop-color=\"#fcf5e2\"/>"
-           "<stop offset=\"1\" stop-color=\"#e8c772\"/></linearGradient>"
-           "<linearGradient id=\"gold\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-           "stop-color=\"#f2d27a\"/>"
-           "<stop offset=\"1\" stop-color=\"#c1902a\"/></linearGradient>"
-           "<linearGradient id=\"navy\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-           "stop-color=\"#34427e\"/>"
-           "<stop offset=\"1\" stop-color=\"#141a38\"/></linearGradient>";
+    return svg::VerticalGradient("look0", {{"0", kChromeLight}, {"1", kChromeDark}}) +
+           svg::VerticalGradient("look1", {{"0", kButtonPressedTop}, {"1", kButtonPressedBottom}}) +
+           svg::VerticalGradient("look3", {{"0", kButtonHoverTop}, {"1", kButtonHoverBottom}}) +
+           svg::VerticalGradient("gold", {{"0", kGoldLight}, {"1", kChosenGold}}) +
+           svg::VerticalGradient("navy", {{"0", kNavyLight}, {"1", kNavyDeep}});
+}
+
+// The mirror's felt and its gold frame.
+std::string MirrorDefs() {
+    return std::string("<radialGradient id=\"felt\" cx=\"0.5\" cy=\"0.3\" r=\"0.8\"><stop offset=\"0\" "
+                       "stop-color=\"") +
+           kMirrorFeltLight + "\"/><stop offset=\"0.65\" stop-color=\"" + kMirrorFelt +
+           "\"/><stop offset=\"1\" stop-color=\"" + kNavyLight +
+           "\"/></radialGradient><linearGradient id=\"frame\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop "
+           "offset=\"0\" stop-color=\"" +
+           kGoldLight + "\"/><stop offset=\"0.5\" stop-color=\"" + kBrass +
+           "\"/><stop offset=\"1\" stop-color=\"" + kGoldDark + "\"/></linearGradient>";
 }
 
 // A button face at (x, y) of w x h in one look; ring: the default button's gold ring.
 std::string Button(double x, double y, double w, double h, int look, bool ring = false, double r = 4) {
     const char* fill = look == 0   ? "url(#look0)"
                        : look == 1 ? "url(#look1)"
-                       : look == 2 ? "#dcdce0"
+                       : look == 2 ? kDialogFace
                                    : "url(#look3)";
-    const char* edge = look == 0 ? "#5d6573" : look == 1 ? "#3f4655" : look == 2 ? "#a4a4aa" : "#b8862b";
+    const char* edge = look == 0   ? kChromeEdge
+                       : look == 1 ? kSlate
+                       : look == 2 ? kButtonDisabledEdge
+                                   : kBrass;
     std::string s = Rect(x + 0.5, y + 0.5, w - 1, h - 1, fill, r,
                          " stroke=\"" + std::string(edge) + "\" stroke-width=\"1\"");
     if (look == 0 || look == 3)
         s += "<path d=\"M" + N(x + 2) + " " + N(y + h - 3) + " L" + N(x + 2) + " " + N(y + 2) + " L" +
-             N(x + w - 3) + " " + N(y + 2) +
-             "\" fill=\"none\" stroke=\"#fff\" stroke-width=\"1\" stroke-opacity=\"0.85\"/>";
+             N(x + w - 3) + " " + N(y + 2) + "\" fill=\"none\" stroke=\"" + kWhite +
+             "\" stroke-width=\"1\" stroke-opacity=\"0.85\"/>";
     if (look == 1)
         s += "<path d=\"M" + N(x + 2) + " " + N(y + h - 3) + " L" + N(x + 2) + " " + N(y + 2) + " L" +
-             N(x + w - 3) + " " + N(y + 2) +
-             "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\" stroke-opacity=\"0.25\"/>";
+             N(x + w - 3) + " " + N(y + 2) + "\" fill=\"none\" stroke=\"" + kBlack +
+             "\" stroke-width=\"1\" stroke-opacity=\"0.25\"/>";
     if (ring && look != 2)
-        s += Rect(x + 2, y + 2, w - 4, h - 4, "none", r - 1, " stroke=\"#d4a637\" stroke-width=\"1\"");
+        s += Rect(x + 2, y + 2, w - 4, h - 4, "none", r - 1,
+                  " stroke=\"" + std::string(kGold) + "\" stroke-width=\"1\"");
     return s;
 }
 
 // The ink of a button's icon in each look.
 const char* Ink(int look) {
-    return look == 2 ? "#9a9aa2" : "#1f2a55";
+    return look == 2 ? kButtonInkDisabled : kNavy;
 }
 
 // A picture of cels of w x h each, placed so that its cels stand at (x, y) of the dialog.
@@ -151,7 +160,8 @@ std::string TabIcon(int title, const char* ink) {
                "\" stroke-width=\"2\" stroke-linecap=\"round\"/>";
     case 7: // lips
         return "<path d=\"M1 10 Q7 4 13 7 Q19 4 25 10 Q19 17 13 17 Q7 17 1 10 Z\" fill=\"" + i +
-               "\"/><path d=\"M2 10 Q13 12 24 10\" stroke=\"#dddddd\" stroke-width=\"1.2\" fill=\"none\"/>";
+               "\"/><path d=\"M2 10 Q13 12 24 10\" stroke=\"" + kDialogFace +
+               "\" stroke-width=\"1.2\" fill=\"none\"/>";
     case 8: // glasses
         return "<circle cx=\"7\" cy=\"11\" r=\"5\" fill=\"none\" stroke=\"" + i +
                "\" stroke-width=\"2\"/><circle cx=\"19\" cy=\"11\" r=\"5\" fill=\"none\" stroke=\"" + i +
@@ -183,10 +193,11 @@ Picture Tabs() {
                 "<g transform=\"translate(" + std::to_string(TabX(PlaceOfTitle(title)) - 8) + " 0)\">" +
                 std::string("<path d=\"M0.5 39.5 L0.5 5 Q0.5 0.5 5 0.5 L38 0.5 Q42.5 0.5 42.5 5 L42.5 39.5 "
                             "Z\" fill=\"") +
-                (hover ? "url(#look3)" : "url(#look0)") + "\" stroke=\"" + (hover ? "#b8862b" : "#5d6573") +
-                "\"/><path d=\"M2 38 L2 5 Q2 2 5 2 L38 2\" fill=\"none\" stroke=\"#fff\" "
+                (hover ? "url(#look3)" : "url(#look0)") + "\" stroke=\"" + (hover ? kBrass : kChromeEdge) +
+                "\"/><path d=\"M2 38 L2 5 Q2 2 5 2 L38 2\" fill=\"none\" stroke=\"" + kWhite +
+                "\" "
                 "stroke-opacity=\"0.85\"/>" +
-                "<g transform=\"translate(8.5 10)\">" + TabIcon(title, "#1f2a55") + "</g></g>";
+                "<g transform=\"translate(8.5 10)\">" + TabIcon(title, kNavy) + "</g></g>";
             strip.svgs[file] = Svg(rowW, kTabH, defs, tab);
             strip.cels.push_back({file, 0, 0, 0, 0});
         }
@@ -208,14 +219,18 @@ Picture Title(int title) {
         std::string s;
         // The plate, in dialog coordinates less (x0, y0).
         const double px = 496 - x0, py = 121 - y0;
-        s += Rect(px, py, 122, 22, "url(#navy)", 3, " stroke=\"#8c6a1c\"");
-        s += Rect(px + 2, py + 19, 118, 1, "#d4a637");
+        s += Rect(px, py, 122, 22, "url(#navy)", 3, " stroke=\"" + std::string(kGoldDark) + "\"");
+        s += Rect(px + 2, py + 19, 118, 1, kGold);
         const double sx = px + 8 + t * 106;
         defs += "<linearGradient id=\"shine" + std::to_string(k) +
                 "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + N(sx - 14) + "\" y1=\"0\" x2=\"" + N(sx + 14) +
-                "\" y2=\"0\"><stop offset=\"0\" stop-color=\"#d4a637\"/><stop offset=\"0.5\" "
-                "stop-color=\"#fff4cc\"/>"
-                "<stop offset=\"1\" stop-color=\"#d4a637\"/></linearGradient>";
+                "\" y2=\"0\"><stop offset=\"0\" stop-color=\"" + kGold +
+                "\"/><stop offset=\"0.5\" "
+                "stop-color=\"" +
+                kTitleShine +
+                "\"/>"
+                "<stop offset=\"1\" stop-color=\"" +
+                kGold + "\"/></linearGradient>";
         s += Text(px + 61, py + 15.5, kTitles[title], 13, ("url(#shine" + std::to_string(k) + ")").c_str(),
                   "middle", "DejaVu Serif");
         // The glow round the chosen tab.
@@ -223,14 +238,14 @@ Picture Title(int title) {
         s += "<path d=\"M" + N(tx - 1) + " " + N(ty + kTabH) + " L" + N(tx - 1) + " " + N(ty + 4) + " Q" +
              N(tx - 1) + " " + N(ty - 1) + " " + N(tx + 4) + " " + N(ty - 1) + " L" + N(tx + kTabW - 4) +
              " " + N(ty - 1) + " Q" + N(tx + kTabW + 1) + " " + N(ty - 1) + " " + N(tx + kTabW + 1) + " " +
-             N(ty + 4) + " L" + N(tx + kTabW + 1) + " " + N(ty + kTabH) +
-             "\" fill=\"none\" stroke=\"#f2c14e\" stroke-width=\"3\" filter=\"url(#glow)\" opacity=\"" +
-             N(0.45 + 0.5 * t) + "\"/>";
+             N(ty + 4) + " L" + N(tx + kTabW + 1) + " " + N(ty + kTabH) + "\" fill=\"none\" stroke=\"" +
+             kChosenGlow + "\" stroke-width=\"3\" filter=\"url(#glow)\" opacity=\"" + N(0.45 + 0.5 * t) +
+             "\"/>";
         s += "<path d=\"M" + N(tx) + " " + N(ty + kTabH) + " L" + N(tx) + " " + N(ty + 4) + " Q" + N(tx) +
              " " + N(ty) + " " + N(tx + 4) + " " + N(ty) + " L" + N(tx + kTabW - 4) + " " + N(ty) + " Q" +
              N(tx + kTabW) + " " + N(ty) + " " + N(tx + kTabW) + " " + N(ty + 4) + " L" + N(tx + kTabW) +
-             " " + N(ty + kTabH) + "\" fill=\"none\" stroke=\"#d4a637\" stroke-width=\"1.2\"/>";
-        s += Rect(tx + 3, ty + kTabH - 3, kTabW - 6, 2, "#d4a637", 1);
+             " " + N(ty + kTabH) + "\" fill=\"none\" stroke=\"" + kGold + "\" stroke-width=\"1.2\"/>";
+        s += Rect(tx + 3, ty + kTabH - 3, kTabW - 6, 2, kGold, 1);
         cels.push_back(s);
     }
     return Placed(PIC_FM_TITLES + title, x0, y0, w, h, cels, defs);
@@ -240,58 +255,54 @@ Picture Title(int title) {
 Picture FaceMakerBackground() {
     std::ostringstream o;
     const double x = kDialogX, y = kDialogY, w = kDialogW, h = kDialogH;
-    std::string defs = LookDefs() + "<linearGradient id=\"well\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop "
-                                    "offset=\"0\" stop-color=\"#26326a\"/>"
-                                    "<stop offset=\"1\" stop-color=\"#121833\"/></linearGradient>"
-                                    "<radialGradient id=\"felt\" cx=\"0.5\" cy=\"0.3\" r=\"0.8\"><stop "
-                                    "offset=\"0\" stop-color=\"#a9b7d3\"/>"
-                                    "<stop offset=\"0.65\" stop-color=\"#5f6f9a\"/><stop offset=\"1\" "
-                                    "stop-color=\"#34427e\"/></radialGradient>"
-                                    "<linearGradient id=\"frame\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop "
-                                    "offset=\"0\" stop-color=\"#f2d27a\"/>"
-                                    "<stop offset=\"0.5\" stop-color=\"#b8862b\"/><stop offset=\"1\" "
-                                    "stop-color=\"#8c6a1c\"/></linearGradient>";
-    o << Rect(x, y, w, h, "#141a38");
-    o << Rect(x + 1, y + 1, w - 2, h - 2, "#dddddd");
+    std::string defs =
+        LookDefs() + svg::VerticalGradient("well", {{"0", kWellTop}, {"1", kNavyDeep}}) + MirrorDefs();
+    o << Rect(x, y, w, h, kNavyDeep);
+    o << Rect(x + 1, y + 1, w - 2, h - 2, kDialogFace);
     o << "<path d=\"M" << N(x + 1.5) << " " << N(y + h - 2) << " L" << N(x + 1.5) << " " << N(y + 1.5) << " L"
-      << N(x + w - 2) << " " << N(y + 1.5) << "\" stroke=\"#fff\" fill=\"none\"/>";
+      << N(x + w - 2) << " " << N(y + 1.5) << "\" stroke=\"" << kWhite << "\" fill=\"none\"/>";
     o << "<path d=\"M" << N(x + 2) << " " << N(y + h - 1.5) << " L" << N(x + w - 1.5) << " " << N(y + h - 1.5)
-      << " L" << N(x + w - 1.5) << " " << N(y + 2) << "\" stroke=\"#a1a1a1\" fill=\"none\"/>";
+      << " L" << N(x + w - 1.5) << " " << N(y + 2) << "\" stroke=\"" << kGroupFrameDark
+      << "\" fill=\"none\"/>";
     // The band along the top.
-    o << Rect(x + 1, y + 1, w - 2, 6, "url(#navy)") << Rect(x + 1, y + 7, w - 2, 1, "#d4a637")
-      << Rect(x + 1, y + 8, w - 2, 1, "#8c6a1c");
+    o << Rect(x + 1, y + 1, w - 2, 6, "url(#navy)") << Rect(x + 1, y + 7, w - 2, 1, kGold)
+      << Rect(x + 1, y + 8, w - 2, 1, kGoldDark);
     // The browser's well, where the pieces lie on their slots.
-    o << Rect(x + 43, y + 13, 415, 200, "url(#well)", 4, " stroke=\"#0b0f22\"");
+    o << Rect(x + 43, y + 13, 415, 200, "url(#well)", 4, " stroke=\"" + std::string(kNavyEdge) + "\"");
     o << "<path d=\"M" << N(x + 44) << " " << N(y + 212.5) << " L" << N(x + 457.5) << " " << N(y + 212.5)
-      << " L" << N(x + 457.5) << " " << N(y + 14)
-      << "\" stroke=\"#fff\" stroke-opacity=\"0.55\" fill=\"none\"/>";
+      << " L" << N(x + 457.5) << " " << N(y + 14) << "\" stroke=\"" << kWhite
+      << "\" stroke-opacity=\"0.55\" fill=\"none\"/>";
     // The mirror: a gold frame round the face on the felt.
-    o << Rect(x + 494, y + 13, 118, 106, "url(#frame)", 5, " stroke=\"#6b4f12\"");
-    o << Rect(x + 500, y + 20, 106, 92, "#5c4410", 2);
+    o << Rect(x + 494, y + 13, 118, 106, "url(#frame)", 5, " stroke=\"" + std::string(kBrassEdge) + "\"");
+    o << Rect(x + 500, y + 20, 106, 92, kMirrorBacking, 2);
     o << Rect(x + 502, y + 22, 102, 88, "url(#felt)", 1);
     // The tab row's rail and the etched line above the buttons.
-    o << Rect(x + 6, y + 255, 456, 3, "#a9aeb8") << Rect(x + 6, y + 255, 456, 1, "#787ca1");
-    o << Rect(x + 6, y + 259, 612, 1, "#787ca1") << Rect(x + 7, y + 260, 612, 1, "#ffffff");
+    o << Rect(x + 6, y + 255, 456, 3, kTabRail) << Rect(x + 6, y + 255, 456, 1, kEtchDark);
+    o << Rect(x + 6, y + 259, 612, 1, kEtchDark) << Rect(x + 7, y + 260, 612, 1, kWhite);
     // The plate of the arrows and the plate of the skin tones.
-    o << Rect(x + 495, y + 147, 68, 64, "#cfd2da", 6, " stroke=\"#a1a1a1\"");
-    o << Rect(x + 517, y + 169, 22, 20, "#b8bcc6", 4);
-    o << "<circle cx=\"" << N(x + 528) << "\" cy=\"" << N(y + 179)
-      << "\" r=\"3\" fill=\"#1f2a55\" opacity=\"0.5\"/>";
-    o << Rect(x + 566, y + 147, 52, 64, "#cfd2da", 6, " stroke=\"#a1a1a1\"");
+    o << Rect(x + 495, y + 147, 68, 64, kControlPlate, 6, " stroke=\"" + std::string(kGroupFrameDark) + "\"");
+    o << Rect(x + 517, y + 169, 22, 20, kNudgeCentre, 4);
+    o << "<circle cx=\"" << N(x + 528) << "\" cy=\"" << N(y + 179) << "\" r=\"3\" fill=\"" << kNavy
+      << "\" opacity=\"0.5\"/>";
+    o << Rect(x + 566, y + 147, 52, 64, kControlPlate, 6, " stroke=\"" + std::string(kGroupFrameDark) + "\"");
     Picture p = SheetPicture(PIC_FACE_MAKER_DIALOG, Svg(640, 480, defs, o.str()), 640, 480, 1);
     return p;
 }
 
 // The frame of a piece's slot: whole, or the left or right half of a pair.
 std::string SlotFrame(int look, int half) {
-    const char* top = look == 0 ? "#f4f6fa" : look == 1 ? "#fff8e6" : look == 2 ? "#c9c9ce" : "#fbf3df";
-    const char* bottom = look == 0 ? "#d3d9e6" : look == 1 ? "#f0dca8" : look == 2 ? "#c9c9ce" : "#f1d98f";
-    const char* edge = look == 1 ? "#c1902a" : look == 3 ? "#b8862b" : "#5d6573";
+    const char* top = look == 0   ? kChromeLight
+                      : look == 1 ? kSlotChosen
+                      : look == 2 ? kSlotDisabled
+                                  : kSlotHover;
+    const char* bottom = look == 0   ? kSlotShade
+                         : look == 1 ? kSlotChosenShade
+                         : look == 2 ? kSlotDisabled
+                                     : kSlotHoverShade;
+    const char* edge = look == 1 ? kChosenGold : look == 3 ? kBrass : kChromeEdge;
     const double x = half == 2 ? 50 : 0, w = half == 0 ? kSlotW : 50;
     std::string id = "slot" + std::to_string(look) + std::to_string(half);
-    std::string s = "<defs><linearGradient id=\"" + id +
-                    "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" + top +
-                    "\"/><stop offset=\"1\" stop-color=\"" + bottom + "\"/></linearGradient></defs>";
+    std::string s = "<defs>" + svg::VerticalGradient(id.c_str(), {{"0", top}, {"1", bottom}}) + "</defs>";
     const double r = 3;
     if (half == 0) {
         s += Rect(0.5, 0.5, kSlotW - 1, kSlotH - 1, "url(#" + id + ")", r,
@@ -303,15 +314,17 @@ std::string SlotFrame(int look, int half) {
             half == 1 ? "M50 0.5 L3.5 0.5 Q0.5 0.5 0.5 3.5 L0.5 80.5 Q0.5 83.5 3.5 83.5 L50 83.5 Z"
                       : "M50 0.5 L96.5 0.5 Q99.5 0.5 99.5 3.5 L99.5 80.5 Q99.5 83.5 96.5 83.5 L50 83.5 Z";
         s += "<path d=\"" + d + "\" fill=\"url(#" + id + ")\" stroke=\"" + edge + "\"/>";
-        s += "<path d=\"M50 2 L50 82\" stroke=\"#5d6573\" stroke-opacity=\"0.5\" stroke-dasharray=\"2 2\"/>";
+        s += "<path d=\"M50 2 L50 82\" stroke=\"" + std::string(kChromeEdge) +
+             "\" stroke-opacity=\"0.5\" stroke-dasharray=\"2 2\"/>";
         (void)l;
         (void)rr;
     }
     if (look == 1)
-        s += Rect(x + 1.5, 1.5, w - 3, kSlotH - 3, "none", r - 1, " stroke=\"#d4a637\" stroke-width=\"2\"");
+        s += Rect(x + 1.5, 1.5, w - 3, kSlotH - 3, "none", r - 1,
+                  " stroke=\"" + std::string(kGold) + "\" stroke-width=\"2\"");
     if (look != 2)
         s += "<path d=\"M" + N(x + 2) + " " + N(kSlotH - 4) + " L" + N(x + 2) + " 2 L" + N(x + w - 3) +
-             " 2\" stroke=\"#fff\" stroke-opacity=\"0.8\" fill=\"none\"/>";
+             " 2\" stroke=\"" + kWhite + "\" stroke-opacity=\"0.8\" fill=\"none\"/>";
     return s;
 }
 
@@ -349,7 +362,7 @@ std::string Bust(int tone, int look, const std::string& k) {
         "M17 84 C18 72 27 65.5 40.5 62.5 L44.5 52 L55.5 52 L59.5 62.5 C73 65.5 82 72 83 84 Z";
     std::string g = "<g transform=\"translate(1 1)\">";
     if (look == 1 || look == 2) {
-        const char* glow = look == 1 ? "#f2c14e" : "#ffffff";
+        const char* glow = look == 1 ? kChosenGlow : kWhite;
         g += "<g filter=\"url(#g" + k + ")\" opacity=\"0.9\"><path d=\"" + head +
              "\" fill=\"none\" stroke=\"" + glow + "\" stroke-width=\"3\"/></g>";
     }
@@ -358,7 +371,8 @@ std::string Bust(int tone, int look, const std::string& k) {
          "\"/><ellipse cx=\"66.6\" cy=\"38.5\" rx=\"2.9\" ry=\"4.7\" fill=\"" + t.base + "\"/>";
     g += "<path d=\"" + head + "\" fill=\"url(#b" + k + ")\" stroke=\"" + t.deep +
          "\" stroke-width=\"0.6\" stroke-opacity=\"0.5\"/>";
-    if (look == 1) g += "<path d=\"" + head + "\" fill=\"none\" stroke=\"#d4a637\" stroke-width=\"1.2\"/>";
+    if (look == 1)
+        g += "<path d=\"" + head + "\" fill=\"none\" stroke=\"" + kGold + "\" stroke-width=\"1.2\"/>";
     return s + g + "</g>";
 }
 
@@ -378,18 +392,23 @@ Picture PreviewHead() {
     const std::string head = "M50 13 C61.5 13 66.5 20 66.5 34 C66.5 41 63 45 62 48 C60.5 53 55.5 56.5 50 "
                              "56.5 C44.5 56.5 39.5 53 38 48 C37 45 33.5 41 33.5 34 C33.5 20 38.5 13 50 13 Z";
     std::string defs = "<radialGradient id=\"pale\" gradientUnits=\"userSpaceOnUse\" cx=\"46\" cy=\"28\" "
-                       "r=\"30\"><stop offset=\"0\" stop-color=\"#f4f5f8\"/>"
-                       "<stop offset=\"1\" stop-color=\"#aeb3c0\"/></radialGradient>"
+                       "r=\"30\"><stop offset=\"0\" stop-color=\"" +
+                       std::string(kChromeLight) +
+                       "\"/>"
+                       "<stop offset=\"1\" stop-color=\"" +
+                       kPaleHeadShade +
+                       "\"/></radialGradient>"
                        "<filter id=\"drop\" x=\"-30%\" y=\"-30%\" width=\"160%\" "
                        "height=\"160%\"><feGaussianBlur stdDeviation=\"1.6\"/></filter>";
-    std::string front =
-        "<g opacity=\"0.92\"><ellipse cx=\"33.8\" cy=\"38.5\" rx=\"2.8\" ry=\"4.5\" "
-        "fill=\"#c4c8d2\"/><ellipse cx=\"66.2\" cy=\"38.5\" rx=\"2.8\" ry=\"4.5\" fill=\"#c4c8d2\"/>" +
-        std::string("<path d=\"") + head +
-        "\" fill=\"url(#pale)\" stroke=\"#7d8494\" stroke-width=\"0.6\"/></g>";
+    std::string front = "<g opacity=\"0.92\"><ellipse cx=\"33.8\" cy=\"38.5\" rx=\"2.8\" ry=\"4.5\" "
+                        "fill=\"" +
+                        std::string(kChromeDark) +
+                        "\"/><ellipse cx=\"66.2\" cy=\"38.5\" rx=\"2.8\" ry=\"4.5\" fill=\"" + kChromeDark +
+                        "\"/>" + std::string("<path d=\"") + head + "\" fill=\"url(#pale)\" stroke=\"" +
+                        kPaleHeadEdge + "\" stroke-width=\"0.6\"/></g>";
     std::string back =
         "<g transform=\"translate(1.6 1.4)\" filter=\"url(#drop)\" opacity=\"0.3\"><path d=\"" + head +
-        "\" fill=\"#000\"/></g>";
+        "\" fill=\"" + kBlack + "\"/></g>";
     std::string body = front + "<g transform=\"translate(100 0)\">" + back + "</g>";
     return SheetPicture(PIC_FM_PREVIEW_HEAD, Svg(200, 84, defs, body), 100, 84, 2);
 }
@@ -403,11 +422,14 @@ Picture ToneSwatch(int tone, int x, int y) {
             std::string s = Button(0, 0, 24, 28, look, false, 5);
             s += "<circle cx=\"12\" cy=\"13\" r=\"8.5\" fill=\"" + std::string(t.base) + "\" stroke=\"" +
                  t.deep + "\" stroke-width=\"0.8\"/>";
-            s += "<circle cx=\"9.5\" cy=\"10.5\" r=\"3\" fill=\"#fff\" opacity=\"0.3\"/>";
+            s += "<circle cx=\"9.5\" cy=\"10.5\" r=\"3\" fill=\"" + std::string(kWhite) +
+                 "\" opacity=\"0.3\"/>";
             if (chosen)
-                s += "<circle cx=\"12\" cy=\"13\" r=\"10.3\" fill=\"none\" stroke=\"#d4a637\" "
+                s += "<circle cx=\"12\" cy=\"13\" r=\"10.3\" fill=\"none\" stroke=\"" + std::string(kGold) +
+                     "\" "
                      "stroke-width=\"2\"/>"
-                     "<rect x=\"6\" y=\"24\" width=\"12\" height=\"2\" rx=\"1\" fill=\"#1f2a55\"/>";
+                     "<rect x=\"6\" y=\"24\" width=\"12\" height=\"2\" rx=\"1\" fill=\"" +
+                     kNavy + "\"/>";
             cels.push_back(s);
         }
     return Placed(PIC_FM_SKIN_TONES + tone, x, y, 24, 28, cels, LookDefs());
@@ -467,7 +489,8 @@ std::vector<Picture> DialogPictures() {
         std::vector<std::string> cels;
         for (int look = 0; look < 4; ++look) {
             std::string s = Button(6, 0, 26, 20, look == 1 ? 3 : look, false, 3);
-            if (look == 1) s = Rect(6.5, 0.5, 25, 19, "url(#gold)", 3, " stroke=\"#8c6a1c\"");
+            if (look == 1)
+                s = Rect(6.5, 0.5, 25, 19, "url(#gold)", 3, " stroke=\"" + std::string(kGoldDark) + "\"");
             cels.push_back(s);
         }
         Picture p = Placed(PIC_FM_PAGE_NUMBER, 0, 0, 32, 20, cels, LookDefs());
@@ -477,39 +500,36 @@ std::vector<Picture> DialogPictures() {
     // ---- the save, load and save-over dialogs
     auto dialog = [](int number, int w, int h, bool preview, int frameY) {
         std::ostringstream o;
-        o << Rect(0, 0, w, h, "#141a38") << Rect(1, 1, w - 2, h - 2, "#dddddd");
-        o << Rect(1, 1, w - 2, 27, "url(#navy)") << Rect(1, 28, w - 2, 1, "#d4a637")
-          << Rect(1, 29, w - 2, 1, "#8c6a1c");
+        o << Rect(0, 0, w, h, kNavyDeep) << Rect(1, 1, w - 2, h - 2, kDialogFace);
+        o << Rect(1, 1, w - 2, 27, "url(#navy)") << Rect(1, 28, w - 2, 1, kGold)
+          << Rect(1, 29, w - 2, 1, kGoldDark);
         o << "<path d=\"M1.5 " << h - 2 << " L1.5 30 M" << w - 1.5 << " 30 L" << w - 1.5 << " " << h - 1.5
-          << " L2 " << h - 1.5 << "\" stroke=\"#a1a1a1\" fill=\"none\"/><path d=\"M1.5 " << h - 2
-          << " L1.5 30\" stroke=\"#fff\"/>";
+          << " L2 " << h - 1.5 << "\" stroke=\"" << kGroupFrameDark << "\" fill=\"none\"/><path d=\"M1.5 "
+          << h - 2 << " L1.5 30\" stroke=\"" << kWhite << "\"/>";
         if (preview) {
-            o << Rect(50, frameY, 116, 100, "url(#frame)", 5, " stroke=\"#6b4f12\"");
-            o << Rect(55, frameY + 5, 106, 90, "#5c4410", 2);
+            o << Rect(50, frameY, 116, 100, "url(#frame)", 5, " stroke=\"" + std::string(kBrassEdge) + "\"");
+            o << Rect(55, frameY + 5, 106, 90, kMirrorBacking, 2);
             o << Rect(57, frameY + 7, 102, 86, "url(#felt)", 1);
         }
-        std::string defs = LookDefs() + "<radialGradient id=\"felt\" cx=\"0.5\" cy=\"0.3\" r=\"0.8\"><stop "
-                                        "offset=\"0\" stop-color=\"#a9b7d3\"/>"
-                                        "<stop offset=\"0.65\" stop-color=\"#5f6f9a\"/><stop offset=\"1\" "
-                                        "stop-color=\"#34427e\"/></radialGradient>"
-                                        "<linearGradient id=\"frame\" x1=\"0\" y1=\"0\" x2=\"1\" "
-                                        "y2=\"1\"><stop offset=\"0\" stop-color=\"#f2d27a\"/>"
-                                        "<stop offset=\"0.5\" stop-color=\"#b8862b\"/><stop offset=\"1\" "
-                                        "stop-color=\"#8c6a1c\"/></linearGradient>";
+        std::string defs = LookDefs() + MirrorDefs();
         return SheetPicture(number, Svg(w, h, defs, o.str()), w, h, 1);
     };
     {
         Picture save = dialog(PIC_SAVE_FACE_DIALOG, 495, 235, true, 84);
-        save.svgs["piece.svg"].insert(
-            save.svgs["piece.svg"].size() - 7,
-            "<rect x=\"196\" y=\"36\" width=\"1\" height=\"190\" fill=\"#787ca1\"/><rect x=\"197\" y=\"36\" "
-            "width=\"1\" height=\"190\" fill=\"#fff\"/>");
+        save.svgs["piece.svg"].insert(save.svgs["piece.svg"].size() - 7,
+                                      "<rect x=\"196\" y=\"36\" width=\"1\" height=\"190\" fill=\"" +
+                                          std::string(kEtchDark) +
+                                          "\"/><rect x=\"197\" y=\"36\" "
+                                          "width=\"1\" height=\"190\" fill=\"" +
+                                          kWhite + "\"/>");
         out.push_back(save);
         Picture load = dialog(PIC_LOAD_FACE_DIALOG, 495, 235, true, 84);
-        load.svgs["piece.svg"].insert(
-            load.svgs["piece.svg"].size() - 7,
-            "<rect x=\"196\" y=\"36\" width=\"1\" height=\"190\" fill=\"#787ca1\"/><rect x=\"197\" y=\"36\" "
-            "width=\"1\" height=\"190\" fill=\"#fff\"/>");
+        load.svgs["piece.svg"].insert(load.svgs["piece.svg"].size() - 7,
+                                      "<rect x=\"196\" y=\"36\" width=\"1\" height=\"190\" fill=\"" +
+                                          std::string(kEtchDark) +
+                                          "\"/><rect x=\"197\" y=\"36\" "
+                                          "width=\"1\" height=\"190\" fill=\"" +
+                                          kWhite + "\"/>");
         out.push_back(load);
         out.push_back(dialog(PIC_SAVE_OVER_DIALOG, 200, 230, true, 82));
     }
@@ -521,12 +541,12 @@ std::vector<Picture> DialogPictures() {
     auto list = [](int number, int rows) {
         const int h = rows * 15 + 2;
         std::ostringstream o;
-        o << Rect(0.5, 0.5, 261, h - 1, "#1b2450", 2, " stroke=\"#0b0f22\"");
+        o << Rect(0.5, 0.5, 261, h - 1, kListPanel, 2, " stroke=\"" + std::string(kNavyEdge) + "\"");
         for (int r = 1; r < rows; r += 2)
-            o << Rect(1, 1 + r * 15, 260, 15, "#222c5e");
-        o << "<path d=\"M1 " << h - 1 << " L261 " << h - 1
-          << " L261 1\" stroke=\"#fff\" stroke-opacity=\"0.35\" fill=\"none\"/>";
-        o << Rect(261.5, 16.5, 19, h - 33, "#c4c9d1", 0, " stroke=\"#5d6573\"");
+            o << Rect(1, 1 + r * 15, 260, 15, kListStripe);
+        o << "<path d=\"M1 " << h - 1 << " L261 " << h - 1 << " L261 1\" stroke=\"" << kWhite
+          << "\" stroke-opacity=\"0.35\" fill=\"none\"/>";
+        o << Rect(261.5, 16.5, 19, h - 33, kChromeDark, 0, " stroke=\"" + std::string(kChromeEdge) + "\"");
         return SheetPicture(number, Svg(282, h, "", o.str()), 282, h, 1);
     };
     out.push_back(list(PIC_SF_LIST_SAVE, 8));
@@ -535,20 +555,22 @@ std::vector<Picture> DialogPictures() {
                              [](int look) { return Arrow(10, 8.5, 4, 0, Ink(look)); }));
     out.push_back(PushButton(PIC_SF_SCROLL_DOWN, 0, 0, 20, 16, false,
                              [](int look) { return Arrow(10, 7.5, 4, 2, Ink(look)); }));
-    out.push_back(SheetPicture(
-        PIC_SF_THUMB,
-        Svg(20, 16, LookDefs(),
-            Button(0, 0, 20, 16, 0, false, 3) +
-                "<path d=\"M6 5 L14 5 M6 8 L14 8 M6 11 L14 11\" stroke=\"#8c6a1c\" stroke-width=\"1\"/>"),
-        20, 16, 1));
+    out.push_back(SheetPicture(PIC_SF_THUMB,
+                               Svg(20, 16, LookDefs(),
+                                   Button(0, 0, 20, 16, 0, false, 3) +
+                                       "<path d=\"M6 5 L14 5 M6 8 L14 8 M6 11 L14 11\" stroke=\"" +
+                                       kGoldDark + "\" stroke-width=\"1\"/>"),
+                               20, 16, 1));
     // The name field: a dark sunken field a little below its place.
-    out.push_back(
-        SheetPicture(PIC_SF_NAME,
-                     Svg(286, 32, "",
-                         Rect(0.5, 8.5, 285, 22, "#1b2450", 3, " stroke=\"#0b0f22\"") +
-                             "<path d=\"M2 10 L284 10\" stroke=\"#000\" stroke-opacity=\"0.4\"/><path d=\"M2 "
-                             "29.5 L284 29.5\" stroke=\"#d4a637\" stroke-opacity=\"0.8\"/>"),
-                     286, 32, 1));
+    out.push_back(SheetPicture(
+        PIC_SF_NAME,
+        Svg(286, 32, "",
+            Rect(0.5, 8.5, 285, 22, kListPanel, 3, " stroke=\"" + std::string(kNavyEdge) + "\"") +
+                "<path d=\"M2 10 L284 10\" stroke=\"" + kBlack +
+                "\" stroke-opacity=\"0.4\"/><path d=\"M2 "
+                "29.5 L284 29.5\" stroke=\"" +
+                kGold + "\" stroke-opacity=\"0.8\"/>"),
+        286, 32, 1));
     return out;
 }
 

@@ -148,6 +148,38 @@ inline constexpr const char* kChartSurrender = "#e9a9a0";
 
 // The face maker: its parts and its dialog (the choices a player picks from
 // stay in the parts' own tables).
+// The dialog's buttons: pressed, under the pointer, disabled.
+inline constexpr const char* kButtonPressedTop = "#a9afba";
+inline constexpr const char* kButtonPressedBottom = "#dde0e6";
+inline constexpr const char* kButtonHoverTop = "#fcf5e2";
+inline constexpr const char* kButtonHoverBottom = "#e8c772";
+inline constexpr const char* kButtonDisabledEdge = "#a4a4aa";
+inline constexpr const char* kButtonInkDisabled = "#9a9aa2";
+// What is chosen: the gold of its plate and edge, the glow round it.
+inline constexpr const char* kChosenGold = "#c1902a";
+inline constexpr const char* kChosenGlow = "#f2c14e";
+inline constexpr const char* kTitleShine = "#fff4cc";
+// The dialog's face: the browser's well, the mirror, the rail and the plates.
+inline constexpr const char* kWellTop = "#26326a";
+inline constexpr const char* kMirrorFeltLight = "#a9b7d3";
+inline constexpr const char* kMirrorFelt = "#5f6f9a";
+inline constexpr const char* kMirrorBacking = "#5c4410";
+inline constexpr const char* kTabRail = "#a9aeb8";
+inline constexpr const char* kControlPlate = "#cfd2da";
+inline constexpr const char* kNudgeCentre = "#b8bcc6";
+// The pieces' slots: normal, chosen, disabled, under the pointer.
+inline constexpr const char* kSlotShade = "#d3d9e6";
+inline constexpr const char* kSlotChosen = "#fff8e6";
+inline constexpr const char* kSlotChosenShade = "#f0dca8";
+inline constexpr const char* kSlotDisabled = "#c9c9ce";
+inline constexpr const char* kSlotHover = "#fbf3df";
+inline constexpr const char* kSlotHoverShade = "#f1d98f";
+// The pale head shown with a torso.
+inline constexpr const char* kPaleHeadShade = "#aeb3c0";
+inline constexpr const char* kPaleHeadEdge = "#7d8494";
+// The save and load dialogs' lists and name field.
+inline constexpr const char* kListPanel = "#1b2450";
+inline constexpr const char* kListStripe = "#222c5e";
 
 // (end of the face maker's shades)
 
