@@ -5,6 +5,7 @@
 #include "tools/mkdata/CharacterArt.h"
 
 #include "shell/Shell.h"
+#include "tools/mkdata/art/Palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@
 namespace mkdata::characterart {
 
 using shellart::N;
+using namespace palette;
 
 namespace {
 
@@ -246,7 +248,7 @@ std::string HairBack(const Look& l, double fx, double cy) {
                       Pt(fx - rx - 3, cy + 12) + " " + Pt(fx - rx - 3, cy - 2) + " " +
                       Pt(fx - rx + 4, cy - 6) + " Z",
                   Fill(l.hair) + Stroke(l.hairShade, 0.7));
-        s << Ellipse(fx - rx - 1.5, cy - 11.5, 2.6, 3.2, Fill("#e25c8a"));
+        s << Ellipse(fx - rx - 1.5, cy - 11.5, 2.6, 3.2, Fill(kHairTie));
         break;
     case CROPPED:
         break;
@@ -317,18 +319,18 @@ std::string HairFront(const Look& l, double fx, double cy) {
                   Fill(l.hair));
         s << Path("M" + Pt(fx - rx - 1.5, cy - 5) + " C" + Pt(fx - rx - 1, top - 7) + " " +
                       Pt(fx + rx + 1, top - 7) + " " + Pt(fx + rx + 1.5, cy - 5) + " Z",
-                  Fill("#55693b") + Stroke("#33401f", 0.8));
+                  Fill(kCap) + Stroke(kCapSeam, 0.8));
         s << Path("M" + Pt(fx, top - 4.5) + " L" + Pt(fx, cy - 5.5),
-                  " fill=\"none\"" + Stroke("#33401f", 0.6));
+                  " fill=\"none\"" + Stroke(kCapSeam, 0.6));
         s << Path("M" + Pt(fx - rx - 1, cy - 5.5) + " C" + Pt(fx - 4, cy - 8) + " " +
                       Pt(fx + rx + 4, cy - 8) + " " + Pt(fx + rx + 9, cy - 4.5) + " C" +
                       Pt(fx + rx + 4, cy - 2.6) + " " + Pt(fx - 4, cy - 3) + " " + Pt(fx - rx - 1, cy - 5.5) +
                       " Z",
-                  Fill("#46582f") + Stroke("#2a3518", 0.7));
-        s << Circle(fx, top - 4.6, 1.3, Fill("#46582f"));
+                  Fill(kCapBrim) + Stroke(kCapBrimEdge, 0.7));
+        s << Circle(fx, top - 4.6, 1.3, Fill(kCapBrim));
         // A plain front panel with a stitched badge of a wheel.
-        s << Circle(fx + 1, cy - 11, 3, Fill("#e8dfc4") + Stroke("#8c6a1c", 0.6));
-        s << Circle(fx + 1, cy - 11, 1.1, " fill=\"none\"" + Stroke("#8c6a1c", 0.5));
+        s << Circle(fx + 1, cy - 11, 3, Fill(kCapBadge) + Stroke(kGoldDark, 0.6));
+        s << Circle(fx + 1, cy - 11, 1.1, " fill=\"none\"" + Stroke(kGoldDark, 0.5));
         break;
     }
     case PONYTAIL:
@@ -351,7 +353,7 @@ std::string HairFront(const Look& l, double fx, double cy) {
         break;
     case BALD_SIDES:
         // The shine on the crown.
-        s << Ellipse(fx - 3, top + 4.5, 4.5, 2.2, Fill("#ffffff") + " opacity=\"0.35\"");
+        s << Ellipse(fx - 3, top + 4.5, 4.5, 2.2, Fill(kWhite) + " opacity=\"0.35\"");
         s << Path("M" + Pt(fx - rx - 1, cy - 2) + " C" + Pt(fx - rx - 3, cy - 6) + " " +
                       Pt(fx - rx + 1, cy - 9) + " " + Pt(fx - rx + 3, cy - 6),
                   " fill=\"none\"" + Stroke(l.hair, 2.2));
@@ -404,23 +406,23 @@ std::string EyesSvg(const Figure& f) {
         switch (kind) {
         case EYES_SHUT:
             s << Path("M" + Pt(x - 2.7, y) + " Q" + Pt(x, y + 1.8) + " " + Pt(x + 2.7, y),
-                      " fill=\"none\"" + Stroke("#3a2a22", 0.85));
+                      " fill=\"none\"" + Stroke(kEyelidLine, 0.85));
             if (l.lashes)
                 s << Path("M" + Pt(x - 2.5, y + 0.3) + " L" + Pt(x - 3.3, y + 1.2) + " M" +
                               Pt(x + 2.5, y + 0.3) + " L" + Pt(x + 3.3, y + 1.2),
-                          " fill=\"none\"" + Stroke("#2a1a16", 0.6));
+                          " fill=\"none\"" + Stroke(kLashLine, 0.6));
             return;
         case EYES_HAPPY:
             s << Path("M" + Pt(x - 2.6, y + 0.8) + " Q" + Pt(x, y - 1.8) + " " + Pt(x + 2.6, y + 0.8),
-                      " fill=\"none\"" + Stroke("#3a2a22", 0.9));
+                      " fill=\"none\"" + Stroke(kEyelidLine, 0.9));
             return;
         case EYES_HALF: {
             s << Path("M" + Pt(x - 2.7, y) + " L" + Pt(x + 2.7, y) + " Q" + Pt(x, y + 2.2) + " " +
                           Pt(x - 2.7, y) + " Z",
-                      Fill("#fbf8f0"));
+                      Fill(kCream));
             s << Circle(x + p.gazeX * 0.8, y + 0.8, 1.1, Fill(l.iris));
             s << Path("M" + Pt(x - 2.9, y) + " L" + Pt(x + 2.9, y),
-                      " fill=\"none\"" + Stroke("#3a2a22", 1.0));
+                      " fill=\"none\"" + Stroke(kEyelidLine, 1.0));
             s << Path("M" + Pt(x - 2.7, y - 0.9) + " Q" + Pt(x, y - 1.8) + " " + Pt(x + 2.7, y - 0.9),
                       " fill=\"none\"" + Stroke(l.skinShade, 0.9));
             return;
@@ -430,15 +432,15 @@ std::string EyesSvg(const Figure& f) {
         }
         double gx = p.gazeX, gy = p.gazeY;
         if (kind == EYES_GLANCE) gx = 0.3, gy = 0.9;
-        s << Ellipse(x, y, 2.7, ry, Fill("#fbf8f0"));
+        s << Ellipse(x, y, 2.7, ry, Fill(kCream));
         s << Circle(x + gx, y + gy, 1.55, Fill(l.iris));
-        s << Circle(x + gx, y + gy, 0.7, Fill("#120c0a"));
-        s << Circle(x + gx + 0.55, y + gy - 0.55, 0.38, Fill("#ffffff"));
+        s << Circle(x + gx, y + gy, 0.7, Fill(kPupil));
+        s << Circle(x + gx + 0.55, y + gy - 0.55, 0.38, Fill(kWhite));
         s << Path("M" + Pt(x - 2.9, y + 0.2) + " Q" + Pt(x, y - ry - 0.9) + " " + Pt(x + 2.9, y + 0.2),
-                  " fill=\"none\"" + Stroke("#2a1a16", kind == EYES_GLANCE ? 1.2 : 0.9));
+                  " fill=\"none\"" + Stroke(kLashLine, kind == EYES_GLANCE ? 1.2 : 0.9));
         if (l.lashes)
             s << Path("M" + Pt(x + 2.7, y - 0.4) + " L" + Pt(x + 3.6, y - 1.3),
-                      " fill=\"none\"" + Stroke("#2a1a16", 0.7));
+                      " fill=\"none\"" + Stroke(kLashLine, 0.7));
     };
     const Eyes leftKind = p.eyes == EYES_WINK ? EYES_SHUT : p.eyes;
     const Eyes rightKind = p.eyes == EYES_WINK ? EYES_OPEN : p.eyes;
@@ -470,9 +472,9 @@ std::string MouthSvg(const Figure& f) {
     const Mouth m = f.p.mouth;
     const double x = f.featureX() + 0.3, y = f.cy() + 9.6;
     const char* lip = l.lips;
-    const char* inside = "#5a1e1c";
+    const char* inside = kMouthInside;
     Svg s;
-    auto teethTop = [&](double w, double top) { s << Rect(x - w / 2, top, w, 1.1, 0.4, Fill("#fbf8f0")); };
+    auto teethTop = [&](double w, double top) { s << Rect(x - w / 2, top, w, 1.1, 0.4, Fill(kCream)); };
     switch (m) {
     case MOUTH_REST:
         s << Path("M" + Pt(x - 3.6, y - 0.3) + " Q" + Pt(x, y + 1.7) + " " + Pt(x + 3.6, y - 0.3),
@@ -487,7 +489,7 @@ std::string MouthSvg(const Figure& f) {
                   Fill(inside) + Stroke(lip, 0.9));
         s << Path("M" + Pt(x - 4, y - 0.6) + " L" + Pt(x + 4, y - 0.6) + " L" + Pt(x + 3.3, y + 0.9) + " L" +
                       Pt(x - 3.3, y + 0.9) + " Z",
-                  Fill("#fbf8f0"));
+                  Fill(kCream));
         break;
     case MOUTH_MBP:
         s << Rect(x - 3.4, y - 0.6, 6.8, 1.5, 0.75, Fill(lip));
@@ -504,18 +506,18 @@ std::string MouthSvg(const Figure& f) {
         break;
     case MOUTH_TH:
         s << Ellipse(x, y + 0.4, 3.2, 1.5, Fill(inside) + Stroke(lip, 0.8));
-        s << Ellipse(x, y + 0.9, 1.8, 0.8, Fill("#d9707a"));
+        s << Ellipse(x, y + 0.9, 1.8, 0.8, Fill(kTongue));
         teethTop(4.4, y - 0.8);
         break;
     case MOUTH_EE:
         s << Rect(x - 4, y - 1.2, 8, 2.8, 1.3, Fill(inside) + Stroke(lip, 0.9));
-        s << Rect(x - 3.4, y - 1, 6.8, 1.2, 0.4, Fill("#fbf8f0"));
-        s << Rect(x - 3, y + 0.7, 6, 0.7, 0.3, Fill("#efe8dc"));
+        s << Rect(x - 3.4, y - 1, 6.8, 1.2, 0.4, Fill(kCream));
+        s << Rect(x - 3, y + 0.7, 6, 0.7, 0.3, Fill(kLowerTeeth));
         break;
     case MOUTH_AA:
         s << Ellipse(x, y + 1, 3.6, 3.3, Fill(inside) + Stroke(lip, 1));
         teethTop(4.6, y - 2);
-        s << Ellipse(x, y + 3, 2.2, 1, Fill("#d9707a"));
+        s << Ellipse(x, y + 3, 2.2, 1, Fill(kTongue));
         break;
     case MOUTH_OH:
         s << Ellipse(x, y + 0.9, 2.6, 3, Fill(inside) + Stroke(lip, 1.3));
@@ -529,7 +531,7 @@ std::string MouthSvg(const Figure& f) {
         break;
     case MOUTH_YAWN:
         s << Ellipse(x, y + 2, 3.6, 5, Fill(inside) + Stroke(lip, 1.1));
-        s << Ellipse(x, y + 5, 2.2, 1.4, Fill("#d9707a"));
+        s << Ellipse(x, y + 5, 2.2, 1.4, Fill(kTongue));
         break;
     case MOUTH_KISS:
         s << Ellipse(x + 0.6, y + 0.4, 1.5, 1.4, Fill(lip));
@@ -564,8 +566,8 @@ std::string FaceSvg(const Figure& f) {
             s << Circle(fx - rx + 0.4, cy + 7, 1.9, " fill=\"none\"" + Stroke(l.accent, 0.8));
             s << Circle(fx + rx - 0.4, cy + 7, 1.9, " fill=\"none\"" + Stroke(l.accent, 0.8));
         } else if (l.id == 20) { // pearls
-            s << Circle(fx - rx + 0.4, cy + 6.2, 1.5, Fill("#f2eee6") + Stroke("#b9b3a5", 0.4));
-            s << Circle(fx + rx - 0.4, cy + 6.2, 1.5, Fill("#f2eee6") + Stroke("#b9b3a5", 0.4));
+            s << Circle(fx - rx + 0.4, cy + 6.2, 1.5, Fill(l.accent) + Stroke(kPearlEdge, 0.4));
+            s << Circle(fx + rx - 0.4, cy + 6.2, 1.5, Fill(l.accent) + Stroke(kPearlEdge, 0.4));
         } else {
             for (double side : {-1.0, 1.0}) {
                 const double ex = fx + side * (rx - 0.4);
@@ -579,13 +581,13 @@ std::string FaceSvg(const Figure& f) {
     }
     // Cheeks, freckles, lines.
     const double blush = l.id == 16 || l.id == 13 ? 0.38 : 0.22;
-    s << Circle(x - rx * 0.55, cy + 5, 2.8, Fill("#e8877c") + " opacity=\"" + N(blush) + "\"");
-    s << Circle(x + rx * 0.55, cy + 5, 2.8, Fill("#e8877c") + " opacity=\"" + N(blush) + "\"");
+    s << Circle(x - rx * 0.55, cy + 5, 2.8, Fill(kCheekBlush) + " opacity=\"" + N(blush) + "\"");
+    s << Circle(x + rx * 0.55, cy + 5, 2.8, Fill(kCheekBlush) + " opacity=\"" + N(blush) + "\"");
     if (l.freckles)
         for (int i = 0; i < 6; ++i) {
             const double dx = (i % 3) * 1.5 + 2.5, dy = (i / 3) * 1.2 + 2.8;
-            s << Circle(x - dx, cy + dy, 0.35, Fill("#b57a52") + " opacity=\"0.8\"");
-            s << Circle(x + dx, cy + dy, 0.35, Fill("#b57a52") + " opacity=\"0.8\"");
+            s << Circle(x - dx, cy + dy, 0.35, Fill(kFreckles) + " opacity=\"0.8\"");
+            s << Circle(x + dx, cy + dy, 0.35, Fill(kFreckles) + " opacity=\"0.8\"");
         }
     if (l.age >= 2) {
         s << Path("M" + Pt(x - 4.2, cy + 4.5) + " Q" + Pt(x - 5.4, cy + 8) + " " + Pt(x - 4.4, cy + 10.5),
@@ -631,19 +633,17 @@ std::string FaceSvg(const Figure& f) {
         const double gap = l.faceRx * 0.39;
         const double gy = cy - 1;
         if (l.id == 18) {
-            s << Circle(x - gap, gy, 3.8,
-                        Fill("#ffffff") + " fill-opacity=\"0.18\"" + Stroke("#5a4630", 0.75));
-            s << Circle(x + gap, gy, 3.8,
-                        Fill("#ffffff") + " fill-opacity=\"0.18\"" + Stroke("#5a4630", 0.75));
+            s << Circle(x - gap, gy, 3.8, Fill(kWhite) + " fill-opacity=\"0.18\"" + Stroke(kWireFrame, 0.75));
+            s << Circle(x + gap, gy, 3.8, Fill(kWhite) + " fill-opacity=\"0.18\"" + Stroke(kWireFrame, 0.75));
         } else {
             s << Rect(x - gap - 4, gy - 3, 8, 5.6, 2.2,
-                      Fill("#ffffff") + " fill-opacity=\"0.15\"" + Stroke("#7a4a7a", 0.8));
+                      Fill(kWhite) + " fill-opacity=\"0.15\"" + Stroke(kPlumFrame, 0.8));
             s << Rect(x + gap - 4, gy - 3, 8, 5.6, 2.2,
-                      Fill("#ffffff") + " fill-opacity=\"0.15\"" + Stroke("#7a4a7a", 0.8));
+                      Fill(kWhite) + " fill-opacity=\"0.15\"" + Stroke(kPlumFrame, 0.8));
         }
         s << Path("M" + Pt(x - gap + (l.id == 18 ? 3.8 : 4), gy - 0.4) + " Q" + Pt(x, gy - 1.6) + " " +
                       Pt(x + gap - (l.id == 18 ? 3.8 : 4), gy - 0.4),
-                  " fill=\"none\"" + Stroke("#5a4630", 0.7));
+                  " fill=\"none\"" + Stroke(kWireFrame, 0.7));
     }
     return s.o.str();
 }

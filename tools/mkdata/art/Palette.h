@@ -143,6 +143,28 @@ inline constexpr const char* kChartSurrender = "#e9a9a0";
 
 // The computer characters: their portraits, cels and mouths (the shades
 // each character wears stay in that character's row of the character table).
+// Hair and the cap: the ponytail's band, the cap's crown, seam, brim and badge.
+inline constexpr const char* kHairTie = "#e25c8a";
+inline constexpr const char* kCap = "#55693b";
+inline constexpr const char* kCapSeam = "#33401f";
+inline constexpr const char* kCapBrim = "#46582f";
+inline constexpr const char* kCapBrimEdge = "#2a3518";
+inline constexpr const char* kCapBadge = "#e8dfc4";
+// Eyes and mouths: the lids' lines, the lashes, the pupils, the inside of an
+// open mouth, the tongue and the lower teeth.
+inline constexpr const char* kEyelidLine = "#3a2a22";
+inline constexpr const char* kLashLine = "#2a1a16";
+inline constexpr const char* kPupil = "#120c0a";
+inline constexpr const char* kMouthInside = "#5a1e1c";
+inline constexpr const char* kTongue = "#d9707a";
+inline constexpr const char* kLowerTeeth = "#efe8dc";
+// Faces: blushing cheeks, freckles, the rim of a pearl, the glasses' frames
+// (the round wire ones, their bridges and the pair in hand; the plum ones).
+inline constexpr const char* kCheekBlush = "#e8877c";
+inline constexpr const char* kFreckles = "#b57a52";
+inline constexpr const char* kPearlEdge = "#b9b3a5";
+inline constexpr const char* kWireFrame = "#5a4630";
+inline constexpr const char* kPlumFrame = "#7a4a7a";
 
 // (end of the characters' shades)
 
