@@ -6,6 +6,7 @@
 #include "tools/mkdata/FaceArt.h"
 
 #include "data/DataIds.h"
+#include "tools/mkdata/art/Palette.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@ namespace mkdata::faceart {
 
 using shellart::N;
 using shellart::SvgOpen;
+using namespace palette;
 
 namespace {
 
@@ -157,7 +159,7 @@ std::string HeadTone(const HeadShape& h, const SkinTone& t, const std::string& k
              Linear(("jaw" + k).c_str(), 0, h.jawY - 12, 0, h.chinY, {{0, t.base}, {1, t.shade}}) +
              "<clipPath id=\"head" + k + "\"><path d=\"" + outline + "\"/></clipPath>";
     std::string s;
-    s += Ellipse(50, h.chinY + 2.3, h.chinW + 4.5, 2.6, "#000", 0.24, " filter=\"url(#soft)\"");
+    s += Ellipse(50, h.chinY + 2.3, h.chinW + 4.5, 2.6, kBlack, 0.24, " filter=\"url(#soft)\"");
     for (int side : {-1, 1}) {
         const double x = 50 + side * (h.cheekW + 0.5);
         s += Ellipse(x, 38.5, 2.9, 4.7, t.base, 1,
@@ -170,7 +172,7 @@ std::string HeadTone(const HeadShape& h, const SkinTone& t, const std::string& k
               " stroke=\"" + std::string(t.deep) + "\" stroke-width=\"0.6\" stroke-opacity=\"0.5\"");
     s += "<g clip-path=\"url(#head" + k + ")\">";
     s += Fill(outline, "url(#jaw" + k + ")", 0.5);
-    s += Ellipse(50, h.top + 9, h.crownW * 0.6, 5, "#fff", 0.13, " filter=\"url(#soft)\"");
+    s += Ellipse(50, h.top + 9, h.crownW * 0.6, 5, kWhite, 0.13, " filter=\"url(#soft)\"");
     s += Ellipse(50 - h.cheekW + 5.5, 44.5, 3.6, 2.5, t.blush, 0.2, " filter=\"url(#soft)\"");
     s += Ellipse(50 + h.cheekW - 5.5, 44.5, 3.6, 2.5, t.blush, 0.2, " filter=\"url(#soft)\"");
     // The temples and the jaw's edge turn away from the light.
@@ -186,7 +188,7 @@ Picture HeadPicture(int number, const HeadShape& h) {
         cels.push_back(HeadTone(h, Skin(tone), std::to_string(tone), &defs));
     // Cel 4 lies behind the hair and the body: the soft shadow the head casts behind it.
     cels.push_back("<g transform=\"translate(1.6 1.4)\" filter=\"url(#drop)\" opacity=\"0.3\">" +
-                   Fill(HeadPath(h), "#000") + "</g>");
+                   Fill(HeadPath(h), kBlack) + "</g>");
     return SheetPicture(number, Cells(cels, defs), W, H, 5);
 }
 
@@ -267,7 +269,7 @@ Picture TorsoPicture(int number, const TorsoShape& ts) {
         cels.push_back(TorsoTone(ts, Skin(tone), std::to_string(tone), &defs));
     const Build& b = kBuilds[ts.build];
     cels.push_back("<g transform=\"translate(1.8 1.2)\" filter=\"url(#drop)\" opacity=\"0.3\">" +
-                   Fill(BodyPath(b), "#000") + Fill(NeckPath(b, ts.neck), "#000") + "</g>");
+                   Fill(BodyPath(b), kBlack) + Fill(NeckPath(b, ts.neck), kBlack) + "</g>");
     return SheetPicture(number, Cells(cels, defs), W, H, 5);
 }
 
@@ -350,14 +352,13 @@ std::string Clothing(int which, std::string* defs) {
     case 0: { // a charcoal suit, white shirt and red tie
         const Build& b = kBuilds[0];
         const double h = 8.6, y = b.neckY - 1.4;
-        s += Fill(Path().M(50 - h, y).L(50, y + 22).L(50 + h, y).Z().Str(), "#f3f2ee");
-        s += GarmentFill(GarmentPath(b, h, Vee(b, h, 22)), {"#383b44", "#202228", "#4a4e59"}, "c", defs);
-        s += ShirtCollar(b, h - 1.5, "#fbfbf8", "#b9bcc4");
-        s +=
-            Fill(Path().M(48.3, y + 3.2).L(51.7, y + 3.2).L(51.1, y + 6).L(48.9, y + 6).Z().Str(), "#8e1c26");
+        s += Fill(Path().M(50 - h, y).L(50, y + 22).L(50 + h, y).Z().Str(), kSuitShirt);
+        s += GarmentFill(GarmentPath(b, h, Vee(b, h, 22)), {kSuit, kSuitShade, kSuitLight}, "c", defs);
+        s += ShirtCollar(b, h - 1.5, kSuitCollar, kSuitCollarEdge);
+        s += Fill(Path().M(48.3, y + 3.2).L(51.7, y + 3.2).L(51.1, y + 6).L(48.9, y + 6).Z().Str(), kTieKnot);
         s += Fill(
             Path().M(48.9, y + 6).L(51.1, y + 6).L(52.6, y + 22).L(50, y + 25.5).L(47.4, y + 22).Z().Str(),
-            "#a9232f");
+            kTie);
         s += Stroke(Path()
                         .M(48.4, y + 10)
                         .L(51.8, y + 8.6)
@@ -366,7 +367,7 @@ std::string Clothing(int which, std::string* defs) {
                         .M(47.8, y + 18)
                         .L(52.5, y + 16.3)
                         .Str(),
-                    "#d4545d", 0.7, 0.8);
+                    kTieStripe, 0.7, 0.8);
         for (int side : {-1, 1})
             s += Fill(Path()
                           .M(50 + side * h, y)
@@ -376,18 +377,18 @@ std::string Clothing(int which, std::string* defs) {
                           .L(50 + side * (h + 1.6), y + 1)
                           .Z()
                           .Str(),
-                      "#2b2d34", 1, " stroke=\"#181a1e\" stroke-width=\"0.4\"");
-        s += Fill(Path().M(29, 74.5).L(35, 74.5).L(33.5, 72).L(31.5, 73.2).Z().Str(), "#f4f1e8");
-        s += Folds(b, "#15161a");
+                      kSuitLapel, 1, " stroke=\"" + std::string(kSuitLapelEdge) + "\" stroke-width=\"0.4\"");
+        s += Fill(Path().M(29, 74.5).L(35, 74.5).L(33.5, 72).L(31.5, 73.2).Z().Str(), kPocketSquare);
+        s += Folds(b, kSuitFold);
         break;
     }
     case 1: { // a tuxedo with a bow tie
         const Build& b = kBuilds[0];
         const double h = 8.6, y = b.neckY - 1.4;
-        s += Fill(Path().M(50 - h, y).L(50, y + 20).L(50 + h, y).Z().Str(), "#fafaf7");
-        s += Stroke(Path().M(48, y + 8).L(48, y + 18).M(52, y + 8).L(52, y + 18).Str(), "#d8d8d2", 0.6);
-        s += GarmentFill(GarmentPath(b, h, Vee(b, h, 20)), {"#1b1c21", "#0c0c0f", "#2c2e35"}, "c", defs);
-        *defs += Linear("satin", 0, 58, 0, 80, {{0, "#4b4d57"}, {0.5, "#24262c"}, {1, "#3a3c45"}});
+        s += Fill(Path().M(50 - h, y).L(50, y + 20).L(50 + h, y).Z().Str(), kTuxedoShirt);
+        s += Stroke(Path().M(48, y + 8).L(48, y + 18).M(52, y + 8).L(52, y + 18).Str(), kTuxedoPleat, 0.6);
+        s += GarmentFill(GarmentPath(b, h, Vee(b, h, 20)), {kTuxedo, kTuxedoShade, kTuxedoLight}, "c", defs);
+        *defs += Linear("satin", 0, 58, 0, 80, {{0, kSatinLight}, {0.5, kSatin}, {1, kSatinLow}});
         for (int side : {-1, 1})
             s += Fill(Path()
                           .M(50 + side * h, y)
@@ -397,19 +398,20 @@ std::string Clothing(int which, std::string* defs) {
                           .Z()
                           .Str(),
                       "url(#satin)");
-        s += ShirtCollar(b, h - 2.5, "#ffffff", "#c9c9c4");
-        s += Fill(Path().M(50, y + 4.2).L(45.5, y + 1.8).L(45.5, y + 7).Z().Str(), "#111114");
-        s += Fill(Path().M(50, y + 4.2).L(54.5, y + 1.8).L(54.5, y + 7).Z().Str(), "#111114");
-        s += Ellipse(50, y + 4.3, 1.3, 1.4, "#25262c");
-        s += Buttons(50, y + 11, 3.6, 2, "#1c1c20", 0.55);
-        s += Folds(b, "#000");
+        s += ShirtCollar(b, h - 2.5, kWhite, kTuxedoCollarEdge);
+        s += Fill(Path().M(50, y + 4.2).L(45.5, y + 1.8).L(45.5, y + 7).Z().Str(), kBowTie);
+        s += Fill(Path().M(50, y + 4.2).L(54.5, y + 1.8).L(54.5, y + 7).Z().Str(), kBowTie);
+        s += Ellipse(50, y + 4.3, 1.3, 1.4, kBowTieKnot);
+        s += Buttons(50, y + 11, 3.6, 2, kShirtStud, 0.55);
+        s += Folds(b, kBlack);
         break;
     }
     case 2: { // a brown leather jacket over a white tee
         const Build& b = kBuilds[0];
         const double h = 8.8, y = b.neckY - 1.4;
-        s += Fill(GarmentPath(b, h, Crew(b, h, 7)), "#f1efe9", 1, " stroke=\"#cfccc4\" stroke-width=\"0.6\"");
-        *defs += Linear("leather", 0, 58, 0, 84, {{0, "#7b4b31"}, {0.4, "#5c3722"}, {1, "#3d2416"}});
+        s += Fill(GarmentPath(b, h, Crew(b, h, 7)), kLeatherTee, 1,
+                  " stroke=\"" + std::string(kLeatherTeeEdge) + "\" stroke-width=\"0.6\"");
+        *defs += Linear("leather", 0, 58, 0, 84, {{0, kLeatherLight}, {0.4, kLeather}, {1, kLeatherShade}});
         for (int side : {-1, 1}) {
             Path p;
             const double e = 50 + side * 7;
@@ -420,7 +422,8 @@ std::string Clothing(int which, std::string* defs) {
             p.C(side < 0 ? b.shX + 5 : 100 - b.shX - 5, b.shY - 6.4, 50 + side * (h + 7), y,
                 50 + side * (h + 1), y - 0.5);
             p.L(50 + side * (h + 4.5), y + 3).L(e, y + 11).L(e, 84).Z();
-            s += Fill(p.Str(), "url(#leather)", 1, " stroke=\"#2e1a10\" stroke-width=\"0.6\"");
+            s += Fill(p.Str(), "url(#leather)", 1,
+                      " stroke=\"" + std::string(kLeatherEdge) + "\" stroke-width=\"0.6\"");
             s += Fill(Path()
                           .M(50 + side * (h + 1), y - 0.5)
                           .L(50 + side * (h + 5.2), y + 3.2)
@@ -429,18 +432,18 @@ std::string Clothing(int which, std::string* defs) {
                           .L(50 + side * (h + 7.5), y + 1.5)
                           .Z()
                           .Str(),
-                      "#6e432b", 1, " stroke=\"#2e1a10\" stroke-width=\"0.5\"");
-            s += Stroke(Path().M(e + side * 0.2, y + 12).L(e + side * 0.2, 84).Str(), "#c7a15a", 0.7, 0.9);
+                      kLeatherLapel, 1, " stroke=\"" + std::string(kLeatherEdge) + "\" stroke-width=\"0.5\"");
+            s += Stroke(Path().M(e + side * 0.2, y + 12).L(e + side * 0.2, 84).Str(), kZip, 0.7, 0.9);
         }
-        s += Ellipse(34, 71, 5, 1.6, "#fff", 0.12, " filter=\"url(#soft)\"");
-        s += Folds(b, "#1e0f08", 0.5);
+        s += Ellipse(34, 71, 5, 1.6, kWhite, 0.12, " filter=\"url(#soft)\"");
+        s += Folds(b, kLeatherFold, 0.5);
         break;
     }
     case 3: { // a Hawaiian shirt with an open collar
         const Build& b = kBuilds[0];
         const double h = 8.4, y = b.neckY - 1.4;
         const std::string d = GarmentPath(b, h, Vee(b, h, 11));
-        s += GarmentFill(d, {"#1d8190", "#115a66", "#2ea0ae"}, "c", defs);
+        s += GarmentFill(d, {kHawaiian, kHawaiianShade, kHawaiianLight}, "c", defs);
         *defs += "<clipPath id=\"shirt\"><path d=\"" + d + "\"/></clipPath>";
         s += "<g clip-path=\"url(#shirt)\">";
         const double flowers[][2] = {{16, 72}, {30, 80}, {70, 74}, {84, 80},
@@ -448,15 +451,15 @@ std::string Clothing(int which, std::string* defs) {
         for (const auto& f : flowers) {
             for (int i = 0; i < 5; ++i) {
                 const double a = i * 2 * M_PI / 5;
-                s += Ellipse(f[0] + 2.1 * cos(a), f[1] + 2.1 * sin(a), 1.7, 1.7, "#f2c14e");
+                s += Ellipse(f[0] + 2.1 * cos(a), f[1] + 2.1 * sin(a), 1.7, 1.7, kShirtFlower);
             }
-            s += Ellipse(f[0], f[1], 1, 1, "#d9483b");
+            s += Ellipse(f[0], f[1], 1, 1, kShirtFlowerHeart);
             s += Fill(Path()
                           .M(f[0] + 3, f[1] + 1)
                           .Q(f[0] + 6, f[1] - 1, f[0] + 7, f[1] + 2.5)
                           .Q(f[0] + 5, f[1] + 3.5, f[0] + 3, f[1] + 1)
                           .Str(),
-                      "#7fd1a0", 0.85);
+                      kShirtLeaf, 0.85);
         }
         s += "</g>";
         for (int side : {-1, 1})
@@ -468,15 +471,17 @@ std::string Clothing(int which, std::string* defs) {
                           .L(50 + side * (h + 1.5), y - 0.8)
                           .Z()
                           .Str(),
-                      "#23909f", 1, " stroke=\"#0e4e58\" stroke-width=\"0.5\"");
-        s += Buttons(50, y + 14, 5, 3, "#f4efe2", 0.7);
-        s += Folds(b, "#0b3d45");
+                      kHawaiianCollar, 1,
+                      " stroke=\"" + std::string(kHawaiianCollarEdge) + "\" stroke-width=\"0.5\"");
+        s += Buttons(50, y + 14, 5, 3, kShellButton, 0.7);
+        s += Folds(b, kHawaiianFold);
         break;
     }
     case 4: { // an argyle sweater vest over a blue shirt
         const Build& b = kBuilds[0];
         const double h = 8.6, y = b.neckY - 1.4;
-        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 4)), {"#a9c4e6", "#7d9cc8", "#c5d9f1"}, "c", defs);
+        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 4)), {kBlueShirt, kBlueShirtShade, kBlueShirtLight},
+                         "c", defs);
         const std::string vest = Path()
                                      .M(20, 84)
                                      .C(21, 76, 23, 70, 27, 65)
@@ -487,53 +492,55 @@ std::string Clothing(int which, std::string* defs) {
                                      .C(77, 70, 79, 76, 80, 84)
                                      .Z()
                                      .Str();
-        s += Fill(vest, "#2a3766", 1, " stroke=\"#1a2347\" stroke-width=\"0.6\"");
+        s += Fill(vest, kVest, 1, " stroke=\"" + std::string(kVestEdge) + "\" stroke-width=\"0.6\"");
         *defs += "<clipPath id=\"vest\"><path d=\"" + vest + "\"/></clipPath>";
         s += "<g clip-path=\"url(#vest)\">";
         for (int row = 0; row < 3; ++row)
             for (int col = -3; col <= 3; ++col) {
                 const double cx = 50 + col * 9 + (row % 2) * 4.5, cy = 68 + row * 8;
                 s += Fill(Path().M(cx, cy - 4).L(cx + 4.5, cy).L(cx, cy + 4).L(cx - 4.5, cy).Z().Str(),
-                          (col + row) % 2 ? "#3f5a9a" : "#33487f");
+                          (col + row) % 2 ? kArgyleLight : kArgyleDark);
             }
         s += Stroke(
             Path().M(23, 64).L(77, 84).M(77, 64).L(23, 84).M(32, 58).L(72, 84).M(68, 58).L(28, 84).Str(),
-            "#c9a23a", 0.45, 0.8);
+            kGoldThread, 0.45, 0.8);
         s += "</g>";
-        s += ShirtCollar(b, h - 1, "#c5d9f1", "#7d9cc8");
-        s += Folds(b, "#5a7bab");
+        s += ShirtCollar(b, h - 1, kBlueShirtLight, kBlueShirtShade);
+        s += Folds(b, kBlueShirtFold);
         break;
     }
     case 5: { // a red polo shirt
         const Build& b = kBuilds[0];
         const double h = 8.4, y = b.neckY - 1.4;
-        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 5)), {"#c2303b", "#8d1d27", "#dc4a53"}, "c", defs);
+        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 5)), {kPolo, kPoloShade, kPoloLight}, "c", defs);
         s += Fill(Path().M(48.5, y + 3.5).L(51.5, y + 3.5).L(51.5, y + 14).L(48.5, y + 14).Z().Str(),
-                  "#a8262f");
-        s += Buttons(50, y + 7, 4, 2, "#f3f0ea", 0.6);
-        s += ShirtCollar(b, h, "#d23a45", "#7f1820");
-        s += Folds(b, "#6b141c");
+                  kPoloPlacket);
+        s += Buttons(50, y + 7, 4, 2, kPoloButton, 0.6);
+        s += ShirtCollar(b, h, kPoloCollar, kPoloCollarEdge);
+        s += Folds(b, kPoloFold);
         break;
     }
     case 6: { // a green crew-neck sweater
         const Build& b = kBuilds[1];
         const double h = 8, y = b.neckY - 1.4;
-        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 5.5)), {"#33744b", "#1f4f31", "#4a8f63"}, "c", defs);
+        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 5.5)), {kSweater, kSweaterShade, kSweaterLight}, "c",
+                         defs);
         s += Stroke(Path().M(50 - h, y).C(50 - h + 1.5, y + 5.5, 50 + h - 1.5, y + 5.5, 50 + h, y).Str(),
-                    "#275c3b", 2.4);
+                    kSweaterRib, 2.4);
         s += Stroke(Path().M(50 - h, y).C(50 - h + 1.5, y + 5.5, 50 + h - 1.5, y + 5.5, 50 + h, y).Str(),
-                    "#3f8558", 0.5, 1, " stroke-dasharray=\"0.6 0.7\"");
+                    kSweaterStitch, 0.5, 1, " stroke-dasharray=\"0.6 0.7\"");
         for (double x : {34.0, 42.0, 58.0, 66.0})
-            s += Stroke(Path().M(x, 66).Q(x + 1, 75, x, 84).Str(), "#24583a", 0.9, 0.7,
+            s += Stroke(Path().M(x, 66).Q(x + 1, 75, x, 84).Str(), kSweaterCable, 0.9, 0.7,
                         " stroke-dasharray=\"1.4 0.8\"");
-        s += Folds(b, "#153a23");
+        s += Folds(b, kSweaterFold);
         break;
     }
     case 7: { // a denim jacket over a white tee
         const Build& b = kBuilds[1];
         const double h = 8, y = b.neckY - 1.4;
-        s += Fill(GarmentPath(b, h, Crew(b, h, 6)), "#f4f2ec", 1, " stroke=\"#cfcbc2\" stroke-width=\"0.6\"");
-        *defs += Linear("denim", 0, 58, 0, 84, {{0, "#6f93c4"}, {0.4, "#4f74a8"}, {1, "#37598a"}});
+        s += Fill(GarmentPath(b, h, Crew(b, h, 6)), kDenimTee, 1,
+                  " stroke=\"" + std::string(kDenimTeeEdge) + "\" stroke-width=\"0.6\"");
+        *defs += Linear("denim", 0, 58, 0, 84, {{0, kDenimLight}, {0.4, kDenim}, {1, kDenimShade}});
         for (int side : {-1, 1}) {
             const double e = 50 + side * 6.5, outer = side < 0 ? b.bottom - 0.9 : 100 - b.bottom + 0.9;
             Path p;
@@ -545,7 +552,8 @@ std::string Clothing(int which, std::string* defs) {
                 .L(e, y + 12)
                 .L(e, 84)
                 .Z();
-            s += Fill(p.Str(), "url(#denim)", 1, " stroke=\"#2c4a77\" stroke-width=\"0.6\"");
+            s += Fill(p.Str(), "url(#denim)", 1,
+                      " stroke=\"" + std::string(kDenimEdge) + "\" stroke-width=\"0.6\"");
             s += Fill(Path()
                           .M(50 + side * (h + 1), y - 0.4)
                           .L(50 + side * (h + 8.5), y + 1.5)
@@ -553,21 +561,21 @@ std::string Clothing(int which, std::string* defs) {
                           .L(e + side * 0.5, y + 11)
                           .Z()
                           .Str(),
-                      "#5b80b4", 1, " stroke=\"#2c4a77\" stroke-width=\"0.5\"");
+                      kDenimCollar, 1, " stroke=\"" + std::string(kDenimEdge) + "\" stroke-width=\"0.5\"");
             const double px = 50 + side * 16;
             s += Stroke(Path().M(px - 5, 72).L(px + 5, 72).L(px + 5, 76).L(px, 77.5).L(px - 5, 76).Z().Str(),
-                        "#d9a441", 0.45, 0.9, " stroke-dasharray=\"0.8 0.6\"");
-            s += Ellipse(px, 75, 0.7, 0.7, "#c9a23a");
-            s += Stroke(Path().M(e + side * 1.2, y + 12).L(e + side * 1.2, 84).Str(), "#d9a441", 0.45, 0.9,
+                        kDenimStitch, 0.45, 0.9, " stroke-dasharray=\"0.8 0.6\"");
+            s += Ellipse(px, 75, 0.7, 0.7, kGoldThread);
+            s += Stroke(Path().M(e + side * 1.2, y + 12).L(e + side * 1.2, 84).Str(), kDenimStitch, 0.45, 0.9,
                         " stroke-dasharray=\"0.8 0.6\"");
         }
-        s += Folds(b, "#203b63");
+        s += Folds(b, kDenimFold);
         break;
     }
     case 8: { // a grey hoodie
         const Build& b = kBuilds[1];
         const double h = 8.5, y = b.neckY - 1.4;
-        s += GarmentFill(GarmentPath(b, h, Vee(b, h, 9)), {"#8b9099", "#5f646c", "#a4a9b1"}, "c", defs);
+        s += GarmentFill(GarmentPath(b, h, Vee(b, h, 9)), {kHoodie, kHoodieShade, kHoodieLight}, "c", defs);
         // The hood lies round the neck.
         s += Fill(Path()
                       .M(50 - h - 5, y + 1)
@@ -576,36 +584,37 @@ std::string Clothing(int which, std::string* defs) {
                       .C(50 - 4, y + 10, 50 - h - 3, y + 5, 50 - h - 5, y + 1)
                       .Z()
                       .Str(),
-                  "#7a7f88", 1, " stroke=\"#52565d\" stroke-width=\"0.6\"");
+                  kHood, 1, " stroke=\"" + std::string(kHoodEdge) + "\" stroke-width=\"0.6\"");
         s += Fill(
             Path().M(50 - h, y).C(50 - h + 2, y + 7, 50 + h - 2, y + 7, 50 + h, y).L(50, y + 9).Z().Str(),
-            "#4d5158");
-        s += Stroke(Path().M(46.5, y + 8).L(46, y + 19).M(53.5, y + 8).L(54, y + 19).Str(), "#f3f3f3", 0.8);
-        s += Ellipse(46, y + 19.5, 0.7, 1, "#d0d0d0");
-        s += Ellipse(54, y + 19.5, 0.7, 1, "#d0d0d0");
-        s += Stroke(Path().M(38, 80).Q(50, 78, 62, 80).Str(), "#6d727a", 0.8, 0.8);
-        s += Folds(b, "#4a4e55");
+            kHoodInside);
+        s += Stroke(Path().M(46.5, y + 8).L(46, y + 19).M(53.5, y + 8).L(54, y + 19).Str(), kDrawstring, 0.8);
+        s += Ellipse(46, y + 19.5, 0.7, 1, kDrawstringTip);
+        s += Ellipse(54, y + 19.5, 0.7, 1, kDrawstringTip);
+        s += Stroke(Path().M(38, 80).Q(50, 78, 62, 80).Str(), kHoodiePocket, 0.8, 0.8);
+        s += Folds(b, kHoodieFold);
         break;
     }
     case 9: { // a striped sailor's tee
         const Build& b = kBuilds[1];
         const double h = 8, y = b.neckY - 1.4;
         const std::string d = GarmentPath(b, h, Crew(b, h, 6.5));
-        s += Fill(d, "#f6f4ee", 1, " stroke=\"#c9c6bf\" stroke-width=\"0.6\"");
+        s += Fill(d, kCream, 1, " stroke=\"" + std::string(kSailorTeeEdge) + "\" stroke-width=\"0.6\"");
         *defs += "<clipPath id=\"tee\"><path d=\"" + d + "\"/></clipPath>";
         s += "<g clip-path=\"url(#tee)\">";
         for (double sy = y + 6.5; sy < 84; sy += 4.2)
-            s += Fill(Path().M(0, sy).L(100, sy).L(100, sy + 2).L(0, sy + 2).Z().Str(), "#233269");
+            s += Fill(Path().M(0, sy).L(100, sy).L(100, sy + 2).L(0, sy + 2).Z().Str(), kSailorStripe);
         s += "</g>";
-        s += Folds(b, "#000", 0.2);
+        s += Folds(b, kBlack, 0.2);
         break;
     }
     case 10: { // a rust cardigan over a cream shirt
         const Build& b = kBuilds[1];
         const double h = 8, y = b.neckY - 1.4;
-        s += Fill(GarmentPath(b, h, Crew(b, h, 4)), "#f0e3c8", 1, " stroke=\"#c8b892\" stroke-width=\"0.6\"");
-        s += ShirtCollar(b, h - 0.5, "#f7eed9", "#c8b892");
-        *defs += Linear("knit", 0, 58, 0, 84, {{0, "#c7653a"}, {0.4, "#ad5129"}, {1, "#7f3a1b"}});
+        s += Fill(GarmentPath(b, h, Crew(b, h, 4)), kCardiganShirt, 1,
+                  " stroke=\"" + std::string(kCardiganShirtEdge) + "\" stroke-width=\"0.6\"");
+        s += ShirtCollar(b, h - 0.5, kCardiganCollar, kCardiganShirtEdge);
+        *defs += Linear("knit", 0, 58, 0, 84, {{0, kCardiganLight}, {0.4, kCardigan}, {1, kCardiganShade}});
         for (int side : {-1, 1}) {
             const double outer = side < 0 ? b.bottom - 0.9 : 100 - b.bottom + 0.9, e = 50 + side * 4;
             Path p;
@@ -617,11 +626,13 @@ std::string Clothing(int which, std::string* defs) {
                 .L(e, y + 18)
                 .L(e, 84)
                 .Z();
-            s += Fill(p.Str(), "url(#knit)", 1, " stroke=\"#6d2f14\" stroke-width=\"0.6\"");
-            s += Stroke(Path().M(50 + side * (h + 1.5), y + 0.5).L(e, y + 18).L(e, 84).Str(), "#d98054", 1.1);
+            s += Fill(p.Str(), "url(#knit)", 1,
+                      " stroke=\"" + std::string(kCardiganEdge) + "\" stroke-width=\"0.6\"");
+            s += Stroke(Path().M(50 + side * (h + 1.5), y + 0.5).L(e, y + 18).L(e, 84).Str(), kCardiganBand,
+                        1.1);
         }
-        s += Buttons(46.4, y + 20, 5, 3, "#e8d2a6", 0.75);
-        s += Folds(b, "#5a260e");
+        s += Buttons(46.4, y + 20, 5, 3, kCardiganButton, 0.75);
+        s += Folds(b, kCardiganFold);
         break;
     }
     case 11: { // a plum evening dress and a string of pearls
@@ -637,47 +648,48 @@ std::string Clothing(int which, std::string* defs) {
                                       .C(78, 71, 100 - b.bottom - 3.5, 78, 100 - b.bottom - 3, 84)
                                       .Z()
                                       .Str();
-        s += GarmentFill(dress, {"#7b1f4a", "#4d0f2c", "#a13466"}, "c", defs);
+        s += GarmentFill(dress, {kDress, kDressShade, kDressLight}, "c", defs);
         for (int side : {-1, 1})
             s += Stroke(
                 Path().M(50 + side * 13, y + 0.8).Q(50 + side * 16, y - 6, 50 + side * 17, b.neckY + 1).Str(),
-                "#6a1a3f", 1.2);
+                kDressStrap, 1.2);
         for (int i = 0; i <= 16; ++i) {
             const double a = M_PI * (0.12 + 0.76 * i / 16.0);
-            s += Ellipse(50 - 9.5 * cos(a), b.neckY - 1 + 7 * sin(a), 0.95, 0.95, "#f7f3ea", 1,
-                         " stroke=\"#c9c0b0\" stroke-width=\"0.3\"");
+            s += Ellipse(50 - 9.5 * cos(a), b.neckY - 1 + 7 * sin(a), 0.95, 0.95, kCream, 1,
+                         " stroke=\"" + std::string(kNecklaceEdge) + "\" stroke-width=\"0.3\"");
         }
-        s += Ellipse(48.5, y + 9, 5, 1.5, "#fff", 0.14, " filter=\"url(#soft)\"");
+        s += Ellipse(48.5, y + 9, 5, 1.5, kWhite, 0.14, " filter=\"url(#soft)\"");
         break;
     }
     case 12: { // a cream blouse with a navy bow
         const Build& b = kBuilds[2];
         const double h = 7.2, y = b.neckY - 1.4;
-        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 3)), {"#f1e6d3", "#cdbd9f", "#fbf4e8"}, "c", defs);
+        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 3)), {kBlouse, kBlouseShade, kBlouseLight}, "c", defs);
         s += Fill(Path()
                       .M(50, y + 3)
                       .C(45, y - 1, 42, y + 4, 44, y + 6.5)
                       .C(46, y + 7, 48.5, y + 4.5, 50, y + 3)
                       .Z()
                       .Str(),
-                  "#27326a");
+                  kBlouseBow);
         s += Fill(Path()
                       .M(50, y + 3)
                       .C(55, y - 1, 58, y + 4, 56, y + 6.5)
                       .C(54, y + 7, 51.5, y + 4.5, 50, y + 3)
                       .Z()
                       .Str(),
-                  "#27326a");
-        s += Fill(Path().M(49.2, y + 3.5).L(46.5, y + 16).L(48.8, y + 15).Z().Str(), "#1f2958");
-        s += Fill(Path().M(50.8, y + 3.5).L(53.5, y + 16).L(51.2, y + 15).Z().Str(), "#1f2958");
-        s += Ellipse(50, y + 3.3, 1.5, 1.4, "#1a224a");
-        s += Folds(b, "#a99877");
+                  kBlouseBow);
+        s += Fill(Path().M(49.2, y + 3.5).L(46.5, y + 16).L(48.8, y + 15).Z().Str(), kNavy);
+        s += Fill(Path().M(50.8, y + 3.5).L(53.5, y + 16).L(51.2, y + 15).Z().Str(), kNavy);
+        s += Ellipse(50, y + 3.3, 1.5, 1.4, kBlouseBowKnot);
+        s += Folds(b, kBlouseFold);
         break;
     }
     case 13: { // a black turtleneck
         const Build& b = kBuilds[2];
         const double h = 7.6, y = b.neckY - 1.4;
-        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 1.5)), {"#26262d", "#121216", "#3a3a44"}, "c", defs);
+        s += GarmentFill(GarmentPath(b, h, Crew(b, h, 1.5)),
+                         {kTurtleneck, kTurtleneckShade, kTurtleneckLight}, "c", defs);
         s += Fill(Path()
                       .M(50 - 7.2, 48.5)
                       .C(50 - 7.8, 53, 50 - 8.2, y - 1, 50 - 8.8, y + 1.6)
@@ -686,17 +698,18 @@ std::string Clothing(int which, std::string* defs) {
                       .C(50 + 3, 49.8, 50 - 3, 49.8, 50 - 7.2, 48.5)
                       .Z()
                       .Str(),
-                  "#2c2c34", 1, " stroke=\"#121216\" stroke-width=\"0.5\"");
+                  kTurtleneckCollar, 1,
+                  " stroke=\"" + std::string(kTurtleneckShade) + "\" stroke-width=\"0.5\"");
         for (double fy : {52.0, 55.0, 58.0})
-            s += Stroke(Path().M(50 - 7.5, fy).Q(50, fy + 1.6, 50 + 7.5, fy).Str(), "#41414c", 0.7, 0.9);
-        s += Folds(b, "#000");
+            s += Stroke(Path().M(50 - 7.5, fy).Q(50, fy + 1.6, 50 + 7.5, fy).Str(), kTurtleneckRib, 0.7, 0.9);
+        s += Folds(b, kBlack);
         break;
     }
     case 14: { // a sequinned gold top
         const Build& b = kBuilds[2];
         const double h = 8, y = b.neckY - 1.4;
         const std::string d = GarmentPath(b, h, Crew(b, h, 9));
-        s += GarmentFill(d, {"#c9a23a", "#8c6a1c", "#f2d27a"}, "c", defs);
+        s += GarmentFill(d, {kGoldThread, kGoldDark, kGoldLight}, "c", defs);
         *defs += "<clipPath id=\"top\"><path d=\"" + d + "\"/></clipPath>";
         s += "<g clip-path=\"url(#top)\">";
         for (int row = 0; row < 9; ++row)
@@ -704,13 +717,13 @@ std::string Clothing(int which, std::string* defs) {
                 const double x = 12 + col * 3.2 + (row % 2) * 1.6, yy = 60 + row * 2.8;
                 const int k = (row * 7 + col * 3) % 5;
                 s += Ellipse(x, yy, 0.9, 0.9,
-                             k == 0   ? "#fff7d6"
-                             : k == 1 ? "#a6821f"
-                                      : "#e6c465",
+                             k == 0   ? kSequinGlint
+                             : k == 1 ? kSequinShade
+                                      : kSequin,
                              k == 0 ? 0.95 : 0.7);
             }
         s += "</g>";
-        s += Folds(b, "#6b5012");
+        s += Folds(b, kSequinFold);
         break;
     }
     default: { // a royal blue blazer over a white top
@@ -723,8 +736,8 @@ std::string Clothing(int which, std::string* defs) {
                       .L(50 - h, y + 22)
                       .Z()
                       .Str(),
-                  "#f7f6f2");
-        s += GarmentFill(GarmentPath(b, h, Vee(b, h, 20)), {"#3157a0", "#1d3770", "#4a72bf"}, "c", defs);
+                  kCream);
+        s += GarmentFill(GarmentPath(b, h, Vee(b, h, 20)), {kBlazer, kBlazerShade, kBlazerLight}, "c", defs);
         for (int side : {-1, 1})
             s += Fill(Path()
                           .M(50 + side * h, y)
@@ -734,10 +747,12 @@ std::string Clothing(int which, std::string* defs) {
                           .L(50 + side * (h + 1.3), y + 0.8)
                           .Z()
                           .Str(),
-                      "#28498c", 1, " stroke=\"#152a57\" stroke-width=\"0.4\"");
-        s += Ellipse(36.5, 70, 1.6, 1.6, "#e3c16f", 1, " stroke=\"#9c7a2a\" stroke-width=\"0.4\"");
-        s += Buttons(50, y + 21, 4, 2, "#d8c38e", 0.8);
-        s += Folds(b, "#12224a");
+                      kBlazerLapel, 1,
+                      " stroke=\"" + std::string(kBlazerLapelEdge) + "\" stroke-width=\"0.4\"");
+        s += Ellipse(36.5, 70, 1.6, 1.6, kBrooch, 1,
+                     " stroke=\"" + std::string(kBroochEdge) + "\" stroke-width=\"0.4\"");
+        s += Buttons(50, y + 21, 4, 2, kBlazerButton, 0.8);
+        s += Folds(b, kBlazerFold);
         break;
     }
     }
@@ -807,43 +822,42 @@ std::string EyeLines(const EyeShape& e) {
                                        cx - e.w - 0.2, cy - e.tilt)
                                     .Z()
                                     .Str(),
-                  "#000", 0.18);
+                  kBlack, 0.18);
     s += Stroke(Path()
                     .M(cx - e.w * 0.7, cy - e.up - 1.5)
                     .Q(cx, cy - e.up - 2.6, cx + e.w * 0.75, cy - e.up - 1.2)
                     .Str(),
-                "#000", 0.7, 0.22);
-    s += Stroke(UpperLid(e), "#24170f", e.lashes ? 1.35 : 1.05);
+                kBlack, 0.7, 0.22);
+    s += Stroke(UpperLid(e), kUpperLid, e.lashes ? 1.35 : 1.05);
     s += Stroke(Path()
                     .M(cx + e.w - 0.3, cy + 0.5)
                     .C(cx + e.w * 0.45, cy + e.down + 0.1, cx - e.w * 0.5, cy + e.down - e.tilt * 0.3,
                        cx - e.w + 0.2, cy - e.tilt + 0.1)
                     .Str(),
-                "#3a2418", 0.55, 0.6);
+                kLowerLid, 0.55, 0.6);
     if (e.lashes) {
         for (int i = 0; i < 3; ++i) {
             const double x = cx - e.w + 0.6 + i * 1.3, y = cy - e.tilt - 0.5 - i * 0.7;
-            s += Stroke(Path().M(x, y).L(x - 1.1, y - 1.1 + i * 0.15).Str(), "#1b110b", 0.55);
+            s += Stroke(Path().M(x, y).L(x - 1.1, y - 1.1 + i * 0.15).Str(), kLash, 0.55);
         }
     }
     if (e.wing)
-        s += Stroke(Path().M(cx - e.w, cy - e.tilt).L(cx - e.w - 1.7, cy - e.tilt - 1.2).Str(), "#1b110b",
-                    0.9);
-    s += Ellipse(cx - 0.6, cy - 0.9, 0.55, 0.55, "#fff", 0.95);
+        s += Stroke(Path().M(cx - e.w, cy - e.tilt).L(cx - e.w - 1.7, cy - e.tilt - 1.2).Str(), kLash, 0.9);
+    s += Ellipse(cx - 0.6, cy - 0.9, 0.55, 0.55, kWhite, 0.95);
     return s;
 }
 
 std::string EyeIris(const EyeShape& e, const IrisColour& c, const std::string& id, std::string* defs) {
     const double cx = EYE_X + 0.2, cy = EYE_Y + 0.1, r = std::min(2.3, e.up + e.down - 0.5);
     *defs += "<clipPath id=\"" + id + "\"><path d=\"" + EyeOutline(e) + "\"/></clipPath>" +
-             Radial(("iris" + id).c_str(), cx, cy, r, {{0, c.light}, {0.7, c.base}, {1, "#1c130d"}});
+             Radial(("iris" + id).c_str(), cx, cy, r, {{0, c.light}, {0.7, c.base}, {1, kIrisRim}});
     return "<g clip-path=\"url(#" + id + ")\">" + Ellipse(cx, cy, r, r, "url(#iris" + id + ")") +
-           Ellipse(cx, cy, r * 0.42, r * 0.42, "#0c0808") + "</g>";
+           Ellipse(cx, cy, r * 0.42, r * 0.42, kEyePupil) + "</g>";
 }
 
 std::string EyeWhite(const EyeShape& e, const std::string& id, std::string* defs) {
     *defs += Linear(("white" + id).c_str(), 0, EYE_Y - e.up, 0, EYE_Y + e.down,
-                    {{0, "#d8cfc8"}, {0.45, "#f8f6f1"}, {1, "#ece7e0"}});
+                    {{0, kEyeWhiteShade}, {0.45, kCream}, {1, kEyeWhiteLow}});
     return Fill(EyeOutline(e), "url(#white" + id + ")");
 }
 
@@ -905,20 +919,20 @@ std::vector<Picture> BrowPictures(int first, int pair, bool right) {
     const std::string d = BrowPath(b);
     std::vector<Picture> out;
     // N: the hairs' strokes and the lower edge.
-    std::string lines = Stroke(d, "#000", 0.35, 0.35);
+    std::string lines = Stroke(d, kBlack, 0.35, 0.35);
     const double xi = BROW_X + b.length * 0.48, xo = BROW_X - b.length * 0.52;
     for (int i = 0; i < 6; ++i) {
         const double x = xi + (xo - xi) * (0.1 + i * 0.15);
         lines +=
             Stroke(Path().M(x + 0.6, BROW_Y + 1 - b.arch * 0.5).L(x - 0.8, BROW_Y - 0.4 - b.arch * 0.6).Str(),
-                   "#000", 0.35, 0.25);
+                   kBlack, 0.35, 0.25);
     }
     out.push_back(OnePiece(first, "", side(lines)));
     out.push_back(OnePiece(first + 1, "", side(Fill(d, colour))));
     // N + 2: the light on the brow bone below it.
     out.push_back(OnePiece(
         first + 2, Blur("soft", 0.9),
-        side(Ellipse(BROW_X, BROW_Y + 2.6, b.length * 0.45, 1.3, "#fff", 0.22, " filter=\"url(#soft)\""))));
+        side(Ellipse(BROW_X, BROW_Y + 2.6, b.length * 0.45, 1.3, kWhite, 0.22, " filter=\"url(#soft)\""))));
     return out;
 }
 
@@ -954,30 +968,30 @@ std::vector<Picture> NosePictures(int first, const NoseShape& n) {
                      .Q(50 + side * (n.wing - 1.5), y + 1.3, 50 + side * (n.wing - 2.2), y + 0.4)
                      .Z()
                      .Str(),
-                 "#2c140c", 0.62);
+                 kNostril, 0.62);
     lines += Stroke(Path()
                         .M(50 - n.bridge, 36.5)
                         .C(50 - n.bridge - 0.3 - n.bump, 39.5, 50 - n.wing - 0.3, y - 3, 50 - n.wing, y - 0.6)
                         .Q(50 - n.wing - 0.6, y + 1, 50 - n.wing + 1.2, y + 1.2)
                         .Str(),
-                    "#3d2015", 0.65, 0.5);
+                    kNoseLine, 0.65, 0.5);
     lines +=
         Stroke(Path().M(50 + n.wing, y - 0.6).Q(50 + n.wing + 0.6, y + 1, 50 + n.wing - 1.2, y + 1.2).Str(),
-               "#3d2015", 0.6, 0.4);
-    lines += Ellipse(50.4, y - n.tip * 0.7, n.tip * 0.38, n.tip * 0.3, "#fff", 0.45);
+               kNoseLine, 0.6, 0.4);
+    lines += Ellipse(50.4, y - n.tip * 0.7, n.tip * 0.38, n.tip * 0.3, kWhite, 0.45);
     out.push_back(OnePiece(first, "", lines));
     // N + 1: the shade under the tip and on the wings.
     std::string shade =
-        Ellipse(50, y + 1.3, n.wing + 0.3, 1.1, "#3a1d12", 0.3, " filter=\"url(#soft)\"") +
-        Ellipse(50 - n.wing + 0.4, y - 0.6, 1.3, 1.6, "#3a1d12", 0.18, " filter=\"url(#soft)\"") +
-        Ellipse(50 + n.wing - 0.4, y - 0.6, 1.3, 1.6, "#3a1d12", 0.12, " filter=\"url(#soft)\"") +
+        Ellipse(50, y + 1.3, n.wing + 0.3, 1.1, kFeatureShadow, 0.3, " filter=\"url(#soft)\"") +
+        Ellipse(50 - n.wing + 0.4, y - 0.6, 1.3, 1.6, kFeatureShadow, 0.18, " filter=\"url(#soft)\"") +
+        Ellipse(50 + n.wing - 0.4, y - 0.6, 1.3, 1.6, kFeatureShadow, 0.12, " filter=\"url(#soft)\"") +
         Stroke(Path().M(50 - n.bridge + 0.2, 37).Q(50 - n.bridge - n.bump, 40.5, 50 - n.tip, y - 1.2).Str(),
-               "#3a1d12", 1.2, 0.16, " filter=\"url(#soft)\"");
+               kFeatureShadow, 1.2, 0.16, " filter=\"url(#soft)\"");
     out.push_back(OnePiece(first + 1, Blur("soft", 0.7), shade));
     // N + 2: the light down the bridge.
     out.push_back(OnePiece(
         first + 2, Blur("soft", 0.6),
-        Stroke(Path().M(50.6, 37.5).L(50.8, y - 2.2).Str(), "#fff", 1.2, 0.3, " filter=\"url(#soft)\"")));
+        Stroke(Path().M(50.6, 37.5).L(50.8, y - 2.2).Str(), kWhite, 1.2, 0.3, " filter=\"url(#soft)\"")));
     return out;
 }
 
@@ -1020,22 +1034,24 @@ std::vector<Picture> MouthPictures(int first, const MouthShape& m) {
         const double rx = m.w, ry = gap;
         out.push_back(OnePiece(first, "",
                                Ellipse(50, y + 0.5, rx, ry, "none", 1,
-                                       " stroke=\"#5a2522\" stroke-width=\"0.6\" stroke-opacity=\"0.7\"")));
+                                       " stroke=\"" + std::string(kRoundMouthLine) +
+                                           "\" stroke-width=\"0.6\" stroke-opacity=\"0.7\"")));
         out.push_back(OnePiece(first + 1, "",
                                Ellipse(50, y + 0.5, rx + 1.4, ry + 1.5, "none", 1,
                                        " stroke=\"" + std::string(m.lip) +
                                            "\" stroke-width=\"2.4\" opacity=\"" + N(m.lipOpacity) + "\"")));
-        out.push_back(OnePiece(first + 2, "",
-                               Ellipse(50, y + 0.5, rx, ry, "#4a1619") +
-                                   Ellipse(50, y + 0.5 + ry * 0.5, rx * 0.7, ry * 0.4, "#9c3c3c", 0.8)));
+        out.push_back(
+            OnePiece(first + 2, "",
+                     Ellipse(50, y + 0.5, rx, ry, kRoundMouthInside) +
+                         Ellipse(50, y + 0.5 + ry * 0.5, rx * 0.7, ry * 0.4, kRoundMouthTongue, 0.8)));
         return out;
     }
     // The line where the lips meet (the upper edge of the opening when open).
     const std::string seam = Path().M(l, yl).Q(50, y + 0.6 - m.smile * 0.3 + (m.skew * -0.5), r, yr).Str();
     const std::string bottomOfGap =
         Path().M(l + 0.6, yl + 0.2).Q(50, y + 0.6 + gap * 1.4 - m.smile * 0.2, r - 0.6, yr + 0.2).Str();
-    std::string lines = Stroke(seam, "#4a1e1b", 0.9, 0.8);
-    if (gap > 0) lines += Stroke(bottomOfGap, "#4a1e1b", 0.6, 0.55);
+    std::string lines = Stroke(seam, kLipSeam, 0.9, 0.8);
+    if (gap > 0) lines += Stroke(bottomOfGap, kLipSeam, 0.6, 0.55);
     for (int side : {-1, 1}) {
         const double cx = side < 0 ? l : r, cy = side < 0 ? yl : yr;
         lines += Stroke(Path()
@@ -1043,7 +1059,7 @@ std::vector<Picture> MouthPictures(int first, const MouthShape& m) {
                             .Q(cx + side * 0.7, cy - 0.4 - (m.smile > 0.8 ? 0.6 : 0), cx + side * 0.9,
                                cy + 0.4 + (m.smile < 0 ? 0.6 : 0))
                             .Str(),
-                        "#4a1e1b", 0.55, 0.5);
+                        kLipSeam, 0.55, 0.5);
     }
     out.push_back(OnePiece(first, "", lines));
     // The lips: the upper with its bow, the lower fuller, a glint on it.
@@ -1065,7 +1081,7 @@ std::vector<Picture> MouthPictures(int first, const MouthShape& m) {
                                   .Str();
     const std::string op = N(m.lipOpacity);
     std::string lips = "<g opacity=\"" + op + "\">" + Fill(upper, m.lip) + Fill(lower, m.lip) + "</g>" +
-                       Ellipse(50.8, lowTop + m.lower * 0.55, m.w * 0.32, m.lower * 0.28, "#fff", 0.28);
+                       Ellipse(50.8, lowTop + m.lower * 0.55, m.w * 0.32, m.lower * 0.28, kWhite, 0.28);
     out.push_back(OnePiece(first + 1, "", lips));
     // Inside: the opening and the teeth, or the shade under the lower lip.
     std::string inside;
@@ -1077,7 +1093,7 @@ std::vector<Picture> MouthPictures(int first, const MouthShape& m) {
                                      .Z()
                                      .Str();
         defs += "<clipPath id=\"hole\"><path d=\"" + hole + "\"/></clipPath>";
-        inside += Fill(hole, "#471518");
+        inside += Fill(hole, kOpenMouth);
         inside += "<g clip-path=\"url(#hole)\">";
         if (m.teeth) {
             inside += Fill(Path()
@@ -1087,21 +1103,21 @@ std::vector<Picture> MouthPictures(int first, const MouthShape& m) {
                                .Q(50, y + 1.4 + gap * 0.6, l, y + 0.6 + gap * 0.55)
                                .Z()
                                .Str(),
-                           "#f7f4ea");
+                           kCream);
             for (double tx = -m.w + 2; tx < m.w - 1.5; tx += 2.1)
                 if (!(m.teeth == 2 && tx > -1.2 && tx < 1))
                     inside += Stroke(Path().M(50 + tx, y - 1).L(50 + tx, y + 0.6 + gap * 0.5).Str(),
-                                     "#cfc8b8", 0.35);
+                                     kTeethGap, 0.35);
             if (m.teeth == 2)
                 inside +=
                     Fill(Path().M(49.5, y - 1).L(50.5, y - 1).L(50.5, y + 1.5).L(49.5, y + 1.5).Z().Str(),
-                         "#471518");
+                         kOpenMouth);
         }
-        if (gap > 3.5) inside += Ellipse(50, y + 1.3 + gap * 1.2, m.w * 0.5, gap * 0.4, "#b8484c");
+        if (gap > 3.5) inside += Ellipse(50, y + 1.3 + gap * 1.2, m.w * 0.5, gap * 0.4, kLaughingTongue);
         inside += "</g>";
     } else {
-        inside +=
-            Ellipse(50, y + 2.4 + m.lower * 1.2, m.w * 0.55, 0.8, "#3a1d12", 0.18, " filter=\"url(#soft)\"");
+        inside += Ellipse(50, y + 2.4 + m.lower * 1.2, m.w * 0.55, 0.8, kFeatureShadow, 0.18,
+                          " filter=\"url(#soft)\"");
         defs += Blur("soft", 0.7);
     }
     out.push_back(OnePiece(first + 2, defs, inside));
@@ -1259,7 +1275,7 @@ HairPiece CurlyBob(const HairColour& c) {
 // A charcoal fedora with a wine-red band, short hair at the sides.
 HairPiece Fedora(const HairColour& c) {
     HairPiece h = ShortCrop(c);
-    h.defs += Linear("felt", 0, 2, 0, 20, {{0, "#5a5d66"}, {0.6, "#3a3c43"}, {1, "#25272c"}});
+    h.defs += Linear("felt", 0, 2, 0, 20, {{0, kFedoraLight}, {0.6, kFedora}, {1, kFedoraShade}});
     const std::string crown = Path()
                                   .M(36.6, 17.6)
                                   .C(36.2, 9, 38.8, 3.2, 45, 3.4)
@@ -1286,21 +1302,23 @@ HairPiece Fedora(const HairColour& c) {
                  .Z()
                  .Str(),
              c.base) +
-        Ellipse(50, 22.4, 15.5, 2.4, "#000", 0.28, " filter=\"url(#soft)\"") +
-        Ellipse(50, 18.2, 25.5, 4.6, "url(#brim)", 1, " stroke=\"#17181c\" stroke-width=\"0.6\"") +
-        Fill(Path().M(25.5, 18.2).Q(50, 26.5, 74.5, 18.2).Q(50, 23.6, 25.5, 18.2).Z().Str(), "#24262b") +
-        Fill(crown, "url(#felt)", 1, " stroke=\"#1c1d21\" stroke-width=\"0.5\"") +
+        Ellipse(50, 22.4, 15.5, 2.4, kBlack, 0.28, " filter=\"url(#soft)\"") +
+        Ellipse(50, 18.2, 25.5, 4.6, "url(#brim)", 1,
+                " stroke=\"" + std::string(kFedoraBrimEdge) + "\" stroke-width=\"0.6\"") +
+        Fill(Path().M(25.5, 18.2).Q(50, 26.5, 74.5, 18.2).Q(50, 23.6, 25.5, 18.2).Z().Str(),
+             kFedoraBrimUnder) +
+        Fill(crown, "url(#felt)", 1, " stroke=\"" + std::string(kFedoraEdge) + "\" stroke-width=\"0.5\"") +
         Fill(Path().M(36.7, 14.2).Q(50, 16.4, 63.3, 14.2).L(63.4, 17.6).Q(50, 19.8, 36.6, 17.6).Z().Str(),
-             "#7c2230") +
-        Stroke(Path().M(45.5, 5).Q(50, 10, 54.5, 5).Str(), "#1f2024", 0.6, 0.7);
-    h.defs += Linear("brim", 0, 13.6, 0, 22.8, {{0, "#4a4d55"}, {1, "#2a2c32"}});
+             kFedoraBand) +
+        Stroke(Path().M(45.5, 5).Q(50, 10, 54.5, 5).Str(), kFedoraDent, 0.6, 0.7);
+    h.defs += Linear("brim", 0, 13.6, 0, 22.8, {{0, kFedoraBrim}, {1, kFedoraBrimShade}});
     return h;
 }
 
 // A tan cowboy hat over long hair.
 HairPiece CowboyHat(const HairColour& c) {
     HairPiece h = LongStraight(c);
-    h.defs += Linear("hide", 0, 0, 0, 20, {{0, "#c99457"}, {0.6, "#a8733c"}, {1, "#7d5126"}});
+    h.defs += Linear("hide", 0, 0, 0, 20, {{0, kCowboyHatLight}, {0.6, kCowboyHat}, {1, kCowboyHatShade}});
     const std::string crown = Path()
                                   .M(37, 17)
                                   .C(36.5, 8, 39, 2.5, 44, 3.5)
@@ -1317,12 +1335,14 @@ HairPiece CowboyHat(const HairColour& c) {
                                  .C(34, 18.6, 25, 17, 20, 12.5)
                                  .Z()
                                  .Str();
-    h.front = h.front + Ellipse(50, 23, 15, 2.2, "#000", 0.22, " filter=\"url(#soft)\"") +
-              Fill(crown, "url(#hide)", 1, " stroke=\"#5e3b19\" stroke-width=\"0.5\"") +
-              Fill(Path().M(37.1, 13.8).Q(50, 16, 62.9, 13.8).L(63, 16.8).Q(50, 18.8, 37, 16.8).Z().Str(),
-                   "#4a2c14") +
-              Fill(brim, "#b07a41", 1, " stroke=\"#5e3b19\" stroke-width=\"0.5\"") +
-              Stroke(Path().M(44, 4.6).Q(50, 9.5, 56, 4.6).Str(), "#6e4520", 0.6, 0.8);
+    h.front =
+        h.front + Ellipse(50, 23, 15, 2.2, kBlack, 0.22, " filter=\"url(#soft)\"") +
+        Fill(crown, "url(#hide)", 1, " stroke=\"" + std::string(kCowboyHatEdge) + "\" stroke-width=\"0.5\"") +
+        Fill(Path().M(37.1, 13.8).Q(50, 16, 62.9, 13.8).L(63, 16.8).Q(50, 18.8, 37, 16.8).Z().Str(),
+             kCowboyHatBand) +
+        Fill(brim, kCowboyHatBrim, 1,
+             " stroke=\"" + std::string(kCowboyHatEdge) + "\" stroke-width=\"0.5\"") +
+        Stroke(Path().M(44, 4.6).Q(50, 9.5, 56, 4.6).Str(), kCowboyHatDent, 0.6, 0.8);
     h.back = h.back + Fill(Path()
                                .M(20, 12.5)
                                .C(28, 14, 38, 13.2, 50, 13.2)
@@ -1331,7 +1351,7 @@ HairPiece CowboyHat(const HairColour& c) {
                                .C(38, 16.6, 28, 16, 20, 12.5)
                                .Z()
                                .Str(),
-                           "#8e5e2e");
+                           kCowboyHatBrimBack);
     return h;
 }
 
@@ -1359,10 +1379,10 @@ HairPiece DealerVisor(const HairColour& c) {
                            .Str(),
                        c, "hair") +
               Strands({{40, 12, 46, 9.5, 52, 10}, {53, 12, 59, 11.5, 63, 15}}, c);
-    h.defs += Linear("shade", 0, 16, 0, 30, {{0, "#2f9e62"}, {1, "#0f5a34"}});
+    h.defs += Linear("shade", 0, 16, 0, 30, {{0, kEyeshadeLight}, {1, kEyeshadeShade}});
     h.front +=
         Fill(Path().M(33.2, 20.5).Q(50, 15, 66.8, 20.5).L(66.6, 23.4).Q(50, 18.6, 33.4, 23.4).Z().Str(),
-             "#1b6e44", 0.92, " stroke=\"#0c3f26\" stroke-width=\"0.4\"") +
+             kEyeshadeBand, 0.92, " stroke=\"" + std::string(kEyeshadeEdge) + "\" stroke-width=\"0.4\"") +
         Fill(Path()
                  .M(34, 22.4)
                  .Q(50, 17.5, 66, 22.4)
@@ -1370,9 +1390,9 @@ HairPiece DealerVisor(const HairColour& c) {
                  .C(42, 31, 34, 27, 34, 22.4)
                  .Z()
                  .Str(),
-             "url(#shade)", 0.72, " stroke=\"#0c3f26\" stroke-width=\"0.5\"") +
-        Stroke(Path().M(35.5, 24.5).Q(50, 20.5, 64.5, 24.5).Str(), "#b6f0cc", 0.5, 0.6) +
-        Ellipse(50, 30, 13, 1.8, "#0b3a22", 0.18, " filter=\"url(#soft)\"");
+             "url(#shade)", 0.72, " stroke=\"" + std::string(kEyeshadeEdge) + "\" stroke-width=\"0.5\"") +
+        Stroke(Path().M(35.5, 24.5).Q(50, 20.5, 64.5, 24.5).Str(), kEyeshadeGlint, 0.5, 0.6) +
+        Ellipse(50, 30, 13, 1.8, kEyeshadeShadow, 0.18, " filter=\"url(#soft)\"");
     return h;
 }
 
@@ -1396,7 +1416,7 @@ HairPiece BeretWaves(const HairColour& c) {
                       {50 + side * 18.5, 47, 50 + side * 21.0, 54, 50 + side * 18.5, 62}},
                      c);
     }
-    h.defs += Radial("wool", 46, 6, 22, {{0, "#e04a4f"}, {0.6, "#b3262e"}, {1, "#7a141b"}});
+    h.defs += Radial("wool", 46, 6, 22, {{0, kBeretLight}, {0.6, kBeret}, {1, kBeretShade}});
     f += Fill(Path()
                   .M(30.5, 15)
                   .C(30, 6, 42, 1.6, 54, 2.6)
@@ -1404,10 +1424,10 @@ HairPiece BeretWaves(const HairColour& c) {
                   .C(62, 18.4, 38, 18.5, 30.5, 15)
                   .Z()
                   .Str(),
-              "url(#wool)", 1, " stroke=\"#5e0e14\" stroke-width=\"0.5\"") +
+              "url(#wool)", 1, " stroke=\"" + std::string(kBeretEdge) + "\" stroke-width=\"0.5\"") +
          Fill(Path().M(33.4, 14.8).Q(50, 19.2, 66.6, 14.8).L(66.8, 17.2).Q(50, 21.2, 33.2, 17.2).Z().Str(),
-              "#8f1b23") +
-         Ellipse(55, 2.6, 1.3, 1.1, "#8f1b23");
+              kBeretBand) +
+         Ellipse(55, 2.6, 1.3, 1.1, kBeretBand);
     h.front = f;
     h.back = HairFill(Path()
                           .M(27, 70)
@@ -1723,8 +1743,8 @@ Picture GlassesPicture(int number, int kind) {
         " stroke=\"" + std::string(k.frame) + "\" stroke-width=\"" + N(k.width) + "\" fill=\"none\"";
     if (kind == 5) {
         // Tortoiseshell: a mottled frame.
-        base += Stroke(l + r, "#5a3214", k.width);
-        base += Stroke(l + r, "#c7883e", k.width * 0.5, 0.7, " stroke-dasharray=\"1.2 1.6\"");
+        base += Stroke(l + r, kTortoiseshell, k.width);
+        base += Stroke(l + r, kTortoiseshellMottle, k.width * 0.5, 0.7, " stroke-dasharray=\"1.2 1.6\"");
     } else {
         base += "<path d=\"" + l + r + "\"" + frame + "/>";
     }
@@ -1738,10 +1758,10 @@ Picture GlassesPicture(int number, int kind) {
                    std::max(0.8, k.width * 0.9));
     if (kind == 2)
         for (double x : {37.5, 62.5})
-            base += Ellipse(x, 32.2, 0.45, 0.45, "#fff");
+            base += Ellipse(x, 32.2, 0.45, 0.45, kWhite);
     // The reflection across the glass.
     base += "<g clip-path=\"url(#lenses)\">" +
-            Stroke(Path().M(38.5, 39).L(44, 33).M(53.5, 39).L(59, 33).Str(), "#fff", 0.8,
+            Stroke(Path().M(38.5, 39).L(44, 33).M(53.5, 39).L(59, 33).Str(), kWhite, 0.8,
                    kind == 7 ? 0.22 : 0.4) +
             "</g>";
     if (!k.glint) return OnePiece(number, defs, base);
@@ -1752,10 +1772,10 @@ Picture GlassesPicture(int number, int kind) {
         if (i < 5) {
             const double x = 34 + i * 7.5;
             cel += "<g clip-path=\"url(#lenses)\">" +
-                   Fill(Path().M(x, 44).L(x + 3, 44).L(x + 9, 28).L(x + 6, 28).Z().Str(), "#fff", 0.55,
+                   Fill(Path().M(x, 44).L(x + 3, 44).L(x + 9, 28).L(x + 6, 28).Z().Str(), kWhite, 0.55,
                         " filter=\"url(#soft)\"") +
                    "</g>";
-            if (i == 2) cel += Ellipse(45.6, 32.5, 1.3, 1.3, "#fff", 0.9);
+            if (i == 2) cel += Ellipse(45.6, 32.5, 1.3, 1.3, kWhite, 0.9);
         }
         cels.push_back(cel);
     }

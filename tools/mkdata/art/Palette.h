@@ -203,6 +203,207 @@ inline constexpr const char* kPaleHeadEdge = "#7d8494";
 inline constexpr const char* kListPanel = "#1b2450";
 inline constexpr const char* kListStripe = "#222c5e";
 
+// The pieces' clothing, garment by garment: face, shade and light of the cloth, then its details.
+// The charcoal suit, its shirt and red tie.
+inline constexpr const char* kSuitShirt = "#f3f2ee";
+inline constexpr const char* kSuit = "#383b44";
+inline constexpr const char* kSuitShade = "#202228";
+inline constexpr const char* kSuitLight = "#4a4e59";
+inline constexpr const char* kSuitCollar = "#fbfbf8";
+inline constexpr const char* kSuitCollarEdge = "#b9bcc4";
+inline constexpr const char* kTieKnot = "#8e1c26";
+inline constexpr const char* kTie = "#a9232f";
+inline constexpr const char* kTieStripe = "#d4545d";
+inline constexpr const char* kSuitLapel = "#2b2d34";
+inline constexpr const char* kSuitLapelEdge = "#181a1e";
+inline constexpr const char* kPocketSquare = "#f4f1e8";
+inline constexpr const char* kSuitFold = "#15161a";
+// The tuxedo, its satin lapels and bow tie.
+inline constexpr const char* kTuxedoShirt = "#fafaf7";
+inline constexpr const char* kTuxedoPleat = "#d8d8d2";
+inline constexpr const char* kTuxedo = "#1b1c21";
+inline constexpr const char* kTuxedoShade = "#0c0c0f";
+inline constexpr const char* kTuxedoLight = "#2c2e35";
+inline constexpr const char* kSatinLight = "#4b4d57";
+inline constexpr const char* kSatin = "#24262c";
+inline constexpr const char* kSatinLow = "#3a3c45";
+inline constexpr const char* kTuxedoCollarEdge = "#c9c9c4";
+inline constexpr const char* kBowTie = "#111114";
+inline constexpr const char* kBowTieKnot = "#25262c";
+inline constexpr const char* kShirtStud = "#1c1c20";
+// The leather jacket over a tee.
+inline constexpr const char* kLeatherTee = "#f1efe9";
+inline constexpr const char* kLeatherTeeEdge = "#cfccc4";
+inline constexpr const char* kLeatherLight = "#7b4b31";
+inline constexpr const char* kLeather = "#5c3722";
+inline constexpr const char* kLeatherShade = "#3d2416";
+inline constexpr const char* kLeatherEdge = "#2e1a10";
+inline constexpr const char* kLeatherLapel = "#6e432b";
+inline constexpr const char* kZip = "#c7a15a";
+inline constexpr const char* kLeatherFold = "#1e0f08";
+// The Hawaiian shirt and its flowers.
+inline constexpr const char* kHawaiian = "#1d8190";
+inline constexpr const char* kHawaiianShade = "#115a66";
+inline constexpr const char* kHawaiianLight = "#2ea0ae";
+inline constexpr const char* kShirtFlower = kChosenGlow;
+inline constexpr const char* kShirtFlowerHeart = "#d9483b";
+inline constexpr const char* kShirtLeaf = "#7fd1a0";
+inline constexpr const char* kHawaiianCollar = "#23909f";
+inline constexpr const char* kHawaiianCollarEdge = "#0e4e58";
+inline constexpr const char* kShellButton = "#f4efe2";
+inline constexpr const char* kHawaiianFold = "#0b3d45";
+// The argyle vest over a blue shirt (its gold lines also the denim buttons and the sequinned top).
+inline constexpr const char* kBlueShirt = "#a9c4e6";
+inline constexpr const char* kBlueShirtShade = "#7d9cc8";
+inline constexpr const char* kBlueShirtLight = "#c5d9f1";
+inline constexpr const char* kVest = "#2a3766";
+inline constexpr const char* kVestEdge = "#1a2347";
+inline constexpr const char* kArgyleLight = "#3f5a9a";
+inline constexpr const char* kArgyleDark = "#33487f";
+inline constexpr const char* kGoldThread = "#c9a23a";
+inline constexpr const char* kBlueShirtFold = "#5a7bab";
+// The red polo shirt.
+inline constexpr const char* kPolo = "#c2303b";
+inline constexpr const char* kPoloShade = "#8d1d27";
+inline constexpr const char* kPoloLight = "#dc4a53";
+inline constexpr const char* kPoloPlacket = "#a8262f";
+inline constexpr const char* kPoloButton = "#f3f0ea";
+inline constexpr const char* kPoloCollar = "#d23a45";
+inline constexpr const char* kPoloCollarEdge = "#7f1820";
+inline constexpr const char* kPoloFold = "#6b141c";
+// The green crew-neck sweater.
+inline constexpr const char* kSweater = "#33744b";
+inline constexpr const char* kSweaterShade = "#1f4f31";
+inline constexpr const char* kSweaterLight = "#4a8f63";
+inline constexpr const char* kSweaterRib = "#275c3b";
+inline constexpr const char* kSweaterStitch = "#3f8558";
+inline constexpr const char* kSweaterCable = "#24583a";
+inline constexpr const char* kSweaterFold = "#153a23";
+// The denim jacket over a tee.
+inline constexpr const char* kDenimTee = "#f4f2ec";
+inline constexpr const char* kDenimTeeEdge = "#cfcbc2";
+inline constexpr const char* kDenimLight = "#6f93c4";
+inline constexpr const char* kDenim = "#4f74a8";
+inline constexpr const char* kDenimShade = "#37598a";
+inline constexpr const char* kDenimEdge = "#2c4a77";
+inline constexpr const char* kDenimCollar = "#5b80b4";
+inline constexpr const char* kDenimStitch = "#d9a441";
+inline constexpr const char* kDenimFold = "#203b63";
+// The grey hoodie.
+inline constexpr const char* kHoodie = "#8b9099";
+inline constexpr const char* kHoodieShade = "#5f646c";
+inline constexpr const char* kHoodieLight = "#a4a9b1";
+inline constexpr const char* kHood = "#7a7f88";
+inline constexpr const char* kHoodEdge = "#52565d";
+inline constexpr const char* kHoodInside = "#4d5158";
+inline constexpr const char* kDrawstring = "#f3f3f3";
+inline constexpr const char* kDrawstringTip = "#d0d0d0";
+inline constexpr const char* kHoodiePocket = "#6d727a";
+inline constexpr const char* kHoodieFold = "#4a4e55";
+// The sailor's striped tee.
+inline constexpr const char* kSailorTeeEdge = "#c9c6bf";
+inline constexpr const char* kSailorStripe = "#233269";
+// The rust cardigan over a cream shirt.
+inline constexpr const char* kCardiganShirt = "#f0e3c8";
+inline constexpr const char* kCardiganShirtEdge = "#c8b892";
+inline constexpr const char* kCardiganCollar = "#f7eed9";
+inline constexpr const char* kCardiganLight = "#c7653a";
+inline constexpr const char* kCardigan = "#ad5129";
+inline constexpr const char* kCardiganShade = "#7f3a1b";
+inline constexpr const char* kCardiganEdge = "#6d2f14";
+inline constexpr const char* kCardiganBand = "#d98054";
+inline constexpr const char* kCardiganButton = "#e8d2a6";
+inline constexpr const char* kCardiganFold = "#5a260e";
+// The plum evening dress and its pearls.
+inline constexpr const char* kDress = "#7b1f4a";
+inline constexpr const char* kDressShade = "#4d0f2c";
+inline constexpr const char* kDressLight = "#a13466";
+inline constexpr const char* kDressStrap = "#6a1a3f";
+inline constexpr const char* kNecklaceEdge = "#c9c0b0";
+// The cream blouse and its navy bow.
+inline constexpr const char* kBlouse = "#f1e6d3";
+inline constexpr const char* kBlouseShade = "#cdbd9f";
+inline constexpr const char* kBlouseLight = "#fbf4e8";
+inline constexpr const char* kBlouseBow = "#27326a";
+inline constexpr const char* kBlouseBowKnot = "#1a224a";
+inline constexpr const char* kBlouseFold = "#a99877";
+// The black turtleneck.
+inline constexpr const char* kTurtleneck = "#26262d";
+inline constexpr const char* kTurtleneckShade = "#121216";
+inline constexpr const char* kTurtleneckLight = "#3a3a44";
+inline constexpr const char* kTurtleneckCollar = "#2c2c34";
+inline constexpr const char* kTurtleneckRib = "#41414c";
+// The sequinned gold top.
+inline constexpr const char* kSequinGlint = "#fff7d6";
+inline constexpr const char* kSequinShade = "#a6821f";
+inline constexpr const char* kSequin = "#e6c465";
+inline constexpr const char* kSequinFold = "#6b5012";
+// The royal blue blazer and its brooch.
+inline constexpr const char* kBlazer = "#3157a0";
+inline constexpr const char* kBlazerShade = "#1d3770";
+inline constexpr const char* kBlazerLight = "#4a72bf";
+inline constexpr const char* kBlazerLapel = "#28498c";
+inline constexpr const char* kBlazerLapelEdge = "#152a57";
+inline constexpr const char* kBrooch = "#e3c16f";
+inline constexpr const char* kBroochEdge = "#9c7a2a";
+inline constexpr const char* kBlazerButton = "#d8c38e";
+inline constexpr const char* kBlazerFold = "#12224a";
+// Eyes: lids, lashes, iris rim, pupil, whites.
+inline constexpr const char* kUpperLid = "#24170f";
+inline constexpr const char* kLowerLid = "#3a2418";
+inline constexpr const char* kLash = "#1b110b";
+inline constexpr const char* kIrisRim = "#1c130d";
+inline constexpr const char* kEyePupil = "#0c0808";
+inline constexpr const char* kEyeWhiteShade = "#d8cfc8";
+inline constexpr const char* kEyeWhiteLow = "#ece7e0";
+// Noses and mouths: nostrils, the shadows under nose and lip, the lips' seam, the inside of the mouth.
+inline constexpr const char* kNostril = "#2c140c";
+inline constexpr const char* kNoseLine = "#3d2015";
+inline constexpr const char* kFeatureShadow = "#3a1d12";
+inline constexpr const char* kRoundMouthLine = "#5a2522";
+inline constexpr const char* kRoundMouthInside = "#4a1619";
+inline constexpr const char* kRoundMouthTongue = "#9c3c3c";
+inline constexpr const char* kLipSeam = "#4a1e1b";
+inline constexpr const char* kOpenMouth = "#471518";
+inline constexpr const char* kTeethGap = "#cfc8b8";
+inline constexpr const char* kLaughingTongue = "#b8484c";
+// Hats: the fedora.
+inline constexpr const char* kFedoraLight = "#5a5d66";
+inline constexpr const char* kFedora = "#3a3c43";
+inline constexpr const char* kFedoraShade = "#25272c";
+inline constexpr const char* kFedoraBrimEdge = "#17181c";
+inline constexpr const char* kFedoraBrimUnder = "#24262b";
+inline constexpr const char* kFedoraEdge = "#1c1d21";
+inline constexpr const char* kFedoraBand = "#7c2230";
+inline constexpr const char* kFedoraDent = "#1f2024";
+inline constexpr const char* kFedoraBrim = "#4a4d55";
+inline constexpr const char* kFedoraBrimShade = "#2a2c32";
+// The cowboy hat.
+inline constexpr const char* kCowboyHatLight = "#c99457";
+inline constexpr const char* kCowboyHat = "#a8733c";
+inline constexpr const char* kCowboyHatShade = "#7d5126";
+inline constexpr const char* kCowboyHatEdge = "#5e3b19";
+inline constexpr const char* kCowboyHatBand = "#4a2c14";
+inline constexpr const char* kCowboyHatBrim = "#b07a41";
+inline constexpr const char* kCowboyHatDent = "#6e4520";
+inline constexpr const char* kCowboyHatBrimBack = "#8e5e2e";
+// The dealer's eyeshade.
+inline constexpr const char* kEyeshadeLight = "#2f9e62";
+inline constexpr const char* kEyeshadeShade = "#0f5a34";
+inline constexpr const char* kEyeshadeBand = "#1b6e44";
+inline constexpr const char* kEyeshadeEdge = "#0c3f26";
+inline constexpr const char* kEyeshadeGlint = "#b6f0cc";
+inline constexpr const char* kEyeshadeShadow = "#0b3a22";
+// The beret.
+inline constexpr const char* kBeretLight = "#e04a4f";
+inline constexpr const char* kBeret = "#b3262e";
+inline constexpr const char* kBeretShade = "#7a141b";
+inline constexpr const char* kBeretEdge = "#5e0e14";
+inline constexpr const char* kBeretBand = "#8f1b23";
+// The tortoiseshell glasses.
+inline constexpr const char* kTortoiseshell = "#5a3214";
+inline constexpr const char* kTortoiseshellMottle = "#c7883e";
+
 // (end of the face maker's shades)
 
 // The casino floor: its walls, carpets, tables, machines and lights.
