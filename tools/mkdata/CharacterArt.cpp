@@ -680,27 +680,26 @@ std::string TorsoPath(const Look& l, double dy) {
 std::string Defs(const Look& l) {
     Svg s;
     s << "<defs>";
+    // The check: the cloth crossed by bands of the second colour and a light thread.
     if (l.outfit == FLANNEL)
-        s << "<pattern id=\"check\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><rect "
-             "width=\"8\" "
-             "height=\"8\" fill=\"#b3312c\"/><rect width=\"3\" height=\"8\" fill=\"#2b2624\" "
-             "opacity=\"0.55\"/><rect "
-             "width=\"8\" height=\"3\" fill=\"#2b2624\" opacity=\"0.55\"/><rect x=\"5\" width=\"0.8\" "
-             "height=\"8\" "
-             "fill=\"#e9d7b0\" opacity=\"0.45\"/></pattern>";
+        s << std::string("<pattern id=\"check\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">") +
+                 "<rect width=\"8\" height=\"8\"" + Fill(l.cloth) + "/><rect width=\"3\" height=\"8\"" +
+                 Fill(l.cloth2) + " opacity=\"0.55\"/><rect width=\"8\" height=\"3\"" + Fill(l.cloth2) +
+                 " opacity=\"0.55\"/><rect x=\"5\" width=\"0.8\" height=\"8\"" + Fill(kFlannelThread) +
+                 " opacity=\"0.45\"/></pattern>";
+    // The tweed: the cloth with a dark weave and light flecks.
     if (l.outfit == TWEED)
-        s << "<pattern id=\"tweed\" width=\"3\" height=\"3\" patternUnits=\"userSpaceOnUse\"><rect "
-             "width=\"3\" "
-             "height=\"3\" fill=\"#8a6a44\"/><path d=\"M0 3 L3 0\" stroke=\"#6d5133\" "
-             "stroke-width=\"0.6\"/><circle "
-             "cx=\"1\" cy=\"1\" r=\"0.35\" fill=\"#b08a5a\"/></pattern>";
-    s << "<linearGradient id=\"shade\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"><stop offset=\"0\" "
-         "stop-color=\"#000\" "
-         "stop-opacity=\"0.18\"/><stop offset=\"0.3\" stop-color=\"#000\" stop-opacity=\"0\"/><stop "
-         "offset=\"0.75\" "
-         "stop-color=\"#000\" stop-opacity=\"0\"/><stop offset=\"1\" stop-color=\"#000\" "
-         "stop-opacity=\"0.22\"/>"
-         "</linearGradient>";
+        s << std::string("<pattern id=\"tweed\" width=\"3\" height=\"3\" patternUnits=\"userSpaceOnUse\">") +
+                 "<rect width=\"3\" height=\"3\"" + Fill(l.cloth) + "/><path d=\"M0 3 L3 0\" stroke=\"" +
+                 kTweedWeave + "\" stroke-width=\"0.6\"/><circle cx=\"1\" cy=\"1\" r=\"0.35\"" +
+                 Fill(kTweedFleck) + "/></pattern>";
+    // The body darkens towards both sides.
+    auto stop = [](const char* offset, const char* opacity) {
+        return std::string("<stop offset=\"") + offset + "\" stop-color=\"" + kBodyShading +
+               "\" stop-opacity=\"" + opacity + "\"/>";
+    };
+    s << "<linearGradient id=\"shade\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">" + stop("0", "0.18") +
+             stop("0.3", "0") + stop("0.75", "0") + stop("1", "0.22") + "</linearGradient>";
     s << "</defs>";
     return s.o.str();
 }
@@ -708,23 +707,23 @@ std::string Defs(const Look& l) {
 const char* OutlineOf(const Look& l) {
     switch (l.outfit) {
     case CARDIGAN:
-        return "#6e5a8c";
+        return kCardiganOutline;
     case SUIT:
-        return "#111833";
+        return kNavyDeep;
     case FLANNEL:
-        return "#5a1816";
+        return kFlannelOutline;
     case TANK_TOP:
-        return "#b8507a";
+        return kTankTopOutline;
     case BLAZER:
-        return "#1e2026";
+        return kBlazerOutline;
     case TWEED:
-        return "#4a3620";
+        return kTweedOutline;
     case EVENING_DRESS:
-        return "#6a0a18";
+        return kEveningDressOutline;
     case SHAWL_DRESS:
-        return "#3a1238";
+        return kShawlDressOutline;
     }
-    return "#000";
+    return kBlack;
 }
 
 std::string TorsoSvg(const Look& l, double dy) {
@@ -738,35 +737,35 @@ std::string TorsoSvg(const Look& l, double dy) {
         // The blouse's round collar and the cardigan's opening with its buttons.
         s << Path("M" + Pt(50 - nw - 3, top + 1) + " Q" + Pt(50, top + 9) + " " + Pt(50 + nw + 3, top + 1) +
                       " L" + Pt(50 + 6, 85) + " L" + Pt(50 - 6, 85) + " Z",
-                  Fill(l.cloth2) + Stroke("#c9c1b0", 0.6));
+                  Fill(l.cloth2) + Stroke(kLinenEdge, 0.6));
         s << Path("M" + Pt(50 - nw - 3, top + 1) + " Q" + Pt(50 - 4, top + 7) + " " + Pt(50, top + 4.5) +
                       " Q" + Pt(50 + 4, top + 7) + " " + Pt(50 + nw + 3, top + 1),
-                  Fill("#ffffff") + Stroke("#c9c1b0", 0.6));
+                  Fill(kWhite) + Stroke(kLinenEdge, 0.6));
         for (int i = 0; i < 3; ++i)
             s << Circle(50 + 7.5, top + 12 + i * 6, 1, Fill(l.accent));
-        s << Circle(50 - 12, top + 10, 2, Fill(l.accent) + Stroke("#8c6a1c", 0.5));
+        s << Circle(50 - 12, top + 10, 2, Fill(l.accent) + Stroke(kGoldDark, 0.5));
         break;
     case SUIT:
         s << Path(torso, Fill(l.cloth) + Stroke(line, 0.8));
         s << Path("M" + Pt(50 - nw - 1, top) + " L" + Pt(50, top + 14) + " L" + Pt(50 + nw + 1, top) + " Z",
-                  Fill("#f4f4f1"));
+                  Fill(kDressShirt));
         s << Path("M" + Pt(50 - 1.8, top + 3) + " L" + Pt(50 + 1.8, top + 3) + " L" + Pt(50 + 2.6, top + 18) +
                       " L" + Pt(50, top + 22) + " L" + Pt(50 - 2.6, top + 18) + " Z",
-                  Fill(l.cloth2) + Stroke("#0e5450", 0.5));
+                  Fill(l.cloth2) + Stroke(kTieEdge, 0.5));
         s << Path("M" + Pt(50 - nw - 2, top - 0.5) + " L" + Pt(50 - 3, top + 16) + " L" + Pt(50 - 8, 85) +
                       " M" + Pt(50 + nw + 2, top - 0.5) + " L" + Pt(50 + 3, top + 16) + " L" + Pt(50 + 8, 85),
-                  " fill=\"none\"" + Stroke("#111833", 1.1));
+                  " fill=\"none\"" + Stroke(line, 1.1));
         s << Path("M" + Pt(50 + 12, top + 9) + " L" + Pt(50 + 17, top + 9),
-                  " fill=\"none\"" + Stroke("#f4f4f1", 1.2));
+                  " fill=\"none\"" + Stroke(kDressShirt, 1.2));
         break;
     case FLANNEL:
         s << Path(torso, " fill=\"url(#check)\"" + Stroke(line, 0.8));
         s << Path("M" + Pt(50 - nw - 1, top) + " Q" + Pt(50, top + 7) + " " + Pt(50 + nw + 1, top) + " L" +
                       Pt(50 + 4, 85) + " L" + Pt(50 - 4, 85) + " Z",
-                  Fill("#8c8d8f"));
+                  Fill(l.accent));
         s << Path("M" + Pt(50 - nw - 2, top - 0.5) + " L" + Pt(50 - 5, top + 10) + " L" + Pt(50 - 4, 85) +
                       " M" + Pt(50 + nw + 2, top - 0.5) + " L" + Pt(50 + 5, top + 10) + " L" + Pt(50 + 4, 85),
-                  " fill=\"none\"" + Stroke("#5a1816", 1.1));
+                  " fill=\"none\"" + Stroke(line, 1.1));
         break;
     case TANK_TOP:
         // Bare shoulders and arms, a pink top on thin straps, a little pendant.
@@ -781,7 +780,7 @@ std::string TorsoSvg(const Look& l, double dy) {
                   " fill=\"none\"" + Stroke(l.cloth, 1.3));
         s << Path("M" + Pt(50 - 5, top + 1) + " Q" + Pt(50, top + 6) + " " + Pt(50 + 5, top + 1),
                   " fill=\"none\"" + Stroke(l.accent, 0.5));
-        s << Path("M" + Pt(50, top + 5.5) + " l1.2 1.4 l-1.2 1.4 l-1.2 -1.4 z", Fill("#f2d27a"));
+        s << Path("M" + Pt(50, top + 5.5) + " l1.2 1.4 l-1.2 1.4 l-1.2 -1.4 z", Fill(kGoldLight));
         break;
     case BLAZER:
         s << Path(torso, Fill(l.cloth) + Stroke(line, 0.8));
@@ -790,29 +789,29 @@ std::string TorsoSvg(const Look& l, double dy) {
         s << Path("M" + Pt(50 - nw - 1, top) + " L" + Pt(50 - nw + 2, top + 5) + " L" + Pt(50 - 1, top + 3) +
                       " Z M" + Pt(50 + nw + 1, top) + " L" + Pt(50 + nw - 2, top + 5) + " L" +
                       Pt(50 + 1, top + 3) + " Z",
-                  Fill("#6a1028"));
+                  Fill(kWineLapel));
         s << Path("M" + Pt(50 - nw - 2, top - 0.5) + " L" + Pt(50 - 2, top + 15) + " L" + Pt(50 - 6, 85) +
                       " M" + Pt(50 + nw + 2, top - 0.5) + " L" + Pt(50 + 2, top + 15) + " L" + Pt(50 + 6, 85),
-                  " fill=\"none\"" + Stroke("#24262d", 1.2));
+                  " fill=\"none\"" + Stroke(kCharcoalLapelLine, 1.2));
         break;
     case TWEED:
         s << Path(torso, " fill=\"url(#tweed)\"" + Stroke(line, 0.8));
         s << Path("M" + Pt(50 - nw - 1, top) + " L" + Pt(50 - 7, 85) + " L" + Pt(50 + 7, 85) + " L" +
                       Pt(50 + nw + 1, top) + " Z",
-                  Fill(l.cloth2) + Stroke("#8c6a1c", 0.5));
+                  Fill(l.cloth2) + Stroke(kGoldDark, 0.5));
         s << Path("M" + Pt(50 - nw, top) + " L" + Pt(50, top + 5) + " L" + Pt(50 + nw, top) + " Z",
-                  Fill("#f4f4f1"));
+                  Fill(kDressShirt));
         // The bow tie.
         s << Path("M" + Pt(50, top + 4.5) + " L" + Pt(50 - 5, top + 2) + " L" + Pt(50 - 5, top + 7.5) +
                       " Z M" + Pt(50, top + 4.5) + " L" + Pt(50 + 5, top + 2) + " L" + Pt(50 + 5, top + 7.5) +
                       " Z",
-                  Fill(l.accent) + Stroke("#5a0f1a", 0.5));
-        s << Circle(50, top + 4.6, 1.2, Fill("#6e1420"));
+                  Fill(l.accent) + Stroke(kRedBowTieEdge, 0.5));
+        s << Circle(50, top + 4.6, 1.2, Fill(kRedBowTieKnot));
         for (int i = 0; i < 3; ++i)
-            s << Circle(50, top + 11 + i * 5, 0.8, Fill("#6d5133"));
+            s << Circle(50, top + 11 + i * 5, 0.8, Fill(kTweedWeave));
         s << Path("M" + Pt(50 - nw - 2, top - 0.5) + " L" + Pt(50 - 7, top + 16) + " L" + Pt(50 - 9, 85) +
                       " M" + Pt(50 + nw + 2, top - 0.5) + " L" + Pt(50 + 7, top + 16) + " L" + Pt(50 + 9, 85),
-                  " fill=\"none\"" + Stroke("#4a3620", 1.2));
+                  " fill=\"none\"" + Stroke(line, 1.2));
         break;
     case EVENING_DRESS:
         s << Path(torso, Fill(l.skin) + Stroke(l.skinLine, 0.6));
@@ -835,17 +834,17 @@ std::string TorsoSvg(const Look& l, double dy) {
         for (int i = 0; i < 9; ++i) {
             const double a = M_PI * (0.12 + i * 0.095);
             s << Circle(50 + 8.5 * cos(a), top + 1 + 6 * sin(a), 1.05,
-                        Fill(l.accent) + Stroke("#b9b3a5", 0.35));
+                        Fill(l.accent) + Stroke(kPearlEdge, 0.35));
         }
         // The shawl over both shoulders, with a gold border.
         s << Path("M" + Pt(50 - sw - 6, 85) + " C" + Pt(50 - sw - 5, 72 + dy) + " " +
                       Pt(50 - sw, SHOULDER_Y + dy) + " " + Pt(50 - sw + 10, SHOULDER_Y - 2.5 + dy) + " C" +
                       Pt(50 - 12, top + 10) + " " + Pt(50 - 18, 74) + " " + Pt(50 - 16, 85) + " Z",
-                  Fill("#8e3a7e") + Stroke(l.cloth2, 1));
+                  Fill(kShawl) + Stroke(l.cloth2, 1));
         s << Path("M" + Pt(50 + sw + 6, 85) + " C" + Pt(50 + sw + 5, 72 + dy) + " " +
                       Pt(50 + sw, SHOULDER_Y + dy) + " " + Pt(50 + sw - 10, SHOULDER_Y - 2.5 + dy) + " C" +
                       Pt(50 + 12, top + 10) + " " + Pt(50 + 18, 74) + " " + Pt(50 + 16, 85) + " Z",
-                  Fill("#8e3a7e") + Stroke(l.cloth2, 1));
+                  Fill(kShawl) + Stroke(l.cloth2, 1));
         break;
     }
     s << Path(torso, " fill=\"url(#shade)\"");
@@ -886,94 +885,94 @@ std::string ItemSvg(Item item, double x, double y, double angle) {
     s << "<g transform=\"translate(" + Pt(x, y) + ") rotate(" + N(angle) + ")\">";
     switch (item) {
     case ITEM_MUG:
-        s << Path("M-8 -7 C-12 -7 -12 0 -8 0", " fill=\"none\"" + Stroke("#9a8f80", 2.4));
-        s << Path("M-8 -7 C-12 -7 -12 0 -8 0", " fill=\"none\"" + Stroke("#f4efe4", 1.4));
-        s << Rect(-8, -11, 10, 12, 1.8, Fill("#f4efe4") + Stroke("#9a8f80", 0.6));
-        s << Rect(-8, -7, 10, 2.4, 0, Fill("#1e6b3a"));
-        s << Ellipse(-3, -11, 5, 1.2, Fill("#6b3a1e"));
+        s << Path("M-8 -7 C-12 -7 -12 0 -8 0", " fill=\"none\"" + Stroke(kCrockeryEdge, 2.4));
+        s << Path("M-8 -7 C-12 -7 -12 0 -8 0", " fill=\"none\"" + Stroke(kCrockery, 1.4));
+        s << Rect(-8, -11, 10, 12, 1.8, Fill(kCrockery) + Stroke(kCrockeryEdge, 0.6));
+        s << Rect(-8, -7, 10, 2.4, 0, Fill(kFelt));
+        s << Ellipse(-3, -11, 5, 1.2, Fill(kWood));
         break;
     case ITEM_PAPER_CUP:
-        s << Path("M-6.5 -8 L2.5 -8 L1.2 4 L-5.2 4 Z", Fill("#f4efe4") + Stroke("#9a8f80", 0.5));
-        s << Path("M-6.2 -4 L2.2 -4 L1.7 0 L-5.7 0 Z", Fill("#8a5a34"));
-        s << Rect(-7.2, -9.6, 10.4, 1.8, 0.6, Fill("#ffffff") + Stroke("#9a8f80", 0.4));
+        s << Path("M-6.5 -8 L2.5 -8 L1.2 4 L-5.2 4 Z", Fill(kCrockery) + Stroke(kCrockeryEdge, 0.5));
+        s << Path("M-6.2 -4 L2.2 -4 L1.7 0 L-5.7 0 Z", Fill(kCupSleeve));
+        s << Rect(-7.2, -9.6, 10.4, 1.8, 0.6, Fill(kWhite) + Stroke(kCrockeryEdge, 0.4));
         break;
     case ITEM_COOKIE:
     case ITEM_COOKIE_BITTEN:
-        s << Circle(-2, -4, 4.2, Fill("#d9a45a") + Stroke("#9c6a2e", 0.5));
+        s << Circle(-2, -4, 4.2, Fill(kCookie) + Stroke(kCookieEdge, 0.5));
         for (auto [cx, cy] : {std::pair{-3.5, -5.5}, {-0.5, -3}, {-2.5, -2}, {-1, -6.5}})
-            s << Circle(cx, cy, 0.6, Fill("#4a2a18"));
+            s << Circle(cx, cy, 0.6, Fill(kChocolateChip));
         if (item == ITEM_COOKIE_BITTEN)
-            s << Circle(1.6, -7, 2.3, Fill("#000000") + " fill-opacity=\"0\"")
-              << Path("M-1.2 -8.2 A2.2 2.2 0 0 0 2.2 -5.2 L2.5 -8.5 Z", Fill("#f0e0c0") + " opacity=\"0\"");
+            s << Circle(1.6, -7, 2.3, Fill(kBlack) + " fill-opacity=\"0\"")
+              << Path("M-1.2 -8.2 A2.2 2.2 0 0 0 2.2 -5.2 L2.5 -8.5 Z", Fill(kCookieBite) + " opacity=\"0\"");
         break;
     case ITEM_ORGANISER:
-        s << Rect(-5, -12, 10, 13, 1.5, Fill("#3b3f46") + Stroke("#1c1e22", 0.6));
-        s << Rect(-3.6, -10.6, 7.2, 7, 0.6, Fill("#9cc9a5"));
+        s << Rect(-5, -12, 10, 13, 1.5, Fill(kOrganiser) + Stroke(kGadgetBlack, 0.6));
+        s << Rect(-3.6, -10.6, 7.2, 7, 0.6, Fill(kOrganiserScreen));
         s << Path("M-2.5 -8.5 L2 -8.5 M-2.5 -6.8 L1 -6.8 M-2.5 -5.1 L2.4 -5.1",
-                  " fill=\"none\"" + Stroke("#2f5a3a", 0.5));
-        s << Circle(-2, -1.6, 0.9, Fill("#6a707a")) << Circle(2, -1.6, 0.9, Fill("#6a707a"));
+                  " fill=\"none\"" + Stroke(kOrganiserText, 0.5));
+        s << Circle(-2, -1.6, 0.9, Fill(kOrganiserButton)) << Circle(2, -1.6, 0.9, Fill(kOrganiserButton));
         break;
     case ITEM_STYLUS:
-        s << Path("M0 0 L-3 -9", " fill=\"none\"" + Stroke("#c4c9d1", 1.1));
+        s << Path("M0 0 L-3 -9", " fill=\"none\"" + Stroke(kChromeDark, 1.1));
         break;
     case ITEM_SPRAY:
-        s << Rect(-2, -9, 4, 8, 1, Fill("#8fc3e6") + Stroke("#3e6e8c", 0.5));
-        s << Rect(-1.4, -11.5, 2.8, 2.6, 0.6, Fill("#ffffff") + Stroke("#9aa4ae", 0.4));
+        s << Rect(-2, -9, 4, 8, 1, Fill(kBreathSpray) + Stroke(kBreathSprayEdge, 0.5));
+        s << Rect(-1.4, -11.5, 2.8, 2.6, 0.6, Fill(kWhite) + Stroke(kGlassEdge, 0.4));
         break;
     case ITEM_PHONE:
-        s << Rect(-2.8, -10, 5.6, 10.5, 1.3, Fill("#1c1e22") + Stroke("#000000", 0.4));
-        s << Rect(-2, -9, 4, 7.6, 0.6, Fill("#3d5a7a"));
+        s << Rect(-2.8, -10, 5.6, 10.5, 1.3, Fill(kGadgetBlack) + Stroke(kBlack, 0.4));
+        s << Rect(-2, -9, 4, 7.6, 0.6, Fill(kPhoneScreen));
         break;
     case ITEM_WATCH:
-        s << Rect(-3.5, 2, 7, 3, 1, Fill("#d4a637") + Stroke("#8c6a1c", 0.5));
-        s << Circle(0, 3.5, 2.2, Fill("#f6f7f9") + Stroke("#8c6a1c", 0.5));
-        s << Path("M0 3.5 L0 2 M0 3.5 L1.1 3.8", " fill=\"none\"" + Stroke("#1f2a55", 0.4));
+        s << Rect(-3.5, 2, 7, 3, 1, Fill(kGold) + Stroke(kGoldDark, 0.5));
+        s << Circle(0, 3.5, 2.2, Fill(kChromeLight) + Stroke(kGoldDark, 0.5));
+        s << Path("M0 3.5 L0 2 M0 3.5 L1.1 3.8", " fill=\"none\"" + Stroke(kNavy, 0.4));
         break;
     case ITEM_TUMBLER:
         s << Path("M-5 -9 L2 -9 L1.4 2 L-4.4 2 Z",
-                  Fill("#ffffff") + " fill-opacity=\"0.55\"" + Stroke("#9aa4ae", 0.5));
-        s << Path("M-4.7 -4.5 L1.7 -4.5 L1.4 2 L-4.4 2 Z", Fill("#c98a1e") + " opacity=\"0.85\"");
+                  Fill(kWhite) + " fill-opacity=\"0.55\"" + Stroke(kGlassEdge, 0.5));
+        s << Path("M-4.7 -4.5 L1.7 -4.5 L1.4 2 L-4.4 2 Z", Fill(kWhisky) + " opacity=\"0.85\"");
         break;
     case ITEM_GLASSES:
-        s << Circle(-5, -2, 3.4, Fill("#ffffff") + " fill-opacity=\"0.2\"" + Stroke("#5a4630", 0.8));
-        s << Circle(3, -2, 3.4, Fill("#ffffff") + " fill-opacity=\"0.2\"" + Stroke("#5a4630", 0.8));
-        s << Path("M-1.6 -2.3 Q-1 -3.2 -0.4 -2.3", " fill=\"none\"" + Stroke("#5a4630", 0.7));
+        s << Circle(-5, -2, 3.4, Fill(kWhite) + " fill-opacity=\"0.2\"" + Stroke(kWireFrame, 0.8));
+        s << Circle(3, -2, 3.4, Fill(kWhite) + " fill-opacity=\"0.2\"" + Stroke(kWireFrame, 0.8));
+        s << Path("M-1.6 -2.3 Q-1 -3.2 -0.4 -2.3", " fill=\"none\"" + Stroke(kWireFrame, 0.7));
         break;
     case ITEM_CLOTH:
-        s << Path("M-4 -3 L4 -4 L5 3 L-3 4 Z", Fill("#f2f0ea") + Stroke("#c9c1b0", 0.5));
+        s << Path("M-4 -3 L4 -4 L5 3 L-3 4 Z", Fill(kPolishingCloth) + Stroke(kLinenEdge, 0.5));
         break;
     case ITEM_LIPSTICK:
-        s << Rect(-1.4, -3, 2.8, 5, 0.5, Fill("#d4a637"));
-        s << Path("M-1.1 -3 L-1.1 -6.5 L1.1 -8 L1.1 -3 Z", Fill("#b3162d"));
+        s << Rect(-1.4, -3, 2.8, 5, 0.5, Fill(kGold));
+        s << Path("M-1.1 -3 L-1.1 -6.5 L1.1 -8 L1.1 -3 Z", Fill(kLipstick));
         break;
     case ITEM_COMPACT:
-        s << Circle(0, -6, 6.2, Fill("#d4a637") + Stroke("#8c6a1c", 0.7));
-        s << Circle(0, -6, 4.8, Fill("#dfe8f0") + Stroke("#9aa4ae", 0.4));
-        s << Path("M-2.6 -8.6 L0.6 -9.6", " fill=\"none\"" + Stroke("#ffffff", 0.9));
+        s << Circle(0, -6, 6.2, Fill(kGold) + Stroke(kGoldDark, 0.7));
+        s << Circle(0, -6, 4.8, Fill(kMirror) + Stroke(kGlassEdge, 0.4));
+        s << Path("M-2.6 -8.6 L0.6 -9.6", " fill=\"none\"" + Stroke(kWhite, 0.9));
         break;
     case ITEM_NAIL_FILE:
-        s << Path("M0 0 L7 -7", " fill=\"none\"" + Stroke("#e0c8a6", 1.4));
+        s << Path("M0 0 L7 -7", " fill=\"none\"" + Stroke(kNailFile, 1.4));
         break;
     case ITEM_FAN:
     case ITEM_FAN_TILTED: {
         // A folding fan spread above the hand.
-        s << Path("M0 0 L-10 -12 A15.6 15.6 0 0 1 10 -12 Z", Fill("#8e3a7e") + Stroke("#d4a637", 0.8));
+        s << Path("M0 0 L-10 -12 A15.6 15.6 0 0 1 10 -12 Z", Fill(kShawl) + Stroke(kGold, 0.8));
         for (int i = -3; i <= 3; ++i) {
             const double a = -M_PI / 2 + i * 0.19;
-            s << Path("M0 0 L" + Pt(15 * cos(a), 15 * sin(a)), " fill=\"none\"" + Stroke("#d4a637", 0.45));
+            s << Path("M0 0 L" + Pt(15 * cos(a), 15 * sin(a)), " fill=\"none\"" + Stroke(kGold, 0.45));
         }
-        s << Path("M-7.4 -8.9 A11.6 11.6 0 0 1 7.4 -8.9", " fill=\"none\"" + Stroke("#f2d27a", 0.6));
+        s << Path("M-7.4 -8.9 A11.6 11.6 0 0 1 7.4 -8.9", " fill=\"none\"" + Stroke(kGoldLight, 0.6));
         break;
     }
     case ITEM_BILLS:
         for (int i = -2; i <= 2; ++i)
             s << "<g transform=\"rotate(" + N(i * 14.0) + ")\">" +
-                     Rect(-3.8, -14, 7.6, 13, 0.6, Fill("#bcd9a8") + Stroke("#4f7a44", 0.5)) +
-                     Circle(0, -8, 1.8, " fill=\"none\"" + Stroke("#4f7a44", 0.5)) + "</g>";
+                     Rect(-3.8, -14, 7.6, 13, 0.6, Fill(kBanknote) + Stroke(kBanknoteInk, 0.5)) +
+                     Circle(0, -8, 1.8, " fill=\"none\"" + Stroke(kBanknoteInk, 0.5)) + "</g>";
         break;
     case ITEM_PUFF:
-        s << Circle(0, -2.5, 3.6, Fill("#f4c1cf") + Stroke("#d98aa0", 0.5));
-        s << Circle(-1, -3.4, 1.1, Fill("#ffffff") + " opacity=\"0.6\"");
+        s << Circle(0, -2.5, 3.6, Fill(kPowderPuff) + Stroke(kPowderPuffEdge, 0.5));
+        s << Circle(-1, -3.4, 1.1, Fill(kWhite) + " opacity=\"0.6\"");
         break;
     case ITEM_RING:
     case ITEM_NONE:
@@ -1024,8 +1023,8 @@ std::string HandSvg(const Look& l, const Arm& a, double forearmAngle) {
         break;
     }
     if (a.item == ITEM_RING)
-        s << Circle(-1.6, -5, 0.9, Fill("#f2d27a") + Stroke("#8c6a1c", 0.4))
-          << Circle(-1.6, -5, 0.4, Fill("#e8f4ff"));
+        s << Circle(-1.6, -5, 0.9, Fill(kGoldLight) + Stroke(kGoldDark, 0.4))
+          << Circle(-1.6, -5, 0.4, Fill(kRingStone));
     s << "</g>";
     return s.o.str();
 }
@@ -1054,7 +1053,7 @@ std::string ArmSvg(const Look& l, const Arm& a, bool left, double dy) {
         const Point c{h.x - 3.2 * cos(forearm), h.y - 3.2 * sin(forearm)};
         o << Path("M" + Pt(c.x - 1.2 * cos(forearm), c.y - 1.2 * sin(forearm)) + " L" +
                       Pt(c.x + 0.8 * cos(forearm), c.y + 0.8 * sin(forearm)),
-                  " fill=\"none\"" + Stroke("#f4f4f1", 6.8));
+                  " fill=\"none\"" + Stroke(kDressShirt, 6.8));
     }
     if (l.outfit == CARDIGAN || l.outfit == SHAWL_DRESS)
         o << Circle(h.x - 3.6 * cos(forearm), h.y - 3.6 * sin(forearm), 3.6,
@@ -1074,25 +1073,25 @@ std::string ExtrasSvg(const Pose& p) {
         for (int i = 0; i < 2; ++i)
             s << Path("M" + Pt(p.right.x - 4 + i * 3, p.right.y - 11) +
                           " c-1.5 -2 1.5 -3 0 -5 c-1.5 -2 1.5 -3 0 -5",
-                      " fill=\"none\"" + Stroke("#ffffff", 0.8) + " opacity=\"0.75\"");
+                      " fill=\"none\"" + Stroke(kWhite, 0.8) + " opacity=\"0.75\"");
     if (p.mist)
         for (int i = 0; i < 6; ++i)
             s << Circle(p.right.x - 4 - (i % 3) * 1.8, p.right.y - 12 + (i / 3) * 1.6, 0.6,
-                        Fill("#dff1ff") + " opacity=\"0.9\"");
+                        Fill(kMist) + " opacity=\"0.9\"");
     if (p.sparkle) {
         const double x = p.left.x - 5, y = p.left.y - 12;
         s << Path("M" + Pt(x, y - 4) + " L" + Pt(x + 1, y - 1) + " L" + Pt(x + 4, y) + " L" +
                       Pt(x + 1, y + 1) + " L" + Pt(x, y + 4) + " L" + Pt(x - 1, y + 1) + " L" + Pt(x - 4, y) +
                       " L" + Pt(x - 1, y - 1) + " Z",
-                  Fill("#fff6c8") + Stroke("#d4a637", 0.4));
+                  Fill(kSparkle) + Stroke(kGold, 0.4));
     }
     if (p.notes) {
-        s << Path("M78 12 L78 4 L84 2 L84 10", " fill=\"none\"" + Stroke("#1f2a55", 0.9));
-        s << Ellipse(76.8, 12.2, 1.6, 1.2, Fill("#1f2a55")) << Ellipse(82.8, 10.2, 1.6, 1.2, Fill("#1f2a55"));
+        s << Path("M78 12 L78 4 L84 2 L84 10", " fill=\"none\"" + Stroke(kNavy, 0.9));
+        s << Ellipse(76.8, 12.2, 1.6, 1.2, Fill(kNavy)) << Ellipse(82.8, 10.2, 1.6, 1.2, Fill(kNavy));
     }
     if (p.heart)
         s << Path("M80 28 C78 25 74 26 75 29 C76 32 80 34 80 35 C80 34 84 32 85 29 C86 26 82 25 80 28 Z",
-                  Fill("#e0182d") + Stroke("#8e1b2a", 0.5));
+                  Fill(kHeart) + Stroke(kHeartEdge, 0.5));
     return s.o.str();
 }
 

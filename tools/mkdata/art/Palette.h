@@ -165,6 +165,65 @@ inline constexpr const char* kFreckles = "#b57a52";
 inline constexpr const char* kPearlEdge = "#b9b3a5";
 inline constexpr const char* kWireFrame = "#5a4630";
 inline constexpr const char* kPlumFrame = "#7a4a7a";
+// The dresses: the outline of each (the suit's is the guide's deep navy), the
+// flannel's check and the tweed's weave, the shirts under the suit, blazer and
+// tweed, the linen's edge (the blouse and the polishing cloth), the teal tie's
+// edge, the charcoal blazer's wine lapels, the red bow tie, the shawl (and the
+// fan that matches it), and the black laid thinly over both sides of every body.
+inline constexpr const char* kCardiganOutline = "#6e5a8c";
+inline constexpr const char* kFlannelOutline = "#5a1816";
+inline constexpr const char* kTankTopOutline = "#b8507a";
+inline constexpr const char* kBlazerOutline = "#1e2026";
+inline constexpr const char* kTweedOutline = "#4a3620";
+inline constexpr const char* kEveningDressOutline = "#6a0a18";
+inline constexpr const char* kShawlDressOutline = "#3a1238";
+inline constexpr const char* kFlannelThread = "#e9d7b0";
+inline constexpr const char* kTweedWeave = "#6d5133";
+inline constexpr const char* kTweedFleck = "#b08a5a";
+inline constexpr const char* kDressShirt = "#f4f4f1";
+inline constexpr const char* kLinenEdge = "#c9c1b0";
+inline constexpr const char* kTieEdge = "#0e5450";
+inline constexpr const char* kWineLapel = "#6a1028";
+inline constexpr const char* kCharcoalLapelLine = "#24262d";
+inline constexpr const char* kRedBowTieEdge = "#5a0f1a";
+inline constexpr const char* kRedBowTieKnot = "#6e1420";
+inline constexpr const char* kShawl = "#8e3a7e";
+inline constexpr const char* kBodyShading = "#000";
+// Things in hand: the mug and paper cup, the cookie, the organiser and the
+// phone, the breath spray, the tumbler of whisky, the polishing cloth, the
+// lipstick, the compact's mirror, the nail file, banknotes, the powder puff,
+// the ring's stone; glass and mirror edges.
+inline constexpr const char* kCrockery = "#f4efe4";
+inline constexpr const char* kCrockeryEdge = "#9a8f80";
+inline constexpr const char* kCupSleeve = "#8a5a34";
+inline constexpr const char* kCookie = "#d9a45a";
+inline constexpr const char* kCookieEdge = "#9c6a2e";
+inline constexpr const char* kCookieBite = "#f0e0c0";
+inline constexpr const char* kChocolateChip = "#4a2a18";
+inline constexpr const char* kGadgetBlack = "#1c1e22";
+inline constexpr const char* kOrganiser = "#3b3f46";
+inline constexpr const char* kOrganiserScreen = "#9cc9a5";
+inline constexpr const char* kOrganiserText = "#2f5a3a";
+inline constexpr const char* kOrganiserButton = "#6a707a";
+inline constexpr const char* kPhoneScreen = "#3d5a7a";
+inline constexpr const char* kBreathSpray = "#8fc3e6";
+inline constexpr const char* kBreathSprayEdge = "#3e6e8c";
+inline constexpr const char* kGlassEdge = "#9aa4ae";
+inline constexpr const char* kWhisky = "#c98a1e";
+inline constexpr const char* kPolishingCloth = "#f2f0ea";
+inline constexpr const char* kLipstick = "#b3162d";
+inline constexpr const char* kMirror = "#dfe8f0";
+inline constexpr const char* kNailFile = "#e0c8a6";
+inline constexpr const char* kBanknote = "#bcd9a8";
+inline constexpr const char* kBanknoteInk = "#4f7a44";
+inline constexpr const char* kPowderPuff = "#f4c1cf";
+inline constexpr const char* kPowderPuffEdge = "#d98aa0";
+inline constexpr const char* kRingStone = "#e8f4ff";
+// Marks over the figure: the breath spray's mist, a sparkle, a blown heart.
+inline constexpr const char* kMist = "#dff1ff";
+inline constexpr const char* kSparkle = "#fff6c8";
+inline constexpr const char* kHeart = "#e0182d";
+inline constexpr const char* kHeartEdge = "#8e1b2a";
 
 // (end of the characters' shades)
 
