@@ -1054,6 +1054,168 @@ std::vector<Picture> MenuItems() {
             MenuItem(PIC_MENU_ITEM_250, 250), MenuItem(PIC_MENU_ITEM_310, 310)};
 }
 
+// ---------------------------------------------------------------- the credits
+
+// The credits that scroll up the screen: the parts of the project, each under
+// its heading. A line added here moves everything below it down.
+struct CreditsPart {
+    const char* heading;
+    std::vector<const char*> lines;
+};
+const CreditsPart kCreditsParts[] = {
+    {"The Platform",
+     {"Objects, lists and random numbers", "Settings and ini files", "Resources and archives",
+      "The frame buffer and its sprites", "The window and the screen",
+      "The mixer, the sounds and the music"}},
+    {"The Engine",
+     {"Rooms, planes and features", "Views, props and actors", "Scripts, cyclers and motions",
+      "Text and fonts", "Buttons, check boxes and radio buttons",
+      "Menus, lists, sliders and every other control"}},
+    {"The Shell",
+     {"The start-up and the allocator", "Players and their profiles", "Logging in and saved games",
+      "The rooms, their menus and the about box", "What the characters say, and the music",
+      "The intro, the credits and the exit screen", "The celebrations of a big win"}},
+    {"The Casino",
+     {"The floor map and the tables", "Blackjack and baccarat", "Poker and its tournaments",
+      "Caribbean stud, three card poker, let it ride and pai gow", "Video poker and video blackjack",
+      "The slot machines", "Craps, roulette, the races and keno"}},
+    {"The Characters",
+     {"Eight regulars of the casino and their dealers", "Voices by espeak-ng, lips in sync"}},
+    {"Pictures", {"Drawn for this game in SVG", "Rendered with librsvg and cairo"}},
+    {"Sounds and Music", {"Every effect and every tune synthesised", "while the game is built"}},
+    {"Type", {"The DejaVu fonts, drawn with FreeType"}},
+    {"Built With", {"C++, SDL2, FreeType, GoogleTest and Google Benchmark"}},
+};
+
+std::string XmlText(const std::string& text) {
+    std::string o;
+    for (char c : text)
+        o += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    return o;
+}
+
+// A centred line of the credits with its shadow a pixel down and right.
+std::string CreditsLine(int y, bool serif, bool bold, int size, const char* fill, const std::string& text) {
+    const std::string font = std::string(" text-anchor=\"middle\" font-family=\"") +
+                             (serif ? "DejaVu Serif" : "DejaVu Sans") + "\" font-weight=\"" +
+                             (bold ? "bold" : "normal") + "\" font-size=\"" + std::to_string(size) + "\"";
+    return "  <text x=\"321\" y=\"" + std::to_string(y + 1) + "\"" + font + " fill=\"" + palette::kBlack +
+           "\" fill-opacity=\"0.6\">" + XmlText(text) + "</text>\n  <text x=\"320\" y=\"" +
+           std::to_string(y) + "\"" + font + " fill=\"" + fill + "\">" + XmlText(text) + "</text>\n";
+}
+
+Picture CreditsScroll() {
+    using namespace palette;
+    std::string body = CreditsLine(80, true, true, 40, kGoldLight, "Dovra Casino 6") +
+                       "  <rect x=\"200\" y=\"102\" width=\"240\" height=\"2\" fill=\"" + kGold + "\"/>\n" +
+                       CreditsLine(142, false, false, 16, kCream, "Made by the Dovra Casino 6 project");
+    // The first heading 70 below the subtitle, each further one 64 below the
+    // line before it; a part's first line 30 below its heading, the lines 24 apart.
+    int heading = 212, line = 0;
+    for (const CreditsPart& part : kCreditsParts) {
+        body += CreditsLine(heading, true, true, 20, kGold, part.heading);
+        line = heading + 30;
+        for (const char* text : part.lines) {
+            body += CreditsLine(line, false, false, 14, kCream, text);
+            line += 24;
+        }
+        heading = line - 24 + 64;
+    }
+    const int y = line - 24 + 104;
+    body += CreditsLine(y, true, true, 24, kGoldLight, "Thank you for playing!");
+    return OneSvgPicture(PIC_CREDITS_SCROLL, "credits_scroll.svg", svg::Open(640, y + 60) + body + "</svg>\n",
+                         false);
+}
+
+// ---------------------------------------------------------------- the menu bar
+
+// A coordinate with one decimal, as the menu bar's labels are centred.
+std::string OneDecimal(double v) {
+    char buf[32];
+    snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+// The menu-bar buttons on the wood strip, 28 high: the room's menus and the
+// game tables' own Game menu, whose frame stands 4 in from its sides.
+struct MenuBarButton {
+    int number;
+    const char* label;
+    int width;
+    int inset;
+};
+const MenuBarButton kMenuBarButtons[] = {{PIC_MENU_BAR_FILE, "File", 30, 0},
+                                         {PIC_MENU_BAR_CASINO, "Casino", 46, 0},
+                                         {PIC_MENU_BAR_OPTIONS, "Options", 57, 0},
+                                         {PIC_MENU_BAR_HELP, "Help", 39, 0},
+                                         {PIC_MENU_BAR_GAME, "Game", 56, 4}};
+// A label that cannot be chosen, and one under the pointer.
+const char* const kMenuBarDisabledText = "#9a8f80";
+const char* const kMenuBarHoverText = "#fff6dc";
+
+// One button's four looks (normal, pressed, disabled, hover), starting at x.
+std::string MenuBarLooks(const MenuBarButton& b, int x) {
+    using namespace palette;
+    const double cx = b.width / 2.0;
+    auto label = [&](double y, const char* fill, bool shadow) {
+        std::string s;
+        if (shadow)
+            s +=
+                "    <text x=\"" + OneDecimal(cx + 1) + "\" y=\"" + N(y + 1) +
+                "\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"11\" "
+                "fill=\"" +
+                kBlack + "\" fill-opacity=\"0.6\">" + b.label + "</text>\n";
+        return s + "    <text x=\"" + OneDecimal(cx) + "\" y=\"" + N(y) +
+               "\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"11\" "
+               "fill=\"" +
+               fill + "\">" + b.label + "</text>\n";
+    };
+    auto frame = [&](const char* fill, const char* fillOpacity, const char* stroke) {
+        return "    <rect x=\"" + N(b.inset + 0.5) + "\" y=\"3.5\" width=\"" + N(b.width - 1 - 2 * b.inset) +
+               "\" height=\"21\" rx=\"3\" fill=\"" + fill + "\"" +
+               (fillOpacity ? std::string(" fill-opacity=\"") + fillOpacity + "\"" : "") + " stroke=\"" +
+               stroke + "\" stroke-width=\"1\"/>\n";
+    };
+    auto group = [&](int look, const std::string& body) {
+        return "  <g transform=\"translate(" + std::to_string(x + look * b.width) + " 0)\">\n" + body +
+               "  </g>\n";
+    };
+    return group(0, label(18, kCream, true)) +
+           group(1, frame(kWoodDark, nullptr, kGoldDark) + "    <rect x=\"" + N(b.inset + 1) +
+                        "\" y=\"4\" width=\"" + N(b.width - 2 - 2 * b.inset) + "\" height=\"1\" fill=\"" +
+                        kBlack + "\" fill-opacity=\"0.35\"/>\n" + label(19, kGoldLight, true)) +
+           group(2, label(18, kMenuBarDisabledText, false)) +
+           group(3, frame(kGold, "0.28", kGold) + label(18, kMenuBarHoverText, true));
+}
+
+// Each button is its own picture of four cels, cut from the sheet of all of them.
+std::vector<Picture> MenuBar() {
+    int total = 0;
+    for (const MenuBarButton& b : kMenuBarButtons)
+        total += 4 * b.width;
+    std::string sheet = svg::Open(total, 28);
+    int x = 0;
+    for (const MenuBarButton& b : kMenuBarButtons) {
+        sheet += MenuBarLooks(b, x);
+        x += 4 * b.width;
+    }
+    sheet += "</svg>\n";
+    std::vector<Picture> all;
+    x = 0;
+    for (const MenuBarButton& b : kMenuBarButtons) {
+        Picture p;
+        p.number = b.number;
+        p.archive = kArchive;
+        p.trim = false;
+        p.svgs["menu_bar.svg"] = sheet;
+        for (int look = 0; look < 4; ++look)
+            p.cels.push_back({"menu_bar.svg", x + look * b.width, 0, b.width, 28});
+        x += 4 * b.width;
+        all.push_back(std::move(p));
+    }
+    return all;
+}
+
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
@@ -1177,6 +1339,8 @@ std::vector<Picture> AllPictures() {
     add(Backgrounds());
     add(Portraits());
     add(MenuItems());
+    add(MenuBar());
+    all.push_back(CreditsScroll());
     return all;
 }
 
