@@ -184,8 +184,9 @@ template <class Value> uint64_t SumOverHands(const std::vector<uint8_t>& b, Valu
     return sum;
 }
 
-// Today's evaluation of each hand against the previous Evaluate with the standard high options.
-template <class Value> void CompareOnHands(benchmark::State& state, Value value) {
+// Today's sum of the hands' values (sum(hands)) against the previous Evaluate
+// with the standard high options.
+template <class Sum> void CompareSumOnHands(benchmark::State& state, Sum sum) {
     const auto& b = TenMillionHands();
     Compare(
         state, 1e7,
@@ -193,7 +194,12 @@ template <class Value> void CompareOnHands(benchmark::State& state, Value value)
             return SumOverHands(b,
                                 [](const uint8_t* h) { return pokerref::Evaluate(h, 7, StandardHighFlags); });
         },
-        [&] { return SumOverHands(b, value); });
+        [&] { return sum(b); });
+}
+
+// Today's evaluation of each hand against the previous one.
+template <class Value> void CompareOnHands(benchmark::State& state, Value value) {
+    CompareSumOnHands(state, [&value](const std::vector<uint8_t>& b) { return SumOverHands(b, value); });
 }
 
 // Evaluate with the standard high options, random order.
@@ -205,6 +211,24 @@ void BM_SevenCardsRandomEvaluate(benchmark::State& state) {
 void BM_SevenCardsRandomTables(benchmark::State& state) {
     const PokerHighTables& t = HighTables();
     CompareOnHands(state, [&t](const uint8_t* h) { return PokerHighState::ValueOfSeven(h, t); });
+}
+
+// The batch valuation on the same hands, 4096 a call, each call's values
+// summed as they come.
+void BM_SevenCardsRandomBatch(benchmark::State& state) {
+    CompareSumOnHands(state, [](const std::vector<uint8_t>& b) {
+        constexpr size_t kChunk = 4096;
+        uint32_t values[kChunk];
+        uint64_t sum = 0;
+        const size_t hands = b.size() / 7;
+        for (size_t i = 0; i < hands; i += kChunk) {
+            const size_t n = std::min(kChunk, hands - i);
+            PokerEvaluator::HighValuesOfSeven(&b[7 * i], n, values);
+            for (size_t k = 0; k < n; ++k)
+                sum += values[k];
+        }
+        return sum;
+    });
 }
 
 // The incremental form on the same hands: seven cards added one by one, one value.
@@ -406,6 +430,7 @@ BENCHMARK(BM_AceToFiveLowSevenCards);
 BENCHMARK(BM_QuickAceToFiveLowSevenCards);
 BENCHMARK(BM_SevenCardsRandomEvaluate)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomTables)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsRandomBatch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomState)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsEnumerateAll)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond);

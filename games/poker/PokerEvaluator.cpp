@@ -198,7 +198,7 @@ void FillHighTables(PokerHighTables& t) {
             if (m >> r & 1u) key += highkey::Rank(r);
         t.aullMaskKey[m] = key;
     }
-    std::fill(std::begin(t.auBlock), std::end(t.auBlock), 0u);
+    std::fill(std::begin(t.ausBlock), std::end(t.ausBlock), uint16_t(0));
     std::fill(std::begin(t.ausPlace), std::end(t.ausPlace), uint16_t(0));
     std::fill(std::begin(t.auValue), std::end(t.auValue), 0u);
 
@@ -220,7 +220,7 @@ void FillHighTables(PokerHighTables& t) {
     uint32_t start = 0;
     for (int size = 0; size <= 7; ++size)
         ForEachRankGroup(kBlockRanks, size, [&](const int* cb) {
-            t.auBlock[Base5(cb, kBlockRanks)] = start;
+            t.ausBlock[Base5(cb, kBlockRanks)] = uint16_t(start / 2);
             for (int p = 0; p < upTo[7 - size]; ++p) {
                 // One card of each suit in turn: no suit gets five of seven cards.
                 uint32_t m[4] = {0, 0, 0, 0};
@@ -233,8 +233,9 @@ void FillHighTables(PokerHighTables& t) {
                 t.auValue[start + uint32_t(p)] = HighBitSliced(m[0], m[1], m[2], m[3]);
             }
             start += uint32_t(upTo[7 - size]);
+            start += start & 1u;
         });
-    ZEL_ASSERT(start == uint32_t(RankGroups(13, 7)));
+    ZEL_ASSERT(start <= uint32_t(RankGroups(13, 7) + RankGroups(6, 7)) && start / 2 <= 0xFFFFu);
 }
 
 std::atomic<const PokerHighTables*> g_pHighTables{nullptr};

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 struct PokerEvalFlags {
@@ -232,12 +233,17 @@ constexpr int RankGroups(int ranks, int size) {
 }
 
 struct PokerHighTables {
-    // Every group of up to seven cards, and room for the place a key of more
-    // cards (never made by distinct cards) could reach.
-    static constexpr int kValues = RankGroups(13, 7) + RankGroups(7, 7);
+    // Every group of up to seven cards, a spare slot per block (blocks start at
+    // even places), and room for the place a key of more cards (never made by
+    // distinct cards) could reach.
+    static constexpr int kValues = RankGroups(13, 7) + RankGroups(6, 7) + RankGroups(7, 7);
+    // The digits of two .. seven any seven cards can sum to (7 x 5^5 at most).
+    static constexpr int kBlockKeys = 7 * 3125 + 1;
     uint32_t auFlush[8192];     // a suit holding five or more: its straight flush or flush
     uint64_t aullMaskKey[8192]; // the rank digits of one suit's mask
-    uint32_t auBlock[1 << 16];  // digits of two .. seven (the key's low 16 bits): start of their block
+    // Digits of two .. seven (the key's low 16 bits): half the start of their
+    // block (16 bits, so that the 15,625 used stay in the first-level cache).
+    uint16_t ausBlock[kBlockKeys];
     uint16_t ausPlace[1 << 17]; // digits of eight .. ace: place among their groups by size
     uint32_t auValue[kValues];
 };
@@ -256,7 +262,7 @@ inline const PokerHighTables& HighTables() {
 
 // The value of a group of at most seven cards by rank, no suit holding five.
 inline uint32_t RankGroupValue(const PokerHighTables& t, uint64_t key) {
-    return t.auValue[t.auBlock[uint16_t(key)] + t.ausPlace[key >> highkey::kHighShift]];
+    return t.auValue[2u * t.ausBlock[uint16_t(key)] + t.ausPlace[key >> highkey::kHighShift]];
 }
 
 // High value (standard high options) of natural cards only, no card twice: the
@@ -388,11 +394,24 @@ public:
     }
 
 private:
+    friend void HighValuesOfStates(const PokerHighState* states, size_t count, uint32_t* out);
     static uint32_t NotPlainValue(uint64_t key, uint64_t masks, const PokerHighTables& t);
 
     uint64_t m_ullKey = highkey::kStart;
     uint64_t m_ullMasks = 0;
 };
+
+// High values (standard high options) of many hands at once, out[i] for hand
+// i: on seven bytes a hand, natural cards none twice, ValueOfSeven of each; on
+// hand states, Value() of each. Sixteen hands a step where the processor has
+// AVX-512 (byte permutes and gathers), else hand by hand.
+void HighValuesOfSeven(const uint8_t* hands, size_t count, uint32_t* out);
+void HighValuesOfStates(const PokerHighState* states, size_t count, uint32_t* out);
+// How many hands the batch valuations take a step (16 or 1), found at run
+// time. A limit keeps them to narrower steps, so that tests and benchmarks can
+// check and time each; 0 lifts it.
+int WidestHighBatch();
+void LimitHighBatch(int hands);
 
 // High value (standard high options) of any masks, wild cards and bugs included.
 uint32_t High(const PokerCardMasks& pm);

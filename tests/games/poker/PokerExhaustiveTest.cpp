@@ -233,3 +233,43 @@ TEST(PokerExhaustive, TenMillionRandomHandsOfEachKindMatchTheRules) {
     });
     EXPECT_EQ(wrong.load(), 0u);
 }
+
+// Ten million random seven-card hands valued many at a time, at every batch
+// tier, in runs of sizes on and off the vector width: every value the rules'.
+TEST(PokerExhaustive, TenMillionRandomSevenCardHandsValuedInBatchesMatchTheRules) {
+    constexpr int kSlices = 64;
+    constexpr size_t kPerSlice = 10'000'000 / kSlices, kHands = kPerSlice * kSlices;
+    std::vector<uint8_t> bytes(kHands * 7);
+    std::vector<uint32_t> rules(kHands);
+    ParallelOverFirstCard(kSlices - 1, [&](int w, Counts&) {
+        std::mt19937 rng(unsigned(5000 + w));
+        uint8_t deck[52];
+        for (int i = 0; i < 52; ++i)
+            deck[i] = DeckByte(i);
+        for (size_t i = size_t(w) * kPerSlice; i < size_t(w + 1) * kPerSlice; ++i) {
+            uint8_t* h = &bytes[7 * i];
+            for (int k = 0; k < 7; ++k) {
+                std::swap(deck[k], deck[k + int(rng() % unsigned(52 - k))]);
+                h[k] = deck[k];
+            }
+            rules[i] = PokerEvaluator::Rules(h, 7, StandardHighFlags);
+        }
+    });
+    std::vector<int> tiers{PokerEvaluator::WidestHighBatch()};
+    if (tiers[0] != 1) tiers.push_back(1);
+    std::vector<uint32_t> out(kHands);
+    for (int tier : tiers) {
+        PokerEvaluator::LimitHighBatch(tier);
+        static constexpr size_t kRuns[] = {0, 1, 15, 16, 17, 31, 1000, 4099};
+        for (size_t i = 0, r = 0; i < kHands; ++r) {
+            const size_t n = std::min(kRuns[r % std::size(kRuns)], kHands - i);
+            PokerEvaluator::HighValuesOfSeven(&bytes[7 * i], n, &out[i]);
+            i += n;
+        }
+        uint64_t wrong = 0;
+        for (size_t i = 0; i < kHands; ++i)
+            wrong += out[i] != rules[i];
+        EXPECT_EQ(wrong, 0u) << "tier " << tier;
+    }
+    PokerEvaluator::LimitHighBatch(0);
+}

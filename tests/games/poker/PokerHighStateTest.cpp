@@ -220,3 +220,92 @@ TEST(PokerHighState, OmahaBoardRatingMatchesTheRunoutByRunoutRating) {
                 << Text(hands[0]) << " / " << Text(hands[1]);
         }
 }
+
+namespace {
+
+// The batch tiers this processor has: the widest, then hand by hand.
+std::vector<int> BatchTiers() {
+    std::vector<int> tiers{PokerEvaluator::WidestHighBatch()};
+    if (tiers[0] != 1) tiers.push_back(1);
+    return tiers;
+}
+
+} // namespace
+
+// Many hands valued at once get the rule-by-rule values, at every tier, for
+// counts on and off the vector width: random hands with flushes and straight
+// flushes dealt in among them, and steps holding a wild card or a bug.
+TEST(PokerHighState, BatchValuesMatchTheRules) {
+    std::mt19937 rng(4242);
+    std::vector<uint8_t> bytes;
+    for (int h = 0; h < 300; ++h) {
+        uint8_t deck[52];
+        for (int i = 0; i < 52; ++i)
+            deck[i] = DeckByte(i);
+        std::shuffle(deck, deck + 52, rng);
+        uint8_t hand[7];
+        std::copy(deck, deck + 7, hand);
+        if (h % 5 == 1) {
+            // Five to seven of one suit, a run of five among them every other time.
+            const int suit = int(rng() % 4u), n = 5 + int(rng() % 3u), low = int(rng() % 9u);
+            for (int k = 0; k < n; ++k)
+                hand[k] = uint8_t((suit + 1) << 4 | (h % 10 == 1 ? (low + k) % 13 : 0));
+            if (h % 10 != 1) {
+                int ranks[13] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+                std::shuffle(ranks, ranks + 13, rng);
+                for (int k = 0; k < n; ++k)
+                    hand[k] = uint8_t((suit + 1) << 4 | ranks[k]);
+            }
+            for (int k = n, i = 0; k < 7; ++i)
+                if ((deck[i] >> 4) != suit + 1) hand[k++] = deck[i];
+            std::shuffle(hand, hand + 7, rng);
+        }
+        if (h == 150) hand[3] = PokerWildByte;
+        if (h == 200) hand[6] = PokerBugByte;
+        bytes.insert(bytes.end(), hand, hand + 7);
+    }
+    const size_t total = bytes.size() / 7;
+    std::vector<uint32_t> rules(total);
+    for (size_t h = 0; h < total; ++h)
+        rules[h] = PokerEvaluator::Rules(&bytes[7 * h], 7, StandardHighFlags);
+    for (int tier : BatchTiers()) {
+        PokerEvaluator::LimitHighBatch(tier);
+        for (size_t count : {size_t(0), size_t(1), size_t(15), size_t(16), size_t(17), size_t(33), total}) {
+            for (size_t first : {size_t(0), total - count}) {
+                // The hands copied to a buffer of their own size: nothing past it is read.
+                std::vector<uint8_t> in(bytes.begin() + ptrdiff_t(7 * first),
+                                        bytes.begin() + ptrdiff_t(7 * (first + count)));
+                std::vector<uint32_t> out(count + 1, 0xDEADu);
+                PokerEvaluator::HighValuesOfSeven(in.data(), count, out.data());
+                for (size_t h = 0; h < count; ++h)
+                    ASSERT_EQ(out[h], rules[first + h]) << "tier " << tier << ", hand " << first + h;
+                EXPECT_EQ(out[count], 0xDEADu);
+            }
+        }
+        // Hand states of three to nine cards, wild cards and bugs among them.
+        std::vector<PokerHighState> states;
+        std::vector<uint32_t> stateRules;
+        for (size_t h = 0; h + 1 < total; ++h) {
+            const int n = 3 + int(h % 7);
+            uint8_t cards[14];
+            std::copy(&bytes[7 * h], &bytes[7 * h] + 7, cards);
+            std::copy(&bytes[7 * h + 7], &bytes[7 * h + 7] + 7, cards + 7);
+            PokerHighState st;
+            if (n <= 7 || std::none_of(cards + 7, cards + n, [&](uint8_t c) {
+                    return std::find(cards, cards + 7, c) != cards + 7;
+                })) {
+                for (int k = 0; k < n; ++k)
+                    st.Add(cards[k]);
+                states.push_back(st);
+                stateRules.push_back(PokerEvaluator::Rules(cards, n, StandardHighFlags));
+            }
+        }
+        for (size_t count : {size_t(0), size_t(7), size_t(8), size_t(9), states.size()}) {
+            std::vector<uint32_t> out(count);
+            PokerEvaluator::HighValuesOfStates(states.data(), count, out.data());
+            for (size_t h = 0; h < count; ++h)
+                ASSERT_EQ(out[h], stateRules[h]) << "tier " << tier << ", state " << h;
+        }
+    }
+    PokerEvaluator::LimitHighBatch(0);
+}
