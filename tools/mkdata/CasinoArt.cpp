@@ -417,6 +417,53 @@ std::vector<Picture> RackButtons() {
     return out;
 }
 
+// The rack's arrows, 22 x 26, in the small buttons' four looks: the left one
+// (lower chips) and the right one (higher chips), each drawn where its cels
+// lie on the screen. A pressed arrow sinks a pixel and its frame's light
+// edge turns to shade.
+std::vector<Picture> RackArrows() {
+    using shellart::kButtonLooks;
+    const char* const arrows[4] = {kNavy, kNavyDeep, kButtonLooks[2].frame, kNavy};
+    std::ostringstream o;
+    o << SvgOpen(88, 52) << "  <defs>\n";
+    for (int look = 0; look < 4; ++look)
+        o << "    "
+          << svg::VerticalGradient(("g" + std::to_string(look)).c_str(),
+                                   {{"0", kButtonLooks[look].top}, {"1", kButtonLooks[look].bottom}})
+          << "\n";
+    o << "  </defs>\n";
+    for (int row = 0; row < 2; ++row)
+        for (int look = 0; look < 4; ++look) {
+            const double d = look == 1 ? 1 : 0;
+            // The arrow's tip and the middle of its back edge.
+            const double tip = (row == 0 ? 6.5 : 15.5) + d, back = (row == 0 ? 14.5 : 7.5) + d;
+            o << "  <g transform=\"translate(" << look * 22 << " " << row * 26 << ")\">\n"
+              << "    <rect x=\"0.5\" y=\"0.5\" width=\"21\" height=\"25\" rx=\"4\" fill=\"url(#g" << look
+              << ")\" stroke=\"" << kButtonLooks[look].frame << "\"/>\n";
+            if (look == 1)
+                o << "    <path d=\"M2 24 L2 4 Q2 2 4 2 L19 2\" fill=\"none\" stroke=\"" << kBlack
+                  << "\" stroke-opacity=\"0.25\"/>\n";
+            else
+                o << "    <path d=\"M1.5 13 L1.5 4 Q1.5 1.5 4 1.5 L18 1.5\" fill=\"none\" stroke=\"" << kWhite
+                  << "\" stroke-opacity=\"0.9\"/>\n";
+            o << "    <path d=\"M" << N(back) << " " << N(6.5 + d) << " L" << N(tip) << " " << N(13 + d)
+              << " L" << N(back) << " " << N(19.5 + d) << " Z\" fill=\"" << arrows[look] << "\" stroke=\""
+              << arrows[look] << "\" stroke-width=\"1.2\" stroke-linejoin=\"round\"/>\n"
+              << "  </g>\n";
+        }
+    o << "</svg>\n";
+    std::vector<Picture> out;
+    const int numbers[2] = {PIC_RACK_DOWN, PIC_RACK_UP};
+    const int originX[2] = {-412, -604}, originY[2] = {-424, -412};
+    for (int row = 0; row < 2; ++row) {
+        Picture p = SheetPicture(numbers[row], o.str(), 22, 26, 4, false, originX[row], originY[row]);
+        for (shellart::Cel& c : p.cels)
+            c.y = row * 26;
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
 std::vector<Picture> Strips() {
     static const double steps[6] = {0, 0.2, 0.45, 0.7, 0.9, 1};
     std::vector<Picture> out;
@@ -504,6 +551,8 @@ std::vector<Picture> AllPictures() {
     for (Picture& p : RackButtons())
         all.push_back(std::move(p));
     for (Picture& p : Strips())
+        all.push_back(std::move(p));
+    for (Picture& p : RackArrows())
         all.push_back(std::move(p));
     return all;
 }

@@ -21,6 +21,13 @@ std::string SvgOpen(int w, int h) {
     return svg::Open(w, h);
 }
 
+const ButtonLook kButtonLooks[4] = {
+    {palette::kChromeLight, palette::kChromeDark, palette::kChromeEdge},
+    {"#aeb4be", "#e1e4e9", palette::kSlate},
+    {"#dcdcdf", "#d0d0d4", "#a4a4aa"},
+    {"#fffaf0", "#e6d6a8", palette::kBrass},
+};
+
 namespace {
 
 const char* const kArchive = "Dovra Casino 6.prf";
@@ -1054,6 +1061,105 @@ std::vector<Picture> MenuItems() {
             MenuItem(PIC_MENU_ITEM_250, 250), MenuItem(PIC_MENU_ITEM_310, 310)};
 }
 
+// ---------------------------------------------------------------- arrow buttons
+
+// The arrow buttons' looks: the gradient's name and the arrow's colour.
+struct ArrowLook {
+    const char* id;
+    const char* arrow;
+};
+const ArrowLook kArrowLooks[4] = {{"normal", palette::kNavy},
+                                  {"pressed", palette::kNavy},
+                                  {"disabled", "#9a9aa0"},
+                                  {"hover", palette::kNavy}};
+
+std::string ArrowLookDefs() {
+    std::string s = "  <defs>\n";
+    for (int look = 0; look < 4; ++look)
+        s += "    " +
+             svg::VerticalGradient(kArrowLooks[look].id,
+                                   {{"0", kButtonLooks[look].top}, {"1", kButtonLooks[look].bottom}}) +
+             "\n";
+    return s + "  </defs>\n";
+}
+
+enum class Arrow { Up, Down, Left, Right };
+
+// A triangle 7 across and 4 deep pointing `way`, centred on (cx, cy).
+std::string ArrowPath(Arrow way, double cx, double cy) {
+    auto at = [](double x, double y) { return N(x) + " " + N(y); };
+    switch (way) {
+    case Arrow::Up:
+        return "M " + at(cx - 3.5, cy + 2) + " L " + at(cx, cy - 2) + " L " + at(cx + 3.5, cy + 2) + " Z";
+    case Arrow::Down:
+        return "M " + at(cx - 3.5, cy - 2) + " L " + at(cx, cy + 2) + " L " + at(cx + 3.5, cy - 2) + " Z";
+    case Arrow::Left:
+        return "M " + at(cx + 2, cy - 3.5) + " L " + at(cx - 2, cy) + " L " + at(cx + 2, cy + 3.5) + " Z";
+    case Arrow::Right:
+        break;
+    }
+    return "M " + at(cx - 2, cy - 3.5) + " L " + at(cx + 2, cy) + " L " + at(cx - 2, cy + 3.5) + " Z";
+}
+
+// One arrow button w x h at (x, y) in the given look.
+std::string ArrowButton(int x, int y, int w, int h, int look, Arrow way) {
+    const ArrowLook& l = kArrowLooks[look];
+    const ButtonLook& b = kButtonLooks[look];
+    return "  <g transform=\"translate(" + std::to_string(x) + " " + std::to_string(y) +
+           ")\">\n    <rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(w - 1) + "\" height=\"" +
+           std::to_string(h - 1) + "\" rx=\"2\" fill=\"url(#" + l.id + ")\" stroke=\"" + b.frame +
+           "\" stroke-width=\"1\"/>\n    <path d=\"" + ArrowPath(way, w / 2.0, h / 2.0) + "\" fill=\"" +
+           l.arrow + "\"/>\n  </g>\n";
+}
+
+// A picture of one row of four looks, cut from `sheet`.
+Picture LooksPicture(int number, const char* file, const std::string& sheet, int x, int y, int w, int h) {
+    Picture p;
+    p.number = number;
+    p.archive = kArchive;
+    p.trim = false;
+    p.svgs[file] = sheet;
+    for (int look = 0; look < 4; ++look)
+        p.cels.push_back({file, x + look * w, y, w, h});
+    return p;
+}
+
+// The scroll arrows, 16 x 16: a row of four looks for each way they point.
+std::vector<Picture> ScrollArrows() {
+    const Arrow ways[4] = {Arrow::Up, Arrow::Down, Arrow::Left, Arrow::Right};
+    const int numbers[4] = {PIC_SCROLL_UP, PIC_SCROLL_DOWN, PIC_SCROLL_LEFT, PIC_SCROLL_RIGHT};
+    std::string sheet = svg::Open(64, 64) + ArrowLookDefs();
+    for (int row = 0; row < 4; ++row)
+        for (int look = 0; look < 4; ++look)
+            sheet += ArrowButton(look * 16, row * 16, 16, 16, look, ways[row]);
+    sheet += "</svg>\n";
+    std::vector<Picture> all;
+    for (int row = 0; row < 4; ++row)
+        all.push_back(LooksPicture(numbers[row], "scroll_arrows.svg", sheet, 0, row * 16, 16, 16));
+    return all;
+}
+
+// The spin box: the value field 60 x 22 (a sunken white well and the
+// buttons' dialog-grey column), the up and the down button 16 x 11 beside it.
+std::vector<Picture> SpinBox() {
+    using namespace palette;
+    std::string sheet = svg::Open(124, 22) + ArrowLookDefs();
+    sheet += std::string("  <rect x=\"0.5\" y=\"0.5\" width=\"43\" height=\"21\" fill=\"") + kEtchLight +
+             "\" stroke=\"" + kEtchDark +
+             "\" stroke-width=\"1\"/>\n  <rect x=\"1\" y=\"1\" width=\"42\" height=\"1\" fill=\"" + kBlack +
+             "\" fill-opacity=\"0.25\"/>\n  <rect x=\"44\" y=\"0\" width=\"16\" height=\"22\" fill=\"" +
+             kDialogFace + "\"/>\n";
+    for (int look = 0; look < 4; ++look)
+        sheet += ArrowButton(60 + look * 16, 0, 16, 11, look, Arrow::Up);
+    for (int look = 0; look < 4; ++look)
+        sheet += ArrowButton(60 + look * 16, 11, 16, 11, look, Arrow::Down);
+    sheet += "</svg>\n";
+    Picture field = OneSvgPicture(PIC_SPIN_FIELD, "spin_box.svg", sheet, false);
+    field.cels[0] = {"spin_box.svg", 0, 0, 60, 22};
+    return {field, LooksPicture(PIC_SPIN_DOWN, "spin_box.svg", sheet, 60, 11, 16, 11),
+            LooksPicture(PIC_SPIN_UP, "spin_box.svg", sheet, 60, 0, 16, 11)};
+}
+
 // ---------------------------------------------------------------- the credits
 
 // The credits that scroll up the screen: the parts of the project, each under
@@ -1340,6 +1446,8 @@ std::vector<Picture> AllPictures() {
     add(Portraits());
     add(MenuItems());
     add(MenuBar());
+    add(ScrollArrows());
+    add(SpinBox());
     all.push_back(CreditsScroll());
     return all;
 }

@@ -63,6 +63,15 @@ std::string N(double v);
 // The opening tag of an SVG of w x h pixels.
 std::string SvgOpen(int w, int h);
 
+// The small chrome buttons' four looks (normal, pressed, disabled, hover):
+// the face's gradient from top to bottom, and the frame.
+struct ButtonLook {
+    const char* top;
+    const char* bottom;
+    const char* frame;
+};
+extern const ButtonLook kButtonLooks[4];
+
 // Every picture above.
 std::vector<Picture> AllPictures();
 
