@@ -14,8 +14,8 @@
 #endif
 #include <immintrin.h>
 #define POKER_BATCH_AVX512 1
-#define POKER_AVX512 [[gnu::target("avx512f,avx512bw,avx512vbmi")]]
-#define POKER_AVX512_INLINE [[gnu::target("avx512f,avx512bw,avx512vbmi"), gnu::always_inline]] inline
+#define POKER_AVX512 [[gnu::target("avx512f,avx512bw,avx512vbmi,popcnt")]]
+#define POKER_AVX512_INLINE [[gnu::target("avx512f,avx512bw,avx512vbmi,popcnt"), gnu::always_inline]] inline
 #endif
 
 namespace PokerEvaluator {
@@ -95,31 +95,43 @@ POKER_AVX512 size_t SevenAvx512(const uint8_t* hands, size_t count, uint32_t* ou
     const __m512i start = _mm512_set1_epi32(0x3333);
     const __m512i five = _mm512_set1_epi32(0x8888);
     constexpr __mmask64 kCards = 0x1111111111111111ull, kLast48 = 0x0000FFFFFFFFFFFFull;
-    constexpr size_t kAhead = 4096;
+    constexpr size_t kAhead = 4096, kChunk = 1024;
+    const __m512i lanes = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    // The hands with five of a suit, by place in the chunk: valued after it,
+    // so that the loop has no branch that depends on the cards.
+    uint32_t flushAt[kChunk + 16];
     size_t i = 0;
-    for (; i + 16 <= count; i += 16) {
-        const uint8_t* p = hands + 7 * i;
-        // The hands a few steps on, which the hardware fetches too late.
-        _mm_prefetch(reinterpret_cast<const char*>(p) + kAhead, _MM_HINT_T0);
-        _mm_prefetch(reinterpret_cast<const char*>(p) + kAhead + 64, _MM_HINT_T0);
-        // 112 bytes: 64, then 48 (never a byte past the last hand).
-        const __m512i a = _mm512_loadu_si512(p);
-        const __m512i b = _mm512_maskz_loadu_epi8(kLast48, p + 64);
-        if (NotNatural(~__mmask64(0), a) | NotNatural(kLast48, b)) [[unlikely]] {
-            for (size_t h = i; h < i + 16; ++h)
-                out[h] = PokerHighState::ValueOfSeven(hands + 7 * h, t);
-            continue;
-        }
-        __m512i ranks = _mm512_setzero_si512(), suits = start;
+    while (i + 16 <= count) {
+        const size_t first = i, end = first + std::min(kChunk, (count - first) & ~size_t(15));
+        uint32_t flushes = 0;
+        for (; i < end; i += 16) {
+            const uint8_t* p = hands + 7 * i;
+            // The hands a few steps on, which the hardware fetches too late.
+            _mm_prefetch(reinterpret_cast<const char*>(p) + kAhead, _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(p) + kAhead + 64, _MM_HINT_T0);
+            // 112 bytes: 64, then 48 (never a byte past the last hand).
+            const __m512i a = _mm512_loadu_si512(p);
+            const __m512i b = _mm512_maskz_loadu_epi8(kLast48, p + 64);
+            if (NotNatural(~__mmask64(0), a) | NotNatural(kLast48, b)) [[unlikely]] {
+                for (size_t h = i; h < i + 16; ++h)
+                    out[h] = PokerHighState::ValueOfSeven(hands + 7 * h, t);
+                continue;
+            }
+            __m512i ranks = _mm512_setzero_si512(), suits = start;
 #pragma GCC unroll 7
-        for (int j = 0; j < 7; ++j) {
-            const __m512i c = _mm512_maskz_permutex2var_epi8(kCards, a, card[j], b);
-            ranks = _mm512_add_epi32(ranks, _mm512_permutexvar_epi32(c, rankKey));
-            suits = _mm512_add_epi32(suits, _mm512_permutexvar_epi32(_mm512_srli_epi32(c, 4), suitKey));
+            for (int j = 0; j < 7; ++j) {
+                const __m512i c = _mm512_maskz_permutex2var_epi8(kCards, a, card[j], b);
+                ranks = _mm512_add_epi32(ranks, _mm512_permutexvar_epi32(c, rankKey));
+                suits = _mm512_add_epi32(suits, _mm512_permutexvar_epi32(_mm512_srli_epi32(c, 4), suitKey));
+            }
+            RankGroupValues(t, _mm512_and_si512(ranks, lowMask), _mm512_srli_epi32(ranks, kLowBits), out + i);
+            const __mmask16 flush = _mm512_test_epi32_mask(suits, five);
+            const __m512i at = _mm512_add_epi32(lanes, _mm512_set1_epi32(int(i - first)));
+            _mm512_storeu_si512(flushAt + flushes, _mm512_maskz_compress_epi32(flush, at));
+            flushes += uint32_t(__builtin_popcount(flush));
         }
-        RankGroupValues(t, _mm512_and_si512(ranks, lowMask), _mm512_srli_epi32(ranks, kLowBits), out + i);
-        for (unsigned flush = _mm512_test_epi32_mask(suits, five); flush; flush &= flush - 1) {
-            const size_t h = i + size_t(__builtin_ctz(flush));
+        for (uint32_t k = 0; k < flushes; ++k) {
+            const size_t h = first + flushAt[k];
             out[h] = PokerHighState::ValueOfSeven(hands + 7 * h, t);
         }
     }
