@@ -5,6 +5,7 @@
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -1061,6 +1062,79 @@ std::vector<Picture> MenuItems() {
             MenuItem(PIC_MENU_ITEM_250, 250), MenuItem(PIC_MENU_ITEM_310, 310)};
 }
 
+// ---------------------------------------------------------------- the spinning chip
+
+// The internet-or-disc room's animation: a red chip turning over above the
+// felt, eight frames of 200 x 150 an eighth of a turn apart; its back is a
+// shade darker. Numbers keep one decimal (the squeeze three).
+std::string SpinningChip() {
+    using namespace palette;
+    const char* const edgeRed = "#8c1c1c";
+    const char* const faceRed = "#b02020";
+    const char* const backInsert = "#e4e6ea";
+    auto one = [](double v) {
+        char buf[32];
+        snprintf(buf, sizeof buf, "%.1f", v);
+        return std::string(buf);
+    };
+    auto ellipse = [](const std::string& cx, const std::string& cy, const std::string& rx,
+                      const std::string& ry, const std::string& rest) {
+        return "    <ellipse cx=\"" + cx + "\" cy=\"" + cy + "\" rx=\"" + rx + "\" ry=\"" + ry + "\"" + rest +
+               "/>\n";
+    };
+    std::string o =
+        svg::Open(1600, 150) +
+        "  <defs><filter id=\"soft\" x=\"-20%\" y=\"-50%\" width=\"140%\" height=\"200%\"><feGaussianBlur "
+        "stdDeviation=\"3\"/></filter></defs>\n";
+    const double pi = 3.14159265358979323846;
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * pi / 8, squeeze = std::fabs(std::cos(a)), lean = std::sin(a);
+        const bool back = k > 4, edgeOn = k == 4;
+        const int cx = 200 * k + 100;
+        const std::string c = std::to_string(cx);
+        o += "  <g>\n";
+        // The shadow on the felt, the rim showing on the turned side, the face.
+        o += ellipse(std::to_string(cx + 2), "136", one(8 + 44 * squeeze), "7",
+                     std::string(" fill=\"") + kBlack + "\" opacity=\"0.55\" filter=\"url(#soft)\"");
+        o += ellipse(one(cx + 6 * lean), "68", one(std::max(52 * squeeze, 4.0)), "52",
+                     std::string(" fill=\"") + edgeRed + "\"");
+        o += ellipse(c, "68", one(std::max(52 * squeeze, 3.0)), "52",
+                     std::string(" fill=\"") + (back ? edgeRed : faceRed) + "\" stroke=\"" + kDieEdge + "\"");
+        if (!edgeOn) {
+            // Eight inserts round the rim, the gold ring, and the 6 while it can be read.
+            for (int j = 0; j < 8; ++j)
+                o += ellipse(one(cx + 45 * squeeze * std::cos(j * pi / 4)),
+                             one(68 + 45 * std::sin(j * pi / 4)), one(5 * squeeze), "5",
+                             std::string(" fill=\"") + (back ? backInsert : kChromeLight) + "\"");
+            o += ellipse(c, "68", one(35 * squeeze), "35",
+                         std::string(" fill=\"none\" stroke=\"") + kGoldLight + "\" stroke-width=\"2\"");
+            if (squeeze > 0.5) {
+                char scale[16];
+                snprintf(scale, sizeof scale, "%.3f", squeeze);
+                o +=
+                    std::string("    <text x=\"0\" y=\"0\" font-family=\"DejaVu Serif\" font-weight=\"bold\" "
+                                "font-size=\"22\" fill=\"") +
+                    kGoldLight + "\" text-anchor=\"middle\" transform=\"translate(" + c + " 76) scale(" +
+                    scale + " 1) translate(0 0)\">6</text>\n";
+            }
+        }
+        o += "  </g>\n";
+    }
+    return o + "</svg>\n";
+}
+
+Picture SpinningChipPicture() {
+    Picture p;
+    p.number = PIC_INTERNET_CD_CHIP;
+    p.archive = kArchive;
+    p.originX = -200;
+    p.originY = -367;
+    p.svgs["internet_cd_chip.svg"] = SpinningChip();
+    for (int k = 0; k < 8; ++k)
+        p.cels.push_back({"internet_cd_chip.svg", 200 * k, 0, 200, 150});
+    return p;
+}
+
 // ---------------------------------------------------------------- arrow buttons
 
 // The arrow buttons' looks: the gradient's name and the arrow's colour.
@@ -1449,6 +1523,7 @@ std::vector<Picture> AllPictures() {
     add(ScrollArrows());
     add(SpinBox());
     all.push_back(CreditsScroll());
+    all.push_back(SpinningChipPicture());
     return all;
 }
 
