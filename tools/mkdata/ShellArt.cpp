@@ -1396,6 +1396,83 @@ std::vector<Picture> MenuBar() {
     return all;
 }
 
+// ---------------------------------------------------------------- push buttons
+
+// A push button's four looks side by side in the small buttons' looks: the
+// frame; a gold ring inside it on the default buttons (not while disabled);
+// a light edge along the top left on the buttons that have one (shade when
+// pressed, faint when disabled); a label on the buttons that carry their own.
+struct PushButton {
+    int number;
+    const char* file;
+    int w, h;
+    bool ring, edge;
+    const char* label;
+};
+const PushButton kPushButtons[] = {
+    {PIC_BUTTON, "button.svg", 84, 24, false, true, nullptr},
+    {PIC_BUTTON_WIDE, "button_wide.svg", 130, 24, false, true, nullptr},
+    {PIC_BUTTON_OK, "button_ok.svg", 84, 24, true, true, nullptr},
+    {PIC_BUTTON_BIOGRAPHY_OK, "button_ok.svg", 84, 24, true, true, nullptr},
+    {PIC_BUTTON_SMALL, "button_small.svg", 90, 20, false, true, nullptr},
+    {PIC_BUTTON_ROUND, "button_round.svg", 107, 24, true, true, nullptr},
+    {PIC_BUTTON_SEAT, "button_seat.svg", 70, 20, false, false, nullptr},
+    {PIC_SEATS_FIRST_PAGE, "button_seats_first.svg", 32, 20, false, false, "1-4"},
+    {PIC_SEATS_SECOND_PAGE, "button_seats_second.svg", 32, 20, false, false, "5-8"},
+};
+const char* const kPushButtonDisabledText = "#9a9aa2";
+
+std::string PushButtonLooks(const PushButton& b) {
+    using namespace palette;
+    const std::string w = std::to_string(b.w), h = std::to_string(b.h);
+    auto edge = [&](double in, const char* opacity) {
+        const std::string e = N(in);
+        return "    <path d=\"M " + e + " " + OneDecimal(b.h / 2.0) + " L " + e + " 4 Q " + e + " " + e +
+               " 4 " + e + " L " + std::to_string(b.w - 4) + " " + e + "\" fill=\"none\" stroke=\"" + kWhite +
+               "\" stroke-opacity=\"" + opacity + "\" stroke-width=\"1\"/>\n";
+    };
+    std::string o = svg::Open(4 * b.w, b.h) + ArrowLookDefs();
+    for (int look = 0; look < 4; ++look) {
+        const bool ring = b.ring && look != 2;
+        o += "  <g transform=\"translate(" + std::to_string(look * b.w) + " 0)\">\n";
+        o += "    <rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(b.w - 1) + "\" height=\"" +
+             std::to_string(b.h - 1) + "\" rx=\"4\" fill=\"url(#" + kArrowLooks[look].id + ")\" stroke=\"" +
+             kButtonLooks[look].frame + "\" stroke-width=\"1\"/>\n";
+        if (ring)
+            o += "    <rect x=\"1.5\" y=\"1.5\" width=\"" + std::to_string(b.w - 3) + "\" height=\"" +
+                 std::to_string(b.h - 3) + "\" rx=\"3\" fill=\"none\" stroke=\"" + kGold +
+                 "\" stroke-width=\"1\"/>\n";
+        if (b.edge && look == 1)
+            o += "    <path d=\"M 2 " + std::to_string(b.h - 3) + " L 2 4 Q 2 2 4 2 L " +
+                 std::to_string(b.w - 3) + " 2\" fill=\"none\" stroke=\"" + kBlack +
+                 "\" stroke-opacity=\"0.25\" stroke-width=\"1\"/>\n";
+        else if (b.edge)
+            o += edge(ring ? 2.5 : 1.5, look == 2 ? "0.5" : "0.9");
+        if (b.label)
+            o += "    <text x=\"" + OneDecimal(b.w / 2.0) + "\" y=\"" + OneDecimal(b.h / 2.0 + 4) +
+                 "\" font-family=\"DejaVu Sans\" font-size=\"11\" font-weight=\"bold\" "
+                 "text-anchor=\"middle\" fill=\"" +
+                 (look == 2 ? kPushButtonDisabledText : kNavy) + "\">" + b.label + "</text>\n";
+        o += "  </g>\n";
+    }
+    return o + "</svg>\n";
+}
+
+std::vector<Picture> PushButtons() {
+    std::vector<Picture> all;
+    for (const PushButton& b : kPushButtons) {
+        Picture p;
+        p.number = b.number;
+        p.archive = kArchive;
+        p.trim = false;
+        p.svgs[b.file] = PushButtonLooks(b);
+        for (int look = 0; look < 4; ++look)
+            p.cels.push_back({b.file, look * b.w, 0, b.w, b.h});
+        all.push_back(std::move(p));
+    }
+    return all;
+}
+
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
@@ -1522,6 +1599,7 @@ std::vector<Picture> AllPictures() {
     add(MenuBar());
     add(ScrollArrows());
     add(SpinBox());
+    add(PushButtons());
     all.push_back(CreditsScroll());
     all.push_back(SpinningChipPicture());
     return all;
