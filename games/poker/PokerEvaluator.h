@@ -394,7 +394,6 @@ public:
     }
 
 private:
-    friend void HighValuesOfStates(const PokerHighState* states, size_t count, uint32_t* out);
     static uint32_t NotPlainValue(uint64_t key, uint64_t masks, const PokerHighTables& t);
 
     uint64_t m_ullKey = highkey::kStart;
@@ -402,9 +401,9 @@ private:
 };
 
 // High values (standard high options) of many hands at once, out[i] for hand
-// i: on seven bytes a hand, natural cards none twice, ValueOfSeven of each; on
-// hand states, Value() of each. Sixteen hands a step where the processor has
-// AVX-512 (byte permutes and gathers), else hand by hand.
+// i: on seven bytes a hand, natural cards none twice, ValueOfSeven of each
+// (sixteen hands a step where the processor has AVX-512 with byte permutes,
+// else hand by hand); on hand states, Value() of each.
 void HighValuesOfSeven(const uint8_t* hands, size_t count, uint32_t* out);
 void HighValuesOfStates(const PokerHighState* states, size_t count, uint32_t* out);
 // How many hands the batch valuations take a step (16 or 1), found at run

@@ -1,7 +1,7 @@
-// The batch high valuations: sixteen hands' keys built side by side in vector
-// registers, then the rank tables read for each. A hand with five of a
-// suit, and a step holding a byte that is no natural card, take the one-hand
-// path, so every value is the one ValueOfSeven or Value() gives.
+// The batch high valuations: sixteen seven-card hands' keys built side by side
+// in vector registers, then the rank tables read for each. A hand with five of
+// a suit, and a step holding a byte that is no natural card, take the one-hand
+// path, so every value is the one ValueOfSeven gives.
 #include "games/poker/PokerEvaluator.h"
 
 #include <algorithm>
@@ -142,40 +142,6 @@ POKER_AVX512 size_t SevenAvx512(const uint8_t* hands, size_t count, uint32_t* ou
 
 } // namespace
 
-#if POKER_BATCH_AVX512
-
-namespace {
-
-// Hand states, eight a step; answers how many it did.
-POKER_AVX512 size_t StatesAvx512(const uint64_t* words, size_t count, uint32_t* out,
-                                 const PokerHighTables& t) {
-    // Each state is its key, then its bits: the keys are the even words.
-    const __m512i even = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
-    const __m512i notPlain = _mm512_set1_epi64(int64_t(highkey::kNotPlain));
-    const __m512i low16 = _mm512_set1_epi64(0xFFFF);
-    size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const uint64_t* w = words + 2 * i;
-        const __m512i k = _mm512_permutex2var_epi64(_mm512_loadu_si512(w), even, _mm512_loadu_si512(w + 8));
-        const __mmask8 odd = _mm512_test_epi64_mask(k, notPlain);
-        // Lanes valued one by one below look up slot 0 meanwhile (their keys may be out of range).
-        alignas(64) uint64_t lo[8], hi[8];
-        _mm512_store_si512(lo, _mm512_maskz_and_epi64(__mmask8(~odd), k, low16));
-        _mm512_store_si512(hi, _mm512_maskz_srli_epi64(__mmask8(~odd), k, highkey::kHighShift));
-        for (int l = 0; l < 8; ++l)
-            out[i + size_t(l)] = t.auValue[2u * t.ausBlock[lo[l]] + t.ausPlace[hi[l]]];
-        for (unsigned m = odd; m; m &= m - 1) {
-            const size_t h = size_t(__builtin_ctz(m));
-            out[i + h] = PokerHighState::ValueOf(w[2 * h], w[2 * h + 1], t);
-        }
-    }
-    return i;
-}
-
-} // namespace
-
-#endif
-
 void HighValuesOfSeven(const uint8_t* hands, size_t count, uint32_t* out) {
     const PokerHighTables& t = HighTables();
     size_t i = 0;
@@ -187,14 +153,10 @@ void HighValuesOfSeven(const uint8_t* hands, size_t count, uint32_t* out) {
 }
 
 void HighValuesOfStates(const PokerHighState* states, size_t count, uint32_t* out) {
+    // One by one at every tier: a state's value is already one test and three
+    // loads, and sixteen at a time through vector registers measured slower.
     const PokerHighTables& t = HighTables();
-    size_t i = 0;
-#if POKER_BATCH_AVX512
-    static_assert(sizeof(PokerHighState) == 16 && offsetof(PokerHighState, m_ullKey) == 0 &&
-                  offsetof(PokerHighState, m_ullMasks) == 8);
-    if (g_iBatch >= 16) i = StatesAvx512(reinterpret_cast<const uint64_t*>(states), count, out, t);
-#endif
-    for (; i < count; ++i)
+    for (size_t i = 0; i < count; ++i)
         out[i] = states[i].Value(t);
 }
 
