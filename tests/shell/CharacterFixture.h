@@ -74,7 +74,7 @@ protected:
         m_oApp.m_poSoundManager = m_poSounds;
         delete m_oApp.m_poResourceManager;
         m_oApp.m_poResourceManager = new ResourceManager(nullptr);
-        m_fnConfigure = [this](HookRoom*) {};
+        m_fnConfigure = [](HookRoom*) {};
         SetPlaqueClock([this] { return m_uMilliseconds; });
     }
     void TearDown() override {

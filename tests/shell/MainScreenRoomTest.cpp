@@ -16,10 +16,6 @@ using zeltest::MessageBoxCapture;
 
 namespace {
 
-Room* CurrentRoomOf(Shell* shell) {
-    return shell->GetCurrentRoom();
-}
-
 // A shell with a main screen: two buttons over each other, a web-link button
 // and a face-maker button, a highlight picture and a slide show.
 class MainScreenShell : public TestShell {

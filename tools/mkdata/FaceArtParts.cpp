@@ -707,7 +707,7 @@ std::string Clothing(int which, std::string* defs) {
     }
     case 14: { // a sequinned gold top
         const Build& b = kBuilds[2];
-        const double h = 8, y = b.neckY - 1.4;
+        const double h = 8;
         const std::string d = GarmentPath(b, h, Crew(b, h, 9));
         s += GarmentFill(d, {kGoldThread, kGoldDark, kGoldLight}, "c", defs);
         *defs += "<clipPath id=\"top\"><path d=\"" + d + "\"/></clipPath>";
