@@ -1473,6 +1473,40 @@ std::vector<Picture> PushButtons() {
     return all;
 }
 
+// ---------------------------------------------------------------- drop lists
+
+// A drop-list button w x 22, four looks side by side: the white field (grey
+// while disabled) and the chevron button at its right end.
+Picture DropList(int number, const char* file, int w) {
+    using namespace palette;
+    std::string o = svg::Open(4 * w, 22) + ArrowLookDefs();
+    for (int look = 0; look < 4; ++look) {
+        const char* frame = kButtonLooks[look].frame;
+        o += "  <g transform=\"translate(" + std::to_string(look * w) + " 0)\">\n";
+        o += "    <rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(w - 1) +
+             "\" height=\"21\" rx=\"3\" fill=\"" + (look == 2 ? "#ececee" : kWhite) + "\" stroke=\"" + frame +
+             "\" stroke-width=\"1\"/>\n";
+        o += "    <rect x=\"1\" y=\"1\" width=\"" + std::to_string(w - 22) + "\" height=\"1\" fill=\"" +
+             kBlack + "\" fill-opacity=\"0.12\"/>\n";
+        o += "    <rect x=\"" + N(w - 20.5) +
+             "\" y=\"0.5\" width=\"20\" height=\"21\" rx=\"3\" fill=\"url(#" + kArrowLooks[look].id +
+             ")\" stroke=\"" + frame + "\" stroke-width=\"1\"/>\n";
+        o += "    <path d=\"M " + N(w - 15.5) + " 8.5 L " + N(w - 10.5) + " 13.5 L " + N(w - 5.5) +
+             " 8.5\" fill=\"none\" stroke=\"" + kArrowLooks[look].arrow +
+             "\" stroke-width=\"2\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
+        o += "  </g>\n";
+    }
+    o += "</svg>\n";
+    Picture p;
+    p.number = number;
+    p.archive = kArchive;
+    p.trim = false;
+    p.svgs[file] = o;
+    for (int look = 0; look < 4; ++look)
+        p.cels.push_back({file, look * w, 0, w, 22});
+    return p;
+}
+
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
@@ -1600,6 +1634,8 @@ std::vector<Picture> AllPictures() {
     add(ScrollArrows());
     add(SpinBox());
     add(PushButtons());
+    all.push_back(DropList(PIC_DROP_LIST, "drop_list.svg", 160));
+    all.push_back(DropList(PIC_SEAT_DROP_LIST, "drop_list_seat.svg", 140));
     all.push_back(CreditsScroll());
     all.push_back(SpinningChipPicture());
     return all;
