@@ -1507,6 +1507,59 @@ Picture DropList(int number, const char* file, int w) {
     return p;
 }
 
+// ---------------------------------------------------------------- check boxes and radio buttons
+
+// The check box or the radio button, 16 x 16: unchecked normal, pressed,
+// disabled and hover, then the same checked. Pressed, the face's gradient
+// turns over, as if pushed in.
+Picture Toggle(int number, const char* file, bool radio) {
+    using namespace palette;
+    std::string o = svg::Open(128, 16) + "  <defs>\n";
+    for (int look = 0; look < 4; ++look) {
+        const ButtonLook& b = kButtonLooks[look];
+        o += "    " +
+             svg::VerticalGradient(kArrowLooks[look].id, {{"0", look == 1 ? b.bottom : b.top},
+                                                          {"1", look == 1 ? b.top : b.bottom}}) +
+             "\n";
+    }
+    o += "  </defs>\n";
+    for (int i = 0; i < 8; ++i) {
+        const int look = i % 4;
+        const std::string face = std::string(" fill=\"url(#") + kArrowLooks[look].id + ")\" stroke=\"" +
+                                 kButtonLooks[look].frame + "\" stroke-width=\"1\"/>\n";
+        o += "  <g transform=\"translate(" + std::to_string(i * 16) + " 0)\">\n";
+        o += radio ? "    <circle cx=\"8\" cy=\"8\" r=\"6.5\"" + face
+                   : "    <rect x=\"1.5\" y=\"1.5\" width=\"13\" height=\"13\" rx=\"2\"" + face;
+        // The light edge, on the normal and the hover looks.
+        if (look == 0 || look == 3)
+            o += std::string("    <path d=\"") +
+                 (radio ? "M 3.2 8 A 4.8 4.8 0 0 1 8 3.2" : "M 3 7 L 3 4 Q 3 3 4 3 L 12 3") +
+                 "\" fill=\"none\" stroke=\"" + kWhite + "\" stroke-opacity=\"0.9\" stroke-width=\"1\"/>\n";
+        if (i >= 4) {
+            const char* mark = kArrowLooks[look].arrow;
+            if (!radio)
+                o += std::string("    <path d=\"M 4.2 8.2 L 6.9 11 L 11.9 4.6\" fill=\"none\" stroke=\"") +
+                     mark + "\" stroke-width=\"2.2\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
+            else {
+                o += std::string("    <circle cx=\"8\" cy=\"8\" r=\"3\" fill=\"") + mark + "\"/>\n";
+                if (look != 2)
+                    o += std::string("    <circle cx=\"7\" cy=\"7\" r=\"1\" fill=\"") + kWhite +
+                         "\" fill-opacity=\"0.6\"/>\n";
+            }
+        }
+        o += "  </g>\n";
+    }
+    o += "</svg>\n";
+    Picture p;
+    p.number = number;
+    p.archive = kArchive;
+    p.trim = false;
+    p.svgs[file] = o;
+    for (int i = 0; i < 8; ++i)
+        p.cels.push_back({file, i * 16, 0, 16, 16});
+    return p;
+}
+
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
@@ -1636,6 +1689,8 @@ std::vector<Picture> AllPictures() {
     add(PushButtons());
     all.push_back(DropList(PIC_DROP_LIST, "drop_list.svg", 160));
     all.push_back(DropList(PIC_SEAT_DROP_LIST, "drop_list_seat.svg", 140));
+    all.push_back(Toggle(PIC_CHECK_BOX, "check_box.svg", false));
+    all.push_back(Toggle(PIC_RADIO_BUTTON, "radio_button.svg", true));
     all.push_back(CreditsScroll());
     all.push_back(SpinningChipPicture());
     return all;
