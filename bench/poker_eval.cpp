@@ -214,8 +214,10 @@ void BM_SevenCardsRandomTables(benchmark::State& state) {
 }
 
 // The batch valuation on the same hands, 4096 a call, each call's values
-// summed as they come.
+// summed as they come; at the widest step the processor allows, or (the
+// argument 1) hand by hand.
 void BM_SevenCardsRandomBatch(benchmark::State& state) {
+    PokerEvaluator::LimitHighBatch(int(state.range(0)));
     CompareSumOnHands(state, [](const std::vector<uint8_t>& b) {
         constexpr size_t kChunk = 4096;
         uint32_t values[kChunk];
@@ -229,6 +231,7 @@ void BM_SevenCardsRandomBatch(benchmark::State& state) {
         }
         return sum;
     });
+    PokerEvaluator::LimitHighBatch(0);
 }
 
 // The incremental form on the same hands: seven cards added one by one, one value.
@@ -430,7 +433,7 @@ BENCHMARK(BM_AceToFiveLowSevenCards);
 BENCHMARK(BM_QuickAceToFiveLowSevenCards);
 BENCHMARK(BM_SevenCardsRandomEvaluate)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomTables)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SevenCardsRandomBatch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsRandomBatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomState)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsEnumerateAll)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond);
