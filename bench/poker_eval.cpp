@@ -433,7 +433,12 @@ BENCHMARK(BM_AceToFiveLowSevenCards);
 BENCHMARK(BM_QuickAceToFiveLowSevenCards);
 BENCHMARK(BM_SevenCardsRandomEvaluate)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomTables)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SevenCardsRandomBatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsRandomBatch)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomState)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsEnumerateAll)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond);

@@ -334,7 +334,10 @@ void PokerHand::RateOmahaWithWidow(PokerHand phWidow, int32_t alOut[15]) const {
             const int v = HighBit(vs);
             vs ^= 1u << v;
             const int t = std::min(full[v], 3);
-            for (uint32_t us = (t >= 3 ? kTwoToAce : fullMask & kTwoToAce) & ~(1u << v); us && !made;) {
+            // Only the values u that can make the pair: any beside three, one
+            // or more beside two, two or more beside one.
+            const uint32_t pairs = t >= 3 ? kTwoToAce : t == 2 ? fullMask & kTwoToAce : twoOrMore & kTwoToAce;
+            for (uint32_t us = pairs & ~(1u << v); us && !made;) {
                 const int u = HighBit(us);
                 us ^= 1u << u;
                 const int p = std::min(full[u], 2);
