@@ -1560,6 +1560,48 @@ Picture Toggle(int number, const char* file, bool radio) {
     return p;
 }
 
+// ---------------------------------------------------------------- the tutorial panel
+
+// The tutorial's panel, 125 wide: cel 0 folded to its title band (35 high),
+// cel i open for rows down to i + 1, 15 more for each row, with the etched
+// line over its foot.
+Picture TutorialPanel() {
+    using namespace palette;
+    constexpr int kCels = 11, kW = 125;
+    auto height = [](int i) { return i == 0 ? 35 : 135 + 15 * i; };
+    auto rect = [](int x, int y, int w, int h, const char* fill) {
+        return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + fill + "\"/>";
+    };
+    auto path = [](const std::string& d, const char* stroke) {
+        return "    <path d=\"" + d + "\" fill=\"none\" stroke=\"" + stroke + "\" stroke-width=\"1\"/>\n";
+    };
+    std::string o = svg::Open(kCels * kW, height(kCels - 1));
+    Picture p;
+    p.number = PIC_TUTORIAL_PANEL;
+    p.archive = kArchive;
+    p.trim = false;
+    for (int i = 0; i < kCels; ++i) {
+        const int h = height(i);
+        const std::string foot = N(h - 1.5);
+        o += "  <g transform=\"translate(" + std::to_string(i * kW) + " 0)\">\n";
+        o += "    " + rect(0, 0, kW, h, kNavyDeep) + "\n    " + rect(1, 1, kW - 2, h - 2, kDialogFace) +
+             "\n    " + rect(1, 1, kW - 2, 28, kNavy) + "\n    " + rect(1, 29, kW - 2, 1, kGold) + "\n    " +
+             rect(1, 30, kW - 2, 1, kGoldDark) + "\n";
+        o += path("M 1.5 " + foot + " L 1.5 1.5 L 123.5 1.5", kNavyLight);
+        if (i > 0) {
+            o += path("M 1.5 " + std::to_string(h - 2) + " L 1.5 31.5 M 1.5 31.5 L 123 31.5", kEtchLight);
+            o += path("M 123.5 32 L 123.5 " + foot + " L 2 " + foot, kGroupFrameDark);
+            o += "    " + rect(6, h - 8, kW - 12, 1, kEtchDark) + rect(6, h - 7, kW - 12, 1, kEtchLight) +
+                 "\n";
+        }
+        o += "  </g>\n";
+        p.cels.push_back({"tutorial_panel.svg", i * kW, 0, kW, h});
+    }
+    p.svgs["tutorial_panel.svg"] = o + "</svg>\n";
+    return p;
+}
+
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
@@ -1691,6 +1733,7 @@ std::vector<Picture> AllPictures() {
     all.push_back(DropList(PIC_SEAT_DROP_LIST, "drop_list_seat.svg", 140));
     all.push_back(Toggle(PIC_CHECK_BOX, "check_box.svg", false));
     all.push_back(Toggle(PIC_RADIO_BUTTON, "radio_button.svg", true));
+    all.push_back(TutorialPanel());
     all.push_back(CreditsScroll());
     all.push_back(SpinningChipPicture());
     return all;
