@@ -464,6 +464,51 @@ std::vector<Picture> RackArrows() {
     return out;
 }
 
+// The hall of fame: a navy and gold board on wood with fifteen brass name
+// plates, three columns of five (the dialog writes the names on them).
+Picture HallOfFame() {
+    const char* const plateEdge = "#5a4210";
+    std::ostringstream o;
+    o << SvgOpen(495, 330) << "  <defs>\n"
+      << "    " << svg::VerticalGradient("board", {{"0", kNavyLight}, {"1", kNavyDeep}}) << "\n"
+      << "    " << svg::VerticalGradient("plate", {{"0", kGoldLight}, {"0.55", kGold}, {"1", kGoldDark}})
+      << "\n"
+      << "    " << svg::VerticalGradient("wood", {{"0", kWoodHighlight}, {"1", kWoodDark}}) << "\n"
+      << "  </defs>\n"
+      << "  <rect x=\"0\" y=\"0\" width=\"495\" height=\"330\" fill=\"url(#wood)\"/>\n"
+      << "  <rect x=\"8\" y=\"8\" width=\"479\" height=\"314\" fill=\"url(#board)\" stroke=\"" << kGold
+      << "\" stroke-width=\"2\"/>\n"
+      << "  <rect x=\"14\" y=\"14\" width=\"467\" height=\"302\" fill=\"none\" stroke=\"" << kGoldDark
+      << "\" stroke-width=\"1\"/>\n";
+    o << "  <text x=\"247.5\" y=\"58\" text-anchor=\"middle\" font-family=\"DejaVu Serif\" "
+         "font-weight=\"bold\" "
+         "font-size=\"30\" fill=\""
+      << kGoldLight << "\" stroke=\"" << kWoodDark << "\" stroke-width=\"0.6\">Hall of Fame</text>\n"
+      << "  <path d=\"M 120 72 L 375 72\" stroke=\"" << kGold << "\" stroke-width=\"1.5\"/>\n"
+      << "  <text x=\"247.5\" y=\"88\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"11\" "
+         "fill=\""
+      << kChromeDark << "\">The players who climbed to the very top of the casino</text>\n";
+    // The plates column by column, 127.5 apart across and 42.5 down: each
+    // with its shadow, its light edge and two screws.
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 5; ++row) {
+            const int x = int(69 + 127.5 * column), y = int(104 + 42.5 * row);
+            o << "  <rect x=\"" << x - 2 << "\" y=\"" << y - 1
+              << "\" width=\"106\" height=\"36\" rx=\"3\" fill=\"" << kBlack << "\" fill-opacity=\"0.45\"/>\n"
+              << "  <rect x=\"" << x << "\" y=\"" << y
+              << "\" width=\"102\" height=\"34\" rx=\"3\" fill=\"url(#plate)\" stroke=\"" << plateEdge
+              << "\" stroke-width=\"1\"/>\n";
+            o << "  <path d=\"M " << N(x + 2.5) << " " << y + 31 << " L " << N(x + 2.5) << " " << N(y + 2.5)
+              << " L " << x + 99 << " " << N(y + 2.5) << "\" fill=\"none\" stroke=\"" << kWhite
+              << "\" stroke-opacity=\"0.6\" stroke-width=\"1\"/>\n";
+            for (int screw : {x + 5, x + 97})
+                o << "  <circle cx=\"" << screw << "\" cy=\"" << y + 17 << "\" r=\"1.6\" fill=\"" << kGoldDark
+                  << "\"/>\n";
+        }
+    o << "</svg>\n";
+    return SheetPicture(PIC_HALL_OF_FAME, o.str(), 495, 330, 1, false, 0, 0);
+}
+
 std::vector<Picture> Strips() {
     static const double steps[6] = {0, 0.2, 0.45, 0.7, 0.9, 1};
     std::vector<Picture> out;
@@ -554,6 +599,7 @@ std::vector<Picture> AllPictures() {
         all.push_back(std::move(p));
     for (Picture& p : RackArrows())
         all.push_back(std::move(p));
+    all.push_back(HallOfFame());
     return all;
 }
 
