@@ -509,6 +509,87 @@ Picture HallOfFame() {
     return SheetPicture(PIC_HALL_OF_FAME, o.str(), 495, 330, 1, false, 0, 0);
 }
 
+// The player's casino card in the login dialog, one cel of 200 x 158 per
+// credit level. The top rows stay clear for the bankroll line; the card
+// leaves plain room for its number (from 23, 92) and the player's name (from
+// 23, 115) left of the two discs.
+struct CardTier {
+    const char* top;
+    const char* bottom;
+    const char* frame;
+    const char* ink;
+    const char* name;
+    int nameSize;
+};
+const CardTier kCardTiers[8] = {
+    {kNavyLight, kNavy, kNavyDeep, kChromeLight, "MEMBER", 9},
+    {kChromeDark, "#6f7683", kSlate, kNavyDeep, "SILVER", 9},
+    {"#e0b94f", kGoldDark, "#5a4310", kWoodDark, "GOLD", 9},
+    {"#b8c6cf", "#52626e", "#2b3640", kNavyDeep, "PLATINUM", 9},
+    {"#2a2a2e", "#050507", kBlack, kGoldLight, "DIAMOND", 9},
+    {kCardBlack, kCardBlackShade, kBlack, kChromeDark, "BLACK", 9},
+    {"#8e2430", "#3c0a12", "#2a060c", kGoldLight, "HALL OF FAME", 7},
+    {kCream, "#d8cfb8", kGoldDark, kWoodDark, "HOUSE", 9},
+};
+
+Picture CasinoCard() {
+    auto diagonal = [](const std::string& id, const char* from, const char* to) {
+        return "    <linearGradient id=\"" + id +
+               "\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"" + from +
+               "\"/><stop offset=\"1\" stop-color=\"" + to + "\"/></linearGradient>\n";
+    };
+    std::ostringstream o;
+    o << SvgOpen(1600, 158) << "  <defs>\n";
+    for (int k = 0; k < 8; ++k)
+        o << diagonal("body" + std::to_string(k), kCardTiers[k].top, kCardTiers[k].bottom);
+    o << diagonal("chip", kGoldLight, kGoldDark)
+      << "    <filter id=\"shadow\" x=\"-10%\" y=\"-10%\" width=\"130%\" height=\"130%\"><feGaussianBlur "
+         "stdDeviation=\"1.6\"/></filter>\n"
+      << "  </defs>\n";
+    for (int k = 0; k < 8; ++k) {
+        const CardTier& t = kCardTiers[k];
+        const int x = 200 * k;
+        o << "  <g>\n"
+          << "    <rect x=\"" << x + 5 << "\" y=\"40\" width=\"193\" height=\"116\" rx=\"8\" fill=\""
+          << kBlack << "\" opacity=\"0.55\" filter=\"url(#shadow)\"/>\n"
+          << "    <rect x=\"" << N(x + 3.5)
+          << "\" y=\"38.5\" width=\"192\" height=\"115\" rx=\"8\" fill=\"url(#body" << k << ")\" stroke=\""
+          << t.frame << "\" stroke-width=\"1\"/>\n"
+          << "    <path d=\"M" << x + 7 << " 74 q 60 30 183 8\" fill=\"none\" stroke=\"" << kWhite
+          << "\" stroke-opacity=\"0.18\" stroke-width=\"14\"/>\n"
+          // The chip set in the card.
+          << "    <rect x=\"" << x + 19
+          << "\" y=\"64\" width=\"24\" height=\"18\" rx=\"3\" fill=\"url(#chip)\" stroke=\"" << kGoldDark
+          << "\" stroke-width=\"0.8\"/>\n"
+          << "    <path d=\"M" << x + 19 << " 70 h24 M" << x + 19 << " 76 h24 M" << x + 31
+          << " 64 v18\" stroke=\"" << kGoldDark << "\" stroke-width=\"0.7\"/>\n"
+          << "    <text x=\"" << x + 17
+          << "\" y=\"57\" font-family=\"DejaVu Serif\" font-weight=\"bold\" font-size=\"13\" fill=\"" << t.ink
+          << "\">Dovra Casino</text>\n"
+          << "    <text x=\"" << x + 184
+          << "\" y=\"56\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"" << t.nameSize
+          << "\" fill=\"" << t.ink << "\" text-anchor=\"end\">" << t.name << "</text>\n";
+        // The black card's two lines, the hall of fame's star, the house card's gold ring.
+        if (k == 5)
+            o << "    <path d=\"M" << x + 50 << " 66 h134 M" << x + 50 << " 70 h134\" stroke=\""
+              << kChromeDark << "\" stroke-opacity=\"0.7\" stroke-width=\"1\"/>\n";
+        else if (k == 6)
+            o << "    <path d=\"M" << x + 176
+              << " 66 l2.4 5 5.4 .6 -4 3.7 1.1 5.3 -4.9 -2.7 -4.9 2.7 1.1 -5.3 -4 -3.7 5.4 -.6 z\" fill=\""
+              << kGoldLight << "\"/>\n";
+        else if (k == 7)
+            o << "    <rect x=\"" << N(x + 7.5)
+              << "\" y=\"42.5\" width=\"184\" height=\"107\" rx=\"6\" fill=\"none\" stroke=\"" << kGold
+              << "\" stroke-width=\"1.5\"/>\n";
+        o << "    <circle cx=\"" << x + 166 << "\" cy=\"138\" r=\"8\" fill=\"" << kGold
+          << "\" opacity=\"0.85\"/><circle cx=\"" << x + 177 << "\" cy=\"138\" r=\"8\" fill=\""
+          << kTextHighlight << "\" opacity=\"0.7\"/>\n"
+          << "  </g>\n";
+    }
+    o << "</svg>\n";
+    return SheetPicture(PIC_CASINO_CARD, o.str(), 200, 158, 8, false, 0, 0);
+}
+
 std::vector<Picture> Strips() {
     static const double steps[6] = {0, 0.2, 0.45, 0.7, 0.9, 1};
     std::vector<Picture> out;
@@ -600,6 +681,7 @@ std::vector<Picture> AllPictures() {
     for (Picture& p : RackArrows())
         all.push_back(std::move(p));
     all.push_back(HallOfFame());
+    all.push_back(CasinoCard());
     return all;
 }
 
