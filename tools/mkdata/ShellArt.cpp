@@ -1602,6 +1602,44 @@ Picture TutorialPanel() {
     return p;
 }
 
+// ---------------------------------------------------------------- dialog faces
+
+// A dialog's background w x h: the face under the group boxes (only `face`
+// high on the wizard, whose pages cover the rest), the 28-pixel title band
+// with its gold rules, the etched inner frame and the navy outline.
+Picture DialogFace(int number, const char* file, int w, int h, int face) {
+    using namespace palette;
+    auto rect = [](const std::string& x, const std::string& y, int rw, int rh, const char* fill) {
+        return "  <rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + std::to_string(rw) + "\" height=\"" +
+               std::to_string(rh) + "\" fill=\"" + fill + "\"/>\n";
+    };
+    const std::string o = svg::Open(w, h) +
+                          "  <defs>\n    <linearGradient id=\"band\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n  "
+                          "    <stop offset=\"0\" "
+                          "stop-color=\"" +
+                          kNavyLight + "\"/><stop offset=\"1\" stop-color=\"" + kNavy +
+                          "\"/>\n    </linearGradient>\n  </defs>\n" + rect("0", "0", w, face, kDialogFace) +
+                          rect("0", "0", w, 28, "url(#band)") + rect("0", "26", w, 1, kGold) +
+                          rect("0", "27", w, 1, kGoldDark) + rect("1", "28", w - 2, 1, kEtchLight) +
+                          rect("1", "28", 1, h - 29, kEtchLight) +
+                          rect(std::to_string(w - 2), "28", 1, h - 29, kGroupFrameDark) +
+                          rect("1", std::to_string(h - 2), w - 2, 1, kGroupFrameDark) +
+                          "  <rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(w - 1) + "\" height=\"" +
+                          std::to_string(h - 1) + "\" fill=\"none\" stroke=\"" + kNavyDeep +
+                          "\" stroke-width=\"1\"/>\n</svg>\n";
+    return OneSvgPicture(number, file, o, false);
+}
+
+std::vector<Picture> DialogFaces() {
+    return {DialogFace(PIC_DIALOG_LOGIN, "dialog_login.svg", 520, 424, 424),
+            DialogFace(PIC_DIALOG_SMALL, "dialog_small.svg", 256, 166, 166),
+            DialogFace(PIC_DIALOG_SAVE, "dialog_save.svg", 560, 388, 388),
+            DialogFace(PIC_DIALOG_SETTINGS, "dialog_settings.svg", 515, 425, 425),
+            DialogFace(PIC_DIALOG_WIZARD, "dialog_wizard.svg", 483, 415, 380),
+            DialogFace(PIC_DIALOG_BIOGRAPHY, "dialog_biography.svg", 335, 255, 255),
+            DialogFace(PIC_DIALOG_CARDS, "dialog_cards.svg", 440, 380, 380)};
+}
+
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
@@ -1734,6 +1772,7 @@ std::vector<Picture> AllPictures() {
     all.push_back(Toggle(PIC_CHECK_BOX, "check_box.svg", false));
     all.push_back(Toggle(PIC_RADIO_BUTTON, "radio_button.svg", true));
     all.push_back(TutorialPanel());
+    add(DialogFaces());
     all.push_back(CreditsScroll());
     all.push_back(SpinningChipPicture());
     return all;
