@@ -1640,6 +1640,35 @@ std::vector<Picture> DialogFaces() {
             DialogFace(PIC_DIALOG_CARDS, "dialog_cards.svg", 440, 380, 380)};
 }
 
+// ---------------------------------------------------------------- sunken fields
+
+// A list's or an edit field's background w x h: the caption strip on the
+// dialog face, then the sunken white field from y 20, `field` high, with the
+// list's scroll gutter along its right side.
+Picture SunkenField(int number, const char* file, int w, int h, int field, bool gutter) {
+    using namespace palette;
+    auto rect = [](int x, int y, int rw, int rh, const std::string& fill) {
+        return "  <rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(rw) + "\" height=\"" + std::to_string(rh) + "\" fill=\"" + fill + "\"/>\n";
+    };
+    const std::string shade = std::string(kBlack) + "\" fill-opacity=\"0.25";
+    std::string o = svg::Open(w, h) + "  <rect x=\"4.5\" y=\"20.5\" width=\"" + std::to_string(w - 9) +
+                    "\" height=\"" + std::to_string(field) + "\" fill=\"" + kEtchLight + "\" stroke=\"" +
+                    kEtchDark + "\" stroke-width=\"1\"/>\n" + rect(5, 21, w - 10, 1, shade) +
+                    rect(5, 21, 1, field - 1, shade);
+    if (gutter) o += rect(w - 23, 21, 18, field - 1, "#e4e6ea") + rect(w - 23, 21, 1, field - 1, kChromeDark);
+    o += rect(4, 21 + field, w - 8, 1, kEtchLight) + "</svg>\n";
+    return OneSvgPicture(number, file, o, false);
+}
+
+std::vector<Picture> SunkenFields() {
+    return {SunkenField(PIC_LIST_SHORT, "list_short.svg", 232, 128, 106, true),
+            SunkenField(PIC_LIST_TALL, "list_tall.svg", 232, 226, 204, true),
+            SunkenField(PIC_LIST_SAVES, "list_save.svg", 307, 128, 106, true),
+            SunkenField(PIC_EDIT_NAME, "edit_name.svg", 218, 46, 23, false),
+            SunkenField(PIC_EDIT_SAVE_NAME, "edit_save.svg", 268, 46, 23, false)};
+}
+
 } // namespace
 
 const std::vector<int>& DeckDesigns() {
@@ -1773,6 +1802,7 @@ std::vector<Picture> AllPictures() {
     all.push_back(Toggle(PIC_RADIO_BUTTON, "radio_button.svg", true));
     all.push_back(TutorialPanel());
     add(DialogFaces());
+    add(SunkenFields());
     all.push_back(CreditsScroll());
     all.push_back(SpinningChipPicture());
     return all;
