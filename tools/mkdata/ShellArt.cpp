@@ -1606,27 +1606,28 @@ Picture TutorialPanel() {
 
 // A dialog's background w x h: the face under the group boxes (only `face`
 // high on the wizard, whose pages cover the rest), the 28-pixel title band
-// with its gold rules, the etched inner frame and the navy outline.
-Picture DialogFace(int number, const char* file, int w, int h, int face) {
+// with its gold rules, the etched inner frame, an etched line over the
+// buttons at y `etch` where there is one, and the navy outline.
+Picture DialogFace(int number, const char* file, int w, int h, int face, int etch = 0) {
     using namespace palette;
-    auto rect = [](const std::string& x, const std::string& y, int rw, int rh, const char* fill) {
-        return "  <rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + std::to_string(rw) + "\" height=\"" +
-               std::to_string(rh) + "\" fill=\"" + fill + "\"/>\n";
+    auto rect = [](int x, int y, int rw, int rh, const char* fill) {
+        return "  <rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(rw) + "\" height=\"" + std::to_string(rh) + "\" fill=\"" + fill + "\"/>\n";
     };
-    const std::string o = svg::Open(w, h) +
-                          "  <defs>\n    <linearGradient id=\"band\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n  "
-                          "    <stop offset=\"0\" "
-                          "stop-color=\"" +
-                          kNavyLight + "\"/><stop offset=\"1\" stop-color=\"" + kNavy +
-                          "\"/>\n    </linearGradient>\n  </defs>\n" + rect("0", "0", w, face, kDialogFace) +
-                          rect("0", "0", w, 28, "url(#band)") + rect("0", "26", w, 1, kGold) +
-                          rect("0", "27", w, 1, kGoldDark) + rect("1", "28", w - 2, 1, kEtchLight) +
-                          rect("1", "28", 1, h - 29, kEtchLight) +
-                          rect(std::to_string(w - 2), "28", 1, h - 29, kGroupFrameDark) +
-                          rect("1", std::to_string(h - 2), w - 2, 1, kGroupFrameDark) +
-                          "  <rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(w - 1) + "\" height=\"" +
-                          std::to_string(h - 1) + "\" fill=\"none\" stroke=\"" + kNavyDeep +
-                          "\" stroke-width=\"1\"/>\n</svg>\n";
+    std::string o = svg::Open(w, h);
+    o += "  <defs>\n    <linearGradient id=\"band\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">\n      <stop "
+         "offset=\"0\" "
+         "stop-color=\"";
+    o += std::string(kNavyLight) + "\"/><stop offset=\"1\" stop-color=\"" + kNavy +
+         "\"/>\n    </linearGradient>\n  </defs>\n";
+    o += rect(0, 0, w, face, kDialogFace) + rect(0, 0, w, 28, "url(#band)") + rect(0, 26, w, 1, kGold) +
+         rect(0, 27, w, 1, kGoldDark);
+    o += rect(1, 28, w - 2, 1, kEtchLight) + rect(1, 28, 1, h - 29, kEtchLight) +
+         rect(w - 2, 28, 1, h - 29, kGroupFrameDark) + rect(1, h - 2, w - 2, 1, kGroupFrameDark);
+    if (etch) o += rect(8, etch, w - 16, 1, kEtchDark) + rect(9, etch + 1, w - 16, 1, kEtchLight);
+    o += "  <rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(w - 1) + "\" height=\"" +
+         std::to_string(h - 1) + "\" fill=\"none\" stroke=\"" + kNavyDeep +
+         "\" stroke-width=\"1\"/>\n</svg>\n";
     return OneSvgPicture(number, file, o, false);
 }
 
@@ -1637,7 +1638,8 @@ std::vector<Picture> DialogFaces() {
             DialogFace(PIC_DIALOG_SETTINGS, "dialog_settings.svg", 515, 425, 425),
             DialogFace(PIC_DIALOG_WIZARD, "dialog_wizard.svg", 483, 415, 380),
             DialogFace(PIC_DIALOG_BIOGRAPHY, "dialog_biography.svg", 335, 255, 255),
-            DialogFace(PIC_DIALOG_CARDS, "dialog_cards.svg", 440, 380, 380)};
+            DialogFace(PIC_DIALOG_CARDS, "dialog_cards.svg", 440, 380, 380),
+            DialogFace(PIC_MESSAGE_BOX, "message_box.svg", 256, 172, 172, 128)};
 }
 
 // ---------------------------------------------------------------- sunken fields
