@@ -487,4 +487,12 @@ inline constexpr const char* kDieEdge = "#5a1010";
 
 // (end of the tournaments' shades)
 
+// The shell's pictures: court cards, jokers, card backs and the shell's rooms.
+
+// (end of the shell's shades)
+
+// The rooms' pictures: the win animations, confetti and their overlays.
+
+// (end of the rooms' shades)
+
 } // namespace mkdata::palette
