@@ -515,22 +515,17 @@ std::vector<Picture> DialogPictures() {
         return SheetPicture(number, Svg(w, h, defs, o.str()), w, h, 1);
     };
     {
-        Picture save = dialog(PIC_SAVE_FACE_DIALOG, 495, 235, true, 84);
-        save.svgs["piece.svg"].insert(save.svgs["piece.svg"].size() - 7,
-                                      "<rect x=\"196\" y=\"36\" width=\"1\" height=\"190\" fill=\"" +
-                                          std::string(kEtchDark) +
-                                          "\"/><rect x=\"197\" y=\"36\" "
-                                          "width=\"1\" height=\"190\" fill=\"" +
-                                          kWhite + "\"/>");
-        out.push_back(save);
-        Picture load = dialog(PIC_LOAD_FACE_DIALOG, 495, 235, true, 84);
-        load.svgs["piece.svg"].insert(load.svgs["piece.svg"].size() - 7,
-                                      "<rect x=\"196\" y=\"36\" width=\"1\" height=\"190\" fill=\"" +
-                                          std::string(kEtchDark) +
-                                          "\"/><rect x=\"197\" y=\"36\" "
-                                          "width=\"1\" height=\"190\" fill=\"" +
-                                          kWhite + "\"/>");
-        out.push_back(load);
+        // The save and load dialogs: an etched line between the list and the preview.
+        for (int32_t number : {PIC_SAVE_FACE_DIALOG, PIC_LOAD_FACE_DIALOG}) {
+            Picture p = dialog(number, 495, 235, true, 84);
+            p.svgs["piece.svg"].insert(p.svgs["piece.svg"].size() - 7,
+                                       "<rect x=\"196\" y=\"36\" width=\"1\" height=\"190\" fill=\"" +
+                                           std::string(kEtchDark) +
+                                           "\"/><rect x=\"197\" y=\"36\" "
+                                           "width=\"1\" height=\"190\" fill=\"" +
+                                           kWhite + "\"/>");
+            out.push_back(p);
+        }
         out.push_back(dialog(PIC_SAVE_OVER_DIALOG, 200, 230, true, 82));
     }
     // OK (one pixel higher than its place, to line up with Cancel), Cancel, Delete.
