@@ -31,6 +31,8 @@ const ButtonLook kButtonLooks[4] = {
 
 namespace {
 
+using namespace palette;
+
 const char* const kArchive = "Dovra Casino 6.prf";
 
 using svg::Dice;
@@ -185,9 +187,9 @@ std::string CornerIndex(const DeckStyle& st, int rank, int suit, const char* col
 // A court figure's upper half, in card units; the lower half is the same turned round.
 std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
     const char* c = SuitColour(st, suit);
-    const char* skin = "#f4d3b5";
-    const char* hair = rank == 13 ? "#d9d4cc" : rank == 12 ? "#7a4a24" : "#3b2a1e";
-    const char* lining = suit == 2 || suit == 3 ? "#2f5aa8" : "#b3202e";
+    const char* skin = kCourtSkin;
+    const char* hair = rank == 13 ? kKingHair : rank == 12 ? kQueenHair : kJackHair;
+    const char* lining = suit == 2 || suit == 3 ? kCourtLiningBlue : kCourtLiningRed;
     std::ostringstream o;
     // Hair behind the head (the queen's falls to her shoulders).
     if (rank == 12)
@@ -200,33 +202,39 @@ std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
     o << "<path d=\"M15 44 L57 44\" stroke=\"" << st.accent
       << "\" stroke-width=\"1\" stroke-dasharray=\"2 1.5\"/>";
     o << "<rect x=\"33.5\" y=\"27\" width=\"5\" height=\"6\" fill=\"" << skin << "\"/>";
-    o << "<ellipse cx=\"36\" cy=\"23.5\" rx=\"6.3\" ry=\"7\" fill=\"" << skin
-      << "\" stroke=\"#8a5d3b\" stroke-width=\"0.4\"/>";
+    o << "<ellipse cx=\"36\" cy=\"23.5\" rx=\"6.3\" ry=\"7\" fill=\"" << skin << "\" stroke=\""
+      << kCourtSkinEdge << "\" stroke-width=\"0.4\"/>";
     // Face.
-    o << "<circle cx=\"33.7\" cy=\"22.8\" r=\"0.75\" fill=\"#2a2a2a\"/><circle cx=\"38.3\" cy=\"22.8\" "
+    o << "<circle cx=\"33.7\" cy=\"22.8\" r=\"0.75\" fill=\"" << kCourtEyes
+      << "\"/><circle cx=\"38.3\" cy=\"22.8\" "
          "r=\"0.75\" "
-         "fill=\"#2a2a2a\"/>";
-    o << "<path d=\"M33.8 26.6 Q36 28 38.2 26.6\" fill=\"none\" stroke=\"#a0463c\" stroke-width=\"0.7\" "
+         "fill=\""
+      << kCourtEyes << "\"/>";
+    o << "<path d=\"M33.8 26.6 Q36 28 38.2 26.6\" fill=\"none\" stroke=\"" << kCourtMouth
+      << "\" stroke-width=\"0.7\" "
          "stroke-linecap=\"round\"/>";
-    o << "<circle cx=\"32.6\" cy=\"25.3\" r=\"1.1\" fill=\"#f0a6a0\" opacity=\"0.6\"/><circle cx=\"39.4\" "
-         "cy=\"25.3\" r=\"1.1\" fill=\"#f0a6a0\" opacity=\"0.6\"/>";
+    o << "<circle cx=\"32.6\" cy=\"25.3\" r=\"1.1\" fill=\"" << kCourtCheeks
+      << "\" opacity=\"0.6\"/><circle cx=\"39.4\" "
+         "cy=\"25.3\" r=\"1.1\" fill=\""
+      << kCourtCheeks << "\" opacity=\"0.6\"/>";
     if (rank == 13) {
         // Beard and crown.
         o << "<path d=\"M30 24.5 C30.5 32 41.5 32 42 24.5 C40 28.2 32 28.2 30 24.5 Z\" fill=\"" << hair
           << "\"/>";
         o << "<path d=\"M29 17.8 L29 10.5 L32.5 14 L36 8.5 L39.5 14 L43 10.5 L43 17.8 Z\" fill=\""
-          << st.accent << "\" stroke=\"#8a6a1e\" stroke-width=\"0.4\"/>";
+          << st.accent << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"0.4\"/>";
         o << "<circle cx=\"36\" cy=\"14.8\" r=\"1.1\" fill=\"" << lining << "\"/>";
         // Sword.
-        o << "<path d=\"M51 47 L51 26\" stroke=\"#c9ccd2\" stroke-width=\"1.6\"/><path d=\"M48 29 L54 29\" "
+        o << "<path d=\"M51 47 L51 26\" stroke=\"" << kChromeDark
+          << "\" stroke-width=\"1.6\"/><path d=\"M48 29 L54 29\" "
              "stroke=\""
           << st.accent << "\" stroke-width=\"1.4\"/>";
     } else if (rank == 12) {
-        o << "<path d=\"M29.8 17.5 C31 13.5 41 13.5 42.2 17.5 Z\" fill=\"" << st.accent
-          << "\" stroke=\"#8a6a1e\" stroke-width=\"0.4\"/>";
+        o << "<path d=\"M29.8 17.5 C31 13.5 41 13.5 42.2 17.5 Z\" fill=\"" << st.accent << "\" stroke=\""
+          << kGoldDark << "\" stroke-width=\"0.4\"/>";
         o << "<circle cx=\"36\" cy=\"14.4\" r=\"1.2\" fill=\"" << lining << "\"/>";
         // A flower.
-        o << "<path d=\"M51 47 L51 31\" stroke=\"#3f7f3a\" stroke-width=\"1\"/>";
+        o << "<path d=\"M51 47 L51 31\" stroke=\"" << kFlowerStem << "\" stroke-width=\"1\"/>";
         o << "<circle cx=\"51\" cy=\"29.5\" r=\"2.6\" fill=\"" << c << "\" stroke=\"" << st.accent
           << "\" stroke-width=\"0.6\"/>";
     } else {
@@ -235,9 +243,11 @@ std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
         o << "<path d=\"M29 19 L43 19\" stroke=\"" << st.accent << "\" stroke-width=\"1.2\"/>";
         o << "<path d=\"M41 15 C45 10 48 10 50 9\" fill=\"none\" stroke=\"" << st.accent
           << "\" stroke-width=\"1.3\" stroke-linecap=\"round\"/>";
-        o << "<path d=\"M20 47 L20 27\" stroke=\"#7a5230\" stroke-width=\"1.2\"/><path d=\"M17.5 28 L22.5 28 "
+        o << "<path d=\"M20 47 L20 27\" stroke=\"" << kHalberdShaft
+          << "\" stroke-width=\"1.2\"/><path d=\"M17.5 28 L22.5 28 "
              "L20 "
-             "23 Z\" fill=\"#c9ccd2\"/>";
+             "23 Z\" fill=\""
+          << kChromeDark << "\"/>";
     }
     return o.str();
 }
@@ -255,8 +265,10 @@ std::string CourtLetterHalf(const DeckStyle& st, int rank, int suit) {
           << st.accent << "\"/>";
     else
         o << "<path d=\"M29.5 23 L29.5 15.5 L32.8 18.5 L36 13 L39.2 18.5 L42.5 15.5 L42.5 23 Z\" fill=\""
-          << st.accent << "\" stroke=\"#8a6a1e\" stroke-width=\"0.4\"/>"
-          << (rank == 12 ? "<circle cx=\"36\" cy=\"19.5\" r=\"1.2\" fill=\"#fff\"/>" : "");
+          << st.accent << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"0.4\"/>"
+          << (rank == 12
+                  ? std::string("<circle cx=\"36\" cy=\"19.5\" r=\"1.2\" fill=\"") + kCrownPearl + "\"/>"
+                  : "");
     return o.str();
 }
 
@@ -309,7 +321,7 @@ std::string ShadowDefs() {
 std::string PlacedCard(const std::string& body, int x, int y) {
     std::ostringstream o;
     o << "<rect x=\"" << x + 2 << "\" y=\"" << y + 2 << "\" width=\"" << CARD_W << "\" height=\"" << CARD_H
-      << "\" rx=\"6\" fill=\"#000\" opacity=\"0.55\" filter=\"url(#sh)\"/>\n";
+      << "\" rx=\"6\" fill=\"" << kThinShadow << "\" opacity=\"0.55\" filter=\"url(#sh)\"/>\n";
     o << "<g transform=\"translate(" << x << " " << y << ")\">" << body << "</g>\n";
     return o.str();
 }
@@ -343,7 +355,7 @@ Picture CardPicture(int number, const std::string& body) {
 
 std::string JokerBody(const DeckStyle& st, bool red) {
     const char* main = red ? st.red : st.black;
-    const char* second = red ? "#2f5aa8" : st.red;
+    const char* second = red ? kCourtLiningBlue : st.red;
     std::ostringstream o;
     o << "<rect x=\"0.5\" y=\"0.5\" width=\"71\" height=\"95\" rx=\"6\" fill=\"" << st.face << "\" stroke=\""
       << st.edge << "\" stroke-width=\"0.9\"/>";
@@ -362,13 +374,18 @@ std::string JokerBody(const DeckStyle& st, bool red) {
     // A jester: hat with three bells, face, ruff, a star.
     o << "<g transform=\"translate(36 50)\">";
     o << "<path d=\"M-16 22 C-16 10 16 10 16 22 Z\" fill=\"" << second << "\"/>";
-    o << "<path d=\"M-14 12 L-8 17 L-3 12 L2 17 L7 12 L12 17 L14 12 L14 9 L-14 9 Z\" fill=\"#fff\" stroke=\""
-      << st.accent << "\" stroke-width=\"0.8\"/>";
-    o << "<ellipse cx=\"0\" cy=\"0\" rx=\"8\" ry=\"9\" fill=\"#f4d3b5\" stroke=\"#8a5d3b\" "
+    o << "<path d=\"M-14 12 L-8 17 L-3 12 L2 17 L7 12 L12 17 L14 12 L14 9 L-14 9 Z\" fill=\"" << kJesterRuff
+      << "\" stroke=\"" << st.accent << "\" stroke-width=\"0.8\"/>";
+    o << "<ellipse cx=\"0\" cy=\"0\" rx=\"8\" ry=\"9\" fill=\"" << kCourtSkin << "\" stroke=\""
+      << kCourtSkinEdge
+      << "\" "
          "stroke-width=\"0.4\"/>";
-    o << "<circle cx=\"-2.8\" cy=\"-1\" r=\"0.9\" fill=\"#222\"/><circle cx=\"2.8\" cy=\"-1\" r=\"0.9\" "
-         "fill=\"#222\"/>";
-    o << "<path d=\"M-4 3 Q0 7 4 3\" fill=\"none\" stroke=\"#a0463c\" stroke-width=\"0.9\" "
+    o << "<circle cx=\"-2.8\" cy=\"-1\" r=\"0.9\" fill=\"" << kJesterEyes
+      << "\"/><circle cx=\"2.8\" cy=\"-1\" r=\"0.9\" "
+         "fill=\""
+      << kJesterEyes << "\"/>";
+    o << "<path d=\"M-4 3 Q0 7 4 3\" fill=\"none\" stroke=\"" << kCourtMouth
+      << "\" stroke-width=\"0.9\" "
          "stroke-linecap=\"round\"/>";
     o << "<path d=\"M-8 -5 C-12 -14 -20 -18 -22 -12 L-7 -7 Z\" fill=\"" << main << "\"/>";
     o << "<path d=\"M-3 -8 C-3 -20 3 -24 6 -24 L3 -8 Z\" fill=\"" << second << "\"/>";
@@ -494,7 +511,9 @@ std::string BackBody(int index) {
     int kind = index % 13;
     const BackColours& c = index < 13 ? kWarm[index % 4] : kCool[index % 4];
     std::ostringstream o;
-    o << "<rect x=\"0.5\" y=\"0.5\" width=\"71\" height=\"95\" rx=\"6\" fill=\"#fbf8f0\" stroke=\"#b1aa9a\" "
+    o << "<rect x=\"0.5\" y=\"0.5\" width=\"71\" height=\"95\" rx=\"6\" fill=\"" << kCream << "\" stroke=\""
+      << kCardBackEdge
+      << "\" "
          "stroke-width=\"0.8\"/>";
     o << "<rect x=\"5\" y=\"5\" width=\"62\" height=\"86\" rx=\"3\" fill=\"url(#p)\"/>";
     if (kind == 12) {
@@ -526,8 +545,12 @@ std::string BackDefs(int index) {
            BackPattern(index % 13, c) +
            "<clipPath id=\"panel\"><rect x=\"5\" y=\"5\" width=\"62\" height=\"86\" rx=\"3\"/></clipPath>"
            "<linearGradient id=\"sheen\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" "
-           "stop-color=\"#fff\" "
-           "stop-opacity=\"0.3\"/><stop offset=\"0.5\" stop-color=\"#fff\" "
+           "stop-color=\"" +
+           kThinSheen +
+           "\" "
+           "stop-opacity=\"0.3\"/><stop offset=\"0.5\" stop-color=\"" +
+           kThinSheen +
+           "\" "
            "stop-opacity=\"0\"/></linearGradient>"
            "</defs>\n";
 }
@@ -564,10 +587,14 @@ std::string FeltDefs(const Felt& f) {
     o << "<defs>";
     // The weave: a fine grain of light and dark specks.
     o << "<pattern id=\"weave\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
-      << "<rect width=\"1\" height=\"1\" fill=\"#fff\" opacity=\"0.05\"/><rect x=\"2\" y=\"2\" width=\"1\" "
-      << "height=\"1\" fill=\"#fff\" opacity=\"0.04\"/><rect x=\"1\" y=\"3\" width=\"1\" height=\"1\" "
-         "fill=\"#000\" "
-      << "opacity=\"0.06\"/><rect x=\"3\" y=\"1\" width=\"1\" height=\"1\" fill=\"#000\" opacity=\"0.05\"/>"
+      << "<rect width=\"1\" height=\"1\" fill=\"" << kThinSheen
+      << "\" opacity=\"0.05\"/><rect x=\"2\" y=\"2\" width=\"1\" "
+      << "height=\"1\" fill=\"" << kThinSheen
+      << "\" opacity=\"0.04\"/><rect x=\"1\" y=\"3\" width=\"1\" height=\"1\" "
+         "fill=\""
+      << kThinShadow << "\" "
+      << "opacity=\"0.06\"/><rect x=\"3\" y=\"1\" width=\"1\" height=\"1\" fill=\"" << kThinShadow
+      << "\" opacity=\"0.05\"/>"
       << "</pattern>";
     switch (f.pattern) {
     case 1:
@@ -637,7 +664,8 @@ constexpr int PREVIEW_H = 160;
 
 std::string PreviewFrame() {
     return "<rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(PREVIEW_W - 1) + "\" height=\"" +
-           std::to_string(PREVIEW_H - 1) + "\" fill=\"none\" stroke=\"#c9a13f\" stroke-width=\"1\"/>";
+           std::to_string(PREVIEW_H - 1) + "\" fill=\"none\" stroke=\"" + kPreviewFrame +
+           "\" stroke-width=\"1\"/>";
 }
 
 std::string FeltPreviewSvg(int index) {
@@ -649,14 +677,21 @@ std::string FeltPreviewSvg(int index) {
       << FeltBody(f)
       // A card and a chip so the felt is seen as a table.
       << "<g transform=\"translate(250 170) scale(1.6)\"><rect width=\"72\" height=\"96\" rx=\"6\" "
-         "fill=\"#fff\" "
-         "stroke=\"#888\"/>"
-      << Pip(4, 36, 48, 30, "#1b1b1f") << "</g>"
-      << "<g transform=\"translate(400 330)\"><circle r=\"34\" fill=\"#b3202e\"/><circle r=\"25\" "
+         "fill=\""
+      << kPreviewCard
+      << "\" "
+         "stroke=\""
+      << kPreviewCardEdge << "\"/>" << Pip(4, 36, 48, 30, StyleOf(PIC_DECK_CLASSIC).black) << "</g>"
+      << "<g transform=\"translate(400 330)\"><circle r=\"34\" fill=\"" << kPreviewChip
+      << "\"/><circle r=\"25\" "
          "fill=\"none\" "
-         "stroke=\"#fff\" stroke-width=\"6\" stroke-dasharray=\"10 8\"/><circle r=\"17\" "
-         "fill=\"#d8343f\"/></g>"
-      << "<rect x=\"1.5\" y=\"1.5\" width=\"637\" height=\"477\" fill=\"none\" stroke=\"#c9a13f\" "
+         "stroke=\""
+      << kPreviewChipStripe
+      << "\" stroke-width=\"6\" stroke-dasharray=\"10 8\"/><circle r=\"17\" "
+         "fill=\""
+      << kPreviewChipCentre << "\"/></g>"
+      << "<rect x=\"1.5\" y=\"1.5\" width=\"637\" height=\"477\" fill=\"none\" stroke=\"" << kPreviewFrame
+      << "\" "
          "stroke-width=\"4\"/></svg>\n";
     return o.str();
 }
@@ -669,10 +704,10 @@ std::string RandomPreviewSvg() {
     for (int i = 0; i < 4; ++i)
         o << "<rect x=\"" << (i % 2) * 107 << "\" y=\"" << (i / 2) * 80
           << "\" width=\"107\" height=\"80\" fill=\"" << kFelts[pick[i]].colour << "\"/>";
-    o << "<circle cx=\"106.5\" cy=\"80\" r=\"40\" fill=\"#000\" opacity=\"0.35\"/>"
+    o << "<circle cx=\"106.5\" cy=\"80\" r=\"40\" fill=\"" << kThinShadow << "\" opacity=\"0.35\"/>"
       << "<text x=\"106.5\" y=\"104\" font-family=\"DejaVu Serif\" font-weight=\"bold\" font-size=\"68\" "
-         "text-anchor=\"middle\" fill=\"#f1d08a\">?</text>"
-      << PreviewFrame() << "</svg>\n";
+         "text-anchor=\"middle\" fill=\""
+      << kPreviewQuestionMark << "\">?</text>" << PreviewFrame() << "</svg>\n";
     return o.str();
 }
 
@@ -732,25 +767,25 @@ std::string Eyes(const Person& p, int cel) {
     double dx = cel == 3 ? -1.4 : cel == 4 ? 1.4 : 0, dy = cel == 7 ? -1.2 : 0;
     auto open = [&](double x) {
         o << "<ellipse cx=\"" << N(x) << "\" cy=\"" << N(ly) << "\" rx=\"3.2\" ry=\""
-          << (cel == 6 ? "2.9" : "2.3") << "\" fill=\"#fff\"/><circle cx=\"" << N(x + dx) << "\" cy=\""
-          << N(ly + dy) << "\" r=\"1.6\" fill=\"" << iris << "\"/><circle cx=\"" << N(x + dx) << "\" cy=\""
-          << N(ly + dy) << "\" r=\"0.7\" "
-          << "fill=\"#111\"/><circle cx=\"" << N(x + dx + 0.6) << "\" cy=\"" << N(ly + dy - 0.6)
-          << "\" r=\"0.4\" "
-          << "fill=\"#fff\"/>";
+          << (cel == 6 ? "2.9" : "2.3") << "\" fill=\"" << kPortraitEyeWhite << "\"/><circle cx=\""
+          << N(x + dx) << "\" cy=\"" << N(ly + dy) << "\" r=\"1.6\" fill=\"" << iris << "\"/><circle cx=\""
+          << N(x + dx) << "\" cy=\"" << N(ly + dy) << "\" r=\"0.7\" "
+          << "fill=\"" << kPortraitPupil << "\"/><circle cx=\"" << N(x + dx + 0.6) << "\" cy=\""
+          << N(ly + dy - 0.6) << "\" r=\"0.4\" "
+          << "fill=\"" << kPortraitEyeWhite << "\"/>";
     };
     auto half = [&](double x) {
         o << "<path d=\"M" << N(x - 3.2) << " " << N(ly) << " Q" << N(x) << " " << N(ly + 2.4) << " "
-          << N(x + 3.2) << " " << N(ly) << " Z\" fill=\"#fff\"/><circle cx=\"" << N(x) << "\" cy=\""
-          << N(ly + 0.8) << "\" "
+          << N(x + 3.2) << " " << N(ly) << " Z\" fill=\"" << kPortraitEyeWhite << "\"/><circle cx=\"" << N(x)
+          << "\" cy=\"" << N(ly + 0.8) << "\" "
           << "r=\"1.1\" fill=\"" << iris << "\"/><path d=\"M" << N(x - 3.4) << " " << N(ly) << " L"
-          << N(x + 3.4) << " " << N(ly)
-          << "\" stroke=\"#3a2a20\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
+          << N(x + 3.4) << " " << N(ly) << "\" stroke=\"" << kPortraitLid
+          << "\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
     };
     auto shut = [&](double x) {
         o << "<path d=\"M" << N(x - 3.2) << " " << N(ly) << " Q" << N(x) << " " << N(ly + 2) << " "
-          << N(x + 3.2) << " " << N(ly)
-          << "\" fill=\"none\" stroke=\"#3a2a20\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
+          << N(x + 3.2) << " " << N(ly) << "\" fill=\"none\" stroke=\"" << kPortraitLid
+          << "\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
     };
     if (cel == 1) {
         half(lx);
@@ -781,15 +816,17 @@ std::string Eyes(const Person& p, int cel) {
 
 std::string Mouth(const Person& p, int cel) {
     std::ostringstream o;
-    const char* lip = p.skin >= 4 ? "#7a3a30" : "#b3524a";
+    const char* lip = p.skin >= 4 ? kPortraitLipDark : kPortraitLip;
     if (cel == 5 || cel == 8) {
-        o << "<path d=\"M44.5 45 Q50 51.5 55.5 45 Z\" fill=\"#7a2a28\"/><path d=\"M45.5 45.3 L54.5 45.3 L54 "
+        o << "<path d=\"M44.5 45 Q50 51.5 55.5 45 Z\" fill=\"" << kPortraitMouth
+          << "\"/><path d=\"M45.5 45.3 L54.5 45.3 L54 "
              "46.6 "
-             "L46 46.6 Z\" fill=\"#fff\"/><path d=\"M44.5 45 Q50 51.5 55.5 45\" fill=\"none\" stroke=\""
-          << lip << "\" stroke-width=\"0.8\"/>";
+             "L46 46.6 Z\" fill=\""
+          << kPortraitTeeth << "\"/><path d=\"M44.5 45 Q50 51.5 55.5 45\" fill=\"none\" stroke=\"" << lip
+          << "\" stroke-width=\"0.8\"/>";
     } else if (cel == 6) {
-        o << "<ellipse cx=\"50\" cy=\"46.5\" rx=\"2.2\" ry=\"2.6\" fill=\"#7a2a28\" stroke=\"" << lip
-          << "\" stroke-width=\"0.7\"/>";
+        o << "<ellipse cx=\"50\" cy=\"46.5\" rx=\"2.2\" ry=\"2.6\" fill=\"" << kPortraitMouth
+          << "\" stroke=\"" << lip << "\" stroke-width=\"0.7\"/>";
     } else {
         o << "<path d=\"M45.5 45.5 Q50 48.8 54.5 45.5\" fill=\"none\" stroke=\"" << lip
           << "\" stroke-width=\"1.2\" "
@@ -882,18 +919,21 @@ std::string HeadCel(const Person& p, int cel) {
       << "rx=\"2.6\" ry=\"4\" fill=\"" << shade << "\"/>";
     o << "<g fill=\"" << skin << "\">" << HeadShape(p) << "</g>";
     if (p.earrings)
-        o << "<circle cx=\"35.6\" cy=\"43\" r=\"1.3\" fill=\"#e3c16f\"/><circle cx=\"64.4\" cy=\"43\" "
+        o << "<circle cx=\"35.6\" cy=\"43\" r=\"1.3\" fill=\"" << kPortraitGold
+          << "\"/><circle cx=\"64.4\" cy=\"43\" "
              "r=\"1.3\" "
-             "fill=\"#e3c16f\"/>";
+             "fill=\""
+          << kPortraitGold << "\"/>";
     // Cheeks, nose, freckles.
-    o << "<circle cx=\"41\" cy=\"42\" r=\"2.6\" fill=\"#e8877c\" opacity=\"" << (cel == 5 ? "0.45" : "0.25")
-      << "\"/><circle cx=\"59\" cy=\"42\" r=\"2.6\" fill=\"#e8877c\" opacity=\""
-      << (cel == 5 ? "0.45" : "0.25") << "\"/>";
+    o << "<circle cx=\"41\" cy=\"42\" r=\"2.6\" fill=\"" << kCheekBlush << "\" opacity=\""
+      << (cel == 5 ? "0.45" : "0.25") << "\"/><circle cx=\"59\" cy=\"42\" r=\"2.6\" fill=\"" << kCheekBlush
+      << "\" opacity=\"" << (cel == 5 ? "0.45" : "0.25") << "\"/>";
     o << "<path d=\"M50 36 Q48.2 41.5 50.2 42.2\" fill=\"none\" stroke=\"" << shade
       << "\" stroke-width=\"1.1\" "
       << "stroke-linecap=\"round\"/>";
     if (p.freckles)
-        o << "<g fill=\"#b0704a\" opacity=\"0.6\"><circle cx=\"42\" cy=\"40\" r=\"0.45\"/><circle cx=\"44\" "
+        o << "<g fill=\"" << kPortraitFreckles
+          << "\" opacity=\"0.6\"><circle cx=\"42\" cy=\"40\" r=\"0.45\"/><circle cx=\"44\" "
              "cy=\"41\" "
              "r=\"0.45\"/><circle cx=\"56\" cy=\"41\" r=\"0.45\"/><circle cx=\"58\" cy=\"40\" "
              "r=\"0.45\"/></g>";
@@ -909,7 +949,8 @@ std::string HeadCel(const Person& p, int cel) {
           << "\" stroke-width=\"1\"/>";
     o << HairFront(p);
     if (p.glasses)
-        o << "<g fill=\"none\" stroke=\"#2a2a30\" stroke-width=\"0.9\"><rect x=\"38.8\" y=\"31.8\" "
+        o << "<g fill=\"none\" stroke=\"" << kPortraitGlasses
+          << "\" stroke-width=\"0.9\"><rect x=\"38.8\" y=\"31.8\" "
              "width=\"9.4\" "
              "height=\"6.6\" rx=\"2\"/><rect x=\"51.8\" y=\"31.8\" width=\"9.4\" height=\"6.6\" rx=\"2\"/>"
              "<path d=\"M48.2 34.6 L51.8 34.6 M38.8 34 L36 33 M61.2 34 L64 33\"/></g>";
@@ -926,18 +967,22 @@ std::string BodyCel(const Person& p) {
     switch (p.outfit) {
     case 0: // suit and tie
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
-        o << "<path d=\"M42 58 L50 72 L58 58 Z\" fill=\"#f4f4f2\"/><path d=\"M48.5 62 L51.5 62 L53 80 L50 84 "
+        o << "<path d=\"M42 58 L50 72 L58 58 Z\" fill=\"" << kPortraitShirt
+          << "\"/><path d=\"M48.5 62 L51.5 62 L53 80 L50 84 "
              "L47 "
              "80 Z\" fill=\""
-          << c2
-          << "\"/><path d=\"M40 58 L50 76 L46 84 L34 62 Z M60 58 L50 76 L54 84 L66 62 Z\" fill=\"#000\" "
+          << c2 << "\"/><path d=\"M40 58 L50 76 L46 84 L34 62 Z M60 58 L50 76 L54 84 L66 62 Z\" fill=\""
+          << kThinShadow
+          << "\" "
              "opacity=\"0.18\"/>";
         break;
     case 1: // open shirt
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
         o << "<path d=\"M43 58 L50 68 L57 58 Z\" fill=\"" << skin
           << "\"/><path d=\"M41 58 L50 70 L44 74 Z M59 58 "
-             "L50 70 L56 74 Z\" fill=\"#fff\" opacity=\"0.55\"/><path d=\"M50 70 L50 84\" stroke=\"#000\" "
+             "L50 70 L56 74 Z\" fill=\""
+          << kThinSheen << "\" opacity=\"0.55\"/><path d=\"M50 70 L50 84\" stroke=\"" << kThinShadow
+          << "\" "
              "stroke-width=\"0.6\" opacity=\"0.3\"/>";
         break;
     case 2: // sweater with a round neck and stripes
@@ -950,9 +995,12 @@ std::string BodyCel(const Person& p) {
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
         o << "<path d=\"M40 58 C44 70 56 70 60 58 Z\" fill=\"" << skin
           << "\"/><path d=\"M42 60 C45 67 55 67 58 60\" "
-             "fill=\"none\" stroke=\"#f2f0ea\" stroke-width=\"1\" stroke-dasharray=\"1.2 1\"/><circle "
+             "fill=\"none\" stroke=\""
+          << kPortraitNecklace
+          << "\" stroke-width=\"1\" stroke-dasharray=\"1.2 1\"/><circle "
              "cx=\"50\" "
-             "cy=\"67\" r=\"1.4\" fill=\"#e3c16f\"/>";
+             "cy=\"67\" r=\"1.4\" fill=\""
+          << kPortraitGold << "\"/>";
         break;
     case 4: // jacket with a scarf
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
@@ -962,12 +1010,16 @@ std::string BodyCel(const Person& p) {
     default: // polo with a collar and buttons
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
         o << "<path d=\"M42 58 L50 66 L58 58 L61 63 L53 66 L50 70 L47 66 L39 63 Z\" fill=\"" << c2
-          << "\"/><circle cx=\"50\" cy=\"72\" r=\"0.9\" fill=\"#fff\"/><circle cx=\"50\" cy=\"76\" r=\"0.9\" "
-             "fill=\"#fff\"/>";
+          << "\"/><circle cx=\"50\" cy=\"72\" r=\"0.9\" fill=\"" << kPortraitButton
+          << "\"/><circle cx=\"50\" cy=\"76\" r=\"0.9\" "
+             "fill=\""
+          << kPortraitButton << "\"/>";
         break;
     }
     // Shading under the chin and on the sides, and the upper arms' line.
-    o << "<path d=\"M10 84 C10 72 16 66 24 63 L22 84 Z M90 84 C90 72 84 66 76 63 L78 84 Z\" fill=\"#000\" "
+    o << "<path d=\"M10 84 C10 72 16 66 24 63 L22 84 Z M90 84 C90 72 84 66 76 63 L78 84 Z\" fill=\""
+      << kThinShadow
+      << "\" "
          "opacity=\"0.14\"/>";
     return o.str();
 }
@@ -1014,17 +1066,14 @@ Picture MenuItem(int number, int w) {
         std::string s = rect("0", "0", W, "20", kCream);
         if (gradient)
             s += "    <rect x=\"3\" y=\"1\" width=\"" + std::to_string(w - 6) +
-                 "\" height=\"18\" rx=\"3\" fill=\"url(#" + gradient +
-                 ")\" stroke=\"#b8862b\" stroke-width=\"1\"/>\n";
+                 "\" height=\"18\" rx=\"3\" fill=\"url(#" + gradient + ")\" stroke=\"" + kBrass +
+                 "\" stroke-width=\"1\"/>\n";
         return s + sides("20");
     };
     std::string o = svg::Open(w * 7, 20);
-    o += "  <defs>\n"
-         "    <linearGradient id=\"hover\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-         "stop-color=\"#fbeec4\"/><stop offset=\"1\" stop-color=\"#efd386\"/></linearGradient>\n"
-         "    <linearGradient id=\"pressed\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-         "stop-color=\"#e8c565\"/><stop offset=\"1\" stop-color=\"#f3dc96\"/></linearGradient>\n"
-         "  </defs>\n";
+    o += "  <defs>\n    " + svg::VerticalGradient("hover", {{"0", kMenuHoverTop}, {"1", kMenuHoverBottom}}) +
+         "\n    " + svg::VerticalGradient("pressed", {{"0", kMenuPressedTop}, {"1", kMenuPressedBottom}}) +
+         "\n  </defs>\n";
     auto group = [&](int i, const std::string& body) {
         return "  <g transform=\"translate(" + std::to_string(i * w) + " 0)\">\n" + body + "  </g>\n";
     };
@@ -1069,9 +1118,6 @@ std::vector<Picture> MenuItems() {
 // shade darker. Numbers keep one decimal (the squeeze three).
 std::string SpinningChip() {
     using namespace palette;
-    const char* const edgeRed = "#8c1c1c";
-    const char* const faceRed = "#b02020";
-    const char* const backInsert = "#e4e6ea";
     auto one = [](double v) {
         char buf[32];
         snprintf(buf, sizeof buf, "%.1f", v);
@@ -1097,15 +1143,17 @@ std::string SpinningChip() {
         o += ellipse(std::to_string(cx + 2), "136", one(8 + 44 * squeeze), "7",
                      std::string(" fill=\"") + kBlack + "\" opacity=\"0.55\" filter=\"url(#soft)\"");
         o += ellipse(one(cx + 6 * lean), "68", one(std::max(52 * squeeze, 4.0)), "52",
-                     std::string(" fill=\"") + edgeRed + "\"");
+                     std::string(" fill=\"") + kSpinningChipEdge + "\"");
         o += ellipse(c, "68", one(std::max(52 * squeeze, 3.0)), "52",
-                     std::string(" fill=\"") + (back ? edgeRed : faceRed) + "\" stroke=\"" + kDieEdge + "\"");
+                     std::string(" fill=\"") + (back ? kSpinningChipEdge : kRed) + "\" stroke=\"" + kDieEdge +
+                         "\"");
         if (!edgeOn) {
             // Eight inserts round the rim, the gold ring, and the 6 while it can be read.
             for (int j = 0; j < 8; ++j)
-                o += ellipse(one(cx + 45 * squeeze * std::cos(j * pi / 4)),
-                             one(68 + 45 * std::sin(j * pi / 4)), one(5 * squeeze), "5",
-                             std::string(" fill=\"") + (back ? backInsert : kChromeLight) + "\"");
+                o +=
+                    ellipse(one(cx + 45 * squeeze * std::cos(j * pi / 4)),
+                            one(68 + 45 * std::sin(j * pi / 4)), one(5 * squeeze), "5",
+                            std::string(" fill=\"") + (back ? kSpinningChipBackInsert : kChromeLight) + "\"");
             o += ellipse(c, "68", one(35 * squeeze), "35",
                          std::string(" fill=\"none\" stroke=\"") + kGoldLight + "\" stroke-width=\"2\"");
             if (squeeze > 0.5) {
@@ -1144,7 +1192,7 @@ struct ArrowLook {
 };
 const ArrowLook kArrowLooks[4] = {{"normal", palette::kNavy},
                                   {"pressed", palette::kNavy},
-                                  {"disabled", "#9a9aa0"},
+                                  {"disabled", palette::kArrowDisabled},
                                   {"hover", palette::kNavy}};
 
 std::string ArrowLookDefs() {
@@ -1329,9 +1377,6 @@ const MenuBarButton kMenuBarButtons[] = {{PIC_MENU_BAR_FILE, "File", 30, 0},
                                          {PIC_MENU_BAR_OPTIONS, "Options", 57, 0},
                                          {PIC_MENU_BAR_HELP, "Help", 39, 0},
                                          {PIC_MENU_BAR_GAME, "Game", 56, 4}};
-// A label that cannot be chosen, and one under the pointer.
-const char* const kMenuBarDisabledText = "#9a8f80";
-const char* const kMenuBarHoverText = "#fff6dc";
 
 // One button's four looks (normal, pressed, disabled, hover), starting at x.
 std::string MenuBarLooks(const MenuBarButton& b, int x) {
@@ -1420,7 +1465,6 @@ const PushButton kPushButtons[] = {
     {PIC_SEATS_FIRST_PAGE, "button_seats_first.svg", 32, 20, false, false, "1-4"},
     {PIC_SEATS_SECOND_PAGE, "button_seats_second.svg", 32, 20, false, false, "5-8"},
 };
-const char* const kPushButtonDisabledText = "#9a9aa2";
 
 std::string PushButtonLooks(const PushButton& b) {
     using namespace palette;
@@ -1452,7 +1496,7 @@ std::string PushButtonLooks(const PushButton& b) {
             o += "    <text x=\"" + OneDecimal(b.w / 2.0) + "\" y=\"" + OneDecimal(b.h / 2.0 + 4) +
                  "\" font-family=\"DejaVu Sans\" font-size=\"11\" font-weight=\"bold\" "
                  "text-anchor=\"middle\" fill=\"" +
-                 (look == 2 ? kPushButtonDisabledText : kNavy) + "\">" + b.label + "</text>\n";
+                 (look == 2 ? kButtonInkDisabled : kNavy) + "\">" + b.label + "</text>\n";
         o += "  </g>\n";
     }
     return o + "</svg>\n";
@@ -1484,8 +1528,8 @@ Picture DropList(int number, const char* file, int w) {
         const char* frame = kButtonLooks[look].frame;
         o += "  <g transform=\"translate(" + std::to_string(look * w) + " 0)\">\n";
         o += "    <rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(w - 1) +
-             "\" height=\"21\" rx=\"3\" fill=\"" + (look == 2 ? "#ececee" : kWhite) + "\" stroke=\"" + frame +
-             "\" stroke-width=\"1\"/>\n";
+             "\" height=\"21\" rx=\"3\" fill=\"" + (look == 2 ? kDropListDisabledField : kWhite) +
+             "\" stroke=\"" + frame + "\" stroke-width=\"1\"/>\n";
         o += "    <rect x=\"1\" y=\"1\" width=\"" + std::to_string(w - 22) + "\" height=\"1\" fill=\"" +
              kBlack + "\" fill-opacity=\"0.12\"/>\n";
         o += "    <rect x=\"" + N(w - 20.5) +
@@ -1658,7 +1702,8 @@ Picture SunkenField(int number, const char* file, int w, int h, int field, bool 
                     "\" height=\"" + std::to_string(field) + "\" fill=\"" + kEtchLight + "\" stroke=\"" +
                     kEtchDark + "\" stroke-width=\"1\"/>\n" + rect(5, 21, w - 10, 1, shade) +
                     rect(5, 21, 1, field - 1, shade);
-    if (gutter) o += rect(w - 23, 21, 18, field - 1, "#e4e6ea") + rect(w - 23, 21, 1, field - 1, kChromeDark);
+    if (gutter)
+        o += rect(w - 23, 21, 18, field - 1, kScrollGutter) + rect(w - 23, 21, 1, field - 1, kChromeDark);
     o += rect(4, 21 + field, w - 8, 1, kEtchLight) + "</svg>\n";
     return OneSvgPicture(number, file, o, false);
 }

@@ -488,6 +488,73 @@ inline constexpr const char* kDieEdge = "#5a1010";
 // (end of the tournaments' shades)
 
 // The shell's pictures: court cards, jokers, card backs and the shell's rooms.
+// The court figures and the jester: skin, its outline, eyes, mouth, cheeks,
+// the hair of the king (grey), the queen and the jack, and the robes' linings
+// (the blue also the jester's second colour).
+inline constexpr const char* kCourtSkin = "#f4d3b5";
+inline constexpr const char* kCourtSkinEdge = "#8a5d3b";
+inline constexpr const char* kCourtEyes = "#2a2a2a";
+inline constexpr const char* kJesterEyes = "#222";
+inline constexpr const char* kCourtMouth = "#a0463c";
+inline constexpr const char* kCourtCheeks = "#f0a6a0";
+inline constexpr const char* kKingHair = "#d9d4cc";
+inline constexpr const char* kQueenHair = kChipBrown;
+inline constexpr const char* kJackHair = kHair;
+inline constexpr const char* kCourtLiningBlue = "#2f5aa8";
+inline constexpr const char* kCourtLiningRed = "#b3202e";
+// What the court figures hold: the queen's flower stem, the halberd's shaft,
+// the pearl on the queen's crown; the jester's ruff.
+inline constexpr const char* kFlowerStem = "#3f7f3a";
+inline constexpr const char* kHalberdShaft = "#7a5230";
+inline constexpr const char* kCrownPearl = "#fff";
+inline constexpr const char* kJesterRuff = "#fff";
+// Shadows and sheen laid thinly over cards, felts and portraits.
+inline constexpr const char* kThinShadow = "#000";
+inline constexpr const char* kThinSheen = "#fff";
+// The card backs' outline round the cream border.
+inline constexpr const char* kCardBackEdge = "#b1aa9a";
+// The felts' previews: the frame, the card and chip laid on the felt, the
+// random felt's question mark.
+inline constexpr const char* kPreviewFrame = "#c9a13f";
+inline constexpr const char* kPreviewCard = "#fff";
+inline constexpr const char* kPreviewCardEdge = "#888";
+inline constexpr const char* kPreviewChip = kCourtLiningRed;
+inline constexpr const char* kPreviewChipStripe = "#fff";
+inline constexpr const char* kPreviewChipCentre = "#d8343f";
+inline constexpr const char* kPreviewQuestionMark = "#f1d08a";
+// The stock portraits (their skins, hair, eyes and clothes stay in the
+// portraits' own tables): eye whites and catch-lights, pupils, lids, lips
+// (on darker and lighter skins), the open mouth and teeth, freckles, glasses,
+// the gold of earrings and pendant, the shirt under the suit, the necklace,
+// the polo's buttons.
+inline constexpr const char* kPortraitEyeWhite = "#fff";
+inline constexpr const char* kPortraitPupil = "#111";
+inline constexpr const char* kPortraitLid = "#3a2a20";
+inline constexpr const char* kPortraitLipDark = "#7a3a30";
+inline constexpr const char* kPortraitLip = "#b3524a";
+inline constexpr const char* kPortraitMouth = "#7a2a28";
+inline constexpr const char* kPortraitTeeth = "#fff";
+inline constexpr const char* kPortraitFreckles = "#b0704a";
+inline constexpr const char* kPortraitGlasses = "#2a2a30";
+inline constexpr const char* kPortraitGold = kBrooch;
+inline constexpr const char* kPortraitShirt = "#f4f4f2";
+inline constexpr const char* kPortraitNecklace = kPolishingCloth;
+inline constexpr const char* kPortraitButton = "#fff";
+// The menus: an item under the pointer and a pressed one (top and bottom of
+// the face), a bar label that cannot be chosen and one under the pointer.
+inline constexpr const char* kMenuHoverTop = "#fbeec4";
+inline constexpr const char* kMenuHoverBottom = "#efd386";
+inline constexpr const char* kMenuPressedTop = "#e8c565";
+inline constexpr const char* kMenuPressedBottom = "#f3dc96";
+inline constexpr const char* kMenuBarDisabledText = kCrockeryEdge;
+inline constexpr const char* kMenuBarHoverText = "#fff6dc";
+// The spinning chip's edge and the inserts on its back.
+inline constexpr const char* kSpinningChipEdge = "#8c1c1c";
+inline constexpr const char* kSpinningChipBackInsert = "#e4e6ea";
+// Controls: a disabled arrow, a disabled drop list's field, a list's scroll gutter.
+inline constexpr const char* kArrowDisabled = "#9a9aa0";
+inline constexpr const char* kDropListDisabledField = "#ececee";
+inline constexpr const char* kScrollGutter = "#e4e6ea";
 
 // (end of the shell's shades)
 
