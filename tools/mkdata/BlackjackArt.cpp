@@ -142,7 +142,8 @@ std::string HeldCard(Point c, double angle, double scale) {
     std::ostringstream o;
     o << "<g transform=\"translate(" << N(c.x) << " " << N(c.y) << ") rotate(" << N(angle) << ") scale("
       << N(scale) << ")\">";
-    o << "<rect x=\"-13\" y=\"-17\" width=\"26\" height=\"34\" rx=\"3\" fill=\"#000\" opacity=\"0.35\" "
+    o << "<rect x=\"-13\" y=\"-17\" width=\"26\" height=\"34\" rx=\"3\" fill=\"" << kBlack
+      << "\" opacity=\"0.35\" "
          "transform=\"translate(1.5 1.5)\"/>";
     o << "<rect x=\"-13\" y=\"-17\" width=\"26\" height=\"34\" rx=\"3\" fill=\"" << kCream << "\" stroke=\""
       << kCardOutline
@@ -264,7 +265,8 @@ void CutCardPictures(std::vector<Picture>* out) {
 std::string Shoe() {
     std::ostringstream o;
     o << "<g>";
-    o << "<path d=\"M402 34 L452 30 L456 62 L404 64 Z\" fill=\"#000\" opacity=\"0.35\" "
+    o << "<path d=\"M402 34 L452 30 L456 62 L404 64 Z\" fill=\"" << kBlack
+      << "\" opacity=\"0.35\" "
          "transform=\"translate(2 2)\"/>";
     o << "<path d=\"M402 34 L452 30 L456 62 L404 64 Z\" fill=\"" << kWoodDark << "\" stroke=\"" << kWoodEdge
       << "\" "
@@ -286,7 +288,8 @@ std::string Shoe() {
 
 std::string DiscardTray() {
     std::ostringstream o;
-    o << "<path d=\"M186 36 L232 36 L234 62 L184 62 Z\" fill=\"#000\" opacity=\"0.3\" "
+    o << "<path d=\"M186 36 L232 36 L234 62 L184 62 Z\" fill=\"" << kBlack
+      << "\" opacity=\"0.3\" "
          "transform=\"translate(2 2)\"/>";
     o << "<path d=\"M186 36 L232 36 L234 62 L184 62 Z\" fill=\"" << kWoodDark << "\" stroke=\"" << kWoodEdge
       << "\" "
@@ -305,7 +308,8 @@ std::string ChipRack() {
     static const char* colours[] = {kChipIvory, kChipRed,    kChipBlue,   kChipGreen,
                                     kCharcoal,  kChipPurple, kChipYellow, kChipOrange};
     std::ostringstream o;
-    o << "<rect x=\"250\" y=\"50\" width=\"140\" height=\"14\" rx=\"2\" fill=\"#000\" opacity=\"0.35\" "
+    o << "<rect x=\"250\" y=\"50\" width=\"140\" height=\"14\" rx=\"2\" fill=\"" << kBlack
+      << "\" opacity=\"0.35\" "
          "transform=\"translate(2 2)\"/>";
     o << "<rect x=\"250\" y=\"50\" width=\"140\" height=\"14\" rx=\"2\" fill=\"" << kWoodDark
       << "\" "
@@ -314,10 +318,10 @@ std::string ChipRack() {
     for (int i = 0; i < 8; ++i) {
         const double x = 254 + i * 16.8;
         o << "<rect x=\"" << N(x) << "\" y=\"52.5\" width=\"15\" height=\"9\" rx=\"4.5\" fill=\""
-          << colours[i] << "\" stroke=\"#000\" stroke-opacity=\"0.4\" stroke-width=\"0.5\"/>";
+          << colours[i] << "\" stroke=\"" << kBlack << "\" stroke-opacity=\"0.4\" stroke-width=\"0.5\"/>";
         for (int k = 1; k < 4; ++k)
             o << "<line x1=\"" << N(x + k * 3.75) << "\" y1=\"53\" x2=\"" << N(x + k * 3.75)
-              << "\" y2=\"61\" stroke=\"#000\" stroke-opacity=\"0.25\" stroke-width=\"0.5\"/>";
+              << "\" y2=\"61\" stroke=\"" << kBlack << "\" stroke-opacity=\"0.25\" stroke-width=\"0.5\"/>";
     }
     return o.str();
 }
@@ -444,7 +448,7 @@ Picture Layout() {
     o << "<g transform=\"translate(-14 0)\">" << Shoe() << "</g>" << DiscardTray();
     // The floor of the chip rack's tray, under the strip.
     o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"30\" fill=\"" << kWoodDeep << "\"/>";
-    o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"3\" fill=\"#000\" opacity=\"0.4\"/>";
+    o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"3\" fill=\"" << kBlack << "\" opacity=\"0.4\"/>";
     o << "</svg>\n";
     Picture p;
     p.number = 5000;
@@ -478,7 +482,8 @@ Picture CutCardAtShoe() {
 Picture CutCardOnTable() {
     std::ostringstream o;
     o << "<rect x=\"" << N(kCutCardPlace.x - 15) << "\" y=\"" << N(kCutCardPlace.y - 6)
-      << "\" width=\"30\" height=\"12\" rx=\"1.5\" fill=\"#000\" opacity=\"0.35\" transform=\"translate(1.5 "
+      << "\" width=\"30\" height=\"12\" rx=\"1.5\" fill=\"" << kBlack
+      << "\" opacity=\"0.35\" transform=\"translate(1.5 "
          "1.5)\"/>";
     o << "<rect x=\"" << N(kCutCardPlace.x - 15) << "\" y=\"" << N(kCutCardPlace.y - 6)
       << "\" width=\"30\" height=\"12\" rx=\"1.5\" fill=\"" << kCutCard << "\" stroke=\"" << kGoldDark
@@ -500,7 +505,8 @@ Picture CardSet(int number, int back, bool sideways) {
         o << "<g transform=\"translate(" << cel * cellW + kCardPad << " " << kCardPad << ")";
         if (sideways) o << " translate(" << kCardH << " 0) rotate(90)";
         o << " scale(" << N(kCardScale) << ")\">";
-        o << "<rect x=\"2.5\" y=\"2.5\" width=\"72\" height=\"96\" rx=\"6\" fill=\"#000\" opacity=\"0.5\" "
+        o << "<rect x=\"2.5\" y=\"2.5\" width=\"72\" height=\"96\" rx=\"6\" fill=\"" << kBlack
+          << "\" opacity=\"0.5\" "
              "filter=\"url(#sh)\"/>";
         o << body << "</g>";
     };

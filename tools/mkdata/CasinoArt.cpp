@@ -52,8 +52,8 @@ std::string SideChip(const ChipStyle& c, double cx, double top, double rx, doubl
     const double bottom = top + thick;
     if (!shadowFilter.empty())
         o << "<ellipse cx=\"" << N(cx + 1.5) << "\" cy=\"" << N(bottom + 1.5) << "\" rx=\"" << N(rx)
-          << "\" ry=\"" << N(ry) << "\" fill=\"#000\" opacity=\"0.45\" filter=\"url(#" << shadowFilter
-          << ")\"/>";
+          << "\" ry=\"" << N(ry) << "\" fill=\"" << kBlack << "\" opacity=\"0.45\" filter=\"url(#"
+          << shadowFilter << ")\"/>";
     // The edge, shaded like a cylinder.
     const std::string edge = "M" + N(cx - rx) + " " + N(top) + " L" + N(cx - rx) + " " + N(bottom) + " A" +
                              N(rx) + " " + N(ry) + " 0 0 0 " + N(cx + rx) + " " + N(bottom) + " L" +
@@ -94,20 +94,21 @@ std::string SideChip(const ChipStyle& c, double cx, double top, double rx, doubl
     }
     // A highlight on the far rim and one outline round it all.
     o << "<path d=\"M" << N(cx - rx * 0.8) << " " << N(top - ry * 0.45) << " A" << N(rx) << " " << N(ry)
-      << " 0 0 1 " << N(cx + rx * 0.8) << " " << N(top - ry * 0.45)
-      << "\" fill=\"none\" stroke=\"#fff\" stroke-opacity=\"0.45\" stroke-width=\"0.8\"/>";
+      << " 0 0 1 " << N(cx + rx * 0.8) << " " << N(top - ry * 0.45) << "\" fill=\"none\" stroke=\"" << kWhite
+      << "\" stroke-opacity=\"0.45\" stroke-width=\"0.8\"/>";
     o << "<path d=\"M" << N(cx - rx) << " " << N(top) << " A" << N(rx) << " " << N(ry) << " 0 0 1 "
       << N(cx + rx) << " " << N(top) << " L" << N(cx + rx) << " " << N(bottom) << " A" << N(rx) << " "
-      << N(ry) << " 0 0 1 " << N(cx - rx) << " " << N(bottom)
-      << " Z\" fill=\"none\" stroke=\"#000\" stroke-opacity=\"0.5\" stroke-width=\"0.6\"/>";
+      << N(ry) << " 0 0 1 " << N(cx - rx) << " " << N(bottom) << " Z\" fill=\"none\" stroke=\"" << kBlack
+      << "\" stroke-opacity=\"0.5\" stroke-width=\"0.6\"/>";
     return o.str();
 }
 
-const char* kCylinder = "<linearGradient id=\"cyl\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">"
-                        "<stop offset=\"0\" stop-color=\"#000\" stop-opacity=\"0.35\"/>"
-                        "<stop offset=\"0.35\" stop-color=\"#fff\" stop-opacity=\"0.18\"/>"
-                        "<stop offset=\"0.6\" stop-color=\"#000\" stop-opacity=\"0\"/>"
-                        "<stop offset=\"1\" stop-color=\"#000\" stop-opacity=\"0.4\"/></linearGradient>";
+const std::string kCylinder = std::string("<linearGradient id=\"cyl\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\">") +
+                              "<stop offset=\"0\" stop-color=\"" + kBlack + "\" stop-opacity=\"0.35\"/>" +
+                              "<stop offset=\"0.35\" stop-color=\"" + kWhite + "\" stop-opacity=\"0.18\"/>" +
+                              "<stop offset=\"0.6\" stop-color=\"" + kBlack + "\" stop-opacity=\"0\"/>" +
+                              "<stop offset=\"1\" stop-color=\"" + kBlack +
+                              "\" stop-opacity=\"0.4\"/></linearGradient>";
 
 // ---------------------------------------------------------------- the rack's buttons
 
@@ -151,16 +152,17 @@ std::string RackChip(const ChipStyle& c, int look) {
     // The silhouette's outline.
     o << "<path d=\"M" << N(cx - rx) << " " << N(top) << " A" << N(rx) << " " << N(ry) << " 0 0 1 "
       << N(cx + rx) << " " << N(top) << " L" << N(cx + rx) << " " << N(top + thick) << " A" << N(rx) << " "
-      << N(ry) << " 0 0 1 " << N(cx - rx) << " " << N(top + thick) << " Z\" fill=\"none\" stroke=\"#000\" "
+      << N(ry) << " 0 0 1 " << N(cx - rx) << " " << N(top + thick) << " Z\" fill=\"none\" stroke=\"" << kBlack
+      << "\" "
       << "stroke-opacity=\"0.55\" stroke-width=\"0.8\"/>";
     const std::string silhouette = "M" + N(cx - rx) + " " + N(top) + " A" + N(rx) + " " + N(ry) + " 0 0 1 " +
                                    N(cx + rx) + " " + N(top) + " L" + N(cx + rx) + " " + N(top + thick) +
                                    " A" + N(rx) + " " + N(ry) + " 0 0 1 " + N(cx - rx) + " " +
                                    N(top + thick) + " Z";
-    if (look == 1) o << "<path d=\"" << silhouette << "\" fill=\"#000\" opacity=\"0.16\"/>";
+    if (look == 1) o << "<path d=\"" << silhouette << "\" fill=\"" << kBlack << "\" opacity=\"0.16\"/>";
     if (look == 2) o << "<path d=\"" << silhouette << "\" fill=\"" << kDialogFace << "\" opacity=\"0.72\"/>";
     if (look == 3) {
-        o << "<path d=\"" << silhouette << "\" fill=\"#fff\" opacity=\"0.14\"/>";
+        o << "<path d=\"" << silhouette << "\" fill=\"" << kWhite << "\" opacity=\"0.14\"/>";
         o << "<path d=\"" << silhouette << "\" fill=\"none\" stroke=\"" << kGoldLight
           << "\" stroke-width=\"1.8\" stroke-opacity=\"0.95\"/>";
     }
@@ -195,7 +197,8 @@ std::string StripCel(int windowX, double open, int cel) {
       << "fill=\"url(#brass)\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
     o << "<rect x=\"" << N(x - 1) << "\" y=\"4.5\" width=\"" << N(w + 2) << "\" height=\"22.5\" rx=\"1.5\" "
       << "fill=\"url(#display)\" stroke=\"" << kNavyDeep << "\" stroke-width=\"1\"/>";
-    o << "<rect x=\"" << N(x) << "\" y=\"5.5\" width=\"" << N(w) << "\" height=\"1.2\" fill=\"#000\" "
+    o << "<rect x=\"" << N(x) << "\" y=\"5.5\" width=\"" << N(w) << "\" height=\"1.2\" fill=\"" << kBlack
+      << "\" "
       << "opacity=\"0.45\"/>";
     if (open < 1) {
         // Two shutters meet in the middle and slide under the bezel.
@@ -312,7 +315,7 @@ std::string SmallCard(int level, double x0) {
       << "\"/></linearGradient>";
     o << "<g transform=\"translate(" << N(x0) << " 0)\">";
     o << "<rect x=\"0.5\" y=\"0.5\" width=\"27\" height=\"17\" rx=\"2.2\" fill=\"url(#card" << level
-      << ")\" stroke=\"#000\" stroke-opacity=\"0.55\" stroke-width=\"0.8\"/>";
+      << ")\" stroke=\"" << kBlack << "\" stroke-opacity=\"0.55\" stroke-width=\"0.8\"/>";
     o << "<rect x=\"3\" y=\"5\" width=\"5.5\" height=\"4.2\" rx=\"0.8\" fill=\"" << kBrassLight
       << "\" stroke=\"" << kGoldDark << "\" "
       << "stroke-width=\"0.4\"/>";
@@ -321,11 +324,12 @@ std::string SmallCard(int level, double x0) {
     o << "<circle cx=\"22\" cy=\"5.2\" r=\"1.2\" fill=\"" << c.trim << "\"/>";
     o << "<rect x=\"3\" y=\"11.5\" width=\"18\" height=\"1.1\" fill=\"" << c.ink << "\" opacity=\"0.8\"/>";
     o << "<rect x=\"3\" y=\"14\" width=\"11\" height=\"0.9\" fill=\"" << c.ink << "\" opacity=\"0.6\"/>";
-    if (level == 4) o << "<path d=\"M14 3 L17 6 L14 9 L11 6 Z\" fill=\"#fff\" opacity=\"0.75\"/>";
+    if (level == 4) o << "<path d=\"M14 3 L17 6 L14 9 L11 6 Z\" fill=\"" << kWhite << "\" opacity=\"0.75\"/>";
     if (level == 6)
         o << "<path d=\"M15 2.2 L16 5 L19 5 L16.6 6.8 L17.5 9.6 L15 7.9 L12.5 9.6 L13.4 6.8 L11 5 L14 5 Z\" "
           << "fill=\"" << kGoldLight << "\"/>";
-    o << "<path d=\"M2 1.8 L25.5 1.8\" stroke=\"#fff\" stroke-opacity=\"0.35\" stroke-width=\"0.7\"/>";
+    o << "<path d=\"M2 1.8 L25.5 1.8\" stroke=\"" << kWhite
+      << "\" stroke-opacity=\"0.35\" stroke-width=\"0.7\"/>";
     o << "</g>";
     return o.str();
 }
@@ -405,8 +409,10 @@ std::vector<Picture> RackButtons() {
         std::ostringstream o;
         o << SvgOpen(160, 40) << "<defs>" << kCylinder
           << "<radialGradient id=\"face\" cx=\"0.4\" cy=\"0.3\" r=\"0.8\"><stop offset=\"0\" "
-             "stop-color=\"#fff\" "
-          << "stop-opacity=\"0.28\"/><stop offset=\"1\" stop-color=\"#000\" stop-opacity=\"0.18\"/>"
+             "stop-color=\""
+          << kWhite << "\" "
+          << "stop-opacity=\"0.28\"/><stop offset=\"1\" stop-color=\"" << kBlack
+          << "\" stop-opacity=\"0.18\"/>"
           << "</radialGradient></defs>";
         for (int look = 0; look < 4; ++look)
             o << "<g transform=\"translate(" << look * 40 << " 0)\">"
@@ -467,7 +473,6 @@ std::vector<Picture> RackArrows() {
 // The hall of fame: a navy and gold board on wood with fifteen brass name
 // plates, three columns of five (the dialog writes the names on them).
 Picture HallOfFame() {
-    const char* const plateEdge = "#5a4210";
     std::ostringstream o;
     o << SvgOpen(495, 330) << "  <defs>\n"
       << "    " << svg::VerticalGradient("board", {{"0", kNavyLight}, {"1", kNavyDeep}}) << "\n"
@@ -496,7 +501,7 @@ Picture HallOfFame() {
             o << "  <rect x=\"" << x - 2 << "\" y=\"" << y - 1
               << "\" width=\"106\" height=\"36\" rx=\"3\" fill=\"" << kBlack << "\" fill-opacity=\"0.45\"/>\n"
               << "  <rect x=\"" << x << "\" y=\"" << y
-              << "\" width=\"102\" height=\"34\" rx=\"3\" fill=\"url(#plate)\" stroke=\"" << plateEdge
+              << "\" width=\"102\" height=\"34\" rx=\"3\" fill=\"url(#plate)\" stroke=\"" << kNamePlateEdge
               << "\" stroke-width=\"1\"/>\n";
             o << "  <path d=\"M " << N(x + 2.5) << " " << y + 31 << " L " << N(x + 2.5) << " " << N(y + 2.5)
               << " L " << x + 99 << " " << N(y + 2.5) << "\" fill=\"none\" stroke=\"" << kWhite

@@ -18,6 +18,10 @@ using svg::Dice;
 using svg::Open;
 using namespace palette;
 
+// The party colours of the balloons, the confetti and the fireworks' bursts.
+const char* const kPartyColours[] = {"#e74c3c", kGoldLight, "#5dade2", "#58d68d",
+                                     "#af7ac5", "#f5b041",  kCream,    kNavy};
+
 std::string N(double v) {
     return svg::Num(v);
 }
@@ -34,7 +38,9 @@ std::string Defs() {
            "stop-color=\"" +
            kGoldLight +
            "\"/>"
-           "<stop offset=\"1\" stop-color=\"#b8862b\"/></radialGradient>"
+           "<stop offset=\"1\" stop-color=\"" +
+           kBrass +
+           "\"/></radialGradient>"
            "<filter id=\"sh\" x=\"-20%\" y=\"-20%\" width=\"150%\" height=\"150%\">"
            "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"2\"/><feOffset dx=\"2\" dy=\"2\"/>"
            "<feComponentTransfer><feFuncA type=\"linear\" slope=\"0.55\"/></feComponentTransfer>"
@@ -48,9 +54,9 @@ std::string Title(double x, double y, int size, const std::string& fill, const s
     std::string common = "text-anchor=\"middle\" font-family=\"" + std::string(family) +
                          "\" font-weight=\"bold\" font-size=\"" + std::to_string(size) + "\"";
     std::string o = opacity < 1.0 ? " opacity=\"" + N(opacity) + "\"" : "";
-    return "<g" + o + "><text x=\"" + N(x + 2) + "\" y=\"" + N(y + 2) + "\" " + common +
-           " fill=\"#000000\" fill-opacity=\"0.55\">" + text + "</text><text x=\"" + N(x) + "\" y=\"" + N(y) +
-           "\" " + common + " fill=\"" + fill + "\" stroke=\"" + kGoldDark + "\" stroke-width=\"1\">" + text +
+    return "<g" + o + "><text x=\"" + N(x + 2) + "\" y=\"" + N(y + 2) + "\" " + common + " fill=\"" + kBlack +
+           "\" fill-opacity=\"0.55\">" + text + "</text><text x=\"" + N(x) + "\" y=\"" + N(y) + "\" " +
+           common + " fill=\"" + fill + "\" stroke=\"" + kGoldDark + "\" stroke-width=\"1\">" + text +
            "</text></g>\n";
 }
 
@@ -94,9 +100,9 @@ std::string Coin(double x, double y, double r, double turn) {
 // One chip seen slightly from above.
 std::string Chip(double x, double y, const std::string& colour) {
     return "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y + 5) + "\" rx=\"28\" ry=\"9\" fill=\"" + colour +
-           "\" stroke=\"#000000\" stroke-opacity=\"0.4\"/>\n<rect x=\"" + N(x - 28) + "\" y=\"" + N(y) +
-           "\" width=\"56\" height=\"5\" fill=\"" + colour + "\"/>\n<ellipse cx=\"" + N(x) + "\" cy=\"" +
-           N(y) + "\" rx=\"28\" ry=\"9\" fill=\"" + colour + "\" stroke=\"" + kCream +
+           "\" stroke=\"" + kBlack + "\" stroke-opacity=\"0.4\"/>\n<rect x=\"" + N(x - 28) + "\" y=\"" +
+           N(y) + "\" width=\"56\" height=\"5\" fill=\"" + colour + "\"/>\n<ellipse cx=\"" + N(x) +
+           "\" cy=\"" + N(y) + "\" rx=\"28\" ry=\"9\" fill=\"" + colour + "\" stroke=\"" + kCream +
            "\" stroke-width=\"1.5\" stroke-dasharray=\"6 5\"/>\n";
 }
 
@@ -121,7 +127,7 @@ std::string Bulbs(double x0, double y0, double x1, double y1, int count, int pha
         }
         const bool lit = (i + phase) % 2 == 0;
         if (lit) s += Circle(x, y, 7, kGoldLight, " opacity=\"0.35\"");
-        s += Circle(x, y, 4, lit ? "#fff4c2" : kGoldDark);
+        s += Circle(x, y, 4, lit ? kLampLight : kGoldDark);
     }
     return s;
 }
@@ -172,7 +178,7 @@ std::string Trophy(int c) {
     // The shine sweeping over the cup.
     const double x = 80 + c * 22;
     s += "<g clip-path=\"url(#cup)\"><path d=\"M" + N(x) + " 20 L" + N(x + 26) + " 20 L" + N(x - 24) +
-         " 140 L" + N(x - 50) + " 140 Z\" fill=\"#ffffff\" opacity=\"0.45\"/></g>\n";
+         " 140 L" + N(x - 50) + " 140 Z\" fill=\"" + kWhite + "\" opacity=\"0.45\"/></g>\n";
     // The plate the winner's name goes on (the text lies at 116, 180, 130 x 15).
     s += "<g filter=\"url(#sh)\"><rect x=\"100\" y=\"172\" width=\"152\" height=\"32\" rx=\"4\" fill=\"" +
          std::string(kNavy) + "\" stroke=\"url(#gold)\" stroke-width=\"3\"/></g>\n";
@@ -188,7 +194,7 @@ std::string Trophy(int c) {
 }
 
 std::string ChipCascade(int c) {
-    static const char* const colours[] = {"#b3261e", "#1f2a55", "#1e6b3a", "#d4a637", "#6b3a1e"};
+    static const char* const colours[] = {kRed, kNavy, kFelt, kGold, kWood};
     std::string s;
     for (int i = 0; i < 8; ++i) {
         const int height = std::clamp(int((c - i * 0.7) * 2), 0, 9);
@@ -219,7 +225,9 @@ std::string Starburst(int c) {
 // The slot machine whose reels stop one by one on three sevens (shown cel by cel).
 std::string SlotMachine(int c) {
     std::string s = "<g filter=\"url(#sh)\"><rect x=\"20\" y=\"70\" width=\"270\" height=\"360\" rx=\"18\" "
-                    "fill=\"#6b3a1e\" stroke=\"#3e2110\" stroke-width=\"3\"/>"
+                    "fill=\"" +
+                    std::string(kWood) + "\" stroke=\"" + kWoodDark +
+                    "\" stroke-width=\"3\"/>"
                     "<rect x=\"34\" y=\"20\" width=\"242\" height=\"70\" rx=\"14\" fill=\"" +
                     std::string(kNavy) + "\" stroke=\"url(#gold)\" stroke-width=\"4\"/></g>\n";
     const bool lights = c >= 8;
@@ -251,8 +259,8 @@ std::string SlotMachine(int c) {
     // The lever, pulled at the start.
     const double lever = c < 2 ? 60.0 * c : 0.0;
     s += "<rect x=\"292\" y=\"" + N(190 + lever) + "\" width=\"10\" height=\"" + N(110 - lever) +
-         "\" fill=\"#c4c9d1\" stroke=\"#5d6573\"/>\n";
-    s += Circle(297, 184 + lever, 13, kRed, " stroke=\"#5d6573\"");
+         "\" fill=\"" + kChromeDark + "\" stroke=\"" + kChromeEdge + "\"/>\n";
+    s += Circle(297, 184 + lever, 13, kRed, " stroke=\"" + std::string(kChromeEdge) + "\"");
     s += "<rect x=\"60\" y=\"300\" width=\"190\" height=\"46\" rx=\"6\" fill=\"" + std::string(kNavyDeep) +
          "\" stroke=\"url(#gold)\" stroke-width=\"2\"/>\n";
     if (lights) s += Title(155, 333, 24, kGoldLight, "PAYS 777", 1.0, "DejaVu Sans");
@@ -264,10 +272,11 @@ std::string Marquee(int c) {
         "<g filter=\"url(#sh)\"><rect x=\"30\" y=\"20\" width=\"220\" height=\"230\" rx=\"20\" fill=\"" +
         std::string(kRed) + "\" stroke=\"url(#gold)\" stroke-width=\"6\"/></g>\n";
     s += Bulbs(44, 34, 236, 236, 26, c);
-    s += Star(140, 100, 44, kGoldLight, c * 9.0, " stroke=\"#8c6a1c\" stroke-width=\"2\"");
+    s += Star(140, 100, 44, kGoldLight, c * 9.0,
+              " stroke=\"" + std::string(kGoldDark) + "\" stroke-width=\"2\"");
     s += Title(140, 200, 38, kCream, "WINNER");
     // The post and the plate the name goes on (the text lies at 77, 325, 130 x 15).
-    s += "<rect x=\"132\" y=\"250\" width=\"16\" height=\"66\" fill=\"#5d6573\"/>\n";
+    s += "<rect x=\"132\" y=\"250\" width=\"16\" height=\"66\" fill=\"" + std::string(kChromeEdge) + "\"/>\n";
     s += "<g filter=\"url(#sh)\"><rect x=\"62\" y=\"316\" width=\"156\" height=\"34\" rx=\"5\" fill=\"" +
          std::string(kNavy) + "\" stroke=\"url(#gold)\" stroke-width=\"3\"/></g>\n";
     return s;
@@ -285,7 +294,7 @@ std::string CoinStacks(int c) {
     }
     const double rise = std::min(1.0, c / 8.0);
     s += Title(204, 160 - rise * 40, 120, kGoldLight, "$", rise);
-    if (c > 6) s += Sparkle(250, 60 + (c % 3) * 10, 14, "#ffffff", 0.9);
+    if (c > 6) s += Sparkle(250, 60 + (c % 3) * 10, 14, kWhite, 0.9);
     return s;
 }
 
@@ -295,9 +304,9 @@ std::string Ribbon(int c) {
                     "\" height=\"110\"/></clipPath></defs>\n";
     // The tails behind the band.
     s += "<path d=\"M" + N(x0 + 10) + " 70 L" + N(x0 - 30) + " 70 L" + N(x0 - 12) + " 115 L" + N(x0 - 30) +
-         " 160 L" + N(x0 + 10) + " 160 Z\" fill=\"#7d1d14\"/>\n";
+         " 160 L" + N(x0 + 10) + " 160 Z\" fill=\"" + kRibbonTail + "\"/>\n";
     s += "<path d=\"M" + N(x0 + w - 10) + " 70 L" + N(x0 + w + 30) + " 70 L" + N(x0 + w + 12) + " 115 L" +
-         N(x0 + w + 30) + " 160 L" + N(x0 + w - 10) + " 160 Z\" fill=\"#7d1d14\"/>\n";
+         N(x0 + w + 30) + " 160 L" + N(x0 + w - 10) + " 160 Z\" fill=\"" + kRibbonTail + "\"/>\n";
     s += "<g filter=\"url(#sh)\"><rect x=\"" + N(x0) + "\" y=\"50\" width=\"" + N(w) +
          "\" height=\"92\" fill=\"" + std::string(kRed) + "\"/><rect x=\"" + N(x0) + "\" y=\"56\" width=\"" +
          N(w) + "\" height=\"4\" fill=\"url(#gold)\"/><rect x=\"" + N(x0) + "\" y=\"132\" width=\"" + N(w) +
@@ -343,7 +352,7 @@ std::string CoinSparkles(int c) {
     for (int i = 0; i < 20; ++i) {
         const double x = 20 + d.Below(600), y = 20 + d.Below(440), phase = d.Below(6);
         const double r = 3 + 9 * std::fabs(sin((c + phase) * kPi / 6));
-        s += Sparkle(x, y, r, "#ffffff", 0.85);
+        s += Sparkle(x, y, r, kWhite, 0.85);
     }
     return s;
 }
@@ -351,11 +360,11 @@ std::string CoinSparkles(int c) {
 std::string Spotlight(int c) {
     const double x = 80 + 480.0 * c / 19, y = 250 + 70 * sin(c * kPi / 6);
     std::string s = "<path d=\"M320 -10 L" + N(x - 100) + " " + N(y) + " L" + N(x + 100) + " " + N(y) +
-                    " Z\" fill=\"#fff4c2\" opacity=\"0.12\"/>\n";
-    s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) +
-         "\" rx=\"104\" ry=\"60\" fill=\"#fff4c2\" opacity=\"0.22\"/>\n";
-    s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) +
-         "\" rx=\"70\" ry=\"40\" fill=\"#fff4c2\" opacity=\"0.18\"/>\n";
+                    " Z\" fill=\"" + kLampLight + "\" opacity=\"0.12\"/>\n";
+    s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"104\" ry=\"60\" fill=\"" + kLampLight +
+         "\" opacity=\"0.22\"/>\n";
+    s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"70\" ry=\"40\" fill=\"" + kLampLight +
+         "\" opacity=\"0.18\"/>\n";
     return s;
 }
 
@@ -375,10 +384,10 @@ std::string Fireworks(int c) {
         int start;
         const char* colour;
     };
-    static const Burst bursts[] = {{180, 150, 0, "#e74c3c"},
-                                   {460, 120, 12, "#f2d27a"},
-                                   {320, 210, 24, "#5dade2"},
-                                   {200, 250, 36, "#58d68d"}};
+    static const Burst bursts[] = {{180, 150, 0, kPartyColours[0]},
+                                   {460, 120, 12, kPartyColours[1]},
+                                   {320, 210, 24, kPartyColours[2]},
+                                   {200, 250, 36, kPartyColours[3]}};
     std::string s;
     for (const Burst& b : bursts) {
         const int t = c - b.start;
@@ -388,7 +397,7 @@ std::string Fireworks(int c) {
             s += "<line x1=\"" + N(b.x) + "\" y1=\"" + N(y + 40) + "\" x2=\"" + N(b.x) + "\" y2=\"" + N(y) +
                  "\" stroke=\"" + kGoldLight +
                  "\" stroke-width=\"3\" stroke-linecap=\"round\" opacity=\"0.8\"/>\n";
-            s += Circle(b.x, y, 4, "#ffffff");
+            s += Circle(b.x, y, 4, kWhite);
         } else if (t < 20) {
             const double k = t - 8, r = 10 + 11 * k, fade = 1 - k / 12;
             for (int i = 0; i < 24; ++i) {
@@ -396,7 +405,7 @@ std::string Fireworks(int c) {
                 s += Circle(b.x + r * cos(a), b.y + r * sin(a) + k * k * 0.6, 3.5 - k * 0.2, b.colour,
                             " opacity=\"" + N(fade) + "\"");
             }
-            if (k < 3) s += Circle(b.x, b.y, 24 - k * 6, "#ffffff", " opacity=\"0.6\"");
+            if (k < 3) s += Circle(b.x, b.y, 24 - k * 6, kWhite, " opacity=\"0.6\"");
         }
     }
     return s;
@@ -416,22 +425,25 @@ std::string LuckyStar(int c) {
     if (c >= 1 && c <= 27) {
         const double t = (c - 1) / 26.0, x = -40 + 380 * t, y = 40 + 200 * t;
         trail(x, y, 38, 20);
-        s += Star(x, y, 26, kGoldLight, c * 12.0, " stroke=\"#8c6a1c\" stroke-width=\"2\"");
+        s += Star(x, y, 26, kGoldLight, c * 12.0,
+                  " stroke=\"" + std::string(kGoldDark) + "\" stroke-width=\"2\"");
     } else if (c >= 28 && c <= 51) {
         const double t = (c - 28) / 23.0, r = 30 + 50 * std::min(1.0, t * 2);
-        s += Circle(340, 240, r * 1.5, "#fff4c2", " opacity=\"0.18\"");
-        s += Star(340, 240, r, kGoldLight, c * 4.0, " stroke=\"#8c6a1c\" stroke-width=\"3\"");
+        s += Circle(340, 240, r * 1.5, kLampLight, " opacity=\"0.18\"");
+        s += Star(340, 240, r, kGoldLight, c * 4.0,
+                  " stroke=\"" + std::string(kGoldDark) + "\" stroke-width=\"3\"");
         s += Title(340, 380, 44, kCream, "LUCKY STAR", std::min(1.0, t * 3));
         Dice d(17);
         for (int i = 0; i < 10; ++i) {
             const double a = d.Unit() * 2 * kPi, rr = 110 + d.Below(60);
-            s += Sparkle(340 + rr * cos(a), 240 + rr * sin(a), 4 + 6 * std::fabs(sin((c + i) * 0.6)),
-                         "#ffffff", 0.9);
+            s += Sparkle(340 + rr * cos(a), 240 + rr * sin(a), 4 + 6 * std::fabs(sin((c + i) * 0.6)), kWhite,
+                         0.9);
         }
     } else if (c >= 52 && c <= 75) {
         const double t = (c - 52) / 23.0, x = 340 + 360 * t, y = 240 - 280 * t;
         trail(x, y, 30, -24);
-        s += Star(x, y, 40 - 20 * t, kGoldLight, c * 14.0, " stroke=\"#8c6a1c\" stroke-width=\"2\"");
+        s += Star(x, y, 40 - 20 * t, kGoldLight, c * 14.0,
+                  " stroke=\"" + std::string(kGoldDark) + "\" stroke-width=\"2\"");
     } else if (c > 75) {
         Dice d(19);
         for (int i = 0; i < 12; ++i)
@@ -441,7 +453,6 @@ std::string LuckyStar(int c) {
 }
 
 std::string Balloons(int c) {
-    static const char* const colours[] = {"#e74c3c", "#f2d27a", "#5dade2", "#58d68d", "#af7ac5", "#f5b041"};
     std::string s;
     Dice d(23);
     for (int i = 0; i < 14; ++i) {
@@ -449,15 +460,15 @@ std::string Balloons(int c) {
                      phase = d.Unit() * 6;
         const double x = x0 + 10 * sin(c * 0.45 + phase), y = y0 - c * speed;
         if (y < -80 || y > 560) continue;
-        const char* colour = colours[i % 6];
+        // The first six party colours: no cream or navy balloons.
+        const char* colour = kPartyColours[i % 6];
         s += "<path d=\"M" + N(x) + " " + N(y + 34) + " C" + N(x - 6) + " " + N(y + 50) + " " + N(x + 6) +
-             " " + N(y + 60) + " " + N(x) + " " + N(y + 76) +
-             "\" fill=\"none\" stroke=\"#5d6573\" stroke-width=\"1\"/>\n";
+             " " + N(y + 60) + " " + N(x) + " " + N(y + 76) + "\" fill=\"none\" stroke=\"" + kChromeEdge +
+             "\" stroke-width=\"1\"/>\n";
         s += "<ellipse cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" rx=\"22\" ry=\"28\" fill=\"" + colour +
-             "\" stroke=\"#000000\" stroke-opacity=\"0.25\"/>\n";
-        s += "<ellipse cx=\"" + N(x - 8) + "\" cy=\"" + N(y - 10) +
-             "\" rx=\"5\" ry=\"8\" fill=\"#ffffff\" "
-             "opacity=\"0.5\"/>\n";
+             "\" stroke=\"" + kBlack + "\" stroke-opacity=\"0.25\"/>\n";
+        s += "<ellipse cx=\"" + N(x - 8) + "\" cy=\"" + N(y - 10) + "\" rx=\"5\" ry=\"8\" fill=\"" + kWhite +
+             "\" opacity=\"0.5\"/>\n";
         s += "<path d=\"M" + N(x - 4) + " " + N(y + 34) + " L" + N(x + 4) + " " + N(y + 34) + " L" + N(x) +
              " " + N(y + 27) + " Z\" fill=\"" + colour + "\"/>\n";
     }
@@ -467,9 +478,7 @@ std::string Balloons(int c) {
 // ---------------------------------------------------------------- confetti
 
 std::string ConfettiPiece(int piece, int c) {
-    static const char* const colours[] = {"#e74c3c", "#f2d27a", "#5dade2", "#58d68d",
-                                          "#af7ac5", "#f5b041", "#fbf8f0", "#1f2a55"};
-    const char* colour = colours[piece % 8];
+    const char* colour = kPartyColours[piece % 8];
     const double flip = std::max(0.15, std::fabs(cos(c * kPi / 6))), turn = c * 26.0 + piece * 17;
     std::string shape;
     switch (piece % 4) {
@@ -501,15 +510,15 @@ double Ease(double t) {
 std::string IntroFrame(int f) {
     std::string s =
         "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"" + std::string(kFelt) + "\"/>\n";
-    s += "<ellipse cx=\"160\" cy=\"120\" rx=\"150\" ry=\"100\" fill=\"#2f8a50\" opacity=\"0.5\"/>\n";
+    s += "<ellipse cx=\"160\" cy=\"120\" rx=\"150\" ry=\"100\" fill=\"" + std::string(kFeltLight) +
+         "\" opacity=\"0.5\"/>\n";
     s += "<rect x=\"6\" y=\"6\" width=\"308\" height=\"228\" rx=\"14\" fill=\"none\" stroke=\"" +
          std::string(kGold) + "\" stroke-width=\"2\"/>\n";
     // Four aces slide up and fan out.
     static const struct {
         const char* suit;
         const char* colour;
-    } aces[] = {
-        {"&#9824;", "#1b1b1b"}, {"&#9829;", "#b3261e"}, {"&#9827;", "#1b1b1b"}, {"&#9830;", "#b3261e"}};
+    } aces[] = {{"&#9824;", kAceInk}, {"&#9829;", kRed}, {"&#9827;", kAceInk}, {"&#9830;", kRed}};
     const double slide = Ease((f - 4) / 12.0), fan = Ease((f - 14) / 10.0);
     if (f >= 4) {
         for (int i = 0; i < 4; ++i) {
@@ -517,8 +526,8 @@ std::string IntroFrame(int f) {
             s += "<g transform=\"translate(110 " + N(y) + ") rotate(" + N(angle) +
                  ") translate(-20 -70)\" filter=\"url(#sh)\"><rect width=\"40\" height=\"56\" rx=\"4\" "
                  "fill=\"" +
-                 kCream +
-                 "\" stroke=\"#5d6573\"/><text x=\"5\" y=\"14\" font-family=\"DejaVu Serif\" "
+                 kCream + "\" stroke=\"" + kChromeEdge +
+                 "\"/><text x=\"5\" y=\"14\" font-family=\"DejaVu Serif\" "
                  "font-weight=\"bold\" font-size=\"12\" fill=\"" +
                  aces[i].colour +
                  "\">A</text><text x=\"20\" y=\"38\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" "
@@ -546,7 +555,8 @@ std::string IntroFrame(int f) {
                  "height=\"36\"/></clipPath></defs>";
             s += "<g clip-path=\"url(#title)\"><rect x=\"" + N(x) +
                  "\" y=\"30\" width=\"16\" height=\"44\" "
-                 "fill=\"#ffffff\" opacity=\"0.45\" transform=\"skewX(-20)\"/></g>\n";
+                 "fill=\"" +
+                 kWhite + "\" opacity=\"0.45\" transform=\"skewX(-20)\"/></g>\n";
         }
         s += "<text x=\"160\" y=\"222\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"11\" "
              "fill=\"" +
@@ -557,8 +567,8 @@ std::string IntroFrame(int f) {
     if (f < 8) dark = 1 - f / 8.0;
     if (f > kMovieFrames - 6) dark = (f - (kMovieFrames - 6)) / 6.0;
     if (dark > 0)
-        s += "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"#000000\" opacity=\"" + N(dark) +
-             "\"/>\n";
+        s += "<rect x=\"0\" y=\"0\" width=\"320\" height=\"240\" fill=\"" + std::string(kBlack) +
+             "\" opacity=\"" + N(dark) + "\"/>\n";
     return s;
 }
 

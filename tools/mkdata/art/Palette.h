@@ -559,6 +559,14 @@ inline constexpr const char* kScrollGutter = "#e4e6ea";
 // (end of the shell's shades)
 
 // The rooms' pictures: the win animations, confetti and their overlays.
+// The light of a lit bulb and of the spotlight's beam.
+inline constexpr const char* kLampLight = "#fff4c2";
+// The ribbon's tails, folded behind its band.
+inline constexpr const char* kRibbonTail = "#7d1d14";
+// The ink of the black aces in the intro movie.
+inline constexpr const char* kAceInk = "#1b1b1b";
+// The casino's hall of fame: the edge of its brass name plates.
+inline constexpr const char* kNamePlateEdge = "#5a4210";
 
 // (end of the rooms' shades)
 
