@@ -11,6 +11,7 @@
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Palette.h"
+#include "tools/mkdata/art/Svg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -527,9 +528,7 @@ Picture CardSet(int number, int back, bool sideways) {
 // gold rule, the bevel and the frame.
 std::string DialogFace(int w, int h, int band) {
     std::ostringstream o;
-    o << "<defs><linearGradient id=\"band\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-         "stop-color=\""
-      << kNavyLight << "\"/><stop offset=\"1\" stop-color=\"" << kNavy << "\"/></linearGradient></defs>";
+    o << "<defs>" << svg::VerticalGradient("band", {{"0", kNavyLight}, {"1", kNavy}}) << "</defs>";
     o << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\"" << kDialogFace
       << "\"/>";
     o << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << band << "\" fill=\"url(#band)\"/>";

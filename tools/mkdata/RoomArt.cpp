@@ -28,12 +28,7 @@ std::string N(double v) {
 
 // Gradients and the soft shadow every picture may use.
 std::string Defs() {
-    return "<defs>"
-           "<linearGradient id=\"gold\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-           "stop-color=\"" +
-           std::string(kGoldLight) + "\"/><stop offset=\"0.55\" stop-color=\"" + kGold +
-           "\"/><stop offset=\"1\" stop-color=\"" + kGoldDark +
-           "\"/></linearGradient>"
+    return "<defs>" + svg::VerticalGradient("gold", {{"0", kGoldLight}, {"0.55", kGold}, {"1", kGoldDark}}) +
            "<radialGradient id=\"coin\" cx=\"0.4\" cy=\"0.35\" r=\"0.7\"><stop offset=\"0\" "
            "stop-color=\"" +
            kGoldLight +
