@@ -206,17 +206,12 @@ std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
       << kCourtSkinEdge << "\" stroke-width=\"0.4\"/>";
     // Face.
     o << "<circle cx=\"33.7\" cy=\"22.8\" r=\"0.75\" fill=\"" << kCourtEyes
-      << "\"/><circle cx=\"38.3\" cy=\"22.8\" "
-         "r=\"0.75\" "
-         "fill=\""
-      << kCourtEyes << "\"/>";
+      << "\"/><circle cx=\"38.3\" cy=\"22.8\" r=\"0.75\" fill=\"" << kCourtEyes << "\"/>";
     o << "<path d=\"M33.8 26.6 Q36 28 38.2 26.6\" fill=\"none\" stroke=\"" << kCourtMouth
-      << "\" stroke-width=\"0.7\" "
-         "stroke-linecap=\"round\"/>";
+      << "\" stroke-width=\"0.7\" stroke-linecap=\"round\"/>";
     o << "<circle cx=\"32.6\" cy=\"25.3\" r=\"1.1\" fill=\"" << kCourtCheeks
-      << "\" opacity=\"0.6\"/><circle cx=\"39.4\" "
-         "cy=\"25.3\" r=\"1.1\" fill=\""
-      << kCourtCheeks << "\" opacity=\"0.6\"/>";
+      << "\" opacity=\"0.6\"/><circle cx=\"39.4\" cy=\"25.3\" r=\"1.1\" fill=\"" << kCourtCheeks
+      << "\" opacity=\"0.6\"/>";
     if (rank == 13) {
         // Beard and crown.
         o << "<path d=\"M30 24.5 C30.5 32 41.5 32 42 24.5 C40 28.2 32 28.2 30 24.5 Z\" fill=\"" << hair
@@ -226,9 +221,8 @@ std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
         o << "<circle cx=\"36\" cy=\"14.8\" r=\"1.1\" fill=\"" << lining << "\"/>";
         // Sword.
         o << "<path d=\"M51 47 L51 26\" stroke=\"" << kChromeDark
-          << "\" stroke-width=\"1.6\"/><path d=\"M48 29 L54 29\" "
-             "stroke=\""
-          << st.accent << "\" stroke-width=\"1.4\"/>";
+          << "\" stroke-width=\"1.6\"/><path d=\"M48 29 L54 29\" stroke=\"" << st.accent
+          << "\" stroke-width=\"1.4\"/>";
     } else if (rank == 12) {
         o << "<path d=\"M29.8 17.5 C31 13.5 41 13.5 42.2 17.5 Z\" fill=\"" << st.accent << "\" stroke=\""
           << kGoldDark << "\" stroke-width=\"0.4\"/>";
@@ -244,10 +238,8 @@ std::string CourtFigureHalf(const DeckStyle& st, int rank, int suit) {
         o << "<path d=\"M41 15 C45 10 48 10 50 9\" fill=\"none\" stroke=\"" << st.accent
           << "\" stroke-width=\"1.3\" stroke-linecap=\"round\"/>";
         o << "<path d=\"M20 47 L20 27\" stroke=\"" << kHalberdShaft
-          << "\" stroke-width=\"1.2\"/><path d=\"M17.5 28 L22.5 28 "
-             "L20 "
-             "23 Z\" fill=\""
-          << kChromeDark << "\"/>";
+          << "\" stroke-width=\"1.2\"/><path d=\"M17.5 28 L22.5 28 L20 23 Z\" fill=\"" << kChromeDark
+          << "\"/>";
     }
     return o.str();
 }
@@ -377,16 +369,11 @@ std::string JokerBody(const DeckStyle& st, bool red) {
     o << "<path d=\"M-14 12 L-8 17 L-3 12 L2 17 L7 12 L12 17 L14 12 L14 9 L-14 9 Z\" fill=\"" << kJesterRuff
       << "\" stroke=\"" << st.accent << "\" stroke-width=\"0.8\"/>";
     o << "<ellipse cx=\"0\" cy=\"0\" rx=\"8\" ry=\"9\" fill=\"" << kCourtSkin << "\" stroke=\""
-      << kCourtSkinEdge
-      << "\" "
-         "stroke-width=\"0.4\"/>";
+      << kCourtSkinEdge << "\" stroke-width=\"0.4\"/>";
     o << "<circle cx=\"-2.8\" cy=\"-1\" r=\"0.9\" fill=\"" << kJesterEyes
-      << "\"/><circle cx=\"2.8\" cy=\"-1\" r=\"0.9\" "
-         "fill=\""
-      << kJesterEyes << "\"/>";
+      << "\"/><circle cx=\"2.8\" cy=\"-1\" r=\"0.9\" fill=\"" << kJesterEyes << "\"/>";
     o << "<path d=\"M-4 3 Q0 7 4 3\" fill=\"none\" stroke=\"" << kCourtMouth
-      << "\" stroke-width=\"0.9\" "
-         "stroke-linecap=\"round\"/>";
+      << "\" stroke-width=\"0.9\" stroke-linecap=\"round\"/>";
     o << "<path d=\"M-8 -5 C-12 -14 -20 -18 -22 -12 L-7 -7 Z\" fill=\"" << main << "\"/>";
     o << "<path d=\"M-3 -8 C-3 -20 3 -24 6 -24 L3 -8 Z\" fill=\"" << second << "\"/>";
     o << "<path d=\"M7 -6 C12 -14 20 -17 22 -11 L8 -4 Z\" fill=\"" << main << "\"/>";
@@ -512,9 +499,7 @@ std::string BackBody(int index) {
     const BackColours& c = index < 13 ? kWarm[index % 4] : kCool[index % 4];
     std::ostringstream o;
     o << "<rect x=\"0.5\" y=\"0.5\" width=\"71\" height=\"95\" rx=\"6\" fill=\"" << kCream << "\" stroke=\""
-      << kCardBackEdge
-      << "\" "
-         "stroke-width=\"0.8\"/>";
+      << kCardBackEdge << "\" stroke-width=\"0.8\"/>";
     o << "<rect x=\"5\" y=\"5\" width=\"62\" height=\"86\" rx=\"3\" fill=\"url(#p)\"/>";
     if (kind == 12) {
         o << "<g clip-path=\"url(#panel)\">";
@@ -546,12 +531,8 @@ std::string BackDefs(int index) {
            "<clipPath id=\"panel\"><rect x=\"5\" y=\"5\" width=\"62\" height=\"86\" rx=\"3\"/></clipPath>"
            "<linearGradient id=\"sheen\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" "
            "stop-color=\"" +
-           kThinSheen +
-           "\" "
-           "stop-opacity=\"0.3\"/><stop offset=\"0.5\" stop-color=\"" +
-           kThinSheen +
-           "\" "
-           "stop-opacity=\"0\"/></linearGradient>"
+           kThinSheen + "\" stop-opacity=\"0.3\"/><stop offset=\"0.5\" stop-color=\"" + kThinSheen +
+           "\" stop-opacity=\"0\"/></linearGradient>"
            "</defs>\n";
 }
 
@@ -590,9 +571,7 @@ std::string FeltDefs(const Felt& f) {
       << "<rect width=\"1\" height=\"1\" fill=\"" << kThinSheen
       << "\" opacity=\"0.05\"/><rect x=\"2\" y=\"2\" width=\"1\" "
       << "height=\"1\" fill=\"" << kThinSheen
-      << "\" opacity=\"0.04\"/><rect x=\"1\" y=\"3\" width=\"1\" height=\"1\" "
-         "fill=\""
-      << kThinShadow << "\" "
+      << "\" opacity=\"0.04\"/><rect x=\"1\" y=\"3\" width=\"1\" height=\"1\" fill=\"" << kThinShadow << "\" "
       << "opacity=\"0.06\"/><rect x=\"3\" y=\"1\" width=\"1\" height=\"1\" fill=\"" << kThinShadow
       << "\" opacity=\"0.05\"/>"
       << "</pattern>";
@@ -676,23 +655,15 @@ std::string FeltPreviewSvg(int index) {
       << FeltDefs(f)
       << FeltBody(f)
       // A card and a chip so the felt is seen as a table.
-      << "<g transform=\"translate(250 170) scale(1.6)\"><rect width=\"72\" height=\"96\" rx=\"6\" "
-         "fill=\""
-      << kPreviewCard
-      << "\" "
-         "stroke=\""
-      << kPreviewCardEdge << "\"/>" << Pip(4, 36, 48, 30, StyleOf(PIC_DECK_CLASSIC).black) << "</g>"
+      << "<g transform=\"translate(250 170) scale(1.6)\"><rect width=\"72\" height=\"96\" rx=\"6\" fill=\""
+      << kPreviewCard << "\" stroke=\"" << kPreviewCardEdge << "\"/>"
+      << Pip(4, 36, 48, 30, StyleOf(PIC_DECK_CLASSIC).black) << "</g>"
       << "<g transform=\"translate(400 330)\"><circle r=\"34\" fill=\"" << kPreviewChip
-      << "\"/><circle r=\"25\" "
-         "fill=\"none\" "
-         "stroke=\""
-      << kPreviewChipStripe
-      << "\" stroke-width=\"6\" stroke-dasharray=\"10 8\"/><circle r=\"17\" "
-         "fill=\""
-      << kPreviewChipCentre << "\"/></g>"
+      << "\"/><circle r=\"25\" fill=\"none\" stroke=\"" << kPreviewChipStripe
+      << "\" stroke-width=\"6\" stroke-dasharray=\"10 8\"/><circle r=\"17\" fill=\"" << kPreviewChipCentre
+      << "\"/></g>"
       << "<rect x=\"1.5\" y=\"1.5\" width=\"637\" height=\"477\" fill=\"none\" stroke=\"" << kPreviewFrame
-      << "\" "
-         "stroke-width=\"4\"/></svg>\n";
+      << "\" stroke-width=\"4\"/></svg>\n";
     return o.str();
 }
 
@@ -819,10 +790,8 @@ std::string Mouth(const Person& p, int cel) {
     const char* lip = p.skin >= 4 ? kPortraitLipDark : kPortraitLip;
     if (cel == 5 || cel == 8) {
         o << "<path d=\"M44.5 45 Q50 51.5 55.5 45 Z\" fill=\"" << kPortraitMouth
-          << "\"/><path d=\"M45.5 45.3 L54.5 45.3 L54 "
-             "46.6 "
-             "L46 46.6 Z\" fill=\""
-          << kPortraitTeeth << "\"/><path d=\"M44.5 45 Q50 51.5 55.5 45\" fill=\"none\" stroke=\"" << lip
+          << "\"/><path d=\"M45.5 45.3 L54.5 45.3 L54 46.6 L46 46.6 Z\" fill=\"" << kPortraitTeeth
+          << "\"/><path d=\"M44.5 45 Q50 51.5 55.5 45\" fill=\"none\" stroke=\"" << lip
           << "\" stroke-width=\"0.8\"/>";
     } else if (cel == 6) {
         o << "<ellipse cx=\"50\" cy=\"46.5\" rx=\"2.2\" ry=\"2.6\" fill=\"" << kPortraitMouth
@@ -920,10 +889,7 @@ std::string HeadCel(const Person& p, int cel) {
     o << "<g fill=\"" << skin << "\">" << HeadShape(p) << "</g>";
     if (p.earrings)
         o << "<circle cx=\"35.6\" cy=\"43\" r=\"1.3\" fill=\"" << kPortraitGold
-          << "\"/><circle cx=\"64.4\" cy=\"43\" "
-             "r=\"1.3\" "
-             "fill=\""
-          << kPortraitGold << "\"/>";
+          << "\"/><circle cx=\"64.4\" cy=\"43\" r=\"1.3\" fill=\"" << kPortraitGold << "\"/>";
     // Cheeks, nose, freckles.
     o << "<circle cx=\"41\" cy=\"42\" r=\"2.6\" fill=\"" << kCheekBlush << "\" opacity=\""
       << (cel == 5 ? "0.45" : "0.25") << "\"/><circle cx=\"59\" cy=\"42\" r=\"2.6\" fill=\"" << kCheekBlush
@@ -933,8 +899,7 @@ std::string HeadCel(const Person& p, int cel) {
       << "stroke-linecap=\"round\"/>";
     if (p.freckles)
         o << "<g fill=\"" << kPortraitFreckles
-          << "\" opacity=\"0.6\"><circle cx=\"42\" cy=\"40\" r=\"0.45\"/><circle cx=\"44\" "
-             "cy=\"41\" "
+          << "\" opacity=\"0.6\"><circle cx=\"42\" cy=\"40\" r=\"0.45\"/><circle cx=\"44\" cy=\"41\" "
              "r=\"0.45\"/><circle cx=\"56\" cy=\"41\" r=\"0.45\"/><circle cx=\"58\" cy=\"40\" "
              "r=\"0.45\"/></g>";
     o << Eyes(p, cel) << Mouth(p, cel);
@@ -950,8 +915,7 @@ std::string HeadCel(const Person& p, int cel) {
     o << HairFront(p);
     if (p.glasses)
         o << "<g fill=\"none\" stroke=\"" << kPortraitGlasses
-          << "\" stroke-width=\"0.9\"><rect x=\"38.8\" y=\"31.8\" "
-             "width=\"9.4\" "
+          << "\" stroke-width=\"0.9\"><rect x=\"38.8\" y=\"31.8\" width=\"9.4\" "
              "height=\"6.6\" rx=\"2\"/><rect x=\"51.8\" y=\"31.8\" width=\"9.4\" height=\"6.6\" rx=\"2\"/>"
              "<path d=\"M48.2 34.6 L51.8 34.6 M38.8 34 L36 33 M61.2 34 L64 33\"/></g>";
     return o.str();
@@ -968,22 +932,17 @@ std::string BodyCel(const Person& p) {
     case 0: // suit and tie
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
         o << "<path d=\"M42 58 L50 72 L58 58 Z\" fill=\"" << kPortraitShirt
-          << "\"/><path d=\"M48.5 62 L51.5 62 L53 80 L50 84 "
-             "L47 "
+          << "\"/><path d=\"M48.5 62 L51.5 62 L53 80 L50 84 L47 "
              "80 Z\" fill=\""
           << c2 << "\"/><path d=\"M40 58 L50 76 L46 84 L34 62 Z M60 58 L50 76 L54 84 L66 62 Z\" fill=\""
-          << kThinShadow
-          << "\" "
-             "opacity=\"0.18\"/>";
+          << kThinShadow << "\" opacity=\"0.18\"/>";
         break;
     case 1: // open shirt
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
         o << "<path d=\"M43 58 L50 68 L57 58 Z\" fill=\"" << skin
-          << "\"/><path d=\"M41 58 L50 70 L44 74 Z M59 58 "
-             "L50 70 L56 74 Z\" fill=\""
-          << kThinSheen << "\" opacity=\"0.55\"/><path d=\"M50 70 L50 84\" stroke=\"" << kThinShadow
-          << "\" "
-             "stroke-width=\"0.6\" opacity=\"0.3\"/>";
+          << "\"/><path d=\"M41 58 L50 70 L44 74 Z M59 58 L50 70 L56 74 Z\" fill=\"" << kThinSheen
+          << "\" opacity=\"0.55\"/><path d=\"M50 70 L50 84\" stroke=\"" << kThinShadow
+          << "\" stroke-width=\"0.6\" opacity=\"0.3\"/>";
         break;
     case 2: // sweater with a round neck and stripes
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
@@ -994,12 +953,8 @@ std::string BodyCel(const Person& p) {
     case 3: // dress with a neckline and a necklace
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
         o << "<path d=\"M40 58 C44 70 56 70 60 58 Z\" fill=\"" << skin
-          << "\"/><path d=\"M42 60 C45 67 55 67 58 60\" "
-             "fill=\"none\" stroke=\""
-          << kPortraitNecklace
-          << "\" stroke-width=\"1\" stroke-dasharray=\"1.2 1\"/><circle "
-             "cx=\"50\" "
-             "cy=\"67\" r=\"1.4\" fill=\""
+          << "\"/><path d=\"M42 60 C45 67 55 67 58 60\" fill=\"none\" stroke=\"" << kPortraitNecklace
+          << "\" stroke-width=\"1\" stroke-dasharray=\"1.2 1\"/><circle cx=\"50\" cy=\"67\" r=\"1.4\" fill=\""
           << kPortraitGold << "\"/>";
         break;
     case 4: // jacket with a scarf
@@ -1011,16 +966,12 @@ std::string BodyCel(const Person& p) {
         o << "<path d=\"" << torso << "\" fill=\"" << c << "\"/>";
         o << "<path d=\"M42 58 L50 66 L58 58 L61 63 L53 66 L50 70 L47 66 L39 63 Z\" fill=\"" << c2
           << "\"/><circle cx=\"50\" cy=\"72\" r=\"0.9\" fill=\"" << kPortraitButton
-          << "\"/><circle cx=\"50\" cy=\"76\" r=\"0.9\" "
-             "fill=\""
-          << kPortraitButton << "\"/>";
+          << "\"/><circle cx=\"50\" cy=\"76\" r=\"0.9\" fill=\"" << kPortraitButton << "\"/>";
         break;
     }
     // Shading under the chin and on the sides, and the upper arms' line.
     o << "<path d=\"M10 84 C10 72 16 66 24 63 L22 84 Z M90 84 C90 72 84 66 76 63 L78 84 Z\" fill=\""
-      << kThinShadow
-      << "\" "
-         "opacity=\"0.14\"/>";
+      << kThinShadow << "\" opacity=\"0.14\"/>";
     return o.str();
 }
 
