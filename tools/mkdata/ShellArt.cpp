@@ -1185,14 +1185,15 @@ std::string ArrowButton(int x, int y, int w, int h, int look, Arrow way) {
            l.arrow + "\"/>\n  </g>\n";
 }
 
-// A picture of one row of four looks, cut from `sheet`.
-Picture LooksPicture(int number, const char* file, const std::string& sheet, int x, int y, int w, int h) {
+// A picture of one row of looks (four unless told), cut from `sheet`.
+Picture LooksPicture(int number, const char* file, const std::string& sheet, int x, int y, int w, int h,
+                     int looks = 4) {
     Picture p;
     p.number = number;
     p.archive = kArchive;
     p.trim = false;
     p.svgs[file] = sheet;
-    for (int look = 0; look < 4; ++look)
+    for (int look = 0; look < looks; ++look)
         p.cels.push_back({file, x + look * w, y, w, h});
     return p;
 }
@@ -1379,15 +1380,8 @@ std::vector<Picture> MenuBar() {
     std::vector<Picture> all;
     x = 0;
     for (const MenuBarButton& b : kMenuBarButtons) {
-        Picture p;
-        p.number = b.number;
-        p.archive = kArchive;
-        p.trim = false;
-        p.svgs["menu_bar.svg"] = sheet;
-        for (int look = 0; look < 4; ++look)
-            p.cels.push_back({"menu_bar.svg", x + look * b.width, 0, b.width, 28});
+        all.push_back(LooksPicture(b.number, "menu_bar.svg", sheet, x, 0, b.width, 28));
         x += 4 * b.width;
-        all.push_back(std::move(p));
     }
     return all;
 }
@@ -1456,14 +1450,7 @@ std::string PushButtonLooks(const PushButton& b) {
 std::vector<Picture> PushButtons() {
     std::vector<Picture> all;
     for (const PushButton& b : kPushButtons) {
-        Picture p;
-        p.number = b.number;
-        p.archive = kArchive;
-        p.trim = false;
-        p.svgs[b.file] = PushButtonLooks(b);
-        for (int look = 0; look < 4; ++look)
-            p.cels.push_back({b.file, look * b.w, 0, b.w, b.h});
-        all.push_back(std::move(p));
+        all.push_back(LooksPicture(b.number, b.file, PushButtonLooks(b), 0, 0, b.w, b.h));
     }
     return all;
 }
@@ -1492,14 +1479,7 @@ Picture DropList(int number, const char* file, int w) {
         o += "  </g>\n";
     }
     o += "</svg>\n";
-    Picture p;
-    p.number = number;
-    p.archive = kArchive;
-    p.trim = false;
-    p.svgs[file] = o;
-    for (int look = 0; look < 4; ++look)
-        p.cels.push_back({file, look * w, 0, w, 22});
-    return p;
+    return LooksPicture(number, file, o, 0, 0, w, 22);
 }
 
 // ---------------------------------------------------------------- check boxes and radio buttons
@@ -1545,14 +1525,7 @@ Picture Toggle(int number, const char* file, bool radio) {
         o += "  </g>\n";
     }
     o += "</svg>\n";
-    Picture p;
-    p.number = number;
-    p.archive = kArchive;
-    p.trim = false;
-    p.svgs[file] = o;
-    for (int i = 0; i < 8; ++i)
-        p.cels.push_back({file, i * 16, 0, 16, 16});
-    return p;
+    return LooksPicture(number, file, o, 0, 0, 16, 16, 8);
 }
 
 // ---------------------------------------------------------------- the tutorial panel

@@ -225,8 +225,6 @@ inline constexpr const char* kSparkle = "#fff6c8";
 inline constexpr const char* kHeart = "#e0182d";
 inline constexpr const char* kHeartEdge = "#8e1b2a";
 
-// (end of the characters' shades)
-
 // The face maker: its parts and its dialog (the choices a player picks from
 // stay in the parts' own tables).
 // The dialog's buttons: pressed, under the pointer, disabled.
@@ -463,8 +461,6 @@ inline constexpr const char* kBeretBand = "#8f1b23";
 inline constexpr const char* kTortoiseshell = "#5a3214";
 inline constexpr const char* kTortoiseshellMottle = "#c7883e";
 
-// (end of the face maker's shades)
-
 // The casino floor: its walls, carpets, tables, machines and lights.
 // Velvet: ropes, runners, upholstered seats, the entrance's carpet, and the
 // red of a roulette wheel, of dice and of the tournament's banner.
@@ -479,13 +475,9 @@ inline constexpr const char* kFloorSkin = "#c98f5d";
 // The white-hot heart of a bulb, a sparkle or the light through the doors.
 inline constexpr const char* kBulbGlow = "#fff6d0";
 
-// (end of the floor's shades)
-
 // Tournaments: the entry and the winner's pictures.
 // The dark edge of the red dice.
 inline constexpr const char* kDieEdge = "#5a1010";
-
-// (end of the tournaments' shades)
 
 // The shell's pictures: court cards, jokers, card backs and the shell's rooms.
 // The court figures and the jester: skin, its outline, eyes, mouth, cheeks,
@@ -556,8 +548,6 @@ inline constexpr const char* kArrowDisabled = "#9a9aa0";
 inline constexpr const char* kDropListDisabledField = "#ececee";
 inline constexpr const char* kScrollGutter = "#e4e6ea";
 
-// (end of the shell's shades)
-
 // The rooms' pictures: the win animations, confetti and their overlays.
 // The light of a lit bulb and of the spotlight's beam.
 inline constexpr const char* kLampLight = "#fff4c2";
@@ -567,7 +557,5 @@ inline constexpr const char* kRibbonTail = "#7d1d14";
 inline constexpr const char* kAceInk = "#1b1b1b";
 // The casino's hall of fame: the edge of its brass name plates.
 inline constexpr const char* kNamePlateEdge = "#5a4210";
-
-// (end of the rooms' shades)
 
 } // namespace mkdata::palette
