@@ -3,6 +3,7 @@
 // clock. Made first and gone last, so the shell and rooms of a benchmark are
 // deleted before it.
 #pragma once
+#include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "shell/MessageTable.h"
 #include "shell/UserFiles.h"
@@ -45,6 +46,14 @@ public:
         ClearPrfNames();
         std::error_code ignored;
         std::filesystem::remove_all(user, ignored);
+    }
+    // Starts the casino on `shell` with a human player, "Bench", in the first seat.
+    static CasinoPlayer* StartWithPlayer(CasinoShell* shell) {
+        shell->Init();
+        CasinoPlayer* me = GetPlayer(0);
+        me->InitSeat(0, KIND_HUMAN_PORTRAIT);
+        me->SetName("Bench");
+        return me;
     }
     CasinoBenchApp(const CasinoBenchApp&) = delete;
     CasinoBenchApp& operator=(const CasinoBenchApp&) = delete;

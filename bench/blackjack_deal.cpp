@@ -56,10 +56,7 @@ void BM_BlackjackStepMidDeal(benchmark::State& state) {
     CasinoBenchApp bench("dovra-bench-blackjack", {"dealers.prf"});
     ManualTimer* timer = bench.timer;
     CasinoShell* shell = new CasinoShell;
-    shell->Init();
-    CasinoPlayer* me = GetPlayer(0);
-    me->InitSeat(0, KIND_HUMAN_PORTRAIT);
-    me->SetName("Bench");
+    CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
     me->GetCasinoSettings().SetBankroll(Money{5000000, 0});
     shell->SetNewRoom(ROOM_BLACKJACK);
     auto step = [&] {

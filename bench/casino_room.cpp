@@ -74,10 +74,7 @@ void BM_FullTableStacksAndRack(benchmark::State& state) {
         if (room == ROOM_LET_IT_RIDE) return std::make_unique<FullTableGame>(room);
         return nullptr;
     });
-    shell->Init();
-    CasinoPlayer* me = GetPlayer(0);
-    me->InitSeat(0, KIND_HUMAN_PORTRAIT);
-    me->SetName("Bench");
+    CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
     me->GetCasinoSettings().SetBankroll(Money{5000000, 0});
     shell->SetNewRoom(ROOM_LET_IT_RIDE);
     for (int i = 0; i < 3; ++i) {

@@ -62,10 +62,7 @@ void BM_EightCharactersTwoTalking(benchmark::State& state) {
         if (room == ROOM_LET_IT_RIDE) return std::make_unique<BareTableGame>(room);
         return nullptr;
     });
-    shell->Init();
-    CasinoPlayer* me = GetPlayer(0);
-    me->InitSeat(0, KIND_HUMAN_PORTRAIT);
-    me->SetName("Bench");
+    CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
     me->GetGameSettings()->ucSpeech = 1;
     shell->SetNewRoom(ROOM_LET_IT_RIDE);
     for (int i = 0; i < 3; ++i) {

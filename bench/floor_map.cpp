@@ -39,10 +39,7 @@ void BM_FloorFrameWithLights(benchmark::State& state) {
     CasinoBenchApp bench("dovra-bench-floor");
     ManualTimer* timer = bench.timer;
     CasinoShell* shell = new CasinoShell;
-    shell->Init();
-    CasinoPlayer* me = GetPlayer(0);
-    me->InitSeat(0, KIND_HUMAN_PORTRAIT);
-    me->SetName("Bench");
+    CasinoBenchApp::StartWithPlayer(shell);
     shell->SetNewRoom(ROOM_FLOOR_MAP);
     auto step = [&] {
         timer->Advance(1);
