@@ -3,6 +3,7 @@
 // a suit, and a step holding a byte that is no natural card, take the one-hand
 // path, so every value is the one ValueOfSeven gives.
 #include "games/poker/PokerEvaluator.h"
+#include "zellib/platform/CpuFeatures.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,14 +24,7 @@ namespace PokerEvaluator {
 namespace {
 
 #if POKER_BATCH_AVX512
-int DetectWidestBatch() {
-    __builtin_cpu_init(); // may run before the runtime's own constructors
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vbmi"))
-        return 16;
-    return 1;
-}
-const int g_iWidestBatch = DetectWidestBatch();
+const int g_iWidestBatch = CpuHasAvx512Vbmi() ? 16 : 1;
 #else
 const int g_iWidestBatch = 1;
 #endif

@@ -1,5 +1,7 @@
 #include "zellib/platform/RowBlitters.h"
 
+#include "zellib/platform/CpuFeatures.h"
+
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -136,12 +138,8 @@ inline __m128i Spread(__m128i a32) {
 
 // The widest step the processor allows (4, 8 or 64 pixels) and the one in use.
 int DetectWidestStep() {
-    __builtin_cpu_init(); // may run before the runtime's own constructors
-    if (!__builtin_cpu_supports("avx2")) return 4;
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vbmi"))
-        return 64;
-    return 8;
+    if (!CpuHasAvx2()) return 4;
+    return CpuHasAvx512Vbmi() ? 64 : 8;
 }
 const int g_iWidestStep = DetectWidestStep();
 int g_iStep = g_iWidestStep;
