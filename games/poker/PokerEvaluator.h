@@ -401,12 +401,11 @@ private:
 };
 
 // High values (standard high options) of many hands at once, out[i] for hand
-// i: on seven bytes a hand, natural cards none twice, ValueOfSeven of each
+// i, on seven bytes a hand, natural cards none twice: ValueOfSeven of each
 // (sixteen hands a step where the processor has AVX-512 with byte permutes,
-// else hand by hand); on hand states, Value() of each.
+// else hand by hand). Hand states need no batch: Value() of each is faster.
 void HighValuesOfSeven(const uint8_t* hands, size_t count, uint32_t* out);
-void HighValuesOfStates(const PokerHighState* states, size_t count, uint32_t* out);
-// How many hands the batch valuations take a step (16 or 1), found at run
+// How many hands the batch valuation takes a step (16 or 1), found at run
 // time. A limit keeps them to narrower steps, so that tests and benchmarks can
 // check and time each; 0 lifts it.
 int WidestHighBatch();

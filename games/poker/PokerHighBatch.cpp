@@ -146,14 +146,6 @@ void HighValuesOfSeven(const uint8_t* hands, size_t count, uint32_t* out) {
         out[i] = PokerHighState::ValueOfSeven(hands + 7 * i, t);
 }
 
-void HighValuesOfStates(const PokerHighState* states, size_t count, uint32_t* out) {
-    // One by one at every tier: a state's value is already one test and three
-    // loads, and sixteen at a time through vector registers measured slower.
-    const PokerHighTables& t = HighTables();
-    for (size_t i = 0; i < count; ++i)
-        out[i] = states[i].Value(t);
-}
-
 int WidestHighBatch() {
     return g_iWidestBatch;
 }

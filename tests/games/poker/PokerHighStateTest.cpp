@@ -282,30 +282,26 @@ TEST(PokerHighState, BatchValuesMatchTheRules) {
                 EXPECT_EQ(out[count], 0xDEADu);
             }
         }
-        // Hand states of three to nine cards, wild cards and bugs among them.
-        std::vector<PokerHighState> states;
-        std::vector<uint32_t> stateRules;
-        for (size_t h = 0; h + 1 < total; ++h) {
-            const int n = 3 + int(h % 7);
-            uint8_t cards[14];
-            std::copy(&bytes[7 * h], &bytes[7 * h] + 7, cards);
-            std::copy(&bytes[7 * h + 7], &bytes[7 * h + 7] + 7, cards + 7);
-            PokerHighState st;
-            if (n <= 7 || std::none_of(cards + 7, cards + n, [&](uint8_t c) {
-                    return std::find(cards, cards + 7, c) != cards + 7;
-                })) {
-                for (int k = 0; k < n; ++k)
-                    st.Add(cards[k]);
-                states.push_back(st);
-                stateRules.push_back(PokerEvaluator::Rules(cards, n, StandardHighFlags));
-            }
-        }
-        for (size_t count : {size_t(0), size_t(7), size_t(8), size_t(9), states.size()}) {
-            std::vector<uint32_t> out(count);
-            PokerEvaluator::HighValuesOfStates(states.data(), count, out.data());
-            for (size_t h = 0; h < count; ++h)
-                ASSERT_EQ(out[h], stateRules[h]) << "tier " << tier << ", state " << h;
-        }
     }
     PokerEvaluator::LimitHighBatch(0);
+    // Hand states of three to nine cards from the same deals, wild cards and
+    // bugs among them.
+    std::vector<PokerHighState> states;
+    std::vector<uint32_t> stateRules;
+    for (size_t h = 0; h + 1 < total; ++h) {
+        const int n = 3 + int(h % 7);
+        uint8_t cards[14];
+        std::copy(&bytes[7 * h], &bytes[7 * h] + 7, cards);
+        std::copy(&bytes[7 * h + 7], &bytes[7 * h + 7] + 7, cards + 7);
+        PokerHighState st;
+        if (n <= 7 || std::none_of(cards + 7, cards + n,
+                                   [&](uint8_t c) { return std::find(cards, cards + 7, c) != cards + 7; })) {
+            for (int k = 0; k < n; ++k)
+                st.Add(cards[k]);
+            states.push_back(st);
+            stateRules.push_back(PokerEvaluator::Rules(cards, n, StandardHighFlags));
+        }
+    }
+    for (size_t h = 0; h < states.size(); ++h)
+        ASSERT_EQ(states[h].Value(), stateRules[h]) << "state " << h;
 }
