@@ -336,7 +336,7 @@ int SlotMachineReels::ComputeSingleLinePayout() {
     if (col == 0) jackpot = 1;
     lineRow[0] = m_poUnit->GetNumberOfPayColumns() - col - 1;
     int bet = CreditsBet(), pay;
-    // The six shooter's records for three and for two or more of symbol 1 pay six a coin.
+    // The sheriff's star's records for three and for two or more of symbol 1 pay six a coin.
     if (m_poHost->GetMachineId() == 12 && (index == 28 || index == 29)) {
         pay = bet * 6;
         specialPay = 1;

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-SlotMachineState::SlotMachineState(SlotMachineUnit* unit, SlotMachineDisplay* display)
+SlotMachineState::SlotMachineState(SlotMachineUnit* unit, SlotMachineDisplayBase* display)
     : SlotMachineReels(unit, &m_oHost), m_oHost(this), m_poDisplay(display ? display : &m_oNoDisplay) {
-    // The cold cash machine's columns follow the credits bet.
-    if (auto* cold = dynamic_cast<SlotMachineColdCash*>(unit)) {
-        cold->creditsBetSource = [](void* state) {
+    // A machine with lists by coins shows the columns of the credits bet.
+    if (auto* machine = dynamic_cast<SlotMachine*>(unit)) {
+        machine->creditsBetSource = [](void* state) {
             return static_cast<SlotMachineState*>(state)->CasinoMachineState::GetCreditsBet();
         };
-        cold->creditsBetContext = this;
+        machine->creditsBetContext = this;
     }
 }
 

@@ -5,9 +5,11 @@
 #include "casino/CasinoMachineState.h"
 #include "games/slots/SlotMachineReels.h"
 
-class SlotMachineDisplay {
+// What the machine asks of its screen. The bodies here do nothing, so the
+// machine plays headless (the simulator, the tests); the room's screen derives.
+class SlotMachineDisplayBase {
 public:
-    virtual ~SlotMachineDisplay() = default;
+    virtual ~SlotMachineDisplayBase() = default;
     virtual void StartSpin() {}
     virtual void ShowPaid(int32_t /*coins*/) {}
     virtual void ShowSpinResult() {}
@@ -20,7 +22,7 @@ public:
 
 class SlotMachineState : public CasinoMachineState, public SlotMachineReels {
 public:
-    SlotMachineState(SlotMachineUnit* unit, SlotMachineDisplay* display = nullptr);
+    SlotMachineState(SlotMachineUnit* unit, SlotMachineDisplayBase* display = nullptr);
 
     int32_t GetMaxCreditsCanBetForThisMachine() override { return GetUnit()->GetMaxCoins(); }
 
@@ -57,8 +59,8 @@ private:
     };
 
     Host m_oHost;
-    SlotMachineDisplay* m_poDisplay;
-    SlotMachineDisplay m_oNoDisplay;
+    SlotMachineDisplayBase* m_poDisplay;
+    SlotMachineDisplayBase m_oNoDisplay;
     FixedSlotMachineHost m_oMeters{0, 0, 1};
     int m_iHeadlessId = -1;
     int m_iHeadlessDenomination = -1;

@@ -75,44 +75,6 @@ public:
     int32_t shift[SLOT_REELS] = {0, 0, 0};
 };
 
-// Answers the table operations from one set of constant tables.
-class TableSlotMachineUnit : public SlotMachineUnit {
-public:
-    int32_t GetVirtualStop(int reel, int index) override;
-    int32_t GetPhysicalSymbol(int reel, int stop) override;
-    int32_t GetPay(int row, int column) override;
-    int32_t GetNumberOfPayColumns() override { return Tables().columns; }
-    int32_t GetNumberOfCombinations() override { return Tables().combinationCount; }
-    const CombinationRecord* GetCombination(int index) override;
-    int32_t GetCombinationMultiplier(int index) override;
-
-    // The constant tables of the machine.
-    virtual const SlotMachineTables& Tables() = 0;
-};
-
-// The nine three-reel classic machines.
-class ClassicSlotMachineUnit : public TableSlotMachineUnit {
-public:
-    int32_t GetCabinetPicture() override { return 90126; }
-    int32_t GetBackgroundPicture() override { return 90012; }
-    int32_t GetBlurY() override { return 224; }
-    int32_t IsLargeFormat() override { return 0; }
-    // The sign of the casino shell's machine denomination.
-    int32_t GetDenominationPicture() override;
-    static int32_t GetDenominationPictureFor(int denomination);
-};
-
-// The nineteen large-format machines.
-class LargeFormatSlotMachineUnit : public TableSlotMachineUnit {
-public:
-    int32_t GetCabinetPicture() override { return 3207000; }
-    int32_t GetBackgroundPicture() override { return 3207109; }
-    int32_t GetReelY() override { return 245; }
-    int32_t GetBlurY() override { return 270; }
-    int32_t IsLargeFormat() override { return 1; }
-    int32_t GetDenominationPicture() override { return 3207103; }
-};
-
 // The machine of a slot hall selection: ids 1-9 and 11-29; id 10 and every
 // other id make the machine of id 8.
 SlotMachineUnit* CreateSlotMachineUnit(int machineId);

@@ -1,53 +1,112 @@
 #include "games/slots/SlotMachines.h"
 
-// Shift symbols: 6-8 slide down onto the centre line from the upper row, 9-11
-// slide up from the lower row; each counts as the seahorse, starfish or shell.
-int32_t SlotMachineSapphireSea::GetShiftDirection(int symbol) {
-    if (symbol >= 6 && symbol <= 8) return 1;
-    if (symbol >= 9 && symbol <= 11) return -1;
-    return 0;
+namespace {
+
+constexpr int32_t kClassicCabinet = 90126;
+constexpr int32_t kClassicBackground = 90012;
+constexpr int32_t kClassicBlurY = 224;
+constexpr int32_t kLargeCabinet = 3207000;
+constexpr int32_t kLargeBackground = 3207109;
+constexpr int32_t kLargeBlurY = 270;
+// The large machines' coin sign: one picture, a cel per denomination.
+constexpr int32_t kLargeDenominationSign = 3207103;
+
+} // namespace
+
+const SlotMachineDescription* GetSlotMachineDescriptionAt(int index) {
+    constexpr int classic = int(sizeof kClassicSlotMachines / sizeof kClassicSlotMachines[0]);
+    constexpr int large = int(sizeof kLargeSlotMachines / sizeof kLargeSlotMachines[0]);
+    if (index >= 0 && index < classic) return &kClassicSlotMachines[index];
+    if (index >= classic && index < classic + large) return &kLargeSlotMachines[index - classic];
+    return nullptr;
 }
 
-int32_t SlotMachineSapphireSea::GetBaseSymbol(int symbol) {
-    if (symbol >= 6 && symbol <= 11) return 2 + (symbol - 6) % 3;
-    return symbol;
+const SlotMachineDescription* FindSlotMachineDescription(int machineId) {
+    for (int i = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(i); ++i)
+        if (d->id == machineId) return d;
+    return nullptr;
 }
 
-// The mirror of the sapphire machine: 9-11 slide down, 6-8 slide up, and they
-// count as the rose, the sports car and the champagne.
-int32_t SlotMachineSugarDaddy::GetShiftDirection(int symbol) {
-    if (symbol >= 9 && symbol <= 11) return 1;
-    if (symbol >= 6 && symbol <= 8) return -1;
-    return 0;
+int32_t GetClassicDenominationPicture(int denomination) {
+    static const int32_t signs[12] = {90207, 90208, 90056, 90052,   90053, 90211,
+                                      90054, 90212, 90055, 3207301, 90125, 90209};
+    return denomination >= 0 && denomination < 12 ? signs[denomination] : signs[1];
 }
 
-int32_t SlotMachineSugarDaddy::GetBaseSymbol(int symbol) {
-    if (symbol >= 6 && symbol <= 11) return 4 - (symbol - 6) % 3;
-    return symbol;
+int32_t SlotMachine::GetCabinetPicture() {
+    return m_roDescription.largeFormat ? kLargeCabinet : kClassicCabinet;
 }
 
-// The prize wheel rolls up from the lower row and counts as itself.
-int32_t SlotMachineWildWheel::GetShiftDirection(int symbol) {
-    return symbol == 3 ? -1 : 0;
+int32_t SlotMachine::GetBackgroundPicture() {
+    return m_roDescription.largeFormat ? kLargeBackground : kClassicBackground;
 }
 
-int32_t SlotMachineWildWheel::GetBaseSymbol(int symbol) {
-    return symbol;
+int32_t SlotMachine::GetBlurY() {
+    return m_roDescription.largeFormat ? kLargeBlurY : kClassicBlurY;
 }
 
-int32_t SlotMachineColdCash::GetNumberOfPayColumns() {
+int32_t SlotMachine::GetDenominationPicture() {
+    return m_roDescription.largeFormat ? kLargeDenominationSign
+                                       : GetClassicDenominationPicture(GetSlotMachineDenomination());
+}
+
+int32_t SlotMachine::GetPayCellCelBase(int coins) {
+    return coins >= 1 && coins <= SLOT_MAX_COINS ? m_roDescription.screen.cellBases[coins - 1] : 0;
+}
+
+int32_t SlotMachine::GetNumberOfPayColumns() {
+    if (!m_roDescription.listsByCoins) return m_roDescription.tables.columns;
     int32_t bet = creditsBetSource ? creditsBetSource(creditsBetContext) : coinsBet;
-    return bet == 1 ? 5 : 8;
+    return bet == 1 ? m_roDescription.columnsAtOneCoin : m_roDescription.tables.columns;
 }
 
-int32_t SlotMachineColdCash::GetNumberOfCombinations() {
-    return ListFor(coinsBet).combinationCount;
+const SlotShiftSymbol* SlotMachine::FindShift(int symbol) const {
+    for (int i = 0; i < m_roDescription.shiftCount; ++i)
+        if (m_roDescription.shifts[i].symbol == symbol) return &m_roDescription.shifts[i];
+    return nullptr;
 }
 
-const CombinationRecord* SlotMachineColdCash::GetCombination(int index) {
-    return &ListFor(coinsBet).combinations[index];
+int32_t SlotMachine::GetShiftDirection(int symbol) {
+    const SlotShiftSymbol* s = FindShift(symbol);
+    return s ? s->direction : 0;
 }
 
-int32_t SlotMachineColdCash::GetCombinationMultiplier(int index) {
-    return ListFor(coinsBet).combinations[index].multiplier;
+int32_t SlotMachine::GetBaseSymbol(int symbol) {
+    const SlotShiftSymbol* s = FindShift(symbol);
+    return s ? s->base : symbol;
+}
+
+int32_t SlotMachine::GetVirtualStop(int reel, int index) {
+    return m_roDescription.tables.virtualReels[reel][index];
+}
+
+int32_t SlotMachine::GetPhysicalSymbol(int reel, int stop) {
+    return m_roDescription.tables.physical[reel][stop];
+}
+
+int32_t SlotMachine::GetPay(int row, int column) {
+    const SlotMachineTables& t = m_roDescription.tables;
+    // A single-row table answers every row with it.
+    if (t.rows == 1) row = 1;
+    // A bet of no coins has no row to read.
+    if (row < 1 || row > t.rows || column < 0 || column >= t.columns) return 0;
+    return t.pays[(row - 1) * t.columns + column];
+}
+
+SlotCombinationList SlotMachine::ListFor(int coins) const {
+    const SlotMachineDescription& d = m_roDescription;
+    if (d.listsByCoins && coins <= 2) return d.listsByCoins[coins <= 1 ? 0 : 1];
+    return {d.tables.combinations, d.tables.combinationCount};
+}
+
+int32_t SlotMachine::GetNumberOfCombinations() {
+    return ListFor(coinsBet).count;
+}
+
+const CombinationRecord* SlotMachine::GetCombination(int index) {
+    return &ListFor(coinsBet).records[index];
+}
+
+int32_t SlotMachine::GetCombinationMultiplier(int index) {
+    return ListFor(coinsBet).records[index].multiplier;
 }

@@ -1,269 +1,117 @@
-// The 28 machines of the slot hall: their pictures and places on the screen,
-// their lines, coins and features, and their constant tables.
+// The 28 machines of the slot hall. They differ only in what a description
+// holds: their name, pictures and places on the screen, their lines, coins and
+// features, and their constant tables; one class answers the unit's questions
+// from the description of the machine it plays.
 #pragma once
 #include "games/slots/SlotMachineUnit.h"
 
-// The screen numbers of one machine: glass, spinning-reel picture, symbols,
-// reel y, win picture, stop spacing, pay-row and pay-cell markers.
-#define SLOT_SCREEN(glass, blur, symbols, reelY, win, spacing, rowMarker, cellMarker)                        \
-    int32_t GetGlassPicture() override {                                                                     \
-        return glass;                                                                                        \
-    }                                                                                                        \
-    int32_t GetBlurPicture() override {                                                                      \
-        return blur;                                                                                         \
-    }                                                                                                        \
-    int32_t GetSymbolPicture() override {                                                                    \
-        return symbols;                                                                                      \
-    }                                                                                                        \
-    int32_t GetReelY() override {                                                                            \
-        return reelY;                                                                                        \
-    }                                                                                                        \
-    int32_t GetWinPicture() override {                                                                       \
-        return win;                                                                                          \
-    }                                                                                                        \
-    int32_t GetStopSpacing() override {                                                                      \
-        return spacing;                                                                                      \
-    }                                                                                                        \
-    int32_t GetPayRowMarkerPicture() override {                                                              \
-        return rowMarker;                                                                                    \
-    }                                                                                                        \
-    int32_t GetPayCellMarkerPicture() override {                                                             \
-        return cellMarker;                                                                                   \
-    }
+constexpr int SLOT_HALL_MACHINES = 28;
+constexpr int SLOT_MAX_COINS = 5;
 
-// The pay-cell marker's cel for row 0, by coins from one.
-#define SLOT_CEL_BASES(...)                                                                                  \
-    int32_t GetPayCellCelBase(int coins) override {                                                          \
-        static const int32_t bases[] = {__VA_ARGS__};                                                        \
-        return coins >= 1 && coins <= int(sizeof bases / sizeof bases[0]) ? bases[coins - 1] : 0;            \
-    }
-
-class SlotMachineBugOut : public ClassicSlotMachineUnit {
-public:
-    SLOT_SCREEN(90015, 90188, 90016, 174, 90118, 55, 90096, 90061)
-    SLOT_CEL_BASES(9, 16, 23)
-    const SlotMachineTables& Tables() override;
+// A symbol that slides onto the centre line from the row above (direction 1)
+// or below (-1), and the symbol it counts as there.
+struct SlotShiftSymbol {
+    int32_t symbol;
+    int32_t direction;
+    int32_t base;
 };
 
-class SlotMachineShoes : public ClassicSlotMachineUnit {
-public:
-    SLOT_SCREEN(90046, 90188, 90019, 174, 90118, 55, 90096, 90061)
-    SLOT_CEL_BASES(9, 16, 23)
-    const SlotMachineTables& Tables() override;
+// A combination list for a number of coins bet.
+struct SlotCombinationList {
+    const CombinationRecord* records;
+    int count;
 };
 
-class SlotMachineCoverTheSpread : public ClassicSlotMachineUnit {
-public:
-    SLOT_SCREEN(90048, 90188, 90018, 174, 90118, 55, 90096, 90061)
-    SLOT_CEL_BASES(9, 16, 23)
-    const SlotMachineTables& Tables() override;
+// What the screen shows of a machine: its pictures and places.
+struct SlotMachineScreen {
+    int32_t glass;      // the machine's front: name, pay table, reel window
+    int32_t blur;       // a spinning reel
+    int32_t symbols;    // cel n is symbol n
+    int32_t reelY;      // y of the reels on the front
+    int32_t win;        // shown when a spin wins
+    int32_t spacing;    // pixels between two stops of a reel
+    int32_t rowMarker;  // marks the winning row of the pay table
+    int32_t cellMarker; // marks the winning cell (and the bet's column)
+    // The cell marker's cel of pay-table row 0 by coins from one; 0 past the list.
+    int32_t cellBases[SLOT_MAX_COINS];
 };
 
-class SlotMachineSweetSuccess : public ClassicSlotMachineUnit {
-public:
-    SLOT_SCREEN(90042, 90188, 90024, 174, 90123, 55, 90098, 90063)
-    SLOT_CEL_BASES(10, 18, 26)
-    const SlotMachineTables& Tables() override;
+struct SlotMachineDescription {
+    int id;           // the casino shell's slot machine selection
+    const char* key;  // a short name of its own (its tables, its pictures)
+    bool largeFormat; // the large-format cabinet, else the classic one
+    SlotMachineScreen screen;
+    int lines = 1;
+    int maxCoins = 3;
+    bool progressive = false;
+    const SlotShiftSymbol* shifts = nullptr; // null: no shift symbols
+    int shiftCount = 0;
+    SlotMachineTables tables;
+    // A machine whose combinations follow the coins bet: the lists for one and
+    // for two coins (three or more play the tables' list), and the columns a
+    // bet of one coin can reach. Null and 0 on every other machine.
+    const SlotCombinationList* listsByCoins = nullptr;
+    int columnsAtOneCoin = 0;
 };
 
-class SlotMachineMonster : public ClassicSlotMachineUnit {
-public:
-    SLOT_SCREEN(90045, 90197, 90020, 174, 90116, 55, 90099, 90065)
-    SLOT_CEL_BASES(13, 22, 31, 40, 49)
-    int32_t GetMaxCoins() override { return 5; }
-    const SlotMachineTables& Tables() override;
-};
+// The descriptions of the hall by index 0-27 (ids 1-9, then 11-29), null past them.
+const SlotMachineDescription* GetSlotMachineDescriptionAt(int index);
+// The description of a machine id, or null for an id without a machine.
+const SlotMachineDescription* FindSlotMachineDescription(int machineId);
 
-class SlotMachineFunnyMoney : public ClassicSlotMachineUnit {
-public:
-    SLOT_SCREEN(90043, 90190, 90023, 174, 90118, 55, 90096, 90061)
-    SLOT_CEL_BASES(9, 16, 23)
-    const SlotMachineTables& Tables() override;
-};
+// The classic machines' coin sign of a denomination index 0-11.
+int32_t GetClassicDenominationPicture(int denomination);
 
-class SlotMachineFlyingHigh : public ClassicSlotMachineUnit {
+// One machine of the hall, played from its description.
+class SlotMachine : public SlotMachineUnit {
 public:
-    SLOT_SCREEN(90041, 90190, 90031, 174, 90118, 55, 90097, 90062)
-    SLOT_CEL_BASES(10, 18, 26)
-    const SlotMachineTables& Tables() override;
-};
+    explicit SlotMachine(const SlotMachineDescription& description) : m_roDescription(description) {}
 
-class SlotMachineAlienInvasion : public ClassicSlotMachineUnit {
-public:
-    SLOT_SCREEN(90047, 90202, 90032, 174, 90116, 55, 90099, 90065)
-    SLOT_CEL_BASES(13, 22, 31, 40, 49)
-    int32_t GetMaxCoins() override { return 5; }
-    const SlotMachineTables& Tables() override;
-};
+    const SlotMachineDescription& GetDescription() const { return m_roDescription; }
 
-class SlotMachineProgressiveFruit : public ClassicSlotMachineUnit {
-public:
-    SLOT_SCREEN(90101, 90194, 90021, 177, 90119, 53, 90102, 90103)
-    int32_t GetPayCellCelBase(int) override { return 7; }
-    int32_t GetNumberOfPayLines() override { return 3; }
-    bool IsProgressive() override { return true; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineSapphireSea : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207280, 3207255, 3207254, 245, 3207350, 45, 3207281, 3207282)
-    SLOT_CEL_BASES(13, 22, 31, 40, 49)
-    int32_t GetMaxCoins() override { return 5; }
-    bool HasShiftSymbols() override { return true; }
-    int32_t GetShiftDirection(int symbol) override;
-    int32_t GetBaseSymbol(int symbol) override;
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineSixShooter : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207286, 3207279, 3207278, 244, 3207348, 45, 3207287, 3207288)
-    SLOT_CEL_BASES(11, 20, 29)
-    const SlotMachineTables& Tables() override;
-};
-
-// Three combination lists, by the coins of the spin: 1, 2, 3 or more.
-class SlotMachineColdCash : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207317, 3207263, 3207262, 244, 3207346, 45, 3207327, 3207326)
-    // Five columns at a bet of one credit, else eight (the machine state's credits bet).
+    int32_t GetCabinetPicture() override;
+    int32_t GetBackgroundPicture() override;
+    int32_t GetGlassPicture() override { return m_roDescription.screen.glass; }
+    int32_t GetBlurPicture() override { return m_roDescription.screen.blur; }
+    int32_t GetSymbolPicture() override { return m_roDescription.screen.symbols; }
+    int32_t GetReelY() override { return m_roDescription.screen.reelY; }
+    int32_t GetBlurY() override;
+    int32_t GetWinPicture() override { return m_roDescription.screen.win; }
+    int32_t GetStopSpacing() override { return m_roDescription.screen.spacing; }
+    int32_t GetPayRowMarkerPicture() override { return m_roDescription.screen.rowMarker; }
+    int32_t GetPayCellMarkerPicture() override { return m_roDescription.screen.cellMarker; }
+    int32_t GetPayCellCelBase(int coins) override;
+    // The classic machines' sign shows the casino shell's coin; the large
+    // ones show one picture at the coin's cel.
+    int32_t GetDenominationPicture() override;
+    int32_t IsLargeFormat() override { return m_roDescription.largeFormat ? 1 : 0; }
+    bool IsProgressive() override { return m_roDescription.progressive; }
+    int32_t GetNumberOfPayLines() override { return m_roDescription.lines; }
+    // A machine with lists by coins reaches fewer columns at a bet of one
+    // credit (the machine state's credits bet, or the coins of the spin).
     int32_t GetNumberOfPayColumns() override;
+    int32_t GetMaxCoins() override { return m_roDescription.maxCoins; }
+    bool HasShiftSymbols() override { return m_roDescription.shifts != nullptr; }
+    int32_t GetShiftDirection(int symbol) override;
+    int32_t GetVirtualStop(int reel, int index) override;
+    int32_t GetPhysicalSymbol(int reel, int stop) override;
+    int32_t GetPay(int row, int column) override;
+    int32_t GetCombinationMultiplier(int index) override;
     int32_t GetNumberOfCombinations() override;
     const CombinationRecord* GetCombination(int index) override;
-    int32_t GetCombinationMultiplier(int index) override;
-    const SlotMachineTables& Tables() override;
+    int32_t GetBaseSymbol(int symbol) override;
+
     // Where the column count reads the credits bet from (the machine state sets it).
     int32_t (*creditsBetSource)(void* context) = nullptr;
     void* creditsBetContext = nullptr;
 
 private:
-    const SlotMachineTables& ListFor(int coins);
+    SlotCombinationList ListFor(int coins) const;
+    const SlotShiftSymbol* FindShift(int symbol) const;
+
+    const SlotMachineDescription& m_roDescription;
 };
 
-class SlotMachineShootingStars : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207283, 3207267, 3207266, 242, 3207349, 45, 3207284, 3207285)
-    SLOT_CEL_BASES(9, 16, 23)
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineWildWheel : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207306, 3207251, 3207250, 242, 3207347, 45, 3207322, 3207323)
-    SLOT_CEL_BASES(12, 20, 28, 36, 44)
-    int32_t GetMaxCoins() override { return 5; }
-    bool HasShiftSymbols() override { return true; }
-    int32_t GetShiftDirection(int symbol) override;
-    int32_t GetBaseSymbol(int symbol) override;
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachinePinataPayout : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207314, 3207269, 3207268, 244, 3207351, 45, 3207318, 3207319)
-    SLOT_CEL_BASES(14, 26, 38)
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineSugarDaddy : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207307, 3207253, 3207252, 242, 3207357, 45, 3207308, 3207309)
-    SLOT_CEL_BASES(9, 16, 23)
-    bool HasShiftSymbols() override { return true; }
-    int32_t GetShiftDirection(int symbol) override;
-    int32_t GetBaseSymbol(int symbol) override;
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineEmeraldOasis : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207295, 3207259, 3207258, 244, 3207356, 45, 3207296, 3207297)
-    SLOT_CEL_BASES(9, 16, 23)
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineEmeraldOasis_3Line : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207298, 3207259, 3207258, 233, 3207356, 55, 3207329, 3207328)
-    int32_t GetPayCellCelBase(int) override { return 8; }
-    int32_t GetNumberOfPayLines() override { return 3; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineEmeraldOasis_5Line : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207299, 3207259, 3207258, 233, 3207356, 55, 3207331, 3207330)
-    int32_t GetNumberOfPayLines() override { return 5; }
-    int32_t GetMaxCoins() override { return 5; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineEmeraldOasis_Prog : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207300, 3207259, 3207258, 233, 3207356, 55, 3207333, 3207332)
-    int32_t GetNumberOfPayLines() override { return 3; }
-    bool IsProgressive() override { return true; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineRubyRiver : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207289, 3207277, 3207276, 245, 3207354, 45, 3207320, 3207321)
-    SLOT_CEL_BASES(9, 16, 23)
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineRubyRiver_3Line : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207292, 3207277, 3207276, 233, 3207355, 55, 3207341, 3207340)
-    int32_t GetNumberOfPayLines() override { return 3; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineRubyRiver_5Line : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207293, 3207277, 3207276, 233, 3207355, 55, 3207343, 3207342)
-    int32_t GetNumberOfPayLines() override { return 5; }
-    int32_t GetMaxCoins() override { return 5; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineRubyRiver_Prog : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207294, 3207277, 3207276, 233, 3207355, 55, 3207345, 3207344)
-    int32_t GetNumberOfPayLines() override { return 3; }
-    bool IsProgressive() override { return true; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineMargaritaMadness : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207310, 3207271, 3207270, 242, 3207352, 45, 3207324, 3207325)
-    SLOT_CEL_BASES(14, 27)
-    int32_t GetMaxCoins() override { return 2; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineMargaritaMadness_3Line : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207311, 3207271, 3207270, 233, 3207353, 55, 3207335, 3207334)
-    int32_t GetNumberOfPayLines() override { return 3; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineMargaritaMadness_5Line : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207312, 3207271, 3207270, 233, 3207353, 55, 3207337, 3207336)
-    int32_t GetNumberOfPayLines() override { return 5; }
-    int32_t GetMaxCoins() override { return 5; }
-    const SlotMachineTables& Tables() override;
-};
-
-class SlotMachineMargaritaMadness_Prog : public LargeFormatSlotMachineUnit {
-public:
-    SLOT_SCREEN(3207313, 3207271, 3207270, 233, 3207353, 55, 3207339, 3207338)
-    int32_t GetNumberOfPayLines() override { return 3; }
-    bool IsProgressive() override { return true; }
-    const SlotMachineTables& Tables() override;
-};
+// The tables of the two formats (SlotMachinesClassic.cpp, SlotMachinesLarge.cpp).
+extern const SlotMachineDescription kClassicSlotMachines[9];
+extern const SlotMachineDescription kLargeSlotMachines[19];

@@ -7,16 +7,16 @@
 
 namespace {
 
-// SlotMachineSapphireSea (machine 11): 0 sapphire (stands in for others), 1 mermaid, 2 seahorse, 3 starfish,
+// Mermaid Tide (machine 11): 0 sapphire (stands in for others), 1 mermaid, 2 seahorse, 3 starfish,
 // 4 shell, 5 pearl; 6-8 the seahorse, starfish and shell drifting down, 9-11 the same drifting up. Returns
 // (dovra-sim slots --exact, 10-cent coins): 1 coin 0.933483, 2 coins 0.933483, 3 coins 0.933483, 4 coins
 // 0.933483, 5 coins 0.935009.
-const int32_t kSapphireSeaPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kMermaidTidePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 6, -1, 1, -1, 9, -1, 3, -1, 0, -1, 8, -1, 4, -1, 11, -1, 2, -1, 7, -1},
     {4, -1, 9, -1, 2, -1, 6, -1, 5, -1, 10, -1, 0, -1, 7, -1, 3, -1, 8, -1, 1, -1},
     {3, -1, 7, -1, 5, -1, 10, -1, 1, -1, 8, -1, 0, -1, 11, -1, 2, -1, 6, -1, 4, -1},
 };
-const int32_t kSapphireSeaVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kMermaidTideVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {2,  12, 11, 1, 10, 4,  4,  20, 14, 1, 2,  12, 4,  1,  14, 20, 21, 12, 19, 19, 19, 6,
      9,  16, 4,  1, 10, 6,  9,  7,  2,  1, 20, 6,  4,  19, 4,  7,  9,  0,  18, 7,  1,  1,
      14, 1,  1,  4, 9,  19, 17, 1,  12, 9, 12, 4,  13, 8,  6,  4,  11, 17, 15, 14},
@@ -27,12 +27,12 @@ const int32_t kSapphireSeaVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      11, 7,  21, 1, 0,  7, 21, 0,  0,  13, 9,  21, 12, 15, 9,  20, 16, 2,  7,  5,  13, 20,
      4,  11, 8,  0, 21, 9, 2,  7,  1,  21, 15, 9,  9,  13, 6,  11, 11, 13, 20, 21},
 };
-const int32_t kSapphireSeaPays[] = {
+const int32_t kMermaidTidePays[] = {
     800, 80, 40, 25,   10,  10,  5,    5,   2,   1600, 160, 80, 50,   20,  20,
     10,  10, 4,  2400, 240, 120, 75,   30,  30,  15,   15,  6,  3200, 320, 160,
     100, 40, 40, 20,   20,  8,   5000, 400, 200, 125,  50,  50, 25,   25,  10,
 };
-const CombinationRecord kSapphireSeaCombinations[] = {
+const CombinationRecord kMermaidTideCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 0}, {{3, 100, 100, 100, 100, 100}, 1, 3, 1, 0},
     {{5, 100, 100, 100, 100, 100}, 1, 4, 1, 0}, {{4, 100, 100, 100, 100, 100}, 1, 5, 1, 0},
@@ -47,15 +47,15 @@ const CombinationRecord kSapphireSeaCombinations[] = {
     {{5, 100, 100, 100, 100, 100}, 4, 8, 1, 0},
 };
 
-// SlotMachineSixShooter (machine 12): 0 sheriff badge (stands in for others), 1 bullet, 2 horseshoe, 3
+// Sheriff's Star (machine 12): 0 sheriff badge (stands in for others), 1 bullet, 2 horseshoe, 3
 // cactus, 4 boot, 5 hat, 6 revolver. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.908676, 2
 // coins 0.908676, 3 coins 0.934743.
-const int32_t kSixShooterPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kSheriffsStarPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {2, -1, 6, -1, 1, -1, 4, -1, 3, -1, 0, -1, 5, -1, 2, -1, 1, -1, 3, -1, 4, -1},
     {1, -1, 3, -1, 5, -1, 2, -1, 6, -1, 4, -1, 0, -1, 1, -1, 2, -1, 5, -1, 3, -1},
     {4, -1, 2, -1, 1, -1, 3, -1, 5, -1, 0, -1, 6, -1, 2, -1, 4, -1, 1, -1, 3, -1},
 };
-const int32_t kSixShooterVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kSheriffsStarVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {18, 3,  1,  12, 17, 17, 20, 5,  7,  3, 2, 17, 18, 17, 7,  1,  19, 5,  6, 14, 15, 20,
      12, 17, 7,  1,  0,  6,  10, 8,  16, 7, 3, 12, 11, 20, 17, 15, 15, 5,  3, 5,  17, 3,
      3,  6,  17, 20, 5,  5,  4,  17, 5,  3, 9, 15, 15, 17, 15, 19, 20, 20, 3, 11},
@@ -66,11 +66,11 @@ const int32_t kSixShooterVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      15, 15, 0, 16, 1, 10, 13, 14, 3,  0, 15, 0,  12, 19, 7, 3,  5, 1,  11, 7,  7, 9,
      2,  13, 7, 19, 0, 1,  9,  18, 12, 7, 1,  15, 6,  13, 0, 19, 3, 17, 10, 7},
 };
-const int32_t kSixShooterPays[] = {
+const int32_t kSheriffsStarPays[] = {
     500, 250, 80, 40, 20,   10,   5,   4,   2,  1000, 500, 160, 80, 40,
     20,  10,  8,  4,  2500, 1000, 240, 120, 60, 30,   15,  12,  6,
 };
-const CombinationRecord kSixShooterCombinations[] = {
+const CombinationRecord kSheriffsStarCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0}, {{6, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{0, 6, 6, 100, 100, 100}, 6, 1, 3, 0},     {{0, 0, 6, 100, 100, 100}, 6, 1, 9, 0},
     {{5, 100, 100, 100, 100, 100}, 1, 2, 1, 0}, {{0, 5, 5, 100, 100, 100}, 6, 2, 3, 0},
@@ -89,14 +89,14 @@ const CombinationRecord kSixShooterCombinations[] = {
     {{1, 100, 100, 100, 100, 100}, 4, 8, 1, 0}, {{2, 100, 100, 100, 100, 100}, 4, 8, 1, 0},
 };
 
-// SlotMachineColdCash (machine 13): 0 ice diamond, 1 frozen gold bar, 2 snowflake, 3 icicle, 4 ice cube.
+// Ice Vault (machine 13): 0 ice diamond, 1 frozen gold bar, 2 snowflake, 3 icicle, 4 ice cube.
 // Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.961861, 2 coins 0.941746, 3 coins 0.935041.
-const int32_t kColdCashPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kIceVaultPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 2, -1, 3, -1, 0, -1, 4, -1, 1, -1, 3, -1, 2, -1, 4, -1, 3, -1, 1, -1},
     {3, -1, 4, -1, 1, -1, 2, -1, 4, -1, 0, -1, 3, -1, 4, -1, 2, -1, 1, -1, 3, -1},
     {2, -1, 3, -1, 4, -1, 1, -1, 3, -1, 0, -1, 4, -1, 2, -1, 3, -1, 1, -1, 4, -1},
 };
-const int32_t kColdCashVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kIceVaultVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {1,  2,  1,  14, 0,  10, 1, 6,  2,  15, 1, 16, 15, 10, 18, 14, 6,  6,  1,  7, 6,  14,
      20, 10, 15, 0,  19, 7,  4, 12, 16, 16, 9, 10, 19, 2,  7,  14, 8,  21, 17, 4, 19, 12,
      1,  20, 10, 19, 20, 4,  6, 12, 5,  7,  0, 9,  14, 9,  16, 14, 16, 16, 6,  17},
@@ -107,30 +107,30 @@ const int32_t kColdCashVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      8,  14, 11, 16, 13, 3, 14, 21, 20, 20, 1,  16, 8,  9,  9,  13, 18, 11, 18, 10, 13, 15,
      20, 18, 4,  6,  10, 6, 0,  13, 18, 18, 2,  8,  0,  21, 2,  20, 0,  10, 2,  18},
 };
-const int32_t kColdCashPays[] = {
+const int32_t kIceVaultPays[] = {
     60, 40, 20, 10, 2, 0, 0, 0, 500, 150, 100, 60, 40, 20, 10, 2, 1000, 300, 200, 60, 40, 20, 10, 2,
 };
-const CombinationRecord kColdCashOneCoinCombinations[] = {
+const CombinationRecord kIceVaultOneCoinCombinations[] = {
     {{2, 100, 100, 100, 100, 100}, 1, 0, 1, 0},  {{3, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{4, 100, 100, 100, 100, 100}, 1, 2, 1, 0},  {{4, 3, 2, 100, 100, 100}, 2, 3, 1, 0},
     {{-1, 100, 100, 100, 100, 100}, 1, 4, 1, 0},
 };
-const CombinationRecord kColdCashCombinations[] = {
+const CombinationRecord kIceVaultCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{1, 1, 0, 100, 100, 100}, 2, 2, 1, 0},     {{2, 100, 100, 100, 100, 100}, 1, 3, 1, 0},
     {{3, 100, 100, 100, 100, 100}, 1, 4, 1, 0}, {{4, 100, 100, 100, 100, 100}, 1, 5, 1, 0},
     {{4, 3, 2, 100, 100, 100}, 2, 6, 1, 0},     {{-1, 100, 100, 100, 100, 100}, 1, 7, 1, 0},
 };
 
-// SlotMachineShootingStars (machine 14): 0 shooting star (stands in for others), 1 comet, 2 crescent moon, 3
+// Comet Trail (machine 14): 0 shooting star (stands in for others), 1 comet, 2 crescent moon, 3
 // ringed planet, 4 rocket, 5 twinkle. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.927460, 2
 // coins 0.927460, 3 coins 0.935089.
-const int32_t kShootingStarsPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kCometTrailPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 3, -1, 0, -1, 4, -1, 5, -1, 2, -1, 3, -1},
     {3, -1, 5, -1, 2, -1, 4, -1, 1, -1, 5, -1, 0, -1, 3, -1, 4, -1, 5, -1, 2, -1},
     {4, -1, 2, -1, 5, -1, 3, -1, 0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 3, -1, 5, -1},
 };
-const int32_t kShootingStarsVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kCometTrailVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {7, 2,  17, 1,  3,  5, 10, 12, 8,  3, 2,  10, 1,  1, 18, 2,  1,  2, 14, 9,  10, 17,
      9, 1,  8,  1,  21, 4, 20, 5,  21, 8, 10, 7,  7,  8, 21, 17, 3,  7, 7,  17, 10, 18,
      2, 21, 3,  16, 10, 6, 12, 21, 8,  0, 2,  21, 10, 1, 12, 8,  21, 3, 1,  2},
@@ -141,10 +141,10 @@ const int32_t kShootingStarsVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      3,  18, 15, 11, 18, 15, 11, 11, 7,  11, 0,  4,  10, 3,  15, 3,  3,  10, 12, 10, 18, 9,
      11, 16, 12, 14, 8,  13, 13, 21, 21, 3,  2,  10, 15, 16, 20, 10, 10, 11, 7,  21},
 };
-const int32_t kShootingStarsPays[] = {
+const int32_t kCometTrailPays[] = {
     500, 100, 50, 20, 10, 5, 2, 1000, 200, 100, 40, 20, 10, 4, 2500, 300, 150, 60, 30, 15, 6,
 };
-const CombinationRecord kShootingStarsCombinations[] = {
+const CombinationRecord kCometTrailCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{0, 1, 1, 100, 100, 100}, 6, 1, 2, 0},     {{0, 0, 1, 100, 100, 100}, 6, 1, 4, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 0}, {{0, 2, 2, 100, 100, 100}, 6, 2, 2, 0},
@@ -157,16 +157,16 @@ const CombinationRecord kShootingStarsCombinations[] = {
     {{5, 100, 100, 100, 100, 100}, 4, 6, 1, 0},
 };
 
-// SlotMachineWildWheel (machine 15): 0 wild (stands in for others), 1 red seven, 2 blue seven, 3 prize wheel
+// Spoke and Seven (machine 15): 0 wild (stands in for others), 1 red seven, 2 blue seven, 3 prize wheel
 // (rolls up onto the line), 4 triple bar, 5 double bar, 6 single bar, 7 cherry. Returns (dovra-sim slots
 // --exact, 10-cent coins): 1 coin 0.924099, 2 coins 0.924099, 3 coins 0.924099, 4 coins 0.924099, 5 coins
 // 0.934780.
-const int32_t kWildWheelPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kSpokeAndSevenPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {7, -1, 1, -1, 6, -1, 3, -1, 5, -1, 4, -1, 0, -1, 6, -1, 2, -1, 7, -1, 3, -1},
     {6, -1, 3, -1, 7, -1, 2, -1, 4, -1, 5, -1, 0, -1, 7, -1, 1, -1, 3, -1, 6, -1},
     {5, -1, 7, -1, 3, -1, 6, -1, 1, -1, 4, -1, 0, -1, 2, -1, 7, -1, 3, -1, 5, -1},
 };
-const int32_t kWildWheelVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kSpokeAndSevenVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {21, 1,  14, 7,  1,  6, 3, 2,  6,  3,  2, 1, 21, 10, 7, 7,  13, 7,  5,  12, 7, 3,
      21, 3,  4,  7,  7,  7, 9, 7,  11, 14, 1, 9, 0,  8,  4, 16, 20, 13, 5,  6,  8, 2,
      1,  21, 6,  21, 12, 4, 3, 10, 1,  6,  2, 2, 6,  13, 3, 3,  2,  5,  18, 7},
@@ -177,11 +177,11 @@ const int32_t kWildWheelVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      19, 15, 20, 11, 9,  15, 3,  8,  19, 9,  7, 7,  12, 14, 8,  7, 2, 18, 10, 7, 4,  14,
      7,  9,  5,  14, 10, 15, 8,  17, 17, 21, 4, 2,  14, 4,  16, 6, 8, 4,  14, 15},
 };
-const int32_t kWildWheelPays[] = {
+const int32_t kSpokeAndSevenPays[] = {
     1000, 200, 40, 25, 20,   10,  5,   2,   2000, 400, 80, 50, 40,    20,   10,  4,   3000, 600, 120, 75,
     60,   30,  15, 6,  4000, 800, 160, 100, 80,   40,  20, 8,  12000, 1000, 200, 125, 100,  50,  25,  10,
 };
-const CombinationRecord kWildWheelCombinations[] = {
+const CombinationRecord kSpokeAndSevenCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{0, 1, 1, 100, 100, 100}, 6, 1, 2, 0},     {{0, 0, 1, 100, 100, 100}, 6, 1, 4, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 0}, {{0, 2, 2, 100, 100, 100}, 6, 2, 2, 0},
@@ -199,15 +199,15 @@ const CombinationRecord kWildWheelCombinations[] = {
     {{3, 100, 100, 100, 100, 100}, 3, 6, 1, 0}, {{7, 100, 100, 100, 100, 100}, 4, 7, 1, 0},
 };
 
-// SlotMachinePinataPayout (machine 16): 0 pinata (stands in for others), 1 gold star, 2 donkey, 3 maracas, 4
+// Pinata Plaza (machine 16): 0 pinata (stands in for others), 1 gold star, 2 donkey, 3 maracas, 4
 // sombrero, 5 chili, 6 lime, 7 lollipop. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.926521, 2
 // coins 0.926521, 3 coins 0.935422.
-const int32_t kPinataPayoutPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kPinataPlazaPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {7, -1, 1, -1, 6, -1, 4, -1, 7, -1, 2, -1, 5, -1, 0, -1, 3, -1, 6, -1, 7, -1},
     {6, -1, 7, -1, 3, -1, 5, -1, 0, -1, 7, -1, 1, -1, 4, -1, 2, -1, 7, -1, 6, -1},
     {5, -1, 7, -1, 2, -1, 6, -1, 4, -1, 7, -1, 0, -1, 3, -1, 1, -1, 7, -1, 5, -1},
 };
-const int32_t kPinataPayoutVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kPinataPlazaVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {16, 17, 12, 21, 21, 2,  1,  16, 16, 20, 21, 5,  19, 4,  21, 16, 21, 19, 16, 1,  1, 1,
      17, 8,  19, 16, 1,  2,  21, 21, 21, 1,  2,  5,  15, 5,  12, 6,  21, 10, 19, 17, 3, 1,
      21, 1,  5,  0,  13, 11, 18, 2,  14, 13, 13, 17, 5,  16, 21, 2,  9,  5,  13, 3},
@@ -218,11 +218,11 @@ const int32_t kPinataPayoutVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      4,  0, 4,  20, 4, 0, 4, 12, 6, 20, 0,  0, 20, 13, 0, 8,  4,  20, 6,  18, 0, 6,
      8,  4, 20, 0,  0, 0, 6, 6,  4, 8,  16, 6, 5,  2,  6, 3,  8,  20, 11, 0},
 };
-const int32_t kPinataPayoutPays[] = {
+const int32_t kPinataPlazaPays[] = {
     1000, 300, 120, 100, 80, 40, 30,    20,  10,  5,   2,   1,   2000, 600, 240, 200, 160, 80,
     60,   40,  20,  10,  4,  2,  10000, 900, 360, 300, 240, 120, 90,   60,  30,  15,  6,   3,
 };
-const CombinationRecord kPinataPayoutCombinations[] = {
+const CombinationRecord kPinataPlazaCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0},   {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 0},   {{3, 100, 100, 100, 100, 100}, 1, 3, 1, 0},
     {{4, 100, 100, 100, 100, 100}, 1, 4, 1, 0},   {{5, 100, 100, 100, 100, 100}, 1, 5, 1, 0},
@@ -255,15 +255,15 @@ const CombinationRecord kPinataPayoutCombinations[] = {
     {{-1, 100, 100, 100, 100, 100}, 1, 11, 1, 0},
 };
 
-// SlotMachineSugarDaddy (machine 17): 0 sugar daddy (stands in for others), 1 diamond ring, 2 champagne, 3
+// Velvet Rose (machine 17): 0 sugar daddy (stands in for others), 1 diamond ring, 2 champagne, 3
 // sports car, 4 rose, 5 chocolate; 6-8 the rose, sports car and champagne rising, 9-11 the same sinking.
 // Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.934818, 2 coins 0.934818, 3 coins 0.934945.
-const int32_t kSugarDaddyPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kVelvetRosePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 9, -1, 1, -1, 6, -1, 2, -1, 0, -1, 10, -1, 4, -1, 7, -1, 3, -1, 11, -1},
     {3, -1, 7, -1, 4, -1, 10, -1, 5, -1, 0, -1, 8, -1, 1, -1, 9, -1, 2, -1, 6, -1},
     {2, -1, 11, -1, 5, -1, 8, -1, 3, -1, 6, -1, 0, -1, 9, -1, 1, -1, 4, -1, 10, -1},
 };
-const int32_t kSugarDaddyVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kVelvetRoseVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {2, 9, 16, 18, 4, 8, 1,  12, 9, 4,  4, 9,  7,  3,  19, 6, 10, 1,  6,  21, 1, 5,
      6, 6, 6,  9,  5, 4, 14, 9,  4, 13, 9, 9,  17, 19, 7,  4, 14, 19, 12, 6,  9, 20,
      9, 9, 5,  9,  6, 0, 14, 4,  4, 19, 4, 21, 4,  3,  19, 5, 9,  17, 19, 11},
@@ -274,10 +274,10 @@ const int32_t kSugarDaddyVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      7,  21, 18, 13, 7,  1,  13, 19, 20, 7,  2,  8,  21, 7,  18, 14, 7, 2, 13, 0,  11, 2,
      19, 21, 19, 21, 16, 21, 13, 21, 11, 13, 12, 10, 1,  18, 9,  20, 7, 6, 5,  16},
 };
-const int32_t kSugarDaddyPays[] = {
+const int32_t kVelvetRosePays[] = {
     800, 80, 40, 25, 10, 5, 2, 1600, 160, 80, 50, 20, 10, 4, 2500, 240, 120, 75, 30, 15, 6,
 };
-const CombinationRecord kSugarDaddyCombinations[] = {
+const CombinationRecord kVelvetRoseCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 0}, {{3, 100, 100, 100, 100, 100}, 1, 3, 1, 0},
     {{4, 100, 100, 100, 100, 100}, 1, 4, 1, 0}, {{2, 3, 4, 100, 100, 100}, 2, 5, 1, 0},
@@ -292,15 +292,15 @@ const CombinationRecord kSugarDaddyCombinations[] = {
     {{5, 100, 100, 100, 100, 100}, 4, 6, 1, 0},
 };
 
-// SlotMachineEmeraldOasis (machine 18): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis pool,
+// Desert Emerald (machine 18): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis pool,
 // 4 date cluster, 5 scarab. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.929848, 2 coins
 // 0.929848, 3 coins 0.934934.
-const int32_t kEmeraldOasisPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kDesertEmeraldPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 3, -1, 0, -1, 5, -1, 4, -1, 2, -1, 3, -1},
     {3, -1, 5, -1, 2, -1, 4, -1, 1, -1, 5, -1, 0, -1, 3, -1, 4, -1, 5, -1, 2, -1},
     {4, -1, 2, -1, 5, -1, 3, -1, 0, -1, 4, -1, 1, -1, 5, -1, 3, -1, 2, -1, 5, -1},
 };
-const int32_t kEmeraldOasisVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kDesertEmeraldVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {5,  14, 2,  1,  18, 5,  15, 7,  5, 7, 2, 5, 12, 19, 8, 14, 10, 13, 14, 2, 3, 11,
      20, 15, 16, 5,  7,  5,  15, 11, 5, 5, 7, 1, 3,  12, 5, 4,  19, 6,  7,  5, 2, 13,
      3,  14, 1,  10, 18, 15, 2,  1,  7, 4, 5, 7, 7,  2,  4, 7,  0,  11, 1,  5},
@@ -311,10 +311,10 @@ const int32_t kEmeraldOasisVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      18, 12, 13, 21, 15, 17, 7,  21, 9,  18, 7,  17, 13, 21, 14, 6,  15, 4,  2,  0,  9, 7,
      21, 2,  21, 17, 13, 13, 17, 1,  7,  17, 19, 2,  7,  21, 8,  21, 21, 7,  9,  21},
 };
-const int32_t kEmeraldOasisPays[] = {
+const int32_t kDesertEmeraldPays[] = {
     1000, 80, 40, 25, 10, 5, 2, 2000, 160, 80, 50, 20, 10, 4, 5000, 240, 120, 75, 30, 15, 6,
 };
-const CombinationRecord kEmeraldOasisCombinations[] = {
+const CombinationRecord kDesertEmeraldCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 0}, {{3, 100, 100, 100, 100, 100}, 1, 3, 1, 0},
     {{4, 100, 100, 100, 100, 100}, 1, 4, 1, 0}, {{5, 100, 100, 100, 100, 100}, 1, 4, 1, 0},
@@ -329,15 +329,15 @@ const CombinationRecord kEmeraldOasisCombinations[] = {
     {{5, 100, 100, 100, 100, 100}, 4, 6, 1, 0},
 };
 
-// SlotMachineEmeraldOasis_3Line (machine 19): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
+// Desert Emerald 3-Line (machine 19): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
 // pool, 4 date cluster, 5 scarab. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.881066, 2 coins
 // 0.947225, 3 coins 0.935137.
-const int32_t kEmeraldOasis_3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kDesertEmerald3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 5, -1, 1, -1, 3, -1, 5, -1, 0, -1, 2, -1, 5, -1, 4, -1, 3, -1, 5, -1},
     {5, -1, 2, -1, 4, -1, 5, -1, 1, -1, 3, -1, 0, -1, 5, -1, 4, -1, 2, -1, 3, -1},
     {3, -1, 5, -1, 4, -1, 2, -1, 0, -1, 5, -1, 1, -1, 3, -1, 5, -1, 4, -1, 2, -1},
 };
-const int32_t kEmeraldOasis_3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kDesertEmerald3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {15, 6,  11, 15, 14, 11, 10, 18, 6,  0, 18, 12, 19, 11, 0,  11, 11, 15, 12, 13, 19, 6,
      6,  10, 10, 15, 6,  0,  7,  0,  20, 4, 2,  7,  19, 10, 17, 9,  19, 19, 20, 19, 7,  8,
      16, 18, 11, 11, 0,  11, 15, 0,  20, 0, 9,  10, 6,  6,  9,  19, 7,  15, 6,  6},
@@ -348,10 +348,10 @@ const int32_t kEmeraldOasis_3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      9,  21, 4,  12, 10, 19, 12, 1,  8, 12, 7,  11, 14, 2, 21, 7, 2, 17, 2,  12, 2, 18,
      15, 1,  14, 5,  1,  14, 2,  4,  2, 12, 2,  18, 4,  6, 20, 6, 1, 4,  15, 12},
 };
-const int32_t kEmeraldOasis_3LinePays[] = {
+const int32_t kDesertEmerald3LinePays[] = {
     1000, 80, 40, 25, 10, 5, 2, 2000, 80, 40, 25, 10, 5, 2, 5000, 80, 40, 25, 10, 5, 2,
 };
-const CombinationRecord kEmeraldOasis_3LineCombinations[] = {
+const CombinationRecord kDesertEmerald3LineCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 1000}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 1},    {{3, 100, 100, 100, 100, 100}, 1, 3, 1, 2},
     {{4, 100, 100, 100, 100, 100}, 1, 4, 1, 4},    {{5, 100, 100, 100, 100, 100}, 1, 4, 1, 3},
@@ -366,15 +366,15 @@ const CombinationRecord kEmeraldOasis_3LineCombinations[] = {
     {{5, 100, 100, 100, 100, 100}, 4, 6, 1, 7},
 };
 
-// SlotMachineEmeraldOasis_5Line (machine 20): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
+// Desert Emerald 5-Line (machine 20): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
 // pool, 4 date cluster, 5 scarab. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.961147, 2 coins
 // 0.782758, 3 coins 0.829054, 4 coins 0.809747, 5 coins 0.934974.
-const int32_t kEmeraldOasis_5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kDesertEmerald5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 3, -1, 0, -1, 4, -1, 5, -1, 2, -1, 1, -1, 5, -1, 3, -1, 4, -1, 2, -1},
     {2, -1, 5, -1, 4, -1, 1, -1, 3, -1, 5, -1, 0, -1, 4, -1, 2, -1, 5, -1, 3, -1},
     {4, -1, 5, -1, 3, -1, 0, -1, 2, -1, 5, -1, 4, -1, 1, -1, 3, -1, 5, -1, 2, -1},
 };
-const int32_t kEmeraldOasis_5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kDesertEmerald5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {2,  3,  7,  10, 6, 19, 8, 6,  16, 16, 4,  2,  0,  15, 11, 16, 17, 8, 14, 11, 8, 20,
      6,  3,  6,  1,  6, 0,  9, 6,  19, 7,  12, 6,  14, 1,  6,  6,  4,  2, 2,  3,  6, 19,
      16, 16, 18, 16, 2, 18, 6, 15, 0,  3,  16, 17, 11, 2,  0,  15, 16, 2, 18, 1},
@@ -385,21 +385,21 @@ const int32_t kEmeraldOasis_5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      14, 1,  0, 14, 12, 16, 13, 10, 5, 5, 16, 16, 9,  17, 3,  19, 16, 18, 16, 21, 20, 14,
      14, 10, 5, 17, 7,  11, 0,  17, 9, 9, 0,  9,  16, 18, 4,  17, 9,  9,  16, 16},
 };
-const int32_t kEmeraldOasis_5LinePays[] = {
+const int32_t kDesertEmerald5LinePays[] = {
     800, 80, 40, 25,   10, 5,  2,  1600, 80, 40, 25,   10, 5,  2,  2400, 80, 40, 25,
     10,  5,  2,  3200, 80, 40, 25, 10,   5,  2,  5000, 80, 40, 25, 10,   5,  2,
 };
 
-// SlotMachineEmeraldOasis_Prog (machine 21): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
+// Desert Emerald Jackpot (machine 21): 0 emerald (stands in for others), 1 palm tree, 2 camel, 3 oasis
 // pool, 4 date cluster, 5 scarab. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.805104, 2 coins
 // 0.932778, 3 coins 0.934696. At the most coins the meter pays 0.965071 at 5 cents and 0.905536 at 1,000
 // dollars.
-const int32_t kEmeraldOasis_ProgPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kDesertEmeraldJackpotPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {3, -1, 5, -1, 2, -1, 4, -1, 0, -1, 5, -1, 1, -1, 3, -1, 5, -1, 4, -1, 2, -1},
     {5, -1, 4, -1, 3, -1, 0, -1, 2, -1, 5, -1, 1, -1, 4, -1, 5, -1, 3, -1, 2, -1},
     {2, -1, 4, -1, 5, -1, 1, -1, 3, -1, 5, -1, 0, -1, 2, -1, 4, -1, 5, -1, 3, -1},
 };
-const int32_t kEmeraldOasis_ProgVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kDesertEmeraldJackpotVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {1,  1,  4,  19, 9, 19, 2,  9,  1, 11, 5, 15, 18, 1,  0,  6,  7,  16, 14, 8, 10, 6,
      20, 10, 19, 19, 1, 18, 14, 21, 8, 13, 5, 18, 13, 19, 6,  14, 8,  18, 9,  1, 19, 17,
      9,  19, 12, 1,  1, 15, 0,  2,  5, 15, 0, 15, 1,  8,  19, 16, 19, 15, 0,  18},
@@ -411,15 +411,15 @@ const int32_t kEmeraldOasis_ProgVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      9,  2, 19, 11, 7,  9, 14, 6,  7,  21, 6, 6, 9,  7,  1,  9,  12, 1,  10, 18},
 };
 
-// SlotMachineRubyRiver (machine 22): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3 trout, 4
+// Riverboat Ruby (machine 22): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3 trout, 4
 // lantern, 5 lily pad. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.935219, 2 coins 0.935219, 3
 // coins 0.935219.
-const int32_t kRubyRiverPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kRiverboatRubyPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 1, -1, 4, -1, 3, -1, 5, -1, 0, -1, 2, -1, 4, -1, 5, -1, 3, -1, 1, -1},
     {4, -1, 5, -1, 2, -1, 3, -1, 1, -1, 5, -1, 0, -1, 4, -1, 3, -1, 5, -1, 2, -1},
     {3, -1, 4, -1, 5, -1, 1, -1, 2, -1, 0, -1, 5, -1, 4, -1, 3, -1, 2, -1, 5, -1},
 };
-const int32_t kRubyRiverVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kRiverboatRubyVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {11, 11, 7, 16, 12, 11, 5,  1,  6, 18, 0, 2,  4,  14, 11, 14, 20, 8, 10, 5, 5,  0,
      13, 13, 9, 13, 19, 1,  20, 5,  9, 2,  0, 11, 15, 0,  11, 5,  9,  0, 16, 0, 15, 0,
      2,  10, 5, 5,  18, 2,  7,  21, 5, 13, 2, 7,  6,  5,  21, 5,  21, 5, 13, 7},
@@ -430,10 +430,10 @@ const int32_t kRubyRiverVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      20, 10, 14, 12, 19, 5,  18, 0,  12, 6,  16, 19, 4, 12, 17, 7,  14, 21, 8, 21, 12, 14,
      12, 17, 10, 1,  19, 17, 1,  17, 18, 16, 17, 11, 4, 11, 0,  0,  6,  6,  5, 4},
 };
-const int32_t kRubyRiverPays[] = {
+const int32_t kRiverboatRubyPays[] = {
     5000, 60, 40, 20, 10, 5, 2, 10000, 120, 80, 40, 20, 10, 4, 15000, 180, 120, 60, 30, 15, 6,
 };
-const CombinationRecord kRubyRiverCombinations[] = {
+const CombinationRecord kRiverboatRubyCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 0}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 0}, {{3, 100, 100, 100, 100, 100}, 1, 3, 1, 0},
     {{4, 100, 100, 100, 100, 100}, 1, 4, 1, 0}, {{1, 2, 3, 100, 100, 100}, 2, 4, 1, 0},
@@ -447,15 +447,15 @@ const CombinationRecord kRubyRiverCombinations[] = {
     {{5, 100, 100, 100, 100, 100}, 3, 6, 1, 0}, {{0, 5, 100, 100, 100, 100}, 7, 6, 3, 0},
 };
 
-// SlotMachineRubyRiver_3Line (machine 23): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3
+// Riverboat Ruby 3-Line (machine 23): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3
 // trout, 4 lantern, 5 lily pad. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.966770, 2 coins
 // 0.743656, 3 coins 0.929622.
-const int32_t kRubyRiver_3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kRiverboatRuby3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 5, -1, 3, -1, 1, -1, 5, -1, 2, -1, 0, -1, 4, -1, 5, -1, 3, -1, 2, -1},
     {5, -1, 3, -1, 4, -1, 0, -1, 2, -1, 5, -1, 1, -1, 3, -1, 4, -1, 5, -1, 2, -1},
     {2, -1, 5, -1, 4, -1, 3, -1, 0, -1, 5, -1, 1, -1, 2, -1, 4, -1, 5, -1, 3, -1},
 };
-const int32_t kRubyRiver_3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kRiverboatRuby3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {12, 16, 12, 7,  1,  7,  10, 15, 7,  1, 15, 1, 12, 15, 13, 12, 4,  1,  20, 6, 7, 1,
      1,  14, 6,  13, 20, 0,  17, 20, 1,  7, 8,  7, 15, 1,  1,  20, 20, 15, 2,  7, 0, 20,
      7,  11, 13, 7,  10, 13, 10, 18, 15, 7, 14, 0, 12, 14, 20, 15, 20, 15, 7,  7},
@@ -466,10 +466,10 @@ const int32_t kRubyRiver_3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      20, 12, 7,  20, 2,  12, 7,  14, 0, 12, 14, 20, 14, 14, 8, 9,  0,  9,  9,  14, 20, 20,
      14, 14, 8,  18, 7,  20, 12, 16, 8, 0,  16, 16, 7,  16, 0, 0,  16, 6,  0,  12},
 };
-const int32_t kRubyRiver_3LinePays[] = {
+const int32_t kRiverboatRuby3LinePays[] = {
     5000, 60, 40, 20, 10, 5, 2, 10000, 60, 40, 20, 10, 5, 2, 15000, 60, 40, 20, 10, 5, 2,
 };
-const CombinationRecord kRubyRiver_3LineCombinations[] = {
+const CombinationRecord kRiverboatRuby3LineCombinations[] = {
     {{0, 100, 100, 100, 100, 100}, 1, 0, 1, 1000}, {{1, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{2, 100, 100, 100, 100, 100}, 1, 2, 1, 1},    {{3, 100, 100, 100, 100, 100}, 1, 3, 1, 2},
     {{4, 100, 100, 100, 100, 100}, 1, 4, 1, 3},    {{1, 2, 3, 100, 100, 100}, 2, 4, 1, 4},
@@ -483,15 +483,15 @@ const CombinationRecord kRubyRiver_3LineCombinations[] = {
     {{5, 100, 100, 100, 100, 100}, 3, 6, 1, 6},    {{0, 5, 100, 100, 100, 100}, 7, 6, 3, 6},
 };
 
-// SlotMachineRubyRiver_5Line (machine 24): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3
+// Riverboat Ruby 5-Line (machine 24): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3
 // trout, 4 lantern, 5 lily pad. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.818909, 2 coins
 // 0.743682, 3 coins 0.772965, 4 coins 0.819881, 5 coins 0.936052.
-const int32_t kRubyRiver_5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kRiverboatRuby5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {5, -1, 2, -1, 4, -1, 0, -1, 3, -1, 5, -1, 1, -1, 4, -1, 2, -1, 5, -1, 3, -1},
     {3, -1, 4, -1, 5, -1, 1, -1, 2, -1, 0, -1, 5, -1, 3, -1, 4, -1, 2, -1, 5, -1},
     {4, -1, 5, -1, 1, -1, 3, -1, 5, -1, 2, -1, 0, -1, 4, -1, 5, -1, 3, -1, 2, -1},
 };
-const int32_t kRubyRiver_5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kRiverboatRuby5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {11, 4,  1,  1,  5,  5, 11, 1,  3,  15, 19, 1,  15, 6,  5,  1,  16, 19, 11, 5,  15, 6,
      15, 19, 15, 19, 15, 7, 15, 11, 2,  1,  10, 12, 8,  19, 14, 15, 16, 19, 1,  15, 19, 14,
      15, 5,  11, 19, 0,  5, 21, 6,  20, 19, 18, 15, 12, 16, 15, 1,  6,  19, 1,  1},
@@ -502,24 +502,24 @@ const int32_t kRubyRiver_5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      4, 3, 9,  20, 1,  3, 1,  19, 12, 19, 10, 4,  4,  4, 8,  15, 11, 3, 3, 4,  3, 19,
      1, 4, 12, 9,  15, 3, 7,  3,  2,  0,  1,  13, 12, 6, 20, 10, 7,  4, 0, 11},
 };
-const int32_t kRubyRiver_5LinePays[] = {
+const int32_t kRiverboatRuby5LinePays[] = {
     1000, 60, 40, 20,   10, 5,  2,  2000, 60, 40, 20,   10, 5,  2,  3000, 60, 40, 20,
     10,   5,  2,  4000, 60, 40, 20, 10,   5,  2,  6000, 60, 40, 20, 10,   5,  2,
 };
 
-// SlotMachineRubyRiver_Prog (machine 25): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3 trout,
+// Riverboat Ruby Jackpot (machine 25): 0 ruby (stands in for others), 1 riverboat, 2 gold nugget, 3 trout,
 // 4 lantern, 5 lily pad. It plays the reels of machine 23. Returns (dovra-sim slots --exact, 10-cent coins):
 // 1 coin 0.966770, 2 coins 0.743656, 3 coins 0.939217. At the most coins the meter pays 0.963205 at 5 cents
 // and 0.916188 at 1,000 dollars.
 
-// SlotMachineMargaritaMadness (machine 26): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
+// Cantina Lime (machine 26): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
 // maracas. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.919037, 2 coins 0.935059.
-const int32_t kMargaritaMadnessPhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kCantinaLimePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {3, -1, 0, -1, 4, -1, 5, -1, 1, -1, 3, -1, 2, -1, 4, -1, 5, -1, 3, -1, 4, -1},
     {4, -1, 5, -1, 1, -1, 3, -1, 4, -1, 0, -1, 5, -1, 2, -1, 4, -1, 3, -1, 5, -1},
     {5, -1, 4, -1, 2, -1, 3, -1, 5, -1, 0, -1, 4, -1, 1, -1, 3, -1, 5, -1, 4, -1},
 };
-const int32_t kMargaritaMadnessVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kCantinaLimeVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {20, 8,  7,  18, 21, 0,  2,  5, 20, 6,  5,  1,  11, 2, 9,  2,  20, 13, 1, 6,  17, 1,
      6,  20, 1,  0,  5,  12, 5,  6, 0,  10, 17, 21, 6,  6, 6,  10, 10, 20, 1, 20, 4,  12,
      14, 20, 20, 5,  21, 21, 20, 5, 19, 11, 0,  16, 3,  7, 11, 10, 21, 21, 1, 6},
@@ -530,11 +530,11 @@ const int32_t kMargaritaMadnessVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      11, 17, 7,  18, 4,  15, 11, 14, 14, 7,  16, 2,  11, 13, 1, 3,  12, 14, 15, 4, 20, 8,
      4,  4,  20, 18, 14, 14, 14, 0,  15, 4,  17, 18, 17, 10, 8, 11, 11, 13, 15, 14},
 };
-const int32_t kMargaritaMadnessPays[] = {
+const int32_t kCantinaLimePays[] = {
     400,  200, 200, 150, 80,  50,  40, 25, 20, 10, 5,  2, 1,
     1000, 500, 400, 300, 160, 100, 80, 50, 40, 20, 10, 4, 2,
 };
-const CombinationRecord kMargaritaMadnessCombinations[] = {
+const CombinationRecord kCantinaLimeCombinations[] = {
     {{0, 1, 2, 100, 100, 100}, 5, 0, 1, 0},
     {{0, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{1, 100, 100, 100, 100, 100}, 1, 2, 1, 0},
@@ -552,15 +552,15 @@ const CombinationRecord kMargaritaMadnessCombinations[] = {
     {{-1, 100, 100, 100, 100, 100}, 1, 12, 1, 0},
 };
 
-// SlotMachineMargaritaMadness_3Line (machine 27): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
+// Cantina Lime 3-Line (machine 27): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
 // maracas. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.970733, 2 coins 0.946986, 3 coins
 // 0.929224.
-const int32_t kMargaritaMadness_3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kCantinaLime3LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 3, -1, 0, -1, 5, -1, 4, -1, 1, -1, 3, -1, 5, -1, 2, -1, 4, -1, 3, -1},
     {5, -1, 4, -1, 3, -1, 1, -1, 5, -1, 4, -1, 0, -1, 3, -1, 2, -1, 5, -1, 4, -1},
     {3, -1, 5, -1, 4, -1, 2, -1, 3, -1, 0, -1, 5, -1, 4, -1, 1, -1, 3, -1, 5, -1},
 };
-const int32_t kMargaritaMadness_3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kCantinaLime3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {5,  16, 10, 14, 18, 21, 2,  10, 5,  21, 16, 10, 10, 10, 19, 10, 5, 1,  19, 3,  16, 16,
      6,  16, 10, 10, 16, 5,  5,  20, 16, 17, 0,  9,  19, 1,  19, 15, 5, 16, 9,  10, 19, 7,
      11, 17, 16, 7,  8,  12, 10, 1,  4,  16, 15, 1,  9,  16, 15, 16, 1, 17, 21, 9},
@@ -571,11 +571,11 @@ const int32_t kMargaritaMadness_3LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      2,  7, 17, 7,  14, 4,  4, 19, 14, 11, 21, 11, 20, 14, 11, 4,  17, 17, 17, 4, 21, 4,
      5,  1, 11, 4,  19, 11, 4, 14, 12, 7,  14, 14, 10, 7,  11, 18, 14, 3,  8,  20},
 };
-const int32_t kMargaritaMadness_3LinePays[] = {
+const int32_t kCantinaLime3LinePays[] = {
     2400, 1000, 200, 150, 80, 50, 40,    25,   20,  10,  5,  2,  1,  4800, 1000, 200, 150, 80, 50, 40,
     25,   20,   10,  5,   2,  1,  10000, 1000, 200, 150, 80, 50, 40, 25,   20,   10,  5,   2,  1,
 };
-const CombinationRecord kMargaritaMadness_3LineCombinations[] = {
+const CombinationRecord kCantinaLime3LineCombinations[] = {
     {{0, 1, 2, 100, 100, 100}, 5, 0, 1, 1000},
     {{0, 100, 100, 100, 100, 100}, 1, 1, 1, 0},
     {{1, 100, 100, 100, 100, 100}, 1, 2, 1, 1},
@@ -593,15 +593,15 @@ const CombinationRecord kMargaritaMadness_3LineCombinations[] = {
     {{-1, 100, 100, 100, 100, 100}, 1, 12, 1, 11},
 };
 
-// SlotMachineMargaritaMadness_5Line (machine 28): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
+// Cantina Lime 5-Line (machine 28): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
 // maracas. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin 0.823815, 2 coins 0.973878, 3 coins
 // 0.739804, 4 coins 0.949513, 5 coins 0.935322.
-const int32_t kMargaritaMadness_5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
+const int32_t kCantinaLime5LinePhysical[SLOT_REELS][SLOT_PHYSICAL_STOPS] = {
     {4, -1, 1, -1, 5, -1, 0, -1, 5, -1, 2, -1, 5, -1, 4, -1, 3, -1, 3, -1, 3, -1},
     {3, -1, 2, -1, 4, -1, 3, -1, 5, -1, 3, -1, 0, -1, 4, -1, 1, -1, 4, -1, 5, -1},
     {4, -1, 5, -1, 5, -1, 1, -1, 4, -1, 5, -1, 2, -1, 4, -1, 0, -1, 3, -1, 3, -1},
 };
-const int32_t kMargaritaMadness_5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
+const int32_t kCantinaLime5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
     {6, 7, 7, 6, 3, 3, 7, 7, 11, 3, 12, 3, 3, 3, 8,  3, 3, 3, 14, 3, 3, 3, 3, 7,  20, 3, 3, 7,  6, 6, 0, 7,
      3, 3, 3, 3, 7, 6, 3, 3, 3,  3, 3,  7, 6, 3, 16, 7, 4, 2, 7,  7, 7, 3, 6, 18, 3,  7, 3, 10, 7, 7, 3, 7},
     {12, 13, 13, 13, 13, 13, 13, 17, 13, 17, 13, 6,  13, 17, 13, 3,  6,  17, 13, 13, 13, 17,
@@ -611,191 +611,177 @@ const int32_t kMargaritaMadness_5LineVirtual[SLOT_REELS][SLOT_VIRTUAL_STOPS] = {
      7,  16, 17, 8,  17, 15, 17, 17, 7,  17, 17, 17, 14, 7,  13, 17, 7,  16, 17, 17, 16, 17,
      17, 18, 17, 17, 17, 17, 7,  6,  7,  7,  13, 16, 17, 17, 17, 17, 16, 17, 17, 7},
 };
-const int32_t kMargaritaMadness_5LinePays[] = {
+const int32_t kCantinaLime5LinePays[] = {
     2000, 1000,  200,  150, 80,  50,   40,   25,  20,  10,   5,    2,   1,   4000, 1000, 200, 150,
     80,   50,    40,   25,  20,  10,   5,    2,   1,   6000, 1000, 200, 150, 80,   50,   40,  25,
     20,   10,    5,    2,   1,   8000, 1000, 200, 150, 80,   50,   40,  25,  20,   10,   5,   2,
     1,    10000, 1000, 200, 150, 80,   50,   40,  25,  20,   10,   5,   2,   1,
 };
 
-// SlotMachineMargaritaMadness_Prog (machine 29): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
+// Cantina Lime Jackpot (machine 29): 0 margarita, 1 lime, 2 salt shaker, 3 cactus, 4 sombrero, 5
 // maracas. It plays the reels of machine 27. Returns (dovra-sim slots --exact, 10-cent coins): 1 coin
 // 0.970733, 2 coins 0.946986, 3 coins 0.940539. At the most coins the meter pays 0.959397 at 5 cents and
 // 0.922435 at 1,000 dollars.
 
+// Shift symbols: 6-8 slide down onto the centre line from the upper row, 9-11
+// slide up from the lower row; each counts as the seahorse, starfish or shell.
+const SlotShiftSymbol kMermaidTideShifts[] = {
+    {6, 1, 2}, {7, 1, 3}, {8, 1, 4}, {9, -1, 2}, {10, -1, 3}, {11, -1, 4},
+};
+// The prize wheel rolls up from the lower row and counts as itself.
+const SlotShiftSymbol kSpokeAndSevenShifts[] = {
+    {3, -1, 3},
+};
+// The mirror of the mermaid's machine: 9-11 slide down, 6-8 slide up, and they
+// count as the rose, the sports car and the champagne.
+const SlotShiftSymbol kVelvetRoseShifts[] = {
+    {6, -1, 4}, {7, -1, 3}, {8, -1, 2}, {9, 1, 4}, {10, 1, 3}, {11, 1, 2},
+};
+// The ice vault's lists by coins: one coin reaches only columns 0-4; two coins
+// play the same list as three.
+const SlotCombinationList kIceVaultLists[2] = {
+    {kIceVaultOneCoinCombinations, 5},
+    {kIceVaultCombinations, 8},
+};
+
 } // namespace
 
-const SlotMachineTables& SlotMachineSapphireSea::Tables() {
-    static const SlotMachineTables tables{
-        kSapphireSeaPhysical, kSapphireSeaVirtual, kSapphireSeaPays, 5, 9, kSapphireSeaCombinations, 23};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineSixShooter::Tables() {
-    static const SlotMachineTables tables{
-        kSixShooterPhysical, kSixShooterVirtual, kSixShooterPays, 3, 9, kSixShooterCombinations, 32};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineColdCash::Tables() {
-    static const SlotMachineTables tables{
-        kColdCashPhysical, kColdCashVirtual, kColdCashPays, 3, 8, kColdCashCombinations, 8};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineColdCash::ListFor(int coins) {
-    static const SlotMachineTables one{
-        kColdCashPhysical, kColdCashVirtual, kColdCashPays, 3, 8, kColdCashOneCoinCombinations, 5};
-    return coins <= 1 ? one : Tables();
-}
-
-const SlotMachineTables& SlotMachineShootingStars::Tables() {
-    static const SlotMachineTables tables{kShootingStarsPhysical,
-                                          kShootingStarsVirtual,
-                                          kShootingStarsPays,
-                                          3,
-                                          7,
-                                          kShootingStarsCombinations,
-                                          19};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineWildWheel::Tables() {
-    static const SlotMachineTables tables{
-        kWildWheelPhysical, kWildWheelVirtual, kWildWheelPays, 5, 8, kWildWheelCombinations, 30};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachinePinataPayout::Tables() {
-    static const SlotMachineTables tables{
-        kPinataPayoutPhysical, kPinataPayoutVirtual, kPinataPayoutPays, 3, 12, kPinataPayoutCombinations, 59};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineSugarDaddy::Tables() {
-    static const SlotMachineTables tables{
-        kSugarDaddyPhysical, kSugarDaddyVirtual, kSugarDaddyPays, 3, 7, kSugarDaddyCombinations, 23};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineEmeraldOasis::Tables() {
-    static const SlotMachineTables tables{
-        kEmeraldOasisPhysical, kEmeraldOasisVirtual, kEmeraldOasisPays, 3, 7, kEmeraldOasisCombinations, 23};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineEmeraldOasis_3Line::Tables() {
-    static const SlotMachineTables tables{kEmeraldOasis_3LinePhysical,
-                                          kEmeraldOasis_3LineVirtual,
-                                          kEmeraldOasis_3LinePays,
-                                          3,
-                                          7,
-                                          kEmeraldOasis_3LineCombinations,
-                                          23};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineEmeraldOasis_5Line::Tables() {
-    static const SlotMachineTables tables{kEmeraldOasis_5LinePhysical,
-                                          kEmeraldOasis_5LineVirtual,
-                                          kEmeraldOasis_5LinePays,
-                                          5,
-                                          7,
-                                          kEmeraldOasis_3LineCombinations,
-                                          23};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineEmeraldOasis_Prog::Tables() {
-    static const SlotMachineTables tables{kEmeraldOasis_ProgPhysical,
-                                          kEmeraldOasis_ProgVirtual,
-                                          kEmeraldOasis_3LinePays,
-                                          3,
-                                          7,
-                                          kEmeraldOasis_3LineCombinations,
-                                          23};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineRubyRiver::Tables() {
-    static const SlotMachineTables tables{
-        kRubyRiverPhysical, kRubyRiverVirtual, kRubyRiverPays, 3, 7, kRubyRiverCombinations, 22};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineRubyRiver_3Line::Tables() {
-    static const SlotMachineTables tables{kRubyRiver_3LinePhysical,
-                                          kRubyRiver_3LineVirtual,
-                                          kRubyRiver_3LinePays,
-                                          3,
-                                          7,
-                                          kRubyRiver_3LineCombinations,
-                                          22};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineRubyRiver_5Line::Tables() {
-    static const SlotMachineTables tables{kRubyRiver_5LinePhysical,
-                                          kRubyRiver_5LineVirtual,
-                                          kRubyRiver_5LinePays,
-                                          5,
-                                          7,
-                                          kRubyRiver_3LineCombinations,
-                                          22};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineRubyRiver_Prog::Tables() {
-    static const SlotMachineTables tables{kRubyRiver_3LinePhysical,
-                                          kRubyRiver_3LineVirtual,
-                                          kRubyRiver_3LinePays,
-                                          3,
-                                          7,
-                                          kRubyRiver_3LineCombinations,
-                                          22};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineMargaritaMadness::Tables() {
-    static const SlotMachineTables tables{kMargaritaMadnessPhysical,
-                                          kMargaritaMadnessVirtual,
-                                          kMargaritaMadnessPays,
-                                          2,
-                                          13,
-                                          kMargaritaMadnessCombinations,
-                                          15};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineMargaritaMadness_3Line::Tables() {
-    static const SlotMachineTables tables{kMargaritaMadness_3LinePhysical,
-                                          kMargaritaMadness_3LineVirtual,
-                                          kMargaritaMadness_3LinePays,
-                                          3,
-                                          13,
-                                          kMargaritaMadness_3LineCombinations,
-                                          15};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineMargaritaMadness_5Line::Tables() {
-    static const SlotMachineTables tables{kMargaritaMadness_5LinePhysical,
-                                          kMargaritaMadness_5LineVirtual,
-                                          kMargaritaMadness_5LinePays,
-                                          5,
-                                          13,
-                                          kMargaritaMadness_3LineCombinations,
-                                          15};
-    return tables;
-}
-
-const SlotMachineTables& SlotMachineMargaritaMadness_Prog::Tables() {
-    static const SlotMachineTables tables{kMargaritaMadness_3LinePhysical,
-                                          kMargaritaMadness_3LineVirtual,
-                                          kMargaritaMadness_3LinePays,
-                                          3,
-                                          13,
-                                          kMargaritaMadness_3LineCombinations,
-                                          15};
-    return tables;
-}
+const SlotMachineDescription kLargeSlotMachines[19] = {
+    {.id = 11,
+     .key = "MermaidTide",
+     .largeFormat = true,
+     .screen = {3207280, 3207255, 3207254, 245, 3207350, 45, 3207281, 3207282, {13, 22, 31, 40, 49}},
+     .maxCoins = 5,
+     .shifts = kMermaidTideShifts,
+     .shiftCount = int(sizeof kMermaidTideShifts / sizeof kMermaidTideShifts[0]),
+     .tables = {kMermaidTidePhysical, kMermaidTideVirtual, kMermaidTidePays, 5, 9, kMermaidTideCombinations,
+                23}},
+    {.id = 12,
+     .key = "SheriffsStar",
+     .largeFormat = true,
+     .screen = {3207286, 3207279, 3207278, 244, 3207348, 45, 3207287, 3207288, {11, 20, 29}},
+     .tables = {kSheriffsStarPhysical, kSheriffsStarVirtual, kSheriffsStarPays, 3, 9,
+                kSheriffsStarCombinations, 32}},
+    {.id = 13,
+     .key = "IceVault",
+     .largeFormat = true,
+     .screen = {3207317, 3207263, 3207262, 244, 3207346, 45, 3207327, 3207326, {}},
+     .tables = {kIceVaultPhysical, kIceVaultVirtual, kIceVaultPays, 3, 8, kIceVaultCombinations, 8},
+     .listsByCoins = kIceVaultLists,
+     .columnsAtOneCoin = 5},
+    {.id = 14,
+     .key = "CometTrail",
+     .largeFormat = true,
+     .screen = {3207283, 3207267, 3207266, 242, 3207349, 45, 3207284, 3207285, {9, 16, 23}},
+     .tables = {kCometTrailPhysical, kCometTrailVirtual, kCometTrailPays, 3, 7, kCometTrailCombinations, 19}},
+    {.id = 15,
+     .key = "SpokeAndSeven",
+     .largeFormat = true,
+     .screen = {3207306, 3207251, 3207250, 242, 3207347, 45, 3207322, 3207323, {12, 20, 28, 36, 44}},
+     .maxCoins = 5,
+     .shifts = kSpokeAndSevenShifts,
+     .shiftCount = int(sizeof kSpokeAndSevenShifts / sizeof kSpokeAndSevenShifts[0]),
+     .tables = {kSpokeAndSevenPhysical, kSpokeAndSevenVirtual, kSpokeAndSevenPays, 5, 8,
+                kSpokeAndSevenCombinations, 30}},
+    {.id = 16,
+     .key = "PinataPlaza",
+     .largeFormat = true,
+     .screen = {3207314, 3207269, 3207268, 244, 3207351, 45, 3207318, 3207319, {14, 26, 38}},
+     .tables = {kPinataPlazaPhysical, kPinataPlazaVirtual, kPinataPlazaPays, 3, 12, kPinataPlazaCombinations,
+                59}},
+    {.id = 17,
+     .key = "VelvetRose",
+     .largeFormat = true,
+     .screen = {3207307, 3207253, 3207252, 242, 3207357, 45, 3207308, 3207309, {9, 16, 23}},
+     .shifts = kVelvetRoseShifts,
+     .shiftCount = int(sizeof kVelvetRoseShifts / sizeof kVelvetRoseShifts[0]),
+     .tables = {kVelvetRosePhysical, kVelvetRoseVirtual, kVelvetRosePays, 3, 7, kVelvetRoseCombinations, 23}},
+    {.id = 18,
+     .key = "DesertEmerald",
+     .largeFormat = true,
+     .screen = {3207295, 3207259, 3207258, 244, 3207356, 45, 3207296, 3207297, {9, 16, 23}},
+     .tables = {kDesertEmeraldPhysical, kDesertEmeraldVirtual, kDesertEmeraldPays, 3, 7,
+                kDesertEmeraldCombinations, 23}},
+    {.id = 19,
+     .key = "DesertEmerald3Line",
+     .largeFormat = true,
+     .screen = {3207298, 3207259, 3207258, 233, 3207356, 55, 3207329, 3207328, {8, 8, 8, 8, 8}},
+     .lines = 3,
+     .tables = {kDesertEmerald3LinePhysical, kDesertEmerald3LineVirtual, kDesertEmerald3LinePays, 3, 7,
+                kDesertEmerald3LineCombinations, 23}},
+    {.id = 20,
+     .key = "DesertEmerald5Line",
+     .largeFormat = true,
+     .screen = {3207299, 3207259, 3207258, 233, 3207356, 55, 3207331, 3207330, {}},
+     .lines = 5,
+     .maxCoins = 5,
+     .tables = {kDesertEmerald5LinePhysical, kDesertEmerald5LineVirtual, kDesertEmerald5LinePays, 5, 7,
+                kDesertEmerald3LineCombinations, 23}},
+    {.id = 21,
+     .key = "DesertEmeraldJackpot",
+     .largeFormat = true,
+     .screen = {3207300, 3207259, 3207258, 233, 3207356, 55, 3207333, 3207332, {}},
+     .lines = 3,
+     .progressive = true,
+     .tables = {kDesertEmeraldJackpotPhysical, kDesertEmeraldJackpotVirtual, kDesertEmerald3LinePays, 3, 7,
+                kDesertEmerald3LineCombinations, 23}},
+    {.id = 22,
+     .key = "RiverboatRuby",
+     .largeFormat = true,
+     .screen = {3207289, 3207277, 3207276, 245, 3207354, 45, 3207320, 3207321, {9, 16, 23}},
+     .tables = {kRiverboatRubyPhysical, kRiverboatRubyVirtual, kRiverboatRubyPays, 3, 7,
+                kRiverboatRubyCombinations, 22}},
+    {.id = 23,
+     .key = "RiverboatRuby3Line",
+     .largeFormat = true,
+     .screen = {3207292, 3207277, 3207276, 233, 3207355, 55, 3207341, 3207340, {}},
+     .lines = 3,
+     .tables = {kRiverboatRuby3LinePhysical, kRiverboatRuby3LineVirtual, kRiverboatRuby3LinePays, 3, 7,
+                kRiverboatRuby3LineCombinations, 22}},
+    {.id = 24,
+     .key = "RiverboatRuby5Line",
+     .largeFormat = true,
+     .screen = {3207293, 3207277, 3207276, 233, 3207355, 55, 3207343, 3207342, {}},
+     .lines = 5,
+     .maxCoins = 5,
+     .tables = {kRiverboatRuby5LinePhysical, kRiverboatRuby5LineVirtual, kRiverboatRuby5LinePays, 5, 7,
+                kRiverboatRuby3LineCombinations, 22}},
+    {.id = 25,
+     .key = "RiverboatRubyJackpot",
+     .largeFormat = true,
+     .screen = {3207294, 3207277, 3207276, 233, 3207355, 55, 3207345, 3207344, {}},
+     .lines = 3,
+     .progressive = true,
+     .tables = {kRiverboatRuby3LinePhysical, kRiverboatRuby3LineVirtual, kRiverboatRuby3LinePays, 3, 7,
+                kRiverboatRuby3LineCombinations, 22}},
+    {.id = 26,
+     .key = "CantinaLime",
+     .largeFormat = true,
+     .screen = {3207310, 3207271, 3207270, 242, 3207352, 45, 3207324, 3207325, {14, 27}},
+     .maxCoins = 2,
+     .tables = {kCantinaLimePhysical, kCantinaLimeVirtual, kCantinaLimePays, 2, 13, kCantinaLimeCombinations,
+                15}},
+    {.id = 27,
+     .key = "CantinaLime3Line",
+     .largeFormat = true,
+     .screen = {3207311, 3207271, 3207270, 233, 3207353, 55, 3207335, 3207334, {}},
+     .lines = 3,
+     .tables = {kCantinaLime3LinePhysical, kCantinaLime3LineVirtual, kCantinaLime3LinePays, 3, 13,
+                kCantinaLime3LineCombinations, 15}},
+    {.id = 28,
+     .key = "CantinaLime5Line",
+     .largeFormat = true,
+     .screen = {3207312, 3207271, 3207270, 233, 3207353, 55, 3207337, 3207336, {}},
+     .lines = 5,
+     .maxCoins = 5,
+     .tables = {kCantinaLime5LinePhysical, kCantinaLime5LineVirtual, kCantinaLime5LinePays, 5, 13,
+                kCantinaLime3LineCombinations, 15}},
+    {.id = 29,
+     .key = "CantinaLimeJackpot",
+     .largeFormat = true,
+     .screen = {3207313, 3207271, 3207270, 233, 3207353, 55, 3207339, 3207338, {}},
+     .lines = 3,
+     .progressive = true,
+     .tables = {kCantinaLime3LinePhysical, kCantinaLime3LineVirtual, kCantinaLime3LinePays, 3, 13,
+                kCantinaLime3LineCombinations, 15}},
+};

@@ -17,11 +17,11 @@ constexpr int64_t kCashOutAbove = 100000000;
 
 } // namespace
 
-void VideoPokerDisplay::StartDealScript(VideoPokerState& state) {
+void VideoPokerDisplayBase::StartDealScript(VideoPokerState& state) {
     state.OnDealFinished();
 }
 
-VideoPokerState::VideoPokerState(VideoPokerDisplay* display)
+VideoPokerState::VideoPokerState(VideoPokerDisplayBase* display)
     : m_poDisplay(display ? display : &m_oNoDisplay) {}
 
 VideoPokerState::~VideoPokerState() = default;

@@ -23,9 +23,11 @@ enum VideoPokerCommand {
     VPC_BUY_CREDITS = 6,
 };
 
-class VideoPokerDisplay {
+// What the machine asks of its screen. The bodies here do nothing, so the
+// machine plays headless (the simulator, the tests); the room's screen derives.
+class VideoPokerDisplayBase {
 public:
-    virtual ~VideoPokerDisplay() = default;
+    virtual ~VideoPokerDisplayBase() = default;
     virtual void OnBetChanged() {}
     virtual void RefreshHand() {}
     virtual void RefreshMeters() {}
@@ -54,7 +56,7 @@ public:
 
 class VideoPokerState : public CasinoMachineState {
 public:
-    explicit VideoPokerState(VideoPokerDisplay* display = nullptr);
+    explicit VideoPokerState(VideoPokerDisplayBase* display = nullptr);
     ~VideoPokerState() override;
 
     int32_t GetMaxCreditsCanBetForThisMachine() override { return VP_MAX_COINS; }
@@ -104,8 +106,8 @@ protected:
     CasinoPlayer* GetMachinePlayer() override;
 
 private:
-    VideoPokerDisplay* m_poDisplay;
-    VideoPokerDisplay m_oNoDisplay;
+    VideoPokerDisplayBase* m_poDisplay;
+    VideoPokerDisplayBase m_oNoDisplay;
     VideoPokerAI m_oAI;
     VideoPokerHand m_oHand;
     int m_iHeadlessVariant = -1;

@@ -179,7 +179,7 @@ int StopOf(SlotMachineReels& reels, int reel, int symbol) {
     return 0;
 }
 
-TEST(SlotMachineReelsTest, TheSixShootersSpecialPay) {
+TEST(SlotMachineReelsTest, TheSheriffsStarsSpecialPay) {
     std::unique_ptr<SlotMachineUnit> unit(CreateSlotMachineUnit(12));
     FixedSlotMachineHost host(12, 3, 1);
     SlotMachineReels reels(unit.get(), &host);
@@ -197,7 +197,7 @@ TEST(SlotMachineReelsTest, TheSixShootersSpecialPay) {
     // three coins) times its multiplier 3.
     EXPECT_EQ(show(0, 1, 1), 36);
     EXPECT_EQ(reels.specialPay, 0);
-    // The special pay is the six shooter's alone: the same stops on id 2's rules pay column 8.
+    // The special pay is the sheriff's star's alone: the same stops on id 2's rules pay column 8.
     FixedSlotMachineHost other(2, 3, 1);
     SlotMachineReels plain(unit.get(), &other);
     plain.LoadReels();

@@ -45,7 +45,7 @@ TEST(SlotMachineStateTest, ASpinFromTheBetToTheCredits) {
     }
     EXPECT_GT(won, 0);
 
-    // The cold cash machine's columns follow the credits bet, before any spin.
+    // The ice vault's columns follow the credits bet, before any spin.
     std::unique_ptr<SlotMachineUnit> cold(CreateSlotMachineUnit(13));
     SlotMachineState coldState(cold.get());
     coldState.PlayHeadless(13, 3, &player);
@@ -54,7 +54,7 @@ TEST(SlotMachineStateTest, ASpinFromTheBetToTheCredits) {
     coldState.SetCreditsBet(2);
     EXPECT_EQ(coldState.GetNumberOfPayColumns(), 8);
 
-    // Headless meters: a top on the progressive fruit machine resets its own meter.
+    // Headless meters: a top on the orchard sevens resets its own meter.
     std::unique_ptr<SlotMachineUnit> fruit(CreateSlotMachineUnit(9));
     SlotMachineState fruitState(fruit.get());
     fruitState.PlayHeadless(9, 2, &player);

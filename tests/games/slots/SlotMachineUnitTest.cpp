@@ -62,7 +62,7 @@ TEST(SlotMachineUnitTest, EachMachineAsTheHallListsIt) {
     EXPECT_EQ(Make(27)->GetPayCellCelBase(3), 0);
     EXPECT_EQ(Make(1)->GetReelX(2), 356);
     EXPECT_EQ(Make(9)->GetStopSpacing(), 53);
-    EXPECT_EQ(ClassicSlotMachineUnit::GetDenominationPictureFor(9), 3207301);
+    EXPECT_EQ(GetClassicDenominationPicture(9), 3207301);
 }
 
 // The pay tables as the hall posts them, row 1 first.
@@ -138,23 +138,23 @@ TEST(SlotMachineUnitTest, GivenTablesAndFeatures) {
     EXPECT_EQ(bug->GetPhysicalSymbol(1, 16), 6);
 
     // Shift symbols: direction and what they count as.
-    auto sapphire = Make(11), sugar = Make(17), wheel = Make(15);
-    const int dirSapphire[] = {0, 0, 0, 0, 0, 0, 1, 1, 1, -1, -1, -1},
-              baseSapphire[] = {0, 1, 2, 3, 4, 5, 2, 3, 4, 2, 3, 4};
-    const int dirSugar[] = {0, 0, 0, 0, 0, 0, -1, -1, -1, 1, 1, 1},
-              baseSugar[] = {0, 1, 2, 3, 4, 5, 4, 3, 2, 4, 3, 2};
+    auto mermaid = Make(11), velvet = Make(17), wheel = Make(15);
+    const int dirMermaid[] = {0, 0, 0, 0, 0, 0, 1, 1, 1, -1, -1, -1},
+              baseMermaid[] = {0, 1, 2, 3, 4, 5, 2, 3, 4, 2, 3, 4};
+    const int dirVelvet[] = {0, 0, 0, 0, 0, 0, -1, -1, -1, 1, 1, 1},
+              baseVelvet[] = {0, 1, 2, 3, 4, 5, 4, 3, 2, 4, 3, 2};
     for (int s = 0; s < 12; ++s) {
-        EXPECT_EQ(sapphire->GetShiftDirection(s), dirSapphire[s]) << s;
-        EXPECT_EQ(sapphire->GetBaseSymbol(s), baseSapphire[s]) << s;
-        EXPECT_EQ(sugar->GetShiftDirection(s), dirSugar[s]) << s;
-        EXPECT_EQ(sugar->GetBaseSymbol(s), baseSugar[s]) << s;
+        EXPECT_EQ(mermaid->GetShiftDirection(s), dirMermaid[s]) << s;
+        EXPECT_EQ(mermaid->GetBaseSymbol(s), baseMermaid[s]) << s;
+        EXPECT_EQ(velvet->GetShiftDirection(s), dirVelvet[s]) << s;
+        EXPECT_EQ(velvet->GetBaseSymbol(s), baseVelvet[s]) << s;
         EXPECT_EQ(wheel->GetShiftDirection(s), s == 3 ? -1 : 0) << s;
         EXPECT_EQ(wheel->GetBaseSymbol(s), s) << s;
     }
     EXPECT_EQ(Make(2)->GetShiftDirection(6), 0);
 
-    // The cold cash machine: five combinations and five columns at one coin, eight at two or more.
-    SlotMachineColdCash cold;
+    // The ice vault: five combinations and five columns at one coin, eight at two or more.
+    SlotMachine cold(*FindSlotMachineDescription(13));
     int bet = 1;
     cold.creditsBetSource = [](void* b) { return *static_cast<int*>(b); };
     cold.creditsBetContext = &bet;
@@ -181,7 +181,7 @@ TEST(SlotMachineUnitTest, GivenTablesAndFeatures) {
     EXPECT_EQ(marg3->GetCombination(0)->displayRow, SLOT_TOP_ROW);
     EXPECT_EQ(marg3->GetCombination(13)->displayRow, 10);
     EXPECT_EQ(Make(26)->GetCombination(13)->displayRow, 0);
-    // The six shooter's last four records.
+    // The sheriff's star's last four records.
     auto six = Make(12);
     const int last[4][3] = {{1, 1, 8}, {1, 3, 8}, {1, 4, 8}, {2, 4, 8}};
     for (int i = 0; i < 4; ++i) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-class Screen : public VideoPokerDisplay {
+class Screen : public VideoPokerDisplayBase {
 public:
     bool IsCoachingOn() override { return coaching; }
     void StartTutorial() override { ++tutorials; }
