@@ -1,5 +1,5 @@
 // Dovra Casino 6: creates the application and the casino's shell and runs the loop.
-#include "casino/CasinoShell.h"
+#include "app/CasinoGames.h"
 #include "shell/Startup.h"
 
 int main(int, char**) {

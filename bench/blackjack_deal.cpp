@@ -2,6 +2,7 @@
 // arm's layers and the card placed, the table redrawn and the frame drawn,
 // with three computer characters and the player at the table. The "tick"
 // counter is that time as a fraction of the 16.7 ms one tick allows.
+#include "app/CasinoGames.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
@@ -55,7 +56,7 @@ bool Dealing(BlackjackRoom* room) {
 void BM_BlackjackStepMidDeal(benchmark::State& state) {
     CasinoBenchApp bench("dovra-bench-blackjack", {"dealers.prf"});
     ManualTimer* timer = bench.timer;
-    CasinoShell* shell = new CasinoShell;
+    CasinoShell* shell = new CasinoShell(MakeCasinoGame);
     CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
     me->GetCasinoSettings().SetBankroll(Money{5000000, 0});
     shell->SetNewRoom(ROOM_BLACKJACK);

@@ -10,6 +10,7 @@
 // Headless (SDL's dummy drivers) unless DISPLAY is set and ZEL_BENCH_DISPLAY=1
 // asks for the real window (as under Xvfb).
 #include "shell/Startup.h"
+#include "app/CasinoGames.h"
 #include "casino/CasinoShell.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/sdl/Window.h"

@@ -86,16 +86,12 @@ CasinoShell* GetCasinoShell() {
     return dynamic_cast<CasinoShell*>(g_poProductShell);
 }
 
-StartupShell* CreateCasinoShell() {
-    return new CasinoShell;
-}
-
 CasinoShell::CasinoShell(CasinoGameFactory factory) : Shell(640, 480) {
     // The 18 games of the room table, each registered once with the shell.
     for (int entry = 0; entry < NUM_CASINO_ROOMS; ++entry) {
         const int room = kRoomTableRooms[entry];
         std::unique_ptr<RoomInterface> game = factory ? factory(room) : nullptr;
-        if (!game) game = MakeCasinoGame(room);
+        if (!game) game = MakeCasinoEntry(room);
         m_aRoomTable[entry] = GameRegistration{room, game.get(), kRoomTableTextBases[entry]};
         RegisterGame(room, std::move(game));
     }

@@ -34,7 +34,9 @@ constexpr int KENO_DRAW_SIZE = 20;
 constexpr int32_t MSG_GAME_NOT_OPEN = STR_GAME_NOT_OPEN;
 constexpr int32_t MSG_GAME_NOT_OPEN_CAPTION = STR_GAME_NOT_OPEN_CAPTION;
 
-// Makes the registry object of a room (MakeCasinoGame unless a test gives its own).
+// Makes the registry object of a room: the program's list of games
+// (MakeCasinoGame, app/CasinoGames.h) or a test's own. A room it answers
+// with null gets the casino's own entry (MakeCasinoEntry).
 using CasinoGameFactory = std::function<std::unique_ptr<RoomInterface>(int room)>;
 
 class CasinoShell : public Shell {
@@ -319,8 +321,6 @@ private:
 
 // The casino shell, or null when the shell is not the casino's.
 CasinoShell* GetCasinoShell();
-// Allocates the casino shell (the global shell pointer is set by its constructor).
-StartupShell* CreateCasinoShell();
 
 // Whole dollars of the smallest and largest bet in the current room.
 void GetTableLimits(int32_t* minimum, int32_t* maximum);

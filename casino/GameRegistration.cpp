@@ -4,8 +4,6 @@
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
-#include "games/baccarat/BaccaratRoomInterface.h"
-#include "games/blackjack/BlackjackRoom.h"
 #include "shell/MessageTable.h"
 #include "shell/Room.h"
 #include "shell/StatisticsDialog.h"
@@ -298,18 +296,8 @@ bool CasinoGameEntry::OpenGame(int id) {
     return true;
 }
 
-std::unique_ptr<RoomInterface> MakeCasinoGame(int room) {
-    // A game that is built replaces its line: case ROOM_BLACKJACK: return std::make_unique<...>();
-    switch (room) {
-    case ROOM_FLOOR_MAP:
-        return std::make_unique<CasinoNavigationRoomInterface>();
-    case ROOM_BACCARAT:
-        return std::make_unique<BaccaratRoomInterface>();
-    case ROOM_BLACKJACK:
-        return std::make_unique<BlackjackRoomInterface>();
-    default:
-        break;
-    }
+std::unique_ptr<RoomInterface> MakeCasinoEntry(int room) {
+    if (room == ROOM_FLOOR_MAP) return std::make_unique<CasinoNavigationRoomInterface>();
     const GameEntryInfo* info = FindGameEntryInfo(room);
     return info ? std::make_unique<CasinoGameEntry>(*info) : nullptr;
 }

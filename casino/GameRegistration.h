@@ -1,8 +1,8 @@
 // The casino's room table: 18 entries, each a room number, the game's
-// registry object and the first number of the game's texts. Until a game's
-// own registry object is registered, a CasinoGameEntry answers for it from
-// the table below (name, key, seats, limits, tutorial, menus); its room is
-// "not open yet".
+// registry object and the first number of the game's texts. The program gives
+// the games' registry objects through CasinoShell's factory; for a room it
+// gives none, a CasinoGameEntry answers from the table below (name, key,
+// seats, limits, tutorial, menus) and the room is "not open yet".
 #pragma once
 #include "casino/CasinoStatistics.h"
 #include "shell/RoomInterface.h"
@@ -118,6 +118,7 @@ protected:
     MenuItemDefinition m_aMenuItems[2];
 };
 
-// The registry object of a room: a game's own class once the game is built
-// (its line in MakeCasinoGame names it), until then its CasinoGameEntry.
-std::unique_ptr<RoomInterface> MakeCasinoGame(int room);
+// The casino's own registry object of a room: the floor map's, or the entry
+// that answers for a game whose registry object the program does not give
+// (the program's list of games is MakeCasinoGame, app/CasinoGames.h).
+std::unique_ptr<RoomInterface> MakeCasinoEntry(int room);

@@ -3,6 +3,7 @@
 // casino refuses is left alone, settlement never takes from a ticket what it
 // had won, holds the pending winnings at the cap, and leaves a profile that
 // reads again to the same bytes.
+#include "app/CasinoGames.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/KenoHistory.h"
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     history.iNextGame = 8;
     const std::vector<uint8_t> bytes = history.Write();
     zelfuzz::WriteFile(zelfuzz::ScratchPath(KENO_HISTORY_FILE), bytes.data(), bytes.size());
-    g_poCasino = new CasinoShell;
+    g_poCasino = new CasinoShell(MakeCasinoGame);
     return 0;
 }
 

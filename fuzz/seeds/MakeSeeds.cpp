@@ -4,6 +4,7 @@
 //   fuzz_make_seeds --out <folder> --data <data set> <target>...
 // Each target gets <folder>/<target>/; a target without seeds here is named in
 // a warning (it then starts from nothing).
+#include "app/CasinoGames.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/HallOfFame.h"
@@ -520,7 +521,7 @@ std::vector<Bytes> HallOfFameSeeds() {
 std::vector<Bytes> CasinoProfileSeeds() {
     std::vector<Bytes> out;
     SetUserFolder(g_scratch);
-    CasinoShell casino;
+    CasinoShell casino(MakeCasinoGame);
     auto save = [&](CasinoPlayer& p) {
         p.SetProfileFile("user1.log");
         if (!p.SaveProfile()) return;

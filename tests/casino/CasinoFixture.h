@@ -3,6 +3,7 @@
 // given (it answers the casino room's hooks from values the test sets), and
 // helpers to seat humans and read their profiles back.
 #pragma once
+#include "app/CasinoGames.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoomHooks.h"
 #include "casino/CasinoSeams.h"
@@ -66,15 +67,15 @@ public:
     static TestTableRoom* s_poLast;
 };
 
-// The casino shell with test tables in the given rooms and its room number
-// settable by hand.
+// The casino shell with test tables in the given rooms, the program's games
+// in the others, and its room number settable by hand.
 class TestCasinoShell : public CasinoShell {
 public:
     explicit TestCasinoShell(std::vector<int> tables)
         : CasinoShell([tables](int room) -> std::unique_ptr<RoomInterface> {
               for (int t : tables)
                   if (t == room) return std::make_unique<TestTableEntry>(room);
-              return nullptr;
+              return MakeCasinoGame(room);
           }) {}
     void ForceCurrentRoom(int room) { m_iCurrentRoom = room; }
     void SetQuit(bool quit) { m_bQuit = quit; }
@@ -113,7 +114,7 @@ protected:
         delete m_poShell;
         m_poShell = nullptr;
     }
-    // Test tables stand in the given rooms; every other game is not open.
+    // Test tables stand in the given rooms; every other room has the program's game.
     TestCasinoShell* MakeShell(std::vector<int> tables = {ROOM_BLACKJACK, ROOM_ROULETTE, ROOM_PAI_GOW,
                                                           ROOM_KENO, ROOM_SLOT_MACHINES}) {
         m_poShell = new TestCasinoShell(std::move(tables));

@@ -6,6 +6,7 @@
 // program quits and starts again, the player logs in and restores the game.
 // Run headless by ctest, and once more under Xvfb with a real window, where
 // the login, the note and the save dialog are written as PNG screenshots.
+#include "app/CasinoGames.h"
 #include "data/DataIds.h"
 #include "shell/Startup.h"
 #include "tests/shell/GoodMachine.h"
@@ -87,7 +88,7 @@ struct Session {
         options.createShell = [] {
             return new CasinoShell([](int room) -> std::unique_ptr<RoomInterface> {
                 if (room == PRACTICE_TABLE_ROOM) return std::make_unique<PracticeTableEntry>();
-                return nullptr;
+                return MakeCasinoGame(room);
             });
         };
         options.userFolder = user;
@@ -185,7 +186,8 @@ PracticeTableRoom* Table() {
 std::vector<int32_t> ClosedGameTitles() {
     std::vector<int32_t> titles;
     for (int room = 1; room < NUM_CASINO_ROOMS; ++room) {
-        const std::unique_ptr<RoomInterface> game = MakeCasinoGame(room);
+        std::unique_ptr<RoomInterface> game = MakeCasinoGame(room);
+        if (!game) game = MakeCasinoEntry(room);
         auto* entry = dynamic_cast<CasinoGameEntry*>(game.get());
         if (room != PRACTICE_TABLE_ROOM && entry && !entry->IsOpen())
             titles.push_back(FindGameEntryInfo(room)->iTitle);

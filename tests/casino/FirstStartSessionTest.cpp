@@ -5,6 +5,7 @@
 // Run headless by ctest, and once more under Xvfb on every screen, where each
 // is kept as a screenshot (the start-up box and full screen as the whole X
 // screen shows them).
+#include "app/CasinoGames.h"
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
 #include "shell/LoginDialog.h"

@@ -1,6 +1,7 @@
 // The casino session fixture with the high-card test table in place of a
 // table game's entry. The later games' room tests use it too.
 #pragma once
+#include "app/CasinoGames.h"
 #include "casino/CasinoShell.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/casino/HighCardTable.h"
@@ -19,13 +20,13 @@ public:
 
 class HighCardFixture : public casinotest::CasinoSessionFixture<HighCardCasino> {
 protected:
-    // The casino with the test table in room `table`; a human at seat 0 (so
-    // no login opens) and the first room up.
+    // The casino with the test table in room `table` and the program's games
+    // in the others; a human at seat 0 (so no login opens) and the first room up.
     HighCardCasino* MakeCasino(int table = ROOM_LET_IT_RIDE, const char* name = "Tess") {
         m_iTable = table;
         return StartCasino(new HighCardCasino([table](int room) -> std::unique_ptr<RoomInterface> {
                                if (room == table) return std::make_unique<HighCardGame>(room);
-                               return nullptr;
+                               return MakeCasinoGame(room);
                            }),
                            name);
     }

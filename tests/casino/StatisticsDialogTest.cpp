@@ -3,6 +3,7 @@
 // game), the page the game writes from the profile file, and Clear with
 // Cancel or OK for seated and unseated players.
 #include "shell/StatisticsDialog.h"
+#include "app/CasinoGames.h"
 #include "tests/casino/CasinoFixture.h"
 
 #include "data/DataIds.h"
@@ -44,7 +45,7 @@ public:
         : CasinoShell([](int room) -> std::unique_ptr<RoomInterface> {
               if (room == ROOM_BLACKJACK || room == ROOM_ROULETTE || room == ROOM_SULTAN_SLOT)
                   return std::make_unique<CountingEntry>(room);
-              return nullptr;
+              return MakeCasinoGame(room);
           }) {}
 };
 

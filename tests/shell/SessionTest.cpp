@@ -2,6 +2,7 @@
 // per pass of the main loop: the start, the intro movie, the first room, the
 // quit command from its menu, the quit question in the engine's own message
 // box, the exit screen and the end, with nothing left behind.
+#include "app/CasinoGames.h"
 #include "casino/CasinoShell.h"
 #include "shell/BlockAllocator.h"
 #include "shell/IntroMovieRoom.h"

@@ -1,4 +1,5 @@
 #include "shell/Startup.h"
+#include "app/CasinoGames.h"
 #include "tests/shell/GoodMachine.h"
 
 #include "casino/CasinoNavigationRoom.h"

@@ -4,6 +4,7 @@
 // score card opened by key and by seat 0's little card, and out again. Run
 // headless by ctest, and under Xvfb (two screens, with and without a window
 // manager), where the table and the score card are kept as screenshots.
+#include "app/CasinoGames.h"
 #include "casino/BettingControls.h"
 #include "casino/CasinoStatistics.h"
 #include "casino/GameRegistration.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         casinotest::CasinoSessionFixture<>::SetUp();
         if (HasFatalFailure()) return;
-        StartCasino(new CasinoShell, "Bea");
+        StartCasino(new CasinoShell(MakeCasinoGame), "Bea");
     }
     BaccaratRoom* Table() { return dynamic_cast<BaccaratRoom*>(m_poShell->GetCurrentRoom()); }
     bool MyTurn() {

@@ -1,6 +1,7 @@
 // The casino session fixture with the blackjack table in its place in the
 // casino's room table.
 #pragma once
+#include "app/CasinoGames.h"
 #include "casino/CasinoShell.h"
 #include "games/blackjack/BlackjackDisplay.h"
 #include "games/blackjack/BlackjackRoom.h"
@@ -15,7 +16,9 @@ class BlackjackRoomFixture : public casinotest::CasinoSessionFixture<> {
 protected:
     // The casino with the blackjack table; a human at seat 0 (so no login
     // opens) and the first room up.
-    CasinoShell* MakeCasino(const char* name = "Tess") { return StartCasino(new CasinoShell, name); }
+    CasinoShell* MakeCasino(const char* name = "Tess") {
+        return StartCasino(new CasinoShell(MakeCasinoGame), name);
+    }
     // The classic green felt under the table.
     void PrepareProfile(CasinoPlayer* p) override { p->GetGameSettings()->iBackground = PIC_FELTS; }
     BlackjackRoom* EnterTable() {

@@ -7,6 +7,7 @@
 #include "casino/BettingControls.h"
 #include "casino/RoundDialogs.h"
 #include "games/blackjack/BlackjackDialogs.h"
+#include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "shell/SettingsDialog.h"
 #include "zellib/zelButton.h"

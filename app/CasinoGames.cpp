@@ -1,0 +1,53 @@
+#include "app/CasinoGames.h"
+
+#include "casino/CasinoShell.h"
+// A room that is built adds the include of its registry object here...
+#include "games/baccarat/BaccaratRoomInterface.h"
+#include "games/blackjack/BlackjackRoomInterface.h"
+
+namespace {
+
+template <class Game> std::unique_ptr<RoomInterface> Make() {
+    return std::make_unique<Game>();
+}
+
+using GameMaker = std::unique_ptr<RoomInterface> (*)();
+
+struct GameLine {
+    int iRoom;
+    GameMaker make; // null: not open yet
+};
+
+// ...and its line here: one line a room, in room order. The floor map is
+// the casino's own.
+constexpr GameLine kGames[] = {
+    {ROOM_BACCARAT, Make<BaccaratRoomInterface>},
+    {ROOM_BLACKJACK, Make<BlackjackRoomInterface>},
+    {ROOM_CARIBBEAN_STUD, nullptr},
+    {ROOM_CRAPS, nullptr},
+    {ROOM_HORSE_RACING, nullptr},
+    {ROOM_KENO, nullptr},
+    {ROOM_LET_IT_RIDE, nullptr},
+    {ROOM_PAI_GOW, nullptr},
+    {ROOM_POKER, nullptr},
+    {ROOM_POKER_TOURNAMENT, nullptr},
+    {ROOM_ROULETTE, nullptr},
+    {ROOM_SLOT_MACHINES, nullptr},
+    {ROOM_THREE_CARD_POKER, nullptr},
+    {ROOM_VIDEO_BLACKJACK, nullptr},
+    {ROOM_VIDEO_POKER, nullptr},
+    {ROOM_SULTAN_SLOT, nullptr},
+    {ROOM_ROADKILL_SLOT, nullptr},
+};
+
+} // namespace
+
+std::unique_ptr<RoomInterface> MakeCasinoGame(int room) {
+    for (const GameLine& line : kGames)
+        if (line.iRoom == room) return line.make ? line.make() : nullptr;
+    return nullptr;
+}
+
+StartupShell* CreateCasinoShell() {
+    return new CasinoShell(MakeCasinoGame);
+}

@@ -1,0 +1,165 @@
+#include "games/blackjack/BlackjackRoomInterface.h"
+
+#include "casino/CasinoShell.h"
+#include "casino/CasinoStatistics.h"
+#include "data/DataIds.h"
+#include "games/blackjack/BlackjackRoom.h"
+#include "games/blackjack/BlackjackSettings.h"
+#include "shell/MessageTable.h"
+#include "shell/Player.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+MenuDefinition MakeMenu(int32_t id, std::initializer_list<int32_t> items) {
+    MenuDefinition m;
+    m.iMenuId = id;
+    int i = 0;
+    for (int32_t item : items)
+        if (i < MENU_MAX_ITEMS - 1) m.aiItems[i++] = item;
+    return m;
+}
+
+const MenuDefinition* Menus() {
+    static const MenuDefinition menus[] = {
+        MakeMenu(BJ_MENU_GAME, {5008, 5009, 5010, 5011, -2, 5012}),
+        MakeMenu(BJ_MENU_ACTIONS, {BJ_CMD_HIT, BJ_CMD_STAND, BJ_CMD_DOUBLE, BJ_CMD_SPLIT, BJ_CMD_SURRENDER}),
+        MakeMenu(3201007, {3201012, 3201013, 3201014, 3201015, 3201016}),
+        MakeMenu(3201008, {3201017, 3201018, 3201019, 3201020}),
+        MakeMenu(3201009, {3201023, 3201024, 3201025, 3201026, 3201027}),
+        MakeMenu(3201010, {3201021, 3201022}),
+        MakeMenu(3201011, {3201028, 3201029, 3201030}),
+        MenuDefinition{},
+    };
+    return menus;
+}
+
+const MenuItemDefinition* MenuItems() {
+    static const std::array<MenuItemDefinition, 30> items = [] {
+        std::vector<MenuItemDefinition> v = {
+            {5008, 3200163, -1, 0},
+            {5009, 3200164, -1, 0},
+            {5010, 3200165, -1, 0},
+            {5011, 3200166, -1, 0},
+            {5012, 3200065, -1, 0},
+            {BJ_CMD_HIT, STR_BLACKJACK_HIT, -1, 'H'},
+            {BJ_CMD_STAND, STR_BLACKJACK_STAND, -1, 'S'},
+            {BJ_CMD_DOUBLE, STR_BLACKJACK_DOUBLE_DOWN, -1, 'D'},
+            {BJ_CMD_SPLIT, STR_BLACKJACK_SPLIT, -1, 'P'},
+            {BJ_CMD_SURRENDER, STR_BLACKJACK_SURRENDER, -1, 'R'},
+        };
+        for (int i = 0; i < 5; ++i)
+            v.push_back({3201012 + i, 3201161 + i, -1, 0});
+        for (int i = 0; i < 4; ++i)
+            v.push_back({3201017 + i, 3201176 + i, -1, 0});
+        for (int i = 0; i < 2; ++i)
+            v.push_back({3201021 + i, 3201166 + i, -1, 0});
+        for (int i = 0; i < 5; ++i)
+            v.push_back({3201023 + i, 3201168 + i, -1, 0});
+        for (int i = 0; i < 3; ++i)
+            v.push_back({3201028 + i, 3201173 + i, -1, 0});
+        v.push_back(MenuItemDefinition{});
+        std::array<MenuItemDefinition, 30> a{};
+        for (size_t i = 0; i < v.size() && i < a.size(); ++i)
+            a[i] = v[i];
+        return a;
+    }();
+    return items.data();
+}
+
+} // namespace
+
+BlackjackRoomInterface::BlackjackRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_BLACKJACK)) {
+    m_aMenuItems[0] = MenuItemDefinition{BJ_MENU_GAME, STR_TITLE_BLACKJACK, BJ_MENU_GAME, 0};
+    m_aMenuItems[1] = MenuItemDefinition{};
+}
+
+Room* BlackjackRoomInterface::CreateRoom() {
+    return new BlackjackRoom;
+}
+
+bool BlackjackRoomInterface::WriteName(char* buffer, int size) const {
+    if (!buffer || size <= 0) return false;
+    snprintf(buffer, size_t(size), "%s", GetString(STR_TITLE_BLACKJACK));
+    return true;
+}
+
+void BlackjackRoomInterface::GetDefaultOptions(int32_t* limits, int) const {
+    if (!limits) return;
+    const int32_t values[NUM_PLAYER_LIMITS] = {4, 1, 4, 1, 4, 0, 3};
+    memcpy(limits, values, sizeof values);
+}
+
+void BlackjackRoomInterface::WriteDefaultSettings(uint8_t* block) {
+    if (block) BlackjackSettings(block).WriteDefaults();
+}
+
+void BlackjackRoomInterface::CopySettingsToPlayer(uint8_t* block) {
+    uint8_t* mine = g_poProductShell ? g_poProductShell->GetCurrentGameSettings(ROOM_BLACKJACK) : nullptr;
+    if (block && mine) memcpy(mine, block, BJ_OPTION_BYTES);
+}
+
+void BlackjackRoomInterface::ClearStatistics(uint8_t* block) {
+    if (block) BlackjackSettings(block).ClearStatistics();
+}
+
+void BlackjackRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
+    if (!dialog || !player) return;
+    CasinoGameEntry::FillStatisticsList(dialog, player);
+    const BlackjackSettings block(player->GetGameSpecificSettings(ROOM_BLACKJACK),
+                                  size_t(player->GetGameSpecificSettingsSize(ROOM_BLACKJACK)));
+    const Money table = block.GetMoney(BJ_MONEY_RESULT),
+                tournament = block.GetMoney(BJ_MONEY_TOURNAMENT_RESULT);
+    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
+    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
+    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+    const int counts[3] = {BJ_MONEY_COUNT_NEGATIVE, BJ_MONEY_COUNT_ZERO, BJ_MONEY_COUNT_POSITIVE};
+    for (int i = 0; i < 3; ++i)
+        AddMoneyStatisticsLine(dialog, 3 + i, kBlackjackCountStatisticLabels[i], block.GetMoney(counts[i]));
+}
+
+void BlackjackRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
+    ShowClearedStatisticsRows(dialog, 6);
+}
+
+const MenuItemDefinition* BlackjackRoomInterface::GetFileMenuItems() const {
+    return m_aMenuItems;
+}
+
+const MenuBarButtonDesc* BlackjackRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
+    if (menuId != BJ_MENU_ACTIONS) return nullptr;
+    if (!m_bButtonFilled) {
+        m_oButton.iMenuId = BJ_MENU_ACTIONS;
+        CasinoShell* shell = GetCasinoShell();
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : 3200003;
+        m_bButtonFilled = true;
+    }
+    return &m_oButton;
+}
+
+const MenuDefinition* BlackjackRoomInterface::GetMenuDefinitions() const {
+    return Menus();
+}
+
+const MenuItemDefinition* BlackjackRoomInterface::GetMenuItemDefinitions() const {
+    return MenuItems();
+}
+
+bool BlackjackRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+    return CasinoGameEntry::HandleMenuCommand(command, menuId);
+}
+
+void BlackjackRoomInterface::AddStatistics(Player* player, Money* total, Money* atTables,
+                                           Money* inTournaments) {
+    BlackjackSettings block(player ? player->GetGameSpecificSettings(ROOM_BLACKJACK) : nullptr);
+    if (!block.IsValid()) return;
+    const Money table = block.GetMoney(BJ_MONEY_RESULT);
+    const Money tournament = block.GetMoney(BJ_MONEY_TOURNAMENT_RESULT);
+    if (total) *total = *total + table + tournament;
+    if (atTables) *atTables = *atTables + table;
+    if (inTournaments) *inTournaments = *inTournaments + tournament;
+}
