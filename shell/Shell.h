@@ -435,6 +435,8 @@ public:
     bool IsBackgroundMusicOn();
     int GetTalkLevel();
     int GetDelayValue(int kind);
+    // A speed setting 0-10 scaled for a kind of delay, as GetDelayValue does.
+    static int ScaleDelayValue(int speed, int kind);
     int GetPerGameOptionByte(int room = -1);
 
     // ---- non-virtual: pictures

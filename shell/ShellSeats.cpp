@@ -327,7 +327,10 @@ int Shell::GetTalkLevel() {
 
 int Shell::GetDelayValue(int kind) {
     Player* p = GetLoggedInPlayer();
-    int v = p ? p->GetGameSettings()->ucSpeed : 0;
+    return ScaleDelayValue(p ? p->GetGameSettings()->ucSpeed : 0, kind);
+}
+
+int Shell::ScaleDelayValue(int v, int kind) {
     switch (kind) {
     case 1:
         return v > 4 ? 1 : 0;

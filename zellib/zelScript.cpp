@@ -21,10 +21,25 @@ void zelScriptRef::Set(zelScript* script) {
 }
 
 namespace {
+thread_local const int32_t* t_pScriptClock = nullptr;
+
 int32_t GameTime() {
-    return g_poShell ? g_poShell->GetGameTime() : 0;
+    return zelScriptClock::Now();
 }
 } // namespace
+
+zelScriptClock::zelScriptClock(const int32_t* time) : m_pPrevious(t_pScriptClock) {
+    t_pScriptClock = time;
+}
+
+zelScriptClock::~zelScriptClock() {
+    t_pScriptClock = m_pPrevious;
+}
+
+int32_t zelScriptClock::Now() {
+    if (t_pScriptClock) return *t_pScriptClock;
+    return g_poShell ? g_poShell->GetGameTime() : 0;
+}
 
 zelScript::zelScript(zelScript* caller) {
     if (caller) {

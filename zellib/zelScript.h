@@ -9,6 +9,24 @@
 
 class zelScript;
 
+// The game time of the scripts of this thread while one of these lives: a
+// table played without a shell (the simulator runs one per thread) keeps its
+// own clock and moves it from timer to timer. Without one the shell's game
+// time counts, or 0 with no shell.
+class zelScriptClock {
+public:
+    explicit zelScriptClock(const int32_t* time);
+    ~zelScriptClock();
+    zelScriptClock(const zelScriptClock&) = delete;
+    zelScriptClock& operator=(const zelScriptClock&) = delete;
+
+    // The thread's game time as the scripts see it.
+    static int32_t Now();
+
+private:
+    const int32_t* m_pPrevious;
+};
+
 // A pointer to a script that turns null when the script is deleted. Cyclers,
 // movers and sounds hold the script they cue through one, so a script deleted
 // while they still run is never cued.

@@ -5,6 +5,7 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "shell/Shell.h"
 #include "shell/SpeechSituations.h"
 #include "zellib/platform/Bytes.h"
 #include "zellib/zelScript.h"
@@ -65,6 +66,10 @@ bool PokerTableCasino::GetPlaqueAnchor(int casinoPlayer, int32_t* x, int32_t* y)
     *x = s.hasPlaque ? s.plaqueX : 0;
     *y = s.hasPlaque ? s.plaqueY : 0;
     return s.hasPlaque;
+}
+
+int PokerTableCasino::GetDelayValue(int kind) {
+    return Shell::ScaleDelayValue(m_iDelay, kind);
 }
 
 void PokerTableCasino::GetTableLimits(int32_t* minimum, int32_t* maximum) {

@@ -70,6 +70,9 @@ public:
                                   bool flag);
     // The number of rounds of the running casino tournament.
     virtual int32_t GetTournamentRounds() { return 0; }
+    // The running tournament is the poker room's own. No casino tournament
+    // starts at the poker table, so every tournament here is one.
+    virtual bool IsPokerTournament() { return InATournament(); }
 };
 
 // The casino kept in memory: what tests and the simulator seat at the table.
@@ -116,9 +119,11 @@ public:
     void SetPokerTournamentPlaying(bool playing) override { m_bTournamentPlaying = playing; }
     void GetTableLimits(int32_t* minimum, int32_t* maximum) override;
     int32_t GetActLikeCharacter() override { return m_lActLike; }
-    int GetDelayValue(int kind) override { return kind == 4 ? m_iDelay : 0; }
+    // The speed setting m_iDelay scaled as the shell scales it.
+    int GetDelayValue(int kind) override;
     bool GetPlaqueAnchor(int casinoPlayer, int32_t* x, int32_t* y) override;
     int32_t GetTournamentRounds() override { return m_iTournamentRounds; }
+    bool IsPokerTournament() override { return m_bInTournament && !m_bCasinoTournament; }
 
     Seat& At(int casinoPlayer);
     // Seats a human at 0 and computer characters at 1-7, each with the bankroll.
@@ -126,6 +131,8 @@ public:
 
     bool m_bSevenSeat = false;
     bool m_bInTournament = false;
+    // The tournament at the table is the casino's, not a poker tournament.
+    bool m_bCasinoTournament = false;
     bool m_bTournamentPlaying = false;
     int m_iSelectedGame = 0;
     int m_iTournament = 0;

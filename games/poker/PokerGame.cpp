@@ -6,6 +6,7 @@
 #include "games/poker/PokerAssert.h"
 #include "games/poker/PokerTournRecords.h"
 #include "shell/ShellUtilities.h"
+#include "zellib/zelScript.h"
 
 #include <vector>
 
@@ -34,6 +35,11 @@ bool LaysOutLeft(int32_t seat) {
 }
 
 } // namespace
+
+void PokerRoomHooks::PlaySoundThenCue(int32_t number, zelScript* cue) {
+    PlaySound(number);
+    if (cue) cue->SetTicks(0);
+}
 
 PokerGame::PokerGame(PokerCasino* casino, PokerRoomHooks* hooks)
     : m_poCasino(casino), m_poHooks(hooks ? hooks : &m_oNoHooks) {
@@ -172,7 +178,9 @@ bool PokerGame::HasHumanFolded() const {
 }
 
 bool PokerGame::IsHandInProgress() {
-    if (thePot.IsInitialized() && !thePot.IsShowdownInProgress() && thePot.GetTotalPot() != 0) return true;
+    if (thePot.IsInitialized() && !thePot.IsShowdownInProgress() && !thePot.IsPaid() &&
+        thePot.GetTotalPot() != 0)
+        return true;
     return m_poHooks->HasMoneyInPlay();
 }
 
@@ -280,6 +288,34 @@ void PokerGame::SetPlayMenuItems(bool bEnable, bool bAlternate) {
     if (bTournament) m_poHooks->SetMenuItem(3205020, true, -1);
 }
 
+// ---- table display operations -------------------------------------------------
+
+void PokerGame::ClearTable(bool bNewHand) {
+    for (int seat = 0; playerList && seat < playerList->Size(); ++seat) {
+        PokerPlayer* p = GetPlayer(seat);
+        p->HideActionText();
+        p->HideHandText();
+        p->HideLowHandText();
+        p->HideUncontestedWinMarker();
+        p->HideShowdownWinMarker();
+        p->HideShowdownMarker();
+        p->HideCards();
+    }
+    if (theWidow) theWidow->HideCards();
+    ClearAllCards();
+    HideBoardTexts();
+    m_poHooks->ClearTable(bNewHand);
+}
+
+void PokerGame::SetBoardText(int line, const char* text) {
+    if (line < 0 || line > 1) return;
+    m_asBoardText[line] = text ? text : "";
+}
+
+const char* PokerGame::GetBoardText(int line) const {
+    return line >= 0 && line <= 1 ? m_asBoardText[line].c_str() : "";
+}
+
 // ---- dealing --------------------------------------------------------------------
 
 void PokerGame::StartDealScript() {
@@ -326,7 +362,15 @@ void PokerGame::AdvanceAfterDeal(bool bFromDeck) {
 void PokerGame::StartCardFlight(Card* pCard, int32_t x, int32_t y, int32_t priority, int32_t speed,
                                 zelScript* caller) {
     CardView* view = pCard->GetView();
-    if (!view) return;
+    // No flight, no landing to wait for: the script goes on at its next tick.
+    if (!view || !m_bCardFlights) {
+        if (view) {
+            view->MoveTo(x, y);
+            view->SetPriority(priority);
+        }
+        if (caller) caller->SetTicks(0);
+        return;
+    }
     view->SetMoveSpeed(speed);
     view->SetPriority(priority);
     view->SetMotion(new CardMotion(caller, x, y));
@@ -335,15 +379,20 @@ void PokerGame::StartCardFlight(Card* pCard, int32_t x, int32_t y, int32_t prior
 int32_t PokerGame::DealCard(PokerPlayer* dealToPlayer, int32_t numCards, bool bFaceUp, zelScript* caller,
                             bool bRaisedBack, int32_t nStudOption, bool bSecondRow) {
     POKER_ASSERT(numCards == 1, "numCards == 1");
-    if (!deck || !dealToPlayer) return NO_CARD;
+    // No card flies: whoever waits for one goes on at its next tick.
+    auto none = [caller] {
+        if (caller) caller->SetTicks(0);
+        return NO_CARD;
+    };
+    if (!deck || !dealToPlayer) return none();
     const bool bDeckEmpty = m_iDeckPosition >= deck->Size();
-    if (bDeckEmpty && GetGameType() == STUDPOKER) return NO_CARD;
+    if (bDeckEmpty && GetGameType() == STUDPOKER) return none();
     zelList* row = bSecondRow ? dealToPlayer->GetHandSecondRow() : dealToPlayer->GetHand();
-    if (!POKER_ASSERT(row != nullptr, "dealToPlayer->hand")) return NO_CARD;
-    if (bDeckEmpty && (!discardPile || nDiscardPileCounter >= discardPile->Size())) return NO_CARD;
+    if (!POKER_ASSERT(row != nullptr, "dealToPlayer->hand")) return none();
+    if (bDeckEmpty && (!discardPile || nDiscardPileCounter >= discardPile->Size())) return none();
     Card* pCard = nullptr;
     int32_t from = TakeNextCard(&pCard);
-    if (from == NO_CARD || !pCard) return NO_CARD;
+    if (from == NO_CARD || !pCard) return none();
     m_poHooks->PlaySound(kCardSound);
     row->AddToFront(pCard);
     if (m_bShowCards) {
@@ -366,6 +415,8 @@ int32_t PokerGame::DealCard(PokerPlayer* dealToPlayer, int32_t numCards, bool bF
                 pCard->ShowBack(bRaisedBack);
         }
         StartCardFlight(pCard, x, y, n + 100, m_poCasino->GetDelayValue(4) > 3 ? 1 : 0, caller);
+    } else if (caller) {
+        caller->SetTicks(0);
     }
     AdvanceAfterDeal(from == 1);
     return GetDealResult(pCard->GetNumber(), nStudOption);
@@ -500,6 +551,34 @@ void PokerGame::ResumeTournament() {
     }
     SetForfeited(false);
     m_poCasino->SetPokerTournamentPlaying(true);
+}
+
+int32_t PokerGame::GetTournamentWinner(int16_t* pshPlace, int32_t* plBank) {
+    POKER_ASSERT(IsCasinoTournamentInProgress(), "IsCasinoTournamentInProgress()");
+    if (pshPlace) *pshPlace = 0;
+    const int n = GetNumberOfPlayersAtTable();
+    int able = 0;
+    for (int seat = 0; seat < n; ++seat) {
+        PokerPlayer* p = GetPlayer(seat);
+        if (p && p->IsSeatTaken() && p->GetBank() >= m_lBetUnit) ++able;
+    }
+    if (able >= 2 && m_poHooks->GetTournamentHandsDealt() <= m_poCasino->GetTournamentRounds()) return -1;
+    int winner = -1;
+    int32_t best = 0;
+    bool bShared = false;
+    for (int seat = 0; seat < n; ++seat) {
+        PokerPlayer* p = GetPlayer(seat);
+        if (!p || !p->IsSeatTaken()) continue;
+        const int32_t bank = p->GetBank();
+        if (winner < 0 || bank > best)
+            winner = seat, best = bank, bShared = false;
+        else if (bank == best)
+            bShared = true;
+    }
+    nTournamentWinnerIndex = bShared ? -2 : winner;
+    POKER_ASSERT(nTournamentWinnerIndex != -1, "nTournamentWinnerIndex != -1");
+    if (nTournamentWinnerIndex >= 0 && plBank) *plBank = best;
+    return nTournamentWinnerIndex;
 }
 
 void PokerGame::GetTournamentPosition(int seat, int16_t* pshPosition, int32_t* plBehind) {

@@ -8,6 +8,7 @@
 #pragma once
 #include "games/poker/PokerAIState.h"
 #include "games/poker/PokerCasino.h"
+#include "games/poker/PokerHandVariables.h"
 #include "games/poker/PokerPlayer.h"
 #include "games/poker/PokerPot.h"
 #include "games/poker/PokerTourn.h"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class Card;
 class Deck;
@@ -28,6 +30,8 @@ class PokerRoomHooks {
 public:
     virtual ~PokerRoomHooks() = default;
     virtual void PlaySound(int32_t number) { (void)number; }
+    // The sound, and cue cued when it has played; at once when nothing plays.
+    virtual void PlaySoundThenCue(int32_t number, zelScript* cue);
     virtual void ClearTutorialTopics() {}
     // The room's menu item: enabled or not, and its text (-1 keeps it).
     virtual void SetMenuItem(int32_t command, bool enable, int32_t textMessage) {
@@ -65,6 +69,51 @@ public:
     virtual void EndRestore() {}
     // The hands dealt so far in the running casino tournament (the room counts them).
     virtual int32_t GetTournamentHandsDealt() { return 0; }
+
+    // ---- what the deal and play scripts ask of the room and its display
+    // The human's action dialog, opened without waiting: the raise in dollars,
+    // the first betting round, no opening, the button to preselect (0 none,
+    // 1 call or check, 2 raise or open, 3 fold). Its answer is polled.
+    virtual void RunMakePlayDialog(int32_t nRaise, bool bFirstRound, bool bMayNotOpen,
+                                   int16_t shSuggestedButton) {
+        (void)nRaise, (void)bFirstRound, (void)bMayNotOpen, (void)shSuggestedButton;
+    }
+    // 0 until answered, then 1 call or check, 2 raise or open, 3 fold.
+    virtual int32_t GetMakePlayResult() { return 0; }
+    // The discard dialog over the current player's five cards: at most nLimit
+    // marked; abHint by hand position 0-4 (the tutorial's advice only).
+    virtual void RunDiscardDialog(int32_t nLimit, const bool abHint[5]) { (void)nLimit, (void)abHint; }
+    // 32700 once OK is pressed.
+    virtual int32_t GetDiscardResult() { return 0; }
+    virtual void SetDiscardResult(int32_t code) { (void)code; }
+    // Card buttons 0-4 from the left stand for hand positions 4 down to 0.
+    virtual bool IsDiscardButtonSelected(int button) { return (void)button, false; }
+    // The casino tutorial's step text (null or empty keeps what it had).
+    virtual void SetTutorialStepText(int step, const char* title, const char* text) {
+        (void)step, (void)title, (void)text;
+    }
+    virtual void OnTournamentWinner() {}
+    // The display's part of the table operations of the same names.
+    virtual void ClearTable(bool bNewHand) { (void)bNewHand; }
+    virtual void AddPotChips(int32_t dollars) { (void)dollars; }
+    virtual void ShowDealerButton() {}
+};
+
+// What a hand's scripts tell whoever watches them play (the hand driver), and
+// where a caller may give a seat's decision in place of its strategy.
+class PokerScriptObserver {
+public:
+    virtual ~PokerScriptObserver() = default;
+    // A state of the deal script (bDeal) or of the play script begins.
+    virtual void OnState(bool bDeal, int32_t state, int32_t currentSeat) {
+        (void)bDeal, (void)state, (void)currentSeat;
+    }
+    // The deal has seated its players and moved the button.
+    virtual void OnDealt(int32_t players, int32_t dealerSeat) { (void)players, (void)dealerSeat; }
+    // True with *action set: the seat acts so instead of asking its strategy.
+    virtual bool ChooseAction(int seat, int32_t* action) { return (void)seat, (void)action, false; }
+    // Every action of a turn before it is carried out; the observer may change it.
+    virtual void OnAction(int seat, int32_t* action) { (void)seat, (void)action; }
 };
 
 class PokerGame : public zelObject, private PokerPotListener {
@@ -122,6 +171,8 @@ public:
     // Off: dealing moves the cards without views, motions or sounds (the simulator's table).
     void SetShowCards(bool show) { m_bShowCards = show; }
     bool IsShowingCards() const { return m_bShowCards; }
+    // Off: a dealt card is put in its place at once instead of flying there.
+    void SetCardFlights(bool flights) { m_bCardFlights = flights; }
 
     // ---- the table and its seats
     void OpenTable();
@@ -169,6 +220,36 @@ public:
     // computer; -1 only when no computer sits at seats 0-6.
     int PickRandomActiveComputer();
     void SetPlayMenuItems(bool bEnable, bool bAlternate);
+
+    // ---- table display operations the scripts use; they work without views
+    // Every seat's texts, markers and tags hidden, every card hidden and taken
+    // back (the widow's and the discard pile too); the display clears the
+    // rest (with bNewHand the pot text, its piles and the game name).
+    void ClearTable(bool bNewHand);
+    void ShowGameName() { m_poHooks->ShowGameName(); }
+    void ShowDealerButton() { m_poHooks->ShowDealerButton(); }
+    // The pot text refreshed; a positive amount also heaps chips.
+    void AddPotChips(int32_t dollars) { m_poHooks->AddPotChips(dollars); }
+    // The two board texts that describe the widow (never shown on the table).
+    void SetBoardText(int line, const char* text);
+    const char* GetBoardText(int line) const;
+    void HideBoardTexts() { m_bBoardTextsShown = false; }
+
+    // ---- the hand's scripts
+    // The seat that dealt the last hand (-1 before the first), where the first
+    // hand's button starts from, and a betting turn under way.
+    int32_t GetDealerSeat() const { return m_aiDealCursor[0]; }
+    void SetDealerSeat(int32_t seat) { m_aiDealCursor[0] = seat; }
+    int32_t GetFirstDealer() const { return m_iStartingSeat; }
+    bool IsWaitingForPlayer() const { return m_bThinking; }
+    void SetWaitingForPlayer(bool b) { m_bThinking = b; }
+    void SetScriptObserver(PokerScriptObserver* observer) { m_poObserver = observer; }
+    PokerScriptObserver* GetScriptObserver() const { return m_poObserver; }
+    // A casino tournament's end at this table: -1 undecided, -2 the largest
+    // bank shared, else the winner's seat (place and bank filled).
+    int32_t GetTournamentWinner(int16_t* pshPlace, int32_t* plBank);
+    // The running tournament is the poker room's own (never asked for a winner).
+    bool IsPokerTournament() { return m_poCasino->IsPokerTournament(); }
 
     // ---- dealing
     bool IsReadyToDeal() const { return true; }
@@ -330,6 +411,10 @@ public:
     PokerPot thePot;
     // The computer players' memory of this table, seat by seat.
     PokerAIState aiState;
+    // Each family's hand as its deal and play scripts keep it.
+    PokerDrawHandVariables drawHand;
+    PokerHoldemHandVariables holdemHand;
+    PokerStudHandVariables studHand;
 
 private:
     void OnBettingRoundStarted() override;
@@ -345,6 +430,7 @@ private:
     PokerRoomHooks m_oNoHooks;
     PokerRoomHooks* m_poHooks;
     bool m_bShowCards = true;
+    bool m_bCardFlights = true;
 
     PokerPlayer* m_apSeatPlayers[MAX_SEATS] = {};
     PokerPlayer* theWidow = nullptr;
@@ -406,6 +492,9 @@ private:
     int32_t m_iReshuffledSize = 0;
     bool m_bHandRecorded = false;
     bool m_bSevenSeatTable = false;
+    PokerScriptObserver* m_poObserver = nullptr;
+    std::string m_asBoardText[2];
+    bool m_bBoardTextsShown = false;
 };
 
 // The table of the thread: set by PokerGame::OpenTable, cleared by its destructor.

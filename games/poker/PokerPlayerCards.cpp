@@ -156,6 +156,8 @@ void PokerPlayer::LayOutCardsAtPriority(bool bFront) {
 
 void PokerPlayer::TagCards(PokerHand cards, int16_t shTagType) {
     if (!POKER_ASSERT(shTagType >= 0 && shTagType <= 3, "(shTagType >= 0) && (shTagType <= 3)")) return;
+    // A table that shows no cards has nothing to put a tag under.
+    if (pokerGame && !pokerGame->IsShowingCards()) return;
     const TagPlace& place = kTagPlaces[shTagType];
     PokerSeatLabel* tags = place.set == 0   ? labels.firstPairTags
                            : place.set == 1 ? labels.secondPairTags

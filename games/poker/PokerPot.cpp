@@ -18,6 +18,7 @@ void PokerPot::Initialize(short shNumberOfPlayers) {
     // walking an empty table.
     if (shNumberOfPlayers < 1) shNumberOfPlayers = 0;
     bInitialized = shNumberOfPlayers > 0;
+    bPaid = false;
     shTotalPlayers = shNumberOfPlayers;
     bBettingRoundInProgress = bAnteRoundInProgress = bShowdownInProgress = false;
     bHighLowShowdownInProgress = bHaveShowdownResult = false;

@@ -77,6 +77,11 @@ public:
     // ONEPLAYERLEFT, NOMOREBETTING with the refund, or ENDOFROUND.
     short FoldBetweenRounds(short shFoldingPlayer);
 
+    // The whole pot went to the last player left: the hand is settled though
+    // its totals stay as they were.
+    void MarkPaid() { bPaid = true; }
+    bool IsPaid() const { return bPaid; }
+
     // Queries.
     bool IsInitialized() const { return bInitialized; }
     bool IsBettingRoundInProgress() const { return bBettingRoundInProgress; }
@@ -151,6 +156,7 @@ private:
 
     bool bBettingRoundInProgress = false;
     bool bInitialized = false;
+    bool bPaid = false;
     bool bAnteRoundInProgress = false;
     bool bShowdownInProgress = false;
     bool bHighLowShowdownInProgress = false;
