@@ -63,6 +63,10 @@ const DealerPhrase kPhrases[] = {
     // 170000-170035: the card tables
     {170000, 6},
     {170006, 3},
+    // three card poker: the dealer does not qualify, qualifies, pair plus wins
+    {170024, 3},
+    {170027, 3},
+    {170030, 3},
     {170035, 3},
 };
 

@@ -25,6 +25,9 @@ const DealerPhrase* GetDealerPhraseTable(int* rows);
 enum : int32_t {
     PHRASE_PLACE_BETS = 170000,
     PHRASE_BETS_CLOSED = 170006,
+    PHRASE_TCP_NOT_QUALIFIED = 170024,
+    PHRASE_TCP_QUALIFIED = 170027,
+    PHRASE_TCP_PAIR_PLUS = 170030,
 };
 
 class CasinoDealer : public zelActor {

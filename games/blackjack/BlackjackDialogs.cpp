@@ -153,6 +153,8 @@ void BlackjackCardCountDialog::Build() {
     SetPicture(BJ_PIC_COUNT_WINDOW, 0);
     SetDragHeight(20);
     SetTitle(GetString(STR_BLACKJACK_COUNT_TITLE), FONT_DIALOG_TITLE, 0, 3);
+    // The counts' cream panel: the picture is the plain dialog the poker tables share.
+    AddRect(nullptr, -1, 97, 62, 4, 33, 0, 161, 161, 161, 251, 248, 240);
     AddButton(nullptr, 0, BJ_PIC_CLOSE_BOX, 80, 7, 1, "", FONT_BUTTON, FONT_BUTTON_PRESSED,
               FONT_BUTTON_DISABLED, -1, 27);
     for (int i = 0; i < 4; ++i)

@@ -4,8 +4,9 @@
 // doubled hand's sideways card; the chips in the seats' colours; the dealer's
 // arm frame by frame (reaching for the shoe, pitching a card to each place,
 // the cut card, back to rest); the result badges; the action dialog, the
-// coach's highlights, the strategy charts with their cell marker, and the
-// card-count window.
+// coach's highlights and the strategy charts with their cell marker.
+#include "tools/mkdata/BlackjackArt.h"
+
 #include "data/DataIds.h"
 #include "tools/mkdata/CasinoArt.h"
 #include "tools/mkdata/Mkdata.h"
@@ -30,15 +31,11 @@ namespace {
 const char* const kArchive = "Dovra Casino 6.prf";
 const double kPi = 3.14159265358979;
 
-struct Point {
-    double x, y;
-};
-
 // ---------------------------------------------------------------- where things are
 
 // The dealer's shoulder that deals, his hand at rest, and a point over the
 // table the hand comes back to between cards.
-const Point kShoulder{344, 47};
+const Point kShoulder = kDealingArm.shoulder;
 const Point kRest{378, 63};
 const Point kNeutral{352, 82};
 // The shoe's mouth, and where the cut card lies on the table.
@@ -48,7 +45,7 @@ const Point kCutCardPlace{420, 86};
 const Point kTargets[5] = {{409, 269}, {217, 269}, {540, 207}, {82, 207}, {304, 103}};
 // The betting circles, by seat.
 const Point kCircles[4] = {{363, 296}, {203, 297}, {495, 226}, {70, 225}};
-constexpr double kUpperArm = 27, kForearm = 27;
+constexpr double kUpperArm = kDealingArm.upper, kForearm = kDealingArm.fore;
 
 // The small card of the table: the shell's card scaled.
 constexpr double kCardScale = 0.695;
@@ -67,7 +64,8 @@ Picture Sheet(int number, const std::string& svg, int cellW, int cellH, int cels
     return p;
 }
 
-// A picture of whole-screen cels, one SVG each; only what is drawn is kept.
+} // namespace
+
 Picture Frames(int number, const std::vector<std::string>& cels) {
     Picture p;
     p.number = number;
@@ -89,6 +87,8 @@ double Ease(double t) {
     return 0.5 - 0.5 * std::cos(kPi * std::clamp(t, 0.0, 1.0));
 }
 
+namespace {
+
 // How far the hand goes towards a place before it lets the card slide.
 Point PitchPoint(Point target) {
     const double dx = target.x - kShoulder.x, dy = target.y - kShoulder.y;
@@ -97,26 +97,33 @@ Point PitchPoint(Point target) {
     return {kShoulder.x + dx / d * reach, kShoulder.y + dy / d * reach};
 }
 
+} // namespace
+
 // ---------------------------------------------------------------- the dealer's arm
 
-// The elbow of an arm from the shoulder to the hand, bent outwards.
-Point Elbow(Point hand) {
-    const double dx = hand.x - kShoulder.x, dy = hand.y - kShoulder.y;
+Point Elbow(const ArmRig& arm, Point hand) {
+    const Point s = arm.shoulder;
+    const double dx = hand.x - s.x, dy = hand.y - s.y;
     double d = std::sqrt(dx * dx + dy * dy);
-    d = std::clamp(d, 4.0, kUpperArm + kForearm - 0.5);
+    d = std::clamp(d, 4.0, arm.upper + arm.fore - 0.5);
     const double a = std::atan2(dy, dx);
-    const double c = (kUpperArm * kUpperArm + d * d - kForearm * kForearm) / (2 * kUpperArm * d);
-    const double alpha = std::acos(std::clamp(c, -1.0, 1.0));
-    const Point e1{kShoulder.x + kUpperArm * std::cos(a - alpha),
-                   kShoulder.y + kUpperArm * std::sin(a - alpha)};
-    const Point e2{kShoulder.x + kUpperArm * std::cos(a + alpha),
-                   kShoulder.y + kUpperArm * std::sin(a + alpha)};
+    const double c = (arm.upper * arm.upper + d * d - arm.fore * arm.fore) / (2 * arm.upper * d);
+    double alpha = std::acos(std::clamp(c, -1.0, 1.0));
+    double upper = arm.upper;
+    if (arm.maxBend > 0 && alpha > arm.maxBend * kPi / 180) {
+        alpha = arm.maxBend * kPi / 180;
+        upper = d / 2 / std::cos(alpha);
+    }
+    const Point e1{s.x + upper * std::cos(a - alpha), s.y + upper * std::sin(a - alpha)};
+    const Point e2{s.x + upper * std::cos(a + alpha), s.y + upper * std::sin(a + alpha)};
+    if (arm.bend < 0) return e1.x < e2.x ? e1 : e2;
+    if (arm.bend > 0) return e1.x > e2.x ? e1 : e2;
     return e1.y > e2.y ? e1 : e2;
 }
 
-// The sleeve: a white shirt sleeve with its shading and the black cuff band.
-std::string Sleeve(Point hand) {
-    const Point e = Elbow(hand);
+std::string Sleeve(const ArmRig& arm, Point hand) {
+    const Point kShoulder = arm.shoulder;
+    const Point e = Elbow(arm, hand);
     std::ostringstream o;
     auto seg = [&](Point a, Point b, double w, const char* colour) {
         o << "<path d=\"M" << N(a.x) << " " << N(a.y) << " L" << N(b.x) << " " << N(b.y) << "\" stroke=\""
@@ -138,7 +145,6 @@ std::string Sleeve(Point hand) {
     return o.str();
 }
 
-// A small card back as it is held or slides, centred at c and turned.
 std::string HeldCard(Point c, double angle, double scale) {
     std::ostringstream o;
     o << "<g transform=\"translate(" << N(c.x) << " " << N(c.y) << ") rotate(" << N(angle) << ") scale("
@@ -160,9 +166,8 @@ std::string HeldCard(Point c, double angle, double scale) {
     return o.str();
 }
 
-// The hand, turned along the forearm, perhaps holding a card or the cut card.
-std::string Hand(Point hand, bool card, bool cutCard) {
-    const Point e = Elbow(hand);
+std::string Hand(const ArmRig& arm, Point hand, bool card, bool cutCard) {
+    const Point e = Elbow(arm, hand);
     const double angle = std::atan2(hand.y - e.y, hand.x - e.x) * 180 / kPi;
     std::ostringstream o;
     if (card) o << HeldCard(Lerp(e, hand, 1.25), angle + 90, 0.8);
@@ -190,6 +195,8 @@ std::string Hand(Point hand, bool card, bool cutCard) {
     return o.str();
 }
 
+namespace {
+
 // A path of the hand: `cels` points from a to b, eased.
 std::vector<Point> Path(Point a, Point b, int cels) {
     std::vector<Point> out;
@@ -202,8 +209,8 @@ std::vector<Point> Path(Point a, Point b, int cels) {
 void ArmPictures(int back, int front, const std::vector<Point>& path, std::vector<Picture>* out) {
     std::vector<std::string> b, f;
     for (Point p : path) {
-        b.push_back(Sleeve(p));
-        f.push_back(Hand(p, false, false));
+        b.push_back(Sleeve(kDealingArm, p));
+        f.push_back(Hand(kDealingArm, p, false, false));
     }
     out->push_back(Frames(back, b));
     out->push_back(Frames(front, f));
@@ -220,7 +227,7 @@ void CarryPictures(std::vector<Picture>* out) {
     for (int cel = 0; cel < 7; ++cel) {
         const Point hand =
             cel <= 2 ? Lerp(kShoe, pitch, Ease(cel / 2.0)) : Lerp(pitch, kNeutral, Ease((cel - 2) / 4.0));
-        sleeves.push_back(Sleeve(hand));
+        sleeves.push_back(Sleeve(kDealingArm, hand));
     }
     out->push_back(Frames(5030, sleeves));
     for (int target = 0; target < 5; ++target) {
@@ -232,9 +239,9 @@ void CarryPictures(std::vector<Picture>* out) {
                 cel <= 2 ? Lerp(kShoe, pitch, Ease(cel / 2.0)) : Lerp(pitch, kNeutral, Ease((cel - 2) / 4.0));
             std::string s;
             if (cel <= 2) {
-                s = Hand(hand, true, false);
+                s = Hand(kDealingArm, hand, true, false);
             } else {
-                s = Hand(hand, false, false);
+                s = Hand(kDealingArm, hand, false, false);
                 if (cel < cardFrame) {
                     // Sliding: from the pitch point to the place, growing to the card's size on the felt.
                     const double k = double(cel - 2) / (cardFrame - 2);
@@ -254,8 +261,8 @@ void CutCardPictures(std::vector<Picture>* out) {
     for (int cel = 0; cel < 8; ++cel) {
         const Point hand =
             cel < 2 ? Lerp(kNeutral, kShoe, Ease(cel)) : Lerp(kShoe, kCutCardPlace, Ease((cel - 2) / 5.0));
-        b.push_back(Sleeve(hand));
-        f.push_back(Hand(hand, false, cel >= 2 && cel < 7));
+        b.push_back(Sleeve(kDealingArm, hand));
+        f.push_back(Hand(kDealingArm, hand, false, cel >= 2 && cel < 7));
     }
     out->push_back(Frames(5038, b));
     out->push_back(Frames(5039, f));
@@ -304,8 +311,9 @@ std::string DiscardTray() {
     return o.str();
 }
 
+} // namespace
+
 std::string ChipRack() {
-    // The dealer's chip tray in front of him, a column of each colour.
     static const char* colours[] = {kChipIvory, kChipRed,    kChipBlue,   kChipGreen,
                                     kCharcoal,  kChipPurple, kChipYellow, kChipOrange};
     std::ostringstream o;
@@ -327,9 +335,7 @@ std::string ChipRack() {
     return o.str();
 }
 
-// The dealer behind the table: head, white shirt, black vest and bow tie,
-// his other hand resting on the edge and the dealing hand at rest.
-std::string Dealer() {
+std::string DealerBody() {
     std::ostringstream o;
     o << "<defs><radialGradient id=\"skin\" cx=\"0.45\" cy=\"0.4\" r=\"0.7\"><stop offset=\"0\" "
          "stop-color=\""
@@ -363,6 +369,16 @@ std::string Dealer() {
       << "\" stroke-width=\"1\"/>";
     o << "<ellipse cx=\"307.5\" cy=\"22\" rx=\"1.8\" ry=\"3\" fill=\"" << kFaceShade << "\"/>";
     o << "<ellipse cx=\"332.5\" cy=\"22\" rx=\"1.8\" ry=\"3\" fill=\"" << kFaceShade << "\"/>";
+    return o.str();
+}
+
+namespace {
+
+// The dealer behind the table: his other hand resting on the edge and the
+// dealing hand at rest.
+std::string Dealer() {
+    std::ostringstream o;
+    o << DealerBody();
     // His left arm (screen left) resting, the dealing arm at rest.
     o << "<path d=\"M296 47 Q284 54 282 62\" stroke=\"" << kSleeveShadow
       << "\" stroke-width=\"12\" stroke-linecap=\"round\" "
@@ -374,12 +390,13 @@ std::string Dealer() {
     o << "<ellipse cx=\"283\" cy=\"65\" rx=\"7\" ry=\"4.5\" fill=\"" << kHand << "\" stroke=\"" << kHandShade
       << "\" "
          "stroke-width=\"0.7\"/>";
-    o << Sleeve(kRest) << Hand(kRest, false, false);
+    o << Sleeve(kDealingArm, kRest) << Hand(kDealingArm, kRest, false, false);
     return o.str();
 }
 
-// Text along an arc round (cx, cy), one letter at a time (the renderer has no
-// text on a path): centred on the angle `middleDeg`, reading left to right.
+} // namespace
+
+// The renderer has no text on a path.
 std::string ArcText(double cx, double cy, double r, double middleDeg, const char* text, double size,
                     const char* colour, bool bold) {
     const std::string t = text;
@@ -414,6 +431,8 @@ std::string ArcText(double cx, double cy, double r, double middleDeg, const char
     }
     return o.str();
 }
+
+namespace {
 
 Picture Layout() {
     std::ostringstream o;
@@ -524,8 +543,8 @@ Picture CardSet(int number, int back, bool sideways) {
 
 // ---------------------------------------------------------------- badges, dialogs, highlights, charts
 
-// A dialog's face in the casino's look: the face, the navy band with its
-// gold rule, the bevel and the frame.
+} // namespace
+
 std::string DialogFace(int w, int h, int band) {
     std::ostringstream o;
     o << "<defs>" << svg::VerticalGradient("band", {{"0", kNavyLight}, {"1", kNavy}}) << "</defs>";
@@ -549,7 +568,7 @@ std::string DialogFace(int w, int h, int band) {
     return o.str();
 }
 
-Picture OneCel(int number, const std::string& svg, bool trim, int ox = 0, int oy = 0) {
+Picture OneCel(int number, const std::string& svg, bool trim, int ox, int oy) {
     Picture p;
     p.number = number;
     p.archive = kArchive;
@@ -561,6 +580,8 @@ Picture OneCel(int number, const std::string& svg, bool trim, int ox = 0, int oy
     return p;
 }
 
+namespace {
+
 Picture ActionDialog() {
     const int w = 148, h = 186;
     std::ostringstream o;
@@ -570,16 +591,6 @@ Picture ActionDialog() {
     o << "<rect x=\"10\" y=\"150\" width=\"128\" height=\"1\" fill=\"" << kWhite << "\"/>";
     o << "</svg>\n";
     return OneCel(PIC_BLACKJACK_ACTION_DIALOG, o.str(), false);
-}
-
-Picture CountWindow() {
-    const int w = 105, h = 100;
-    std::ostringstream o;
-    o << SvgOpen(w, h) << DialogFace(w, h, 24);
-    o << "<rect x=\"4\" y=\"33\" width=\"97\" height=\"62\" fill=\"" << kCream << "\" stroke=\""
-      << kGroupFrameDark << "\"/>";
-    o << "</svg>\n";
-    return OneCel(PIC_BLACKJACK_COUNT_WINDOW, o.str(), false);
 }
 
 // A gold glow round a button of w x h, placed at the button's corner.
@@ -725,7 +736,6 @@ std::vector<Picture> AllPictures() {
                                 CutCardAtShoe(),
                                 CutCardOnTable(),
                                 ActionDialog(),
-                                CountWindow(),
                                 Highlight(PIC_BLACKJACK_ADVICE, 84, 24),
                                 Highlight(PIC_BLACKJACK_ADVICE_WIDE, 130, 24),
                                 ChartMarker()};

@@ -1705,6 +1705,10 @@ std::string CardFaceBody(int design, int rank, int suit) {
     return CardBody(StyleOf(design), rank, suit);
 }
 
+std::string SuitPip(int suit, double cx, double cy, double size, const char* colour) {
+    return Pip(suit, cx, cy, size, colour);
+}
+
 std::string CardBackBody(int index) {
     return BackBody(index);
 }

@@ -58,6 +58,9 @@ std::string CardFaceBody(int design, int rank, int suit);
 std::string CardBackBody(int index);
 std::string CardBackDefs(int index);
 
+// A suit's pip (suit 1-4) of the given size, centred at (cx, cy).
+std::string SuitPip(int suit, double cx, double cy, double size, const char* colour);
+
 // A number for an SVG attribute, at most two decimals and no trailing zeros.
 std::string N(double v);
 // The opening tag of an SVG of w x h pixels.
