@@ -292,6 +292,7 @@ Results RunRounds(const Context& ctx, const std::function<void(Stream&)>& body, 
         ScopedRandomSource source(&random);
         s.random = &random;
         body(s);
+        s.Flush();
         s.random = nullptr;
     });
     Results all;

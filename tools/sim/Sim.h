@@ -106,7 +106,9 @@ struct Context {
 
 // One worker's share of a run: its own generator (installed as the thread's
 // random source while the body runs), its rounds and its results.
-class Stream {
+// Aligned to a cache line so that workers counting in neighbouring streams do
+// not share one.
+class alignas(64) Stream {
 public:
     int index = 0;
     uint32_t seed = 0;
@@ -114,11 +116,23 @@ public:
     Random* random = nullptr;
     Results results;
     // Counts rounds for the progress line; call once a round or in batches.
-    void Done(int64_t n = 1) { m_poCounter->fetch_add(n, std::memory_order_relaxed); }
+    // The shared total is touched once per batch: one atomic add a round
+    // keeps every worker's core waiting on the same cache line.
+    void Done(int64_t n = 1) {
+        m_iPending += n;
+        if (m_iPending >= kProgressBatch) Flush();
+    }
+    void Flush() {
+        if (m_iPending == 0) return;
+        m_poCounter->fetch_add(m_iPending, std::memory_order_relaxed);
+        m_iPending = 0;
+    }
 
 private:
+    static constexpr int64_t kProgressBatch = 4096;
     friend Results RunRounds(const Context&, const std::function<void(Stream&)>&, int64_t);
     std::atomic<int64_t>* m_poCounter = nullptr;
+    int64_t m_iPending = 0;
 };
 
 // Plays ctx.rounds rounds in a fixed number of seed streams over ctx.threads
