@@ -854,10 +854,12 @@ uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f) {
     return RulesValuation(puc, n, f).Run();
 }
 
-namespace {
-
-// HighOf of hands other than seven cards that are plain enough for the tables.
-[[gnu::noinline]] uint32_t HighOfAny(const uint8_t* puc, int n) {
+uint32_t HighOfOther(const uint8_t* puc, int n) {
+    uint64_t key, any;
+    if (n == 5 && PokerHighState::KeyOfDistinct<5>(puc, &key, &any))
+        return PokerHighState::ValueOf(key, any, HighTables());
+    if (n == 6 && PokerHighState::KeyOfDistinct<6>(puc, &key, &any))
+        return PokerHighState::ValueOf(key, any, HighTables());
     if (n > 0 && n <= 15) {
         PokerHighState st;
         if (st.AddChecked(puc, n)) return st.Value();
@@ -870,8 +872,8 @@ namespace {
     return Rules(puc, n, StandardHighFlags);
 }
 
-// Evaluate for every option set but the standard high options (the fast path of lows).
-[[gnu::noinline]] uint32_t EvaluateOther(const uint8_t* puc, int n, const PokerEvalFlags& f) {
+// The fast path of lows, else Rules.
+uint32_t EvaluateOther(const uint8_t* puc, int n, const PokerEvalFlags& f) {
     if (f.bAllowFourFlush || f.bAllowTigers || f.bAllowDogs || !f.bAllowAceLow) return Rules(puc, n, f);
     if (!f.bHighValue && !f.bAllowStraightsAndFlushes && n > 0) {
         // Ace-to-five, or the ace either way (the same for such cards): natural cards only.
@@ -893,41 +895,6 @@ namespace {
         }
     }
     return Rules(puc, n, f);
-}
-
-// Five, six or seven cards, the hands asked for most, checked and valued
-// without a call; 0 for any other hand and for hands the tables do not serve.
-[[gnu::always_inline]] inline uint32_t HighOfFew(const uint8_t* puc, int n) {
-    switch (n) {
-    case 7:
-        return PokerHighState::ValueOfChecked<7>(puc, HighTables());
-    case 5:
-        return PokerHighState::ValueOfChecked<5>(puc, HighTables());
-    case 6:
-        return PokerHighState::ValueOfChecked<6>(puc, HighTables());
-    }
-    return 0;
-}
-
-} // namespace
-
-uint32_t HighOf(const uint8_t* puc, int n) {
-    if (const uint32_t value = HighOfFew(puc, n)) return value;
-    return HighOfAny(puc, n);
-}
-
-uint32_t Evaluate(const uint8_t* puc, int n, const PokerEvalFlags& f) {
-    // The standard high options, all seven flags looked at at once.
-    static_assert(sizeof(PokerEvalFlags) == 7);
-    uint32_t first;
-    uint16_t next;
-    uint8_t last;
-    std::memcpy(&first, &f.bHighValue, 4);
-    std::memcpy(&next, &f.bAllowFourFlush, 2);
-    std::memcpy(&last, &f.bAllowDogs, 1);
-    if (first != 0x01010101u || (next | last) != 0) return EvaluateOther(puc, n, f);
-    if (const uint32_t value = HighOfFew(puc, n)) return value;
-    return HighOfAny(puc, n);
 }
 
 uint32_t AceToFiveLowQuick(const uint8_t* puc, int n) {

@@ -373,24 +373,29 @@ public:
         return RankGroupValue(t, key);
     }
 
-    // The value of N card bytes of any kind (at most seven); 0 when a byte is
-    // no card or a natural card comes twice (the cards' bits, summed, then
-    // carry or hold the irregular bit).
+    // The key and bits of N card bytes (five to seven); false when a byte is
+    // no card or comes twice (the bits summed then carry, or hold the
+    // irregular bit). Sums and ORs are taken as trees, so that the loads do
+    // not wait on one another.
     template <int N>
-    [[gnu::always_inline]] static uint32_t ValueOfChecked(const uint8_t* puc, const PokerHighTables& t) {
-        static_assert(N >= 1 && N <= 7);
+    [[gnu::always_inline]] static bool KeyOfDistinct(const uint8_t* puc, uint64_t* pKey, uint64_t* pAny) {
+        static_assert(N >= 5 && N <= 7);
         const uint64_t* k = kPokerCardKeys.aullKey;
         const uint64_t* b = kPokerCardKeys.aullBit;
-        // Card by card, so that few registers are live.
-        uint64_t key = highkey::kStart, sum = 0, any = 0;
-        for (int i = 0; i < N; ++i) {
-            const uint64_t bit = b[puc[i]];
-            key += k[puc[i]], sum += bit, any |= bit;
+        uint64_t key = highkey::kStart + ((k[puc[0]] + k[puc[1]]) + (k[puc[2]] + k[puc[3]]));
+        uint64_t sum = (b[puc[0]] + b[puc[1]]) + (b[puc[2]] + b[puc[3]]);
+        uint64_t any = (b[puc[0]] | b[puc[1]]) | (b[puc[2]] | b[puc[3]]);
+        if constexpr (N == 5) {
+            key += k[puc[4]], sum += b[puc[4]], any |= b[puc[4]];
+        } else if constexpr (N == 6) {
+            key += k[puc[4]] + k[puc[5]], sum += b[puc[4]] + b[puc[5]], any |= b[puc[4]] | b[puc[5]];
+        } else {
+            key += (k[puc[4]] + k[puc[5]]) + k[puc[6]];
+            sum += (b[puc[4]] + b[puc[5]]) + b[puc[6]];
+            any |= (b[puc[4]] | b[puc[5]]) | b[puc[6]];
         }
-        if ((sum ^ any) | (any & kPokerIrregularBit)) return 0;
-        if (key & highkey::kNotPlain) [[unlikely]]
-            return NotPlainValue(key, any, t);
-        return RankGroupValue(t, key);
+        *pKey = key, *pAny = any;
+        return ((sum ^ any) | (any & kPokerIrregularBit)) == 0;
     }
 
 private:
@@ -421,11 +426,31 @@ uint32_t AceToFiveLowNatural(const uint8_t* puc, int n, const PokerCardMasks& pm
 // The valuation steps for any options, any cards.
 uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f);
 
-// What PokerHand::Evaluate answers: the fast path where one applies, else Rules.
-uint32_t Evaluate(const uint8_t* puc, int n, const PokerEvalFlags& f);
+// HighOf of the hands the inline path leaves: other sizes (five and six plain
+// cards checked as seven are), wild cards, bugs and bytes that are no card or
+// come twice.
+uint32_t HighOfOther(const uint8_t* puc, int n);
+// Evaluate for every option set but the standard high options.
+uint32_t EvaluateOther(const uint8_t* puc, int n, const PokerEvalFlags& f);
 
-// The standard high value (Evaluate with StandardHighFlags).
-uint32_t HighOf(const uint8_t* puc, int n);
+// The standard high value (Evaluate with StandardHighFlags). Seven plain
+// cards, the hands asked for most, are checked and valued inline, so that the
+// check costs little beside the valuation; other hands take one call.
+[[gnu::always_inline]] inline uint32_t HighOf(const uint8_t* puc, int n) {
+    uint64_t key, any;
+    if (n == 7 && PokerHighState::KeyOfDistinct<7>(puc, &key, &any)) [[likely]]
+        return PokerHighState::ValueOf(key, any, HighTables());
+    return HighOfOther(puc, n);
+}
+
+// What PokerHand::Evaluate answers: the fast path where one applies, else Rules.
+[[gnu::always_inline]] inline uint32_t Evaluate(const uint8_t* puc, int n, const PokerEvalFlags& f) {
+    const bool standard = f.bHighValue && f.bAllowAceHigh && f.bAllowAceLow && f.bAllowStraightsAndFlushes &&
+                          !f.bAllowFourFlush && !f.bAllowTigers && !f.bAllowDogs;
+    if (standard) [[likely]]
+        return HighOf(puc, n);
+    return EvaluateOther(puc, n, f);
+}
 
 // PokerHand::EvaluateAceToFiveLow: cards counted by low value (ace and bug 1,
 // wild card 13); five different values give the five smallest at once.
