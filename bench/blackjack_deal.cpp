@@ -1,7 +1,8 @@
-// One update step of the blackjack table while the dealer's arm deals: the
+// The update steps of the blackjack table while the dealer's arm deals: the
 // arm's layers and the card placed, the table redrawn and the frame drawn,
-// with three computer characters and the player at the table. The "tick"
-// counter is that time as a fraction of the 16.7 ms one tick allows.
+// with three computer characters and the player at the table. "tick" is the
+// mean step of a deal as a fraction of the 16.7 ms one tick allows,
+// "slowest_tick" the slowest step, "steps" how many were timed.
 #include "app/CasinoGames.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
@@ -23,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -57,8 +59,9 @@ void BM_BlackjackStepMidDeal(benchmark::State& state) {
     CasinoBenchApp bench("dovra-bench-blackjack", {"dealers.prf"});
     ManualTimer* timer = bench.timer;
     CasinoShell* shell = new CasinoShell(MakeCasinoGame);
-    CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
-    me->GetCasinoSettings().SetBankroll(Money{5000000, 0});
+    // The player keeps a new player's $5,000: a bankroll of a higher level
+    // would open the new card's dialog first, and no round would start.
+    CasinoBenchApp::StartWithPlayer(shell);
     shell->SetNewRoom(ROOM_BLACKJACK);
     auto step = [&] {
         timer->Advance(1);
@@ -69,21 +72,29 @@ void BM_BlackjackStepMidDeal(benchmark::State& state) {
     BlackjackRoom* room = dynamic_cast<BlackjackRoom*>(shell->GetCurrentRoom());
     if (!room) state.SkipWithError("the table did not open");
 
-    double seconds = 0;
+    // Every step of a deal is timed: most move the arm a cel and draw its
+    // layers, some only wait for the next cel.
+    double seconds = 0, slowest = 0;
     int64_t timed = 0;
     for (auto _ : state) {
         if (!room) break;
-        // Up to the next step of a deal, the rest of the round played untimed.
         for (int guard = 0; guard < 20000 && !Dealing(room); ++guard) {
             AnswerForThePlayer(room);
             step();
         }
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++timed;
+        for (int guard = 0; guard < 2000 && Dealing(room); ++guard) {
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += s;
+            slowest = std::max(slowest, s);
+            ++timed;
+        }
     }
+    if (timed == 0) state.SkipWithError("no deal was timed");
     state.counters["tick"] = timed ? seconds / double(timed) / (1.0 / 60.0) : 0.0;
+    state.counters["slowest_tick"] = slowest / (1.0 / 60.0);
+    state.counters["steps"] = double(timed);
 
     shell->DeletePlayersAndGames();
     delete shell;

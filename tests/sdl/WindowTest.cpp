@@ -506,3 +506,85 @@ TEST(SdlMessageBox, HeadlessTheResponderAnswers) {
     EXPECT_EQ(ShowSDLMessageBox("Really?", "Question", ZMB_YESNO), ZID_YES);
     EXPECT_EQ(ShowSDLMessageBox("Sure?", "Question", ZMB_OKCANCEL), ZID_OK);
 }
+
+namespace {
+
+// The window's own picture as a player would see it, one image pixel at (x, y).
+uint32_t ShownAt(Window* window, int x, int y) {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (!window->ReadScreen(px, &w, &h)) return 0xDEADBEEF;
+    const WindowLayout& l = window->GetLayout();
+    const int ox = l.destX + (2 * x + 1) * l.destWidth / 1280,
+              oy = l.destY + (2 * y + 1) * l.destHeight / 960;
+    return px[size_t(oy) * size_t(w) + size_t(ox)];
+}
+
+} // namespace
+
+// What a frame costs follows what changed in it: nothing changed, nothing is
+// shown again; a small rectangle changed, only its pixels are written and shown.
+TEST_F(SdlApp, OnlyWhatChangedIsDrawnAndShown) {
+    MakeWindow();
+    SDL_SetWindowSize(window->GetSDLWindow(), 1280, 960);
+    window->UpdateRects();
+    const WindowLayout& l = window->GetLayout();
+    ASSERT_TRUE(l.wholeMultiple);
+    const int k = l.destWidth / 640;
+    FrameBuffer* fb = window->GetFrameBuffer();
+    fb->FillRect(0, 0, 639, 479, MakeColor(0, 0, 255), BLEND_ALPHA);
+    window->AddDirtyRect(Rect(0, 0, 640, 480));
+    window->FlushDirtyRects();
+    app->DoEvents();
+
+    const uint64_t presents = window->GetPresentCount(), uploaded = window->GetUploadedPixels(),
+                   presented = window->GetPresentedPixels();
+    app->DoEvents();
+    window->FlushDirtyRects();
+    app->DoEvents();
+    EXPECT_EQ(window->GetPresentCount(), presents);
+    EXPECT_EQ(window->GetUploadedPixels(), uploaded);
+
+    fb->FillRect(100, 200, 109, 204, MakeColor(255, 128, 0), BLEND_ALPHA);
+    window->AddDirtyRect(Rect(100, 200, 110, 205));
+    window->FlushDirtyRects();
+    app->DoEvents();
+    EXPECT_EQ(window->GetPresentCount(), presents + 1);
+    EXPECT_EQ(window->GetUploadedPixels() - uploaded, uint64_t(10 * k) * uint64_t(5 * k));
+    EXPECT_EQ(window->GetPresentedPixels() - presented, uint64_t(10 * k) * uint64_t(5 * k));
+    EXPECT_EQ(ShownAt(window, 105, 202), 0xFF8000u);
+    EXPECT_EQ(ShownAt(window, 99, 202), 0x0000FFu);
+    EXPECT_EQ(ShownAt(window, 110, 202), 0x0000FFu);
+}
+
+// A size that is no whole multiple is drawn smoothly; a changed rectangle
+// is drawn with the neighbours its edges blend into, no further, and shows
+// what drawing the whole image again would.
+TEST_F(SdlApp, AFractionalScaleDrawsARectangleAsTheWholeImageWould) {
+    WindowLayout l = ComputeWindowLayout(1000, 750, 640, 480);
+    ASSERT_FALSE(l.wholeMultiple);
+    std::vector<uint32_t> image(640 * 480);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = uint32_t(i * 2654435761u) & 0xFFFFFFu;
+    std::vector<uint32_t> whole(size_t(l.outWidth) * size_t(l.outHeight), 0);
+    ScaleImageRect(image.data(), 640, 640, 480, Rect(0, 0, 640, 480), l, whole.data(), l.outWidth);
+    std::vector<uint32_t> part = whole;
+    for (int y = 120; y < 131; ++y)
+        for (int x = 300; x < 317; ++x)
+            image[size_t(y) * 640 + size_t(x)] ^= 0x808080u;
+    const Rect written =
+        ScaleImageRect(image.data(), 640, 640, 480, Rect(300, 120, 317, 131), l, part.data(), l.outWidth);
+    std::vector<uint32_t> again(whole.size(), 0);
+    ScaleImageRect(image.data(), 640, 640, 480, Rect(0, 0, 640, 480), l, again.data(), l.outWidth);
+    EXPECT_EQ(part, again);
+    // Only about the rectangle's own share of the window was written.
+    EXPECT_LT(written.Width(), 17 * 1000 / 640 + 6);
+    EXPECT_LT(written.Height(), 11 * 750 / 480 + 6);
+    // A flat image stays flat: the smoothing blends a pixel only with its neighbours.
+    std::vector<uint32_t> flat(640 * 480, 0x336699u), out(whole.size(), 0);
+    ScaleImageRect(flat.data(), 640, 640, 480, Rect(0, 0, 640, 480), l, out.data(), l.outWidth);
+    EXPECT_EQ(out[size_t(l.destY + 10) * size_t(l.outWidth) + size_t(l.destX + 10)], 0x336699u);
+    EXPECT_EQ(
+        out[size_t(l.destY + l.destHeight - 1) * size_t(l.outWidth) + size_t(l.destX + l.destWidth - 1)],
+        0x336699u);
+}

@@ -249,6 +249,100 @@ double GetGammaSetting() {
     return g_dGamma;
 }
 
+namespace {
+
+// Where output column (or row) d of a `dest`-pixel span showing `image`
+// pixels samples them: the two pixels and the share (0-256) of the second.
+// The image counts as enlarged `enlarge` times without smoothing, then
+// reduced smoothly, so inside an image pixel nothing blends: edges stay sharp
+// and every pixel as wide as its neighbours.
+struct Sample {
+    int first, second, weight;
+};
+Sample SampleAt(int d, int dest, int image, int enlarge) {
+    const int64_t big = int64_t(image) * enlarge;
+    // The output pixel's centre on the enlarged grid, in 1/256ths, less half a pixel.
+    const int64_t pos = ((2 * int64_t(d) + 1) * big * 256) / (2 * int64_t(dest)) - 128;
+    const int64_t cell = pos < 0 ? 0 : pos / 256;
+    const int weight = pos < 0 ? 0 : int(pos % 256);
+    const int first = int(std::min<int64_t>(cell / enlarge, image - 1));
+    const int second = int(std::min<int64_t>((cell + 1) / enlarge, image - 1));
+    return {first, second, first == second ? 0 : weight};
+}
+
+inline uint32_t Blend(uint32_t a, uint32_t b, int w) {
+    if (w == 0) return a;
+    const uint32_t iw = uint32_t(256 - w), uw = uint32_t(w);
+    const uint32_t rb = (((a & 0xFF00FFu) * iw + (b & 0xFF00FFu) * uw) >> 8) & 0xFF00FFu;
+    const uint32_t g = (((a & 0x00FF00u) * iw + (b & 0x00FF00u) * uw) >> 8) & 0x00FF00u;
+    return rb | g;
+}
+
+// The output span [first, last) that shows image pixels [from, to), the
+// neighbours a smooth reduction blends in included.
+void OutputSpan(int from, int to, int image, int dest, bool whole, int* first, int* last) {
+    if (whole) {
+        const int k = dest / image;
+        *first = from * k;
+        *last = to * k;
+        return;
+    }
+    *first = std::max(0, int(int64_t(from - 1) * dest / image));
+    *last = std::min(dest, int((int64_t(to + 1) * dest + image - 1) / image));
+}
+
+} // namespace
+
+Rect ScaleImageRect(const uint32_t* image, int stride, int imageW, int imageH, const Rect& src,
+                    const WindowLayout& l, uint32_t* out, int outStride) {
+    Rect r = src;
+    r.left = std::max(r.left, 0);
+    r.top = std::max(r.top, 0);
+    r.right = std::min(r.right, imageW);
+    r.bottom = std::min(r.bottom, imageH);
+    if (!image || !out || r.left >= r.right || r.top >= r.bottom || l.destWidth <= 0 || l.destHeight <= 0)
+        return Rect();
+    const bool whole = l.wholeMultiple && l.destWidth % imageW == 0 && l.destHeight % imageH == 0;
+    int x0, x1, y0, y1;
+    OutputSpan(r.left, r.right, imageW, l.destWidth, whole, &x0, &x1);
+    OutputSpan(r.top, r.bottom, imageH, l.destHeight, whole, &y0, &y1);
+    // Inside the output area only.
+    x0 = std::max(x0, -l.destX), y0 = std::max(y0, -l.destY);
+    x1 = std::min(x1, l.outWidth - l.destX), y1 = std::min(y1, l.outHeight - l.destY);
+    if (x0 >= x1 || y0 >= y1) return Rect();
+    if (whole) {
+        const int k = l.destWidth / imageW;
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* from = image + ptrdiff_t(y / k) * stride;
+            uint32_t* to = out + size_t(l.destY + y) * size_t(outStride) + l.destX;
+            if (y > y0 && (y % k) != 0) {
+                memcpy(to + x0, to + x0 - outStride, size_t(x1 - x0) * 4);
+                continue;
+            }
+            for (int x = x0; x < x1; ++x)
+                to[x] = from[x / k] & 0xFFFFFFu;
+        }
+    } else {
+        const int e = std::max(l.enlargeBy, 1);
+        std::vector<Sample> columns(size_t(x1 - x0));
+        for (int x = x0; x < x1; ++x)
+            columns[size_t(x - x0)] = SampleAt(x, l.destWidth, imageW, e);
+        for (int y = y0; y < y1; ++y) {
+            const Sample row = SampleAt(y, l.destHeight, imageH, e);
+            const uint32_t* a = image + ptrdiff_t(row.first) * stride;
+            const uint32_t* b = image + ptrdiff_t(row.second) * stride;
+            uint32_t* to = out + size_t(l.destY + y) * size_t(outStride) + l.destX;
+            for (int x = x0; x < x1; ++x) {
+                const Sample& c = columns[size_t(x - x0)];
+                const uint32_t top = Blend(a[c.first], a[c.second], c.weight);
+                const uint32_t bottom = Blend(b[c.first], b[c.second], c.weight);
+                to[x] = Blend(top, bottom, row.weight);
+            }
+        }
+    }
+    return Rect(l.destX + x0, l.destY + y0, l.destX + x1, l.destY + y1);
+}
+
 Window::Window() {
     if (g_poApplication && !g_poApplication->m_sProductTitle.empty())
         VWindow::SetTitle(g_poApplication->m_sProductTitle.c_str());
@@ -316,12 +410,11 @@ bool Window::CreateSystemWindow() {
     m_uWindowID = SDL_GetWindowID(m_pWindow);
     Registry().push_back(this);
     SDL_SetWindowMinimumSize(m_pWindow, std::max(1, w / 4), std::max(1, h / 4));
-    m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, 0);
-    if (!m_pRenderer) m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (m_pRenderer)
-        m_pTexture =
-            SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!m_pTexture) DebugPrintf("Cannot draw into the window: %s\n", SDL_GetError());
+    // The window system's own picture, where one exists, takes the changed
+    // rectangles alone; SDL would otherwise keep it in a texture and draw the
+    // whole window on every present.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!Surface()) DebugPrintf("Cannot draw into the window: %s\n", SDL_GetError());
     UpdateRects();
     return true;
 }
@@ -407,118 +500,124 @@ void Window::Hide() {
     VWindow::Hide();
 }
 
+SDL_Surface* Window::Surface() {
+    if (!m_pWindow) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(m_pWindow);
+    if (surface != m_pSurface) {
+        // A new picture (the window's size changed): everything is drawn again.
+        m_pSurface = surface;
+        if (surface) {
+            m_oLayout = ComputeWindowLayout(surface->w, surface->h, m_imageRect.Width(), m_imageRect.Height(),
+                                            m_bFullScreen);
+            DrawWhole();
+        }
+    }
+    return m_pSurface;
+}
+
+void Window::DrawWhole() {
+    SDL_Surface* surface = m_pSurface;
+    if (!surface) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (m_pFrameBuffer) DrawRect(Rect(0, 0, m_imageRect.Width(), m_imageRect.Height()));
+    m_aChanged.clear();
+    m_bWholeChanged = true;
+    m_bPresentPending = true;
+}
+
+void Window::DrawRect(const Rect& rect) {
+    SDL_Surface* surface = m_pSurface;
+    if (!surface || !m_pFrameBuffer || m_pFrameBuffer->GetBytesPerPixel() != 4) return;
+    const int iw = std::min(m_imageRect.Width(), m_pFrameBuffer->GetWidth());
+    const int ih = std::min(m_imageRect.Height(), m_pFrameBuffer->GetHeight());
+    if (iw <= 0 || ih <= 0) return;
+    const uint32_t* image = reinterpret_cast<const uint32_t*>(m_pFrameBuffer->GetRow(0));
+    const int stride = m_pFrameBuffer->GetPitch() / 4;
+    const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                        surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    Rect written;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (direct) {
+        written = ScaleImageRect(image, stride, iw, ih, rect, m_oLayout,
+                                 static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    } else {
+        // Scaled into rows of our own, then turned into the picture's pixels.
+        m_aScratch.resize(size_t(surface->w) * size_t(surface->h));
+        written = ScaleImageRect(image, stride, iw, ih, rect, m_oLayout, m_aScratch.data(), surface->w);
+        if (!written.IsEmpty()) {
+            const size_t bpp = surface->format->BytesPerPixel;
+            SDL_ConvertPixels(written.Width(), written.Height(), SDL_PIXELFORMAT_RGB888,
+                              m_aScratch.data() + size_t(written.top) * size_t(surface->w) + written.left,
+                              surface->w * 4, surface->format->format,
+                              static_cast<uint8_t*>(surface->pixels) + size_t(written.top) * surface->pitch +
+                                  size_t(written.left) * bpp,
+                              surface->pitch);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (written.IsEmpty()) return;
+    m_uUploadedPixels += uint64_t(written.Width()) * uint64_t(written.Height());
+    if (!m_bWholeChanged)
+        m_aChanged.push_back(SDL_Rect{written.left, written.top, written.Width(), written.Height()});
+    m_bPresentPending = true;
+}
+
 void Window::Clear(const Rect& rect) {
-    if (!m_pTexture || !IsBlitEnabled()) return;
+    SDL_Surface* surface = Surface();
+    if (!surface || !IsBlitEnabled()) return;
     Rect r = rect, src = rect;
     if (!ClipRects(r, m_imageRect, src, m_imageRect)) return;
-    const int k = m_iEnlarge;
-    SDL_Rect sr{r.left * k, r.top * k, r.Width() * k, r.Height() * k};
-    void* pixels;
-    int pitch;
-    if (SDL_LockTexture(m_pTexture, &sr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < sr.h; ++y)
-        memset(static_cast<uint8_t*>(pixels) + ptrdiff_t(y) * pitch, 0, size_t(sr.w) * 4);
-    SDL_UnlockTexture(m_pTexture);
+    int x0, x1, y0, y1;
+    MapImageSpan(r.left, r.right, &x0, &x1, true);
+    MapImageSpan(r.top, r.bottom, &y0, &y1, false);
+    SDL_Rect dr{x0, y0, x1 - x0, y1 - y0};
+    if (dr.w <= 0 || dr.h <= 0) return;
+    SDL_FillRect(surface, &dr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (!m_bWholeChanged) m_aChanged.push_back(dr);
     m_bPresentPending = true;
 }
 
 void Window::ClearBorders() {
-    // The bands around the image are cleared by every present.
-    m_bPresentPending = true;
+    if (Surface()) DrawWhole();
 }
 
 void Window::BlitRect(const Rect& rect) {
-    if (!m_pTexture || !m_pFrameBuffer) return;
-    if (m_pFrameBuffer->GetBytesPerPixel() != 4) return;
-    Rect dest = rect, src = rect;
-    if (!ClipRects(dest, Rect(0, 0, m_imageRect.Width(), m_imageRect.Height()), src,
-                   Rect(0, 0, m_pFrameBuffer->GetWidth(), m_pFrameBuffer->GetHeight())))
-        return;
-    const int k = m_iEnlarge;
-    SDL_Rect dr{dest.left * k, dest.top * k, dest.Width() * k, dest.Height() * k};
-    void* pixels;
-    int pitch;
-    if (SDL_LockTexture(m_pTexture, &dr, &pixels, &pitch) != 0) {
-        DebugPrintf("Error returned by SDL_LockTexture: %s\n", SDL_GetError());
-        return;
-    }
-    const int w = dest.Width();
-    for (int y = 0; y < dest.Height(); ++y) {
-        const uint8_t* from = m_pFrameBuffer->GetRow(src.top + y) + src.left * 4;
-        uint8_t* row = static_cast<uint8_t*>(pixels) + ptrdiff_t(y) * k * pitch;
-        if (k == 1) {
-            memcpy(row, from, size_t(w) * 4);
-            continue;
-        }
-        // Each pixel k times across, the row k times down: the enlargement
-        // is exact, and only the reduction to the window smooths.
-        uint32_t* to = reinterpret_cast<uint32_t*>(row);
-        for (int x = 0; x < w; ++x) {
-            uint32_t v;
-            memcpy(&v, from + x * 4, 4);
-            for (int i = 0; i < k; ++i)
-                to[x * k + i] = v;
-        }
-        for (int i = 1; i < k; ++i)
-            memcpy(row + ptrdiff_t(i) * pitch, row, size_t(w) * size_t(k) * 4);
-    }
-    SDL_UnlockTexture(m_pTexture);
-    m_bPresentPending = true;
-}
-
-void Window::DrawImage() {
-    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_pRenderer);
-    SDL_Rect dest{m_oLayout.destX, m_oLayout.destY, m_oLayout.destWidth, m_oLayout.destHeight};
-    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &dest);
-}
-
-void Window::UpdateScaling() {
-    if (!m_pRenderer || !m_pTexture) return;
-    const int k = m_oLayout.wholeMultiple ? 1 : std::clamp(m_oLayout.enlargeBy, 1, 4);
-    if (k != m_iEnlarge) {
-        // The texture holds the frame enlarged k times; a new factor needs a
-        // new texture, filled again from the frame buffer.
-        const int w = m_imageRect.Width() * k, h = m_imageRect.Height() * k;
-        SDL_Texture* t =
-            SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!t) {
-            DebugPrintf("Cannot enlarge the picture: %s\n", SDL_GetError());
-        } else {
-            SDL_DestroyTexture(m_pTexture);
-            m_pTexture = t;
-            m_iEnlarge = k;
-            Clear(m_imageRect);
-            if (m_pFrameBuffer) BlitRect(Rect(0, 0, m_imageRect.Width(), m_imageRect.Height()));
-        }
-    }
-    // Whole multiples stay sharp; anything else is reduced (from the enlarged
-    // frame where the scale is above 1) with smoothing.
-    SDL_SetTextureScaleMode(m_pTexture, m_oLayout.wholeMultiple ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (!Surface() || !m_pFrameBuffer) return;
+    DrawRect(rect);
 }
 
 void Window::Present() {
-    if (!m_pRenderer || !m_pTexture) {
+    if (!m_pWindow || !m_pSurface) {
         m_bPresentPending = false;
         return;
     }
-    DrawImage();
-    SDL_RenderPresent(m_pRenderer);
+    if (m_bWholeChanged || m_aChanged.size() > 64) {
+        SDL_UpdateWindowSurface(m_pWindow);
+        m_uPresentedPixels += uint64_t(m_pSurface->w) * uint64_t(m_pSurface->h);
+    } else if (!m_aChanged.empty()) {
+        SDL_UpdateWindowSurfaceRects(m_pWindow, m_aChanged.data(), int(m_aChanged.size()));
+        for (const SDL_Rect& r : m_aChanged)
+            m_uPresentedPixels += uint64_t(r.w) * uint64_t(r.h);
+    }
+    m_aChanged.clear();
+    m_bWholeChanged = false;
     m_bPresentPending = false;
     ++m_uPresents;
 }
 
 bool Window::ReadScreen(std::vector<uint32_t>& pixels, int* width, int* height) {
-    if (!m_pRenderer || !m_pTexture) return false;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(m_pRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-    // The back buffer is undefined after a present: draw the frame again first.
-    DrawImage();
-    pixels.assign(size_t(w) * size_t(h), 0);
-    bool ok = SDL_RenderReadPixels(m_pRenderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4) == 0;
-    SDL_RenderPresent(m_pRenderer);
-    *width = w;
-    *height = h;
+    SDL_Surface* surface = Surface();
+    if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+    pixels.assign(size_t(surface->w) * size_t(surface->h), 0);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const bool ok =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGB888, pixels.data(), surface->w * 4) == 0;
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    for (uint32_t& p : pixels)
+        p &= 0xFFFFFFu;
+    *width = surface->w;
+    *height = surface->h;
     return ok;
 }
 
@@ -579,12 +678,10 @@ void Window::Destroy() {
     m_bFullScreen = false;
     if (m_bCaptured) SDL_CaptureMouse(SDL_FALSE);
     m_bCaptured = false;
-    if (m_pTexture) SDL_DestroyTexture(m_pTexture);
-    if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
+    m_pSurface = nullptr;
+    m_aChanged.clear();
+    m_bWholeChanged = false;
     if (m_pWindow) SDL_DestroyWindow(m_pWindow);
-    m_pTexture = nullptr;
-    m_iEnlarge = 1;
-    m_pRenderer = nullptr;
     m_pWindow = nullptr;
     auto& reg = Registry();
     reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
@@ -616,20 +713,39 @@ void Window::UpdateRects() {
     m_iBorderBottom = bottom;
     m_windowRect = Rect(x - left, y - top, x + w + right, y + h + bottom);
     // The layers above see the image only: the client area is the image, and
-    // the scaling and the bands around it stay in here.
-    int outW = w, outH = h;
-    if (m_pRenderer) SDL_GetRendererOutputSize(m_pRenderer, &outW, &outH);
+    // the scaling and the bands around it stay in here. The window's picture
+    // has the drawable area's pixels.
+    SDL_Surface* surface = Surface();
+    const int outW = surface ? surface->w : w, outH = surface ? surface->h : h;
     // Full screen always fills the screen across or down; a window keeps
     // whole multiples while they fill most of it.
-    m_oLayout = ComputeWindowLayout(outW, outH, m_imageRect.Width(), m_imageRect.Height(), m_bFullScreen);
-    UpdateScaling();
-    m_bPresentPending = true;
+    const WindowLayout layout =
+        ComputeWindowLayout(outW, outH, m_imageRect.Width(), m_imageRect.Height(), m_bFullScreen);
+    const bool moved = layout.destX != m_oLayout.destX || layout.destY != m_oLayout.destY ||
+                       layout.destWidth != m_oLayout.destWidth || layout.destHeight != m_oLayout.destHeight ||
+                       layout.outWidth != m_oLayout.outWidth || layout.outHeight != m_oLayout.outHeight;
+    m_oLayout = layout;
+    if (moved) DrawWhole();
 }
 
 void Window::Repaint() {
-    // The texture still holds the image; a present shows it again at the new place.
+    // The window's picture still holds the image; shown again whole.
+    if (!Surface()) return;
+    m_bWholeChanged = true;
     m_bPresentPending = true;
     Present();
+}
+
+void Window::MapImageSpan(int from, int to, int* first, int* last, bool across) const {
+    const int image = across ? m_imageRect.Width() : m_imageRect.Height();
+    const int dest = across ? m_oLayout.destWidth : m_oLayout.destHeight;
+    const int origin = across ? m_oLayout.destX : m_oLayout.destY;
+    if (image <= 0) {
+        *first = *last = 0;
+        return;
+    }
+    *first = origin + int(int64_t(from) * dest / image);
+    *last = origin + int((int64_t(to) * dest + image - 1) / image);
 }
 
 void Window::WindowToImage(int wx, int wy, int* x, int* y) const {
@@ -711,12 +827,6 @@ void Window::HandleEvent(const SDL_Event& e) {
             FlushDirtyRects();
             Repaint();
         }
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        // The texture's contents are gone: copy the whole image again.
-        BlitRect(m_imageRect);
-        Repaint();
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
