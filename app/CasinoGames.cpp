@@ -4,6 +4,8 @@
 // A room that is built adds the include of its registry object here...
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
+#include "games/slots/SlotMachineRoomInterface.h"
+#include "games/videopoker/VideoPokerRoomInterface.h"
 
 namespace {
 
@@ -32,10 +34,10 @@ constexpr GameLine kGames[] = {
     {ROOM_POKER, nullptr},
     {ROOM_POKER_TOURNAMENT, nullptr},
     {ROOM_ROULETTE, nullptr},
-    {ROOM_SLOT_MACHINES, nullptr},
+    {ROOM_SLOT_MACHINES, Make<SlotMachineRoomInterface>},
     {ROOM_THREE_CARD_POKER, nullptr},
     {ROOM_VIDEO_BLACKJACK, nullptr},
-    {ROOM_VIDEO_POKER, nullptr},
+    {ROOM_VIDEO_POKER, Make<VideoPokerRoomInterface>},
     {ROOM_SULTAN_SLOT, nullptr},
     {ROOM_ROADKILL_SLOT, nullptr},
 };
