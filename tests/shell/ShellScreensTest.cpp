@@ -272,8 +272,7 @@ TEST_F(ShellScreensTest, MovieFilesThatCannotBePlayed) {
     uint8_t header[MOVIE_HEADER_SIZE];
     WriteMovieHeader(h, header);
     std::vector<uint8_t> headerBytes(header, header + sizeof header);
-    std::vector<uint8_t> frames =
-        zeltest::ReadFileBytes(zeltest::DataDir() / "staging" / "intro.dmv" / "1.TEX");
+    std::vector<uint8_t> frames = zeltest::ReadFileBytes(zeltest::StagingDir() / "intro.dmv" / "1.TEX");
     ASSERT_FALSE(frames.empty());
     const uint32_t kMOVI = MakeResType("MOVI");
     LogCapture log;

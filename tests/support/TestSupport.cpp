@@ -19,6 +19,12 @@ std::filesystem::path DataDir() {
     return s ? std::filesystem::path(s) : std::filesystem::current_path() / "data";
 }
 
+std::filesystem::path StagingDir(const std::filesystem::path& out) {
+    std::filesystem::path o = out.lexically_normal();
+    if (!o.has_filename()) o = o.parent_path();
+    return o.parent_path() / (o.filename().string() + "-work") / "staging";
+}
+
 void AddCharacterArchives() {
     for (const char* name : {"Barb.prf", "Derek.prf", "Eddie.prf", "Kelly.prf", "Marcus.prf", "Nigel.prf",
                              "Veronica.prf", "Yvonne.prf"})

@@ -12,6 +12,9 @@ namespace zeltest {
 
 std::filesystem::path SourceDir();
 std::filesystem::path DataDir();
+// Where mkdata staged the loose resources of the data folder `out` (the built
+// data set's by default): staging/ in the work folder "<out>-work" beside it.
+std::filesystem::path StagingDir(const std::filesystem::path& out = DataDir());
 // Registers the archives of the casino's eight computer characters, as the
 // shell's start-up does from their names.
 void AddCharacterArchives();

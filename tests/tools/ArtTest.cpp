@@ -193,7 +193,7 @@ TEST(ArtDataSet, EveryPictureOfTheManifestIsBuilt) {
     ASSERT_TRUE(ParseManifest(ReadText(folder / "manifest.txt"), "manifest.txt", &m, &error)) << error;
     ASSERT_FALSE(m.resources.empty());
     for (const ArtResource& r : m.resources) {
-        auto path = zeltest::DataDir() / "staging" / r.archive / (std::to_string(r.number) + ".TEX");
+        auto path = zeltest::StagingDir() / r.archive / (std::to_string(r.number) + ".TEX");
         std::vector<unsigned char> bytes = zeltest::ReadFileBytes(path);
         ASSERT_FALSE(bytes.empty()) << path;
         // The packed archive holds the same picture.
@@ -213,7 +213,7 @@ TEST(ArtDataSet, EveryPictureOfTheManifestIsBuilt) {
         }
     }
     // The background fills the screen.
-    auto bytes = zeltest::ReadFileBytes(zeltest::DataDir() / "staging" / "Dovra Casino 6.prf" / "9901.TEX");
+    auto bytes = zeltest::ReadFileBytes(zeltest::StagingDir() / "Dovra Casino 6.prf" / "9901.TEX");
     TSprite bg(kResTEX, 9901, bytes.data(), uint32_t(bytes.size()), nullptr);
     EXPECT_EQ(bg.GetWidth(0, 0), 640);
     EXPECT_EQ(bg.GetHeight(0, 0), 480);

@@ -189,7 +189,7 @@ TEST(CharacterLines, TheSpeechStepStopsOnAMistakeAndCountsEachCharactersLines) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Barb has 2 of its 840 lines"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Kelly has 0 of its 840 lines"), std::string::npos) << r.out;
-    const fs::path staged = dir / "out" / "staging" / "Barb.prf";
+    const fs::path staged = zeltest::StagingDir(dir / "out") / "Barb.prf";
     for (const char* file : {"11100400.CMP", "11100400.CDS", "11100401.CMP", "11100401.CDS"})
         EXPECT_TRUE(fs::exists(staged / file)) << file;
 }
@@ -199,7 +199,7 @@ namespace {
 // Spoken lengths read from the built lines' tracks, as the data build's check reads them.
 double BuiltSeconds(const std::string& archive, int32_t number) {
     const std::vector<unsigned char> track =
-        zeltest::ReadFileBytes(zeltest::DataDir() / "staging" / archive / (std::to_string(number) + ".CDS"));
+        zeltest::ReadFileBytes(zeltest::StagingDir() / archive / (std::to_string(number) + ".CDS"));
     if (track.empty()) return -1;
     int ticks = 0;
     for (size_t i = 1; i < track.size(); i += 2)

@@ -21,7 +21,7 @@ public:
                                 std::vector<unsigned char>(text.begin(), text.end()));
     }
     fs::path Staged(const std::string& archive, int number) const {
-        return m_oDir / "out" / "staging" / archive / (std::to_string(number) + ".CMP");
+        return zeltest::StagingDir(m_oDir / "out") / archive / (std::to_string(number) + ".CMP");
     }
     zeltest::ToolResult Run() const {
         return zeltest::RunTool(

@@ -16,7 +16,7 @@ protected:
             dir.Path());
     }
     void Stage(const std::string& archive, const std::string& leaf, const std::string& text) {
-        auto folder = dir / "out" / "staging" / archive;
+        auto folder = zeltest::StagingDir(dir / "out") / archive;
         std::filesystem::create_directories(folder);
         std::ofstream(folder / leaf, std::ios::binary) << text;
     }
@@ -88,7 +88,7 @@ TEST_F(PackStep, RefusesFilesThatAreNoStagedResource) {
     std::filesystem::create_directories(dir / "src");
     for (const char* bad : {"notes.txt", "07.TEX", "0.TEX", "1.TOOLONG", "1.", "x1.TEX"}) {
         SCOPED_TRACE(bad);
-        std::filesystem::remove_all(dir / "out" / "staging");
+        std::filesystem::remove_all(zeltest::StagingDir(dir / "out"));
         Stage("a.prf", "1.TEX", "one");
         Stage("a.prf", bad, "?");
         auto r = Pack();

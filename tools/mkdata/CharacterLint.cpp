@@ -34,7 +34,7 @@ bool Run(const Context& ctx) {
     return ok;
 }
 
-Registrar registrar("lines", 46, &Run);
+Registrar registrar("lines", 46, &Run, {"speech", "characters"});
 
 } // namespace
 } // namespace mkdata

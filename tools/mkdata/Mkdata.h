@@ -1,7 +1,10 @@
 // mkdata: builds the data set. Each kind of data (message table, pictures,
 // fonts, sounds, speech) is a step in a file of its own that registers itself;
-// steps that make resources write them as loose files into staging/<archive>/,
-// and the packing step, which runs last, turns each staging folder into an archive.
+// steps that make resources write them as loose files into staging/<archive>/
+// of the work folder, and the packing step, which runs last, turns each
+// staging folder into an archive of the data folder. Steps run side by side,
+// each in a process of its own, unless one names another it needs first: a
+// step reads only its own sources and what the steps it names made.
 #pragma once
 #include "zellib/platform/VSound.h"
 
@@ -18,25 +21,31 @@ namespace fs = std::filesystem;
 
 struct Context {
     fs::path source; // the data/ folder of the source tree
-    fs::path out;    // the data folder of the build
+    fs::path out;    // the data folder of the build: what the program reads
+    fs::path work;   // what the steps keep between builds and the program never reads
     bool force = false;
     bool verbose = false;
 
-    fs::path Staging(const std::string& archive) const { return out / "staging" / archive; }
+    fs::path Staging(const std::string& archive) const { return work / "staging" / archive; }
 };
+
+// The work folder that goes with a data folder: "<data>-work" beside it.
+fs::path WorkFolderFor(const fs::path& out);
 
 // A step answers false after reporting what went wrong (file and line where known).
 using StepFn = std::function<bool(const Context&)>;
 
 struct Step {
     std::string name;
-    int order; // steps run by ascending order; packing is 1000
+    int order; // the order steps are listed and started in; packing (1000 and above) waits for all
     StepFn run;
+    std::vector<std::string> after; // steps whose products this one reads
 };
 
 // Registers a step at static initialisation:  static mkdata::Registrar r("strings", 10, &Run);
+// `after` names the steps that must have finished before it starts.
 struct Registrar {
-    Registrar(const char* name, int order, StepFn fn);
+    Registrar(const char* name, int order, StepFn fn, std::vector<std::string> after = {});
 };
 
 std::vector<Step>& Steps();

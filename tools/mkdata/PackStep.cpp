@@ -96,7 +96,7 @@ bool PackOne(const Context& ctx, const fs::path& folder) {
 }
 
 bool Run(const Context& ctx) {
-    fs::path staging = ctx.out / "staging";
+    fs::path staging = ctx.work / "staging";
     if (!fs::is_directory(staging)) return true;
     std::vector<fs::path> folders;
     for (const fs::directory_entry& e : fs::directory_iterator(staging))

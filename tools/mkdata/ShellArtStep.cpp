@@ -32,7 +32,7 @@ fs::path Output(const Context& ctx, const Picture& p) {
 }
 
 bool BuildPicture(const Context& ctx, const Picture& p, const std::string& kind, const char* label) {
-    const fs::path folder = ctx.out / "gen" / kind / p.archive / std::to_string(p.number);
+    const fs::path folder = ctx.work / "gen" / kind / p.archive / std::to_string(p.number);
     for (const auto& [name, text] : p.svgs)
         if (!WriteFileAtomic(folder / name, text.data(), text.size())) return false;
     art::ArtResource r;

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -19,7 +20,7 @@ namespace mkdata::speech {
 namespace {
 
 // Raise when the way lines are made changes, so that all are made again.
-const char* const SPEECH_RULES = "speech rules 1";
+const char* const SPEECH_RULES = "speech rules 2";
 
 std::vector<std::pair<std::string, Source>>& Sources() {
     static std::vector<std::pair<std::string, Source>> sources;
@@ -112,6 +113,10 @@ bool BuildLine(const Context& ctx, const Line& line, const Voice& voice) {
     std::string error;
     const fs::path folder = ctx.Staging(line.archive);
     const std::string base = std::to_string(line.number);
+    // The voices' breath draws from the C library's generator: seeded by the
+    // line, each line sounds the same whichever process makes it and after
+    // whatever it made before.
+    srand(unsigned(line.number));
     if (!Speak(voice, line.text, spoken, error)) {
         fprintf(stderr, "%s: line %d: %s\n", line.where.c_str(), line.number, error.c_str());
         return false;
