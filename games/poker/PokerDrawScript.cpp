@@ -307,7 +307,7 @@ void PokerDrawPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer* 
     PokerDrawHandVariables& v = Vars();
     p->SortAndLayOutCards();
     PokerHandValue high, low;
-    ValuePokerShowdownHand(p, &high, &low);
+    ValuePokerShowdownHand(g, p, &high, &low);
     if (g.GetHighlowType() == PokerGame::HIGH) {
         p->ShowHandCategory(high.GetCategory().ucCategory);
         g.thePot.SetShowdownHand(potIndex, high);

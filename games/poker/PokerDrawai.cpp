@@ -405,16 +405,6 @@ int32_t BetAction(bool low, bool bBeforeDraw, int32_t nPlayersDealt, int32_t nPl
     return CheckOrBet() ? POKER_ACTION_CHECK : POKER_ACTION_CALL;
 }
 
-// Rank counts of a hand (two 0 .. ace 12).
-void CountRanks(const PokerHand& h, int counts[13]) {
-    for (int i = 0; i < 13; ++i)
-        counts[i] = 0;
-    for (short i = 0; i < h.Size(); ++i) {
-        const int rank = h.GetCard(i).GetByte() & 0x0F;
-        if (rank < 13) ++counts[rank];
-    }
-}
-
 } // namespace
 
 bool DidEveryDrawOpponentCheck() {
@@ -537,24 +527,18 @@ int32_t ChooseDrawAction(bool bBeforeDraw, int32_t nPlayersDealt, int32_t nPlaye
         hand.Evaluate(v, true, true, true, true, false, false, false);
         if (v < PokerHandValue(OnePair, JackValue)) action = POKER_ACTION_CHECK;
     }
-    // A computer seat does not throw away a hand worth drawing to.
-    if (p->GetPlayerKind() != 2 && bBeforeDraw && action == POKER_ACTION_FOLD) {
+    // Before the draw nobody throws away a hand worth drawing to; the human's
+    // advice is corrected the same way. Lowball reads the hand as a high hand:
+    // a wheel or a low flush is no unpaired hand.
+    if (bBeforeDraw && action == POKER_ACTION_FOLD) {
         bool bKeep;
         if (bHigh) {
             bKeep = hand.GetMostOfOneSuit() >= 4 || hand.GetLongestRun() >= 4;
         } else {
-            int counts[13];
-            CountRanks(hand, counts);
-            int pairs = 0, above = 0;
-            for (int i = 0; i < 13; ++i) {
-                pairs += counts[i] == 2 ? 1 : counts[i] > 2 ? 2 : 0;
-                // Ten to king are above nine; the ace plays low.
-                if (i >= 8 && i <= 11) above += counts[i];
-            }
-            bool bUnpaired = true;
-            for (int i = 0; i < 13; ++i)
-                bUnpaired = bUnpaired && counts[i] <= 1;
-            bKeep = (bUnpaired && above <= 1) || (pairs == 1 && above == 0);
+            PokerHandValue v;
+            hand.Evaluate(v, true, true, true, true, false, false, false);
+            bKeep = (v.GetCategory() == NoPair && hand.CountAboveLowValue(9, 1)) ||
+                    (v.GetCategory() == OnePair && hand.CountAboveLowValue(9, 0));
         }
         if (bKeep) action = bNothingToCall ? POKER_ACTION_CHECK : POKER_ACTION_CALL;
     }

@@ -75,7 +75,7 @@ PokerHandDriver::PokerHandDriver(const Setup& setup) : m_pCasino(std::make_uniqu
     c.m_bInTournament = setup.tournament;
     c.m_iDelay = setup.speed;
     c.m_iSelectedGame = -1; // the game comes from the variant
-    PokerGame* previous = pokerGame;
+    // The thread's table is this one from here, as with any table opened.
     m_pGame = std::make_unique<PokerGame>(m_pCasino.get(), this);
     m_pGame->SetShowCards(setup.showCards);
     m_pGame->SetCardFlights(false);
@@ -89,7 +89,6 @@ PokerHandDriver::PokerHandDriver(const Setup& setup) : m_pCasino(std::make_uniqu
         p->CreateHandLabels();
         p->CreateActionLabels();
     }
-    pokerGame = previous;
     m_pRoom = new Room(m_pGame.get());
 }
 
@@ -132,6 +131,8 @@ void PokerHandDriver::StartHand() {
     m_aSounds.clear();
     m_aPotChips.clear();
     m_iMakePlayDialogs = m_iDiscardDialogs = 0;
+    for (int seat = 0; seat < PokerGame::MAX_SEATS; ++seat)
+        m_alIn[seat] = m_alOut[seat] = 0;
     m_bHandStarted = false;
     m_bOver = false;
     ++m_iNow;
@@ -233,10 +234,16 @@ void PokerHandDriver::OnAction(int seat, int32_t* action) {
 }
 
 void PokerHandDriver::OnChips(int casinoPlayer, int32_t dollars) {
+    const int seat = SeatOfCasinoPlayer(casinoPlayer);
+    if (seat >= 0 && seat < PokerGame::MAX_SEATS) {
+        if (dollars < 0)
+            m_alIn[seat] -= dollars;
+        else
+            m_alOut[seat] += dollars;
+    }
     if (!trace || dollars == 0) return;
     char line[64];
-    std::snprintf(line, sizeof line, "chips\t%d\t%d\t%d", GetTick(), SeatOfCasinoPlayer(casinoPlayer),
-                  dollars);
+    std::snprintf(line, sizeof line, "chips\t%d\t%d\t%d", GetTick(), seat, dollars);
     Line(line);
 }
 

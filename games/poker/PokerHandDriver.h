@@ -4,8 +4,9 @@
 // controller answers the human's dialogs, and the clock jumps from timer to
 // timer on a clock of the driver's own, so every thread can run a table. A
 // script left with no timer and nothing to cue it is a stall. The driver
-// builds its table (the in-memory casino, every seat taken) and is the
-// table's room hooks; a trace of the hand's events can be kept.
+// builds its table (the in-memory casino, every seat taken), which becomes
+// the thread's table as any table opened does, and is the table's room
+// hooks; a trace of the hand's events can be kept.
 #pragma once
 #include "games/poker/PokerCasino.h"
 #include "games/poker/PokerGame.h"
@@ -102,6 +103,13 @@ public:
     };
     const std::vector<StateEntry>& GetStates() const { return m_aStates; }
     const std::vector<int32_t>& GetSounds() const { return m_aSounds; }
+    // The dollars a seat put into the pot in this hand, and those it was paid.
+    int64_t GetDollarsIn(int seat) const {
+        return seat >= 0 && seat < PokerGame::MAX_SEATS ? m_alIn[seat] : 0;
+    }
+    int64_t GetDollarsOut(int seat) const {
+        return seat >= 0 && seat < PokerGame::MAX_SEATS ? m_alOut[seat] : 0;
+    }
     const std::vector<int32_t>& GetPotChips() const { return m_aPotChips; }
     const MakePlayRequest& GetLastMakePlay() const { return m_oMakePlay; }
     int GetMakePlayDialogs() const { return m_iMakePlayDialogs; }
@@ -173,4 +181,6 @@ private:
     std::vector<StateEntry> m_aStates;
     std::vector<int32_t> m_aSounds;
     std::vector<int32_t> m_aPotChips;
+    int64_t m_alIn[PokerGame::MAX_SEATS] = {};
+    int64_t m_alOut[PokerGame::MAX_SEATS] = {};
 };

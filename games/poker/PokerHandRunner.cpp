@@ -3,7 +3,9 @@
 #include "games/poker/Deck.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerHand.h"
+#include "games/poker/PokerPlayScript.h"
 #include "shell/ShellUtilities.h"
+#include "zellib/platform/Assert.h"
 #include "zellib/platform/Random.h"
 
 #include <algorithm>
@@ -309,17 +311,15 @@ void PokerHandRunner::BettingRound(HandState& h, PokerHandTally& tally, bool bFi
 // The position that opens a stud round: the lowest up cards on the first
 // street, the best later, the first met from the dealer's left on a tie.
 int PokerHandRunner::StudOpener(HandState& h, bool bFirst) const {
-    PokerPot& pot = m_oGame.thePot;
-    int best = -1;
-    PokerHandValue bestValue;
-    for (int k = 1; k <= h.Count(); ++k) {
-        const int pos = (h.dealerPosition + k) % h.Count();
-        if (pot.IsFolded(short(pos)) || pot.IsAllIn(short(pos))) continue;
-        PokerHandValue v;
-        AtPosition(pos)->GetLogicalStudHandShowing().Evaluate(v, true, true, true, true, false, false, false);
-        if (best < 0 || (bFirst ? v < bestValue : bestValue < v)) best = pos, bestValue = v;
-    }
-    return best;
+    const int seat = FindPokerStudBettor(m_oGame, bFirst);
+    PokerPlayer* p = seat >= 0 ? m_oGame.GetPlayer(seat) : nullptr;
+    if (p) return p->GetPotIndex();
+    // Nobody ACTIVE shows: the first position still able to act.
+    int pos = (h.dealerPosition + 1) % h.Count();
+    for (int k = 0;
+         k < h.Count() && (m_oGame.thePot.IsFolded(short(pos)) || m_oGame.thePot.IsAllIn(short(pos))); ++k)
+        pos = (pos + 1) % h.Count();
+    return pos;
 }
 
 // Between rounds a seat may have to pay the size of the pot; short of chips it
@@ -504,6 +504,11 @@ void PokerHandRunner::Value(int position, PokerHandValue& high, PokerHandValue& 
     PokerPlayer* p = AtPosition(position);
     PokerPlayer* widow = m_oGame.GetWidow();
     const int32_t game = m_oGame.GetGameNumber();
+    // The seven casino games' hands are valued as the table's showdown values them.
+    const bool bCasinoGame = game == PokerGame::DRAW_5_CARD || game == PokerGame::SEVEN_CARD_STUD ||
+                             game == PokerGame::HOLDEM || game == PokerGame::OMAHA;
+    if (bCasinoGame && m_oGame.GetWildCardRules() == 0 && m_oGame.GetSuitSplitRules() == 0)
+        return ValuePokerShowdownHand(m_oGame, p, &high, &low);
     PokerHand own = WithWild(p);
     PokerHand natural = p->GetPokerHand();
     if (game == PokerGame::OMAHA) {
@@ -792,6 +797,11 @@ void PokerHandRunner::ArrangeCards(HandState& h) {
 
 bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
     PokerGame& g = m_oGame;
+    // The seven casino games at fixed limit are the table's: its scripts deal them.
+    if (g.GetVariant() >= 0 && g.GetVariant() < PokerGame::NUM_CASINO_GAMES) {
+        ZEL_FAIL("the table's own scripts deal the casino games");
+        return false;
+    }
     HandState h;
     const int n = g.GetNumberOfPlayersAtTable();
     const int32_t unit = std::max(1, g.GetBetUnit());
@@ -807,24 +817,20 @@ bool PokerHandRunner::PlayHand(PokerHandTally& tally) {
     if (h.Count() < 2) return false;
     g.ClearAllCards();
     g.ShuffleDeck();
-    g.AdvanceDealer();
-    // The seven-card games deal from one deck: at most seven play, a
-    // computer seat from the dealer's right sitting the hand out.
+    MovePokerDealerButton(g);
+    // The seven-card games deal from one deck: at most seven play.
     const bool bSevenCards =
         g.GetGameNumber() == PokerGame::SEVEN_CARD_STUD || g.GetGameNumber() == PokerGame::STUD_DECLARE;
-    while (bSevenCards && h.Count() >= 8) {
-        int out = -1;
-        for (int k = 1; k <= n && out < 0; ++k) {
-            const int seat = ((g.GetDealer() - k) % n + n) % n;
+    int32_t dealt = h.Count();
+    if (bSevenCards && SendOutPokerStudSeats(g, &dealt) > 0) {
+        h.seats.clear();
+        for (int seat = 0; seat < n; ++seat) {
             PokerPlayer* p = g.GetPlayer(seat);
-            if (p && p->GetPotIndex() >= 0 && p->GetPlayerKind() != 2) out = seat;
+            if (!p) continue;
+            const bool bIn = p->GetPotIndex() >= 0 && p->GetPlayerStatus() != PokerPlayer::NOTPLAYING;
+            p->SetPotIndex(bIn ? int32_t(h.seats.size()) : -1);
+            if (bIn) h.seats.push_back(seat);
         }
-        if (out < 0) break;
-        g.GetPlayer(out)->SetPlayerStatus(PokerPlayer::NOTPLAYING);
-        g.GetPlayer(out)->SetPotIndex(-1);
-        h.seats.erase(std::find(h.seats.begin(), h.seats.end(), out));
-        for (size_t i = 0; i < h.seats.size(); ++i)
-            g.GetPlayer(h.seats[i])->SetPotIndex(int32_t(i));
     }
     h.holes.assign(size_t(h.Count()), {});
     for (int pos = 0; pos < h.Count(); ++pos)

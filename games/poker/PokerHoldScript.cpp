@@ -464,7 +464,7 @@ void PokerHoldemPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer
     }
     PokerHandValue high, low;
     PokerHand holeHigh, holeLow;
-    ValuePokerShowdownHand(p, &high, &low, &holeHigh, &holeLow);
+    ValuePokerShowdownHand(g, p, &high, &low, &holeHigh, &holeLow);
     p->ShowHandCategory(high.GetCategory().ucCategory);
     if (g.GetGameNumber() == PokerGame::HOLDEM) {
         pot.SetShowdownHand(potIndex, high);

@@ -76,9 +76,8 @@ PokerHandValue& EvaluateStudLow(const PokerHand& hand, PokerHandValue& value) {
     return hand.Evaluate(value, false, true, true, false, false, false, false);
 }
 
-void ValuePokerShowdownHand(PokerPlayer* player, PokerHandValue* high, PokerHandValue* low,
+void ValuePokerShowdownHand(PokerGame& g, PokerPlayer* player, PokerHandValue* high, PokerHandValue* low,
                             PokerHand* holeHigh, PokerHand* holeLow) {
-    PokerGame& g = Game();
     PokerHand own = player->GetPokerHand();
     const PokerHand widow = g.GetWidow() ? g.GetWidow()->GetPokerHand() : PokerHand();
     PokerHandValue h, l;
@@ -118,14 +117,13 @@ void ValuePokerShowdownHand(PokerPlayer* player, PokerHandValue* high, PokerHand
 
 // ---- what the simulator's hand loop shares --------------------------------------
 
-void MovePokerDealerButton() {
-    PokerGame& g = Game();
+void MovePokerDealerButton(PokerGame& g) {
     const int n = g.GetNumberOfPlayersAtTable();
     int32_t seat = g.GetDealerSeat();
     if (seat == -1) seat = g.GetFirstDealer();
     for (int step = 0; step < n; ++step) {
         seat = seat + 1 > n - 1 ? 0 : seat + 1;
-        PokerPlayer* p = PlayerAt(seat);
+        PokerPlayer* p = g.GetPlayer(seat);
         if (p && p->GetPlayerStatus() != PokerPlayer::NOTPLAYING) break;
     }
     g.SetDealerSeat(seat);
@@ -133,8 +131,7 @@ void MovePokerDealerButton() {
         g.AdvanceDealer();
 }
 
-int SendOutPokerStudSeats(int32_t* pnPlayersDealt) {
-    PokerGame& g = Game();
+int SendOutPokerStudSeats(PokerGame& g, int32_t* pnPlayersDealt) {
     const int n = g.GetNumberOfPlayersAtTable();
     int sent = 0;
     while (*pnPlayersDealt >= 8) {
@@ -142,28 +139,27 @@ int SendOutPokerStudSeats(int32_t* pnPlayersDealt) {
         int out = -1, nearest = -1;
         for (int k = 1; k <= n && out < 0; ++k) {
             const int seat = ((g.GetDealer() - k) % n + n) % n;
-            PokerPlayer* p = PlayerAt(seat);
+            PokerPlayer* p = g.GetPlayer(seat);
             if (!p || p->GetPlayerStatus() == PokerPlayer::NOTPLAYING) continue;
             if (nearest < 0) nearest = seat;
             if (p->GetPlayerKind() != kKindHuman) out = seat;
         }
         if (out < 0) out = nearest;
         if (out < 0) break;
-        PlayerAt(out)->SetPlayerStatus(PokerPlayer::NOTPLAYING);
+        g.GetPlayer(out)->SetPlayerStatus(PokerPlayer::NOTPLAYING);
         --*pnPlayersDealt;
         ++sent;
     }
     return sent;
 }
 
-int FindPokerStudBettor(bool bLowest, PokerHandValue* pBest) {
-    PokerGame& g = Game();
+int FindPokerStudBettor(PokerGame& g, bool bLowest, PokerHandValue* pBest) {
     const int n = g.GetNumberOfPlayersAtTable();
     PokerHandValue best = bLowest ? WorstValue : LowestHighValue;
     int found = -1;
     for (int k = 1; k <= n; ++k) {
         const int seat = (g.GetDealer() + k) % n;
-        PokerPlayer* p = PlayerAt(seat);
+        PokerPlayer* p = g.GetPlayer(seat);
         if (!p || p->GetPlayerStatus() != PokerPlayer::ACTIVE) continue;
         PokerHandValue showing;
         EvaluateHigh(p->GetLogicalStudHandShowing(), showing);
@@ -1144,11 +1140,11 @@ void PokerDealScript::SetUp() {
         return Wait(LastState(), 0);
     }
     g.ShowGameName();
-    MovePokerDealerButton();
+    MovePokerDealerButton(g);
     if (bStud) g.ShowDealerButton();
     v.nDealRound = 0;
     if (bStud) {
-        SendOutPokerStudSeats(&v.nPlayersDealt);
+        SendOutPokerStudSeats(g, &v.nPlayersDealt);
         v.nPlayersDealt = v.nPlayersLeft = 0;
         for (int seat = 0; seat < n; ++seat) {
             PokerPlayer* p = PlayerAt(seat);

@@ -46,19 +46,19 @@ inline constexpr PokerHandValue kEightOrBetterBound{NoPair, NineValue};
 // The hand's value at the showdown in the seven casino games (game numbers
 // 0, 1, 3, 4 with no wild card or split rule): the high and, in lowball and
 // the high-low games, the low; in Omaha also the hole cards of each.
-void ValuePokerShowdownHand(PokerPlayer* player, PokerHandValue* high, PokerHandValue* low,
+void ValuePokerShowdownHand(PokerGame& game, PokerPlayer* player, PokerHandValue* high, PokerHandValue* low,
                             PokerHand* holeHigh = nullptr, PokerHand* holeLow = nullptr);
 // The dealer button one playing seat on from the last hand's dealer (from
 // the table's first dealer at the first hand).
-void MovePokerDealerButton();
+void MovePokerDealerButton(PokerGame& game);
 // Seven-card stud deals from one deck: while eight or more are dealt in, the
 // first playing computer from the dealer's right sits the hand out (within
 // one round of the table; with none, the playing seat nearest the dealer's
 // right). Answers the seats sent out.
-int SendOutPokerStudSeats(int32_t* pnPlayersDealt);
+int SendOutPokerStudSeats(PokerGame& game, int32_t* pnPlayersDealt);
 // The ACTIVE seat whose up cards are lowest (bLowest) or best, met from the
 // dealer's left with the dealer last (the first met on a tie); -1 for none.
-int FindPokerStudBettor(bool bLowest, PokerHandValue* pBest = nullptr);
+int FindPokerStudBettor(PokerGame& game, bool bLowest, PokerHandValue* pBest = nullptr);
 
 class PokerPlayScript : public zelScript {
 public:

@@ -137,7 +137,7 @@ void PokerStudPlayScript::OpenRound(bool bThirdStreet) {
     HideAllActionTexts();
     v.bCompleteBlind = false;
     if (v.bNoMoreBetting) return Wait(13, 30);
-    v.nBestShowingIndex = FindPokerStudBettor(bThirdStreet, &v.phvBestShowing);
+    v.nBestShowingIndex = FindPokerStudBettor(g, bThirdStreet, &v.phvBestShowing);
     // Two players ACTIVE are always there while the betting goes on.
     if (!POKER_ASSERT(v.nBestShowingIndex >= 0, "nBestShowingIndex >= 0")) return Wait(13, 30);
     g.SetCurrentPlayer(v.nBestShowingIndex);
@@ -287,7 +287,7 @@ void PokerStudPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer* 
             o->CountOpponentShowdown(g.GetGameFamily(), int16_t(seat), 1, int16_t(v.nPlayersDealt));
     }
     PokerHandValue high, low;
-    ValuePokerShowdownHand(p, &high, &low);
+    ValuePokerShowdownHand(g, p, &high, &low);
     p->ShowHandCategory(high.GetCategory().ucCategory);
     if (g.GetHighlowType() == PokerGame::HIGHLOW) {
         p->ShowLowHandValue(low);

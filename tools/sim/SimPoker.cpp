@@ -1,10 +1,13 @@
 // dovra-sim poker: random hands of every variant through the table's real game
-// object, pot and dealing. Each hand seats two to eight players with random
-// stacks and plays random legal actions; what goes in must come back out, so
-// every variant's return is exactly 1.
+// object, pot and dealing (the seven casino games through the table's own deal
+// and play scripts). Each hand seats two to eight players with random stacks
+// and plays random legal actions; what goes in must come back out, so every
+// variant's return is exactly 1.
 #include "games/poker/PokerCasino.h"
 #include "games/poker/PokerGame.h"
+#include "games/poker/PokerHandDriver.h"
 #include "games/poker/PokerHandRunner.h"
+#include "games/poker/PokerHoldemAI.h"
 #include "shell/Player.h"
 #include "tools/sim/Sim.h"
 #include "zellib/platform/Debug.h"
@@ -57,6 +60,44 @@ void SeatRandomPlayers(PokerTableCasino& casino, Random& random, int32_t m) {
     }
 }
 
+// The seven casino games through the table's scripts, every seat acting at
+// random within the rules: a check or a bet with nothing to call, else a fold,
+// a call or a raise. Answers the hands that stalled.
+int64_t PlayScriptedTable(sim::Stream& s, int variant, PokerHandTally& tally) {
+    static constexpr int32_t kMinimums[4] = {2, 5, 10, 25};
+    PokerHandDriver::Setup setup;
+    setup.variant = variant;
+    setup.minimum = kMinimums[s.random->Get(4)];
+    setup.deckSeed = s.random->NextWord();
+    PokerHandDriver d(setup);
+    PokerPot& pot = d.Game().thePot;
+    d.decide = [&](int, int32_t* action) {
+        const int r = int(s.random->Get(100));
+        if (pot.IsCheckOrBetPossible())
+            *action = r < 60 ? POKER_ACTION_CHECK : POKER_ACTION_BET;
+        else if (r < 25)
+            *action = POKER_ACTION_FOLD;
+        else
+            *action = r >= 75 && pot.IsRaisePossible() ? POKER_ACTION_RAISE : POKER_ACTION_CALL;
+        return true;
+    };
+    int64_t stalls = 0;
+    const std::string line = "variant-" + std::to_string(variant);
+    for (int64_t r = 0; r < s.rounds; ++r) {
+        SeatRandomPlayers(d.Casino(), *s.random, setup.minimum);
+        const PokerHandDriver::Result result = d.PlayHand();
+        stalls += result.stalled;
+        if (!result.played) continue;
+        PokerHandTally one;
+        one.hands = 1;
+        for (int seat = 0; seat < PokerGame::MAX_SEATS; ++seat)
+            one.wagered += d.GetDollarsIn(seat), one.returned += d.GetDollarsOut(seat);
+        s.results[line].Add(one.wagered * 100, one.returned * 100);
+        tally.Merge(one);
+    }
+    return stalls;
+}
+
 int RunPoker(sim::Context& ctx, sim::Results& results) {
     std::vector<std::string> choices = {"all"};
     for (int v = 0; v < PokerGame::NUM_VARIANTS; ++v)
@@ -79,11 +120,16 @@ int RunPoker(sim::Context& ctx, sim::Results& results) {
     constexpr int64_t kStreams = 64;
     std::vector<std::vector<PokerHandTally>> tallies(size_t(kStreams),
                                                      std::vector<PokerHandTally>(variants.size()));
+    std::vector<int64_t> stalls(size_t(kStreams), 0);
     results = sim::RunRounds(
         ctx,
         [&](sim::Stream& s) {
             static constexpr int32_t kMinimums[4] = {2, 5, 10, 25};
             for (size_t i = 0; i < variants.size(); ++i) {
+                if (variants[i] < PokerGame::NUM_CASINO_GAMES) {
+                    stalls[size_t(s.index)] += PlayScriptedTable(s, variants[i], tallies[size_t(s.index)][i]);
+                    continue;
+                }
                 PokerTableCasino casino;
                 PokerGame game(&casino);
                 const int32_t m = kMinimums[s.random->Get(4)];
@@ -106,6 +152,13 @@ int RunPoker(sim::Context& ctx, sim::Results& results) {
 
     // The counts go to standard error; a variant that lost or made a chip fails the run.
     int status = 0;
+    int64_t stalled = 0;
+    for (int64_t n : stalls)
+        stalled += n;
+    if (stalled > 0) {
+        fprintf(stderr, "poker: %lld hands stalled\n", (long long)stalled);
+        status = 1;
+    }
     if (s_iAsserts > 0) {
         fprintf(stderr, "poker: %lld assertions during the hands\n", (long long)s_iAsserts.load());
         status = 1;
@@ -114,12 +167,16 @@ int RunPoker(sim::Context& ctx, sim::Results& results) {
         PokerHandTally t;
         for (const auto& stream : tallies)
             t.Merge(stream[i]);
-        fprintf(stderr,
-                "variant-%d: %lld hands, %lld showdown levels, %lld side-pot levels, %lld split levels, "
-                "%lld with odd chips, %lld refunded chips, %lld uncontested, %lld bonus payments\n",
-                variants[i], (long long)t.hands, (long long)t.levels, (long long)t.sideLevels,
-                (long long)t.splitLevels, (long long)t.oddChipLevels, (long long)t.refunds,
-                (long long)t.uncontested, (long long)t.bonusPayments);
+        if (variants[i] < PokerGame::NUM_CASINO_GAMES)
+            fprintf(stderr, "variant-%d: %lld hands through the table's scripts\n", variants[i],
+                    (long long)t.hands);
+        else
+            fprintf(stderr,
+                    "variant-%d: %lld hands, %lld showdown levels, %lld side-pot levels, %lld split levels, "
+                    "%lld with odd chips, %lld refunded chips, %lld uncontested, %lld bonus payments\n",
+                    variants[i], (long long)t.hands, (long long)t.levels, (long long)t.sideLevels,
+                    (long long)t.splitLevels, (long long)t.oddChipLevels, (long long)t.refunds,
+                    (long long)t.uncontested, (long long)t.bonusPayments);
         if (t.wagered != t.returned || t.unbalanced != 0) {
             fprintf(stderr,
                     "variant-%d: chips were lost or made: %lld put in, %lld paid back, %lld levels off\n",

@@ -1,5 +1,6 @@
 // dovra-sim pokerai: whole hands between the computer players' strategies
-// through the table's real deal, pot and decisions. Every action a decision
+// through the table's real deal, pot and decisions (the seven casino games
+// through the table's own deal and play scripts). Every action a decision
 // answers is checked against the pot and the table's rules; a refused one is
 // counted, logged and played as the nearest legal action. Chips go round
 // between the seats, so over all strategies returned equals wagered.
@@ -7,6 +8,7 @@
 #include "games/poker/PokerCasino.h"
 #include "games/poker/PokerDrawai.h"
 #include "games/poker/PokerGame.h"
+#include "games/poker/PokerHandDriver.h"
 #include "games/poker/PokerHandRunner.h"
 #include "games/poker/PokerHoldemAI.h"
 #include "games/poker/PokerStudAI.h"
@@ -15,12 +17,14 @@
 #include "tools/sim/Sim.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/Random.h"
+#include "zellib/platform/SafeWrite.h"
 
 #include <atomic>
 #include <cstring>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -51,6 +55,40 @@ bool MayOpenJackpots(PokerPlayer* p) {
     PokerHandValue v;
     p->GetPokerHand().Evaluate(v, true, true, true, true, false, false, false);
     return !(v < PokerHandValue(OnePair, JackValue));
+}
+
+// A decision as the table allows it: the code itself when legal, else the
+// nearest legal one with why it was not.
+int32_t CheckDecision(int32_t code, bool bCanCheck, bool bRaiseRule, bool bJackpotsOpen, const char** why) {
+    switch (code) {
+    case POKER_ACTION_FOLD:
+        if (bCanCheck) return *why = "fold with nothing to call", POKER_ACTION_CHECK;
+        return code;
+    case POKER_ACTION_CHECK:
+        if (!bCanCheck) return *why = "check facing a bet", POKER_ACTION_CALL;
+        return code;
+    case POKER_ACTION_BET:
+        if (!bCanCheck) return *why = "bet facing a bet", bRaiseRule ? POKER_ACTION_RAISE : POKER_ACTION_CALL;
+        if (bJackpotsOpen) return *why = "jackpots opened below a pair of jacks", POKER_ACTION_CHECK;
+        return code;
+    case POKER_ACTION_CALL:
+        if (bCanCheck) return *why = "call with nothing to call", POKER_ACTION_CHECK;
+        return code;
+    case POKER_ACTION_RAISE:
+        if (bCanCheck) return *why = "raise with nothing to raise", POKER_ACTION_BET;
+        if (!bRaiseRule) return *why = "raise past the cap", POKER_ACTION_CALL;
+        return code;
+    default:
+        *why = "action code outside 0-4";
+        return bCanCheck ? POKER_ACTION_CHECK : POKER_ACTION_CALL;
+    }
+}
+
+// The trace file, written through the safe writer; false (and a message) when it fails.
+bool WriteTrace(const std::string& path, const std::string& text) {
+    if (WriteFileSafely(path, text)) return true;
+    fprintf(stderr, "pokerai: the trace could not be written to %s\n", path.c_str());
+    return false;
 }
 
 struct SeatMoney {
@@ -120,41 +158,11 @@ protected:
             p->bOpenedPot = true;
         m_bSized = g.GetLimitType() == PokerGame::SPREAD_LIMIT &&
                    (code == POKER_ACTION_BET || code == POKER_ACTION_RAISE);
-        const bool bRaiseRule = pot.IsRaisePossible();
         const char* why = nullptr;
-        Action a = FOLD;
-        switch (code) {
-        case POKER_ACTION_FOLD:
-            if (bCanCheck) why = "fold with nothing to call", a = CHECK;
-            break;
-        case POKER_ACTION_CHECK:
-            a = CHECK;
-            if (!bCanCheck) why = "check facing a bet", a = CALL;
-            break;
-        case POKER_ACTION_BET:
-            a = BET;
-            if (!bCanCheck)
-                why = "bet facing a bet", a = bRaiseRule ? RAISE : CALL;
-            else if (bJackpotsOpen)
-                why = "jackpots opened below a pair of jacks", a = CHECK;
-            break;
-        case POKER_ACTION_CALL:
-            a = CALL;
-            if (bCanCheck) why = "call with nothing to call", a = CHECK;
-            break;
-        case POKER_ACTION_RAISE:
-            a = RAISE;
-            if (bCanCheck)
-                why = "raise with nothing to raise", a = BET;
-            else if (!bRaiseRule)
-                why = "raise past the cap", a = CALL;
-            break;
-        default:
-            why = "action code outside 0-4", a = bCanCheck ? CHECK : CALL;
-            break;
-        }
+        const int32_t legal = CheckDecision(code, bCanCheck, pot.IsRaisePossible(), bJackpotsOpen, &why);
         if (why) Refuse(seat, why, code);
-        return a;
+        static constexpr Action kActions[] = {FOLD, CHECK, BET, CALL, RAISE};
+        return kActions[legal];
     }
 
     int32_t ChooseAmount(int seat, int32_t lMinimum, int32_t lMaximum) override {
@@ -354,15 +362,131 @@ std::string StrategyName(int strategy) {
     return strategy == kRandom ? "random" : "strategy-" + std::to_string(strategy);
 }
 
+// What a scripted table of the seven casino games needs from the run.
+struct ScriptedRun {
+    std::vector<int> strategies;
+    int skill = 0;
+    int speed = 4;
+    int humanSeat = -1;
+    bool bTrace = false;
+    std::function<std::string(int variant, int seat)> lineName;
+};
+
+// One stream's share of what the tables give.
+struct StreamOut {
+    std::map<std::string, SeatMoney>* money;
+    int64_t* illegal;
+    int64_t* stalls;
+    std::vector<std::string>* log;
+    std::string* trace;
+};
+
+// The seven casino games play through the table's deal and play scripts: the
+// strategies decide in the scripts' dispatchers, a random seat is given its
+// action, the human's dialogs take the button they preselect, and every
+// action is checked before the script carries it out.
+void PlayScriptedTable(sim::Stream& s, int variant, const ScriptedRun& run, const StreamOut& out) {
+    PokerHandDriver::Setup setup;
+    setup.variant = variant;
+    setup.minimum = 10;
+    setup.speed = run.speed;
+    setup.deckSeed = s.random->NextWord();
+    PokerHandDriver d(setup);
+    PokerGame& game = d.Game();
+    PokerTableCasino& casino = d.Casino();
+    for (int cp = 0; cp < POKER_CASINO_PLAYERS; ++cp)
+        casino.At(cp).kind = KIND_EMPTY;
+    const int seats = int(run.strategies.size());
+    for (int i = 0; i < seats; ++i) {
+        PokerPlayer* p = game.GetPlayer(i);
+        casino.At(p->GetCasinoPlayer()).kind = i == run.humanSeat ? KIND_HUMAN_PORTRAIT : KIND_COMPUTER;
+        t_bSettingUp = true;
+        p->SetStrategy(run.strategies[size_t(i)] == kRandom ? 1 : run.strategies[size_t(i)]);
+        t_bSettingUp = false;
+        p->SetTournamentSkill(run.skill);
+    }
+    int64_t hand = 0;
+    auto refuse = [&](int seat, const char* why, int32_t value) {
+        ++*out.illegal;
+        if (out.log->size() >= 50) return;
+        char line[200];
+        snprintf(line, sizeof line, "illegal action: seed %u hand %lld variant %d seat %d: %s (%d)", s.seed,
+                 (long long)hand, variant, seat, why, value);
+        out.log->push_back(line);
+    };
+    d.decide = [&](int seat, int32_t* action) {
+        if (seat >= seats || seat == run.humanSeat || run.strategies[size_t(seat)] != kRandom) return false;
+        PokerHandVariables& v = game.GetGameType() == PokerGame::WIDOWPOKER ? game.holdemHand
+                                : game.GetGameType() == PokerGame::STUDPOKER
+                                    ? static_cast<PokerHandVariables&>(game.studHand)
+                                    : game.drawHand;
+        *action = FinishDecision(game.GetPlayer(seat),
+                                 ChooseRandomStudAction(0, v.nPlayersDealt, v.nPlayersLeft), false);
+        return true;
+    };
+    d.checkAction = [&](int seat, int32_t* action) {
+        const char* why = nullptr;
+        const int32_t legal = CheckDecision(*action, game.thePot.IsCheckOrBetPossible(),
+                                            game.thePot.IsRaisePossible(), false, &why);
+        if (!why) return;
+        refuse(seat, why, *action);
+        *action = legal;
+    };
+    std::string handTrace;
+    if (run.bTrace) d.trace = &handTrace;
+    const int32_t bigBet = std::max(1, game.GetBigBet()) * std::max(1, game.GetBetUnit());
+    for (; hand < s.rounds; ++hand) {
+        for (int i = 0; i < seats; ++i)
+            casino.At(game.GetPlayer(i)->GetCasinoPlayer()).bankroll =
+                MakeMoney((20 + int32_t(s.random->Get(281))) * bigBet, 0);
+        handTrace.clear();
+        const PokerHandDriver::Result r = d.PlayHand();
+        if (run.bTrace) {
+            char head[64];
+            snprintf(head, sizeof head, "hand\t%d\t%d\n", variant, s.index);
+            *out.trace += head + handTrace;
+        }
+        if (r.stalled) {
+            ++*out.stalls;
+            if (out.log->size() < 50) {
+                char line[160];
+                snprintf(line, sizeof line, "stall: seed %u hand %lld variant %d in the %s script's state %d",
+                         s.seed, (long long)hand, variant, r.stalledInDeal ? "deal" : "play", r.stallState);
+                out.log->push_back(line);
+            }
+        }
+        if (!r.played) continue;
+        for (int i = 0; i < seats; ++i) {
+            if (game.GetPlayer(i)->GetPotIndex() < 0) continue;
+            const std::string name = run.lineName(variant, i);
+            SeatMoney& m = (*out.money)[name];
+            const int64_t w = d.GetDollarsIn(i) / game.GetBetUnit(),
+                          ret = d.GetDollarsOut(i) / game.GetBetUnit();
+            ++m.hands, m.wagered += w, m.returned += ret;
+            m.net += ret - w, m.net2 += (long double)(ret - w) * (ret - w);
+            s.results[name].Add(w * 100, ret * 100);
+        }
+    }
+}
+
 int RunPokerAI(sim::Context& ctx, sim::Results& results) {
     std::vector<std::string> choices = {"all"};
     for (int v = 0; v < PokerGame::NUM_VARIANTS; ++v)
         choices.push_back(std::to_string(v));
     const std::string which = ctx.args.Choice("--variant", choices, "0");
-    const std::vector<int> strategies = ParseStrategies(ctx.args.String("--strategies", "1,2,4,5,6,7,9,10"));
-    const int skill = int(ctx.args.Int("--skill", 0, 0, 3));
+    ScriptedRun run;
+    run.strategies = ParseStrategies(ctx.args.String("--strategies", "1,2,4,5,6,7,9,10"));
+    const std::vector<int>& strategies = run.strategies;
+    run.skill = int(ctx.args.Int("--skill", 0, 0, 3));
+    run.speed = int(ctx.args.Int("--speed", 4, 0, 10));
+    run.humanSeat = int(ctx.args.Int("--human", -1, 0, PokerGame::MAX_SEATS - 1));
+    const std::string traceFile = ctx.args.String("--trace", "");
     ctx.args.Finish();
     if (ctx.exact) throw sim::UsageError("pokerai has no exact mode");
+    if (run.humanSeat >= int(strategies.size()))
+        throw sim::UsageError("--human: the seat must be one of the --strategies seats (0-" +
+                              std::to_string(strategies.size() - 1) + ")");
+    run.bTrace = !traceFile.empty();
     std::vector<int> variants;
     for (int v = 0; v < PokerGame::NUM_VARIANTS; ++v) {
         if (which != "all" && which != std::to_string(v)) continue;
@@ -375,11 +499,18 @@ int RunPokerAI(sim::Context& ctx, sim::Results& results) {
     auto lineName = [&](int variant, int strategy) {
         return (bAll ? "v" + std::to_string(variant) + ":" : std::string()) + StrategyName(strategy);
     };
+    run.lineName = [&](int variant, int seat) {
+        if (seat == run.humanSeat)
+            return (bAll ? "v" + std::to_string(variant) + ":" : std::string()) + "human";
+        return lineName(variant, strategies[size_t(seat)]);
+    };
 
     constexpr int64_t kStreams = 64;
     std::vector<std::map<std::string, SeatMoney>> money(static_cast<size_t>(kStreams));
     std::vector<int64_t> illegal(static_cast<size_t>(kStreams), 0);
+    std::vector<int64_t> stalls(static_cast<size_t>(kStreams), 0);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(kStreams));
+    std::vector<std::string> traces(static_cast<size_t>(kStreams));
 
     // A broken rule of the pot or a decision's contract is reported by an
     // assertion: any one fails the run.
@@ -392,7 +523,13 @@ int RunPokerAI(sim::Context& ctx, sim::Results& results) {
     results = sim::RunRounds(
         ctx,
         [&](sim::Stream& s) {
+            const size_t k = size_t(s.index);
             for (int variant : variants) {
+                if (variant < PokerGame::NUM_CASINO_GAMES) {
+                    PlayScriptedTable(s, variant, run,
+                                      {&money[k], &illegal[k], &stalls[k], &logs[k], &traces[k]});
+                    continue;
+                }
                 PokerTableCasino casino;
                 casino.SeatEveryone(MakeMoney(1000, 0));
                 casino.m_iSelectedGame = -1;
@@ -415,7 +552,7 @@ int RunPokerAI(sim::Context& ctx, sim::Results& results) {
                     t_bSettingUp = true;
                     p->SetStrategy(strategies[i] == kRandom ? 1 : strategies[i]);
                     t_bSettingUp = false;
-                    p->SetTournamentSkill(skill);
+                    p->SetTournamentSkill(run.skill);
                     bySeat[i] = strategies[i];
                 }
                 DecidingRunner runner(game, bySeat, &logs[size_t(s.index)]);
@@ -459,9 +596,11 @@ int RunPokerAI(sim::Context& ctx, sim::Results& results) {
         snprintf(b, sizeof b, "%.4Lf", m.hands ? sqrtl(var > 0 ? var : 0) / sqrtl(m.hands) : 0.0L);
         results.SetExtra(name, {a, b});
     }
-    int64_t count = 0;
+    int64_t count = 0, stalled = 0;
     for (int64_t n : illegal)
         count += n;
+    for (int64_t n : stalls)
+        stalled += n;
     for (const auto& l : logs)
         for (const std::string& line : l)
             fprintf(stderr, "%s\n", line.c_str());
@@ -469,7 +608,15 @@ int RunPokerAI(sim::Context& ctx, sim::Results& results) {
     results.SetExtra("illegal-actions", {"0", "0"});
     if (s_iAsserts > 0)
         fprintf(stderr, "pokerai: %lld assertions during the hands\n", (long long)s_iAsserts.load());
-    return count == 0 && s_iAsserts == 0 ? 0 : 1;
+    if (stalled > 0) fprintf(stderr, "pokerai: %lld hands stalled\n", (long long)stalled);
+    bool bTraced = true;
+    if (run.bTrace) {
+        std::string all;
+        for (const std::string& t : traces)
+            all += t;
+        bTraced = WriteTrace(traceFile, all);
+    }
+    return count == 0 && s_iAsserts == 0 && stalled == 0 && bTraced ? 0 : 1;
 }
 
 sim::Registrar g_oPokerAI{sim::Game{"pokerai",
@@ -477,7 +624,11 @@ sim::Registrar g_oPokerAI{sim::Game{"pokerai",
                                     "--variant V      0-22 or all (default 0)\n"
                                     "--strategies L   one seat per entry, 2-8 of 1-10 or random "
                                     "(default 1,2,4,5,6,7,9,10)\n"
-                                    "--skill K        every seat's tournament skill 0-3 (default 0)",
+                                    "--skill K        every seat's tournament skill 0-3 (default 0)\n"
+                                    "--speed N        the player's speed setting 0-10 (default 4)\n"
+                                    "--human SEAT     that seat is the human's, answering with the\n"
+                                    "                 buttons its dialogs preselect (line \"human\")\n"
+                                    "--trace FILE     every event of the scripted hands, one line each",
                                     RunPokerAI,
                                     2000,
                                     false,

@@ -45,8 +45,8 @@ TEST(PokerHandRunnerTest, EachFamilyDealsItsCards) {
         int players;
         int hand, widow; // cards each player and the widow hold at the end
     } cases[] = {
-        {0, 8, 2, 5}, {1, 8, 4, 5}, {3, 7, 7, 0},  {3, 8, 7, 0}, // eight at seven-card stud: seven play
-        {5, 6, 5, 0}, {6, 8, 5, 0}, {15, 8, 5, 0}, {20, 5, 4, 4}, {21, 6, 4, 5},
+        {7, 8, 2, 5},  {8, 8, 4, 5},  {10, 7, 7, 0}, {10, 8, 7, 0}, // eight at seven-card stud: seven play
+        {12, 6, 5, 0}, {13, 8, 5, 0}, {15, 8, 5, 0}, {20, 5, 4, 4}, {21, 6, 4, 5},
     };
     for (const Case& c : cases) {
         Table t(false, -1);
@@ -70,7 +70,7 @@ TEST(PokerHandRunnerTest, EachFamilyDealsItsCards) {
             EXPECT_EQ(p->GetHand()->Size(), c.hand) << c.variant << " seat " << seat;
         }
         // One deck is 52 cards: at a full table one seat sits a seven-card stud hand out.
-        EXPECT_EQ(playing, c.variant == 3 && c.players == 8 ? 7 : c.players) << c.variant;
+        EXPECT_EQ(playing, c.variant == 10 && c.players == 8 ? 7 : c.players) << c.variant;
         EXPECT_EQ(t.game->GetWidow()->GetHand()->Size(), c.widow) << c.variant;
     }
 }
@@ -99,7 +99,8 @@ TEST(PokerHandRunnerTest, RandomHandsKeepEveryChipAndRepeatFromASeed) {
         return total;
     };
     zeltest::LogCapture log;
-    for (int v = 0; v < PokerGame::NUM_VARIANTS; ++v) {
+    // The seven casino games at fixed limit are the table's scripts' (PokerHandDriverTest).
+    for (int v = PokerGame::NUM_CASINO_GAMES; v < PokerGame::NUM_VARIANTS; ++v) {
         PokerHandTally a = play(v, 11), b = play(v, 11);
         EXPECT_EQ(a.wagered, a.returned) << v;
         EXPECT_EQ(a.wagered, b.wagered) << v;
@@ -411,93 +412,6 @@ TEST(PokerHandRunnerTest, PassesAndArrangementsOutsideTheRulesAreRefused) {
     for (const Arrangement& a : arrangements)
         EXPECT_EQ(PokerHandRunner::IsLegalArrangement(a.drop, a.order), a.legal)
             << a.order[0] << a.order[1] << a.order[2] << a.order[3] << a.order[4] << a.order[5] << a.order[6];
-}
-
-namespace {
-
-// Seven-card stud, fixed limit: raises on third street whenever it can, then
-// checks and calls; notes who acts first in each round and what each third-
-// street action had to call.
-class OpeningRunner : public CallingRunner {
-public:
-    using CallingRunner::CallingRunner;
-    std::map<int, int> firstActor; // betting round -> pot position
-    std::map<int, int32_t> bringInPaid;
-    std::vector<int32_t> thirdStreetCalls;
-
-protected:
-    Action ChooseAction(int seat, bool bCanCheck, bool bCanRaise) override {
-        PokerPot& pot = m_oGame.thePot;
-        const int round = GetBettingRound();
-        if (!firstActor.count(round)) {
-            firstActor[round] = pot.GetCurrentPlayer();
-            for (short q = 0; q < pot.GetTotalPlayers() && round == 1; ++q)
-                bringInPaid[q] = pot.GetChipsInPot(q) - m_oGame.GetAnte();
-        }
-        if (round != 1) return CallingRunner::ChooseAction(seat, bCanCheck, bCanRaise);
-        thirdStreetCalls.push_back(pot.GetCallChips());
-        return bCanRaise ? RAISE : CALL;
-    }
-};
-
-// An up card's rank for comparing, the ace high.
-int UpRank(Card* c) {
-    const int r = c->GetNumber() % 13;
-    return r == 0 ? 14 : r + 1;
-}
-
-} // namespace
-
-// The lowest up card brings it in for the small blind of 5; the first raise
-// completes it to the small bet of 10 (level 15 with the ante), the next ones
-// raise 10 each up to the fourth raise, and the last two call: each third-
-// street action faced 5, 10, 15, 20, 20 and 10. From fourth street on the
-// best up cards open.
-TEST(PokerHandRunnerTest, TheLowestUpCardBringsItInAndTheBestOpensLater) {
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
-        Table t(false, -1);
-        t.game->SetShowCards(false);
-        t.game->SetVariant(3);
-        t.game->SetStakesFromMinimum(10);
-        t.game->SeedDeck(seed);
-        SeatPlayers(t, 3, 1000);
-        OpeningRunner runner(*t.game, &t.random);
-        PokerHandTally tally;
-        ASSERT_TRUE(runner.PlayHand(tally));
-        EXPECT_EQ(tally.wagered, tally.returned);
-        std::vector<int> seats;
-        for (int seat = 0; seat < 8; ++seat)
-            if (t.game->GetPlayer(seat)->GetPotIndex() >= 0) seats.push_back(seat);
-        ASSERT_EQ(seats.size(), 3u);
-        int dealer = 0;
-        for (int pos = 0; pos < 3; ++pos)
-            if (seats[size_t(pos)] <= t.game->GetDealer()) dealer = pos;
-        // Deal position 3 (third street) and 4 of each seat's first row.
-        auto up = [&](int pos, int dealt) {
-            zelList* hand = t.game->GetPlayer(seats[size_t(pos)])->GetHand();
-            return static_cast<Card*>(hand->At(hand->Size() - dealt));
-        };
-        int low = -1;
-        for (int k = 1; k <= 3; ++k) {
-            const int pos = (dealer + k) % 3;
-            if (low < 0 || UpRank(up(pos, 3)) < UpRank(up(low, 3))) low = pos;
-        }
-        EXPECT_EQ(runner.bringInPaid[low], 5) << seed;
-        EXPECT_EQ(runner.bringInPaid[(low + 1) % 3], 0) << seed;
-        EXPECT_EQ(runner.firstActor[1], (low + 1) % 3) << seed;
-        EXPECT_EQ(runner.thirdStreetCalls, (std::vector<int32_t>{5, 10, 15, 20, 20, 10})) << seed;
-        // Fourth street: a pair of up cards beats none, then the higher card, then the other.
-        auto score = [&](int pos) {
-            const int a = UpRank(up(pos, 3)), b = UpRank(up(pos, 4));
-            return a == b ? 1000 + a : 15 * std::max(a, b) + std::min(a, b);
-        };
-        int best = -1;
-        for (int k = 1; k <= 3; ++k) {
-            const int pos = (dealer + k) % 3;
-            if (best < 0 || score(pos) > score(best)) best = pos;
-        }
-        EXPECT_EQ(runner.firstActor[2], best) << seed;
-    }
 }
 
 namespace {
