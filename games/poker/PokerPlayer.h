@@ -150,6 +150,9 @@ public:
     int32_t GetTournamentWinChanceBonus() const { return nTournamentWinChanceBonus; }
     int32_t GetTournamentFoldToCallChance() const { return nTournamentFoldToCallChance; }
     int32_t GetTournamentNeverFoldChance() const { return nTournamentNeverFoldChance; }
+    // The two chances alone (the rest of the skill's modifiers stay).
+    void SetTournamentNeverFoldChance(int32_t n) { nTournamentNeverFoldChance = n; }
+    void SetTournamentFoldToCallChance(int32_t n) { nTournamentFoldToCallChance = n; }
     // Plus 9 in the last betting round, or before the draw in lowball.
     int32_t GetTournamentRaiseBonusWhenIntended(bool bLastRound, int32_t variant) const;
     int32_t GetTournamentRaiseBonus() const { return nTournamentRaiseBonus; }
