@@ -121,8 +121,12 @@ template <class Script> struct ScriptBench {
     // Cards to a seat (the widow for seat -1) in the order dealt.
     void Give(int seat, const std::vector<std::string>& cards) {
         PokerPlayer* p = seat < 0 ? game->GetWidow() : Seat(seat);
-        for (const std::string& c : cards)
-            p->GetHand()->AddToFront(DeckCard(*game, N(c)));
+        for (const std::string& c : cards) {
+            Card* card = DeckCard(*game, N(c));
+            // Shown cards have views: the tags go under them.
+            if (game->IsShowingCards() && !card->GetView()) card->CreateView();
+            p->GetHand()->AddToFront(card);
+        }
     }
     // Runs one state; answers the state it named next.
     int32_t Run(int32_t state) {
@@ -132,6 +136,17 @@ template <class Script> struct ScriptBench {
     // The delay the last state set (-1 for none: it waits for a cue).
     int32_t Ticks() const { return script->HasTimer() ? script->GetTimer() - now : -1; }
     const PokerSeatLabel& Balloon(int seat) { return Seat(seat)->GetLabels().actionText; }
+    const PokerSeatLabels& Labels(int seat) { return Seat(seat)->GetLabels(); }
+    // The tags of a kind (0-1 the first pair, 2 the second, 3 the hole cards) that show.
+    int TagsShown(int seat, int type) {
+        const PokerSeatLabels& l = Seat(seat)->GetLabels();
+        const PokerSeatLabel* tags = type <= 1 ? l.firstPairTags : type == 2 ? l.secondPairTags : l.holeTags;
+        const int n = type == 3 ? PokerSeatLabels::MAX_HOLE_TAGS : PokerSeatLabels::MAX_TAGS;
+        int shown = 0;
+        for (int i = 0; i < n; ++i)
+            shown += tags[i].bShown;
+        return shown;
+    }
     const PokerSeatLabel& Amount(int seat) { return Seat(seat)->GetLabels().actionAmountText; }
 
     Random random{5};
