@@ -4,8 +4,7 @@
 // A room that is built adds the include of its registry object here...
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
-#include "games/slots/SlotMachineRoomInterface.h"
-#include "games/videopoker/VideoPokerRoomInterface.h"
+#include "games/keno/KenoRoomInterface.h"
 
 namespace {
 
@@ -28,16 +27,16 @@ constexpr GameLine kGames[] = {
     {ROOM_CARIBBEAN_STUD, nullptr},
     {ROOM_CRAPS, nullptr},
     {ROOM_HORSE_RACING, nullptr},
-    {ROOM_KENO, nullptr},
+    {ROOM_KENO, Make<KenoRoomInterface>},
     {ROOM_LET_IT_RIDE, nullptr},
     {ROOM_PAI_GOW, nullptr},
     {ROOM_POKER, nullptr},
     {ROOM_POKER_TOURNAMENT, nullptr},
     {ROOM_ROULETTE, nullptr},
-    {ROOM_SLOT_MACHINES, Make<SlotMachineRoomInterface>},
+    {ROOM_SLOT_MACHINES, nullptr},
     {ROOM_THREE_CARD_POKER, nullptr},
     {ROOM_VIDEO_BLACKJACK, nullptr},
-    {ROOM_VIDEO_POKER, Make<VideoPokerRoomInterface>},
+    {ROOM_VIDEO_POKER, nullptr},
     {ROOM_SULTAN_SLOT, nullptr},
     {ROOM_ROADKILL_SLOT, nullptr},
 };

@@ -217,33 +217,45 @@ bool CasinoShell::CopyKenoTickets(const char* name, KenoTicketRecord* out, int i
     return true;
 }
 
-void CasinoShell::StoreKenoTicket(const char* name, const KenoTicketRecord& ticket, int index,
+bool CasinoShell::StoreKenoTicket(const char* name, const KenoTicketRecord& ticket, int index,
                                   int32_t winnings) {
-    if (index < 0 || index >= NUM_KENO_TICKETS) return;
+    if (index < 0 || index >= NUM_KENO_TICKETS) return true;
     auto store = [&](CasinoPlayer* p) {
         cSettings block = p->GetCasinoSettings();
         block.SetKenoTicket(index, ticket);
         block.SetKenoWinnings(AddPending(block.GetKenoWinnings(), winnings));
-        p->SaveProfile();
+        return p->SaveProfile();
     };
-    if (CasinoPlayer* seated = FindSeatNamed(name)) {
-        store(seated);
-        return;
-    }
+    if (CasinoPlayer* seated = FindSeatNamed(name)) return store(seated);
     char file[32] = {};
-    if (!name || !FindProfileByPlayerName(name, file, int(sizeof file))) return;
+    if (!name || !FindProfileByPlayerName(name, file, int(sizeof file))) return true;
     std::unique_ptr<Player> loaded(CreatePlayer());
     auto* p = dynamic_cast<CasinoPlayer*>(loaded.get());
-    if (p && p->LoadProfile(file)) store(p);
+    return !(p && p->LoadProfile(file)) || store(p);
 }
 
-void CasinoShell::DeleteKenoTicket(const char* name, int index) {
+bool CasinoShell::DeleteKenoTicket(const char* name, int index) {
     CasinoPlayer* p = FindSeatNamed(name);
     if (!p || !p->GetCasinoSettings().IsValid()) {
         AssertFailed("cSettings", "casinoshell", __LINE__);
-        return;
+        return true;
     }
-    p->DeleteKenoTicket(index);
+    return p->DeleteKenoTicket(index);
+}
+
+bool CasinoShell::GetBankrollByName(const char* name, Money* out) {
+    if (!out) return false;
+    if (CasinoPlayer* seated = FindSeatNamed(name)) {
+        *out = seated->GetBankroll();
+        return true;
+    }
+    char file[32] = {};
+    if (!name || !FindProfileByPlayerName(name, file, int(sizeof file))) return false;
+    std::unique_ptr<Player> loaded(CreatePlayer());
+    auto* p = dynamic_cast<CasinoPlayer*>(loaded.get());
+    if (!p || !p->LoadProfile(file)) return false;
+    *out = p->GetBankroll();
+    return true;
 }
 
 void CasinoShell::SetKenoResultForPlayer(const char* name, Money bankroll) {

@@ -185,10 +185,10 @@ cSettings CasinoPlayer::GetCasinoSettings() {
     return GetSettingsOwner()->OwnSettings();
 }
 
-void CasinoPlayer::SaveOwner() {
+bool CasinoPlayer::SaveOwner() {
     CasinoPlayer* owner = GetSettingsOwner();
     // A seat filled by hand (no profile yet) has nothing to write to.
-    if (owner->IsHuman() && owner->GetProfileFile()[0]) owner->SaveProfile();
+    return !(owner->IsHuman() && owner->GetProfileFile()[0]) || owner->SaveProfile();
 }
 
 void CasinoPlayer::ResetProductSettings() {
@@ -408,13 +408,13 @@ bool CasinoPlayer::StartOver(bool noQuestion) {
     return true;
 }
 
-void CasinoPlayer::DeleteKenoTicket(int index) {
+bool CasinoPlayer::DeleteKenoTicket(int index) {
     cSettings block = GetCasinoSettings();
-    if (!block.IsValid() || index < 0 || index >= NUM_KENO_TICKETS) return;
+    if (!block.IsValid() || index < 0 || index >= NUM_KENO_TICKETS) return true;
     for (int i = index; i + 1 < NUM_KENO_TICKETS; ++i)
         block.SetKenoTicket(i, block.GetKenoTicket(i + 1));
     block.SetKenoTicket(NUM_KENO_TICKETS - 1, KenoTicketRecord());
-    SaveOwner();
+    return SaveOwner();
 }
 
 // ---- tournaments

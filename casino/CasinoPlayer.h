@@ -158,8 +158,9 @@ public:
     bool UpgradeCreditLevel();
     // Everything back to a new player's money (asks first unless told not to).
     bool StartOver(bool noQuestion);
-    // The ticket goes; the later ones move down, the last slot is freed; saved.
-    void DeleteKenoTicket(int index);
+    // The ticket goes; the later ones move down, the last slot is freed; saved
+    // (false when the profile could not be written).
+    bool DeleteKenoTicket(int index);
 
     // ---- tournaments
     void SetAsideBankrollForTournament();
@@ -214,7 +215,7 @@ protected:
 
 private:
     cSettings OwnSettings();
-    void SaveOwner();
+    bool SaveOwner();
     // The set-aside money was taken out of the bankroll (not in the poker room).
     bool m_bSetAsideTaken = false;
 };

@@ -267,9 +267,14 @@ public:
     bool CopyKenoTickets(const char* name, KenoTicketRecord* out, int index);
     // The ticket into slot index of the named player (seated, else the
     // profile of that name) and the winnings to the pending winnings; saved.
-    void StoreKenoTicket(const char* name, const KenoTicketRecord& ticket, int index, int32_t winnings);
-    // The seated player's ticket index goes; later ones move down, the last is freed.
-    void DeleteKenoTicket(const char* name, int index);
+    // False when the profile could not be written (the change stays in memory).
+    bool StoreKenoTicket(const char* name, const KenoTicketRecord& ticket, int index, int32_t winnings);
+    // The seated player's ticket index goes; later ones move down, the last is
+    // freed; false as above.
+    bool DeleteKenoTicket(const char* name, int index);
+    // The bankroll of the seated player of that name, or of the profile of
+    // that name; false when there is neither.
+    bool GetBankrollByName(const char* name, Money* out);
     // The ticket dialog charged the named player (seated or not): the keno net
     // result loses the drop, the bankroll becomes the new amount; saved.
     void SetKenoResultForPlayer(const char* name, Money bankroll);

@@ -80,6 +80,10 @@ public:
     KenoScroller* GetThumb() const { return thumb; }
     bool IsHorizontal() const { return horizontal != 0; }
 
+protected:
+    // The first visible item alone: no thumb move, no redraw.
+    void SetSelectedID(int32_t id) { selectedID = id; }
+
 private:
     void Layout();
 

@@ -22,8 +22,15 @@ void KenoClock::Stop() {
     m_iSignPhase = KENO_SIGN_GAME_NUMBER;
 }
 
+int32_t KenoClock::TicksToShow(int32_t nextDrawTime, int32_t now, int32_t intervalMinutes) {
+    if (intervalMinutes <= 0 || nextDrawTime < 0) return 0;
+    return nextDrawTime > now ? nextDrawTime - now : 0;
+}
+
 KenoClock::Change KenoClock::Update(int32_t remaining, int32_t currentGame) {
     Change change;
+    // A clock never counts below 0:00, even while the draw it waits for is late.
+    if (remaining < 0) remaining = 0;
     const int32_t minutes = remaining / 3600;
     const int32_t seconds = (remaining - minutes * 3600) / 60;
     if (currentGame != m_iShownGame) {

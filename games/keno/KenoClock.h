@@ -21,9 +21,13 @@ public:
         bool textChanged = false;  // the clock text takes GetText()
         bool phaseChanged = false; // the board shows GetSignPhase()'s view
     };
-    // Once a frame between draws, with the ticks left to the next draw
-    // (negative once it is past) and the casino's game counter.
+    // Once a frame between draws, with the ticks left to the next draw and
+    // the casino's game counter. A draw time already past shows 0:00.
     Change Update(int32_t remainingTicks, int32_t currentGame);
+    // The ticks the clock shows: none when automatic draws are off (an
+    // interval of 0 minutes), before the first draw is scheduled (-1) or once
+    // the draw time has passed.
+    static int32_t TicksToShow(int32_t nextDrawTime, int32_t now, int32_t intervalMinutes);
 
     int32_t GetMinutes() const { return m_iMinutes; }
     int32_t GetSeconds() const { return m_iSeconds; }

@@ -240,6 +240,7 @@ TEST_F(FloorTest, HotspotsAreTheCelsOfTheAreaPictureAndEachHasItsLabel) {
 }
 
 TEST_F(FloorTest, TheDoorsOpenThenTheMapAnswersAndTheMarkerFollowsTheArea) {
+    m_iClosedRoom = ROOM_KENO;
     MakeCasino();
     ASSERT_NE(Floor(), nullptr);
     EXPECT_EQ(Floor()->GetArea(), 8);

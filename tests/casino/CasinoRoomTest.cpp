@@ -259,6 +259,7 @@ TEST_F(CasinoRoomTest, TheIdleCommentKnowsTheHourAndTheDay) {
 }
 
 TEST_F(CasinoRoomTest, KenoTheTutorialAndItsSwitch) {
+    m_iClosedRoom = ROOM_KENO;
     MakeCasino(ROOM_SLOT_MACHINES);
     HighCardRoom* room = EnterTable();
     ASSERT_NE(room, nullptr);

@@ -24,8 +24,10 @@ protected:
     // in the others; a human at seat 0 (so no login opens) and the first room up.
     HighCardCasino* MakeCasino(int table = ROOM_LET_IT_RIDE, const char* name = "Tess") {
         m_iTable = table;
-        return StartCasino(new HighCardCasino([table](int room) -> std::unique_ptr<RoomInterface> {
+        const int closed = m_iClosedRoom;
+        return StartCasino(new HighCardCasino([table, closed](int room) -> std::unique_ptr<RoomInterface> {
                                if (room == table) return std::make_unique<HighCardGame>(room);
+                               if (room == closed) return MakeCasinoEntry(room);
                                return MakeCasinoGame(room);
                            }),
                            name);
@@ -40,6 +42,9 @@ protected:
     }
 
     int m_iTable = ROOM_LET_IT_RIDE;
+    // A room a test takes as not open yet: the casino's own entry stands there
+    // in place of the program's game.
+    int m_iClosedRoom = -1;
 };
 
 } // namespace tabletest

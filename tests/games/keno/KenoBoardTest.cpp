@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(KenoClockTest, TheCountdownAndTheSigns) {
+TEST(KenoBoardClock, TheCountdownAndTheSigns) {
     KenoClock clock;
     clock.Start(7);
     EXPECT_EQ(clock.GetText(), "0:00");
@@ -28,7 +28,7 @@ TEST(KenoClockTest, TheCountdownAndTheSigns) {
         {7199, "1:59", true, 2},  {10920, "3:02", true, 2},
         {10800, "3:00", true, 0}, // back to the game number
         {59, "0:00", true, 1},    // under a second left
-        {-130, "0:-2", true, 1},  // past: quotients truncated toward zero
+        {-130, "0:00", false, 1}, // a draw that is late: never below 0:00
     };
     for (const Case& c : cases) {
         const KenoClock::Change change = clock.Update(c.ticks, 7);
@@ -37,13 +37,19 @@ TEST(KenoClockTest, TheCountdownAndTheSigns) {
         EXPECT_EQ(clock.GetSignPhase(), c.phase) << c.ticks;
         EXPECT_FALSE(change.gameChanged);
     }
+    // What the clock is given: the ticks left, none with automatic draws off,
+    // before the first draw is scheduled or once its time has passed.
+    EXPECT_EQ(KenoClock::TicksToShow(17500, 10000, 2), 7500);
+    EXPECT_EQ(KenoClock::TicksToShow(17500, 10000, 0), 0);
+    EXPECT_EQ(KenoClock::TicksToShow(-1, 10000, 2), 0);
+    EXPECT_EQ(KenoClock::TicksToShow(9870, 10000, 5), 0);
     EXPECT_TRUE(clock.Update(100, 8).gameChanged);
     EXPECT_EQ(clock.GetShownGame(), 8);
     clock.Stop();
     EXPECT_EQ(clock.GetSignPhase(), 0);
 }
 
-TEST(KenoClockTest, GameNumberDigits) {
+TEST(KenoBoardClock, GameNumberDigits) {
     struct Case {
         int32_t number;
         int32_t cels[4];
@@ -84,7 +90,7 @@ struct Seat {
 
 } // namespace
 
-TEST(KenoTicketHandTest, TheTicketsThatPlayAGameAcrossTheWrap) {
+TEST(KenoHandModel, TheTicketsThatPlayAGameAcrossTheWrap) {
     Seat a;
     a.tickets[0] = Playing(998, 5);
     a.tickets[1] = Playing(5, 1);
@@ -112,7 +118,7 @@ TEST(KenoTicketHandTest, TheTicketsThatPlayAGameAcrossTheWrap) {
     EXPECT_EQ(FormatKenoGameRange(a.tickets[1]), "0005");
 }
 
-TEST(KenoTicketHandTest, PagingOverThePlayersWithTickets) {
+TEST(KenoHandModel, PagingOverThePlayersWithTickets) {
     Seat ann, bob, cid, dee, eve;
     ann.tickets[0] = Playing(10, 1);
     ann.tickets[1] = Playing(9, 3);
@@ -162,7 +168,7 @@ std::vector<std::string> Pays(const KenoPayoutTable& t) {
 
 } // namespace
 
-TEST(KenoPayoutRowsTest, RowsColumnsAndTitlesOfEachTicketKind) {
+TEST(KenoPayoutRows, RowsColumnsAndTitlesOfEachTicketKind) {
     KenoPayoutTable t = GetKenoPayoutTable(0, 5, false, 1);
     EXPECT_EQ(Pays(t), (std::vector<std::string>{"5:800", "4:9", "3:1"}));
     EXPECT_EQ(t.picture, KENO_PAYOUT_PICTURE_SMALL);
@@ -206,7 +212,7 @@ TEST(KenoPayoutRowsTest, RowsColumnsAndTitlesOfEachTicketKind) {
         EXPECT_TRUE(GetKenoPayoutTable(0, spots, false, 5).rows.empty()) << spots;
 }
 
-TEST(KenoPayoutRowsTest, EveryShownRowIsWhatTheSettlementPays) {
+TEST(KenoPayoutRows, EveryShownRowIsWhatTheSettlementPays) {
     // Each row's text is the pay of a ticket with that many hits, column by price.
     for (int spots = 1; spots <= 20; ++spots)
         for (bool special : {false, true})

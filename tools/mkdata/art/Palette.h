@@ -558,4 +558,29 @@ inline constexpr const char* kAceInk = "#1b1b1b";
 // The casino's hall of fame: the edge of its brass name plates.
 inline constexpr const char* kNamePlateEdge = "#5a4210";
 
+// The keno lounge: the board's lamps and numbers, the blower's glass and
+// balls, the clock's window, the ticket's ink and the dauber's mark.
+// The lit amber of a drawn number, its white-hot heart, an unlit number.
+inline constexpr const char* kKenoLit = "#ffb02e";
+inline constexpr const char* kKenoLitCore = "#fff1c4";
+inline constexpr const char* kKenoUnlit = "#4a5890";
+// The blower's glass, its sheen, the air swirling in it.
+inline constexpr const char* kKenoGlass = "#9fc7e6";
+inline constexpr const char* kKenoGlassSheen = "#e8f6ff";
+// The five colours of the balls.
+inline constexpr const char* kKenoBallRed = "#d8342c";
+inline constexpr const char* kKenoBallBlue = "#2f63c8";
+inline constexpr const char* kKenoBallYellow = "#f0c419";
+inline constexpr const char* kKenoBallGreen = "#2e9a52";
+inline constexpr const char* kKenoBallPurple = "#7a3fb0";
+// The clock's and the game number's window: the lit face, its edge, the unlit segments.
+inline constexpr const char* kKenoLcd = "#e9f2c9";
+inline constexpr const char* kKenoLcdShade = "#b9c795";
+inline constexpr const char* kKenoSegmentOff = "#3a2a14";
+// The ticket's printed rules and the dauber's blue.
+inline constexpr const char* kKenoTicketRule = "#e8b4ac";
+inline constexpr const char* kKenoDauber = "#2a6fd0";
+// The second hand's sleeve.
+inline constexpr const char* kKenoSleeveWine = "#6e1f36";
+
 } // namespace mkdata::palette
