@@ -7,6 +7,8 @@
 #include "games/poker/PokerEvaluator.h"
 #include "games/poker/PokerHand.h"
 
+#include "bench/poker_eval/EnumerateAll.h"
+
 #include "tests/games/poker/PokerReference.h"
 
 #include <benchmark/benchmark.h>
@@ -310,6 +312,46 @@ void BM_SevenCardsEnumerateAll(benchmark::State& state) {
         });
 }
 
+// The same enumeration by hand states, here and from another file: the hand
+// state's speed must not depend on where its caller is compiled.
+void BM_SevenCardsEnumerateAllElsewhere(benchmark::State& state) {
+    uint8_t deck[52];
+    for (int i = 0; i < 52; ++i)
+        deck[i] = DeckByte(i);
+    Compare(
+        state, 133784560.0,
+        [&] {
+            const PokerHighTables& t = HighTables();
+            uint64_t sum = 0;
+            PokerHighState s[7];
+            for (int a = 0; a < 46; ++a) {
+                s[0] = PokerHighState();
+                s[0].Add(deck[a]);
+                for (int b = a + 1; b < 47; ++b) {
+                    (s[1] = s[0]).Add(deck[b]);
+                    for (int c = b + 1; c < 48; ++c) {
+                        (s[2] = s[1]).Add(deck[c]);
+                        for (int d = c + 1; d < 49; ++d) {
+                            (s[3] = s[2]).Add(deck[d]);
+                            for (int e = d + 1; e < 50; ++e) {
+                                (s[4] = s[3]).Add(deck[e]);
+                                for (int f = e + 1; f < 51; ++f) {
+                                    (s[5] = s[4]).Add(deck[f]);
+                                    for (int g = f + 1; g < 52; ++g) {
+                                        (s[6] = s[5]).Add(deck[g]);
+                                        sum += s[6].Value(t);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            return sum;
+        },
+        [&] { return SumOfAllSevenCardHands(deck); });
+}
+
 // Making the valuation tables, as the first evaluation does.
 void BM_BuildHighTables(benchmark::State& state) {
     auto t = std::make_unique<PokerHighTables>();
@@ -441,6 +483,7 @@ BENCHMARK(BM_SevenCardsRandomBatch)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomState)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsEnumerateAll)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsEnumerateAllElsewhere)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OmahaFlopRating)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OmahaFlopOpponentsHeadsUp)->UseManualTime()->Unit(benchmark::kMicrosecond);
