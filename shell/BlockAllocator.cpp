@@ -35,37 +35,7 @@ unsigned long AsULong(const void* p) {
     return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p));
 }
 
-// The address handed out for a cell or heap block starting at base.
-unsigned char* AddressFor(unsigned char* base) {
-    uintptr_t b = reinterpret_cast<uintptr_t>(base);
-    uintptr_t a = (b + 15) & ~uintptr_t(15);
-    if (a - b < 16) a += 16;
-    return base + (a - b);
-}
-
 } // namespace
-
-const BlockAllocHeader* BlockPool::HeaderOf(const void* address) {
-    return reinterpret_cast<const BlockAllocHeader*>(static_cast<const unsigned char*>(address) - 16);
-}
-
-void* BlockPool::BaseOf(const void* address) {
-    return const_cast<unsigned char*>(static_cast<const unsigned char*>(address) -
-                                      HeaderOf(address)->uBaseOffset);
-}
-
-int BlockPool::BucketOf(size_t size) {
-    if (size >= size_t(kNumBuckets) * 10) return kNumBuckets - 1;
-    size_t bucket = (size + kOverhead) / 10;
-    return bucket > size_t(kNumBuckets - 1) ? kNumBuckets - 1 : int(bucket);
-}
-
-int BlockPool::CellSizeFor(size_t size) {
-    if (size <= 64 - kOverhead) return 64;
-    if (size <= 128 - kOverhead) return 128;
-    if (size <= 256 - kOverhead) return 256;
-    return 0;
-}
 
 void* BlockPool::HeapAlloc(size_t n) {
     return m_oHooks.heapAlloc ? m_oHooks.heapAlloc(n) : malloc(n);
@@ -114,69 +84,39 @@ bool BlockPool::AddBlock(int pool, int cellSize) {
     return true;
 }
 
-void* BlockPool::AllocateFromBlocks(size_t size) {
+void* BlockPool::AllocateSlowly(size_t size) {
     if (size > SIZE_MAX - kOverhead - 16) return nullptr;
-    size_t n = size + kOverhead;
-    int bucket = BucketOf(size);
+    const int bucket = BucketOf(size);
     ++m_aiRequests[bucket];
-
     unsigned char* base;
-    int cellSize = CellSizeFor(size);
+    const int cellSize = CellSizeFor(size);
     if (cellSize) {
-        int pool = PoolIndex(cellSize);
+        const int pool = PoolIndex(cellSize);
         while (!m_apFreeLists[pool])
             if (!AddBlock(pool, cellSize)) return nullptr;
         FreeCell* cell = m_apFreeLists[pool];
         m_apFreeLists[pool] = cell->poNext;
         base = reinterpret_cast<unsigned char*>(cell);
-        if (++m_iPooledObjects > m_iPeakPooledObjects) m_iPeakPooledObjects = m_iPooledObjects;
-        if (++m_aiCurrentObjects[bucket] > m_aiPeakObjects[bucket])
-            m_aiPeakObjects[bucket] = m_aiCurrentObjects[bucket];
+        CountPooledCell(bucket);
     } else {
-        base = static_cast<unsigned char*>(AllocateLarge(n));
+        base = static_cast<unsigned char*>(AllocateLarge(size + kOverhead));
         if (!base) return nullptr;
     }
-
-    unsigned char* address = AddressFor(base);
-    BlockAllocHeader* h = reinterpret_cast<BlockAllocHeader*>(address - 16);
-    const uint32_t guard = kGuard;
-    memcpy(base, &guard, sizeof guard);
-    h->uGuard = kGuard;
-    h->uAllocNumber = m_uAllocNumber++;
-    h->uBaseOffset = uint8_t(address - base);
-    h->uFlags = 0;
-    h->uSize = size;
-
-    m_llBytesInUse += int64_t(size);
-    if (m_llBytesInUse > m_llPeakBytesInUse) m_llPeakBytesInUse = m_llBytesInUse;
-    ++m_iLiveAllocations;
+    void* address = Hand(base, size);
     if (m_bLogAllocations) DoLog("Block   Allocated:", address);
     return address;
 }
 
-void BlockPool::FreeToBlocks(void* address) {
+void BlockPool::FreeSlowly(void* address) {
     if (!address) return;
     if (m_bLogReleases) DoLog("Block DeAllocated:", address);
-
-    const BlockAllocHeader* h = HeaderOf(address);
-    size_t size = size_t(h->uSize);
+    const size_t size = size_t(HeaderOf(address)->uSize);
     unsigned char* base = static_cast<unsigned char*>(BaseOf(address));
-    m_llBytesInUse -= int64_t(size);
-    --m_iLiveAllocations;
-
-    int cellSize = CellSizeFor(size);
-    if (cellSize) {
-        --m_iPooledObjects;
-        --m_aiCurrentObjects[BucketOf(size)];
-        int pool = PoolIndex(cellSize);
-        FreeCell* cell = reinterpret_cast<FreeCell*>(base);
-        cell->uGuard = kFreeGuard;
-        cell->uMarker = kFreeMarker;
-        cell->poNext = m_apFreeLists[pool];
-        m_apFreeLists[pool] = cell;
-    } else {
+    Forget(size);
+    if (const int cellSize = CellSizeFor(size))
+        ReleaseCell(base, BucketOf(size), PoolIndex(cellSize));
+    else
         FreeLarge(base);
-    }
 }
 
 void* BlockPool::AllocateLarge(size_t bytes) {

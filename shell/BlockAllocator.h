@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The 16 bytes just before every address handed out:
 //   -16  u32  guard 0xAAAAAAAA
@@ -26,13 +27,55 @@ struct BlockAllocHeader {
 };
 static_assert(sizeof(BlockAllocHeader) == 16, "the header must be 16 bytes");
 
+namespace blockpool {
+
+inline constexpr size_t kOverhead = 32;
+inline constexpr size_t kLargestPooled = 256 - kOverhead; // 224
+inline constexpr int kNumBuckets = 300;
+
+// A request's statistics bucket: (size + 32) / 10, at most 299.
+constexpr int BucketOf(size_t size) {
+    if (size >= size_t(kNumBuckets) * 10) return kNumBuckets - 1;
+    const size_t bucket = (size + kOverhead) / 10;
+    return bucket > size_t(kNumBuckets - 1) ? kNumBuckets - 1 : int(bucket);
+}
+// The cell size a request is served from, 0 for the heap.
+constexpr int CellSizeFor(size_t size) {
+    if (size <= 64 - kOverhead) return 64;
+    if (size <= 128 - kOverhead) return 128;
+    if (size <= 256 - kOverhead) return 256;
+    return 0;
+}
+constexpr int PoolIndex(int cellSize) {
+    return cellSize == 64 ? 0 : cellSize == 128 ? 1 : 2;
+}
+
+// Each pooled size's statistics bucket and pool, looked up rather than worked
+// out on every allocation and release.
+struct PooledSize {
+    uint16_t bucket;
+    uint8_t pool;
+};
+struct PooledSizes {
+    PooledSize a[kLargestPooled + 1];
+};
+constexpr PooledSizes MakePooledSizes() {
+    PooledSizes t{};
+    for (size_t size = 0; size <= kLargestPooled; ++size)
+        t.a[size] = {uint16_t(BucketOf(size)), uint8_t(PoolIndex(CellSizeFor(size)))};
+    return t;
+}
+inline constexpr PooledSizes kPooledSizes = MakePooledSizes();
+
+} // namespace blockpool
+
 class BlockPool {
 public:
     static constexpr size_t kBlockSize = 65536;
     static constexpr int kMaxBlocks = 100;
-    static constexpr int kNumBuckets = 300;
-    static constexpr size_t kOverhead = 32;
-    static constexpr size_t kLargestPooled = 256 - kOverhead; // 224
+    static constexpr int kNumBuckets = blockpool::kNumBuckets;
+    static constexpr size_t kOverhead = blockpool::kOverhead;
+    static constexpr size_t kLargestPooled = blockpool::kLargestPooled;
     static constexpr uint32_t kGuard = 0xAAAAAAAA;
     static constexpr uint32_t kFreeGuard = 0xDDDDDDDD;
     static constexpr uint32_t kFreeMarker = 0xABCDABCD;
@@ -60,8 +103,35 @@ public:
         return old;
     }
 
-    void* AllocateFromBlocks(size_t size);
-    void FreeToBlocks(void* address);
+    // Pooled sizes with a free cell at hand are served inline; everything else
+    // (a new block, the heap, logging) takes one call.
+    void* AllocateFromBlocks(size_t size) {
+        if (size > kLargestPooled || m_bLogAllocations) [[unlikely]]
+            return AllocateSlowly(size);
+        const blockpool::PooledSize& ps = blockpool::kPooledSizes.a[size];
+        FreeCell*& list = m_apFreeLists[ps.pool];
+        FreeCell* cell = list;
+        if (!cell) [[unlikely]]
+            return AllocateSlowly(size);
+        list = cell->poNext;
+        ++m_aiRequests[ps.bucket];
+        CountPooledCell(ps.bucket);
+        return Hand(reinterpret_cast<unsigned char*>(cell), size);
+    }
+    void FreeToBlocks(void* address) {
+        if (!address || m_bLogReleases) [[unlikely]] {
+            FreeSlowly(address);
+            return;
+        }
+        const size_t size = size_t(HeaderOf(address)->uSize);
+        if (size > kLargestPooled) [[unlikely]] {
+            FreeSlowly(address);
+            return;
+        }
+        Forget(size);
+        const blockpool::PooledSize& ps = blockpool::kPooledSizes.a[size];
+        ReleaseCell(static_cast<unsigned char*>(BaseOf(address)), ps.bucket, ps.pool);
+    }
     // C heap with purge and one retry; null (after telling the user) when it still fails.
     void* AllocateLarge(size_t bytes);
     void FreeLarge(void* base);
@@ -106,12 +176,18 @@ public:
     bool IsLoggingReleases() const { return m_bLogReleases; }
 
     // A request's statistics bucket: (size + 32) / 10, at most 299.
-    static int BucketOf(size_t size);
+    static constexpr int BucketOf(size_t size) { return blockpool::BucketOf(size); }
     // The cell size a request is served from, 0 for the heap.
-    static int CellSizeFor(size_t size);
+    static constexpr int CellSizeFor(size_t size) { return blockpool::CellSizeFor(size); }
     // The header and the base of a live allocation.
-    static const BlockAllocHeader* HeaderOf(const void* address);
-    static void* BaseOf(const void* address);
+    // (As an integer: the header lies before the object the caller was given.)
+    static const BlockAllocHeader* HeaderOf(const void* address) {
+        return reinterpret_cast<const BlockAllocHeader*>(reinterpret_cast<uintptr_t>(address) - 16);
+    }
+    static void* BaseOf(const void* address) {
+        return const_cast<unsigned char*>(static_cast<const unsigned char*>(address) -
+                                          HeaderOf(address)->uBaseOffset);
+    }
 
 private:
     struct FreeCell {
@@ -125,7 +201,51 @@ private:
     };
 
     static bool ValidBucket(int bucket) { return bucket >= 0 && bucket < kNumBuckets; }
-    static int PoolIndex(int cellSize) { return cellSize == 64 ? 0 : cellSize == 128 ? 1 : 2; }
+    static constexpr int PoolIndex(int cellSize) { return blockpool::PoolIndex(cellSize); }
+    // The address handed out for a cell or heap block starting at base.
+    static unsigned char* AddressFor(unsigned char* base) {
+        const uintptr_t b = reinterpret_cast<uintptr_t>(base);
+        uintptr_t a = (b + 15) & ~uintptr_t(15);
+        if (a - b < 16) a += 16;
+        return base + (a - b);
+    }
+    void* AllocateSlowly(size_t size);
+    void FreeSlowly(void* address);
+    void CountPooledCell(int bucket) {
+        if (++m_iPooledObjects > m_iPeakPooledObjects) m_iPeakPooledObjects = m_iPooledObjects;
+        if (++m_aiCurrentObjects[bucket] > m_aiPeakObjects[bucket])
+            m_aiPeakObjects[bucket] = m_aiCurrentObjects[bucket];
+    }
+    // The header written before the address handed out for base, and the counts.
+    void* Hand(unsigned char* base, size_t size) {
+        unsigned char* address = AddressFor(base);
+        BlockAllocHeader* h = reinterpret_cast<BlockAllocHeader*>(address - 16);
+        const uint32_t guard = kGuard;
+        memcpy(base, &guard, sizeof guard);
+        h->uGuard = kGuard;
+        h->uAllocNumber = m_uAllocNumber++;
+        h->uBaseOffset = uint8_t(address - base);
+        h->uFlags = 0;
+        h->uSize = size;
+        m_llBytesInUse += int64_t(size);
+        if (m_llBytesInUse > m_llPeakBytesInUse) m_llPeakBytesInUse = m_llBytesInUse;
+        ++m_iLiveAllocations;
+        return address;
+    }
+    void Forget(size_t size) {
+        m_llBytesInUse -= int64_t(size);
+        --m_iLiveAllocations;
+    }
+    void ReleaseCell(unsigned char* base, int bucket, int pool) {
+        --m_iPooledObjects;
+        --m_aiCurrentObjects[bucket];
+        FreeCell* cell = reinterpret_cast<FreeCell*>(base);
+        cell->uGuard = kFreeGuard;
+        cell->uMarker = kFreeMarker;
+        FreeCell*& list = m_apFreeLists[pool];
+        cell->poNext = list;
+        list = cell;
+    }
     bool AddBlock(int pool, int cellSize);
     void* HeapAlloc(size_t n);
     void HeapFree(void* p);
