@@ -4,6 +4,7 @@
 // turn it into a PokerCard with ToPokerCard and sort their cards by sort rank.
 // Each card shows itself on the table through a CardView, made on first need.
 #pragma once
+#include "data/DataIds.h"
 #include "games/poker/PokerCard.h"
 #include "zellib/platform/Random.h"
 #include "zellib/zelList.h"
@@ -16,8 +17,10 @@ class CardView;
 
 class Card : public zelObject {
 public:
-    // The card pictures: cel n of the picture is the face of card n, cel 53 the back.
-    static constexpr int32_t kPicture = 100001;
+    // The card pictures: cel n of the picture is the face of card n, cel 52
+    // a blank face, cel 53 the back.
+    static constexpr int32_t kPicture = PIC_POKER_CARDS;
+    static constexpr int32_t kBlankCel = 52;
     static constexpr int32_t kBackCel = 53;
     // Drawing priorities on the table: face-up cards, and backs kept below them.
     static constexpr int32_t kFrontPriority = 100;

@@ -399,6 +399,21 @@ public:
     // largest other bank (0 when none) minus the seat's, negative for a leader.
     void GetTournamentPosition(int seat, int16_t* pshPosition, int32_t* plBehind);
 
+    // ---- the settings' strategy keys, the seat dump and the high scores
+    // "SpecialDebugMode" of the settings file (0 when missing or not a number).
+    static int32_t GetSpecialDebugMode();
+    // The skill the settings give the k-th computer seat (1-7) seated in a
+    // round (1-3); 0, reported, for any other round or k.
+    static int32_t GetPlayerStrategyFromProfile(int32_t round, int32_t k);
+    // The seat's block in the debug output.
+    void DumpPlayer(int seat);
+    // The stake a finished casino tournament is filed under (0 none).
+    void SetHighScoreStake(int32_t lStake) { m_lHighScoreStake = lStake; }
+    int32_t GetHighScoreStake() const { return m_lHighScoreStake; }
+    // The seat's bank among the five best of its game and stake in the
+    // settings file: its rank 1-5, or 0 when it files nothing.
+    int16_t UpdateHighScores(int seat);
+
     // ---- saving and restoring a tournament in its record
     void SaveTournamentState(PokerTournRecord& record);
     // False (nothing changed) when the record fails its checks.
@@ -456,6 +471,7 @@ private:
     // Standings and end.
     bool m_bForfeited = false;
     int32_t nTournamentWinnerIndex = -1;
+    int32_t m_lHighScoreStake = 0;
     int32_t m_aiStandings[7] = {-1, -1, -1, -1, -1, -1, -1};
     int32_t m_iEliminationHand = -1;
     bool m_bEndPending = false;

@@ -3,6 +3,8 @@
 // tags under paired and hole cards. Each label is made once, hidden, at the
 // place the seat gives it; afterwards only its text, cel and shown state change.
 #pragma once
+#include "data/DataIds.h"
+
 #include <cstdint>
 
 inline constexpr int POKER_LABEL_TEXT_SIZE = 100;
@@ -30,14 +32,14 @@ struct PokerSeatLabels {
     static constexpr int MAX_TAGS = 2;
     static constexpr int MAX_HOLE_TAGS = 3;
     // Pictures and the font of the labels.
-    static constexpr int32_t kBalloonRight = 100005;
-    static constexpr int32_t kBalloonLeft = 100006; // seats 2-5
-    static constexpr int32_t kShowdownWinPicture = 100008;
-    static constexpr int32_t kShowdownPicture = 100009;
-    static constexpr int32_t kUncontestedWinPicture = 100010;
-    static constexpr int32_t kHoleTagPicture = 101002;
-    static constexpr int32_t kPairTagPicture = 101003;
-    static constexpr int32_t kFont = 56;
+    static constexpr int32_t kBalloonRight = PIC_POKER_BALLOON_RIGHT;
+    static constexpr int32_t kBalloonLeft = PIC_POKER_BALLOON_LEFT; // seats 2-5
+    static constexpr int32_t kShowdownWinPicture = PIC_POKER_SHOWDOWN_WIN;
+    static constexpr int32_t kShowdownPicture = PIC_POKER_SHOWDOWN;
+    static constexpr int32_t kUncontestedWinPicture = PIC_POKER_UNCONTESTED_WIN;
+    static constexpr int32_t kHoleTagPicture = PIC_POKER_HOLE_TAG;
+    static constexpr int32_t kPairTagPicture = PIC_POKER_PAIR_TAG;
+    static constexpr int32_t kFont = FONT_TABLE_LABEL;
     // Text justification flags.
     static constexpr int32_t kJustifyLeft = 1;
     static constexpr int32_t kJustifyRight = 2;

@@ -51,19 +51,6 @@ constexpr double kUpperArm = kDealingArm.upper, kForearm = kDealingArm.fore;
 constexpr double kCardScale = 0.695;
 constexpr int kCardW = 50, kCardH = 67, kCardPad = 5;
 
-Picture Sheet(int number, const std::string& svg, int cellW, int cellH, int cels, bool trim, int ox, int oy) {
-    Picture p;
-    p.number = number;
-    p.archive = kArchive;
-    p.trim = trim;
-    p.originX = ox;
-    p.originY = oy;
-    p.svgs["sheet.svg"] = svg;
-    for (int i = 0; i < cels; ++i)
-        p.cels.push_back({"sheet.svg", i * cellW, 0, cellW, cellH});
-    return p;
-}
-
 } // namespace
 
 Picture Frames(int number, const std::vector<std::string>& cels) {
@@ -516,29 +503,7 @@ Picture CutCardOnTable() {
 
 // 54 cels: spades, clubs, diamonds, hearts, ace first; cel 52 blank, 53 the back.
 Picture CardSet(int number, int back, bool sideways) {
-    const int cellW = sideways ? kCardH + 2 * kCardPad : kCardW + 2 * kCardPad;
-    const int cellH = sideways ? kCardW + 2 * kCardPad : kCardH + 2 * kCardPad;
-    const int design = PIC_DECK_JUMBO;
-    std::ostringstream o;
-    o << SvgOpen(cellW * 54, cellH) << shellart::CardBackDefs(back);
-    auto place = [&](int cel, const std::string& body) {
-        o << "<g transform=\"translate(" << cel * cellW + kCardPad << " " << kCardPad << ")";
-        if (sideways) o << " translate(" << kCardH << " 0) rotate(90)";
-        o << " scale(" << N(kCardScale) << ")\">";
-        o << "<rect x=\"2.5\" y=\"2.5\" width=\"72\" height=\"96\" rx=\"6\" fill=\"" << kBlack
-          << "\" opacity=\"0.5\" "
-             "filter=\"url(#sh)\"/>";
-        o << body << "</g>";
-    };
-    static const int kSuits[4] = {4, 1, 2, 3}; // spades, clubs, diamonds, hearts
-    for (int row = 0; row < 4; ++row)
-        for (int rank = 1; rank <= 13; ++rank)
-            place(row * 13 + rank - 1, shellart::CardFaceBody(design, rank == 1 ? 14 : rank, kSuits[row]));
-    place(52, (std::string("<rect x=\"0.5\" y=\"0.5\" width=\"71\" height=\"95\" rx=\"6\" fill=\"") + kCream +
-               "\" " + "stroke=\"" + kCardOutline + "\"/>"));
-    place(53, shellart::CardBackBody(back));
-    o << "</svg>\n";
-    return Sheet(number, o.str(), cellW, cellH, 54, true, kCardPad, kCardPad);
+    return casinoart::TableCards(number, kArchive, {kCardScale, kCardW, kCardH, kCardPad}, back, sideways);
 }
 
 // ---------------------------------------------------------------- badges, dialogs, highlights, charts

@@ -14,6 +14,20 @@ using shellart::N;
 using shellart::SvgOpen;
 using namespace palette;
 
+Picture Sheet(int number, const char* archive, const std::string& svg, int cellW, int cellH, int count,
+              bool trim, int originX, int originY) {
+    Picture p;
+    p.number = number;
+    p.archive = archive;
+    p.trim = trim;
+    p.originX = originX;
+    p.originY = originY;
+    p.svgs["sheet.svg"] = svg;
+    for (int i = 0; i < count; ++i)
+        p.cels.push_back({"sheet.svg", i * cellW, 0, cellW, cellH});
+    return p;
+}
+
 namespace {
 
 const char* const kArchive = "Dovra Casino 6.prf";
@@ -25,19 +39,9 @@ std::string BlurFilter(const char* id, double amount) {
            "<feGaussianBlur stdDeviation=\"" + N(amount) + "\"/></filter>";
 }
 
-// A picture of one sheet cut into equal cells, left to right.
 Picture SheetPicture(int number, const std::string& svg, int cellW, int cellH, int count, bool trim,
                      int originX, int originY) {
-    Picture p;
-    p.number = number;
-    p.archive = kArchive;
-    p.trim = trim;
-    p.originX = originX;
-    p.originY = originY;
-    p.svgs["sheet.svg"] = svg;
-    for (int i = 0; i < count; ++i)
-        p.cels.push_back({"sheet.svg", i * cellW, 0, cellW, cellH});
-    return p;
+    return Sheet(number, kArchive, svg, cellW, cellH, count, trim, originX, originY);
 }
 
 // ---------------------------------------------------------------- chips on the felt
@@ -373,6 +377,48 @@ Picture TableChips() {
         }
     o << "</svg>\n";
     return SheetPicture(PIC_TABLE_CHIPS, o.str(), cellW, cellH, cels, true, 16, 17);
+}
+
+Picture PotChips(int number, const char* archive) {
+    const int cellW = 24, cellH = 15, cels = 45;
+    std::ostringstream o;
+    o << SvgOpen(cellW * cels, cellH) << "<defs>" << kCylinder << BlurFilter("sh", 0.7) << "</defs>";
+    const auto& styles = ChipStyles();
+    for (int v = 0; v < 15; ++v)
+        for (int look = 0; look < 3; ++look) {
+            const int cel = v * 3 + look;
+            o << "<g transform=\"translate(" << cel * cellW << " 0)\">"
+              << SideChip(styles[size_t(v + 1)], 11.5, 5.5, 10, 4, 3, look / 3.0 + 0.17 * v, true, "sh")
+              << "</g>";
+        }
+    o << "</svg>\n";
+    return Sheet(number, archive, o.str(), cellW, cellH, cels, false, 0, 0);
+}
+
+Picture TableCards(int number, const char* archive, const TableCardSize& size, int back, bool sideways) {
+    const int cellW = sideways ? size.h + 2 * size.pad : size.w + 2 * size.pad;
+    const int cellH = sideways ? size.w + 2 * size.pad : size.h + 2 * size.pad;
+    const int design = PIC_DECK_JUMBO;
+    std::ostringstream o;
+    o << SvgOpen(cellW * 54, cellH) << shellart::CardBackDefs(back);
+    auto place = [&](int cel, const std::string& body) {
+        o << "<g transform=\"translate(" << cel * cellW + size.pad << " " << size.pad << ")";
+        if (sideways) o << " translate(" << size.h << " 0) rotate(90)";
+        o << " scale(" << N(size.scale) << ")\">";
+        o << "<rect x=\"2.5\" y=\"2.5\" width=\"72\" height=\"96\" rx=\"6\" fill=\"" << kBlack
+          << "\" opacity=\"0.5\" "
+             "filter=\"url(#sh)\"/>";
+        o << body << "</g>";
+    };
+    static const int kSuits[4] = {4, 1, 2, 3}; // spades, clubs, diamonds, hearts
+    for (int row = 0; row < 4; ++row)
+        for (int rank = 1; rank <= 13; ++rank)
+            place(row * 13 + rank - 1, shellart::CardFaceBody(design, rank == 1 ? 14 : rank, kSuits[row]));
+    place(52, (std::string("<rect x=\"0.5\" y=\"0.5\" width=\"71\" height=\"95\" rx=\"6\" fill=\"") + kCream +
+               "\" " + "stroke=\"" + kCardOutline + "\"/>"));
+    place(53, shellart::CardBackBody(back));
+    o << "</svg>\n";
+    return Sheet(number, archive, o.str(), cellW, cellH, 54, true, size.pad, size.pad);
 }
 
 Picture HandChips() {

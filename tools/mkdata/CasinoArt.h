@@ -23,6 +23,10 @@ struct ChipStyle {
     const char* ink;   // the printed value
 };
 
+// A picture of one SVG sheet cut into `count` equal cells, left to right.
+Picture Sheet(int number, const char* archive, const std::string& svg, int cellW, int cellH, int count,
+              bool trim, int originX, int originY);
+
 // The rack's 18 values, 25 cents first; entries 1 to 17 are the chips of the stacks.
 const std::vector<ChipStyle>& ChipStyles();
 
@@ -31,6 +35,18 @@ Picture TableChips();
 // 4010: the chip in hand, 33 cels: $1, three looks each of $5 to $25,000, then
 // one look for $50,000 to $500,000 and one for $1,000,000 and up.
 Picture HandChips();
+// The poker pot's chips: 45 cels, three looks of each value from $1 to
+// $1,000,000 (the rack's values), one chip each, its corner the view's position.
+Picture PotChips(int number, const char* archive);
+// A table's cards, 54 cels in the poker deck's order (spades, clubs, diamonds,
+// hearts, ace first), 52 a blank face and 53 back `back` of PIC_CARD_BACKS:
+// the shell's big card drawn at `scale`, w x h on the table and `pad` round it
+// for its shadow, upright or turned sideways; the card's corner is the origin.
+struct TableCardSize {
+    double scale;
+    int w, h, pad;
+};
+Picture TableCards(int number, const char* archive, const TableCardSize& size, int back, bool sideways);
 // 1069, 1016 to 1030, 1088, 1087: the rack's chip buttons, four looks each.
 std::vector<Picture> RackButtons();
 // 3200011 and 3200012: closed, opening, and open with the window at x 236 or 176.

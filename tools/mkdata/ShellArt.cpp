@@ -1398,6 +1398,7 @@ struct PushButton {
     int w, h;
     bool ring, edge;
     const char* label;
+    int labelSize = 11;
 };
 const PushButton kPushButtons[] = {
     {PIC_BUTTON, "button.svg", 84, 24, false, true, nullptr},
@@ -1439,7 +1440,8 @@ std::string PushButtonLooks(const PushButton& b) {
             o += edge(ring ? 2.5 : 1.5, look == 2 ? "0.5" : "0.9");
         if (b.label)
             o += "    <text x=\"" + OneDecimal(b.w / 2.0) + "\" y=\"" + OneDecimal(b.h / 2.0 + 4) +
-                 "\" font-family=\"DejaVu Sans\" font-size=\"11\" font-weight=\"bold\" "
+                 "\" font-family=\"DejaVu Sans\" font-size=\"" + std::to_string(b.labelSize) +
+                 "\" font-weight=\"bold\" "
                  "text-anchor=\"middle\" fill=\"" +
                  (look == 2 ? kButtonInkDisabled : kNavy) + "\">" + b.label + "</text>\n";
         o += "  </g>\n";
@@ -1641,6 +1643,20 @@ std::vector<Picture> SunkenFields() {
 }
 
 } // namespace
+
+Picture DialogBackground(int number, const char* archive, const char* file, int w, int h, int etch) {
+    Picture p = DialogFace(number, file, w, h, h, etch);
+    p.archive = archive;
+    return p;
+}
+
+Picture PushButtonPicture(int number, const char* archive, const char* file, int w, int h, bool ring,
+                          const char* label, int labelSize) {
+    const PushButton b{number, file, w, h, ring, true, label, labelSize};
+    Picture p = LooksPicture(number, file, PushButtonLooks(b), 0, 0, w, h);
+    p.archive = archive;
+    return p;
+}
 
 const std::vector<int>& DeckDesigns() {
     static const std::vector<int> designs = [] {

@@ -60,6 +60,14 @@ std::string CardBackDefs(int index);
 
 // A suit's pip (suit 1-4) of the given size, centred at (cx, cy).
 std::string SuitPip(int suit, double cx, double cy, double size, const char* colour);
+// A dialog's background w x h in the shell's look (the face, the 28-pixel
+// title band with its gold rules, the etched inner frame, an etched line over
+// the buttons at y `etch` where there is one), for the pictures other steps make.
+Picture DialogBackground(int number, const char* archive, const char* file, int w, int h, int etch = 0);
+// A push button's four looks w x h in the dialogs' look, with a label of its
+// own (labelSize pixels, the buttons' ink) where one is given.
+Picture PushButtonPicture(int number, const char* archive, const char* file, int w, int h, bool ring,
+                          const char* label, int labelSize);
 
 // A number for an SVG attribute, at most two decimals and no trailing zeros.
 std::string N(double v);
