@@ -1,5 +1,6 @@
 #include "games/poker/DealDialog.h"
 
+#include "casino/CasinoRoom.h"
 #include "data/DataIds.h"
 #include "games/poker/PokerGame.h"
 #include "shell/MessageFormat.h"
@@ -35,6 +36,14 @@ void LabelButton(zelButton* b, ViewGroup* group, int32_t x, int32_t y, int32_t l
     b->SetHotkey(key);
     b->SetHotkey2(kKeyEnter);
     b->Enable();
+}
+
+// The room's own answer: the table opens (and builds this box) before the
+// game becomes the thread's table.
+bool InATournament() {
+    CasinoRoom* room =
+        dynamic_cast<CasinoRoom*>(g_poProductShell ? g_poProductShell->GetCurrentRoom() : nullptr);
+    return room && room->InATournament();
 }
 
 std::string Dollars(int32_t amount) {
@@ -87,7 +96,7 @@ DealDialog::~DealDialog() {
 }
 
 void DealDialog::Build() {
-    if (pokerGame && pokerGame->IsCasinoTournamentInProgress())
+    if (InATournament())
         BuildTournamentLayout();
     else
         BuildTableLayout();
@@ -144,7 +153,7 @@ int32_t DealDialog::SetStakes() {
 }
 
 void DealDialog::Show() {
-    if (pokerGame && pokerGame->IsCasinoTournamentInProgress())
+    if (InATournament())
         ShowTournamentNotice();
     else
         ShowTableStakes();

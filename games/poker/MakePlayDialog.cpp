@@ -91,8 +91,7 @@ int32_t DrawVerdict(bool lowball, bool chipsIn, int32_t n) {
 
 // The draw family's hand has had its draw: the second betting round.
 bool PokerAfterTheDraw(const PokerGame& game) {
-    (void)game;
-    return false;
+    return game.drawHand.bAfterDraw;
 }
 
 } // namespace

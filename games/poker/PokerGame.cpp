@@ -577,7 +577,10 @@ int32_t PokerGame::GetTournamentWinner(int16_t* pshPlace, int32_t* plBank) {
     }
     nTournamentWinnerIndex = bShared ? -2 : winner;
     POKER_ASSERT(nTournamentWinnerIndex != -1, "nTournamentWinnerIndex != -1");
-    if (nTournamentWinnerIndex >= 0 && plBank) *plBank = best;
+    if (nTournamentWinnerIndex >= 0) {
+        if (pshPlace) *pshPlace = UpdateHighScores(nTournamentWinnerIndex);
+        if (plBank) *plBank = best;
+    }
     return nTournamentWinnerIndex;
 }
 

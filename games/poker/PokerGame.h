@@ -405,6 +405,10 @@ public:
     // The skill the settings give the k-th computer seat (1-7) seated in a
     // round (1-3); 0, reported, for any other round or k.
     static int32_t GetPlayerStrategyFromProfile(int32_t round, int32_t k);
+    // The tournament skill of the k-th computer seat seated in a round: the
+    // settings' while "SpecialDebugMode" is on (no strategy key is read
+    // otherwise), else the opponent's own.
+    static int32_t GetSeatedSkill(int32_t round, int32_t k, int32_t opponentSkill);
     // The seat's block in the debug output.
     void DumpPlayer(int seat);
     // The stake a finished casino tournament is filed under (0 none).

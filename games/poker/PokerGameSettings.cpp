@@ -64,6 +64,10 @@ int32_t PokerGame::GetPlayerStrategyFromProfile(int32_t round, int32_t k) {
     return ini ? ini->GetInt(key, 0) : 0;
 }
 
+int32_t PokerGame::GetSeatedSkill(int32_t round, int32_t k, int32_t opponentSkill) {
+    return GetSpecialDebugMode() != 0 ? GetPlayerStrategyFromProfile(round, k) : opponentSkill;
+}
+
 void PokerGame::DumpPlayer(int seat) {
     PokerPlayer* p = GetPlayer(seat);
     if (!p) return;

@@ -1,6 +1,7 @@
 #include "games/poker/PokerTableHooks.h"
 
 #include "casino/CasinoRoom.h"
+#include "casino/TutorialDialog.h"
 #include "data/DataIds.h"
 #include "games/poker/DealDialog.h"
 #include "games/poker/DiscardDialog.h"
@@ -59,6 +60,47 @@ void PokerTableHooks::HideSuitSplitMarker() {
 
 void PokerTableHooks::ShowGameName() {
     if (m_poDisplay) m_poDisplay->ShowGameName();
+}
+
+void PokerTableHooks::RunMakePlayDialog(int32_t nRaise, bool bFirstRound, bool bMayNotOpen,
+                                        int16_t shSuggestedButton) {
+    if (m_poMakePlayDialog) m_poMakePlayDialog->Run(nRaise, bFirstRound, bMayNotOpen, shSuggestedButton);
+}
+
+int32_t PokerTableHooks::GetMakePlayResult() {
+    return m_poMakePlayDialog ? m_poMakePlayDialog->GetResult() : 0;
+}
+
+void PokerTableHooks::RunDiscardDialog(int32_t nLimit, const bool abHint[5]) {
+    if (m_poDiscardDialog) m_poDiscardDialog->Run(nLimit, abHint);
+}
+
+int32_t PokerTableHooks::GetDiscardResult() {
+    return m_poDiscardDialog ? m_poDiscardDialog->GetResult() : 0;
+}
+
+void PokerTableHooks::SetDiscardResult(int32_t code) {
+    if (m_poDiscardDialog) m_poDiscardDialog->SetResult(code);
+}
+
+bool PokerTableHooks::IsDiscardButtonSelected(int button) {
+    return m_poDiscardDialog && m_poDiscardDialog->IsCardSelected(button + 1);
+}
+
+void PokerTableHooks::SetTutorialStepText(int step, const char* title, const char* text) {
+    if (TutorialDialog* tutorial = GetTutorialDialog()) tutorial->SetStepText(step, title, text);
+}
+
+void PokerTableHooks::ClearTable(bool bNewHand) {
+    if (m_poDisplay) m_poDisplay->ClearTable(bNewHand);
+}
+
+void PokerTableHooks::AddPotChips(int32_t dollars) {
+    if (m_poDisplay) m_poDisplay->AddPotChips(dollars);
+}
+
+void PokerTableHooks::ShowDealerButton() {
+    if (m_poDisplay) m_poDisplay->ShowDealerButton();
 }
 
 const char* PokerTableHooks::GetPotText() {

@@ -39,6 +39,19 @@ public:
     void HideSuitSplitMarker() override;
     void ShowGameName() override;
 
+    // ---- what the deal and play scripts ask (PokerRoomHooks)
+    void RunMakePlayDialog(int32_t nRaise, bool bFirstRound, bool bMayNotOpen,
+                           int16_t shSuggestedButton) override;
+    int32_t GetMakePlayResult() override;
+    void RunDiscardDialog(int32_t nLimit, const bool abHint[5]) override;
+    int32_t GetDiscardResult() override;
+    void SetDiscardResult(int32_t code) override;
+    bool IsDiscardButtonSelected(int button) override;
+    void SetTutorialStepText(int step, const char* title, const char* text) override;
+    void ClearTable(bool bNewHand) override;
+    void AddPotChips(int32_t dollars) override;
+    void ShowDealerButton() override;
+
     // ---- what the boxes ask (PokerDialogHost)
     const char* GetPotText() override;
     // The current room's tutorial, when it is a casino room.
