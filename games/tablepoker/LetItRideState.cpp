@@ -114,7 +114,9 @@ void LetItRideState::ResetRound() {
     community[0] = community[1] = 0;
     for (int seat = 0; seat < 4; ++seat) {
         bHandFaceUp[seat] = 0;
-        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
+        // A seat that sits the round out has won or lost nothing in it.
+        if (CasinoPlayer* p = GetPlayer(seat))
+            p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
         bDecided[seat] = bComeback[seat] = 0;
         nResult[seat] = -1;
     }

@@ -134,7 +134,9 @@ void ThreeCardPokerState::ResetRound() {
         bHandFaceUp[hand] = 0;
     }
     for (int seat = 0; seat < 4; ++seat) {
-        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
+        // A seat that sits the round out has won or lost nothing in it.
+        if (CasinoPlayer* p = GetPlayer(seat))
+            p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
         bComeback[seat] = bFolded[seat] = bDecided[seat] = 0;
     }
 }
