@@ -5,6 +5,7 @@
 #include "casino/CasinoShell.h"
 #include "casino/KenoPayout.h"
 #include "data/DataIds.h"
+#include "games/keno/KenoParts.h"
 #include "games/keno/KenoRoom.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Debug.h"
@@ -27,22 +28,6 @@ zelView* MakeView(zelPlane* plane, zelView* view, int32_t picture, int32_t x, in
     view->InitView(picture, x, y, priority, -1);
     view->Hide();
     return view;
-}
-
-zelText* MakeText(zelPlane* plane, int32_t font, int32_t width, int32_t height, int32_t x, int32_t y,
-                  int32_t priority, uint32_t justification) {
-    auto* text = new zelText;
-    if (plane) text->SetPlane(plane);
-    text->Setup("", font, width, height, x, y, priority, justification, -1);
-    text->Hide();
-    return text;
-}
-
-void DeleteFeature(zelFeature*& f) {
-    if (!f) return;
-    f->Hide();
-    delete f;
-    f = nullptr;
 }
 
 CasinoShell* Casino() {
@@ -89,11 +74,8 @@ KenoGameNumberDisplay::KenoGameNumberDisplay(zelPlane* plane) {
 }
 
 KenoGameNumberDisplay::~KenoGameNumberDisplay() {
-    for (zelView*& v : views) {
-        zelFeature* f = v;
-        DeleteFeature(f);
-        v = nullptr;
-    }
+    for (zelView*& v : views)
+        DeleteKenoPart(v);
 }
 
 void KenoGameNumberDisplay::Show() {
@@ -246,15 +228,21 @@ KenoTicketHand::KenoTicketHand(zelPlane* plane) {
     InitView(first && first->altHand ? PIC_KENO_HAND_ALT : PIC_KENO_HAND, 0, 0, KENO_HAND_PRIORITY, -1);
     Show();
     const int32_t p = KENO_HAND_PARTS_PRIORITY;
-    nameText = MakeText(plane, 45, 82, 20, 345, 260, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
+    nameText =
+        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 82, 20, 345, 260, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
     nameText->Show();
-    gamesRangeText = MakeText(plane, 52, 130, 25, 374, 378, p, JUSTIFY_LEFT | JUSTIFY_TOP);
+    gamesRangeText =
+        MakeKenoText(plane, "", FONT_SERIF_LABEL, 130, 25, 374, 378, p, JUSTIFY_LEFT | JUSTIFY_TOP);
     gamesRangeText->Show();
-    spotsText = MakeText(plane, 45, 30, 26, 314, 266, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
-    gameCountText = MakeText(plane, 45, 30, 26, 361, 284, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
+    spotsText =
+        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 30, 26, 314, 266, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
+    gameCountText =
+        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 30, 26, 361, 284, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
     // Right-justified: the ticket prints their labels at the left of the boxes.
-    priceText = MakeText(plane, 45, 100, 26, 438, 260, p, JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
-    totalText = MakeText(plane, 45, 100, 26, 438, 284, p, JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
+    priceText =
+        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 100, 26, 438, 260, p, JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
+    totalText =
+        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 100, 26, 438, 284, p, JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
     const struct {
         int32_t picture, x, y;
     } kButtons[4] = {{PIC_KENO_ARROW_UP, 418, 257},
@@ -275,7 +263,8 @@ KenoTicketHand::KenoTicketHand(zelPlane* plane) {
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
         int32_t x = 0, y = 0;
         GetKenoHandCrossPosition(n, &x, &y);
-        pickTexts[n - 1] = MakeText(plane, 45, 25, 26, x, y, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
+        pickTexts[n - 1] =
+            MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 25, 26, x, y, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
         pickTexts[n - 1]->SetText("X");
     }
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
@@ -297,31 +286,16 @@ KenoTicketHand::KenoTicketHand(zelPlane* plane) {
 }
 
 KenoTicketHand::~KenoTicketHand() {
-    for (KenoTicketHandScrollButton*& b : buttons) {
-        zelFeature* f = b;
-        DeleteFeature(f);
-        b = nullptr;
-    }
-    for (zelText** t : {&nameText, &gamesRangeText, &spotsText, &gameCountText, &priceText, &totalText}) {
-        zelFeature* f = *t;
-        DeleteFeature(f);
-        *t = nullptr;
-    }
-    for (zelView** v : {&specialView, &modeView}) {
-        zelFeature* f = *v;
-        DeleteFeature(f);
-        *v = nullptr;
-    }
-    for (zelText*& t : pickTexts) {
-        zelFeature* f = t;
-        DeleteFeature(f);
-        t = nullptr;
-    }
-    for (zelView*& v : drawnViews) {
-        zelFeature* f = v;
-        DeleteFeature(f);
-        v = nullptr;
-    }
+    for (KenoTicketHandScrollButton*& b : buttons)
+        DeleteKenoPart(b);
+    for (zelText** t : {&nameText, &gamesRangeText, &spotsText, &gameCountText, &priceText, &totalText})
+        DeleteKenoPart(*t);
+    DeleteKenoPart(specialView);
+    DeleteKenoPart(modeView);
+    for (zelText*& t : pickTexts)
+        DeleteKenoPart(t);
+    for (zelView*& v : drawnViews)
+        DeleteKenoPart(v);
 }
 
 void KenoTicketHand::HandleEvent(zelEvent*) {}
@@ -526,8 +500,8 @@ zelView* KenoTicketHand::GetDrawnView(int number) const {
 
 KenoAnimator::KenoAnimator(zelPlane* plane) {
     if (plane) SetPlane(plane);
-    clockText = MakeText(plane, 44, KENO_CLOCK_WIDTH, KENO_CLOCK_HEIGHT, KENO_CLOCK_X, KENO_CLOCK_Y,
-                         KENO_CLOCK_PRIORITY, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
+    clockText = MakeKenoText(plane, "", FONT_READOUT, KENO_CLOCK_WIDTH, KENO_CLOCK_HEIGHT, KENO_CLOCK_X,
+                             KENO_CLOCK_Y, KENO_CLOCK_PRIORITY, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
     signA = MakeView(plane, new zelView, PIC_KENO_SIGN_A, 0, 0, KENO_MACHINE_PRIORITY);
     signB = MakeView(plane, new zelView, PIC_KENO_SIGN_B, 0, 0, KENO_MACHINE_PRIORITY);
     gameNumber = new KenoGameNumberDisplay(plane);
@@ -560,27 +534,14 @@ KenoAnimator::~KenoAnimator() {
     drawing = nullptr;
     delete gameNumber;
     gameNumber = nullptr;
-    for (zelView*& v : litNumbers) {
-        zelFeature* f = v;
-        DeleteFeature(f);
-        v = nullptr;
-    }
-    for (zelView** v : {&signA, &signB, &lampView, &boardView}) {
-        zelFeature* f = *v;
-        DeleteFeature(f);
-        *v = nullptr;
-    }
-    for (zelProp** p : {&runningProp, &releaseProp, &ballProp}) {
-        zelFeature* f = *p;
-        DeleteFeature(f);
-        *p = nullptr;
-    }
-    zelFeature* clock = clockText;
-    DeleteFeature(clock);
-    clockText = nullptr;
-    zelFeature* hand = ticketHand;
-    DeleteFeature(hand);
-    ticketHand = nullptr;
+    for (zelView*& v : litNumbers)
+        DeleteKenoPart(v);
+    for (zelView** v : {&signA, &signB, &lampView, &boardView})
+        DeleteKenoPart(*v);
+    for (zelProp** p : {&runningProp, &releaseProp, &ballProp})
+        DeleteKenoPart(*p);
+    DeleteKenoPart(clockText);
+    DeleteKenoPart(ticketHand);
 }
 
 void KenoAnimator::StartClock() {

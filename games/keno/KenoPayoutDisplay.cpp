@@ -2,6 +2,7 @@
 
 #include "casino/KenoPayout.h"
 #include "data/DataIds.h"
+#include "games/keno/KenoParts.h"
 #include "games/keno/KenoPayoutRows.h"
 #include "games/keno/KenoTicketDialog.h"
 #include "shell/MessageFormat.h"
@@ -16,29 +17,14 @@ constexpr uint32_t kRowJustification = JUSTIFY_RIGHT | JUSTIFY_MIDDLE;
 constexpr int32_t kRowHeight = 15;
 constexpr int32_t kFirstRowY = 47;
 
-template <class T> void DeleteOwned(T*& f) {
-    if (!f) return;
-    f->Hide();
-    delete f;
-    f = nullptr;
-}
-
-zelText* MakeText(zelPlane* plane, int32_t font, int32_t width, int32_t height, int32_t x, int32_t y,
-                  int32_t priority, uint32_t justification) {
-    auto* t = new zelText;
-    if (plane) t->SetPlane(plane);
-    t->Setup("", font, width, height, x, y, priority, justification, -1);
-    return t;
-}
-
 } // namespace
 
 KenoPayoutDisplay::~KenoPayoutDisplay() {
-    DeleteOwned(titleText);
-    DeleteOwned(frameView);
+    DeleteKenoPart(titleText);
+    DeleteKenoPart(frameView);
     for (int r = 0; r < KENO_PAYOUT_MAX_ROWS; ++r) {
-        DeleteOwned(hitTexts[r]);
-        DeleteOwned(payTexts[r]);
+        DeleteKenoPart(hitTexts[r]);
+        DeleteKenoPart(payTexts[r]);
     }
 }
 
@@ -55,8 +41,8 @@ void KenoPayoutDisplay::ShowFor(int mode, int spots, bool special, int price) {
     const int32_t x = GetViewX(), y = GetViewY(), p = GetPriority();
     SetView(table.picture);
     if (!titleText)
-        titleText = MakeText(GetPlane(), FONT_DIALOG_TITLE, 200, 25, x + 9, y + 7, p + 1,
-                             JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+        titleText = MakeKenoText(GetPlane(), "", FONT_DIALOG_TITLE, 200, 25, x + 9, y + 7, p + 1,
+                                 JUSTIFY_LEFT | JUSTIFY_MIDDLE);
     char title[256];
     if (table.title == STR_KENO_PAYS_SPOTS)
         FormatMessageText(title, GetString(table.title), {table.spots, table.price});
@@ -72,17 +58,17 @@ void KenoPayoutDisplay::ShowFor(int mode, int spots, bool special, int price) {
     frameView->Show();
     for (int r = 0; r < KENO_PAYOUT_MAX_ROWS; ++r) {
         if (r >= int(table.rows.size())) {
-            DeleteOwned(hitTexts[r]);
-            DeleteOwned(payTexts[r]);
+            DeleteKenoPart(hitTexts[r]);
+            DeleteKenoPart(payTexts[r]);
             continue;
         }
         const int32_t rowY = y + kFirstRowY + kRowHeight * r;
         if (!hitTexts[r])
-            hitTexts[r] =
-                MakeText(GetPlane(), FONT_BODY, 20, kRowHeight, x + 12, rowY, p + 1, kRowJustification);
+            hitTexts[r] = MakeKenoText(GetPlane(), "", FONT_BODY, 20, kRowHeight, x + 12, rowY, p + 1,
+                                       kRowJustification);
         if (!payTexts[r])
-            payTexts[r] =
-                MakeText(GetPlane(), FONT_BODY, 140, kRowHeight, x + 20, rowY, p + 2, kRowJustification);
+            payTexts[r] = MakeKenoText(GetPlane(), "", FONT_BODY, 140, kRowHeight, x + 20, rowY, p + 2,
+                                       kRowJustification);
         hitTexts[r]->SetText(table.rows[size_t(r)].hitText.c_str());
         payTexts[r]->SetText(table.rows[size_t(r)].payText.c_str());
         hitTexts[r]->Show();
@@ -95,8 +81,8 @@ void KenoPayoutDisplay::Hide() {
     if (titleText) titleText->Hide();
     if (frameView) frameView->Hide();
     for (int r = 0; r < KENO_PAYOUT_MAX_ROWS; ++r) {
-        DeleteOwned(hitTexts[r]);
-        DeleteOwned(payTexts[r]);
+        DeleteKenoPart(hitTexts[r]);
+        DeleteKenoPart(payTexts[r]);
     }
     zelView::Hide();
 }

@@ -2,14 +2,17 @@
 // and its rows of hits and pays, each read from the casino's one pay table,
 // so that what the dialog shows is what the settlement pays.
 #pragma once
+#include "data/DataIds.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 enum : int32_t {
-    KENO_PAYOUT_PICTURE_LARGE = 3203002,  // 16 picks and more, and the bets on parts of the board
-    KENO_PAYOUT_PICTURE_MIDDLE = 3203003, // 10 to 15 picks
-    KENO_PAYOUT_PICTURE_SMALL = 3203004,  // up to 9 picks
+    KENO_PAYOUT_PICTURE_LARGE =
+        PIC_KENO_PAY_PANEL_LARGE, // 16 picks and more, and the bets on parts of the board
+    KENO_PAYOUT_PICTURE_MIDDLE = PIC_KENO_PAY_PANEL_MIDDLE, // 10 to 15 picks
+    KENO_PAYOUT_PICTURE_SMALL = PIC_KENO_PAY_PANEL_SMALL,   // up to 9 picks
 };
 
 struct KenoPayoutRow {

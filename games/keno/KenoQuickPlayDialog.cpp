@@ -2,6 +2,7 @@
 
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
+#include "games/keno/KenoParts.h"
 #include "games/keno/KenoTicketDialog.h"
 #include "shell/MessageTable.h"
 #include "zellib/platform/Assert.h"
@@ -13,16 +14,9 @@
 
 namespace {
 
-constexpr int32_t kTitleFont = 32;
+constexpr int32_t kTitleFont = FONT_RACK_LABEL;
 constexpr int32_t kCaptionFont = FONT_HELP;
 constexpr int32_t kCounterFont = FONT_SMALL_PRINT_BOLD;
-
-template <class T> void DeleteOwned(T*& f) {
-    if (!f) return;
-    f->Hide();
-    delete f;
-    f = nullptr;
-}
 
 } // namespace
 
@@ -36,7 +30,9 @@ KenoQuickPlayDialog::KenoQuickPlayDialog(int32_t games) : zelDialogBox(false, nu
     if (!(games >= 1 && games <= 100)) ZEL_ASSERT_EXPR("newGamesToPlay >=1 && newGamesToPlay <= 100");
     SetPicture(PIC_KENO_QUICK_PLAY, 0);
     if (m_pPicture) SetSize(m_pPicture->GetWidth(), m_pPicture->GetHeight());
+    // Over the ticket window's help, clear of the ticket itself; centred when there is no window.
     Center(0, 0);
+    if (zelPlane* window = g_poKenoTicketDialog) MoveTo(window->GetX() + 340, window->GetY() + 276);
     Open();
     SetTitle(GetString(STR_KENO_QUICK_PLAY_TITLE), kTitleFont, 0, 3);
     captionText = new zelText;
@@ -56,9 +52,9 @@ KenoQuickPlayDialog::KenoQuickPlayDialog(int32_t games) : zelDialogBox(false, nu
 }
 
 KenoQuickPlayDialog::~KenoQuickPlayDialog() {
-    DeleteOwned(captionText);
-    DeleteOwned(progressText);
-    DeleteOwned(progressBar);
+    DeleteKenoPart(captionText);
+    DeleteKenoPart(progressText);
+    DeleteKenoPart(progressBar);
     if (g_poKenoTicketDialog) {
         if (g_poKenoTicketDialog->GetQuickPlayDialog() == this) g_poKenoTicketDialog->ClearQuickPlayDialog();
         g_poKenoTicketDialog->OnQuickPlayClosed();

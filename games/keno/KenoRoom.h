@@ -53,6 +53,8 @@ public:
     // menu loses getting started.
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override { return true; }
+    // Winnings collected: the strip's bankroll follows.
+    void RefreshBankrollDisplay() override { ShowMenuFrameBankroll(); }
     bool HasNoGameOptions() override { return true; }
 
     void BuildTable();

@@ -5,6 +5,7 @@
 #include "casino/KenoPayout.h"
 #include "data/DataIds.h"
 #include "games/keno/KenoDialogHelpText.h"
+#include "games/keno/KenoParts.h"
 #include "games/keno/KenoPayoutDisplay.h"
 #include "games/keno/KenoQuickPlayDialog.h"
 #include "games/keno/KenoRoom.h"
@@ -38,28 +39,12 @@ constexpr int32_t kLabelFont = FONT_BUTTON;
 constexpr int32_t kLabelPressedFont = FONT_BUTTON_PRESSED;
 constexpr int32_t kLabelDisabledFont = FONT_BUTTON_DISABLED;
 constexpr int32_t kHeaderFont = FONT_DIALOG_TITLE;
-constexpr int32_t kBigFont = 43;
-constexpr int32_t kRangeFont = 44;
+constexpr int32_t kBigFont = FONT_BIG_MARK;
+constexpr int32_t kRangeFont = FONT_READOUT;
 constexpr int32_t kEnterKey = 13;
 
 CasinoShell* Casino() {
     return GetCasinoShell();
-}
-
-zelText* MakeText(zelPlane* plane, const char* text, int32_t font, int32_t width, int32_t height, int32_t x,
-                  int32_t y, int32_t priority, uint32_t justification) {
-    auto* t = new zelText;
-    t->SetPlane(plane);
-    t->Setup(text, font, width, height, x, y, priority, justification, -1);
-    t->Hide();
-    return t;
-}
-
-template <class T> void DeleteOwned(T*& f) {
-    if (!f) return;
-    f->Hide();
-    delete f;
-    f = nullptr;
 }
 
 // The interval's entry in the draws list; 0 for an interval the list does not offer.
@@ -132,7 +117,7 @@ void NumGamesEditBox::OnKeyDown(zelEvent* event) {
 }
 
 KenoNumberCheckBox::~KenoNumberCheckBox() {
-    DeleteOwned(crossText);
+    DeleteKenoPart(crossText);
 }
 
 void KenoNumberCheckBox::OnClick() {
@@ -163,7 +148,7 @@ void KenoNumberCheckBox::Check() {
 
 void KenoNumberCheckBox::Uncheck() {
     zelCheckBox::Uncheck();
-    DeleteOwned(crossText);
+    DeleteKenoPart(crossText);
 }
 
 void KenoSpecialBetCheckBox::OnClick() {
@@ -198,16 +183,16 @@ KenoTicketDialog::~KenoTicketDialog() {
     winGameScroller = nullptr;
     delete ticket;
     ticket = nullptr;
-    DeleteOwned(payoutDisplay);
-    DeleteOwned(payoutButton);
-    DeleteOwned(helpText);
+    DeleteKenoPart(payoutDisplay);
+    DeleteKenoPart(payoutButton);
+    DeleteKenoPart(helpText);
     for (zelText*& t : headerTexts)
-        DeleteOwned(t);
+        DeleteKenoPart(t);
     for (zelText** t :
          {&ticketCountText, &winningsText, &spotCountText, &gameRangeText, &costText, &bankrollText})
-        DeleteOwned(*t);
-    DeleteOwned(modePicture);
-    DeleteOwned(resultStamp);
+        DeleteKenoPart(*t);
+    DeleteKenoPart(modePicture);
+    DeleteKenoPart(resultStamp);
 }
 
 int32_t KenoTicketDialog::GetCurrentKenoGame() {
@@ -299,14 +284,15 @@ void KenoTicketDialog::Build() {
     const int32_t headerTextIds[3] = {STR_TITLE_KENO, STR_KENO_GAME_HEADER, STR_KENO_TIME_HEADER};
     const int32_t headerX[3] = {50, 162, 385}, headerWidth[3] = {65, 235, 170};
     for (int i = 0; i < 3; ++i)
-        headerTexts[i] = MakeText(this, GetString(headerTextIds[i]), kHeaderFont, headerWidth[i], 25,
-                                  headerX[i], 6, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
-    spotCountText = MakeText(this, "", kBigFont, 37, 47, 7, 55, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
-    ticketCountText = MakeText(this, "1/1", FONT_BODY, 100, 23, 337, 40, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
-    winningsText = MakeText(this, GetString(STR_KENO_NOT_PLAYED), FONT_BODY, 185, 25, 337, 55, 1,
-                            JUSTIFY_LEFT | JUSTIFY_MIDDLE);
-    gameRangeText = MakeText(this, "", kRangeFont, 107, 17, 86, 204, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
-    costText = MakeText(this, "$1", kBigFont, 88, 27, 170, 75, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+        headerTexts[i] = MakeKenoText(this, GetString(headerTextIds[i]), kHeaderFont, headerWidth[i], 25,
+                                      headerX[i], 6, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+    spotCountText = MakeKenoText(this, "", kBigFont, 37, 47, 7, 55, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+    ticketCountText =
+        MakeKenoText(this, "1/1", FONT_BODY, 100, 23, 337, 40, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+    winningsText = MakeKenoText(this, GetString(STR_KENO_NOT_PLAYED), FONT_BODY, 185, 25, 337, 55, 1,
+                                JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+    gameRangeText = MakeKenoText(this, "", kRangeFont, 107, 17, 86, 204, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+    costText = MakeKenoText(this, "$1", kBigFont, 88, 27, 170, 75, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
     zelEditBoxSetup games;
     games.iX = 68;
     games.iY = 76;
@@ -329,7 +315,7 @@ void KenoTicketDialog::Build() {
     payoutDisplay->SetView(PIC_KENO_PAY_PANEL_LARGE);
     payoutDisplay->SetPriority(100);
     payoutDisplay->Hide();
-    bankrollText = MakeText(this, "", FONT_BODY, 185, 16, 337, 70, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+    bankrollText = MakeKenoText(this, "", FONT_BODY, 185, 16, 337, 70, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
     modePicture = new zelView;
     modePicture->SetPlane(this);
     modePicture->InitView(PIC_KENO_DIALOG_AREAS, 0, 0, 7, -1);
@@ -359,9 +345,9 @@ void KenoTicketDialog::Build() {
     payoutButton->SetPlane(this);
     payoutButton->InitView(PIC_KENO_PAY_BUTTON, 520, 40, 1, -1);
     payoutButton->Hide();
-    specialBetBox = static_cast<KenoSpecialBetCheckBox*>(
-        AddCheckBox(new KenoSpecialBetCheckBox, KENO_SPECIAL_BOX, PIC_KENO_SPECIAL_BOX, 7, 88, 4, "",
-                    FONT_SMALL_PRINT_BOLD, FONT_SMALL_PRINT_BOLD, 48, FONT_SMALL_PRINT_BOLD, 0, 0));
+    specialBetBox = static_cast<KenoSpecialBetCheckBox*>(AddCheckBox(
+        new KenoSpecialBetCheckBox, KENO_SPECIAL_BOX, PIC_KENO_SPECIAL_BOX, 7, 88, 4, "",
+        FONT_SMALL_PRINT_BOLD, FONT_SMALL_PRINT_BOLD, FONT_BODY_DISABLED, FONT_SMALL_PRINT_BOLD, 0, 0));
     specialBetBox->Hide();
     AddText(nullptr, -1, GetString(STR_KENO_DRAWS_CAPTION), FONT_BODY, 150, 15, 362, 172, 1,
             JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
@@ -508,13 +494,17 @@ void KenoTicketDialog::Refresh() {
             spotCountText->MoveTo(checked < 10 ? 17 : 7, 55);
         }
         modePicture->Hide();
-    } else {
+    } else if (mode <= KENO_MODE_LEFT_HALF) {
         modePicture->SetCel(mode == KENO_MODE_EDGE ? 2 : mode == KENO_MODE_TOP_HALF ? 0 : 1);
         modePicture->Show();
         spotCountText->SetText("");
         if (mode == KENO_MODE_EDGE)
             for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
                 if (IsKenoEdgeNumber(n)) numberBoxes[n - 1]->Check();
+    } else {
+        // A mode no entry names (a damaged record): neither picks nor an area.
+        modePicture->Hide();
+        spotCountText->SetText("");
     }
     const int checked = CountCheckedNumbers();
     if (checked >= 4 && checked <= 6 && t.ucSpecialBet)

@@ -17,9 +17,9 @@ CasinoShell* Casino() {
     return GetCasinoShell();
 }
 
-constexpr int32_t kPlayerFont = 45;
-constexpr int32_t kPriceFont = 43;
-constexpr int32_t kGameFont = 55;
+constexpr int32_t kPlayerFont = FONT_OUTLINED_LABEL;
+constexpr int32_t kPriceFont = FONT_BIG_MARK;
+constexpr int32_t kGameFont = FONT_SHADOWED_LABEL;
 constexpr int32_t kBrowserPriority = 30;
 
 } // namespace

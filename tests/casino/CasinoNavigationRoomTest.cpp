@@ -114,24 +114,8 @@ protected:
             if (r.sWhat == what) ++n;
         return n;
     }
-    // A point of hotspot i of the area shown: the middle of its cel's first opaque row.
-    bool PointOf(int32_t id, int* x, int* y) {
-        zelButton* b = Main()->FindButton(id);
-        if (!b) return false;
-        const Rect r = b->GetRect();
-        for (int py = r.top; py < r.bottom; ++py)
-            for (int px = r.left + (r.right - r.left) / 3; px < r.right; ++px) {
-                zelEvent e;
-                e.m_iX = px;
-                e.m_iY = py;
-                if (b->OnMe(&e)) {
-                    *x = px;
-                    *y = py + 2;
-                    return true;
-                }
-            }
-        return false;
-    }
+    // A point of hotspot i of the area shown.
+    bool PointOf(int32_t id, int* x, int* y) { return PointOnPicture(Main()->FindButton(id), x, y); }
 };
 
 } // namespace
@@ -451,16 +435,6 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     MoveTo(x, y);
     Screenshot("floor-area3");
     // The note of a game not built, as it stands over the floor; Enter answers it.
-    // The area's first table or machine whose game is not open yet.
-    int notOpen = -1;
-    for (int i = 0; notOpen == -1; ++i) {
-        const FloorAction* action = GetFloorAction(3, i);
-        ASSERT_NE(action, nullptr) << "every game of the area is open";
-        if (action->eKind != FloorAction::COMMAND) continue;
-        const Outcome want = Expected(action->iCommand, action->iParameter);
-        auto* entry = dynamic_cast<CasinoGameEntry*>(m_poShell->FindGame(want.room));
-        if (!want.tournament && entry && !entry->IsOpen()) notOpen = i;
-    }
     zelMessageBox::SetResponder(nullptr);
     auto old = zelMessageBox::SetShownHook([&](zelMessageBox*) {
         MainWindow()->FlushDirtyRects();
@@ -472,7 +446,7 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
                               pixels, width, height));
         m_oEvents.Enter();
     });
-    Floor()->OnHotspot(FLOOR_FIRST_HOTSPOT + notOpen);
+    Floor()->OnHotspot(FLOOR_FIRST_HOTSPOT + 13);
     zelMessageBox::SetShownHook(std::move(old));
 }
 

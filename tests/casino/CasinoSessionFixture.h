@@ -22,6 +22,7 @@
 #include "zellib/platform/VTimer.h"
 #include "zellib/platform/sdl/Application.h"
 #include "zellib/zelButton.h"
+#include "zellib/zelEvent.h"
 #include "zellib/zelMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,24 @@ protected:
     }
     static Window* MainWindow() {
         return g_poApplication ? dynamic_cast<Window*>(g_poApplication->m_poWindow) : nullptr;
+    }
+    // A point of a feature that its own picture takes (a button shaped by its
+    // pixels, such as the floor's hotspots): in its cel's first opaque row.
+    static bool PointOnPicture(zelFeature* f, int* x, int* y) {
+        if (!f) return false;
+        const Rect r = f->GetRect();
+        for (int py = r.top; py < r.bottom; ++py)
+            for (int px = r.left + (r.right - r.left) / 3; px < r.right; ++px) {
+                zelEvent e;
+                e.m_iX = px;
+                e.m_iY = py;
+                if (f->OnMe(&e)) {
+                    *x = px;
+                    *y = py + 2;
+                    return true;
+                }
+            }
+        return false;
     }
     int CountBoxes(const std::string& needle) const {
         int n = 0;

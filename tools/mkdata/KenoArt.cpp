@@ -10,6 +10,7 @@
 #include "data/DataIds.h"
 #include "games/keno/KenoDisplay.h"
 #include "games/keno/KenoTicketLists.h"
+#include "tools/mkdata/CasinoArt.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
@@ -119,18 +120,8 @@ Picture Single(int number, const std::string& svg, bool trim = true, int ox = 0,
 }
 
 // Cels side by side on one sheet, each cellW x cellH.
-Picture Sheet(int number, const std::string& svg, int cellW, int cellH, int count, bool trim = true,
-              int ox = 0, int oy = 0) {
-    Picture p;
-    p.number = number;
-    p.archive = kArchive;
-    p.trim = trim;
-    p.originX = ox;
-    p.originY = oy;
-    p.svgs["sheet.svg"] = svg;
-    for (int i = 0; i < count; ++i)
-        p.cels.push_back({"sheet.svg", i * cellW, 0, cellW, cellH});
-    return p;
+Picture Sheet(int number, const std::string& svg, int cellW, int cellH, int count, bool trim = true) {
+    return casinoart::Sheet(number, kArchive, svg, cellW, cellH, count, trim, 0, 0);
 }
 
 // Cels that are each a whole screen (640 x 480) drawn where they stand, one file each.
@@ -709,6 +700,9 @@ Picture Dialog() {
       << kKenoTicketRule << "\"/>";
     o << "<path d=\"M2 206 L276 206 M2 221 L276 221\" stroke=\"" << kKenoTicketRule << "\"/>";
     o << Text(44, 217, 7, kRed, "GAMES PLAYED");
+    // The game browser's plate: its arrows either side of the game it shows.
+    o << "<rect x=\"190.5\" y=\"203.5\" width=\"82\" height=\"21\" rx=\"4\" fill=\"url(#band)\" stroke=\""
+      << kNavyDeep << "\"/>";
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
         int32_t x = 0, y = 0;
         GetKenoDialogNumberPosition(n, &x, &y);

@@ -3,12 +3,16 @@
 // collected, and what leaving or opening the ticket window during a draw does.
 #include "tests/games/keno/KenoRoomFixture.h"
 
+#include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoStatistics.h"
 #include "games/keno/KenoRoomInterface.h"
+#include "shell/StatisticsDialog.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelShell.h"
 #include "zellib/zelSound.h"
 #include "zellib/zelText.h"
+
+#include <string>
 
 namespace kenotest {
 namespace {
@@ -92,6 +96,255 @@ TEST_F(KenoBoardTest, TheDrawLightsTheStoredNumbersStateByState) {
     EXPECT_EQ(settled.ucOldTicket, 1);
     EXPECT_EQ(settled.iWinnings, 0);
     EXPECT_EQ(GetPlayer(0)->GetBankroll(), (Money{5001, 0}));
+}
+
+TEST_F(KenoBoardTest, TheClockNeverCountsBelowZeroAndCutsADrawShort) {
+    MakeCasino();
+    GiveTicket(0, 0, Ticket(1, 3, 1, {3}, 0));
+    ASSERT_NE(EnterLounge(), nullptr);
+    KenoAnimator* board = Board();
+    // Two minutes to the first draw, the clock counting down.
+    Pass(70);
+    EXPECT_STREQ(board->GetClockText()->GetText(), "1:58");
+    // With automatic draws off the clock reads 0:00 and no game is drawn.
+    GetPlayer(0)->GetCasinoSettings().SetKenoInterval(0);
+    DueNow();
+    Pass(3);
+    EXPECT_STREQ(board->GetClockText()->GetText(), "0:00");
+    EXPECT_FALSE(g_poKenoRoom->IsDrawing());
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), 1);
+    // A draw time already past shows 0:00 too.
+    GetPlayer(0)->GetCasinoSettings().SetKenoInterval(2);
+    g_poKenoRoom->GetAnimator()->StartClock();
+    SetNextKenoDrawTime(m_poShell->GetGameTime() - 500);
+    board->UpdateClock();
+    EXPECT_STREQ(board->GetClockText()->GetText(), "0:00");
+    // The board's draw cut short: the show goes, the game number stays for the room to settle.
+    ASSERT_TRUE(DrawStarts());
+    ASSERT_TRUE(PassUntil([&] { return board->GetLitNumber(0)->IsShown(); }, 400));
+    board->AbortDraw();
+    EXPECT_EQ(board->GetDrawing(), nullptr);
+    EXPECT_EQ(board->GetScript(), nullptr);
+    for (zelView* v : {static_cast<zelView*>(board->GetRunningProp()), board->GetLampView(),
+                       static_cast<zelView*>(board->GetBallProp()), board->GetLitNumber(0)})
+        EXPECT_TRUE(v->IsHidden());
+    EXPECT_EQ(Hand()->GetModeView()->GetAlpha(), 255);
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), 1);
+}
+
+class KenoRoomTest : public KenoRoomFixture {};
+
+TEST_F(KenoRoomTest, WinningsWonElsewhereAreToldWithNameAndAmountThenCollected) {
+    MakeCasino("Ada");
+    GetPlayer(0)->GetCasinoSettings().SetKenoWinnings(1250);
+    ASSERT_TRUE(GetPlayer(0)->SaveProfile());
+    ASSERT_NE(EnterLounge(), nullptr);
+    ASSERT_EQ(CountBoxes(GetString(STR_KENO_AWAY_CAPTION)), 1);
+    EXPECT_EQ(CountBoxes("Welcome back, Ada! Your keno tickets won $1,250 while you were away."), 1);
+    EXPECT_EQ(GetPlayer(0)->GetBankroll(), (Money{6250, 0}));
+    EXPECT_EQ(GetPlayer(0)->GetCasinoSettings().GetKenoWinnings(), 0);
+    EXPECT_EQ(GetKenoNetResult(GetPlayer(0)), (Money{1250, 0}));
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(probe.GetBankroll(), (Money{6250, 0}));
+    // Back again with nothing pending: nothing said.
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    Pass(2);
+    ASSERT_NE(EnterLounge(), nullptr);
+    EXPECT_EQ(CountBoxes(GetString(STR_KENO_AWAY_CAPTION)), 1);
+}
+
+TEST_F(KenoRoomTest, ADrawPlaysSilentlyWithTheSoundOffAndTheNextIsAWholeIntervalAfterIt) {
+    MakeCasino();
+    GetPlayer(0)->GetGameSettings()->ucSoundEffects = 0;
+    GiveTicket(0, 0, Ticket(1, 2, 1, {40}));
+    ASSERT_NE(EnterLounge(), nullptr);
+    zelSound* sound = g_poKenoRoom->GetRoomSound();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(DrawStarts());
+    EXPECT_EQ(sound->GetNumber(), -1);
+    // While the board plays, the casino's clock is paused: no second game however long it takes.
+    const int32_t counter = m_poShell->GetKenoGameCounter();
+    ASSERT_TRUE(
+        PassUntil([] { return g_poKenoRoom->GetAnimator()->GetDrawing()->GetBallCount() >= 3; }, 2000));
+    DueNow();
+    Pass(5);
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), counter);
+    ASSERT_TRUE(DrawEnds());
+    EXPECT_EQ(sound->GetNumber(), -1);
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), counter + 1);
+    EXPECT_EQ(GetNextKenoDrawTime(), m_poShell->GetGameTime() + 2 * 3600);
+    // With the sound on the blower is heard, looping until the machine stops.
+    GetPlayer(0)->GetGameSettings()->ucSoundEffects = 1;
+    ASSERT_TRUE(DrawStarts());
+    EXPECT_EQ(sound->GetNumber(), SND_KENO_BLOWER);
+    ASSERT_TRUE(DrawEnds());
+    EXPECT_TRUE(sound->IsDone());
+}
+
+TEST_F(KenoRoomTest, LeavingOrOpeningTheWindowDuringADrawAdvancesTheGameOnce) {
+    MakeCasino();
+    GiveTicket(0, 0, Ticket(1, 10, 1, {7}));
+    ASSERT_NE(EnterLounge(), nullptr);
+    ASSERT_TRUE(DrawStarts());
+    Pass(200);
+    // The window: the draw is finished at once and the countdown starts again.
+    g_poKenoRoom->HandleCommand(CMD_KENO_TICKET, -1);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_FALSE(g_poKenoRoom->IsDrawing());
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), 2);
+    EXPECT_EQ(GetNextKenoDrawTime(), m_poShell->GetGameTime() + 2 * 3600);
+    EXPECT_TRUE(Board()->GetClockText()->IsShown());
+    EXPECT_EQ(
+        GetPlayer(0)->GetCasinoSettings().GetKenoTicket(0).iWinnings,
+        -10 + KenoPayout(0, 1, CountKenoHits(Ticket(1, 10, 1, {7}), m_poShell->GetKenoDraw(1)), false, 1));
+    CloseWindow();
+    // Leaving in the middle of the next draw settles that game, once.
+    ASSERT_TRUE(DrawStarts());
+    Pass(200);
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    Pass(3);
+    EXPECT_EQ(g_poKenoRoom, nullptr);
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), 3);
+    Pass(10);
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), 3);
+}
+
+TEST_F(KenoRoomTest, TwelveDollarsCollectedInTheLoungeReadTwelveAndJoinTheTotals) {
+    MakeCasino();
+    // A 2-spot at $1 with both numbers drawn pays $12.
+    GiveTicket(0, 0, Ticket(1, 1, 1, {33, 34}));
+    ASSERT_NE(EnterLounge(), nullptr);
+    ASSERT_TRUE(DrawStarts());
+    std::vector<int> numbers = {33, 34};
+    for (int n = 61; numbers.size() < 20; ++n)
+        numbers.push_back(n);
+    FixDraw(1, numbers);
+    ASSERT_TRUE(DrawEnds());
+    EXPECT_EQ(GetPlayer(0)->GetBankroll(), (Money{5012, 0}));
+    EXPECT_EQ(GetKenoNetResult(GetPlayer(0)), (Money{12, 0}));
+    Money t1, t2, t3;
+    m_poShell->SumGameStatistics(GetPlayer(0), &t1, &t2, &t3);
+    EXPECT_EQ(t1, (Money{12, 0}));
+    EXPECT_EQ(t2, (Money{12, 0}));
+    EXPECT_EQ(t3, (Money{}));
+    // The statistics page: the keno row reads $12.00; cleared, it reads nothing won.
+    g_poKenoRoom->OpenStatisticsDialog();
+    ASSERT_NE(g_poStatisticsDialog, nullptr);
+    g_poStatisticsDialog->ShowGameStatistics(ROOM_KENO);
+    ASSERT_NE(g_poStatisticsDialog->FindText(2), nullptr);
+    EXPECT_STREQ(g_poStatisticsDialog->FindText(1)->GetText(), GetString(STR_STATS_CASINO_TOTAL));
+    EXPECT_STREQ(g_poStatisticsDialog->FindText(2)->GetText(), "$12.00");
+    g_poStatisticsDialog->Dispose();
+    g_poStatisticsDialog = nullptr;
+    m_poShell->GetGame(ROOM_KENO)->ClearStatistics(GetPlayer(0)->GetGameSpecificSettings(ROOM_KENO));
+    EXPECT_EQ(GetKenoNetResult(GetPlayer(0)), (Money{}));
+}
+
+// Every item of a menu, in order.
+std::vector<int32_t> Items(zelMenu* menu) {
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; menu && i < menu->GetItemCount(); ++i)
+        ids.push_back(menu->GetItem(i)->GetId());
+    return ids;
+}
+
+TEST_F(KenoRoomTest, TheMenusLoseTheGameFilesAndGettingStarted) {
+    MakeCasino();
+    ASSERT_NE(EnterLounge(), nullptr);
+    CloseWindow();
+    zelMenu* file = g_poKenoRoom->CreateMenu(MENU_TABLE_FILE, 0, 0);
+    zelMenu* help = g_poKenoRoom->CreateMenu(MENU_TABLE_HELP, 0, 0);
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(Items(file),
+              (std::vector<int32_t>{CMD_LOAN, MENU_SEPARATOR, CMD_STATISTICS, MENU_SEPARATOR, CMD_QUIT}));
+    EXPECT_EQ(Items(help), (std::vector<int32_t>{CMD_GAME_HELP, CMD_HELP}));
+    // The lounge is left without a question and has no settings page.
+    EXPECT_TRUE(g_poKenoRoom->CanLeaveWithoutAsking());
+    EXPECT_TRUE(g_poKenoRoom->HasNoGameOptions());
+}
+
+class KenoRegistryTest : public KenoRoomFixture {};
+
+TEST_F(KenoRegistryTest, TheEntryIsOpenWithItsKeySeatBlockAndMenus) {
+    MakeCasino();
+    auto* entry = dynamic_cast<KenoRoomInterface*>(m_poShell->GetGame(ROOM_KENO));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->IsOpen());
+    EXPECT_STREQ(entry->GetKey(), "keno");
+    EXPECT_STREQ(entry->GetName(), GetString(STR_TITLE_KENO));
+    EXPECT_EQ(entry->GetNumberOfSeats(), 1);
+    EXPECT_EQ(entry->GetMaxPlayers(), 1);
+    int32_t limits[NUM_PLAYER_LIMITS] = {};
+    entry->GetDefaultOptions(limits, -1);
+    EXPECT_EQ(std::vector<int32_t>(limits, limits + 7), (std::vector<int32_t>{1, 1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(entry->GetSizeOfGameSpecificSettings(), 8);
+    EXPECT_EQ(GetKenoHooks(), entry->GetHooks());
+    // The games menu's entry opens keno's submenu: the lounge and the tickets.
+    const MenuItemDefinition* game = entry->GetFileMenuItems();
+    EXPECT_EQ(game[0].iId, STR_TITLE_KENO);
+    EXPECT_EQ(game[0].iTextNumber, STR_TITLE_KENO);
+    EXPECT_EQ(game[0].iSubMenuId, MENU_KENO);
+    EXPECT_EQ(game[1].iId, -1);
+    struct Menu {
+        int32_t id;
+        std::vector<int32_t> items;
+    } menus[] = {{MENU_KENO, {CMD_ENTER_KENO, CMD_KENO_TICKET}},
+                 {MENU_KENO_DRAWS, {3203005, 3203006, 3203007, 3203008}},
+                 {MENU_KENO_MODES, {3203009, 3203010, 3203011, 3203012, 3203013, 3203014, 3203015}}};
+    const MenuDefinition* d = entry->GetMenuDefinitions();
+    for (const Menu& m : menus) {
+        SCOPED_TRACE(m.id);
+        ASSERT_EQ(d->iMenuId, m.id);
+        std::vector<int32_t> items;
+        for (int i = 0; d->aiItems[i] != -1; ++i)
+            items.push_back(d->aiItems[i]);
+        EXPECT_EQ(items, m.items);
+        ++d;
+    }
+    EXPECT_EQ(d->iMenuId, -1);
+    // The items' texts: the lounge, the tickets, then the lists' entries from 3203063 on.
+    const MenuItemDefinition* item = entry->GetMenuItemDefinitions();
+    EXPECT_EQ(item[0].iId, CMD_ENTER_KENO);
+    EXPECT_EQ(item[0].iTextNumber, STR_KENO_ENTER_LOUNGE);
+    EXPECT_EQ(item[1].iTextNumber, STR_KENO_TICKETS_ITEM);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(item[2 + i].iId, 3203005 + i);
+        EXPECT_EQ(item[2 + i].iTextNumber, 3203063 + i);
+    }
+    EXPECT_EQ(item[13].iId, -1);
+    // A new player's keno block reads nothing won.
+    EXPECT_EQ(GetKenoNetResult(GetPlayer(0)), (Money{}));
+}
+
+TEST_F(KenoRegistryTest, TheFloorTheMapAndTheGamesMenuEnterTheLounge) {
+    MakeCasino();
+    ASSERT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
+    // The overview map's keno region, the lounge's hotspot in area 5 and the games menu all lead in.
+    auto* floor = dynamic_cast<CasinoNavigationRoom*>(m_poShell->GetCurrentRoom());
+    ASSERT_NE(floor, nullptr);
+    floor->OnButton(0);
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_KENO);
+    m_poShell->SetNewRoom(-1);
+    m_poShell->GetCurrentRoom()->HandleCommand(CMD_ENTER_KENO, MENU_TABLE_CASINO);
+    EXPECT_EQ(m_poShell->GetNewRoom(), ROOM_KENO);
+    m_poShell->SetNewRoom(-1);
+    EXPECT_EQ(CountBoxes("not open yet"), 0);
+    // Keno's command from a menu that is not the games menu is not keno's.
+    EXPECT_FALSE(m_poShell->GetGame(ROOM_KENO)->HandleMenuCommand(CMD_ENTER_KENO, MENU_TABLE_FILE));
+    // The tickets from the games menu, in the first room: the window, over the floor.
+    m_poShell->GetCurrentRoom()->HandleCommand(CMD_KENO_TICKET, MENU_TABLE_CASINO);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->IsOpen());
+    EXPECT_EQ(m_poShell->GetDialog(), Window());
+    CloseWindow();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
+    // Walking into the lounge from the floor.
+    m_poShell->GetCurrentRoom()->HandleCommand(CMD_ENTER_KENO, MENU_CASINO);
+    ASSERT_TRUE(PassUntil([] { return g_poKenoRoom != nullptr; }, 5));
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_KENO);
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+// The hand that holds up the tickets of the current game on the lounge's
+// board: which tickets and players it shows, what it writes on the ticket,
+// its arrows and its picture.
+#include "tests/games/keno/KenoRoomFixture.h"
+
+#include "zellib/zelText.h"
+
+#include <string>
+
+namespace kenotest {
+namespace {
+
+class KenoHandTest : public KenoRoomFixture {
+protected:
+    // More humans at the lounge, after it has seated its own player, and the hand rebuilt.
+    void SeatHumans(std::initializer_list<const char*> names) {
+        int seat = 1;
+        for (const char* name : names) {
+            const std::string file = "user" + std::to_string(seat) + ".log";
+            SeatHuman(seat++, name, file.c_str());
+        }
+    }
+    std::string Name() { return Hand()->GetNameText()->GetText(); }
+    int CrossesShown() {
+        int n = 0;
+        for (int i = 1; i <= 80; ++i)
+            if (Hand()->GetPickText(i)->IsShown()) ++n;
+        return n;
+    }
+    bool ButtonShown(int id) {
+        return Hand()->GetButton(id)->IsShown() && Hand()->GetButton(id)->IsEnabled();
+    }
+};
+
+TEST_F(KenoHandTest, TheTicketsOfTheGameAcrossTheWrapAndNoOthers) {
+    MakeCasino();
+    m_poShell->SetKenoGameCounter(1000);
+    KenoTicketRecord old = Ticket(996, 5, 1, {1});
+    old.ucOldTicket = 1; // settled to its end: never shown again
+    KenoTicketRecord filling = Ticket(0, 1, 1, {2});
+    GiveTicket(0, 0, old);
+    GiveTicket(0, 1, Ticket(998, 5, 2, {5, 6, 7, 8, 9}));
+    GiveTicket(0, 2, Ticket(1000, 1, 5, {10, 20}));
+    GiveTicket(0, 3, Ticket(1, 5, 1, {11})); // from the next game on
+    GiveTicket(0, 4, filling);               // never played
+    ASSERT_NE(EnterLounge(), nullptr);
+    ASSERT_NE(Hand(), nullptr);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_TRUE(Hand()->IsShown());
+    ASSERT_EQ(Hand()->GetModel().GetPlayerCount(), 1);
+    EXPECT_EQ(Hand()->GetModel().GetPlayer(0)->valid, (std::vector<int>{1, 2}));
+    // The first valid ticket: its games written across the wrap, its spots, price and total.
+    EXPECT_STREQ(Hand()->GetGamesRangeText()->GetText(), "0998-0002");
+    EXPECT_STREQ(Hand()->GetSpotsText()->GetText(), "5");
+    EXPECT_STREQ(Hand()->GetGameCountText()->GetText(), "5");
+    EXPECT_STREQ(Hand()->GetPriceText()->GetText(), "$2");
+    EXPECT_STREQ(Hand()->GetTotalText()->GetText(), "$10");
+    EXPECT_EQ(CrossesShown(), 5);
+    EXPECT_TRUE(Hand()->GetPickText(7)->IsShown());
+    // Only the next-ticket arrow: one player, the first of two tickets.
+    EXPECT_FALSE(ButtonShown(KENO_HAND_PREVIOUS_PLAYER));
+    EXPECT_FALSE(ButtonShown(KENO_HAND_NEXT_PLAYER));
+    EXPECT_FALSE(ButtonShown(KENO_HAND_PREVIOUS_TICKET));
+    ASSERT_TRUE(ButtonShown(KENO_HAND_NEXT_TICKET));
+    Click(Hand()->GetButton(KENO_HAND_NEXT_TICKET));
+    // A ticket of one game shows that game alone.
+    EXPECT_STREQ(Hand()->GetGamesRangeText()->GetText(), "1000");
+    EXPECT_STREQ(Hand()->GetTotalText()->GetText(), "$5");
+    EXPECT_EQ(CrossesShown(), 2);
+    EXPECT_TRUE(ButtonShown(KENO_HAND_PREVIOUS_TICKET));
+    EXPECT_FALSE(ButtonShown(KENO_HAND_NEXT_TICKET));
+}
+
+TEST_F(KenoHandTest, WithNoTicketForTheGameItHidesAndTheWindowOpens) {
+    MakeCasino();
+    GiveTicket(0, 0, Ticket(50, 3, 1, {4})); // not this game's
+    ASSERT_NE(EnterLounge(), nullptr);
+    ASSERT_NE(Hand(), nullptr);
+    EXPECT_TRUE(Hand()->IsHidden());
+    EXPECT_TRUE(Hand()->GetNameText()->IsHidden());
+    for (int id = 0; id < 4; ++id)
+        EXPECT_FALSE(Hand()->GetButton(id)->IsShown()) << id;
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->IsOpen());
+}
+
+TEST_F(KenoHandTest, OneTicketOfTheEdgeBetNoArrowsAndTheSamePictureAfterADraw) {
+    MakeCasino();
+    GiveTicket(0, 0, Ticket(1, 2, 5, {}, KENO_MODE_EDGE));
+    ASSERT_NE(EnterLounge(), nullptr);
+    for (int id = 0; id < 4; ++id)
+        EXPECT_FALSE(ButtonShown(id)) << id;
+    // The edge bet crosses the 32 numbers of the board's border and shows its area, no spot count.
+    EXPECT_EQ(CrossesShown(), 32);
+    for (int n : {1, 10, 11, 20, 61, 70, 71, 80})
+        EXPECT_TRUE(Hand()->GetPickText(n)->IsShown()) << n;
+    for (int n : {12, 19, 45, 69})
+        EXPECT_FALSE(Hand()->GetPickText(n)->IsShown()) << n;
+    EXPECT_TRUE(Hand()->GetModeView()->IsShown());
+    EXPECT_EQ(Hand()->GetModeView()->GetCel(), 2);
+    EXPECT_TRUE(Hand()->GetSpotsText()->IsHidden());
+    const int32_t picture = Hand()->GetView();
+    EXPECT_EQ(picture, GetPlayer(0)->UseAltHandPicture() ? PIC_KENO_HAND_ALT : PIC_KENO_HAND);
+    // The draw of game 1 goes by; the ticket plays game 2 too, in the same hand.
+    ASSERT_TRUE(DrawStarts());
+    ASSERT_TRUE(DrawEnds());
+    EXPECT_EQ(m_poShell->GetKenoGameCounter(), 2);
+    EXPECT_TRUE(Hand()->IsShown());
+    EXPECT_EQ(Hand()->GetView(), picture);
+    EXPECT_STREQ(Hand()->GetGamesRangeText()->GetText(), "0001-0002");
+}
+
+TEST_F(KenoHandTest, ThePlayersWithTicketsArePagedAndAFifthHumanIsNotTaken) {
+    MakeCasino("Ann");
+    ASSERT_NE(EnterLounge(), nullptr);
+    CloseWindow();
+    SeatHumans({"Bob", "Cid", "Dee", "Eve"});
+    // Ann (seat 0) and Cid (seat 2) play game 1; Bob does not; Eve, the fifth, is not looked at.
+    GiveTicket(0, 0, Ticket(1, 1, 1, {1}));
+    GiveTicket(2, 0, Ticket(1, 1, 1, {2}));
+    GiveTicket(2, 1, Ticket(1, 1, 1, {3}));
+    GiveTicket(4, 0, Ticket(1, 1, 1, {4}));
+    GiveTicket(3, 0, Ticket(1, 1, 1, {5}));
+    Hand()->Refresh();
+    ASSERT_EQ(Hand()->GetModel().GetPlayerCount(), 3);
+    EXPECT_EQ(Name(), "Ann");
+    EXPECT_FALSE(ButtonShown(KENO_HAND_PREVIOUS_PLAYER));
+    ASSERT_TRUE(ButtonShown(KENO_HAND_NEXT_PLAYER));
+    Click(Hand()->GetButton(KENO_HAND_NEXT_PLAYER));
+    EXPECT_EQ(Name(), "Cid");
+    EXPECT_TRUE(ButtonShown(KENO_HAND_NEXT_TICKET));
+    Click(Hand()->GetButton(KENO_HAND_NEXT_PLAYER));
+    EXPECT_EQ(Name(), "Dee");
+    EXPECT_FALSE(ButtonShown(KENO_HAND_NEXT_PLAYER));
+    EXPECT_TRUE(Hand()->GetPickText(5)->IsShown());
+    Click(Hand()->GetButton(KENO_HAND_PREVIOUS_PLAYER));
+    EXPECT_EQ(Name(), "Cid");
+}
+
+} // namespace
+} // namespace kenotest
