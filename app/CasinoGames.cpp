@@ -5,6 +5,8 @@
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/keno/KenoRoomInterface.h"
+#include "games/tablepoker/LetItRideRoomInterface.h"
+#include "games/tablepoker/ThreeCardPokerRoomInterface.h"
 
 namespace {
 
@@ -28,13 +30,13 @@ constexpr GameLine kGames[] = {
     {ROOM_CRAPS, nullptr},
     {ROOM_HORSE_RACING, nullptr},
     {ROOM_KENO, Make<KenoRoomInterface>},
-    {ROOM_LET_IT_RIDE, nullptr},
+    {ROOM_LET_IT_RIDE, Make<LetItRideRoomInterface>},
     {ROOM_PAI_GOW, nullptr},
     {ROOM_POKER, nullptr},
     {ROOM_POKER_TOURNAMENT, nullptr},
     {ROOM_ROULETTE, nullptr},
     {ROOM_SLOT_MACHINES, nullptr},
-    {ROOM_THREE_CARD_POKER, nullptr},
+    {ROOM_THREE_CARD_POKER, Make<ThreeCardPokerRoomInterface>},
     {ROOM_VIDEO_BLACKJACK, nullptr},
     {ROOM_VIDEO_POKER, nullptr},
     {ROOM_SULTAN_SLOT, nullptr},

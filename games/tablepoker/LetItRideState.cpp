@@ -1,4 +1,5 @@
 #include "games/tablepoker/LetItRideState.h"
+#include "data/DataIds.h"
 
 #include "games/tablepoker/LetItRideAI.h"
 #include "games/tablepoker/PokerRanker.h"
@@ -63,7 +64,7 @@ void LetItRideBet::PlaceChip(const Money* amount, int part, bool enforceLimits) 
         total += p.take;
     }
     if (value.dollars > 0 && total > player->GetBankrollDollars()) {
-        if (player->IsHuman()) Host()->ShowMessage(3200050, 3200047);
+        if (player->IsHuman()) Host()->ShowMessage(STR_NOT_ENOUGH_MONEY, STR_BETS_IN_TITLE);
         return;
     }
     // Each spot gets what it takes, so the later spots are not refused for a
@@ -113,7 +114,9 @@ void LetItRideState::ResetRound() {
     community[0] = community[1] = 0;
     for (int seat = 0; seat < 4; ++seat) {
         bHandFaceUp[seat] = 0;
-        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
+        // A seat that sits the round out has won or lost nothing in it.
+        if (CasinoPlayer* p = GetPlayer(seat))
+            p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
         bDecided[seat] = bComeback[seat] = 0;
         nResult[seat] = -1;
     }
@@ -319,8 +322,8 @@ void LetItRideState::ShowTutorialAdvice(int seat) {
     DebugPrintf("Let it Ride Tutorial: handType %hd\n", short(category));
     char name[128], verdict[256], reason[512];
     GetPokerHandName(category, name);
-    CopyTextBounded(verdict, sizeof verdict, GetString(ride ? 3214001 : 3214003));
+    CopyTextBounded(verdict, sizeof verdict, GetString(ride ? STR_LIR_LET_IT_RIDE : STR_LIR_VERDICT_PULL));
     ai.GetAdviceReason(seat, category, ride, reason, sizeof reason);
-    std::string text = FormatMessageString(GetString(3214004), {name, verdict, reason});
-    GetHost()->SetTutorialStep(1, 102, text.c_str());
+    std::string text = FormatMessageString(GetString(STR_LIR_ADVICE), {name, verdict, reason});
+    GetHost()->SetTutorialStep(1, STR_ADVICE_TITLE, text.c_str());
 }

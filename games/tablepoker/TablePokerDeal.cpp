@@ -1,5 +1,6 @@
 #include "games/tablepoker/TablePokerDeal.h"
 
+#include "data/DataIds.h"
 #include "shell/Shell.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/VApplication.h"
@@ -48,6 +49,28 @@ void ReturnTo(zelScript* caller) {
 }
 
 } // namespace
+
+int32_t TablePokerDealTable::GetDeckSound() {
+    return SND_DECK_CARD;
+}
+
+const TablePokerDealTo* TablePokerDealTable::GetDealTo(int hand) {
+    // Arm A's picture runs the hand's frame + 9 cels, B's 6.
+    static const TablePokerDealTo kDealTo[5] = {
+        {PIC_TP_DEAL_TO + 5, PIC_TP_DEAL_TO + 4, 36}, {PIC_TP_DEAL_TO + 3, PIC_TP_DEAL_TO + 2, 21},
+        {PIC_TP_DEAL_TO + 7, PIC_TP_DEAL_TO + 6, 28}, {PIC_TP_DEAL_TO + 1, PIC_TP_DEAL_TO + 0, 21},
+        {PIC_TP_DEAL_TO + 9, PIC_TP_DEAL_TO + 8, 19},
+    };
+    return hand >= 0 && hand < 5 ? &kDealTo[hand] : nullptr;
+}
+
+int32_t TablePokerDealTable::GetOpening(bool armA) {
+    return armA ? PIC_TP_ARM_A_OPEN : PIC_TP_ARM_B_OPEN;
+}
+
+int32_t TablePokerDealTable::GetClosing(bool armA) {
+    return armA ? PIC_TP_ARM_A_CLOSE : PIC_TP_ARM_B_CLOSE;
+}
 
 void StartDealAnimation(TablePokerDealTable* table, zelScript* caller) {
     ArmMovement(table, true, caller);
@@ -116,7 +139,11 @@ void TablePokerDealScript::ChangeState() {
     case 3:
         SetNextState(4);
         t->OnAllDealt();
-        EndDealAnimation(t, this);
+        // Arms that never showed have nothing to go back from.
+        if ((t->GetArmA() && t->GetArmA()->IsVisible()) || (t->GetArmB() && t->GetArmB()->IsVisible()))
+            EndDealAnimation(t, this);
+        else
+            SetTicks(0);
         break;
     case 4: {
         t->ClearSkipAnimation();

@@ -39,12 +39,14 @@ public:
     virtual zelProp* GetArmB() = 0;
     // The card slid off the deck (or the hand taking it), shown before each hand.
     virtual zelProp* GetDeckProp() = 0;
-    virtual int32_t GetDeckSound() = 0;
-    // Null for a hand the table does not deal to.
-    virtual const TablePokerDealTo* GetDealTo(int hand) = 0;
+    // The card sliding off the deck (three card poker's and let it ride's).
+    virtual int32_t GetDeckSound();
+    // Null for a hand the table does not deal to; by default the three-card
+    // tables' arms for seats 0-3 and the dealer.
+    virtual const TablePokerDealTo* GetDealTo(int hand);
     // The arms' opening and closing pictures, and which of the two cues the deal on.
-    virtual int32_t GetOpening(bool armA) = 0;
-    virtual int32_t GetClosing(bool armA) = 0;
+    virtual int32_t GetOpening(bool armA);
+    virtual int32_t GetClosing(bool armA);
     virtual bool CuesOnArmA() = 0;
     // Every hand has its cards; the arms go back next.
     virtual void OnAllDealt() {}

@@ -1,6 +1,7 @@
 #include "games/tablepoker/TablePokerHost.h"
 
 #include "shell/LogicalDeck.h"
+#include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
 
 #include <cstring>
@@ -14,6 +15,20 @@ int TablePokerHost::CountSeatsSharingName(int seat) {
         if (s != seat && p && p->IsHuman() && strcmp(p->GetName(), me->GetName()) == 0) ++n;
     }
     return n;
+}
+
+int TablePokerHost::CountAIPlayers() {
+    int n = 0;
+    for (int s = 0; s < 4; ++s)
+        if (CasinoPlayer* p = GetPlayer(s); p && p->IsComputer()) ++n;
+    return n;
+}
+
+int TablePokerHost::PickRandomAISeat() {
+    int pick = RandomNumber(CountAIPlayers());
+    for (int s = 0; s < 4; ++s)
+        if (CasinoPlayer* p = GetPlayer(s); p && p->IsComputer() && pick-- == 0) return s;
+    return -1;
 }
 
 void TableSeats::SetTutorialStep(int step, int32_t titleMessage, const char* text) {

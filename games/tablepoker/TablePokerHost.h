@@ -8,11 +8,14 @@
 #include "casino/Money.h"
 #include "casino/TableGameHost.h"
 #include "shell/LogicalDeck.h"
+#include "shell/SpeechSituations.h"
 #include "zellib/zelObject.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct TutorialTopicTable;
 
 enum : int32_t { TABLE_SEATS = BET_SEATS, DEALER_SEAT = 4 };
 
@@ -51,6 +54,47 @@ public:
         (void)seat;
         return 0;
     }
+
+    // ---- what the rounds ask (three card poker, let it ride)
+    // The round's next step after the logged-in player's speed delay.
+    virtual void PauseGameStep() { CueGameStep(); }
+    // A fresh table and then the next step, after this many ticks.
+    virtual void CueNewRound(int32_t ticks) {
+        (void)ticks;
+        CueGameStep();
+    }
+    // The deal; the round goes on when every hand has its cards.
+    virtual void StartDeal() {}
+    // The dealer says a phrase, then the round goes on (at once when he may not).
+    virtual void SayDealerPhrase(int32_t phrase) {
+        (void)phrase;
+        CueGameStep();
+    }
+    // A character says its line for the situation, then the round goes on.
+    virtual void ReactToSituation(const SituationRequest& request) {
+        (void)request;
+        CueGameStep();
+    }
+    // The computer characters at the table, and one of them at random (-1: none).
+    virtual int CountAIPlayers();
+    virtual int PickRandomAISeat();
+    // The human's turns: the casino's dialogs and the action dialog, each of
+    // which brings the round back.
+    virtual void ShowFinishedBettingDialog() {}
+    virtual void ShowOutOfMoneyDialog(int seat) { (void)seat; }
+    virtual void ShowActionDialog() {}
+    virtual void ShowResultsDialog() {}
+    // Another computer character takes the seat of one that cannot bet.
+    virtual void ChangePlayerAtSeat(int seat) { (void)seat; }
+    virtual void HideMenus() {}
+    virtual void Refresh() {}
+    // The tutorial's topics for the turn; null clears them.
+    virtual void SetTutorialTopics(const TutorialTopicTable* table) { (void)table; }
+    // After the round in a tournament: true while the tournament goes on.
+    virtual bool EndTournamentRound() { return true; }
+    virtual bool IsLastTournamentRound() { return !InATournament(); }
+    virtual int GetTournamentLeaderSeat() { return -1; }
+    virtual int GetTournamentLeaderSeatIfAllCanBet() { return -1; }
 
     bool CanMeetMinimumBet(int seat) {
         CasinoPlayer* p = GetPlayer(seat);

@@ -1,6 +1,13 @@
 #include "games/tablepoker/ThreeCardPokerState.h"
 
+#include "data/DataIds.h"
 #include "games/tablepoker/PokerRanker.h"
+#include "games/tablepoker/ThreeCardPokerAI.h"
+#include "shell/MessageFormat.h"
+#include "shell/MessageTable.h"
+#include "zellib/platform/Assert.h"
+#include "zellib/platform/Bytes.h"
+#include "zellib/platform/Debug.h"
 
 namespace {
 
@@ -75,11 +82,11 @@ void ThreeCardPokerBet::PlaceChip(const Money* amount, int part, bool enforceLim
     if (chip > 0) {
         // The play bet must be able to match the ante.
         if (Kind() == THREE_CARD_ANTE && int64_t(ante) + 2 * int64_t(chip) > bank) {
-            if (player->IsHuman()) Host()->ShowMessage(3215009, 3200047);
+            if (player->IsHuman()) Host()->ShowMessage(STR_TCP_ANTE_TOO_HIGH, STR_BETS_IN_TITLE);
             return;
         }
         if (Kind() == THREE_CARD_PAIR_PLUS && ante != 0 && bank - chip < ante) {
-            if (player->IsHuman()) Host()->ShowMessage(3215010, 3200047);
+            if (player->IsHuman()) Host()->ShowMessage(STR_TCP_PAIR_PLUS_TOO_HIGH, STR_BETS_IN_TITLE);
             return;
         }
     }
@@ -127,7 +134,9 @@ void ThreeCardPokerState::ResetRound() {
         bHandFaceUp[hand] = 0;
     }
     for (int seat = 0; seat < 4; ++seat) {
-        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
+        // A seat that sits the round out has won or lost nothing in it.
+        if (CasinoPlayer* p = GetPlayer(seat))
+            p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
         bComeback[seat] = bFolded[seat] = bDecided[seat] = 0;
     }
 }
@@ -249,6 +258,37 @@ void ThreeCardPokerState::ApplyDecision(int seat, bool fold) {
     nCurrentSeat = seat;
     GetBet(seat, THREE_CARD_PLAY)->PlaceChip(&ante, 0, true);
     nCurrentSeat = current;
+}
+
+void ThreeCardPokerState::OnPlayerDecision(int seat, bool fold) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p || seat < 0 || seat > 3) return;
+    if (GetHost()->IsCoachingOn() && !bCoachingShown && p->IsHuman() &&
+        fold != ThreeCardPokerAI::ShouldFoldHand(cards[seat])) {
+        bCoachingShown = 1;
+        GetHost()->StartTutorial();
+        return;
+    }
+    bCoachingShown = 0;
+    ApplyDecision(seat, fold);
+    bHandFaceUp[seat] = 0;
+    bDecided[seat] = 1;
+    GetHost()->HideActionDialog();
+    GetHost()->CueGameStep();
+}
+
+void ThreeCardPokerState::ShowTutorialAdvice(int seat) {
+    if (seat < 0 || seat > 3) return;
+    const bool fold = ThreeCardPokerAI::ShouldFoldHand(cards[seat]);
+    const int32_t category = GetHandCategory(seat);
+    if (category == -1) ZEL_ASSERT_EXPR("handType != -1");
+    DebugPrintf("Three Card Poker Tutorial: handType %hd\n", short(category));
+    char name[128], verdict[128], reason[512];
+    GetPokerHandName(category, name, sizeof name);
+    CopyTextBounded(verdict, sizeof verdict, GetString(fold ? STR_TCP_FOLD : STR_TCP_PLAY));
+    ThreeCardPokerAI::GetAdviceReason(seat, category, fold, reason, sizeof reason);
+    const std::string text = FormatMessageString(GetString(STR_TCP_ADVICE), {name, verdict, reason});
+    GetHost()->SetTutorialStep(1, STR_ADVICE_TITLE, text.substr(0, 1023).c_str());
 }
 
 void ThreeCardPokerState::SettleSeat(int seat) {

@@ -68,6 +68,11 @@ public:
     bool DoesDealerQualify() const { return ThreeCardDealerQualifies(cards[DEALER_SEAT]); }
     int CompareWithDealer(int seat) const { return ThreeCardCompare(cards[seat], cards[DEALER_SEAT]); }
     void ApplyDecision(int seat, bool fold);
+    // A human's decision from the action dialog, its keys or the menu: the
+    // coach may hold one back to show the advice first.
+    void OnPlayerDecision(int seat, bool fold);
+    // The advice (the hand, play or fold, and why) as the tutorial's step 1.
+    void ShowTutorialAdvice(int seat);
     void SettleSeat(int seat);
 
     // The game's block of the profile: byte 0 the dealer talks, byte 1 the

@@ -435,6 +435,16 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     MoveTo(x, y);
     Screenshot("floor-area3");
     // The note of a game not built, as it stands over the floor; Enter answers it.
+    // The area's first table or machine whose game is not open yet.
+    int notOpen = -1;
+    for (int i = 0; notOpen == -1; ++i) {
+        const FloorAction* action = GetFloorAction(3, i);
+        ASSERT_NE(action, nullptr) << "every game of the area is open";
+        if (action->eKind != FloorAction::COMMAND) continue;
+        const Outcome want = Expected(action->iCommand, action->iParameter);
+        auto* entry = dynamic_cast<CasinoGameEntry*>(m_poShell->FindGame(want.room));
+        if (!want.tournament && entry && !entry->IsOpen()) notOpen = i;
+    }
     zelMessageBox::SetResponder(nullptr);
     auto old = zelMessageBox::SetShownHook([&](zelMessageBox*) {
         MainWindow()->FlushDirtyRects();
@@ -446,7 +456,7 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
                               pixels, width, height));
         m_oEvents.Enter();
     });
-    Floor()->OnHotspot(FLOOR_FIRST_HOTSPOT + 13);
+    Floor()->OnHotspot(FLOOR_FIRST_HOTSPOT + notOpen);
     zelMessageBox::SetShownHook(std::move(old));
 }
 

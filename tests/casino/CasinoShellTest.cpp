@@ -152,12 +152,14 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     std::vector<unsigned char> file = zeltest::ReadFileBytes(UserFile("user0.log"));
     // The settings, the casino block, then one size per room 0-17 and its bytes:
     // nothing until a game is built, keno's net result (one Money) from the
-    // start, baccarat's 20 bytes.
+    // start, 20 bytes of baccarat, let it ride and three card poker.
     size_t at = 4 + 864 + 4 + CASINO_SETTINGS_SIZE;
     for (int room = 0; room < 18; ++room) {
         ASSERT_LE(at + 4, file.size()) << room;
         const uint32_t size = LoadLE32(&file[at]);
-        EXPECT_EQ(size, room == ROOM_KENO ? 8u : room == ROOM_BACCARAT ? 20u : 0u) << room;
+        const bool twenty =
+            room == ROOM_BACCARAT || room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER;
+        EXPECT_EQ(size, room == ROOM_KENO ? 8u : twenty ? 20u : 0u) << room;
         at += 4 + size;
     }
     EXPECT_EQ(at, file.size());

@@ -5,6 +5,8 @@
 #include "tools/mkdata/TablePokerArt.h"
 
 #include "data/DataIds.h"
+#include "games/tablepoker/TablePokerLayout.h"
+#include "tools/mkdata/CasinoArt.h"
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Palette.h"
@@ -440,14 +442,177 @@ Picture PlainDialog(int number, int w, int h) {
     return OneCel(number, SvgOpen(w, h) + blackjackart::DialogFace(w, h, 24) + "</svg>\n", false);
 }
 
-Picture Table(int number) {
-    return OneCel(number, SvgOpen(640, 480) + TableTop() + "</svg>\n", false);
+// ---------------------------------------------------------------- the tables' printing
+
+std::string Text(double x, double y, double size, const char* fill, const std::string& text,
+                 const char* weight = "bold", const char* anchor = "middle",
+                 const char* family = "DejaVu Sans") {
+    std::ostringstream o;
+    o << "<text x=\"" << N(x) << "\" y=\"" << N(y) << "\" font-family=\"" << family << "\" font-weight=\""
+      << weight << "\" font-size=\"" << N(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill
+      << "\">" << text << "</text>";
+    return o.str();
+}
+
+// A spot's printed oval lies under its chips: the bottom chip's face is 8
+// pixels above the stack's base point.
+constexpr double kSpotLift = 8, kSpotRx = 23, kSpotRy = 14;
+
+Point SpotCentre(const TablePokerSpot& s) {
+    return {double(s.x), s.y - kSpotLift};
+}
+
+// A betting spot: a ring on the felt with its name in it; a pair plus spot
+// (or let it ride's third) is filled.
+std::string PrintedSpot(const TablePokerSpot& s, const char* line1, const char* line2, bool filled) {
+    const Point c = SpotCentre(s);
+    std::ostringstream o;
+    o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"" << N(kSpotRx) << "\" ry=\""
+      << N(kSpotRy) << "\" fill=\"" << (filled ? kFeltShade : kWhite) << "\" fill-opacity=\""
+      << (filled ? "0.55" : "0.06") << "\" stroke=\"" << kGoldLight << "\" stroke-width=\"1.6\"/>";
+    o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"" << N(kSpotRx - 4) << "\" ry=\""
+      << N(kSpotRy - 3.5) << "\" fill=\"none\" stroke=\"" << kGoldLight
+      << "\" stroke-width=\"0.5\" opacity=\"0.6\"/>";
+    if (line2) {
+        o << Text(c.x, c.y - 1, 7.5, kGoldLight, line1) << Text(c.x, c.y + 7, 7.5, kGoldLight, line2);
+    } else {
+        o << Text(c.x, c.y + 3, line1[0] && !line1[1] ? 11 : 8, kGoldLight, line1);
+    }
+    return o.str();
+}
+
+// A pay table on a cream placard: the title, then a row per hand and pay.
+struct PayRow {
+    const char* hand;
+    const char* pays;
+};
+std::string Placard(double x, double y, double w, const char* title, const std::vector<PayRow>& rows,
+                    const char* footer = nullptr, double step = 10.5) {
+    const double h = 22 + rows.size() * step + (footer ? 11 : 0);
+    std::ostringstream o;
+    o << "<rect x=\"" << N(x + 2) << "\" y=\"" << N(y + 2) << "\" width=\"" << N(w) << "\" height=\"" << N(h)
+      << "\" rx=\"3\" fill=\"" << kBlack << "\" opacity=\"0.35\"/>";
+    o << "<rect x=\"" << N(x) << "\" y=\"" << N(y) << "\" width=\"" << N(w) << "\" height=\"" << N(h)
+      << "\" rx=\"3\" fill=\"" << kCream << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
+    o << "<rect x=\"" << N(x) << "\" y=\"" << N(y) << "\" width=\"" << N(w)
+      << "\" height=\"15\" rx=\"3\" fill=\"" << kNavy << "\"/>";
+    o << Text(x + w / 2, y + 11, 9, kGoldLight, title);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double ry = y + 25 + double(i) * step;
+        o << Text(x + 4, ry, 7.5, kCharcoal, rows[i].hand, "normal", "start");
+        o << Text(x + w - 4, ry, 7.5, kNavy, rows[i].pays, "bold", "end");
+    }
+    if (footer) o << Text(x + w / 2, y + h - 4, 7, kSlate, footer, "normal");
+    return o.str();
+}
+
+// The outline where the dealer's or the shared cards lie.
+std::string CardPlace(double x, double y, double w, const char* label) {
+    std::ostringstream o;
+    o << "<rect x=\"" << N(x - 3) << "\" y=\"" << N(y - 3) << "\" width=\"" << N(w + 6) << "\" height=\""
+      << CARD_H + 6 << "\" rx=\"5\" fill=\"" << kFeltShade << "\" fill-opacity=\"0.4\" stroke=\""
+      << kGoldLight << "\" stroke-width=\"1\" stroke-dasharray=\"3 2\" opacity=\"0.8\"/>";
+    o << Text(x + w / 2, y + CARD_H / 2.0 + 4, 9, kGoldLight, label);
+    return o.str();
+}
+
+// The floor of the chip rack's tray, under the strip.
+std::string TrayFloor() {
+    std::ostringstream o;
+    o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"30\" fill=\"" << kWoodDeep << "\"/>";
+    o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"3\" fill=\"" << kBlack << "\" opacity=\"0.4\"/>";
+    return o.str();
+}
+
+// The felt's printed border round the players' side.
+std::string BettingLine() {
+    std::ostringstream o;
+    o << "<path d=\"M0 112 Q320 140 640 112\" fill=\"none\" stroke=\"" << kGold
+      << "\" stroke-width=\"1.2\" opacity=\"0.55\"/>";
+    return o.str();
+}
+
+std::string ThreeCardPrinting() {
+    std::ostringstream o;
+    o << BettingLine();
+    o << CardPlace(kThreeCardPokerCards[4].x, kThreeCardPokerCards[4].y, CARD_W + 2 * TCP_CARD_STEP,
+                   "DEALER");
+    for (int seat = 0; seat < 4; ++seat) {
+        o << PrintedSpot(kThreeCardPokerSpots[seat * 3 + 2], "PAIR", "PLUS", true);
+        o << PrintedSpot(kThreeCardPokerSpots[seat * 3 + 1], "ANTE", nullptr, false);
+        o << PrintedSpot(kThreeCardPokerSpots[seat * 3 + 0], "PLAY", nullptr, false);
+    }
+    o << Placard(214, 152, 100, "ANTE BONUS",
+                 {{"Straight flush", "5 to 1"}, {"Three of a kind", "4 to 1"}, {"Straight", "1 to 1"}},
+                 "paid on the ante");
+    o << Placard(323, 152, 100, "PAIR PLUS",
+                 {{"Straight flush", "40 to 1"},
+                  {"Three of a kind", "30 to 1"},
+                  {"Straight", "6 to 1"},
+                  {"Flush", "4 to 1"},
+                  {"Pair", "1 to 1"}});
+    o << Text(320, 420, 15, kGoldLight, "THREE CARD POKER", "bold", "middle", "DejaVu Serif");
+    o << Text(320, 436, 8.5, kCream, "Dealer plays with queen high or better", "normal");
+    return o.str();
+}
+
+std::string LetItRidePrinting() {
+    std::ostringstream o;
+    o << BettingLine();
+    o << CardPlace(kLetItRideCommunity[0].x, kLetItRideCommunity[0].y,
+                   CARD_W + kLetItRideCommunity[1].x - kLetItRideCommunity[0].x, "");
+    for (int seat = 0; seat < 4; ++seat) {
+        o << PrintedSpot(kLetItRideSpots[seat * 3 + 2], "$", nullptr, true);
+        o << PrintedSpot(kLetItRideSpots[seat * 3 + 1], "2", nullptr, false);
+        o << PrintedSpot(kLetItRideSpots[seat * 3 + 0], "1", nullptr, false);
+    }
+    o << Placard(264, 130, 112, "LET IT RIDE PAYS",
+                 {{"Royal flush", "1000 to 1"},
+                  {"Straight flush", "200 to 1"},
+                  {"Four of a kind", "50 to 1"},
+                  {"Full house", "11 to 1"},
+                  {"Flush", "8 to 1"},
+                  {"Straight", "5 to 1"},
+                  {"Three of a kind", "3 to 1"},
+                  {"Two pair", "2 to 1"},
+                  {"Tens or better", "1 to 1"}},
+                 nullptr, 8.6);
+    o << Text(320, 420, 15, kGoldLight, "LET IT RIDE", "bold", "middle", "DejaVu Serif");
+    o << Text(320, 436, 8.5, kCream, "Bets 1 and 2 may be taken back; the $ bet stays", "normal");
+    return o.str();
+}
+
+Picture Table(int number, const std::string& printing) {
+    return OneCel(number, SvgOpen(640, 480) + TableTop() + printing + TrayFloor() + "</svg>\n", false);
+}
+
+// Cel c is the region of the spot whose cel is c, for a view at (0, 0).
+Picture SpotRegions(int number, const TablePokerSpot (&spots)[12]) {
+    std::vector<std::string> cels(12);
+    for (const TablePokerSpot& s : spots) {
+        const Point c = SpotCentre(s);
+        std::ostringstream o;
+        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"" << N(kSpotRx + 1) << "\" ry=\""
+          << N(kSpotRy + 1) << "\" fill=\"" << kWhite << "\"/>";
+        cels[size_t(s.cel)] = o.str();
+    }
+    return Frames(number, cels);
+}
+
+Picture Chips(int number) {
+    Picture p = casinoart::TableChips();
+    p.number = number;
+    return p;
 }
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all;
-    all.push_back(Table(PIC_TCP_TABLE));
-    all.push_back(Table(PIC_LIR_TABLE));
+    all.push_back(Table(PIC_TCP_TABLE, ThreeCardPrinting()));
+    all.push_back(Table(PIC_LIR_TABLE, LetItRidePrinting()));
+    all.push_back(SpotRegions(PIC_TCP_SPOT_REGIONS, kThreeCardPokerSpots));
+    all.push_back(SpotRegions(PIC_LIR_SPOT_REGIONS, kLetItRideSpots));
+    all.push_back(Chips(PIC_TCP_CHIPS));
+    all.push_back(Chips(PIC_LIR_CHIPS));
     for (int i = 0; i < PIC_TP_CARDS_COUNT; ++i)
         all.push_back(CardSet(PIC_TP_CARDS + i));
     all.push_back(CardOffTheDeck());

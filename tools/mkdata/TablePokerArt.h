@@ -3,6 +3,7 @@
 // the dealer, and the dealer where blackjack has him with his two arms, whose
 // opening, closing and dealing pictures every table of them uses.
 #pragma once
+#include "games/tablepoker/TablePokerLayout.h"
 #include "tools/mkdata/BlackjackArt.h"
 
 #include <string>
@@ -14,8 +15,8 @@ using blackjackart::Point;
 
 // The cards of the poker tables; the next card of a hand leaves the first
 // 12 pixels showing, where the index stands.
-constexpr int CARD_W = 65;
-constexpr int CARD_H = 44;
+constexpr int CARD_W = TP_CARD_WIDTH;
+constexpr int CARD_H = TP_CARD_HEIGHT;
 constexpr int CARD_PAD = 4;
 
 // A card at (x, y), its top-left corner, scaled about that corner: a face

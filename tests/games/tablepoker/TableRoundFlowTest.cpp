@@ -1,0 +1,418 @@
+// The rounds of three card poker and let it ride played headless through a
+// host that records what the room would be asked to do: who speaks when,
+// whose turn waits for the human, the deal, the coaching, the tutorial's
+// advice, the tournament's standings and the end of the round.
+#include "casino/CasinoDealer.h"
+#include "casino/TutorialTopics.h"
+#include "data/DataIds.h"
+#include "games/tablepoker/LetItRideAI.h"
+#include "games/tablepoker/LetItRideGame.h"
+#include "games/tablepoker/LetItRideState.h"
+#include "games/tablepoker/ThreeCardPokerAI.h"
+#include "games/tablepoker/ThreeCardPokerGame.h"
+#include "games/tablepoker/ThreeCardPokerState.h"
+#include "shell/SpeechSituations.h"
+
+#include "tests/games/tablepoker/TablePokerTestUtil.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using tptest::Cards;
+
+namespace {
+
+// What the room script and the dialogs would do next.
+enum class Next { Nothing, Step, NewRound, Deal };
+
+class RecordingHost : public TableSeats {
+public:
+    RecordingHost() : TableSeats(5, 500) {}
+
+    void CueGameStep() override { Due(Next::Step, "step"); }
+    void PauseGameStep() override { Due(Next::Step, "pause"); }
+    void CueNewRound(int32_t ticks) override { Due(Next::NewRound, "new round " + std::to_string(ticks)); }
+    void StartDeal() override { Due(Next::Deal, "deal"); }
+    void SayDealerPhrase(int32_t phrase) override { Due(Next::Step, "dealer " + std::to_string(phrase)); }
+    void ReactToSituation(const SituationRequest& r) override {
+        Due(Next::Step, "seat " + std::to_string(r.iSeat) + " says " + std::to_string(r.iSituation));
+    }
+    void ShowFinishedBettingDialog() override { Log("betting dialog"); }
+    void ShowOutOfMoneyDialog(int seat) override { Log("out of money " + std::to_string(seat)); }
+    void ShowActionDialog() override { Log("action dialog"); }
+    void HideActionDialog() override { Log("action dialog closed"); }
+    void ShowResultsDialog() override { Log("results dialog"); }
+    void ChangePlayerAtSeat(int seat) override { Log("change seat " + std::to_string(seat)); }
+    void SetTutorialTopics(const TutorialTopicTable* t) override {
+        topics = t;
+        if (t) Log("topics");
+    }
+    void StartTutorial() override { Log("coach"); }
+    bool InATournament() override { return tournament; }
+    bool EndTournamentRound() override {
+        Log("tournament round");
+        return true;
+    }
+    int GetTournamentLeaderSeat() override { return leader; }
+    bool IsLastTournamentRound() override { return lastRound; }
+
+    void Due(Next n, const std::string& what) {
+        next = n;
+        Log(what);
+    }
+    void Log(const std::string& what) { log.push_back(what); }
+    // The lines of the log that start with the prefix, in order.
+    std::vector<std::string> Lines(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const std::string& l : log)
+            if (l.rfind(prefix, 0) == 0) out.push_back(l);
+        return out;
+    }
+    int Index(const std::string& line) const {
+        auto it = std::find(log.begin(), log.end(), line);
+        return it == log.end() ? -1 : int(it - log.begin());
+    }
+
+    Next next = Next::Nothing;
+    std::vector<std::string> log;
+    const TutorialTopicTable* topics = nullptr;
+    bool tournament = false, lastRound = false;
+    int leader = -1;
+};
+
+void Computer(CasinoPlayer& p, int character, int32_t bank) {
+    p.SetKind(KIND_COMPUTER);
+    p.SetCharacter(character);
+    p.SetName("cpu");
+    p.SetBankroll(Money{bank, 0});
+}
+
+void Human(CasinoPlayer& p, int32_t bank) {
+    p.SetKind(KIND_HUMAN_PORTRAIT);
+    p.SetName("me");
+    p.SetBankroll(Money{bank, 0});
+}
+
+// The next cards off the deck, in the order they are dealt.
+void Stack(LogicalDeck* deck, const std::string& cards) {
+    int at = deck->GetTopCard();
+    for (CardValue c : Cards(cards))
+        deck->SetCard(at--, c);
+}
+
+int NextHand(ThreeCardPokerState& s) {
+    return s.GetNextHandToDeal();
+}
+int NextHand(LetItRideState& s) {
+    return s.GetNextSeatToDeal();
+}
+
+// Plays the room script's part until the round waits for the human, or a
+// new round is due.
+template <class Game, class State>
+void PlayOn(RecordingHost& host, Game& game, State& state, int limit = 400) {
+    for (int i = 0; i < limit && host.next != Next::Nothing; ++i) {
+        const Next n = host.next;
+        if (n == Next::NewRound) return;
+        host.next = Next::Nothing;
+        if (n == Next::Deal) {
+            // The deal script: every hand its cards, then the round goes on.
+            host.Log("dealt");
+            for (int hand; (hand = NextHand(state)) != -1;)
+                for (int k = 0; k < 3; ++k)
+                    state.AddCard(hand, state.GetDeck()->DealCard());
+        }
+        game.Step();
+    }
+}
+
+struct ThreeCard {
+    ThreeCard() : state(&host), ai(&state), game(&state, &ai) {
+        host.blocks[0].assign(20, 0);
+        host.blocks[0][0] = host.blocks[0][1] = 1;
+        state.Init();
+    }
+    // A new round (its shuffle), these cards on top of the deck, and on until the round waits.
+    void Start(const std::string& cards = "") {
+        game.NewRound(0);
+        Stack(state.GetDeck(), cards);
+        PlayOn(host, game, state);
+    }
+    void Go() {
+        host.next = Next::Step;
+        PlayOn(host, game, state);
+    }
+    RecordingHost host;
+    ThreeCardPokerState state;
+    ThreeCardPokerAI ai;
+    ThreeCardPokerGame game;
+};
+
+const std::string kQualifies = "dealer " + std::to_string(PHRASE_TCP_QUALIFIED);
+const std::string kNotQualified = "dealer " + std::to_string(PHRASE_TCP_NOT_QUALIFIED);
+const std::string kPairPlusWins = "dealer " + std::to_string(PHRASE_TCP_PAIR_PLUS);
+
+std::string Says(int seat, int32_t situation) {
+    return "seat " + std::to_string(seat) + " says " + std::to_string(situation);
+}
+
+class ThreeCardRound : public tptest::StringsFixture {};
+
+} // namespace
+
+TEST_F(ThreeCardRound, NobodyAtTheTable) {
+    ThreeCard t;
+    tptest::ScopedSeed seed(1);
+    t.Start("Qc 6d 4h");
+    // Opening and bets closed, the dealer alone dealt, turned up and called, the end.
+    const std::vector<std::string> expected = {"step",          "step",          "dealer 170000", "step",
+                                               "dealer 170006", "deal",          "dealt",         "step",
+                                               kQualifies,      "results dialog"};
+    EXPECT_EQ(t.host.log, expected);
+    EXPECT_EQ(t.state.CountCards(DEALER_SEAT), 3);
+    EXPECT_TRUE(t.state.IsHandFaceUp(DEALER_SEAT));
+}
+
+TEST_F(ThreeCardRound, EverySeatFoldsAndTheDealerIsStillCalled) {
+    ThreeCard t;
+    tptest::ScopedSeed seed(2);
+    for (int seat : {0, 1, 2})
+        Computer(t.host.players[seat], 13 + seat, 2000);
+    // Seats 2, 0, 1 then the dealer: three folding hands, a dealer without a queen.
+    t.Start("2c 5d 9h 3c 6d Th 4c 7d Jh 2s 8d Jc");
+    EXPECT_GT(t.host.Index(kNotQualified), t.host.Index("dealt"));
+    for (int seat : {0, 1, 2}) {
+        EXPECT_TRUE(t.state.bFolded[seat]) << seat;
+        EXPECT_LT(t.host.players[seat].GetRoundResult().dollars, 0) << seat;
+        // A character says it folds, and it is never settled afterwards.
+        EXPECT_NE(t.host.Index(Says(seat, SITUATION_POKER_I_FOLD)), -1) << seat;
+    }
+    EXPECT_EQ(t.host.log.back(), "results dialog");
+    // Folded hands stay face down.
+    EXPECT_FALSE(t.state.IsHandFaceUp(0));
+}
+
+TEST_F(ThreeCardRound, PairPlusOnlyIsSettledWithTheDealerCallFirst) {
+    ThreeCard t;
+    tptest::ScopedSeed seed(3);
+    // $7 at a $5 table: no ante (it could not be matched), only pair plus.
+    Computer(t.host.players[3], 17, 7);
+    t.Start("9c 9d 2h Kc Kd 3s");
+    EXPECT_FALSE(t.state.HasAnte(3));
+    EXPECT_TRUE(t.host.Lines("action").empty());
+    // A pair on $5 of pair plus pays 1 to 1: the dealer calls it with the cards up, then the seat comments.
+    const int call = t.host.Index(kPairPlusWins);
+    ASSERT_NE(call, -1);
+    EXPECT_GT(call, t.host.Index(kQualifies));
+    EXPECT_EQ(t.host.players[3].GetRoundResult(), (Money{5, 0}));
+    EXPECT_EQ(t.host.players[3].GetBankrollDollars(), 12);
+    EXPECT_GT(t.host.Index(Says(3, SITUATION_GENERIC_POSITIVE_HAPPY)), call);
+}
+
+TEST_F(ThreeCardRound, TheHumanBetsPlaysAndIsCoachedOnce) {
+    ThreeCard t;
+    tptest::ScopedSeed seed(4);
+    Human(t.host.players[0], 1000);
+    t.host.coaching = true;
+    // Seat 0 gets K-9-2 (play), the dealer J-8-5 (no queen).
+    t.Start("Kh 9s 2c Jd 8c 5h");
+    ASSERT_EQ(t.host.log.back(), "betting dialog");
+    EXPECT_EQ(t.host.topics, &kThreeCardPokerTutorial1);
+    // $10 ante and $5 pair plus, then Done.
+    Money ten{10, 0}, five{5, 0};
+    t.state.GetBet(0, THREE_CARD_ANTE)->PlaceChip(&ten, 0, true);
+    t.state.GetBet(0, THREE_CARD_PAIR_PLUS)->PlaceChip(&five, 0, true);
+    t.host.players[0].inRound = 1;
+    t.Go();
+    ASSERT_EQ(t.host.log.back(), "action dialog");
+    EXPECT_TRUE(t.state.IsHandFaceUp(0));
+    // The decision topics, with the advice as step 1.
+    EXPECT_EQ(t.host.topics, &kThreeCardPokerTutorial2);
+    EXPECT_EQ(t.host.tutorialStep, 1);
+    EXPECT_EQ(t.host.tutorialTitle, STR_ADVICE_TITLE);
+    EXPECT_NE(t.host.tutorialText.find(GetString(STR_TCP_PLAY)), std::string::npos) << t.host.tutorialText;
+    // Folding against the advice brings the coach, once; the second fold goes through.
+    t.state.OnPlayerDecision(0, true);
+    EXPECT_EQ(t.host.log.back(), "coach");
+    EXPECT_FALSE(t.state.bDecided[0]);
+    t.state.OnPlayerDecision(0, true);
+    EXPECT_TRUE(t.state.bFolded[0]);
+    EXPECT_EQ(t.host.players[0].GetBankrollDollars(), 985);
+    PlayOn(t.host, t.game, t.state);
+    EXPECT_EQ(t.host.log.back(), "results dialog");
+}
+
+TEST_F(ThreeCardRound, TheDealerNotQualifyingPaysTheAnteAndPushesThePlay) {
+    ThreeCard t;
+    tptest::ScopedSeed seed(5);
+    Human(t.host.players[0], 1000);
+    t.Start("Kh 9s 2c Jd 8c 5h");
+    Money ten{10, 0};
+    t.state.GetBet(0, THREE_CARD_ANTE)->PlaceChip(&ten, 0, true);
+    t.host.players[0].inRound = 1;
+    t.Go();
+    t.state.OnPlayerDecision(0, false);
+    PlayOn(t.host, t.game, t.state);
+    // Ante +10, play pushed: $1,010, and the human's comment comes from nobody (no character seated).
+    EXPECT_EQ(t.host.players[0].GetBankrollDollars(), 1010);
+    EXPECT_EQ(t.host.players[0].GetRoundResult(), (Money{10, 0}));
+    EXPECT_TRUE(t.host.Lines("seat").empty());
+}
+
+TEST_F(ThreeCardRound, TheResultsDialogOffStartsTheNextRoundAfter200Ticks) {
+    ThreeCard t;
+    tptest::ScopedSeed seed(6);
+    t.host.blocks[0][1] = 0;
+    t.Start();
+    EXPECT_EQ(t.host.Lines("new round"), std::vector<std::string>{"new round 200"});
+}
+
+TEST_F(ThreeCardRound, ABrokeHumanSitsATournamentRoundOut) {
+    ThreeCard t;
+    tptest::ScopedSeed seed(7);
+    Human(t.host.players[0], 3);
+    Computer(t.host.players[1], 16, 800);
+    t.host.tournament = true;
+    t.host.leader = 1;
+    t.Start();
+    EXPECT_TRUE(t.host.players[0].sitsOut);
+    EXPECT_TRUE(t.host.Lines("betting").empty());
+    EXPECT_TRUE(t.host.Lines("out of money").empty());
+    // The standings once, after the last settlement and before the end of the tournament round.
+    const auto standings = t.host.Lines(Says(1, SITUATION_GENERIC_I_AM_AHEAD_IN_TOURNAMENT));
+    const auto standings2 = t.host.Lines(Says(1, SITUATION_GENERIC_I_AM_BEHIND_IN_TOURNAMENT));
+    EXPECT_LE(standings.size() + standings2.size(), 1u);
+    EXPECT_EQ(t.host.Lines("tournament round").size(), 1u);
+    EXPECT_EQ(t.host.log.back(), "results dialog");
+    // Outside a tournament the broke human gets the out-of-money dialog.
+    ThreeCard u;
+    Human(u.host.players[0], 3);
+    u.Start();
+    EXPECT_EQ(u.host.log.back(), "out of money 0");
+}
+
+TEST_F(ThreeCardRound, ThePlayerWhoWinsTheTournamentIsNamedAtTheEnd) {
+    ThreeCard t;
+    tptest::ScopedSeed seed(8);
+    Computer(t.host.players[2], 18, 900);
+    t.host.tournament = t.host.lastRound = true;
+    t.host.leader = 2;
+    t.Start();
+    const int standings = t.host.Index(Says(2, SITUATION_GENERIC_I_WON_TOURNAMENT));
+    ASSERT_NE(standings, -1);
+    EXPECT_LT(standings, t.host.Index("tournament round"));
+    EXPECT_EQ(t.host.Lines(Says(2, SITUATION_GENERIC_I_WON_TOURNAMENT)).size(), 1u);
+}
+
+// ---------------------------------------------------------------- let it ride
+
+namespace {
+
+struct LetItRide {
+    LetItRide() : state(&host), ai(&state), game(&state, &ai) {
+        host.blocks[0].assign(20, 0);
+        host.blocks[0][0] = host.blocks[0][1] = 1;
+        state.Init();
+    }
+    // A new round (its shuffle), these cards on top of the deck, and on until the round waits.
+    void Start(const std::string& cards = "") {
+        game.NewRound(0);
+        Stack(state.GetDeck(), cards);
+        PlayOn(host, game, state);
+    }
+    RecordingHost host;
+    LetItRideState state;
+    LetItRideAI ai;
+    LetItRideGame game;
+};
+
+class LetItRideRound : public tptest::StringsFixture {};
+
+} // namespace
+
+TEST_F(LetItRideRound, NobodyBetsAndANewRoundFollowsWithoutTheClosingPhrase) {
+    LetItRide t;
+    tptest::ScopedSeed seed(11);
+    // Stop after the second opening: the table keeps starting rounds.
+    t.game.NewRound(0);
+    PlayOn(t.host, t.game, t.state, 5);
+    EXPECT_EQ(t.host.Lines("dealer " + std::to_string(PHRASE_BETS_CLOSED)).size(), 0u);
+    EXPECT_EQ(t.host.Lines("dealer " + std::to_string(PHRASE_PLACE_BETS)).size(), 2u);
+    EXPECT_EQ(t.host.Index("deal"), -1);
+}
+
+TEST_F(LetItRideRound, ATournamentRoundNobodyPlaysStillEnds) {
+    LetItRide t;
+    tptest::ScopedSeed seed(12);
+    Human(t.host.players[0], 10);
+    t.host.tournament = true;
+    t.Start();
+    EXPECT_TRUE(t.host.players[0].sitsOut);
+    EXPECT_EQ(t.host.Lines("tournament round").size(), 1u);
+    EXPECT_EQ(t.host.log.back(), "results dialog");
+}
+
+TEST_F(LetItRideRound, ACharacterSaysItPullsBackBeforeItDoes) {
+    LetItRide t;
+    tptest::ScopedSeed seed(13);
+    Computer(t.host.players[1], 19, 3000);
+    // Seat 1: 2-7-9 offsuit (pull back), then 4s and Kd come up.
+    t.Start("2c 7d 9h 4s Kd");
+    const std::string pulls = Says(1, SITUATION_LET_IT_RIDE_TAKE_BACK_BET);
+    ASSERT_EQ(t.host.Lines(pulls).size(), 2u);
+    // Both came back before the showdown.
+    EXPECT_EQ(t.state.nStage, 2);
+    EXPECT_FALSE(t.state.GetBet(1, 0)->HasBet(1, 0));
+    EXPECT_FALSE(t.state.GetBet(1, 1)->HasBet(1, 0));
+    // Only the third bet was lost.
+    const Money third = Money{} - t.host.players[1].GetRoundResult();
+    EXPECT_EQ(t.host.players[1].GetBankroll() + third, (Money{3000, 0}));
+    EXPECT_EQ(t.host.log.back(), "results dialog");
+}
+
+TEST_F(LetItRideRound, TheHumanIsCoachedOnceAndTheCommentsOnHimComeFromACharacter) {
+    LetItRide t;
+    tptest::ScopedSeed seed(14);
+    Human(t.host.players[0], 1000);
+    Computer(t.host.players[2], 13, 3000);
+    t.host.coaching = true;
+    // Seat 2 then seat 0: seat 0 holds a pair of tens (ride); the board 5h 5d.
+    t.Start("2c 7d 9h Tc Ts 3d 5h 5d");
+    // The character bet first; the human's turn waits for chips.
+    ASSERT_TRUE(t.state.GetBet(2, 0)->HasBet(2, 0));
+    EXPECT_EQ(t.state.nCurrentSeat, 0);
+    EXPECT_EQ(t.host.topics, &kLetItRideTutorial1);
+    Money ten{10, 0};
+    t.state.GetBet(0, 1)->PlaceChip(&ten, 0, true);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(t.state.GetBet(0, k)->GetAmount(0, 0), ten) << k;
+    PlayOn(t.host, t.game, t.state);
+    ASSERT_EQ(t.host.log.back(), "action dialog");
+    EXPECT_EQ(t.host.topics, &kLetItRideTutorial2);
+    EXPECT_NE(t.host.tutorialText.find(GetString(STR_LIR_LET_IT_RIDE)), std::string::npos)
+        << t.host.tutorialText;
+    // Pulling back a pair of tens: the coach stops it once.
+    t.state.OnPlayerDecision(0, false);
+    EXPECT_EQ(t.host.log.back(), "coach");
+    t.state.OnPlayerDecision(0, true);
+    PlayOn(t.host, t.game, t.state);
+    ASSERT_EQ(t.host.log.back(), "action dialog");
+    t.state.OnPlayerDecision(0, true);
+    PlayOn(t.host, t.game, t.state);
+    // Two pair, tens and fives: 2 to 1 on each of three $10 bets.
+    EXPECT_EQ(t.host.players[0].GetRoundResult(), (Money{60, 0}));
+    EXPECT_EQ(t.host.players[0].GetBankrollDollars(), 1060);
+    // The comment on the human's win is said by the character, with the human's situation.
+    EXPECT_NE(t.host.Index(Says(2, SITUATION_GENERIC_GOOD_FOR_YOU)), -1);
+}
+
+TEST_F(LetItRideRound, TheResultsDialogOffStartsTheNextRoundAfter200Ticks) {
+    LetItRide t;
+    tptest::ScopedSeed seed(15);
+    t.host.blocks[0][1] = 0;
+    Computer(t.host.players[3], 20, 3000);
+    t.Start();
+    EXPECT_EQ(t.host.Lines("new round"), std::vector<std::string>{"new round 200"});
+}
