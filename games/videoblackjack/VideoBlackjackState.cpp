@@ -386,14 +386,18 @@ void VideoBlackjackState::UpdateActionButtons() {
 }
 
 void VideoBlackjackState::AfterDeal() {
+    // A player's blackjack is settled at the deal, under an ace too: the
+    // insurance question is only for a hand that plays on.
+    if (IsBlackjack(VB_PLAYER_HAND1)) {
+        const bool push = IsBlackjack(VB_DEALER_HAND);
+        m_poDisplay->ShowHoleCard();
+        if (!push) m_poDisplay->FlashPayGlass();
+        EndRound();
+        return;
+    }
     UpdateActionButtons();
     if (IsBlackjack(VB_DEALER_HAND) && !insuranceOffered) {
         m_poDisplay->ShowHoleCard();
-        EndRound();
-    } else if (IsBlackjack(VB_PLAYER_HAND1) && !insuranceOffered) {
-        // With the insurance question open the answer decides first (OnInsurance).
-        m_poDisplay->ShowHoleCard();
-        m_poDisplay->FlashPayGlass();
         EndRound();
     }
 }
@@ -405,10 +409,6 @@ void VideoBlackjackState::OnInsurance(bool take) {
     UpdateActionButtons();
     if (IsBlackjack(VB_DEALER_HAND)) {
         m_poDisplay->ShowHoleCard();
-        EndRound();
-    } else if (IsBlackjack(VB_PLAYER_HAND1)) {
-        m_poDisplay->ShowHoleCard();
-        m_poDisplay->FlashPayGlass();
         EndRound();
     }
 }

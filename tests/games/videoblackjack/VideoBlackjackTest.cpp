@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +165,10 @@ TEST(VideoBlackjackTest, RoundsFromTheDealToThePay) {
         {"9c Kd 8h As", "y", 2, 2, {998, 0}, 2},
         // Player blackjack, no dealer blackjack: paid at the deal at 3 to 2, the dealer draws nothing.
         {"Ac 9d Kh 7s", "", 2, 5, {998, 0}, 2},
+        // Under an ace too, with no insurance question: 2.5 credits, the half beside them.
+        {"Ac 9d Kh As", "", 1, 2, {999, 50}, 2},
+        // Both blackjacks: a push at the deal, no question.
+        {"Ac Kd Kh As", "", 1, 1, {999, 0}, 2},
         // A doubled hand takes exactly one card and the dealer plays: 6 + 5 = 11, then 9: 20 against 17.
         {"6c Td 5h 7s 9d", "d", 2, 8, {996, 0}, 2},
         // Bust without a split: the dealer turns the hole card and draws nothing.
@@ -199,6 +204,8 @@ TEST(VideoBlackjackTest, RoundsFromTheDealToThePay) {
             }
         }
         EXPECT_TRUE(m.roundOver) << c.deck;
+        // The question is asked only where the answer is played.
+        EXPECT_EQ(m.insuranceOffered, strchr(c.plays, 'y') || strchr(c.plays, 'n')) << c.deck;
         EXPECT_EQ(m.GetCredits(), c.credits) << c.deck;
         EXPECT_EQ(m.player.GetBankroll(), c.bankroll) << c.deck;
         EXPECT_EQ(m.GetNumCards(VB_DEALER_HAND), c.dealerCards) << c.deck;
@@ -262,6 +269,27 @@ TEST(VideoBlackjackTest, PaymentsPastTheCreditMeterSpill) {
     // 999,996 credits and a blackjack on 2 paying 5: 1,000,001, so 2 go to the bankroll.
     EXPECT_EQ(m.GetCredits(), 999999);
     EXPECT_EQ(m.player.GetBankroll(), MakeMoney(1002, 0));
+}
+
+// What the simulator counts of a blackjack under an ace with insurance always
+// taken: the credit wagered and its pay, no insurance.
+TEST(VideoBlackjackTest, ABlackjackUnderAnAceCountsNoInsurance) {
+    const struct {
+        const char* deck;
+        int64_t returned;
+    } cases[] = {{"Ac 9d Kh As", 250}, {"Ac Kd Kh As", 100}};
+    for (const auto& c : cases) {
+        VideoBlackjackPlay play(0, VBP_BASIC, true);
+        LogicalDeck* deck = play.Machine().deck.get();
+        ASSERT_NE(deck, nullptr);
+        int at = deck->GetTopCard();
+        for (CardValue card : Cards(c.deck))
+            deck->SetCard(at--, card);
+        const VideoBlackjackPlay::Round r = play.PlayRound(1);
+        EXPECT_EQ(r.wageredCents, 100) << c.deck;
+        EXPECT_EQ(r.returnedCents, c.returned) << c.deck;
+        EXPECT_FALSE(play.Machine().insuranceTaken) << c.deck;
+    }
 }
 
 TEST(VideoBlackjackTest, StrategiesPlayWholeRounds) {
