@@ -259,7 +259,8 @@ void BaccaratState::ReturnSeatBets(int seat) {
     for (int kind = 0; kind < 3; ++kind) {
         BaccaratBet* bet = GetBet(seat * 3 + kind);
         if (!bet || !bet->HasBet(seat, 0)) continue;
-        if (p) p->AddToBankroll(bet->GetAmount(seat, 0));
+        // A settled spot holds what the settlement already paid (or lost): it is only cleared.
+        if (p && bet->lResult == -1) p->AddToBankroll(bet->GetAmount(seat, 0));
         bet->ClearAll();
     }
 }

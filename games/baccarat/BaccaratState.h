@@ -146,6 +146,7 @@ public:
     bool HasSeatBet(int seat) const;
     // The seat's chips still on its spots (none once it is settled).
     Money GetSeatMoneyInPlay(int seat) const;
+    // The seat's stakes not yet settled go back to its bankroll; every spot of the seat is cleared.
     void ReturnSeatBets(int seat);
     // Spot id (0-11) to its seat; another id asserts and answers 0.
     int GetSeatOfBet(int id) const;

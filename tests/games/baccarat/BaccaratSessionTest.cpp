@@ -344,6 +344,32 @@ TEST_F(BaccaratSession, ASeatChangedFromTheSettingsEndsTheRound) {
     EXPECT_FALSE(GetPlayer(1)->inRound);
 }
 
+// A seat's player changed while the results show gives back only stakes not
+// yet settled: the won banker bet, paid at the settlement, is not paid again.
+TEST_F(BaccaratSession, ASeatChangedDuringTheResultsPaysNothingTwice) {
+    m_poShell->EnterGameRoom(ROOM_BACCARAT, -1);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    BaccaratRoom* room = Table();
+    CasinoPlayer* me = GetPlayer(0);
+    ASSERT_TRUE(MyTurn());
+    const int64_t start = me->GetBankroll().ToCents();
+    Click(room->GetBettingControls()->GetChipButton(1));
+    BetOn(BAC_BANKER);
+    ASSERT_EQ(me->GetBankroll().ToCents(), start - 500);
+    // Player 5-5 against the Banker's natural 9-king: $4.75 won.
+    Stack({5, 9, 5, 13});
+    Click(g_poFinishedBettingDialog->FindButton(0));
+    ASSERT_TRUE(ResultsShown());
+    ASSERT_EQ(me->GetBankroll().ToCents(), start + 475);
+    ASSERT_TRUE(GetPlayer(2)->IsComputer());
+    room->ChangeSeatPlayer(2, nullptr);
+    EXPECT_TRUE(GetPlayer(2)->IsEmpty());
+    EXPECT_EQ(me->GetBankroll().ToCents(), start + 475);
+    room->RefreshSeat(0);
+    EXPECT_EQ(me->GetBankroll().ToCents(), start + 475);
+    EXPECT_EQ(CentsOnDisc(), start + 475);
+}
+
 TEST(BaccaratXvfb, ScreenshotsOfTheTableAndTheScoreCard) {
     zeltest::CheckScreenshotsOnEveryScreen(
         "BaccaratSession.*", "baccarat",
