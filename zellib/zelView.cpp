@@ -238,10 +238,12 @@ void zelView::GetOpaqueRect(Rect* out) {
         ZEL_ASSERT_EXPR("iLeft < iWidth / 2");
         return;
     }
+    // The right edge excludes its column, as every rectangle's does: the
+    // first opaque column from the right is the last one inside.
     int32_t r = -1;
-    for (int32_t x = right; x >= W / 2; --x)
+    for (int32_t x = right - 1; x >= W / 2; --x)
         if (columnOpaque(x, top, bottom)) {
-            r = x;
+            r = x + 1;
             break;
         }
     if (r < 0) {

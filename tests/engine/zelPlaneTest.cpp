@@ -96,7 +96,7 @@ TEST_F(PlaneTest, CastStaysInDescendingPriority) {
 TEST_F(PlaneTest, BackgroundPictureFillsTheWindow) {
     EXPECT_EQ(Pixel(0, 0), kBlue);
     EXPECT_EQ(Pixel(639, 479), kBlue);
-    EXPECT_EQ(MainPlane()->GetOpaqueArea(), Rect(0, 0, 639, 480));
+    EXPECT_EQ(MainPlane()->GetOpaqueArea(), Rect(0, 0, 640, 480));
 }
 
 TEST_F(PlaneTest, OpaqueAreaPaintsThroughTheOthers) {
@@ -109,7 +109,7 @@ TEST_F(PlaneTest, OpaqueAreaPaintsThroughTheOthers) {
     middle->MoveTo(100, 100);
     middle->Open();
     EXPECT_EQ(middle->GetOpaqueArea(),
-              Rect(21, 20, 179, 80)); // the measure is the algorithm's, edges and all
+              Rect(21, 20, 179, 80)); // centred: the rows' shrinking takes a column off each side
     // A plane above with a feature that draws nothing and no opaque area,
     // and one with a colour over the middle plane's right edge.
     zelPlane* above = ColourPlane(250, 150, 100, 100, kRed);

@@ -170,7 +170,7 @@ TEST_F(ViewTest, OpaqueMeasures) {
     zelView* full = MakeView(202, 0, 0);
     Rect r;
     full->GetOpaqueRect(&r);
-    EXPECT_EQ(r, Rect(0, 0, 99, 60));
+    EXPECT_EQ(r, Rect(0, 0, 100, 60));
 
     LogCapture lines;
     zelView* bottomOnly = MakeView(203, 0, 0);
