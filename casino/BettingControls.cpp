@@ -37,10 +37,6 @@ BettingControls* Controls() {
     return room ? room->GetBettingControls() : nullptr;
 }
 
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
-
 // The largest chip the rack may show for a bankroll.
 int32_t MaxChipFor(int32_t dollars) {
     static const int32_t kSteps[12] = {100000000, 10000000, 1000000, 500000, 100000, 50000,

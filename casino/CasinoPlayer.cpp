@@ -48,10 +48,6 @@ bool InGameRoom() {
     return shell && shell->IsGameRoom(-1);
 }
 
-int CurrentRoom() {
-    return g_poProductShell ? g_poProductShell->GetCurrentRoomNum() : -1;
-}
-
 } // namespace
 
 // ---- the block
@@ -220,7 +216,7 @@ void CasinoPlayer::AdjustProductBlockForFile(std::vector<uint8_t>& bytes) const 
 }
 
 static int SwitchRoom(int room) {
-    return room == -1 ? CurrentRoom() : room;
+    return room == -1 ? CurrentRoomNumber() : room;
 }
 
 bool CasinoPlayer::GetTutorialSwitch(int room) {
@@ -266,7 +262,8 @@ void CasinoPlayer::SetBankroll(Money amount) {
 void CasinoPlayer::AddToBankroll(Money amount) {
     SetBankroll(GetBankroll() + amount);
     CasinoShell* shell = GetCasinoShell();
-    if (CurrentRoom() == ROOM_BLACKJACK && IsHuman() && shell && !shell->IsAnyTournamentMode() && !payingLoan)
+    if (CurrentRoomNumber() == ROOM_BLACKJACK && IsHuman() && shell && !shell->IsAnyTournamentMode() &&
+        !payingLoan)
         if (CasinoRoomHooks* room = GetCurrentCasinoRoom()) room->OnBankrollAdded(GetSeat(), amount);
 }
 
@@ -423,7 +420,7 @@ void CasinoPlayer::SetAsideBankrollForTournament() {
     CasinoShell* shell = GetCasinoShell();
     const int32_t buyIn = shell ? shell->GetTournamentBuyIn() : 0;
     Money bankroll = GetBankroll();
-    if (CurrentRoom() == ROOM_POKER) {
+    if (CurrentRoomNumber() == ROOM_POKER) {
         // The whole bankroll stays in play and is only noted.
         setAsideBankroll = bankroll;
         m_bSetAsideTaken = false;

@@ -42,10 +42,6 @@ std::function<void(int*, int*)>& LocalTime() {
     return localTime;
 }
 
-int CurrentRoom() {
-    return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
-}
-
 int NumSeats() {
     return g_poProductShell ? g_poProductShell->GetNumSeats() : 0;
 }
@@ -172,7 +168,7 @@ CasinoRoom::~CasinoRoom() {
 void CasinoRoom::Init() {
     Room::Init();
     CasinoShell* shell = GetCasinoShell();
-    const int room = CurrentRoom();
+    const int room = CurrentRoomNumber();
     const bool gameRoom = shell && shell->IsGameRoom(-1);
     // The shell seats the players in Room::Init: their bankrolls follow the
     // table now, and every plaque shows its seat's.
@@ -345,7 +341,7 @@ void CasinoRoom::HandleCommand(int32_t command, int32_t menuId) {
 }
 
 bool CasinoRoom::ShowsCharacters() {
-    const int room = CurrentRoom();
+    const int room = CurrentRoomNumber();
     if (room == ROOM_FLOOR_MAP) return false;
     if (IsTableGameRoomNumber(room)) return true;
     if (IsOnePlayerRoomNumber(room)) return false;
@@ -357,7 +353,7 @@ bool CasinoRoom::ConfirmLeave() {
     CasinoShell* shell = GetCasinoShell();
     if (CanLeaveWithoutAsking() || (shell && shell->IsTournamentEntered())) return true;
     char game[256] = {};
-    if (g_poProductShell) g_poProductShell->GetGameName(CurrentRoom(), game, int(sizeof game));
+    if (g_poProductShell) g_poProductShell->GetGameName(CurrentRoomNumber(), game, int(sizeof game));
     char text[1024];
     FormatMessageText(text, GetString(STR_LEAVE_GAME_QUESTION), {game});
     return ShowMessage(text, GetString(STR_LEAVE_GAME_CAPTION), ZMB_YESNO) == ZID_YES;
@@ -412,7 +408,7 @@ void CasinoRoom::CueGameStepAfterScript(zelScript* child) {
 
 bool CasinoRoom::IsTableGameRoom() {
     CasinoShell* shell = GetCasinoShell();
-    return shell && shell->IsGameRoom(-1) && IsChipRackRoomNumber(CurrentRoom());
+    return shell && shell->IsGameRoom(-1) && IsChipRackRoomNumber(CurrentRoomNumber());
 }
 
 void CasinoRoom::CreateBettingControls() {
@@ -434,7 +430,7 @@ void CasinoRoom::HideBettingControls() {
 
 int32_t CasinoRoom::GetMenuFramePicture() {
     CasinoShell* shell = GetCasinoShell();
-    const int room = CurrentRoom();
+    const int room = CurrentRoomNumber();
     if (room != ROOM_POKER_TOURNAMENT && !(shell && shell->IsGameRoom(-1))) return PIC_STRIP_NARROW;
     switch (room) {
     case ROOM_CRAPS:
@@ -492,7 +488,7 @@ void CasinoRoom::ShowMenuFrameBankroll() {
 
 void CasinoRoom::SetUpTutorial() {
     CasinoShell* shell = GetCasinoShell();
-    const int room = CurrentRoom();
+    const int room = CurrentRoomNumber();
     if (!shell || !shell->IsGameRoom(-1) || room == ROOM_KENO || room == ROOM_HORSE_RACING) return;
     int32_t x = 0, y = 0;
     GetTutorialDialogPosition(&x, &y);

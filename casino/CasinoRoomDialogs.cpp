@@ -34,10 +34,6 @@ template <class D> void Dispose(D*& dialog) {
     d->Dispose();
 }
 
-int CurrentRoom() {
-    return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
-}
-
 struct Point {
     int32_t x, y;
 };
@@ -117,7 +113,7 @@ void CasinoRoom::ShowGamblerStatsDialog(Character* character) {
     if (!g_poGamblerStatsDialog) g_poGamblerStatsDialog = new GamblerStatsDialog;
     g_poGamblerStatsDialog->Build(player);
     Point at{};
-    if (!GamblerStatsPosition(CurrentRoom(), player->GetSeat(), &at))
+    if (!GamblerStatsPosition(CurrentRoomNumber(), player->GetSeat(), &at))
         at = {character->GetX() - 20, character->GetY() - 80};
     g_poGamblerStatsDialog->MoveTo(at.x, at.y);
     g_poGamblerStatsDialog->Open();
@@ -207,7 +203,7 @@ void CasinoRoom::CloseRepayLoanDialog() {
 void CasinoRoom::ShowKenoTicketDialog() {
     CasinoShell* shell = GetCasinoShell();
     if (!shell) return;
-    if (CurrentRoom() != ROOM_KENO)
+    if (CurrentRoomNumber() != ROOM_KENO)
         for (int seat = 0; seat < shell->GetNumSeats(); ++seat) {
             CasinoPlayer* p = GetPlayer(seat);
             if (p && p->IsHuman() && p->GetCasinoSettings().GetKenoWinnings() != 0) {

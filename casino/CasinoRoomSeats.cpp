@@ -21,10 +21,6 @@
 
 namespace {
 
-int CurrentRoom() {
-    return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
-}
-
 // The rooms where a seat's bankroll is the player's own, whatever the stakes.
 bool IsNoBankrollRoom(int room) {
     return room != ROOM_POKER_TOURNAMENT && IsOnePlayerRoomNumber(room);
@@ -33,7 +29,7 @@ bool IsNoBankrollRoom(int room) {
 } // namespace
 
 bool CasinoRoom::LocksSeatChoices() {
-    if (CurrentRoom() == ROOM_POKER && IsAnyTournamentMode()) return true;
+    if (CurrentRoomNumber() == ROOM_POKER && IsAnyTournamentMode()) return true;
     return !CanLeaveWithoutAsking();
 }
 
@@ -123,7 +119,7 @@ void CasinoRoom::DetachPlayerViews(Player* player) {
 
 int32_t CasinoRoom::GetPlaquePicture(bool highlight) {
     (void)highlight;
-    const int room = CurrentRoom();
+    const int room = CurrentRoomNumber();
     if (IsTableGameRoomNumber(room)) return PIC_PLAQUE;
     if (IsOnePlayerRoomNumber(room)) return 0;
     ZEL_ASSERT(false);
@@ -212,7 +208,7 @@ void CasinoRoom::ChangePlayerAtSeat(int seat) {
 }
 
 void CasinoRoom::SetComputerPlayerBankroll(CasinoPlayer* player) {
-    const int room = CurrentRoom();
+    const int room = CurrentRoomNumber();
     CasinoShell* shell = GetCasinoShell();
     if (!player || !shell || IsNoBankrollRoom(room)) return;
     if (shell->IsAnyTournamentMode()) {
@@ -273,7 +269,7 @@ void CasinoRoom::SetComputerPlayerBankroll(CasinoPlayer* player) {
 }
 
 void CasinoRoom::SetComputerPlayerBankrolls() {
-    if (IsNoBankrollRoom(CurrentRoom()) || !g_poProductShell) return;
+    if (IsNoBankrollRoom(CurrentRoomNumber()) || !g_poProductShell) return;
     for (int seat = 0; seat < g_poProductShell->GetNumSeats(); ++seat)
         if (CasinoPlayer* p = GetPlayer(seat)) SetComputerPlayerBankroll(p);
 }

@@ -86,6 +86,14 @@ CasinoShell* GetCasinoShell() {
     return dynamic_cast<CasinoShell*>(g_poProductShell);
 }
 
+int CurrentRoomNumber() {
+    return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
+}
+
+CasinoPlayer* GetLoggedInCasinoPlayer() {
+    return g_poProductShell ? dynamic_cast<CasinoPlayer*>(g_poProductShell->GetLoggedInPlayer()) : nullptr;
+}
+
 CasinoShell::CasinoShell(CasinoGameFactory factory) : Shell(640, 480) {
     // The 18 games of the room table, each registered once with the shell.
     for (int entry = 0; entry < NUM_CASINO_ROOMS; ++entry) {

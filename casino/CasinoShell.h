@@ -326,6 +326,10 @@ private:
 
 // The casino shell, or null when the shell is not the casino's.
 CasinoShell* GetCasinoShell();
+// The current room's number, -1 without a shell.
+int CurrentRoomNumber();
+// The logged-in player as the casino's, or null.
+CasinoPlayer* GetLoggedInCasinoPlayer();
 
 // Whole dollars of the smallest and largest bet in the current room.
 void GetTableLimits(int32_t* minimum, int32_t* maximum);

@@ -46,10 +46,6 @@ std::string Money2Text(Money amount) {
     return FormatMoney(amount, text, sizeof text, true, true, true);
 }
 
-int CurrentRoom() {
-    return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
-}
-
 bool InGameRoom() {
     CasinoShell* shell = GetCasinoShell();
     return shell && shell->IsGameRoom(-1);
@@ -88,7 +84,7 @@ void OutOfMoneyDialog::Build(CasinoPlayer* who) {
     Separator(this, 3, 148, 329);
     AddButton(nullptr, 0, PIC_BUTTON, 122, 155, 2, GetString(STR_LABEL_OK), LABEL, LABEL_PRESSED,
               LABEL_DISABLED, -1, 13);
-    const int room = CurrentRoom();
+    const int room = CurrentRoomNumber();
     const bool machine = room == ROOM_SLOT_MACHINES || room == ROOM_VIDEO_POKER || room == ROOM_SULTAN_SLOT ||
                          room == ROOM_ROADKILL_SLOT;
     struct Choice {
@@ -132,7 +128,7 @@ void LoanDialog::Build() {
     CasinoShell* shell = GetCasinoShell();
     CasinoRoom* room = GetCasinoRoom();
     player = room ? room->GetCurrentPlayer() : nullptr;
-    if (!player || !InGameRoom() || CurrentRoom() == ROOM_KENO)
+    if (!player || !InGameRoom() || CurrentRoomNumber() == ROOM_KENO)
         player = dynamic_cast<CasinoPlayer*>(shell ? shell->GetLoggedInPlayer() : nullptr);
     if (!player) ZEL_ASSERT_EXPR("curPlayer");
     const bool loanOut = player && player->HasLoan();
@@ -256,7 +252,7 @@ void CreditCardDialog::Build(CasinoPlayer* who) {
 
 void CreditCardDialog::Run() {
     Open();
-    if (CurrentRoom() == ROOM_KENO) {
+    if (CurrentRoomNumber() == ROOM_KENO) {
         if (nameText && player) {
             nameText->SetText(FoldToFontCharacters(player->GetName()).c_str());
             nameText->Show();

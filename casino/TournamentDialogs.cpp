@@ -37,14 +37,6 @@ template <class D> void DisposeDialog(D*& dialog) {
     d->Dispose();
 }
 
-int CurrentRoom() {
-    return g_poShell ? g_poShell->GetCurrentRoomNum() : -1;
-}
-
-CasinoPlayer* LoggedIn() {
-    return g_poProductShell ? dynamic_cast<CasinoPlayer*>(g_poProductShell->GetLoggedInPlayer()) : nullptr;
-}
-
 // The money a player can put into a tournament: what is in play, and while a
 // tournament runs what was set aside for it (in the poker room only that).
 int32_t FundsOf(CasinoPlayer* player, int room) {
@@ -89,7 +81,7 @@ int32_t TournamentRoundsFor(int room) {
 // ---------------------------------------------------------------- the entry
 
 void TournamentDialog::Build() {
-    funds = FundsOf(LoggedIn(), room);
+    funds = FundsOf(GetLoggedInCasinoPlayer(), room);
     SetPicture(PIC_TOURNAMENT_ENTRY, 0);
     char name[128] = {};
     if (g_poProductShell) g_poProductShell->GetGameName(room, name, int(sizeof name));
@@ -216,7 +208,7 @@ void TournamentWinnerDialog::HandleEvent(zelEvent* event) {
 
 void ShowTournamentDialog(int room, int variant) {
     (void)variant;
-    const int32_t funds = FundsOf(LoggedIn(), room);
+    const int32_t funds = FundsOf(GetLoggedInCasinoPlayer(), room);
     if (funds < kBuyIns[0]) {
         ShowMessage(GetString(STR_TOURNAMENT_FUNDS_LOW), GetString(STR_TOURNAMENT_CAPTION), ZMB_OK);
         return;
@@ -233,7 +225,7 @@ void ShowTournamentStatusDialog() {
     if (!g_poTournamentStatusDialog) {
         g_poTournamentStatusDialog = new TournamentStatusDialog;
         g_poTournamentStatusDialog->Build();
-        if (CurrentRoom() == ROOM_ROULETTE)
+        if (CurrentRoomNumber() == ROOM_ROULETTE)
             g_poTournamentStatusDialog->MoveTo(455, 0);
         else
             g_poTournamentStatusDialog->MoveTo(0, 0);

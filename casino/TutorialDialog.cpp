@@ -32,10 +32,6 @@ const uint8_t kFrame[6][3] = {{49, 55, 112},   {255, 255, 255}, {49, 55, 112},
 
 TutorialDialog* g_poTutorial = nullptr;
 
-CasinoPlayer* LoggedIn() {
-    return g_poProductShell ? dynamic_cast<CasinoPlayer*>(g_poProductShell->GetLoggedInPlayer()) : nullptr;
-}
-
 bool TutorialOnHere() {
     CasinoShell* shell = GetCasinoShell();
     return shell && shell->IsTutorialOn(-1);
@@ -228,7 +224,7 @@ void TutorialDialog::Build() {
         AddCheckBox(nullptr, CHECK_COACHING, PIC_CHECK_BOX, 14, 100, 501, ::GetString(STR_TUTORIAL_COACHING),
                     FONT_HELP, FONT_HELP, FONT_BODY_DISABLED, FONT_HELP, 20, 0);
     coach->Hide();
-    if (CasinoPlayer* me = LoggedIn(); me && me->GetCoachingSwitch(-1)) coach->Check();
+    if (CasinoPlayer* me = GetLoggedInCasinoPlayer(); me && me->GetCoachingSwitch(-1)) coach->Check();
     AddButton(nullptr, BUTTON_CLOSE, PIC_TUTORIAL_CLOSE, 104, 3, 501, nullptr, FONT_BUTTON, FONT_BUTTON,
               FONT_BUTTON, FONT_BUTTON, 0);
     AddText(nullptr, 0, "", FONT_TUTORIAL_UPPER, w - 50, 15, 15, 128, 501, 17, -1)->Hide();
@@ -491,7 +487,7 @@ void TutorialDialog::OnButton(int32_t id) {
     if (id == BUTTON_HINT) {
         if (room) room->StartTutorial(false);
     } else if (id == BUTTON_CLOSE) {
-        if (CasinoPlayer* me = LoggedIn()) {
+        if (CasinoPlayer* me = GetLoggedInCasinoPlayer()) {
             me->SetTutorialSwitch(false, -1);
             if (g_poProductShell) g_poProductShell->SaveCurrentPlayer();
         }
@@ -502,7 +498,7 @@ void TutorialDialog::OnButton(int32_t id) {
 void TutorialDialog::OnCheckBox(int32_t id) {
     if (id != CHECK_COACHING) return;
     zelCheckBox* box = FindCheckBox(CHECK_COACHING);
-    if (CasinoPlayer* me = LoggedIn(); me && box) {
+    if (CasinoPlayer* me = GetLoggedInCasinoPlayer(); me && box) {
         me->SetCoachingSwitch(box->IsChecked(), -1);
         me->SaveProfile();
     }

@@ -16,9 +16,6 @@ namespace {
 constexpr int32_t kWidth = 560, kHeight = 388;
 constexpr int32_t kPreviewView = 0, kPreviewName = 1;
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
 const char* Text(int32_t number) {
     return g_poShell ? g_poShell->GetString(number) : "";
 }

@@ -17,14 +17,8 @@ namespace {
 constexpr int32_t kWidth = 440, kHeight = 380;
 constexpr int32_t kPreviewView = 0;
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
 const char* Text(int32_t number) {
     return g_poShell ? g_poShell->GetString(number) : "";
-}
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
 }
 bool BackIsForced() {
     Room* room = CurrentRoom();

@@ -20,14 +20,6 @@
 
 namespace {
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
-Room* CurrentRoom() {
-    return g_poProductShell ? g_poProductShell->GetCurrentRoom() : nullptr;
-}
-
 int32_t GameTime() {
     return g_poShell ? g_poShell->GetGameTime() : 0;
 }

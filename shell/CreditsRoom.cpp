@@ -1,4 +1,5 @@
 #include "shell/CreditsRoom.h"
+#include "zellib/zelShell.h"
 
 #include "data/DataIds.h"
 #include "shell/MessageTable.h"
@@ -11,9 +12,6 @@ namespace {
 int32_t g_iScrollY = 0;
 int32_t g_iScrollX = 0;
 
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
 } // namespace
 
 int32_t CreditsRoom::GetScrollY() {

@@ -18,9 +18,6 @@ namespace {
 constexpr int32_t kWidth = 520, kHeight = 424;
 constexpr uint8_t kEtch[3] = {120, 124, 161};
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
 const char* Text(int32_t number) {
     return g_poShell ? g_poShell->GetString(number) : "";
 }

@@ -46,14 +46,6 @@ constexpr int32_t kPieceGroup = 3;
 constexpr int32_t kTitleTicks = 9;
 constexpr int32_t kRepeatTicks = 10;
 
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
-}
-
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
 void Say(int32_t text, int32_t caption, unsigned flags = ZMB_OK) {
     std::string t = GetString(text);
     ShowMessage(t.c_str(), GetString(caption), flags);

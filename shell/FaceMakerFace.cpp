@@ -41,10 +41,6 @@ bool IsToned(int kind) {
     return kind == TORSO || kind == HEAD;
 }
 
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
-}
-
 // The glint of a pair of glasses goes round once every few seconds.
 constexpr int32_t kGlintTicks = 10;
 constexpr int32_t kStillTicks = 4;

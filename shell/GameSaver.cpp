@@ -53,10 +53,6 @@ int Ask(int32_t text, int32_t caption, unsigned flags) {
     return ShowMessage(t.c_str(), GetString(caption), flags);
 }
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
 // The room's part in a save; without a room, the base room's answers: one
 // meaningless byte of state, a question before the game is replaced.
 bool RoomHasSaveState(Room* room) {

@@ -17,14 +17,8 @@ namespace {
 constexpr int32_t kWidth = 440, kHeight = 380;
 constexpr uint8_t kEtch[3] = {120, 124, 161};
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
 const char* Text(int32_t number) {
     return g_poShell ? g_poShell->GetString(number) : "";
-}
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
 }
 
 } // namespace

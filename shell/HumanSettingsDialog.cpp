@@ -22,14 +22,8 @@ constexpr int32_t kWidth = 335, kHeight = 255;
 // The picture's corner, 28 and 24 pixels into the scroller.
 constexpr int32_t kPictureX = 43, kPictureY = 67;
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
 const char* Text(int32_t number) {
     return g_poShell ? g_poShell->GetString(number) : "";
-}
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
 }
 
 } // namespace

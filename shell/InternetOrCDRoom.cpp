@@ -10,12 +10,6 @@
 #include "zellib/zelPlane.h"
 #include "zellib/zelProp.h"
 
-namespace {
-Shell* TheShell() {
-    return g_poProductShell;
-}
-} // namespace
-
 InternetOrCDRoom::InternetOrCDRoom() {
     Shell* shell = TheShell();
     if (!shell) return;

@@ -17,10 +17,6 @@ namespace {
 bool g_bSkip = false;
 MoviePlayer* g_poMovie = nullptr;
 
-VWindow* AppWindow() {
-    return g_poApplication ? g_poApplication->m_poWindow : nullptr;
-}
-
 void CloseMovie() {
     if (!g_poMovie) return;
     delete g_poMovie;

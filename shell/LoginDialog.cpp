@@ -56,13 +56,6 @@ bool IsAnyTournamentMode() {
     return TournamentMode() && TournamentMode()();
 }
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
-}
-
 VIniFile* Settings() {
     return g_poApplication ? g_poApplication->m_poSettings : nullptr;
 }

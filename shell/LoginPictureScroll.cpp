@@ -8,12 +8,6 @@
 
 #include <cstring>
 
-namespace {
-Shell* TheShell() {
-    return g_poProductShell;
-}
-} // namespace
-
 LoginPictureScroll::LoginPictureScroll(LoginDialog* dialog) : m_poDialog(dialog) {}
 
 LoginPictureScroll::~LoginPictureScroll() {

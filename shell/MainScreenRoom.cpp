@@ -13,10 +13,6 @@ MainScreenRoom* g_poMainScreenRoom = nullptr;
 
 namespace {
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
 uint32_t Now() {
     VTimer* timer = g_poApplication ? g_poApplication->m_poTimer : nullptr;
     return timer ? timer->GetMilliseconds() : 0;

@@ -20,10 +20,6 @@ std::function<uint32_t()>& Clock() {
     return clock;
 }
 
-Room* CurrentRoom() {
-    return g_poProductShell ? g_poProductShell->GetCurrentRoom() : nullptr;
-}
-
 // Centred across and down the plaque.
 constexpr uint32_t PLAQUE_TEXT_JUSTIFICATION = JUSTIFY_CENTER | JUSTIFY_MIDDLE;
 constexpr uint8_t HIGHLIGHTED_BADGE_ALPHA = 64;

@@ -16,10 +16,6 @@
 
 namespace {
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
 int NumberOfGames() {
     Shell* shell = TheShell();
     if (!shell) return 0;

@@ -53,14 +53,6 @@ HumanSettingsDialog* g_poHumanSettingsDialog = nullptr;
 
 namespace {
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
-VWindow* AppWindow() {
-    return g_poApplication ? g_poApplication->m_poWindow : nullptr;
-}
-
 // Disposes of a dialog that is open and forgets it.
 template <class T> void CloseDialog(T*& dialog) {
     if (!dialog) return;

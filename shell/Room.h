@@ -367,3 +367,8 @@ protected:
     MenuBarEntry m_aPlainMenuBar[5] = {};
     bool m_bMenuBarsFilled = false;
 };
+
+// The current room when it is one of the shell's, else null.
+inline Room* CurrentRoom() {
+    return dynamic_cast<Room*>(g_poRoom);
+}

@@ -127,10 +127,6 @@ const MenuItemDefinition kShellMenuItems[] = {
     {-1, 0, -1, 0},
 };
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
 // The first record with that id in a table ending with id -1.
 const MenuItemDefinition* FindItem(const MenuItemDefinition* table, int32_t id) {
     for (const MenuItemDefinition* d = table; d && d->iId != -1; ++d)

@@ -40,14 +40,6 @@ constexpr int32_t kRowFont = FONT_STRIP, kSelectedRowFont = FONT_BOLD_NAVY;
 // The selected row: navy on pale gold.
 constexpr uint8_t kSelected[3] = {242, 210, 122};
 
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
-}
-
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
 int Ask(int32_t text, int32_t caption, unsigned flags) {
     std::string t = GetString(text);
     return ShowMessage(t.c_str(), GetString(caption), flags);

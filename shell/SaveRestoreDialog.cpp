@@ -30,13 +30,6 @@ constexpr uint8_t kEtch[3] = {120, 124, 161};
 // The empty well behind a picture that cannot be read: the frame's own deep navy.
 const uint32_t kEmptyWell = MakeColor(0x14, 0x1A, 0x38);
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
-}
-
 // "Tue Mar 05, 2024, 09:41PM": the file's time of change in local time.
 std::string SaveDate(const std::string& path) {
     struct stat st {};

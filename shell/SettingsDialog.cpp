@@ -30,12 +30,6 @@
 
 namespace {
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
-}
 const char* Text(int32_t number) {
     return g_poShell ? g_poShell->GetString(number) : "";
 }

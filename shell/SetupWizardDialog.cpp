@@ -14,9 +14,6 @@ constexpr int32_t kWidth = 483, kHeight = 415;
 // The engine's codes of the Left and Right arrow keys.
 constexpr int32_t kKeyLeft = 3, kKeyRight = 4;
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
 const char* Text(int32_t number) {
     return g_poShell ? g_poShell->GetString(number) : "";
 }

@@ -503,3 +503,7 @@ private:
 
 // The shell: set by the constructor, cleared by the destructor.
 extern Shell* g_poProductShell;
+// The shell, or null before it exists and after it is gone.
+inline Shell* TheShell() {
+    return g_poProductShell;
+}

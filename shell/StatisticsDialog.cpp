@@ -24,14 +24,8 @@ namespace {
 
 constexpr int32_t kWidth = 520, kHeight = 424;
 
-Shell* TheShell() {
-    return g_poProductShell;
-}
 const char* Text(int32_t number) {
     return g_poShell ? g_poShell->GetString(number) : "";
-}
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
 }
 int NumGames() {
     Shell* shell = TheShell();

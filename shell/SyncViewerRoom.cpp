@@ -1,4 +1,5 @@
 #include "shell/SyncViewerRoom.h"
+#include "zellib/zelShell.h"
 
 #include "data/DataIds.h"
 #include "shell/Character.h"
@@ -16,14 +17,6 @@
 #include <string>
 
 namespace {
-
-Shell* TheShell() {
-    return g_poProductShell;
-}
-
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
 
 // The viewer's own looks: the shell's buttons, check boxes and radio buttons in font 4.
 constexpr int32_t VIEWER_FONT = 4;

@@ -1,4 +1,5 @@
 #include "shell/WinAnimation.h"
+#include "zellib/zelShell.h"
 
 #include "data/DataIds.h"
 #include "shell/Player.h"
@@ -29,10 +30,6 @@ constexpr int32_t kCelByCelPicture = PIC_WIN_SLOT_MACHINE;
 constexpr int32_t kOwnSoundPicture = PIC_WIN_LUCKY_STAR;
 constexpr int32_t kOwnSound = SND_WIN_TWINKLE;
 
-Room* CurrentRoom() {
-    return dynamic_cast<Room*>(g_poRoom);
-}
-
 zelSound* RoomSound() {
     Room* room = CurrentRoom();
     return room ? room->GetRoomSound2() : nullptr;
@@ -40,10 +37,6 @@ zelSound* RoomSound() {
 
 void PlayRoomSound(int32_t number) {
     if (zelSound* s = RoomSound()) s->Play(number, 0, nullptr, -1);
-}
-
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
 }
 
 } // namespace

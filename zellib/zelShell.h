@@ -207,6 +207,10 @@ protected:
 
 // The engine-wide shell: set by the constructor, cleared by the destructor.
 extern zelShell* g_poShell;
+// The shell's main plane, or null without a shell.
+inline zelPlane* MainPlane() {
+    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
+}
 
 // Fills each "%s" of format, in order, with the next of count texts ("%%"
 // gives "%"); every other sequence, and a "%s" without a text, is copied as it

@@ -34,10 +34,6 @@ constexpr int32_t kBankerCardX[BAC_HAND_CARDS] = {327, 347, 349};
 constexpr int32_t kCardY[BAC_HAND_CARDS] = {101, 97, 104};
 constexpr int32_t kTotalsFont = 56;
 
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
-
 bool HasCharacter(int seat) {
     Shell* shell = g_poProductShell;
     Player* p = shell ? shell->GetSeatPlayer(seat) : nullptr;

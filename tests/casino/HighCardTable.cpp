@@ -27,10 +27,6 @@ int HighRank(CardValue card) {
     return rank == RANK_ACE_LOW ? RANK_ACE : rank;
 }
 
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
-
 std::string MoneyText(Money m) {
     char text[MONEY_BUFFER_SIZE] = {};
     return FormatMoney(m, text, sizeof text, true, true, false);

@@ -21,10 +21,6 @@ constexpr int32_t kMovieNumber = 1;
 // A name no archive or folder has: the movie's manager searches nothing but its file.
 constexpr const char* kNoArchive = "\x01movie";
 
-VWindow* AppWindow() {
-    return g_poApplication ? g_poApplication->m_poWindow : nullptr;
-}
-
 } // namespace
 
 bool ParseMovieHeader(const uint8_t* data, size_t size, MovieHeader* header) {

@@ -97,6 +97,10 @@ private:
 
 // The engine-wide application pointer: set by the constructor, cleared by the destructor.
 extern VApplication* g_poApplication;
+// The application's window, or null without one.
+inline VWindow* AppWindow() {
+    return g_poApplication ? g_poApplication->m_poWindow : nullptr;
+}
 
 // Keeps streamed music playing (the system services' serviceSound).
 void ServiceSound();
