@@ -5,10 +5,17 @@
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
+#include "casino/CreditCardDialog.h"
+#include "casino/CreditDialog.h"
+#include "casino/FinishedBettingDialog.h"
+#include "casino/FinishedViewingResultsDialog.h"
+#include "casino/GamblerStatsDialog.h"
 #include "casino/GameRegistration.h"
 #include "casino/HallOfFame.h"
-#include "casino/MoneyDialogs.h"
-#include "casino/RoundDialogs.h"
+#include "casino/HallOfFameDialog.h"
+#include "casino/LoanDialog.h"
+#include "casino/OutOfMoneyDialog.h"
+#include "casino/RepayLoanDialog.h"
 #include "shell/Character.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
@@ -26,13 +33,6 @@ CreditCardDialog* g_poCreditCardDialog = nullptr;
 RepayLoanDialog* g_poRepayLoanDialog = nullptr;
 
 namespace {
-
-template <class D> void Dispose(D*& dialog) {
-    if (!dialog) return;
-    D* d = dialog;
-    dialog = nullptr;
-    d->Dispose();
-}
 
 struct Point {
     int32_t x, y;
@@ -89,7 +89,7 @@ void CasinoRoom::ShowFinishedBettingDialog(int32_t x, int32_t y) {
 }
 
 void CasinoRoom::CloseFinishedBettingDialog() {
-    Dispose(g_poFinishedBettingDialog);
+    DisposeOf(g_poFinishedBettingDialog);
 }
 
 void CasinoRoom::ShowFinishedViewingResultsDialog(int32_t x, int32_t y) {
@@ -102,7 +102,7 @@ void CasinoRoom::ShowFinishedViewingResultsDialog(int32_t x, int32_t y) {
 }
 
 void CasinoRoom::CloseFinishedViewingResultsDialog() {
-    Dispose(g_poFinishedViewingResultsDialog);
+    DisposeOf(g_poFinishedViewingResultsDialog);
 }
 
 void CasinoRoom::ShowGamblerStatsDialog(Character* character) {
@@ -120,7 +120,7 @@ void CasinoRoom::ShowGamblerStatsDialog(Character* character) {
 }
 
 void CasinoRoom::CloseGamblerStatsDialog() {
-    Dispose(g_poGamblerStatsDialog);
+    DisposeOf(g_poGamblerStatsDialog);
 }
 
 void CasinoRoom::ShowOutOfMoneyDialog(int seat) {
@@ -134,7 +134,7 @@ void CasinoRoom::ShowOutOfMoneyDialog(int seat) {
 }
 
 void CasinoRoom::CloseOutOfMoneyDialog() {
-    Dispose(g_poOutOfMoneyDialog);
+    DisposeOf(g_poOutOfMoneyDialog);
 }
 
 void CasinoRoom::ShowLoanDialog() {
@@ -147,7 +147,7 @@ void CasinoRoom::ShowLoanDialog() {
 }
 
 void CasinoRoom::CloseLoanDialog() {
-    Dispose(g_poLoanDialog);
+    DisposeOf(g_poLoanDialog);
 }
 
 void CasinoRoom::ShowCreditDialog() {
@@ -160,7 +160,7 @@ void CasinoRoom::ShowCreditDialog() {
 }
 
 void CasinoRoom::CloseCreditDialog() {
-    Dispose(g_poCreditDialog);
+    DisposeOf(g_poCreditDialog);
 }
 
 void CasinoRoom::ShowCreditCardDialog(CasinoPlayer* player) {
@@ -178,7 +178,7 @@ void CasinoRoom::ShowCreditCardDialog(CasinoPlayer* player) {
 }
 
 void CasinoRoom::CloseCreditCardDialog() {
-    Dispose(g_poCreditCardDialog);
+    DisposeOf(g_poCreditCardDialog);
 }
 
 void CasinoRoom::OnOptionsDialogClosed() {
@@ -197,7 +197,7 @@ void CasinoRoom::ShowRepayLoanDialog(const char* name) {
 }
 
 void CasinoRoom::CloseRepayLoanDialog() {
-    Dispose(g_poRepayLoanDialog);
+    DisposeOf(g_poRepayLoanDialog);
 }
 
 void CasinoRoom::ShowKenoTicketDialog() {

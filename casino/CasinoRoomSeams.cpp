@@ -1,6 +1,7 @@
 #include "casino/CasinoRoomSeams.h"
 
-#include "casino/TournamentDialogs.h"
+#include "casino/TournamentStatusDialog.h"
+#include "casino/TournamentWinnerDialog.h"
 #include "casino/TutorialDialog.h"
 
 #include "shell/Shell.h"

@@ -3,7 +3,7 @@
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoShell.h"
-#include "casino/TournamentDialogs.h"
+#include "casino/TournamentDialog.h"
 #include "shell/Character.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"

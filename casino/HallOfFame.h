@@ -1,10 +1,8 @@
 // The casino's hall of fame: the file "gne.bin" in the user folder, fifteen
 // name slots of 15 bytes (each byte shifted by a fixed offset of its place)
-// and 775 reserved bytes kept as read; and the dialog that shows the names
-// on their plates, three columns of five.
+// and 775 reserved bytes kept as read. HallOfFameDialog shows it.
 #pragma once
 #include "casino/CasinoShell.h"
-#include "casino/MoneyDialogs.h"
 
 #include <array>
 #include <cstddef>
@@ -30,13 +28,3 @@ HallOfFameBytes ReadHallOfFameFile(size_t* size = nullptr);
 // and leaves the old file whole. A file of another size is kept aside as
 // "gne.bin.bad" first.
 bool AddHallOfFameNameToFile(const char* name);
-
-class HallOfFameDialog : public CasinoWaitingDialog {
-public:
-    HallOfFameDialog();
-    // The fifteen names from the file onto their plates.
-    void LoadHallOfFame();
-    // Until Escape or a click (or nobody can answer), with its music.
-    void Run();
-    void HandleEvent(zelEvent* event) override;
-};

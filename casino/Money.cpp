@@ -80,3 +80,8 @@ char* FormatMoney(int32_t dollars, int32_t cents, char* buffer, size_t size, boo
     }
     return buffer;
 }
+
+std::string MoneyText(const Money& m, bool showMinus) {
+    char text[MONEY_BUFFER_SIZE] = {};
+    return FormatMoney(m, text, sizeof text, true, true, showMinus);
+}

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct Money {
     int32_t dollars = 0;
@@ -44,3 +45,6 @@ inline char* FormatMoney(const Money& m, char* buffer, size_t size, bool showCen
                          bool showDollarSign = true, bool showMinus = true) {
     return FormatMoney(m.dollars, m.cents, buffer, size, showCents, showDollarSign, showMinus);
 }
+// The amount as a text with cents and the dollar sign: "$1,234.50", "-$7.00"
+// (without the minus when showMinus is off).
+std::string MoneyText(const Money& m, bool showMinus = true);

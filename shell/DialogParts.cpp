@@ -18,10 +18,10 @@ const char* Text(int32_t number) {
 }
 } // namespace
 
-void EtchedLine(zelPlane* plane, int32_t width, int32_t height, int32_t x, int32_t y) {
+void EtchedLine(zelPlane* plane, int32_t width, int32_t height, int32_t x, int32_t y, int32_t shift) {
     if (!plane) return;
     plane->AddRect(nullptr, -1, width, height, x, y, 1, kEtch[0], kEtch[1], kEtch[2], 0, 0, 0);
-    plane->AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, 255, 255, 255, 0, 0, 0);
+    plane->AddRect(nullptr, -1, width, height, x + shift, y + 1, 1, 255, 255, 255, 0, 0, 0);
 }
 
 void AddOkCancelApply(zelPlane* plane, int32_t x, int32_t y, int32_t step) {

@@ -8,8 +8,8 @@ class zelListBox;
 class zelPlane;
 class zelScrollBox;
 
-// A dark line with a white one a pixel right and below.
-void EtchedLine(zelPlane* plane, int32_t width, int32_t height, int32_t x, int32_t y);
+// A dark line with a white one a pixel below and `shift` pixels right.
+void EtchedLine(zelPlane* plane, int32_t width, int32_t height, int32_t x, int32_t y, int32_t shift = 1);
 // Buttons 0 OK, 1 Cancel and 2 Apply at (x + step * i, y); Enter and Escape on the first two.
 void AddOkCancelApply(zelPlane* plane, int32_t x, int32_t y, int32_t step);
 // The tall list of twelve rows (backgrounds, card backs) as list 0 at (x, y):

@@ -308,3 +308,12 @@ private:
 void DrawPlanesBelow(VWindow* window, const Rect& rect, zelPlane* from);
 void DrawPlanesAbove(VWindow* window, const Rect& rect, zelPlane* from, zelPlane* stop);
 void DrawAllPlanes(VWindow* window, const Rect& rect);
+
+// Disposes of the plane a pointer holds and clears the pointer first, so that
+// nothing reaches the plane through it while it goes.
+template <class P> void DisposeOf(P*& plane) {
+    if (!plane) return;
+    P* p = plane;
+    plane = nullptr;
+    p->Dispose();
+}

@@ -4,7 +4,6 @@
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
-#include "casino/MoneyDialogs.h"
 #include "games/baccarat/BaccaratRoom.h"
 #include "shell/Character.h"
 #include "shell/MessageFormat.h"

@@ -2,7 +2,9 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
-#include "games/blackjack/BlackjackDialogs.h"
+#include "games/blackjack/BlackjackActionDialog.h"
+#include "games/blackjack/BlackjackCardCountDialog.h"
+#include "games/blackjack/BlackjackInsuranceDialog.h"
 #include "games/blackjack/BlackjackRoom.h"
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"

@@ -2,8 +2,7 @@
 // every hotspot of every area, the labels beside the pointer, the lights, the
 // login, the menus and the way back from a game.
 #include "casino/CasinoNavigationRoom.h"
-#include "casino/MoneyDialogs.h"
-#include "casino/TournamentDialogs.h"
+#include "casino/TournamentDialog.h"
 #include "shell/LoginDialog.h"
 #include "tests/casino/HighCardFixture.h"
 #include "tests/support/XvfbRun.h"

@@ -9,7 +9,7 @@
 #include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
-#include "casino/MoneyDialogs.h"
+#include "casino/CasinoWaitingDialog.h"
 #include "shell/EngineHooks.h"
 #include "shell/Input.h"
 #include "shell/MessageTable.h"

@@ -1,6 +1,8 @@
 // The hall of fame's file against hand-made bytes, and its dialog.
 #include "casino/HallOfFame.h"
 #include "CasinoFixture.h"
+#include "casino/CasinoWaitingDialog.h"
+#include "casino/HallOfFameDialog.h"
 #include "data/DataIds.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelText.h"

@@ -4,12 +4,15 @@
 // of the bankroll. Run headless by ctest, and once more under Xvfb (with and
 // without a window manager, at two screen sizes), where the room, the loan
 // office and the new card are kept as PNG screenshots.
+#include "casino/CreditCardDialog.h"
+#include "casino/FinishedBettingDialog.h"
+#include "casino/FinishedViewingResultsDialog.h"
+#include "casino/LoanDialog.h"
 #include "tests/casino/HighCardFixture.h"
 
 #include "casino/BettingControls.h"
 #include "casino/CasinoNetPlaque.h"
-#include "casino/MoneyDialogs.h"
-#include "casino/RoundDialogs.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "shell/CardDisplay.h"
 #include "shell/Character.h"
 #include "tests/support/XvfbRun.h"

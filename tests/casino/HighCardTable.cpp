@@ -27,11 +27,6 @@ int HighRank(CardValue card) {
     return rank == RANK_ACE_LOW ? RANK_ACE : rank;
 }
 
-std::string MoneyText(Money m) {
-    char text[MONEY_BUFFER_SIZE] = {};
-    return FormatMoney(m, text, sizeof text, true, true, false);
-}
-
 } // namespace
 
 int HighCardOutcome(CardValue player, CardValue dealer) {
@@ -313,7 +308,7 @@ void HighCardRoom::Settle() {
         }
         p->settled = 1;
         m_apBets[s]->ClearAmount(s, 0);
-        p->FlipPlaqueIn(nullptr, GetString(label), MoneyText(stake).c_str());
+        p->FlipPlaqueIn(nullptr, GetString(label), MoneyText(stake, false).c_str());
         humanPlayed |= p->IsHuman();
     }
     ++m_iRounds;

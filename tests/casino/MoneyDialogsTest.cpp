@@ -2,11 +2,18 @@
 // machine credits, the new card typed out, the loan repaid; when their
 // launchers open them and when not; the round dialogs and the gambler's
 // statistics card.
+#include "casino/CreditDialog.h"
+#include "casino/FinishedBettingDialog.h"
+#include "casino/FinishedViewingResultsDialog.h"
+#include "casino/GamblerStatsDialog.h"
+#include "casino/LoanDialog.h"
 #include "tests/casino/HighCardFixture.h"
 
+#include "casino/CasinoWaitingDialog.h"
+#include "casino/CreditCardDialog.h"
 #include "casino/HallOfFame.h"
-#include "casino/MoneyDialogs.h"
-#include "casino/RoundDialogs.h"
+#include "casino/HallOfFameDialog.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "shell/Character.h"
 #include "shell/Room.h"
 #include "zellib/zelCheckBox.h"

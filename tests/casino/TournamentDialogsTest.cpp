@@ -1,8 +1,11 @@
 // The tournament dialogs: the entry's levels against the funds, what OK,
 // Cancel and the settings question leave in the casino shell, the round
 // counter, and the winner's board that ends as dismissed and leads to the floor.
-#include "casino/TournamentDialogs.h"
 #include "casino/CasinoNavigationRoom.h"
+#include "casino/CasinoWaitingDialog.h"
+#include "casino/TournamentDialog.h"
+#include "casino/TournamentStatusDialog.h"
+#include "casino/TournamentWinnerDialog.h"
 #include "tests/casino/CasinoFixture.h"
 #include "tests/casino/HighCardFixture.h"
 #include "tests/support/XvfbRun.h"
@@ -40,7 +43,16 @@ protected:
         return b && b->IsEnabled();
     }
     void Select(int32_t id, int32_t group) {
-        g_poTournamentDialog->FindRadioButtonGroup(group)->SelectId(id);
+        zelRadioButtonGroup* g =
+            g_poTournamentDialog ? g_poTournamentDialog->FindRadioButtonGroup(group) : nullptr;
+        ASSERT_NE(g, nullptr) << group;
+        g->SelectId(id);
+    }
+    // The chosen id of the group, -1 when the dialog or the group is missing.
+    int32_t Selected(int32_t group) {
+        zelRadioButtonGroup* g =
+            g_poTournamentDialog ? g_poTournamentDialog->FindRadioButtonGroup(group) : nullptr;
+        return g ? g->GetSelectedId() : -1;
     }
     struct Values {
         bool entered, pending;
@@ -66,8 +78,8 @@ TEST_F(TournamentDialogTest, TheLevelsAboveTheFundsAreShutAndBlackjackOffersTheD
     const bool open[5] = {true, true, true, false, false};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Enabled(TOURNAMENT_FIRST_LEVEL_ID + i), open[i]) << i;
-    EXPECT_EQ(g_poTournamentDialog->FindRadioButtonGroup(0)->GetSelectedId(), TOURNAMENT_FIRST_LEVEL_ID);
-    EXPECT_EQ(g_poTournamentDialog->FindRadioButtonGroup(1)->GetSelectedId(), TOURNAMENT_TWO_DECKS_ID);
+    EXPECT_EQ(Selected(0), TOURNAMENT_FIRST_LEVEL_ID);
+    EXPECT_EQ(Selected(1), TOURNAMENT_TWO_DECKS_ID);
     EXPECT_EQ(std::string(g_poTournamentDialog->FindText(-1) ? "" : "x"), "");
     // Another game has no deck choice.
     g_poTournamentDialog->OnButton(1);

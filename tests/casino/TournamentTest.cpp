@@ -1,7 +1,9 @@
 // Casino tournaments: the standing of a table by hand-made bankrolls, and at
 // the test table the end of a round, the prize, a table nobody can bet at,
 // hidden money and the money set aside.
-#include "casino/TournamentDialogs.h"
+#include "casino/CasinoWaitingDialog.h"
+#include "casino/TournamentDialog.h"
+#include "casino/TournamentWinnerDialog.h"
 #include "tests/casino/HighCardFixture.h"
 #include "zellib/zelEvent.h"
 

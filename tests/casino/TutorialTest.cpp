@@ -4,6 +4,7 @@
 #include "tests/casino/HighCardFixture.h"
 
 #include "casino/HallOfFame.h"
+#include "casino/HallOfFameDialog.h"
 #include "casino/TutorialDialog.h"
 #include "casino/TutorialTopics.h"
 #include "tests/support/XvfbRun.h"

@@ -5,8 +5,9 @@
 #include "tests/games/blackjack/BlackjackRoomFixture.h"
 
 #include "casino/BettingControls.h"
-#include "casino/RoundDialogs.h"
-#include "games/blackjack/BlackjackDialogs.h"
+#include "games/blackjack/BlackjackActionDialog.h"
+#include "games/blackjack/BlackjackCardCountDialog.h"
+#include "games/blackjack/BlackjackInsuranceDialog.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "shell/SettingsDialog.h"

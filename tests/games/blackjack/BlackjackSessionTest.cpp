@@ -4,11 +4,11 @@
 // table. Run headless by ctest, and once more under Xvfb (with and without a
 // window manager, at two screen sizes), where the table with the action dialog
 // and the settled round are kept as PNG screenshots.
+#include "casino/FinishedViewingResultsDialog.h"
+#include "games/blackjack/BlackjackActionDialog.h"
 #include "tests/games/blackjack/BlackjackRoomFixture.h"
 
 #include "casino/BettingControls.h"
-#include "casino/RoundDialogs.h"
-#include "games/blackjack/BlackjackDialogs.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"

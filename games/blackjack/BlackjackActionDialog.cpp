@@ -1,4 +1,4 @@
-#include "games/blackjack/BlackjackDialogs.h"
+#include "games/blackjack/BlackjackActionDialog.h"
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
@@ -15,65 +15,15 @@
 #include "zellib/zelView.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// A message used as a format with one whole number.
-std::string Format(int32_t message, int value) {
-    char text[256];
-    snprintf(text, sizeof text, GetString(message), value);
-    return text;
-}
 
 bool IsCommandEnabled(int32_t command) {
     return g_poBlackjackRoom && g_poBlackjackRoom->IsMenuItemEnabled(command);
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- insurance
-
-BlackjackInsuranceDialog::BlackjackInsuranceDialog() : zelDialogBox(false, nullptr) {}
-
-void BlackjackInsuranceDialog::Build() {
-    SetPicture(PIC_DIALOG_SMALL, 0);
-    SetDragHeight(20);
-    SetTitle(GetString(STR_BLACKJACK_INSURANCE_TITLE), FONT_DIALOG_TITLE, 0, 3);
-    AddText(nullptr, 0, GetString(STR_BLACKJACK_INSURANCE_TEXT), FONT_BODY, 217, 85, 18, 38, 1,
-            JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
-    AddButton(nullptr, 0, PIC_BUTTON, 45, 125, 2, GetString(STR_LABEL_YES), FONT_BUTTON, FONT_BUTTON_PRESSED,
-              FONT_BUTTON_DISABLED, -1, 'y');
-    AddButton(nullptr, 1, PIC_BUTTON, 132, 125, 2, GetString(STR_LABEL_NO), FONT_BUTTON, FONT_BUTTON_PRESSED,
-              FONT_BUTTON_DISABLED, -1, 'n');
-    m_poHint = AddView(nullptr, 0, BJ_PIC_ADVICE, 117, 137, 3, 0, 100, false);
-    if (m_poHint) m_poHint->Hide();
-    m_bCoached = false;
-}
-
-void BlackjackInsuranceDialog::ShowHint() {
-    if (m_poHint) m_poHint->Show();
-}
-
-void BlackjackInsuranceDialog::OnButton(int32_t id) {
-    CasinoShell* shell = GetCasinoShell();
-    if (id == 0 && shell && shell->IsCoachingOn(-1) && !m_bCoached) {
-        // The coach explains first; the player has to press again.
-        m_bCoached = true;
-        if (TutorialDialog* tutorial = GetTutorialDialog()) tutorial->Start();
-        return;
-    }
-    BlackjackState* state = g_poBlackjackState;
-    const int seat = state ? state->GetCurrentSeat() : -1;
-    if (g_poBlackjackDisplay) g_poBlackjackDisplay->CloseInsuranceDialog();
-    // The dialog is gone now: nothing of it is touched below.
-    if (state && seat >= 0) state->SetInsurance(seat, id == 0);
-    if (g_poBlackjackRoom)
-        if (zelScript* script = g_poBlackjackRoom->GetScript()) script->Wait(BJ_STATE_STEP, 0);
-}
-
-// ---------------------------------------------------------------- actions
 
 BlackjackActionDialog::BlackjackActionDialog() : zelDialogBox(false, nullptr) {}
 
@@ -144,48 +94,6 @@ void BlackjackActionDialog::ShowAdvice(int action) {
     AddView(nullptr, 0, action == BJ_SURRENDER ? BJ_PIC_ADVICE_WIDE : BJ_PIC_ADVICE, b->GetX() - GetX(),
             b->GetY() - GetY(), 3, 0, 100, false);
 }
-
-// ---------------------------------------------------------------- the count
-
-BlackjackCardCountDialog::BlackjackCardCountDialog() : zelDialogBox(false, nullptr) {}
-
-void BlackjackCardCountDialog::Build() {
-    SetPicture(BJ_PIC_COUNT_WINDOW, 0);
-    SetDragHeight(20);
-    SetTitle(GetString(STR_BLACKJACK_COUNT_TITLE), FONT_DIALOG_TITLE, 0, 3);
-    // The counts' cream panel: the picture is the plain dialog the poker tables share.
-    AddRect(nullptr, -1, 97, 62, 4, 33, 0, 161, 161, 161, 251, 248, 240);
-    AddButton(nullptr, 0, BJ_PIC_CLOSE_BOX, 80, 7, 1, "", FONT_BUTTON, FONT_BUTTON_PRESSED,
-              FONT_BUTTON_DISABLED, -1, 27);
-    for (int i = 0; i < 4; ++i)
-        AddText(nullptr, i, "", FONT_HELP, 100, 15, 5, 38 + 14 * i, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-}
-
-void BlackjackCardCountDialog::Update() {
-    BlackjackState* s = g_poBlackjackState;
-    if (!s) return;
-    const int trueCount = s->GetTrueCount();
-    SetText(0, Format(STR_BLACKJACK_COUNT_RUNNING, s->GetRunningCount()).c_str());
-    SetText(1, Format(STR_BLACKJACK_COUNT_TRUE, trueCount).c_str());
-    SetText(2, GetString(trueCount >= 2    ? STR_BLACKJACK_COUNT_GOOD
-                         : trueCount <= -2 ? STR_BLACKJACK_COUNT_BAD
-                                           : STR_BLACKJACK_COUNT_EVEN));
-    const int aces = 4 * s->GetNumberOfDecks() - s->GetAcesCounted();
-    const int density = s->GetAceDensity();
-    const int32_t acesText = density > 0   ? STR_BLACKJACK_ACES_MANY
-                             : density < 0 ? STR_BLACKJACK_ACES_FEW
-                                           : STR_BLACKJACK_ACES_EVEN;
-    SetText(3, Format(acesText, aces).c_str());
-}
-
-void BlackjackCardCountDialog::OnButton(int32_t) {
-    if (g_poBlackjackState)
-        g_poBlackjackState->GetRules().GetBlackjackSettings().SetByte(BJ_SHOW_CARD_COUNT, 0);
-    if (g_poProductShell) g_poProductShell->SaveCurrentPlayer();
-    if (g_poBlackjackDisplay) g_poBlackjackDisplay->CloseCardCountDialog();
-}
-
-// ---------------------------------------------------------------- the flick pad
 
 FlickPad::FlickPad() {
     SetSize(640, 480);

@@ -1,32 +1,15 @@
-// The player's answers at the blackjack table: the insurance question, the
-// action dialog (stand, hit, double, split, surrender, with the coach's
-// highlight), the card-count window, and the flick pad that turns a drag of
-// the mouse anywhere on the table into an action while the action dialog is
-// up. The table display owns them; the answers go to the round.
+// The player's action at the blackjack table (stand, hit, double, split,
+// surrender, with the coach's highlight), and the flick pad that turns a drag
+// of the mouse anywhere on the table into an action while the dialog is up.
+// The table display owns them; the answers go to the round.
 #pragma once
 #include "zellib/zelDialogBox.h"
 #include "zellib/zelFeature.h"
 
 #include <cstdint>
 
-class zelView;
-
 // The drag an action needs, in pixels.
 constexpr int32_t BJ_FLICK_DISTANCE = 50;
-
-class BlackjackInsuranceDialog : public zelDialogBox {
-public:
-    BlackjackInsuranceDialog();
-    void Build();
-    void OnButton(int32_t id) override;
-    // The room's tutorial hook shows the hint over the advised answer.
-    void ShowHint();
-    zelView* GetHint() const { return m_poHint; }
-
-private:
-    zelView* m_poHint = nullptr;
-    bool m_bCoached = false;
-};
 
 // Its buttons' ids are the actions: 0 stand, 1 hit, 2 double, 3 split, 4 surrender.
 class BlackjackActionDialog : public zelDialogBox {
@@ -38,16 +21,6 @@ public:
     void OnButton(int32_t id) override;
     // The highlight over the advised button; once per dialog.
     void ShowAdvice(int action);
-};
-
-// The hi-lo count of the cards seen: texts 0-3, the close box button 0.
-class BlackjackCardCountDialog : public zelDialogBox {
-public:
-    BlackjackCardCountDialog();
-    void Build();
-    void Update();
-    // The window is turned off in the player's settings, which are saved.
-    void OnButton(int32_t id) override;
 };
 
 // A drag with the left button: sideways stands, down hits; with the right

@@ -1,41 +1,24 @@
-#include "casino/TournamentDialogs.h"
+#include "casino/TournamentDialog.h"
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
-#include "casino/Money.h"
-#include "data/DataIds.h"
-#include "shell/MessageFormat.h"
+#include "shell/DialogParts.h"
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/MessageBoxHook.h"
-#include "zellib/zelEvent.h"
 #include "zellib/zelRadioButton.h"
 #include "zellib/zelText.h"
 
-#include <cstdio>
 #include <string>
 
 TournamentDialog* g_poTournamentDialog = nullptr;
-TournamentStatusDialog* g_poTournamentStatusDialog = nullptr;
-TournamentWinnerDialog* g_poTournamentWinnerDialog = nullptr;
 
 namespace {
 
 constexpr int32_t kBuyIns[TOURNAMENT_LEVELS] = {1000, 5000, 25000, 100000, 500000};
-// The prize texts: serif bold with a gold outline.
-constexpr int32_t FONT_PRIZE = 60;
-constexpr int32_t LABEL = FONT_BUTTON, LABEL_PRESSED = FONT_BUTTON_PRESSED,
-                  LABEL_DISABLED = FONT_BUTTON_DISABLED;
-
-template <class D> void DisposeDialog(D*& dialog) {
-    if (!dialog) return;
-    D* d = dialog;
-    dialog = nullptr;
-    d->Dispose();
-}
 
 // The money a player can put into a tournament: what is in play, and while a
 // tournament runs what was set aside for it (in the poker room only that).
@@ -49,7 +32,6 @@ int32_t FundsOf(CasinoPlayer* player, int room) {
     }
     return bankroll;
 }
-
 } // namespace
 
 int32_t TournamentBuyIn(int level) {
@@ -78,7 +60,9 @@ int32_t TournamentRoundsFor(int room) {
     }
 }
 
-// ---------------------------------------------------------------- the entry
+TournamentDialog::~TournamentDialog() {
+    if (g_poTournamentDialog == this) g_poTournamentDialog = nullptr;
+}
 
 void TournamentDialog::Build() {
     funds = FundsOf(GetLoggedInCasinoPlayer(), room);
@@ -88,12 +72,11 @@ void TournamentDialog::Build() {
     const std::string title = std::string(name) + GetString(STR_TOURNAMENT_TITLE_SUFFIX);
     AddText(nullptr, -1, title.c_str(), FONT_DIALOG_TITLE, 322, 25, 3, 2, 2, JUSTIFY_RIGHT | JUSTIFY_MIDDLE,
             -1);
-    AddButton(nullptr, 0, PIC_BUTTON, 80, 225, 2, GetString(STR_LABEL_OK), LABEL, LABEL_PRESSED,
-              LABEL_DISABLED, -1, 13);
-    AddButton(nullptr, 1, PIC_BUTTON, 170, 225, 2, GetString(STR_LABEL_CANCEL), LABEL, LABEL_PRESSED,
-              LABEL_DISABLED, -1, 27);
-    AddRect(nullptr, -1, 329, 1, 3, 218, 1, 120, 124, 161, 0, 0, 0);
-    AddRect(nullptr, -1, 329, 1, 4, 219, 1, 255, 255, 255, 0, 0, 0);
+    AddButton(nullptr, 0, PIC_BUTTON, 80, 225, 2, GetString(STR_LABEL_OK), FONT_BUTTON, FONT_BUTTON_PRESSED,
+              FONT_BUTTON_DISABLED, -1, 13);
+    AddButton(nullptr, 1, PIC_BUTTON, 170, 225, 2, GetString(STR_LABEL_CANCEL), FONT_BUTTON,
+              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 27);
+    EtchedLine(this, 329, 1, 3, 218);
     for (int i = 0; i < TOURNAMENT_LEVELS; ++i) {
         AddRadioButton(nullptr, nullptr, TOURNAMENT_FIRST_LEVEL_ID + i, 0, PIC_RADIO_BUTTON, 80, 36 + 25 * i,
                        2, GetString(STR_TOURNAMENT_LEVEL_1 + i), FONT_BODY, FONT_BODY_HILITE,
@@ -129,18 +112,18 @@ void TournamentDialog::ApplySettings() {
 
 void TournamentDialog::OnButton(int32_t id) {
     if (id != 0) {
-        if (id == 1) DisposeDialog(g_poTournamentDialog);
+        if (id == 1) DisposeOf(g_poTournamentDialog);
         return;
     }
     const int32_t gameRoom = room;
     Room* current = g_poProductShell ? g_poProductShell->GetCurrentRoom() : nullptr;
     if (current && !current->ConfirmLeave()) {
-        DisposeDialog(g_poTournamentDialog);
+        DisposeOf(g_poTournamentDialog);
         return;
     }
     ApplySettings();
     // The dialog goes before the question, so that the question stands alone.
-    DisposeDialog(g_poTournamentDialog);
+    DisposeOf(g_poTournamentDialog);
     CasinoShell* shell = GetCasinoShell();
     if (!shell) return;
     shell->SetTournamentEntered(true);
@@ -150,61 +133,6 @@ void TournamentDialog::OnButton(int32_t id) {
         shell->SetTournamentStartPending(true);
     shell->EnterGameRoom(gameRoom, -1);
 }
-
-// ---------------------------------------------------------------- the round counter
-
-void TournamentStatusDialog::Build() {
-    SetPicture(PIC_TOURNAMENT_STATUS, 0);
-    AddText(nullptr, -1, GetString(STR_TOURNAMENT_ITEM), FONT_DIALOG_TITLE, 100, 23, 8, 6, 2,
-            JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
-    AddText(nullptr, 0, "", FONT_DIALOG_TITLE, 60, 23, 115, 7, 2, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
-    Update();
-}
-
-void TournamentStatusDialog::Update() {
-    CasinoShell* shell = GetCasinoShell();
-    if (!shell) return;
-    char text[32];
-    snprintf(text, sizeof text, "%d/%d", int(shell->GetTournamentRound()), int(shell->GetTournamentRounds()));
-    SetStatusText(text);
-}
-
-void TournamentStatusDialog::SetStatusText(const char* text) {
-    SetText(0, text);
-}
-
-// ---------------------------------------------------------------- the winner
-
-void TournamentWinnerDialog::Build(const char* text, int32_t prize, int32_t cel) {
-    SetPicture(PIC_TOURNAMENT_WINNER, cel);
-    AddText(nullptr, 0, text ? text : "", FONT_PRIZE, 402, 35, 0, 157, 1, JUSTIFY_CENTER | JUSTIFY_MIDDLE,
-            -1);
-    char amount[MONEY_BUFFER_SIZE] = {};
-    FormatMoney(prize, 0, amount, sizeof amount, false, true, false);
-    const std::string line = FormatMessageString(GetString(STR_TOURNAMENT_PRIZE), {amount});
-    AddText(nullptr, 1, line.c_str(), FONT_PRIZE, 402, 35, 0, 197, 2, JUSTIFY_CENTER | JUSTIFY_TOP, -1);
-}
-
-void TournamentWinnerDialog::Run() {
-    done = false;
-    Open();
-    WaitUntilDone();
-    // Ended by the player or because nobody was there to: the casino goes on from its floor.
-    DisposeDialog(g_poTournamentWinnerDialog);
-    CloseTournamentStatusDialog();
-    if (g_poShell && g_poProductShell) g_poShell->SetNewRoom(g_poProductShell->GetFirstRoom());
-}
-
-void TournamentWinnerDialog::HandleEvent(zelEvent* event) {
-    if (!event || event->m_bClaimed || !IsOpen() || done) return;
-    const bool escape = event->m_iType == EVENT_KEY && event->m_ucKey == 27;
-    if (escape || event->m_iType == EVENT_BUTTON_UP) {
-        done = true;
-        event->m_bClaimed = true;
-    }
-}
-
-// ---------------------------------------------------------------- the launchers
 
 void ShowTournamentDialog(int room, int variant) {
     (void)variant;
@@ -219,30 +147,4 @@ void ShowTournamentDialog(int room, int variant) {
         g_poTournamentDialog->Center(0, 0);
     }
     g_poTournamentDialog->Open();
-}
-
-void ShowTournamentStatusDialog() {
-    if (!g_poTournamentStatusDialog) {
-        g_poTournamentStatusDialog = new TournamentStatusDialog;
-        g_poTournamentStatusDialog->Build();
-        if (CurrentRoomNumber() == ROOM_ROULETTE)
-            g_poTournamentStatusDialog->MoveTo(455, 0);
-        else
-            g_poTournamentStatusDialog->MoveTo(0, 0);
-    }
-    g_poTournamentStatusDialog->Update();
-    if (!g_poTournamentStatusDialog->IsOpen()) g_poTournamentStatusDialog->Open();
-}
-
-void CloseTournamentStatusDialog() {
-    DisposeDialog(g_poTournamentStatusDialog);
-}
-
-void ShowTournamentWinnerDialog(const char* name, int32_t prize, int32_t cel) {
-    if (!g_poTournamentWinnerDialog) {
-        g_poTournamentWinnerDialog = new TournamentWinnerDialog;
-        g_poTournamentWinnerDialog->Build(name, prize, cel);
-        g_poTournamentWinnerDialog->Center(0, 0);
-    }
-    g_poTournamentWinnerDialog->Run();
 }

@@ -1,60 +1,21 @@
-#include "casino/RoundDialogs.h"
+#include "casino/GamblerStatsDialog.h"
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
+#include "casino/Money.h"
 #include "shell/MessageTable.h"
-#include "zellib/zelCheckBox.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
 
-namespace {
-
-std::string Text(Money amount, bool showMinus) {
-    char text[MONEY_BUFFER_SIZE] = {};
-    return FormatMoney(amount, text, sizeof text, true, true, showMinus);
-}
-
-} // namespace
-
-FinishedBettingDialog::FinishedBettingDialog() : zelDialogBox(false, nullptr) {
-    SetDragHeight(16);
-}
-
-void FinishedBettingDialog::Build() {
-    SetPicture(PIC_FINISHED_BETTING, 0);
-    AddText(nullptr, -1, GetString(STR_BETS_IN_TITLE), FONT_BODY, 53, 17, 43, 1, 2,
-            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddButton(nullptr, 0, PIC_BUTTON_OK, 28, 25, 2, GetString(STR_LABEL_DONE), FONT_BUTTON,
-              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
-}
-
-void FinishedBettingDialog::OnButton(int32_t) {
-    if (CasinoRoom* room = GetCasinoRoom()) room->OnFinishedBetting();
-}
-
-FinishedViewingResultsDialog::FinishedViewingResultsDialog() : zelDialogBox(false, nullptr) {
-    SetDragHeight(16);
-}
-
-void FinishedViewingResultsDialog::Build() {
-    SetPicture(PIC_FINISHED_VIEWING, 0);
-    AddText(nullptr, -1, GetString(STR_ROUND_OVER_TITLE), FONT_BODY, 73, 17, 34, 1, 2,
-            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    AddButton(nullptr, 0, PIC_BUTTON_ROUND, 4, 25, 2, GetString(STR_LABEL_NEXT_ROUND), FONT_BUTTON,
-              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
-    AddCheckBox(nullptr, 1, PIC_CHECK_BOX, 5, 55, 2, GetString(STR_DONT_ASK_AGAIN), FONT_BODY,
-                FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
-}
-
-void FinishedViewingResultsDialog::OnButton(int32_t id) {
-    if (id != 0) return;
-    zelCheckBox* box = FindCheckBox(1);
-    if (CasinoRoom* room = GetCasinoRoom()) room->OnFinishedViewingResults(box && box->IsChecked());
-}
+#include <string>
 
 GamblerStatsDialog::GamblerStatsDialog() : zelDialogBox(false, nullptr) {
     SetDragHeight(0);
     SetPicture(PIC_GAMBLER_STATS, 0);
+}
+
+GamblerStatsDialog::~GamblerStatsDialog() {
+    if (g_poGamblerStatsDialog == this) g_poGamblerStatsDialog = nullptr;
 }
 
 void GamblerStatsDialog::Build(CasinoPlayer* player) {
@@ -71,8 +32,8 @@ void GamblerStatsDialog::Build(CasinoPlayer* player) {
     const Money size{round.dollars < 0 ? -round.dollars : round.dollars,
                      round.cents < 0 ? -round.cents : round.cents};
     const bool hidden = room && room->InATournament() && room->IsSeatMoneyHidden(seat);
-    const std::string values[4] = {Text(player->GetBankroll(), true), hidden ? "" : Text(onTable, true),
-                                   Text(size, false), Text(player->GetRoomResult(), true)};
+    const std::string values[4] = {MoneyText(player->GetBankroll()), hidden ? "" : MoneyText(onTable),
+                                   MoneyText(size, false), MoneyText(player->GetRoomResult())};
     const int32_t labels[4] = {STR_STATS_BANKROLL, STR_STATS_ON_TABLE, roundLabel, STR_STATS_THIS_VISIT};
     for (int r = 0; r < 4; ++r) {
         const int32_t y = 29 + 13 * r;

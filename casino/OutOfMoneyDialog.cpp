@@ -1,0 +1,60 @@
+#include "casino/OutOfMoneyDialog.h"
+
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoRoom.h"
+#include "casino/CasinoShell.h"
+#include "casino/GameRegistration.h"
+#include "shell/DialogParts.h"
+#include "shell/MessageTable.h"
+#include "zellib/zelRadioButton.h"
+#include "zellib/zelText.h"
+
+OutOfMoneyDialog::~OutOfMoneyDialog() {
+    if (g_poOutOfMoneyDialog == this) g_poOutOfMoneyDialog = nullptr;
+}
+
+void OutOfMoneyDialog::Build(CasinoPlayer* who) {
+    player = who;
+    SetPicture(PIC_OUT_OF_MONEY, 0);
+    AddText(nullptr, -1, GetString(STR_OUT_OF_MONEY_TITLE), FONT_DIALOG_TITLE, 322, 25, 3, 3, 2,
+            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    EtchedLine(this, 329, 1, 3, 148);
+    AddButton(nullptr, 0, PIC_BUTTON, 122, 155, 2, GetString(STR_LABEL_OK), FONT_BUTTON, FONT_BUTTON_PRESSED,
+              FONT_BUTTON_DISABLED, -1, 13);
+    const int room = CurrentRoomNumber();
+    const bool machine = room == ROOM_SLOT_MACHINES || room == ROOM_VIDEO_POKER || room == ROOM_SULTAN_SLOT ||
+                         room == ROOM_ROADKILL_SLOT;
+    struct Choice {
+        int32_t id, text;
+        bool present;
+    };
+    const Choice choices[3] = {
+        {CHOICE_TAKE_LOAN, STR_CHOICE_TAKE_LOAN, player && player->NeedsLoan()},
+        {CHOICE_START_OVER, STR_CHOICE_START_OVER, true},
+        {CHOICE_LEAVE, machine ? STR_CHOICE_LEAVE_MACHINE : STR_CHOICE_LEAVE_TABLE, true}};
+    for (int i = 0; i < 3; ++i)
+        if (choices[i].present)
+            AddRadioButton(nullptr, nullptr, choices[i].id, 0, PIC_RADIO_BUTTON, 23, 54 + 25 * i, 2,
+                           GetString(choices[i].text), FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1,
+                           20, 0);
+    if (zelRadioButtonGroup* group = FindRadioButtonGroup(0)) group->SelectId(CHOICE_LEAVE);
+}
+
+void OutOfMoneyDialog::OnButton(int32_t id) {
+    if (id != 0) return;
+    zelRadioButtonGroup* group = FindRadioButtonGroup(0);
+    const int32_t choice = group ? group->GetSelectedId() : CHOICE_LEAVE;
+    if (player) {
+        if (choice == CHOICE_TAKE_LOAN)
+            player->TakeLoan();
+        else if (choice == CHOICE_START_OVER)
+            player->StartOver(false);
+        else
+            player->sitsOut = 1;
+    }
+    CasinoRoom* room = GetCasinoRoom();
+    if (room) {
+        room->RefreshBankrollDisplay();
+        room->CloseOutOfMoneyDialog();
+    }
+}
