@@ -25,10 +25,6 @@ constexpr int32_t kLoopCycleSpeed = 8;
 // Menu items the lounge takes away: the game-file commands and getting started.
 constexpr int32_t kRemovedFileItems[4] = {CMD_CHANGE_PLAYER, CMD_PAUSE, CMD_SAVE, CMD_RESTORE};
 
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
-
 } // namespace
 
 void ScheduleNextKenoDraw() {
