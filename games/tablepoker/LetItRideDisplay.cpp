@@ -23,10 +23,6 @@ namespace {
 constexpr int32_t kLabelWidth = 200, kLabelHeight = 20;
 constexpr int32_t kTagPriority = 80;
 
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
-
 bool IsDealing() {
     CasinoRoom* room = GetCasinoRoom();
     zelScript* script = room ? room->GetScript() : nullptr;

@@ -27,10 +27,6 @@ namespace {
 constexpr int32_t kLabelCentre = (48 + 35) / 2;
 constexpr int32_t kLabelWidth = 200, kLabelHeight = 20;
 
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
-
 bool IsDealing() {
     CasinoRoom* room = GetCasinoRoom();
     zelScript* script = room ? room->GetScript() : nullptr;

@@ -7,8 +7,8 @@
 // screenshots.
 #include "app/CasinoGames.h"
 #include "casino/BettingControls.h"
+#include "casino/FinishedViewingResultsDialog.h"
 #include "casino/GameRegistration.h"
-#include "casino/RoundDialogs.h"
 #include "games/tablepoker/LetItRideAI.h"
 #include "games/tablepoker/LetItRideDisplay.h"
 #include "games/tablepoker/LetItRideGame.h"
