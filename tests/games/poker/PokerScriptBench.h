@@ -80,6 +80,8 @@ template <class Script> struct ScriptBench {
         game->SetVariant(variant);
         game->SetStakesFromMinimum(10);
         game->SeedDeck(7);
+        // A dealt card is put in its place at once: nothing here moves the flights.
+        game->SetCardFlights(false);
         for (int s = 0; s < game->GetNumberOfPlayersAtTable(); ++s) {
             Seat(s)->CreateHandLabels();
             Seat(s)->CreateActionLabels();
@@ -127,6 +129,18 @@ template <class Script> struct ScriptBench {
             if (game->IsShowingCards() && !card->GetView()) card->CreateView();
             p->GetHand()->AddToFront(card);
         }
+    }
+    // The card the deck deals next.
+    void NextCard(const std::string& name) {
+        Deck* deck = game->GetDeck();
+        const int at = game->GetDeckPosition();
+        for (int j = 0; j < deck->Size(); ++j)
+            if (deck->At(j)->GetNumber() == N(name)) {
+                Card* c = deck->At(at);
+                deck->SetAt(at, deck->At(j));
+                deck->SetAt(j, c);
+                return;
+            }
     }
     // Runs one state; answers the state it named next.
     int32_t Run(int32_t state) {
