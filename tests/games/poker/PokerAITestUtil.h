@@ -97,4 +97,27 @@ struct AITable : SeatTable {
     }
 };
 
+// Five-card draw (5; lowball 6, jackpots 14) with every seat's betting quiet
+// and no check penalty, the hand just dealt.
+struct DrawTable : AITable {
+    explicit DrawTable(int variant = 5) : AITable(variant) {
+        for (int s = 0; s < 8; ++s) {
+            Quiet(Seat(s)->EditDrawStrategyTable().betting);
+            Quiet(Seat(s)->EditLowballStrategyTable().betting);
+            Seat(s)->EditDrawStrategyTable().shCheckPenalty = 0;
+            Seat(s)->EditLowballStrategyTable().shCheckPenalty = 0;
+        }
+        game->aiState.DealDrawHand();
+    }
+    PokerDrawAIState& Dr() { return game->aiState.draw; }
+    // The seat has acted in this round already with the players left and intent.
+    void Acted(int seat, bool bBeforeDraw, int playersLeft, int16_t intent, double handNoise) {
+        Dr().shDrawRoundRated[seat] = bBeforeDraw ? 1 : 2;
+        Dr().shDrawPlayersLeftRated[seat] = int16_t(playersLeft);
+        Dr().shDrawIntent[seat] = intent;
+        Dr().dblDrawHandNoise[seat] = handNoise;
+        Dr().bDrawingHand[seat] = false;
+    }
+};
+
 } // namespace pokertest

@@ -14,28 +14,7 @@ using namespace pokertest;
 namespace {
 
 constexpr int S = 0, H = 1, D = 2, K = 3; // suits
-constexpr int kDraw = 5, kLowball = 6, kJackpots = 14;
-
-struct DrawTable : AITable {
-    explicit DrawTable(int variant = kDraw) : AITable(variant) {
-        for (int s = 0; s < 8; ++s) {
-            Quiet(Seat(s)->EditDrawStrategyTable().betting);
-            Quiet(Seat(s)->EditLowballStrategyTable().betting);
-            Seat(s)->EditDrawStrategyTable().shCheckPenalty = 0;
-            Seat(s)->EditLowballStrategyTable().shCheckPenalty = 0;
-        }
-        game->aiState.DealDrawHand();
-    }
-    PokerDrawAIState& Dr() { return game->aiState.draw; }
-    // The seat has acted in this round already with the players left and intent.
-    void Acted(int seat, bool bBeforeDraw, int playersLeft, int16_t intent, double handNoise) {
-        Dr().shDrawRoundRated[seat] = bBeforeDraw ? 1 : 2;
-        Dr().shDrawPlayersLeftRated[seat] = int16_t(playersLeft);
-        Dr().shDrawIntent[seat] = intent;
-        Dr().dblDrawHandNoise[seat] = handNoise;
-        Dr().bDrawingHand[seat] = false;
-    }
-};
+constexpr int kLowball = 6, kJackpots = 14;
 
 } // namespace
 
