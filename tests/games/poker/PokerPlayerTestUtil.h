@@ -20,8 +20,15 @@ struct RecordingCasino : PokerTableCasino {
                           bool flag) override {
         requests.push_back(request);
         flags.push_back(flag);
+        // A character still speaking: the cue waits until the test gives it.
+        if (bHold) {
+            held = cue;
+            return;
+        }
         PokerTableCasino::ReactToSituation(request, cue, cueTicks, flag);
     }
+    bool bHold = false;
+    zelScript* held = nullptr;
     void ShowSeatBankroll(int casinoPlayer) override { bankrollsShown.push_back(casinoPlayer); }
     std::vector<SituationRequest> requests;
     std::vector<bool> flags;

@@ -144,6 +144,8 @@ template <class Script> struct ScriptBench {
     }
     // Runs one state; answers the state it named next.
     int32_t Run(int32_t state) {
+        // As the engine does: the timer that fell due is cleared before the state runs.
+        script->ClearTicks();
         script->SetState(state);
         return script->GetNextState();
     }
