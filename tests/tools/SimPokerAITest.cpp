@@ -2,7 +2,12 @@
 // chips going only from seat to seat, and one seed replaying one run.
 #include "SimTestTable.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -75,6 +80,47 @@ TEST(SimPokerAITest, OneSeedOneRun) {
     }
 }
 
+// The seven casino games play through the table's scripts: a human seat
+// answering with the buttons and cards its dialogs preselect, the speed
+// setting, and the trace of every event, hand by hand.
+TEST(SimPokerAITest, TheCasinoGamesPlayThroughTheScriptsWithAHumanAndATrace) {
+    zeltest::TempDir dir;
+    const std::string path = (dir.Path() / "trace.txt").string();
+    for (const char* v : {"2", "3", "5"}) {
+        SimTable t = RunSimTable({"pokerai", "--variant", v, "--rounds", "60", "--strategies", "1,random,4,9",
+                                  "--human", "2", "--speed", "0", "--trace", path, "--seed", "3"});
+        EXPECT_EQ(t.status, 0) << v << t.err;
+        EXPECT_EQ(CheckTable(t, ""), 0) << v;
+        EXPECT_GT(t["human"].rounds, 0) << v;
+        std::ifstream in(path);
+        std::string line, kind;
+        int hands = 0, ends = 0, states = 0;
+        bool bInHand = false;
+        while (std::getline(in, line)) {
+            std::istringstream f(line);
+            f >> kind;
+            if (kind == "hand") {
+                EXPECT_FALSE(bInHand) << "a hand's lines stay together";
+                bInHand = true;
+                ++hands;
+                int variant = -1;
+                f >> variant;
+                EXPECT_EQ(std::to_string(variant), v);
+            } else if (kind == "end") {
+                EXPECT_TRUE(bInHand);
+                bInHand = false;
+                ++ends;
+            } else {
+                EXPECT_TRUE(kind == "state" || kind == "dealt" || kind == "chips" || kind == "say") << line;
+                states += kind == "state";
+            }
+        }
+        EXPECT_EQ(hands, 60);
+        EXPECT_EQ(ends, hands);
+        EXPECT_GT(states, hands * 20);
+    }
+}
+
 TEST(SimPokerAITest, UsageErrors) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"pokerai", "--strategies", "1"},
                                          {"pokerai", "--strategies", "1,11"},
@@ -82,6 +128,9 @@ TEST(SimPokerAITest, UsageErrors) {
                                          {"pokerai", "--strategies", "1,,2"},
                                          {"pokerai", "--variant", "23"},
                                          {"pokerai", "--skill", "4"},
+                                         {"pokerai", "--speed", "11"},
+                                         {"pokerai", "--human", "8"},
+                                         {"pokerai", "--strategies", "1,2,3", "--human", "3"},
                                          {"pokerai", "--exact"}}) {
         SimTable t = RunSimTable(bad);
         EXPECT_EQ(t.status, 2) << bad.back();

@@ -75,6 +75,26 @@ TEST(PokerHandRunnerTest, EachFamilyDealsItsCards) {
     }
 }
 
+// The seven casino games at fixed limit are dealt by the table's own scripts:
+// the hand loop refuses them and moves nothing.
+TEST(PokerHandRunnerTest, TheCasinoGamesAreNotDealtHere) {
+    for (int v = 0; v < PokerGame::NUM_CASINO_GAMES; ++v) {
+        Table t(false, -1);
+        t.game->SetShowCards(false);
+        t.game->SetVariant(v);
+        t.game->SetStakesFromMinimum(10);
+        const int64_t before = TotalBankrolls(t.casino);
+        PokerHandRunner runner(*t.game, &t.random);
+        PokerHandTally tally;
+        zeltest::LogCapture log;
+        EXPECT_FALSE(runner.PlayHand(tally)) << v;
+        EXPECT_TRUE(log.Contains("Assert:"));
+        EXPECT_EQ(tally.hands, 0);
+        EXPECT_EQ(TotalBankrolls(t.casino), before);
+        EXPECT_EQ(t.game->GetPlayer(0)->GetHand()->Size(), 0);
+    }
+}
+
 TEST(PokerHandRunnerTest, RandomHandsKeepEveryChipAndRepeatFromASeed) {
     auto play = [](int variant, uint32_t seed) {
         Table t(false, -1);
