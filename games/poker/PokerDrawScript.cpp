@@ -142,7 +142,7 @@ void PokerDrawPlayScript::WhoseDraw() {
     PokerDrawHandVariables& v = Vars();
     v.nCardsReplaced = 0;
     PokerPlayer* p = Current();
-    if (IsInHand(p) && p->GetPlayerKind() == 2) {
+    if (IsInHand(p) && p->GetPlayerKind() == kPokerHuman) {
         // The strategy's choice for the human, as for a computer: its notes feed
         // the later advice, and the dialog shows it as the tutorial's hint.
         ChooseDiscards(v.bDiscard);
@@ -150,7 +150,7 @@ void PokerDrawPlayScript::WhoseDraw() {
         g.GetHooks()->RunDiscardDialog(kHumanDiscardLimit, v.bDiscard);
         return SetTicks(0);
     }
-    if (IsInHand(p) && p->GetPlayerKind() == 1) return Wait(16, 0);
+    if (IsInHand(p) && p->GetPlayerKind() == kPokerComputer) return Wait(16, 0);
     if (g.GetCurrentPlayer() == g.GetDealer()) return Wait(24, 0);
     g.AdvanceCurrentPlayer();
     Wait(15, 0);
@@ -232,7 +232,7 @@ void PokerDrawPlayScript::NewHandShown() {
     PokerDrawHandVariables& v = Vars();
     PokerPlayer* p = Current();
     v.pDrawPlayer = p;
-    const bool bHuman = p->GetPlayerKind() == 2;
+    const bool bHuman = p->GetPlayerKind() == kPokerHuman;
     if (bHuman) {
         p->SortCards();
         p->LayOutCards();
@@ -320,7 +320,7 @@ void PokerDrawPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer* 
     const int n = g.GetNumberOfPlayersAtTable();
     for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
         PokerPlayer* o = g.GetPlayer(v.shPlayerIndex);
-        if (o && o->GetPlayerKind() != 0)
+        if (o && o->GetPlayerKind() != kPokerEmptySeat)
             o->CountOpponentShowdown(g.GetGameFamily(), int16_t(seat), 1, int16_t(v.nPlayersDealt));
     }
 }

@@ -345,7 +345,7 @@ void PokerHoldemPlayScript::DealWidowCard() {
         const PokerFamily family = g.GetGameFamily();
         for (v.shCountingPlayer = 0; v.shCountingPlayer < n; ++v.shCountingPlayer) {
             PokerPlayer* counting = g.GetPlayer(v.shCountingPlayer);
-            if (!counting || counting->GetPlayerKind() == 0) continue;
+            if (!counting || counting->GetPlayerKind() == kPokerEmptySeat) continue;
             for (v.shCountedOpponent = 0; v.shCountedOpponent < n; ++v.shCountedOpponent) {
                 PokerPlayer* counted = g.GetPlayer(v.shCountedOpponent);
                 if (counted && counted->GetPlayerStatus() == PokerPlayer::ACTIVE)
@@ -459,7 +459,7 @@ void PokerHoldemPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer
     }
     for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
         PokerPlayer* o = g.GetPlayer(v.shPlayerIndex);
-        if (o && o->GetPlayerKind() != 0)
+        if (o && o->GetPlayerKind() != kPokerEmptySeat)
             o->CountOpponentShowdown(family, int16_t(seat), strength, int16_t(v.nPlayersDealt));
     }
     PokerHandValue high, low;

@@ -23,8 +23,6 @@ constexpr int32_t kBalloonBet = 1, kBalloonRaise = 2, kBalloonCall = 3, kBalloon
 // The words' codes every family shares.
 constexpr int32_t kForcedBetWords = 0, kFoldWords = 1, kCheckWords = 2, kCallWords = 3, kBetWords = 4;
 
-constexpr int32_t kKindEmpty = 0, kKindComputer = 1, kKindHuman = 2;
-
 PokerGame& Game() {
     return *pokerGame;
 }
@@ -142,7 +140,7 @@ int SendOutPokerStudSeats(PokerGame& g, int32_t* pnPlayersDealt) {
             PokerPlayer* p = g.GetPlayer(seat);
             if (!p || p->GetPlayerStatus() == PokerPlayer::NOTPLAYING) continue;
             if (nearest < 0) nearest = seat;
-            if (p->GetPlayerKind() != kKindHuman) out = seat;
+            if (p->GetPlayerKind() != kPokerHuman) out = seat;
         }
         if (out < 0) out = nearest;
         if (out < 0) break;
@@ -339,7 +337,7 @@ int PokerPlayScript::DrawActiveComputer() {
     int16_t count = 0;
     for (int seat = 0; seat < n; ++seat) {
         PokerPlayer* p = PlayerAt(seat);
-        if (p && p->GetPlayerKind() == kKindComputer && p->GetPlayerStatus() == PokerPlayer::ACTIVE) ++count;
+        if (p && p->GetPlayerKind() == kPokerComputer && p->GetPlayerStatus() == PokerPlayer::ACTIVE) ++count;
     }
     if (count == 0) return -1;
     const int16_t shTheWhiner = int16_t(RandomNumber(count));
@@ -347,7 +345,7 @@ int PokerPlayScript::DrawActiveComputer() {
     int16_t shTempIndex = 0;
     for (; shTempIndex < n; ++shTempIndex) {
         PokerPlayer* p = PlayerAt(shTempIndex);
-        if (!p || p->GetPlayerKind() != kKindComputer || p->GetPlayerStatus() != PokerPlayer::ACTIVE)
+        if (!p || p->GetPlayerKind() != kPokerComputer || p->GetPlayerStatus() != PokerPlayer::ACTIVE)
             continue;
         if (shWhineIndex == shTheWhiner) break;
         ++shWhineIndex;
@@ -455,7 +453,7 @@ void PokerPlayScript::StartOfHand() {
         PokerPlayer* counting = PlayerAt(v.shCountingPlayer);
         for (v.shCountedOpponent = 0; v.shCountedOpponent < n; ++v.shCountedOpponent) {
             PokerPlayer* counted = PlayerAt(v.shCountedOpponent);
-            if (!counting || counting->GetPlayerKind() == kKindEmpty || !counted) continue;
+            if (!counting || counting->GetPlayerKind() == kPokerEmptySeat || !counted) continue;
             const int32_t status = counted->GetPlayerStatus();
             if (bStud ? status == PokerPlayer::NOTPLAYING : status != PokerPlayer::ACTIVE) continue;
             counting->CountOpponentHandDealt(family, v.shCountedOpponent, int16_t(v.nPlayersDealt));
@@ -473,7 +471,7 @@ void PokerPlayScript::HumanCards() {
     const bool bStud = m_oFamily.gameType == PokerGame::STUDPOKER;
     for (v.nLayoutIndex = 0; v.nLayoutIndex < n; ++v.nLayoutIndex) {
         PokerPlayer* p = PlayerAt(v.nLayoutIndex);
-        if (!p || p->GetPlayerKind() != kKindHuman) continue;
+        if (!p || p->GetPlayerKind() != kPokerHuman) continue;
         if (bStud) {
             p->LayOutCards();
             p->TagCards(p->GetLogicalStudHandHidden(), 3);
@@ -526,7 +524,7 @@ void PokerPlayScript::LaterRoundOpens() {
 void PokerPlayScript::TurnPrompt() {
     PokerGame& g = Game();
     PokerPlayer* p = Current();
-    const bool bHuman = p && p->GetPlayerKind() == kKindHuman;
+    const bool bHuman = p && p->GetPlayerKind() == kPokerHuman;
     if (p && !bHuman) p->SetActionText(kBalloonThinking, 0);
     g.SetWaitingForPlayer(true);
     Wait(5, bHuman ? 0 : g.GetCasino()->GetDelayValue(2) * 5);
@@ -616,7 +614,7 @@ void PokerPlayScript::Words() {
     }
     SetNextState(10);
     PokerPlayer* p = Current();
-    if (p && p->GetPlayerKind() == kKindComputer && SayWords(p)) return; // the words cue the script
+    if (p && p->GetPlayerKind() == kPokerComputer && SayWords(p)) return; // the words cue the script
     SetTicks(0);
 }
 
@@ -781,7 +779,7 @@ void PokerPlayScript::FirstComputerRule(int16_t potIndex, bool* pbNoComputerYet)
     PokerHandVariables& v = Hand();
     const int seat = SeatOf(potIndex);
     PokerPlayer* p = PlayerAt(seat);
-    const bool bComputer = p && p->GetPlayerKind() == kKindComputer;
+    const bool bComputer = p && p->GetPlayerKind() == kPokerComputer;
     if (*pbNoComputerYet) {
         if (bComputer) {
             v.nCommentCode = m_oFamily.tieCode;
@@ -860,8 +858,8 @@ void PokerPlayScript::AwardHighLow() {
             v.nCommentPlayer = SeatOf(shHighWinner);
         } else {
             PokerPlayer* low = PlayerAt(SeatOf(shLowWinner));
-            const bool bHighComputer = high && high->GetPlayerKind() == kKindComputer;
-            const bool bLowComputer = low && low->GetPlayerKind() == kKindComputer;
+            const bool bHighComputer = high && high->GetPlayerKind() == kPokerComputer;
+            const bool bLowComputer = low && low->GetPlayerKind() == kPokerComputer;
             if (bHighComputer && bLowComputer) {
                 v.nCommentCode = m_oFamily.splitHalvesCode;
                 v.nCommentPlayer = RandomNumber(2) == 0 ? SeatOf(shHighWinner) : SeatOf(shLowWinner);
@@ -894,7 +892,7 @@ void PokerPlayScript::UncontestedWin() {
     const int n = g.GetNumberOfPlayersAtTable();
     for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
         PokerPlayer* o = PlayerAt(v.shPlayerIndex);
-        if (o && o->GetPlayerKind() != kKindEmpty)
+        if (o && o->GetPlayerKind() != kPokerEmptySeat)
             o->CountOpponentUncontestedWin(g.GetGameFamily(), int16_t(seat), int16_t(v.nPlayersDealt));
     }
     const int32_t total = pot.GetTotalPot();
@@ -954,7 +952,7 @@ void PokerPlayScript::EndOfHand() {
             }
         }
         PokerPlayer* commenting = PlayerAt(v.nCommentPlayer);
-        if (bWinCode && commenting && commenting->GetPlayerKind() == kKindComputer) {
+        if (bWinCode && commenting && commenting->GetPlayerKind() == kPokerComputer) {
             int16_t position = 0;
             int32_t behind = 0;
             g.GetTournamentPosition(v.nCommentPlayer, &position, &behind);
@@ -967,7 +965,7 @@ void PokerPlayScript::EndOfHand() {
     if (v.nCommentCode == 0 || !p) return SetTicks(1);
     if (v.nCommentCode == f.leadCode) return Say(p, &PokerPlayer::SaySituation1017);
     const int32_t c = v.nCommentCode;
-    if (p->GetPlayerKind() == kKindComputer) {
+    if (p->GetPlayerKind() == kPokerComputer) {
         if (c == f.winCode) return Say(p, &PokerPlayer::SaySituation1181Or1004);
         if (c == f.largePotCode)
             return Say(p, IsGreatHand(p, false) ? &PokerPlayer::SaySituation1181Or1004
@@ -981,20 +979,20 @@ void PokerPlayScript::EndOfHand() {
         if (c == f.splitHalvesCode) return Say(p, &PokerPlayer::SaySituation1195);
         return SetTicks(1);
     }
-    if (p->GetPlayerKind() != kKindHuman) return SetTicks(1);
+    if (p->GetPlayerKind() != kPokerHuman) return SetTicks(1);
     // A computer answers the human's win: an opponent still in, else anybody.
     const int n = g.GetNumberOfPlayersAtTable();
     int16_t computers = 0, active = 0;
     for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
         PokerPlayer* q = PlayerAt(v.shPlayerIndex);
-        if (!q || q->GetPlayerKind() != kKindComputer) continue;
+        if (!q || q->GetPlayerKind() != kPokerComputer) continue;
         ++computers;
         active += q->GetPlayerStatus() == PokerPlayer::ACTIVE;
     }
     auto nth = [&](int k, bool bActive) {
         for (int seat = 0; seat < n; ++seat) {
             PokerPlayer* q = PlayerAt(seat);
-            if (!q || q->GetPlayerKind() != kKindComputer) continue;
+            if (!q || q->GetPlayerKind() != kPokerComputer) continue;
             if (bActive && q->GetPlayerStatus() != PokerPlayer::ACTIVE) continue;
             if (--k == 0) return seat;
         }
@@ -1021,17 +1019,17 @@ void PokerPlayScript::WinnersComment() {
     SetNextState(ShowdownState() + kPause);
     PokerPlayer* winner = PlayerAt(v.nTournamentWinner);
     if (!winner) return SetTicks(0);
-    if (winner->GetPlayerKind() != kKindHuman) return Say(winner, &PokerPlayer::SaySituation1021);
+    if (winner->GetPlayerKind() != kPokerHuman) return Say(winner, &PokerPlayer::SaySituation1021);
     // The human won: one of the seated computers, evenly, congratulates.
     const int n = g.GetNumberOfPlayersAtTable();
     int computers = 0;
     for (int seat = 0; seat < n; ++seat)
-        if (PokerPlayer* q = PlayerAt(seat); q && q->GetPlayerKind() == kKindComputer) ++computers;
+        if (PokerPlayer* q = PlayerAt(seat); q && q->GetPlayerKind() == kPokerComputer) ++computers;
     if (computers == 0) return SetTicks(0);
     int k = RandomNumber(computers);
     for (int seat = 0; seat < n; ++seat) {
         PokerPlayer* q = PlayerAt(seat);
-        if (!q || q->GetPlayerKind() != kKindComputer || k-- > 0) continue;
+        if (!q || q->GetPlayerKind() != kPokerComputer || k-- > 0) continue;
         return Say(q, &PokerPlayer::SaySituation1022);
     }
     SetTicks(0);
@@ -1119,7 +1117,7 @@ void PokerDealScript::SetUp() {
     for (v.nDealIndex = 0; v.nDealIndex < n; ++v.nDealIndex) {
         PokerPlayer* p = PlayerAt(v.nDealIndex);
         if (!p) continue;
-        if (p->GetPlayerKind() == kKindEmpty || p->GetBank() < g.GetBetUnit()) {
+        if (p->GetPlayerKind() == kPokerEmptySeat || p->GetBank() < g.GetBetUnit()) {
             p->SetPlayerStatus(PokerPlayer::NOTPLAYING);
             p->SetPotIndex(-1);
             continue;

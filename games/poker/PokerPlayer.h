@@ -22,6 +22,9 @@ class Character;
 class PokerCasino;
 class zelScript;
 
+// The kinds PokerPlayer::GetPlayerKind answers.
+constexpr int32_t kPokerEmptySeat = 0, kPokerComputer = 1, kPokerHuman = 2;
+
 // The family getters: one set per family word F, defined in the family's source.
 #define POKER_COMMON_STRATEGY_GETTERS(F)                                                                     \
     void Set##F##Strategy(int16_t shStrategyID);                                                             \

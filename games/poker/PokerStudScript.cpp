@@ -171,7 +171,7 @@ void PokerStudPlayScript::DealStreetCard() {
     SetNextState(17);
     if (!IsInHand(p)) return SetTicks(0);
     // The seventh card is a hole card: the computers get it face down.
-    const bool bHole = v.nStreet == 7 && p->GetPlayerKind() == 1;
+    const bool bHole = v.nStreet == 7 && p->GetPlayerKind() == kPokerComputer;
     g.DealCard(p, 1, !bHole, this, bHole, 0, false);
 }
 
@@ -180,7 +180,7 @@ void PokerStudPlayScript::AfterTheCard() {
     PokerStudHandVariables& v = Vars();
     PokerPlayer* p = Current();
     SetNextState(g.GetCurrentPlayer() == g.GetDealer() ? 19 : 15);
-    if (p && p->GetPlayerKind() == 2 && v.nStreet == 7 && IsInHand(p))
+    if (p && p->GetPlayerKind() == kPokerHuman && v.nStreet == 7 && IsInHand(p))
         p->TagCards(p->GetLogicalStudHandHidden(), kHoleCardTags);
     // A pair among the up cards of a player still in brings a remark on fourth street.
     if (!v.bOpenPairComment && v.nStreet == 4 && g.GetHighlowType() == PokerGame::HIGH && IsInHand(p) &&
@@ -195,8 +195,8 @@ void PokerStudPlayScript::OpenPairComment() {
     v.bOpenPairComment = true;
     SetNextState(g.GetCurrentPlayer() == g.GetDealer() ? 19 : 15);
     PokerPlayer* p = Current();
-    if (p && p->GetPlayerKind() == 1) return p->SaySituation1203(this);
-    if (p && p->GetPlayerKind() == 2) {
+    if (p && p->GetPlayerKind() == kPokerComputer) return p->SaySituation1203(this);
+    if (p && p->GetPlayerKind() == kPokerHuman) {
         const int whiner = DrawActiveComputer();
         if (whiner >= 0) return g.GetPlayer(whiner)->SaySituation1204(this);
     }
@@ -283,7 +283,7 @@ void PokerStudPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer* 
     const int n = g.GetNumberOfPlayersAtTable();
     for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
         PokerPlayer* o = g.GetPlayer(v.shPlayerIndex);
-        if (o && o->GetPlayerKind() != 0)
+        if (o && o->GetPlayerKind() != kPokerEmptySeat)
             o->CountOpponentShowdown(g.GetGameFamily(), int16_t(seat), 1, int16_t(v.nPlayersDealt));
     }
     PokerHandValue high, low;

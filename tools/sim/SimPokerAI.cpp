@@ -317,7 +317,7 @@ private:
         const int n = m_oGame.GetNumberOfPlayersAtTable();
         for (int s = 0; s < n; ++s) {
             PokerPlayer* p = m_oGame.GetPlayer(s);
-            if (p && p->GetPlayerKind() != 0) f(p);
+            if (p && p->GetPlayerKind() != kPokerEmptySeat) f(p);
         }
     }
 

@@ -77,7 +77,9 @@ TEST(PokerComputerWords, HoldemWordsFollowTheRound) {
         EXPECT_EQ(b.Ticks(), 0); // a word said here cues at once: nothing is spoken
         const Words w = Said(b);
         EXPECT_EQ(w.situation, bFirst ? c.first : c.second) << c.action << " " << c.widowCards;
-        if (w.situation >= 0) EXPECT_EQ(w.importance, bFirst ? c.importance : c.secondImportance);
+        if (w.situation >= 0) {
+            EXPECT_EQ(w.importance, bFirst ? c.importance : c.secondImportance);
+        }
         EXPECT_EQ(b.Dollars(3), c.bank) << "only computing";
     }
 }
@@ -133,7 +135,9 @@ TEST(PokerComputerWords, DrawWords) {
         EXPECT_EQ(v.nCommentCode, c.code);
         const Words w = Said(b);
         EXPECT_EQ(w.situation, c.situation);
-        if (w.situation >= 0) EXPECT_EQ(w.importance, c.importance);
+        if (w.situation >= 0) {
+            EXPECT_EQ(w.importance, c.importance);
+        }
     }
 }
 

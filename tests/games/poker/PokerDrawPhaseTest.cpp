@@ -105,7 +105,9 @@ TEST(PokerDrawPhase, AComputerDrawsAndRemarks) {
         EXPECT_EQ(states, std::max(drawn, 1));
         EXPECT_EQ(b.Balloon(2).message,
                   drawn == 0 ? STR_POKER_ACTION_STANDS_PAT : STR_POKER_ACTION_DRAWS_1 + drawn - 1);
-        if (drawn == 0) EXPECT_EQ(b.Ticks(), 4);
+        if (drawn == 0) {
+            EXPECT_EQ(b.Ticks(), 4);
+        }
         EXPECT_EQ(b.Seat(2)->GetHand()->Size(), 5);
     }
 }

@@ -77,7 +77,9 @@ TEST_F(PokerHandTexts, EveryRowOfBothTablesOnBuiltBoards) {
     // Four cards always leave a gap of at most three between two values: the
     // four-card rows without straight potential cannot come.
     for (int index = 1; index <= 70; ++index)
-        if (index > 41 || index < 25 || (index - 25) % 4 != 0) EXPECT_TRUE(seen.count(index)) << index;
+        if (index > 41 || index < 25 || (index - 25) % 4 != 0) {
+            EXPECT_TRUE(seen.count(index)) << index;
+        }
     EXPECT_FALSE(log.Contains("Assert:")) << log.All();
 }
 
@@ -230,11 +232,17 @@ TEST_F(PokerHandTexts, TheHumansTurnShowsTheHand) {
         b.Run(8);
         EXPECT_EQ(b.Labels(5).handText.message, c.category) << c.hole[0] << c.hole[1];
         EXPECT_EQ(b.Labels(5).lowHandText.bShown, c.low != nullptr);
-        if (c.low) EXPECT_STREQ(b.Labels(5).lowHandText.szText, c.low);
+        if (c.low) {
+            EXPECT_STREQ(b.Labels(5).lowHandText.szText, c.low);
+        }
         EXPECT_EQ(b.TagsShown(5, c.variant == 1 ? 0 : 1), c.highTags);
         EXPECT_EQ(b.TagsShown(5, 2), c.lowTags);
-        if (c.board.empty()) EXPECT_EQ(b.hooks.tutorial, S(STR_BOARD_OMAHA_BEFORE_FLOP));
-        if (c.board.empty()) EXPECT_EQ(b.game->GetBoardText(1), S(STR_BOARD_WAIT_FOR_FLOP));
+        if (c.board.empty()) {
+            EXPECT_EQ(b.hooks.tutorial, S(STR_BOARD_OMAHA_BEFORE_FLOP));
+        }
+        if (c.board.empty()) {
+            EXPECT_EQ(b.game->GetBoardText(1), S(STR_BOARD_WAIT_FOR_FLOP));
+        }
     }
     // Stud high-low always shows its low, a pair too; lowball names an
     // unpaired hand by its ranks, a straight and a flush not spoiling it.

@@ -61,7 +61,9 @@ TEST(PokerPotAward, APotsSizeIsMeasuredAgainstDrawnThresholds) {
         EXPECT_EQ(b.Dollars(3), 1000 + level);
         EXPECT_TRUE(b.Labels(3).uncontestedWinMarker.bShown);
         // The plain win draws nothing.
-        if (!c.bFirst) EXPECT_EQ(b.random.Get(1000000), before.Get(1000000));
+        if (!c.bFirst) {
+            EXPECT_EQ(b.random.Get(1000000), before.Get(1000000));
+        }
     }
 }
 
@@ -106,8 +108,12 @@ TEST(PokerPotAward, TiedWinnersShareTheLevel) {
         EXPECT_TRUE(b.Labels(1).uncontestedWinMarker.bShown);
         EXPECT_TRUE(b.Labels(2).uncontestedWinMarker.bShown);
         EXPECT_EQ(v.nCommentCode, c.code);
-        if (c.reacting >= 0) EXPECT_EQ(v.nCommentPlayer, c.reacting);
-        if (c.reacting == -1) EXPECT_TRUE(v.nCommentPlayer == 1 || v.nCommentPlayer == 2);
+        if (c.reacting >= 0) {
+            EXPECT_EQ(v.nCommentPlayer, c.reacting);
+        }
+        if (c.reacting == -1) {
+            EXPECT_TRUE(v.nCommentPlayer == 1 || v.nCommentPlayer == 2);
+        }
     }
 }
 
@@ -223,8 +229,12 @@ TEST(PokerPotAward, HighLowLevelsPayTheirHalves) {
         EXPECT_FALSE(g.GetPlayer(2)->GetLabels().uncontestedWinMarker.bShown) << what;
         // A high hand with no low beside it, not on the first pot: a plain win.
         EXPECT_EQ(v.nCommentCode, c.code == -2 ? kWin : c.code) << what;
-        if (c.reacting >= 0) EXPECT_EQ(v.nCommentPlayer, c.reacting) << what;
-        if (c.reacting == -1) EXPECT_TRUE(v.nCommentPlayer == 2 || v.nCommentPlayer == 5) << what;
+        if (c.reacting >= 0) {
+            EXPECT_EQ(v.nCommentPlayer, c.reacting) << what;
+        }
+        if (c.reacting == -1) {
+            EXPECT_TRUE(v.nCommentPlayer == 2 || v.nCommentPlayer == 5) << what;
+        }
     };
     for (const Case& c : cases) {
         if (c.variant == 4) {

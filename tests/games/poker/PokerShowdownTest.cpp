@@ -174,7 +174,9 @@ TEST(PokerShowdown, OmahaUsesTwoHoleCardsAndShowsOnlyAQualifyingLow) {
         b.Run(24);
         b.Run(24);
         EXPECT_EQ(b.Labels(2).lowHandText.bShown, c.bLow);
-        if (c.bLow) EXPECT_STREQ(b.Labels(2).lowHandText.szText, c.low);
+        if (c.bLow) {
+            EXPECT_STREQ(b.Labels(2).lowHandText.szText, c.low);
+        }
         EXPECT_EQ(b.TagsShown(2, 1), 2);
         EXPECT_EQ(b.TagsShown(2, 2), c.bLow ? 2 : 0);
     }
