@@ -304,7 +304,6 @@ bool PokerDrawPlayScript::SayWords(PokerPlayer* p) {
 
 void PokerDrawPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer* p) {
     PokerGame& g = *pokerGame;
-    PokerDrawHandVariables& v = Vars();
     p->SortAndLayOutCards();
     PokerHandValue high, low;
     ValuePokerShowdownHand(g, p, &high, &low);
@@ -317,10 +316,5 @@ void PokerDrawPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer* 
         g.thePot.SetShowdownHand(potIndex, low);
     }
     // Lowball counts in its own family as the draw does in its.
-    const int n = g.GetNumberOfPlayersAtTable();
-    for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
-        PokerPlayer* o = g.GetPlayer(v.shPlayerIndex);
-        if (o && o->GetPlayerKind() != kPokerEmptySeat)
-            o->CountOpponentShowdown(g.GetGameFamily(), int16_t(seat), 1, int16_t(v.nPlayersDealt));
-    }
+    CountShowdownAtEverySeat(seat, 1);
 }

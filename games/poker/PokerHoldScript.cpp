@@ -441,10 +441,7 @@ bool PokerHoldemPlayScript::SayWords(PokerPlayer* p) {
 
 void PokerHoldemPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer* p) {
     PokerGame& g = *pokerGame;
-    PokerHoldemHandVariables& v = Vars();
     PokerPot& pot = g.thePot;
-    const int n = g.GetNumberOfPlayersAtTable();
-    const PokerFamily family = g.GetGameFamily();
     p->SortAndLayOutCards();
     int16_t strength = 1;
     if (g.GetGameNumber() == PokerGame::HOLDEM) {
@@ -457,11 +454,7 @@ void PokerHoldemPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer
             strength = w.shStartingStrength[seat];
         }
     }
-    for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
-        PokerPlayer* o = g.GetPlayer(v.shPlayerIndex);
-        if (o && o->GetPlayerKind() != kPokerEmptySeat)
-            o->CountOpponentShowdown(family, int16_t(seat), strength, int16_t(v.nPlayersDealt));
-    }
+    CountShowdownAtEverySeat(seat, strength);
     PokerHandValue high, low;
     PokerHand holeHigh, holeLow;
     ValuePokerShowdownHand(g, p, &high, &low, &holeHigh, &holeLow);

@@ -882,6 +882,17 @@ void PokerPlayScript::AwardHighLow() {
     }
 }
 
+void PokerPlayScript::CountShowdownAtEverySeat(int seat, int16_t strength) {
+    PokerGame& g = Game();
+    PokerHandVariables& v = Hand();
+    const int n = g.GetNumberOfPlayersAtTable();
+    for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
+        PokerPlayer* o = PlayerAt(v.shPlayerIndex);
+        if (o && o->GetPlayerKind() != kPokerEmptySeat)
+            o->CountOpponentShowdown(g.GetGameFamily(), int16_t(seat), strength, int16_t(v.nPlayersDealt));
+    }
+}
+
 void PokerPlayScript::UncontestedWin() {
     PokerGame& g = Game();
     PokerPot& pot = g.thePot;

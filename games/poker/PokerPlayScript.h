@@ -118,6 +118,9 @@ protected:
     void HideAllActionTexts();
     // The seat advanced until fn holds (at most one round).
     void AdvanceUntil(bool (*fn)(PokerPlayer*));
+    // Every seated player learns of the hand shown at seat (its starting
+    // strength where the family rates one, else 1).
+    void CountShowdownAtEverySeat(int seat, int16_t strength);
 
 private:
     void StartOfHand();

@@ -280,12 +280,7 @@ void PokerStudPlayScript::ShowDownHand(int16_t potIndex, int seat, PokerPlayer* 
     PokerGame& g = *pokerGame;
     PokerStudHandVariables& v = Vars();
     v.shShowdownPlayer = potIndex;
-    const int n = g.GetNumberOfPlayersAtTable();
-    for (v.shPlayerIndex = 0; v.shPlayerIndex < n; ++v.shPlayerIndex) {
-        PokerPlayer* o = g.GetPlayer(v.shPlayerIndex);
-        if (o && o->GetPlayerKind() != kPokerEmptySeat)
-            o->CountOpponentShowdown(g.GetGameFamily(), int16_t(seat), 1, int16_t(v.nPlayersDealt));
-    }
+    CountShowdownAtEverySeat(seat, 1);
     PokerHandValue high, low;
     ValuePokerShowdownHand(g, p, &high, &low);
     p->ShowHandCategory(high.GetCategory().ucCategory);
