@@ -124,7 +124,7 @@ TEST(PokerEndOfHand, AComputerAnswersTheHumansWin) {
                           {SITUATION_POKER_YOU_WIN_HAND_WITHOUT_SHOWDOWN, SITUATION_GENERIC_GOOD_FOR_YOU}));
     }
     // An opponent with a great hand (a full house in stud) complains one time in two.
-    int lostWithGood = 0, opponent = 0;
+    int lostWithGood = 0;
     for (int i = 0; i < 40; ++i) {
         ScriptBench<PokerStudPlayScript> b(3);
         b.random = Random(uint32_t(7 + i));
@@ -140,7 +140,6 @@ TEST(PokerEndOfHand, AComputerAnswersTheHumansWin) {
         const std::vector<Said> said = SaidBy(b);
         ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(said[0].seat, 2); // the only computer: opponent and bystander
-        opponent += 1;
         lostWithGood += OneOf(said[0].situation,
                               {SITUATION_SHARED_POKER_I_LOST_WITH_GOOD_HAND, SITUATION_GENERIC_I_AM_UNLUCKY});
         // The human's four of a kind is a great hand: the last resort is 1185 or 1005, never 1188.

@@ -464,7 +464,7 @@ struct SpadeTable : AITable {
     }
     PokerStudAIState& St() { return game->aiState.stud; }
 };
-constexpr int kSpadeInHole = 17, kHighSpade = 18, kQueenOfSpades = 19, kStudHiLo = 4;
+constexpr int kHighSpade = 18, kQueenOfSpades = 19, kStudHiLo = 4;
 } // namespace
 
 // The highest-spade game: the ace of spades face up is intent 8 (bet at
