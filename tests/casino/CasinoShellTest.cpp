@@ -267,7 +267,9 @@ TEST_F(CasinoShellTest, QuittingAsksInTheFirstRoomAndInAGame) {
         MessageBoxCapture boxes(c.answer);
         EXPECT_EQ(m_poShell->QueryQuit(false), c.quits);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        if (c.text) EXPECT_EQ(boxes.Boxes()[0].text, c.text);
+        if (c.text) {
+            EXPECT_EQ(boxes.Boxes()[0].text, c.text);
+        }
         EXPECT_EQ(boxes.Boxes()[0].caption, Text(500033));
         EXPECT_EQ(m_poShell->GetNewRoom(), c.quits ? ROOM_EXIT_SCREEN : -1);
         m_poShell->SetNewRoom(-1);
@@ -414,7 +416,9 @@ TEST_F(CasinoShellTest, EveryTextAndPictureTheShellNamesIsInTheDataSet) {
         auto* sprite = static_cast<TSprite*>(resources->Get(kResTEX, p));
         EXPECT_NE(sprite, nullptr) << p;
         if (!sprite) continue;
-        if (p == 1089) EXPECT_EQ(sprite->GetNumCels(0), 8); // a card for each level 0-7
+        if (p == 1089) {
+            EXPECT_EQ(sprite->GetNumCels(0), 8); // a card for each level 0-7
+        }
         resources->Release(sprite);
     }
     auto exists = [resources](uint32_t type, int32_t number) {

@@ -72,10 +72,8 @@ TEST_F(HallOfFameTest, AFullNameLeavesItsNeighboursAndSlotFourteenTakesEveryLate
 
 TEST_F(HallOfFameTest, AShortFileIsReadAsFarAsItHoldsAndKeptAside) {
     // Slot 0 "Ann", and 5 bytes of slot 1: the rest reads as zeros.
-    uint8_t ann[15];
-    EncodeHallOfFameName("Ann", ann);
-    std::vector<uint8_t> shortFile(ann, ann + 15);
-    shortFile.insert(shortFile.end(), {0, 0, 0, 0, 0});
+    std::vector<uint8_t> shortFile(HALL_OF_FAME_NAME + 5, 0);
+    EncodeHallOfFameName("Ann", shortFile.data());
     WriteFileBytes(UserFile(HALL_OF_FAME_FILE), shortFile);
     size_t size = 0;
     const HallOfFameBytes bytes = ReadHallOfFameFile(&size);

@@ -298,9 +298,10 @@ TEST(CharacterLines, TheCheckPassesOverEveryBuiltLineAndNamesEachFault) {
         EXPECT_FALSE(ok);
         EXPECT_NE(err.find(c.expected), std::string::npos) << err;
         EXPECT_NE(err.find(std::string(c.who) + ".txt"), std::string::npos) << err;
-        if (c.named)
+        if (c.named) {
             EXPECT_NE(err.find(c.who + std::string(".txt:") + std::to_string(at) + ":"), std::string::npos)
                 << err;
+        }
     }
 }
 

@@ -161,7 +161,9 @@ TEST_F(BlackjackLessons, EveryReasonIsWritten) {
                 ASSERT_FALSE(text.empty()) << r.message;
                 const size_t d = text.find("%d");
                 EXPECT_EQ(d != std::string::npos, r.value >= 0) << r.message << ": " << text;
-                if (d != std::string::npos) EXPECT_EQ(text.find('%', d + 1), std::string::npos) << r.message;
+                if (d != std::string::npos) {
+                    EXPECT_EQ(text.find('%', d + 1), std::string::npos) << r.message;
+                }
             }
 }
 
