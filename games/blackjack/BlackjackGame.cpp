@@ -18,16 +18,16 @@ constexpr int32_t kRoundPause = 200;
 // ---------------------------------------------------------------- starting
 
 void BlackjackGame::StartRound(int32_t delay) {
-    m_bBetWait = m_bRoundOpened = m_bInsuranceAsked = m_bDealerBlackjackShown = false;
+    m_bBetWait = m_bRoundOpened = m_bInsuranceAsked = false;
     m_bSeatBlackjackCalled = m_bDecisionAnnounced = m_bActionInProgress = m_bSeatBlackjackComment = false;
     m_bDealerTotalCalled = m_bActionComment = m_bSettleComment1 = m_bSettleComment2 = false;
-    m_bTournamentComment = m_bCoached = m_bHoleCardShown = m_bDealerOutOfCards = false;
-    if (delay == 0) {
-        S().ClearTable();
+    m_bTournamentComment = m_bCoached = false;
+    // After a pause the room clears the table, so that the last round shows meanwhile.
+    m_oRound.StartRound(delay == 0);
+    if (delay == 0)
         m_poHost->CueRound(0);
-    } else {
+    else
         m_poHost->CueNewRound(delay);
-    }
 }
 
 void BlackjackGame::ClearBrokeFlags() {
@@ -61,49 +61,65 @@ void BlackjackGame::ContinueRound() {
         m_poHost->CueRound(0);
         return;
     }
-    if (const int seat = s.GetNextSeatToBet(); seat != -1) {
+    const BlackjackNextStep next = m_oRound.Next();
+    const int seat = next.seat;
+    switch (next.step) {
+    case BlackjackStep::Bet:
         s.SetCurrentSeat(seat, IsHumanSeat(seat));
         BettingTurn(seat);
         return;
-    }
-    if (!s.AnyBetPlaced()) {
+    case BlackjackStep::NoBets:
         s.SetCurrentSeat(-1);
         StartRound(kRoundPause);
         return;
-    }
-    if (s.IsTableEmpty()) {
+    case BlackjackStep::Shuffle:
+    case BlackjackStep::Deal:
         s.SetCurrentSeat(-1);
         OpeningDeal();
         return;
-    }
-    if (const int seat = s.GetNextSeatToOfferInsurance(); seat != -1) {
+    case BlackjackStep::OfferInsurance:
         s.SetCurrentSeat(seat);
         InsuranceTurn(seat);
         return;
-    }
-    if (s.DealerHasBlackjack()) {
+    case BlackjackStep::DealerBlackjack:
+    case BlackjackStep::SettleDealerBlackjack:
         s.SetCurrentSeat(-1);
-        DealerBlackjack();
+        DealerBlackjack(next);
         return;
-    }
-    if (const int seat = s.GetFirstInsuredSeat(); seat != -1) {
+    case BlackjackStep::LoseInsurance:
         s.SetCurrentSeat(seat);
-        s.LoseInsurance(seat);
+        m_oRound.LoseInsurance(seat);
         m_poHost->CueRound(0);
         return;
-    }
-    if (const int seat = s.GetNextSeatToPlay(); seat != -1) {
+    case BlackjackStep::PayBlackjack:
         s.SetCurrentSeat(seat);
-        if (s.HasBlackjack(seat))
-            SeatBlackjack(seat);
-        else if (m_bActionInProgress)
+        SeatBlackjack(seat);
+        return;
+    case BlackjackStep::SplitHandCard:
+    case BlackjackStep::Action:
+        s.SetCurrentSeat(seat);
+        if (m_bActionInProgress)
             EndOfAction(seat);
         else
             SeatTurn(seat);
         return;
+    case BlackjackStep::RoundOver:
+        s.SetCurrentSeat(-1);
+        if (s.DealerHasBlackjack())
+            DealerBlackjack(next);
+        else
+            DealerTurn(next);
+        return;
+    case BlackjackStep::DealerDraw:
+    case BlackjackStep::SettleHand:
+        s.SetCurrentSeat(-1);
+        DealerTurn(next);
+        return;
+    case BlackjackStep::SitOut:
+        // What a betting step may come to, never what comes next.
+        ZEL_FAIL("sit out as the next step");
+        return;
     }
-    s.SetCurrentSeat(-1);
-    DealerTurn();
 }
 
 // ---------------------------------------------------------------- bets
@@ -131,26 +147,9 @@ void BlackjackGame::BettingTurn(int seat) {
     }
     m_bBetWait = false;
     m_poHost->SetTutorialTopics(0, seat);
-    if (p->GetBankrollDollars() < minimum) {
-        if (table->InATournament())
-            p->sitsOut = 1;
-        else
-            table->ChangePlayerAtSeat(seat);
-        // A seat nobody can take, or a newcomer who cannot cover the minimum either, sits out.
-        p = s.GetSeatPlayer(seat);
-        if (p && p->GetBankrollDollars() < minimum) p->sitsOut = 1;
-        m_poHost->CueRound(0);
-        return;
-    }
-    // A bet of nothing, or one the casino refused, leaves the seat out of the round.
-    if (const int32_t bet = m_poAI->ChooseBet(seat); bet > 0) {
-        const Money amount{bet, 0};
-        s.GetBet(seat)->PlaceChip(&amount, 0, true);
-    }
-    if (s.HasBetOnTable(seat))
-        p->inRound = 1;
-    else
-        p->sitsOut = 1;
+    // A character who cannot cover the minimum leaves the seat (or sits out);
+    // a bet of nothing, or one the casino refused, sits the round out.
+    if (m_oRound.PrepareBet(seat)) m_oRound.PlaceBet(seat, m_poAI->ChooseBet(seat));
     m_poHost->CueRound(0);
 }
 
@@ -182,41 +181,24 @@ void BlackjackGame::OnBetPlaced() {
 // ---------------------------------------------------------------- the deal
 
 void BlackjackGame::OpeningDeal() {
-    BlackjackState& s = S();
     m_poHost->HideMenus();
-    for (int seat = 0; seat < BJ_SEATS; ++seat)
-        if (CasinoPlayer* p = s.GetSeatPlayer(seat)) p->SetRoundResult(Money{});
-    if (s.NeedsShuffle()) {
-        s.ShuffleShoe();
+    if (m_oRound.PrepareDeal())
         m_poHost->PlayShuffle();
-        return;
-    }
-    m_poHost->StartDealScript();
+    else
+        m_poHost->StartDealScript();
 }
 
 int BlackjackGame::GetNextDealTarget() const {
-    if (S().GetNumCardsOnTable(BJ_DEALER) >= 2) return -1;
-    return S().GetNextSeatToDeal();
+    return m_oRound.GetNextDealTarget();
 }
 
 void BlackjackGame::DealCard(int target) {
-    BlackjackState& s = S();
-    if (target < 0 || target > BJ_DEALER) return;
-    if (s.DealCardTo(target) == EMPTY_CARD) {
-        // Every card of the shoe is on the table: the hand stands as it is.
-        if (target == BJ_DEALER)
-            m_bDealerOutOfCards = true;
-        else
-            s.pendingAction = BJ_STAND;
-    }
-    CountShownCards();
+    m_oRound.DealCard(target);
     m_poHost->RefreshAll();
 }
 
 bool BlackjackGame::PrepareHit() {
-    BlackjackState& s = S();
-    if (s.GetShoe() && s.GetShoe()->GetTopCard() < 0) s.ShuffleUndealtCards();
-    return s.pendingAction == BJ_DOUBLE && s.GetCurrentSeat() != -1;
+    return S().pendingAction == BJ_DOUBLE && S().GetCurrentSeat() != -1;
 }
 
 int BlackjackGame::GetHitTarget() const {
@@ -253,7 +235,7 @@ void BlackjackGame::InsuranceTurn(int seat) {
         return;
     }
     const bool take = m_poAI->WantsInsurance(seat);
-    S().SetInsurance(seat, take);
+    m_oRound.AnswerInsurance(seat, take);
     if (take) Raise(BJ_EVENT_TOOK_INSURANCE, seat);
     m_poHost->CueRound(0);
 }
@@ -267,21 +249,20 @@ void BlackjackGame::SetInsurance(int seat, bool take) {
         return;
     }
     m_bCoached = false;
-    S().SetInsurance(seat, take);
+    m_oRound.AnswerInsurance(seat, take);
     ContinueRound();
 }
 
-void BlackjackGame::DealerBlackjack() {
+void BlackjackGame::DealerBlackjack(const BlackjackNextStep& next) {
     BlackjackState& s = S();
-    if (!m_bDealerBlackjackShown) {
-        m_bDealerBlackjackShown = true;
+    if (next.step == BlackjackStep::DealerBlackjack) {
         TurnHoleCard();
         Raise(BJ_EVENT_DEALER_BLACKJACK, BJ_DEALER);
         m_poHost->CueRound(0);
         return;
     }
-    const int seat = s.GetNextSeatAgainstDealerBlackjack();
-    if (seat == -1) {
+    const int seat = next.seat;
+    if (next.step != BlackjackStep::SettleDealerBlackjack || seat == -1) {
         s.SetCurrentSeat(-1);
         FinishRound();
         return;
@@ -292,7 +273,7 @@ void BlackjackGame::DealerBlackjack() {
         Raise(BJ_EVENT_DEALER_BLACKJACK_COMMENT, IsHumanSeat(seat) ? -1 : seat);
     } else {
         m_bDealerBlackjackComment = false;
-        s.SettleDealerBlackjack(seat);
+        m_oRound.SettleDealerBlackjack(seat);
     }
     m_poHost->CueRound(0);
 }
@@ -306,7 +287,7 @@ void BlackjackGame::SeatBlackjack(int seat) {
         Raise(BJ_EVENT_SEAT_BLACKJACK_COMMENT, seat);
     } else {
         m_bSeatBlackjackCalled = m_bSeatBlackjackComment = false;
-        S().PayBlackjack(seat);
+        m_oRound.PayBlackjack(seat);
     }
     m_poHost->CueRound(0);
 }
@@ -341,11 +322,8 @@ void BlackjackGame::DoPlayerAction(int seat, int action, bool coachable) {
     BlackjackState& s = S();
     if (seat < 0 || seat >= BJ_SEATS) return;
     if (action == BJ_NO_ACTION) action = s.pendingAction;
-    const bool allowed =
-        action == BJ_STAND || action == BJ_HIT || (action == BJ_DOUBLE && s.CanDouble(seat)) ||
-        (action == BJ_SPLIT && s.CanSplit(seat)) || (action == BJ_SURRENDER && s.CanSurrender(seat));
     const bool human = IsHumanSeat(seat);
-    if (!allowed) {
+    if (!m_oRound.IsActionAllowed(seat, action)) {
         // A key or command the hand does not allow: the human chooses again.
         ZEL_ASSERT(human);
         if (human)
@@ -361,14 +339,15 @@ void BlackjackGame::DoPlayerAction(int seat, int action, bool coachable) {
         return;
     }
     m_bCoached = false;
-    s.pendingAction = action;
     m_bActionInProgress = true;
+    // The money moves now; a hit's or a double's card comes with the hit script.
+    m_oRound.BeginAction(seat, action);
     switch (action) {
     case BJ_STAND:
+    case BJ_SURRENDER:
         EndOfAction(seat);
         break;
     case BJ_DOUBLE:
-        s.DoubleBet(seat);
         m_poHost->RefreshAll();
         m_poHost->StartHitScript();
         break;
@@ -376,13 +355,8 @@ void BlackjackGame::DoPlayerAction(int seat, int action, bool coachable) {
         m_poHost->StartHitScript();
         break;
     case BJ_SPLIT:
-        s.SplitHand(seat);
         m_poHost->RefreshAll();
         m_poHost->CueRound(0);
-        break;
-    case BJ_SURRENDER:
-        s.Surrender(seat);
-        EndOfAction(seat);
         break;
     default:
         break;
@@ -395,17 +369,17 @@ void BlackjackGame::EndOfAction(int seat) {
         Raise(BJ_EVENT_AFTER_ACTION, IsHumanSeat(seat) ? -1 : seat);
     } else {
         m_bActionInProgress = m_bActionComment = false;
-        S().ResolveAction(seat);
+        m_oRound.ResolveAction(seat);
     }
     m_poHost->CueRound(0);
 }
 
 // ---------------------------------------------------------------- the dealer and the settlement
 
-void BlackjackGame::DealerTurn() {
+void BlackjackGame::DealerTurn(const BlackjackNextStep& next) {
     BlackjackState& s = S();
-    if (!m_bHoleCardShown) TurnHoleCard();
-    if (!s.IsDealerDone() && !m_bDealerOutOfCards) {
+    TurnHoleCard();
+    if (next.step == BlackjackStep::DealerDraw) {
         // He calls his total before every card he draws.
         if (!m_bDealerTotalCalled) {
             m_bDealerTotalCalled = true;
@@ -424,7 +398,7 @@ void BlackjackGame::DealerTurn() {
         m_poHost->CueRound(0);
         return;
     }
-    const int seat = s.GetNextSeatToSettle();
+    const int seat = next.step == BlackjackStep::SettleHand ? next.seat : -1;
     if (seat == -1) {
         if (s.GetHost()->InATournament() && !m_bTournamentComment) {
             m_bTournamentComment = true;
@@ -436,8 +410,7 @@ void BlackjackGame::DealerTurn() {
         FinishRound();
         return;
     }
-    s.SetCurrentSeat(seat);
-    s.SettleNextHand(seat);
+    m_oRound.SettleHand(seat);
     // The comments run in a cycle of three over the hands being settled.
     if (!m_bSettleComment1) {
         m_bSettleComment1 = true;
@@ -467,19 +440,7 @@ void BlackjackGame::FinishRound() {
 }
 
 void BlackjackGame::TurnHoleCard() {
-    m_bHoleCardShown = true;
-    m_poHost->ShowHoleCard();
-    CountShownCards();
-}
-
-void BlackjackGame::CountShownCards() {
-    BlackjackState& s = S();
-    for (int seat = 0; seat < BJ_SEATS; ++seat)
-        for (int hand = 0; hand < BJ_MAX_HANDS; ++hand)
-            for (int i = 0; i < BJ_HAND_CARDS && s.GetPlayerCard(seat, hand, i) != EMPTY_CARD; ++i)
-                s.CountCard(seat, hand, i);
-    for (int i = m_bHoleCardShown ? 0 : 1; i < BJ_DEALER_CARDS; ++i)
-        if (s.GetPlayerCard(BJ_DEALER, 0, i) != EMPTY_CARD) s.CountCard(BJ_DEALER, 0, i);
+    if (m_oRound.TurnHoleCard()) m_poHost->ShowHoleCard();
 }
 
 // ---------------------------------------------------------------- announcements

@@ -1,11 +1,14 @@
 // The blackjack round as the table plays it: one step per call of
 // ContinueRound, each step ending by arranging the next (at once, after a
 // pause, or when a script, a sound, a dialog or a speech is done), with the
-// dealer's phrases and the characters' comments between the steps. A human's
-// choice comes later through a dialog, a command or a gesture and calls back
-// into the chain. The room answers BlackjackGameHost; a test answers it with
-// a log and deals at once.
+// dealer's phrases and the characters' comments between the steps. What comes
+// next and every rule step is the round driver's (BlackjackRound), the one
+// the simulator plays: this class adds the pictures, the talk and the human's
+// choices, which come later through a dialog, a command or a gesture and call
+// back into the chain. The room answers BlackjackGameHost; a test answers it
+// with a log and deals at once.
 #pragma once
+#include "games/blackjack/BlackjackRound.h"
 #include "games/blackjack/BlackjackState.h"
 #include "shell/SpeechSituations.h"
 #include "zellib/zelObject.h"
@@ -107,7 +110,7 @@ public:
 class BlackjackGame : public zelObject {
 public:
     BlackjackGame(BlackjackState* state, BlackjackAI* ai, BlackjackGameHost* host)
-        : m_poState(state), m_poAI(ai), m_poHost(host) {}
+        : m_poState(state), m_poAI(ai), m_poHost(host), m_oRound(state, ai) {}
 
     // Every round flag cleared but the dealer-blackjack comment's and the broke
     // flags; 0 clears the table and steps at once, else after `delay` ticks.
@@ -145,6 +148,7 @@ public:
     // The dealer has opened the round (the count window may show from then on).
     bool IsRoundOpened() const { return m_bRoundOpened; }
     bool IsBetWait() const { return m_bBetWait; }
+    const BlackjackRound& GetRound() const { return m_oRound; }
 
 private:
     BlackjackState& S() const { return *m_poState; }
@@ -153,16 +157,14 @@ private:
     bool ShouldOfferOutOfMoney(int seat);
     void OpeningDeal();
     void InsuranceTurn(int seat);
-    void DealerBlackjack();
+    void DealerBlackjack(const BlackjackNextStep& next);
     void SeatBlackjack(int seat);
     void SeatTurn(int seat);
     void EndOfAction(int seat);
-    void DealerTurn();
+    void DealerTurn(const BlackjackNextStep& next);
     void FinishRound();
-    // The hole card shows and enters the count.
+    // The hole card shows (and enters the count) unless it is up already.
     void TurnHoleCard();
-    // The cards on the table that show, counted once each.
-    void CountShownCards();
     bool IsHumanSeat(int seat) const;
     // The computer seats, their number.
     int CountComputerSeats() const;
@@ -181,11 +183,11 @@ private:
     BlackjackState* m_poState;
     BlackjackAI* m_poAI;
     BlackjackGameHost* m_poHost;
+    BlackjackRound m_oRound;
 
     bool m_bBetWait = false;
     bool m_bRoundOpened = false;
     bool m_bInsuranceAsked = false;
-    bool m_bDealerBlackjackShown = false;
     bool m_bDealerBlackjackComment = false;
     bool m_bSeatBlackjackCalled = false;
     bool m_bDecisionAnnounced = false;
@@ -198,6 +200,4 @@ private:
     bool m_bTournamentComment = false;
     bool m_abBroke[BJ_SEATS] = {};
     bool m_bCoached = false;
-    bool m_bHoleCardShown = false;
-    bool m_bDealerOutOfCards = false;
 };
