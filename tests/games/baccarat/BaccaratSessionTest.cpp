@@ -371,6 +371,44 @@ TEST_F(BaccaratSession, ASeatChangedDuringTheResultsPaysNothingTwice) {
     EXPECT_EQ(CentsOnDisc(), start + 475);
 }
 
+// Two hundred coups as a player plays them, through the window: a $5 chip
+// on the banker, the player or the tie in turn, Done, and Next Round. After
+// each coup the bankroll moved by exactly what the table settled for the
+// seat, and the profile on disc holds the bankroll in the end.
+TEST_F(BaccaratSession, TwoHundredCoupsThroughTheWindowPayWhatTheTableSettled) {
+    m_poShell->EnterGameRoom(ROOM_BACCARAT, -1);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    BaccaratRoom* room = Table();
+    CasinoPlayer* me = GetPlayer(0);
+    me->GetGameSettings()->ucAnimations = 0;
+    me->GetGameSettings()->ucSpeech = 0;
+    BaccaratSettings(me->GetGameSpecificSettings(ROOM_BACCARAT), BACCARAT_SETTINGS_SIZE)
+        .SetDealerTalks(false);
+    ASSERT_TRUE(MyTurn());
+    Click(room->GetBettingControls()->GetChipButton(1)); // $5
+    const int spots[3] = {BAC_BANKER, BAC_PLAYER, BAC_TIE};
+    int64_t net = 0;
+    int won = 0;
+    for (int coup = 0; coup < 200; ++coup) {
+        SCOPED_TRACE(coup);
+        ASSERT_TRUE(MyTurn());
+        const int64_t before = me->GetBankroll().ToCents();
+        BetOn(spots[coup % 3]);
+        ASSERT_EQ(me->GetBankroll().ToCents(), before - 500);
+        Click(g_poFinishedBettingDialog->FindButton(0));
+        ASSERT_TRUE(ResultsShown());
+        const int64_t settled = me->GetRoundResult().ToCents();
+        EXPECT_EQ(me->GetBankroll().ToCents() - before, settled);
+        net += settled;
+        won += settled > 0;
+        Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    }
+    EXPECT_GT(won, 0);
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    EXPECT_EQ(CentsOnDisc(), 500000 + net);
+}
+
 TEST(BaccaratXvfb, ScreenshotsOfTheTableAndTheScoreCard) {
     zeltest::CheckScreenshotsOnEveryScreen(
         "BaccaratSession.*", "baccarat",

@@ -5,7 +5,9 @@
 // window manager, at two screen sizes), where the table with the action dialog
 // and the settled round are kept as PNG screenshots.
 #include "casino/FinishedViewingResultsDialog.h"
+#include "games/blackjack/BlackjackAI.h"
 #include "games/blackjack/BlackjackActionDialog.h"
+#include "games/blackjack/BlackjackInsuranceDialog.h"
 #include "tests/games/blackjack/BlackjackRoomFixture.h"
 
 #include "casino/BettingControls.h"
@@ -158,6 +160,68 @@ TEST_F(BlackjackSession, LeavingMidRoundBooksTheStake) {
     BlackjackSettings block(probe.GetGameSpecificSettings(ROOM_BLACKJACK));
     ASSERT_TRUE(block.IsValid());
     EXPECT_EQ(block.GetMoney(BJ_MONEY_RESULT), (Money{-10, 0}));
+}
+
+// Two hundred rounds as a player plays them, every one through the window:
+// the spot clicked with the chip in hand, the insurance declined, the
+// advised button of the action dialog, Next Round. After each round the
+// bankroll moved by exactly what the table settled for the seat, and the
+// profile on disc holds the bankroll in the end.
+TEST_F(BlackjackSession, TwoHundredRoundsThroughTheWindowPayWhatTheTableSettled) {
+    MakeCasino();
+    BlackjackRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    CasinoPlayer* me = GetPlayer(0);
+    // Quick rounds: no animation, no talk.
+    me->GetGameSettings()->ucAnimations = 0;
+    me->GetGameSettings()->ucSpeech = 0;
+    BlackjackSettings(me->GetGameSpecificSettings(ROOM_BLACKJACK)).SetByte(BJ_DEALER_TALKS, 0);
+    ASSERT_TRUE(MyBettingTurn());
+    Click(room->GetBettingControls()->GetChipButton(1)); // $5
+    int rounds = 0, actions = 0, insurance = 0;
+    int64_t net = 0;
+    while (rounds < 200) {
+        SCOPED_TRACE(rounds);
+        ASSERT_TRUE(MyBettingTurn());
+        const int64_t before = me->GetBankroll().ToCents();
+        Click(363, 296);
+        ASSERT_EQ(me->GetBankroll().ToCents(), before - 500);
+        // The round's answers until its results show.
+        for (int step = 0;; ++step) {
+            ASSERT_LT(step, 40) << "the round did not end";
+            auto ask = [] { return g_poBlackjackDisplay->GetInsuranceDialog(); };
+            auto act = [] { return g_poBlackjackDisplay->GetActionDialog(); };
+            ASSERT_TRUE(PassUntil(
+                [&] {
+                    return (ask() && ask()->IsOpen()) || (act() && act()->IsOpen()) ||
+                           (g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen());
+                },
+                6000));
+            if (ask() && ask()->IsOpen()) {
+                ++insurance;
+                ClickButton(ask(), 1);
+            } else if (act() && act()->IsOpen()) {
+                ++actions;
+                ClickButton(act(), g_poBlackjackAI->GetAdvice(0));
+            } else {
+                break;
+            }
+        }
+        const int64_t settled = me->GetRoundResult().ToCents();
+        EXPECT_EQ(me->GetBankroll().ToCents() - before, settled);
+        net += settled;
+        ClickButton(g_poFinishedViewingResultsDialog, 0);
+        ++rounds;
+    }
+    // The seed's rounds reach the action dialog and the insurance question.
+    EXPECT_GT(actions, rounds / 2);
+    EXPECT_GT(insurance, 0);
+    EXPECT_NE(net, 0);
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(probe.GetCasinoSettings().GetBankroll().ToCents(), 500000 + net);
 }
 
 // The session once more on an X server of its own, for each screen size, bare
