@@ -5,10 +5,13 @@
 // ctest, and under Xvfb (each screen size, with and without a window
 // manager) for the screenshots.
 #include "games/poker/PokerPlayScript.h"
+#include "shell/Shell.h"
+#include "shell/SpeechSituations.h"
 #include "tests/games/poker/PokerScreenFixture.h"
 #include "tests/support/XvfbRun.h"
 
 #include <functional>
+#include <string>
 
 namespace pokertest {
 namespace {
@@ -224,6 +227,31 @@ TEST_F(PokerScriptsScreens, TheHumansOmahaHighLowTurn) {
     EXPECT_EQ(tags, 2);
     EXPECT_STREQ(Human()->GetLabels().lowHandText.szText, "7-6-4-2-A");
     Screenshot("poker-hand-omaha");
+}
+
+// What the computers say at the table, every line of it, is in the data set
+// for each of the eight characters: the words of each action, the draw, the
+// streets, the showdown and the tournament.
+class PokerTableLines : public PokerScreenFixture {};
+
+TEST_F(PokerTableLines, EveryCharacterHasEveryLineOfThePokerTable) {
+    MakeCasino();
+    Shell* shell = TheShell();
+    int situations = 0;
+    const SituationRecord* table = GetSpeechSituations();
+    for (int i = 0; i < NUM_SPEECH_SITUATIONS; ++i) {
+        const std::string name = table[i].szName;
+        if (name.rfind("POKER_", 0) != 0 && name.rfind("SHARED_POKER_", 0) != 0) continue;
+        ++situations;
+        for (int character = 13; character <= 20; ++character) {
+            const SituationInstance* row = shell->FindSituationInstance(character, table[i].iId, -1);
+            ASSERT_NE(row, nullptr) << name << " " << character;
+            for (int k = 0; k < table[i].iLineCount; ++k)
+                EXPECT_TRUE(shell->IsLineResourcePresent(row->iFirstLine + k))
+                    << name << " " << character << " " << k;
+        }
+    }
+    EXPECT_GE(situations, 40);
 }
 
 TEST(PokerScriptsXvfb, ScreenshotsOfHandsPlayedByTheScripts) {
