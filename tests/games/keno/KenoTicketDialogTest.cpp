@@ -3,6 +3,7 @@
 // with money and with the players' profiles, and damaged tickets.
 #include "tests/games/keno/KenoRoomFixture.h"
 
+#include "games/keno/KenoDialogHelpText.h"
 #include "games/keno/KenoPayoutDisplay.h"
 #include "games/keno/KenoRoomInterface.h"
 #include "games/keno/KenoTicketLists.h"
@@ -331,10 +332,12 @@ TEST_F(KenoTicketDialogTest, FourPagesForFiveHumansAndTheirOwnTickets) {
     EXPECT_STREQ(Window()->GetPlayerName(3), "Dee");
     KenoItemScroller* players = Window()->GetPlayerScroller();
     EXPECT_EQ(players->GetNumItems(), 4);
-    // The first name: only the down arrow; the last: only the up arrow.
+    // The first name: only the down arrow; the last: only the up arrow. The help line speaks of them.
     EXPECT_FALSE(players->GetUpButton()->IsShown());
     EXPECT_TRUE(players->GetDownButton()->IsShown());
-    Click(players->GetDownButton());
+    m_oEvents.Click(players->GetDownButton());
+    Pass();
+    EXPECT_STREQ(Window()->GetHelpText()->GetText(), GetString(STR_KENO_HELP_PLAYER_ARROWS));
     Click(players->GetDownButton());
     EXPECT_EQ(Text(players->GetItemText()), "Cid");
     EXPECT_EQ(Window()->GetCurrentPlayer(), 2);

@@ -398,6 +398,9 @@ TEST_F(KenoQuickPlayTest, ItPlaysAcrossTheWrapWithDrawsOffAndPutsTheIntervalBack
     // An open ticket of games 999 to 1002 with the counter at 1: two games still to play.
     m_poShell->SetKenoGameCounter(1);
     GiveTicket(0, 0, Ticket(999, 4, 1, {8, 9}));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Window()->GetGamesToResolveAll(), 2);
+    CloseWindow();
     GiveTicket(0, 1, Ticket(1, 3, 2, {18, 19, 20, 21, 22, 23, 24, 25, 26, 27}));
     ASSERT_NE(Open(), nullptr);
     KenoTicketDialog* w = Window();
