@@ -591,9 +591,9 @@ Picture DrawnMark() {
 Picture SpecialStamp() {
     std::ostringstream o;
     o << SvgOpen(640, 480)
-      << "<g transform=\"rotate(-8 505 256)\"><rect x=\"476\" y=\"248\" width=\"60\" height=\"16\" rx=\"3\" "
+      << "<g transform=\"rotate(-8 416 293)\"><rect x=\"394\" y=\"286\" width=\"44\" height=\"14\" rx=\"3\" "
          "fill=\"none\" stroke=\""
-      << kRed << "\" stroke-width=\"1.6\"/>" << Text(506, 260, 9.5, kRed, "SPECIAL") << "</g></svg>\n";
+      << kRed << "\" stroke-width=\"1.4\"/>" << Text(416, 296.5, 7.5, kRed, "SPECIAL") << "</g></svg>\n";
     return Single(PIC_KENO_SPECIAL_STAMP, o.str());
 }
 
@@ -619,7 +619,7 @@ Picture HandAreas() {
               << "\" height=\"" << N(kHandCellH - 2) << "\" fill=\"" << kKenoDauber
               << "\" opacity=\"0.35\"/>";
         }
-        o << Text(418, 389, 8, kKenoDauber, PartName(part)) << "</g>";
+        o << Text(329, 287, 8, kKenoDauber, PartName(part)) << "</g>";
     }
     o << "</svg>\n";
     Picture p;
@@ -771,7 +771,7 @@ Picture DialogAreas() {
               << "\" height=\"" << kDialogCell - 2 << "\" rx=\"2\" fill=\"" << kKenoDauber
               << "\" opacity=\"0.3\"/>";
         }
-        o << Text(140, 217, 8, kKenoDauber, PartName(order[c])) << "</g>";
+        o << Text(25, 80, 8, kKenoDauber, PartName(order[c])) << "</g>";
     }
     o << "</svg>\n";
     Picture p;
