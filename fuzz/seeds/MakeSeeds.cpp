@@ -9,6 +9,8 @@
 #include "casino/CasinoShell.h"
 #include "casino/HallOfFame.h"
 #include "casino/KenoHistory.h"
+#include "games/baccarat/BaccaratSettings.h"
+#include "games/blackjack/BlackjackSettings.h"
 #include "games/poker/PokerTournRecords.h"
 #include "shell/FaceRecord.h"
 #include "shell/GameSaver.h"
@@ -554,6 +556,43 @@ std::vector<Bytes> CasinoProfileSeeds() {
     return out;
 }
 
+// Profiles with every game of the program registered: a new player's, and one
+// whose tables' blocks hold what rounds there wrote (options changed, results
+// and the count totals), through the games' own block handles.
+std::vector<Bytes> GameBlockSeeds() {
+    std::vector<Bytes> out;
+    SetUserFolder(g_scratch);
+    CasinoShell casino(MakeCasinoGame);
+    auto save = [&](CasinoPlayer& p) {
+        p.SetProfileFile("user1.log");
+        if (!p.SaveProfile()) return;
+        std::ifstream in(GetUserFilePath("user1.log"), std::ios::binary);
+        out.push_back(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    };
+    CasinoPlayer fresh;
+    fresh.InitSeat(0, KIND_HUMAN_PORTRAIT);
+    fresh.SetName("Tess");
+    save(fresh);
+    CasinoPlayer played;
+    played.InitSeat(0, KIND_HUMAN_PORTRAIT);
+    played.SetName("Rounds Ray");
+    BlackjackSettings blackjack(played.GetGameSpecificSettings(ROOM_BLACKJACK),
+                                size_t(played.GetGameSpecificSettingsSize(ROOM_BLACKJACK)));
+    blackjack.ApplyRulePreset(2);
+    blackjack.SetByte(BJ_PENETRATION, 60);
+    blackjack.AddMoney(BJ_MONEY_RESULT, Money{-125, -50});
+    blackjack.AddMoney(BJ_MONEY_TOURNAMENT_RESULT, Money{40, 0});
+    blackjack.AddBankrollChangeAtCount(3, Money{75, 25});
+    blackjack.AddBankrollChangeAtCount(-2, Money{-10, 0});
+    BaccaratSettings baccarat(played.GetGameSpecificSettings(ROOM_BACCARAT),
+                              size_t(played.GetGameSpecificSettingsSize(ROOM_BACCARAT)));
+    baccarat.SetDealerTalks(false);
+    baccarat.AddMoney(BAC_MONEY_RESULT, Money{310, 0});
+    baccarat.AddMoney(BAC_MONEY_TOURNAMENT_RESULT, Money{-55, -75});
+    save(played);
+    return out;
+}
+
 std::vector<Bytes> FaceSeeds() {
     std::vector<Bytes> out;
     auto add = [&](const FaceRecord& r) {
@@ -649,6 +688,7 @@ const std::map<std::string, Maker>& Makers() {
         {"keno_history", KenoHistorySeeds},
         {"hall_of_fame", HallOfFameSeeds},
         {"casino_profile", CasinoProfileSeeds},
+        {"game_blocks", GameBlockSeeds},
         {"face_catalogue", FaceCatalogueSeeds},
         {"lip_sync_track", TrackSeeds},
         {"save_game", SaveGameSeeds},
