@@ -5,8 +5,10 @@
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/keno/KenoRoomInterface.h"
+#include "games/slots/SlotMachineRoomInterface.h"
 #include "games/tablepoker/LetItRideRoomInterface.h"
 #include "games/tablepoker/ThreeCardPokerRoomInterface.h"
+#include "games/videopoker/VideoPokerRoomInterface.h"
 
 namespace {
 
@@ -35,10 +37,10 @@ constexpr GameLine kGames[] = {
     {ROOM_POKER, nullptr},
     {ROOM_POKER_TOURNAMENT, nullptr},
     {ROOM_ROULETTE, nullptr},
-    {ROOM_SLOT_MACHINES, nullptr},
+    {ROOM_SLOT_MACHINES, Make<SlotMachineRoomInterface>},
     {ROOM_THREE_CARD_POKER, Make<ThreeCardPokerRoomInterface>},
     {ROOM_VIDEO_BLACKJACK, nullptr},
-    {ROOM_VIDEO_POKER, nullptr},
+    {ROOM_VIDEO_POKER, Make<VideoPokerRoomInterface>},
     {ROOM_SULTAN_SLOT, nullptr},
     {ROOM_ROADKILL_SLOT, nullptr},
 };

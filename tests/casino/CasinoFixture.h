@@ -64,7 +64,7 @@ public:
         s_poLast = new TestTableRoom;
         return s_poLast;
     }
-    static TestTableRoom* s_poLast;
+    inline static TestTableRoom* s_poLast = nullptr;
 };
 
 // The casino shell with test tables in the given rooms, the program's games

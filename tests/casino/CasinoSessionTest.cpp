@@ -189,7 +189,9 @@ std::vector<int32_t> ClosedGameTitles() {
         std::unique_ptr<RoomInterface> game = MakeCasinoGame(room);
         if (!game) game = MakeCasinoEntry(room);
         auto* entry = dynamic_cast<CasinoGameEntry*>(game.get());
-        if (room != PRACTICE_TABLE_ROOM && entry && !entry->IsOpen())
+        // A game whose item opens a menu of its own is entered from there.
+        const MenuItemDefinition* item = entry ? entry->GetFileMenuItems() : nullptr;
+        if (room != PRACTICE_TABLE_ROOM && entry && !entry->IsOpen() && item && item->iSubMenuId == -1)
             titles.push_back(FindGameEntryInfo(room)->iTitle);
     }
     return titles;

@@ -130,11 +130,13 @@ TEST_F(CasinoShellTest, EveryEntryAnswersAsItsGameWill) {
             EXPECT_EQ(game->GetTournamentTextBase(-1), 0);
             EXPECT_TRUE(log.Contains("Assert"));
         }
-        // The games menu lists the title as a command.
+        // The games menu lists the title as a command; the slot hall's item
+        // opens its menu of machine groups.
         const MenuItemDefinition* item = game->GetFileMenuItems();
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item[0].iId, r.title);
-        EXPECT_EQ(item[0].iTextNumber, r.title);
+        const bool hall = r.room == ROOM_SLOT_MACHINES;
+        EXPECT_EQ(item[0].iId, hall ? 3207049 : r.title);
+        EXPECT_EQ(item[0].iTextNumber, hall ? 3207106 : r.title);
         EXPECT_EQ(item[1].iId, -1);
         EXPECT_EQ(game->IsListedInGamesMenu(), r.room != 10);
     }
@@ -151,15 +153,17 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     ASSERT_TRUE(ada->SaveProfile());
     std::vector<unsigned char> file = zeltest::ReadFileBytes(UserFile("user0.log"));
     // The settings, the casino block, then one size per room 0-17 and its bytes:
-    // nothing until a game is built, keno's net result (one Money) from the
-    // start, 20 bytes of baccarat, let it ride and three card poker.
+    // nothing until a game is built (or where the tests' own table stands),
+    // one Money for keno's net result and video poker's winnings, 20 bytes of
+    // baccarat, let it ride and three card poker.
     size_t at = 4 + 864 + 4 + CASINO_SETTINGS_SIZE;
     for (int room = 0; room < 18; ++room) {
         ASSERT_LE(at + 4, file.size()) << room;
         const uint32_t size = LoadLE32(&file[at]);
+        const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER;
         const bool twenty =
             room == ROOM_BACCARAT || room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER;
-        EXPECT_EQ(size, room == ROOM_KENO ? 8u : twenty ? 20u : 0u) << room;
+        EXPECT_EQ(size, oneMoney ? 8u : twenty ? 20u : 0u) << room;
         at += 4 + size;
     }
     EXPECT_EQ(at, file.size());
@@ -189,7 +193,7 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
     Room* room = m_poShell->GetCurrentRoom();
     struct Case {
         int32_t command, menu;
-        int enters;                                        // the room asked for; -1 none (a note)
+        int enters; // the room asked for; -1 none (a note), -2 none and nothing said
         int32_t minimum, selection, denomination, variant; // -99: unchanged
     } cases[] = {
         // Table games from their own menu: the stakes, then the room.
@@ -201,7 +205,8 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
         // Machines: the machine by menu, the coin by command.
         {3207040, 3207007, ROOM_SLOT_MACHINES, -99, 8, 4, -99},
         {3208024, 3208016, -1, -99, 0, 4, -99},
-        {3208099, 3208022, -1, -99, 10, -1, -99},
+        // A command that is no coin of the variant's menu is nobody's.
+        {3208099, 3208022, -2, -99, -99, -99, -99},
         {3217011, 3217007, -1, -99, 1, 8, -99},
         {3207036, 3210000, -1, -99, -1, 0, -99},
         // Keno from the games menus; horse racing by its title.
@@ -220,7 +225,7 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
         EXPECT_EQ(m_poShell->GetMachineSelection(), c.selection);
         EXPECT_EQ(m_poShell->GetMachineDenomination(), c.denomination);
         EXPECT_EQ(m_poShell->GetPokerVariant(), c.variant);
-        EXPECT_EQ(m_poShell->GetNewRoom(), c.enters);
+        EXPECT_EQ(m_poShell->GetNewRoom(), c.enters < 0 ? -1 : c.enters);
         EXPECT_EQ(boxes.Boxes().size(), notes + (c.enters == -1 ? 1 : 0));
         m_poShell->SetNewRoom(-1);
     }

@@ -1,0 +1,40 @@
+#include "casino/GameMenuTables.h"
+
+#include "casino/CasinoShell.h"
+#include "data/DataIds.h"
+
+GameMenuTables::GameMenuTables() : m_aMenus(1), m_aItems(1) {}
+
+void GameMenuTables::AddMenu(int32_t id, const std::vector<int32_t>& items) {
+    MenuDefinition m;
+    m.iMenuId = id;
+    for (size_t i = 0; i < items.size() && i + 1 < size_t(MENU_MAX_ITEMS); ++i)
+        m.aiItems[i] = items[i];
+    m_aMenus.insert(m_aMenus.end() - 1, m);
+}
+
+void GameMenuTables::AddItem(int32_t id, int32_t text, int32_t submenu, char hotkey) {
+    m_aItems.insert(m_aItems.end() - 1, MenuItemDefinition{id, text, submenu, int8_t(hotkey)});
+}
+
+const MenuDefinition* GameMenuTables::FindMenu(int32_t id) const {
+    for (const MenuDefinition& m : m_aMenus)
+        if (m.iMenuId == id && id != -1) return &m;
+    return nullptr;
+}
+
+const MenuItemDefinition* GameMenuTables::FindItem(int32_t id) const {
+    for (const MenuItemDefinition& i : m_aItems)
+        if (i.iId == id && id != -1) return &i;
+    return nullptr;
+}
+
+const MenuBarButtonDesc* GameMenuTables::GetMenuBarButton(int32_t menuId) const {
+    if (menuId == -1 || menuId != m_oButton.iMenuId) return nullptr;
+    if (!m_bButtonFilled) {
+        CasinoShell* shell = GetCasinoShell();
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
+        m_bButtonFilled = shell != nullptr;
+    }
+    return &m_oButton;
+}

@@ -1,0 +1,38 @@
+// A game entry's menu records and menu item records, built once from lists
+// and kept ending as the shell reads them: the menus with a menu id of -1,
+// the items with an item id of -1; and the record of its menu-bar button.
+#pragma once
+#include "zellib/zelRoom.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+class GameMenuTables {
+public:
+    GameMenuTables();
+    // A menu of items in order (MENU_SEPARATOR between groups); at most
+    // MENU_MAX_ITEMS - 1 are kept.
+    void AddMenu(int32_t id, const std::vector<int32_t>& items);
+    void AddMenu(int32_t id, std::initializer_list<int32_t> items) {
+        AddMenu(id, std::vector<int32_t>(items));
+    }
+    void AddItem(int32_t id, int32_t text, int32_t submenu = -1, char hotkey = 0);
+
+    const MenuDefinition* GetMenus() const { return m_aMenus.data(); }
+    const MenuItemDefinition* GetItems() const { return m_aItems.data(); }
+    const MenuDefinition* FindMenu(int32_t id) const;
+    const MenuItemDefinition* FindItem(int32_t id) const;
+
+    // The game's menu on the menu bar: the casino's Game button opens it.
+    void SetMenuBarMenu(int32_t menuId) { m_oButton.iMenuId = menuId; }
+    // Its record for that menu id, else null.
+    const MenuBarButtonDesc* GetMenuBarButton(int32_t menuId) const;
+
+private:
+    std::vector<MenuDefinition> m_aMenus;
+    std::vector<MenuItemDefinition> m_aItems;
+    // The picture is the casino shell's, asked once it is there.
+    mutable MenuBarButtonDesc m_oButton;
+    mutable bool m_bButtonFilled = false;
+};

@@ -1,5 +1,0 @@
-#include "CasinoFixture.h"
-
-namespace casinotest {
-TestTableRoom* TestTableEntry::s_poLast = nullptr;
-} // namespace casinotest
