@@ -283,7 +283,8 @@ void KenoDialogWinGameScroller::SetTicket(const KenoTicketRecord& record) {
             g = wrapped(lastGame);
         }
     }
-    if (g == 0) return;
+    // A damaged count of games can put the last game off the range of game numbers.
+    if (g < 1 || g > KENO_GAME_COUNT) return;
     shownGame[p] = g;
     ShowGame();
 }

@@ -356,6 +356,8 @@ TEST_F(KenoTicketDialogTest, ADamagedTicketShowsWhatItCanAndAFullDiscIsTold) {
     GiveTicket(0, 0, Ticket(1, 3, 2, {5, 90, 5, 200, 12}));
     KenoTicketRecord odd = Ticket(1, 1, 3, {81, 4}, 9);
     GiveTicket(0, 1, odd);
+    GiveTicket(0, 2, Ticket(1, -3, 1, {6}));
+    m_poShell->SetKenoGameCounter(2);
     zeltest::LogCapture log;
     m_poShell->GetCurrentRoom()->HandleCommand(CMD_KENO_TICKET, MENU_TABLE_CASINO);
     ASSERT_NE(Window(), nullptr);
@@ -372,6 +374,14 @@ TEST_F(KenoTicketDialogTest, ADamagedTicketShowsWhatItCanAndAFullDiscIsTold) {
     EXPECT_EQ(Window()->CountCheckedNumbers(), 0);
     EXPECT_TRUE(Window()->GetModePicture()->IsHidden());
     EXPECT_EQ(Text(Window()->GetCostText()), "$3");
+    // A count of games below 0: its first game alone, and no draw to browse.
+    Window()->GetTicketScroller()->GoTo(2);
+    EXPECT_EQ(Text(Window()->GetGameRangeText()), "0001");
+    KenoDialogWinGameScroller* browser = Window()->GetWinGameScroller();
+    EXPECT_TRUE(browser->GetGameText()->IsHidden());
+    EXPECT_FALSE(browser->GetPreviousButton()->IsShown());
+    EXPECT_FALSE(browser->GetNextButton()->IsShown());
+    EXPECT_TRUE(browser->GetShownGame() >= 0 && browser->GetShownGame() <= KENO_GAME_COUNT);
     CloseWindow();
 
     // The same record not yet played: an edit sets it right by the editor's own rules.
@@ -400,7 +410,7 @@ TEST_F(KenoTicketDialogTest, ADamagedTicketShowsWhatItCanAndAFullDiscIsTold) {
     Click(Window()->GetButton(KENO_BUTTON_PLAY));
     ClearSafeWriteFaults();
     EXPECT_GE(CountBoxes(GetString(STR_PROFILE_NOT_SAVED)), 1);
-    EXPECT_EQ(Shown().iFirstGame, 1);
+    EXPECT_EQ(Shown().iFirstGame, 2);
     EXPECT_EQ(GetPlayer(0)->GetCasinoSettings().GetKenoTicket(0).aucNumbers[0], 3);
 }
 
