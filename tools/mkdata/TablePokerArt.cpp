@@ -29,8 +29,8 @@ using namespace palette;
 
 const ArmRig kArmA{{296, 47}, 38, 38, -1, 40};
 const ArmRig kArmB{{344, 47}, 38, 38, 1, 40};
-const Point kRestA{279, 74};
-const Point kRestB{361, 74};
+const Point kRestA{279, 68};
+const Point kRestB{361, 68};
 const Point kReadyA{350, 84};
 const Point kReadyB{398, 72};
 const Point kDeckTop{368, 68};
@@ -186,19 +186,18 @@ std::string Arm(const ArmRig& rig, Point hand) {
     return blackjackart::Sleeve(rig, hand) + blackjackart::Hand(rig, hand, false, false);
 }
 
-// Where an arm at rest lies: round its sleeve and hand.
-std::string RestClip(const char* id, const ArmRig& rig, Point rest) {
+// Where an arm at rest lies, round its sleeve and hand: a mask, which takes
+// the strokes' area as a clip would not.
+std::string RestMask(const char* id, const ArmRig& rig, Point rest) {
     const Point e = blackjackart::Elbow(rig, rest);
     std::ostringstream o;
-    auto seg = [&](Point a, Point b) {
-        o << "<path d=\"M" << N(a.x) << " " << N(a.y) << " L" << N(b.x) << " " << N(b.y) << "\" stroke=\""
-          << kBlack << "\" stroke-width=\"18\" stroke-linecap=\"round\" fill=\"none\"/>";
-    };
-    o << "<clipPath id=\"" << id << "\">";
-    seg(rig.shoulder, e);
-    seg(e, rest);
-    o << "<circle cx=\"" << N(rest.x) << "\" cy=\"" << N(rest.y) << "\" r=\"13\"/>";
-    o << "</clipPath>";
+    o << "<mask id=\"" << id
+      << "\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"640\" height=\"480\">";
+    o << "<path d=\"M" << N(rig.shoulder.x) << " " << N(rig.shoulder.y) << " L" << N(e.x) << " " << N(e.y)
+      << " L" << N(rest.x) << " " << N(rest.y) << "\" stroke=\"" << kWhite
+      << "\" stroke-width=\"20\" stroke-linecap=\"round\" stroke-linejoin=\"round\" fill=\"none\"/>";
+    o << "<circle cx=\"" << N(rest.x) << "\" cy=\"" << N(rest.y) << "\" r=\"11\" fill=\"" << kWhite << "\"/>";
+    o << "</mask>";
     return o.str();
 }
 
@@ -236,8 +235,8 @@ std::string ArmLayer(bool armA, Point hand) {
     const ArmRig& rig = armA ? kArmA : kArmB;
     const Point rest = armA ? kRestA : kRestB;
     std::ostringstream o;
-    o << TopDefs() << CardDefs() << "<defs>" << RestClip("tprest", rig, rest) << "</defs>";
-    o << "<g clip-path=\"url(#tprest)\">" << TableTopWithoutArms()
+    o << TopDefs() << CardDefs() << "<defs>" << RestMask("tprest", rig, rest) << "</defs>";
+    o << "<g mask=\"url(#tprest)\">" << TableTopWithoutArms()
       << Arm(armA ? kArmB : kArmA, armA ? kRestB : kRestA) << "</g>";
     o << Arm(rig, hand);
     return o.str();
@@ -628,7 +627,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const TABLE_POKER_ART_RULES = "table poker art rules 1";
+const char* const TABLE_POKER_ART_RULES = "table poker art rules 3";
 
 bool RunTablePokerArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "tablepokerart", "table poker art",

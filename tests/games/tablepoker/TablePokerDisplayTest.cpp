@@ -1,0 +1,302 @@
+// What the poker tables show and how they deal, watched tick by tick in the
+// casino's window: the cards' cels, the deal with the dealer's arms (their
+// opening once, the deck's card before every hand, the cards a frame apart
+// after the hand's frame), a click that makes the rest of the deal instant,
+// the deal without animation, arms' pictures too short for their hand, the
+// action dialog's hint and keys, and let it ride's three-card labels.
+#include "app/CasinoGames.h"
+#include "casino/BettingControls.h"
+#include "casino/RoundDialogs.h"
+#include "games/tablepoker/LetItRideDisplay.h"
+#include "games/tablepoker/LetItRideRoom.h"
+#include "games/tablepoker/LetItRideState.h"
+#include "games/tablepoker/TablePokerDeal.h"
+#include "games/tablepoker/TablePokerLayout.h"
+#include "games/tablepoker/ThreeCardPokerAI.h"
+#include "games/tablepoker/ThreeCardPokerDisplay.h"
+#include "games/tablepoker/ThreeCardPokerRoom.h"
+#include "games/tablepoker/ThreeCardPokerState.h"
+#include "tests/casino/CasinoSessionFixture.h"
+#include "tests/games/tablepoker/TablePokerTestUtil.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelProp.h"
+#include "zellib/zelText.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(TablePokerCards, CelsOfTheCardPictures) {
+    EXPECT_EQ(TablePokerCardCel(tptest::Card("As"), true), 0);
+    EXPECT_EQ(TablePokerCardCel(tptest::Card("2s"), true), 1);
+    EXPECT_EQ(TablePokerCardCel(tptest::Card("Ac"), true), 13);
+    EXPECT_EQ(TablePokerCardCel(tptest::Card("Td"), true), 35);
+    EXPECT_EQ(TablePokerCardCel(tptest::Card("Kh"), true), 51);
+    EXPECT_EQ(TablePokerCardCel(tptest::Card("Kh"), false), 53);
+    EXPECT_EQ(TablePokerCardCel(0, true), 53);
+}
+
+class ThreeCardPokerTable : public casinotest::CasinoSessionFixture<> {
+protected:
+    ThreeCardPokerTable() {
+        m_uSeed = 12;
+        m_iPassLimit = 6000;
+        m_iBoxAnswer = ZID_YES;
+    }
+    void PrepareProfile(CasinoPlayer* p) override {
+        p->GetGameSettings()->ucAnimations = animations;
+        p->GetGameSettings()->ucSpeed = 5;
+        p->GetGameSettings()->ucSpeech = 0;
+        p->GetGameSettings()->cTalkLevel = 0;
+    }
+    void SetUp() override {
+        casinotest::CasinoSessionFixture<>::SetUp();
+        if (HasFatalFailure()) return;
+        StartCasino(new CasinoShell(MakeCasinoGame), "Dee");
+        m_poShell->EnterGameRoom(ROOM_THREE_CARD_POKER, -1);
+        ASSERT_TRUE(PassUntil([] { return g_poThreeCardPokerRoom != nullptr; }));
+        ASSERT_TRUE(PassUntil([] {
+            return g_poThreeCardPokerState->nCurrentSeat == 0 && g_poFinishedBettingDialog &&
+                   g_poFinishedBettingDialog->IsOpen();
+        }));
+    }
+    ThreeCardPokerState& S() { return *g_poThreeCardPokerState; }
+    ThreeCardPokerDisplay& D() { return *g_poThreeCardPokerDisplay; }
+    // The human antes $5 from the rack and is done.
+    void BetAndDone() {
+        Click(g_poThreeCardPokerRoom->GetBettingControls()->GetChipButton(1));
+        Click(kThreeCardPokerSpots[THREE_CARD_ANTE].x, kThreeCardPokerSpots[THREE_CARD_ANTE].y - 8);
+        Click(g_poFinishedBettingDialog->FindButton(0));
+        ASSERT_TRUE(PassUntil([this] { return !S().IsAnySeatStillBetting(); }));
+    }
+    // Each tick until the deal ends: which hands hold how many cards, what the arms and the deck show.
+    struct Tick {
+        int32_t time;
+        int cards[5];
+        int32_t armA;
+        bool armsShown, deckShown;
+    };
+    std::vector<Tick> WatchDeal() {
+        std::vector<Tick> ticks;
+        PassUntil([&] {
+            Tick t{g_poShell->GetGameTime(),
+                   {},
+                   D().GetArmA()->GetView(),
+                   D().GetArms().IsVisible(),
+                   D().GetDeckProp()->IsVisible()};
+            for (int h = 0; h < 5; ++h)
+                t.cards[h] = S().CountCards(h);
+            ticks.push_back(t);
+            return S().CountCards(DEALER_SEAT) == 3 && !g_poThreeCardPokerRoom->GetScript()->GetScript();
+        });
+        return ticks;
+    }
+    // The first tick at which the hand holds n cards, -1 never.
+    static int FirstWith(const std::vector<Tick>& ticks, int hand, int n) {
+        for (size_t i = 0; i < ticks.size(); ++i)
+            if (ticks[i].cards[hand] >= n) return int(i);
+        return -1;
+    }
+    uint8_t animations = 1;
+};
+
+TEST_F(ThreeCardPokerTable, TheArmsDealEveryHandAfterTheDecksCard) {
+    BetAndDone();
+
+    const std::vector<Tick> ticks = WatchDeal();
+    ASSERT_FALSE(ticks.empty());
+    // The arms square the deck once, before the first card.
+    const int firstCard = FirstWith(ticks, 2, 1);
+    ASSERT_GT(firstCard, 0);
+    int opening = 0;
+    for (size_t i = 0; i < ticks.size(); ++i)
+        if (ticks[i].armA == PIC_TP_ARM_A_OPEN && ticks[i].armsShown) {
+            EXPECT_LT(int(i), firstCard);
+            ++opening;
+        }
+    EXPECT_GT(opening, 0);
+    // Before each hand the deck's card slides off; each hand's first two cards
+    // come together, the third a frame (2 ticks) later.
+    int slides = 0;
+    for (size_t i = 1; i < ticks.size(); ++i)
+        slides += ticks[i].deckShown && !ticks[i - 1].deckShown;
+    int hands = 0;
+    for (int h : {2, 0, 1, 3, 4}) {
+        const int two = FirstWith(ticks, h, 2), three = FirstWith(ticks, h, 3);
+        if (two == -1) continue;
+        ++hands;
+        EXPECT_EQ(FirstWith(ticks, h, 1), two) << h;
+        EXPECT_EQ(ticks[size_t(three)].time - ticks[size_t(two)].time, 2) << h;
+    }
+    EXPECT_EQ(hands, 5);
+    EXPECT_EQ(slides, hands);
+    // Hand 0's cards come after the arm's 36th frame: at least 36 frames of 3 ticks after its deal began.
+    const int seat0 = FirstWith(ticks, 0, 2), seat2Done = FirstWith(ticks, 2, 3);
+    EXPECT_GT(ticks[size_t(seat0)].time - ticks[size_t(seat2Done)].time, 36 * 3);
+    // The arms go back and are hidden when the deal is over.
+    EXPECT_FALSE(ticks.back().armsShown);
+}
+
+TEST_F(ThreeCardPokerTable, AClickWhileTheArmsMoveDealsTheRestAtOnce) {
+    BetAndDone();
+    ASSERT_TRUE(PassUntil([this] { return D().GetArms().IsVisible() && S().CountCards(2) == 3; }));
+    // A click on the table's empty felt.
+    Click(320, 300);
+    EXPECT_TRUE(S().bSkipAnimation);
+    const std::vector<Tick> ticks = WatchDeal();
+    // The other hands' three cards come at once, the arms still; the deck's
+    // card still slides before every hand.
+    const int32_t still = ticks.front().armA;
+    int last = FirstWith(ticks, 2, 3);
+    for (int h : {0, 1, 3, 4}) {
+        const int at = FirstWith(ticks, h, 1);
+        ASSERT_GT(at, last) << h;
+        EXPECT_EQ(FirstWith(ticks, h, 3), at) << h;
+        EXPECT_EQ(ticks[size_t(at)].armA, still) << h;
+        bool slid = false;
+        for (int i = last + 1; i < at; ++i)
+            slid = slid || ticks[size_t(i)].deckShown;
+        EXPECT_TRUE(slid) << h;
+        last = at;
+    }
+    EXPECT_FALSE(S().bSkipAnimation);
+}
+
+class ThreeCardPokerTableStill : public ThreeCardPokerTable {
+protected:
+    ThreeCardPokerTableStill() { animations = 0; }
+};
+
+TEST_F(ThreeCardPokerTableStill, WithoutAnimationEachHandComesWhole20TicksApart) {
+    BetAndDone();
+    const std::vector<Tick> ticks = WatchDeal();
+    int last = -1;
+    for (int h : {2, 0, 1, 3, 4}) {
+        const int at = FirstWith(ticks, h, 3);
+        ASSERT_NE(at, -1) << h;
+        EXPECT_EQ(FirstWith(ticks, h, 1), at) << h;
+        // 20 ticks after a hand, 3 before the next, and the step between.
+        if (last != -1) EXPECT_EQ(ticks[size_t(at)].time - ticks[size_t(last)].time, 20 + 3 + 1) << h;
+        last = at;
+    }
+    for (const Tick& t : ticks)
+        ASSERT_FALSE(t.armsShown || t.deckShown);
+}
+
+// A table whose arms' pictures end before the hands' frames: each hand still gets its cards.
+class ShortArms : public TablePokerDealTable {
+public:
+    explicit ShortArms(ThreeCardPokerDisplay* d) : m_poDisplay(d) {}
+    int GetNextHandToDeal() override { return m_poDisplay->GetNextHandToDeal(); }
+    bool OpensWith(int hand) override { return m_poDisplay->OpensWith(hand); }
+    void DealCard(int hand) override { m_poDisplay->DealCard(hand); }
+    int GetCardsPerHand() const override { return 3; }
+    void Refresh() override { m_poDisplay->Refresh(); }
+    bool GetSkipAnimation() override { return false; }
+    void ClearSkipAnimation() override {}
+    zelProp* GetArmA() override { return m_poDisplay->GetArmA(); }
+    zelProp* GetArmB() override { return m_poDisplay->GetArmB(); }
+    zelProp* GetDeckProp() override { return m_poDisplay->GetDeckProp(); }
+    const TablePokerDealTo* GetDealTo(int hand) override {
+        static TablePokerDealTo shortened[5];
+        const TablePokerDealTo* real = TablePokerDealTable::GetDealTo(hand);
+        if (!real) return nullptr;
+        shortened[hand] = {real->armA, real->armB, 100};
+        return &shortened[hand];
+    }
+    bool CuesOnArmA() override { return true; }
+
+private:
+    ThreeCardPokerDisplay* m_poDisplay;
+};
+
+TEST_F(ThreeCardPokerTable, ArmsTooShortForTheirHandStillDealIt) {
+    BetAndDone();
+    // The round's own deal is set aside for one of the short table's.
+    ASSERT_TRUE(PassUntil([this] { return g_poThreeCardPokerRoom->GetScript()->GetScript() != nullptr; }));
+    ShortArms table(&D());
+    g_poThreeCardPokerRoom->GetScript()->SetScript(new TablePokerDealScript(&table));
+    const std::vector<Tick> ticks = WatchDeal();
+    for (int h : {2, 0, 1, 3, 4})
+        EXPECT_NE(FirstWith(ticks, h, 3), -1) << h;
+    EXPECT_EQ(S().CountAllCards(), 15);
+}
+
+TEST_F(ThreeCardPokerTable, TheActionDialogsHintAndKeys) {
+    CasinoPlayer* me = GetPlayer(0);
+    me->SetTutorialSwitch(true, ROOM_THREE_CARD_POKER);
+    BetAndDone();
+    ASSERT_TRUE(PassUntil([this] { return D().GetActionDialog() && D().GetActionDialog()->IsOpen(); }));
+    EXPECT_TRUE(g_poThreeCardPokerRoom->IsMenuItemEnabled(CMD_TCP_FOLD));
+    // t shows the advice's arrow, once however often it is asked for.
+    m_oEvents.Type("t");
+    Pass(2);
+    m_oEvents.Type("t");
+    Pass(2);
+    ThreeCardPokerActionDialog* dialog = D().GetActionDialog();
+    zelView* hint = dialog->FindView(0);
+    ASSERT_NE(hint, nullptr);
+    const bool fold = ThreeCardPokerAI::ShouldFoldHand(S().GetHand(0));
+    const int32_t y = hint->GetY();
+    zelButton* advised = dialog->FindButton(fold ? 0 : 1);
+    EXPECT_LT(std::abs(y - advised->GetY()), 6);
+    // Asked for the other button, the arrow stays where it is.
+    dialog->ShowHint(fold ? 1 : 0);
+    EXPECT_EQ(dialog->FindView(0), hint);
+    EXPECT_EQ(hint->GetY(), y);
+    // p plays.
+    m_oEvents.Type("p");
+    Pass(2);
+    EXPECT_TRUE(S().bDecided[0]);
+    EXPECT_FALSE(S().bFolded[0]);
+    EXPECT_EQ(D().GetActionDialog(), nullptr);
+    EXPECT_FALSE(g_poThreeCardPokerRoom->IsMenuItemEnabled(CMD_TCP_FOLD));
+    EXPECT_EQ(S().GetBet(0, THREE_CARD_PLAY)->GetAmount(0, 0), (Money{5, 0}));
+}
+
+// ---------------------------------------------------------------- let it ride
+
+class LetItRideTable : public casinotest::CasinoSessionFixture<> {
+protected:
+    LetItRideTable() {
+        m_uSeed = 21;
+        m_iPassLimit = 6000;
+    }
+    void PrepareProfile(CasinoPlayer* p) override {
+        p->GetGameSettings()->ucAnimations = 0;
+        p->GetGameSettings()->ucSpeech = 0;
+        p->GetGameSettings()->cTalkLevel = 0;
+    }
+    void SetUp() override {
+        casinotest::CasinoSessionFixture<>::SetUp();
+        if (HasFatalFailure()) return;
+        StartCasino(new CasinoShell(MakeCasinoGame), "Ray");
+        m_poShell->EnterGameRoom(ROOM_LET_IT_RIDE, -1);
+        ASSERT_TRUE(PassUntil([] { return g_poLetItRideRoom != nullptr; }));
+        ASSERT_TRUE(PassUntil([] { return g_poLetItRideState->nCurrentSeat == 0; }));
+    }
+};
+
+TEST_F(LetItRideTable, ThreeCardsNameNoStraightOrFlushAndFoldedSeatsShowNoCards) {
+    LetItRideState& s = *g_poLetItRideState;
+    Click(kLetItRideSpots[0].x, kLetItRideSpots[0].y - 8);
+    ASSERT_TRUE(PassUntil([] { return g_poLetItRideDisplay->GetActionDialog() != nullptr; }));
+    // Three suited cards in a row are no straight flush yet on the label.
+    for (int i = 0; i < 3; ++i)
+        s.SetCard(0, i, tptest::Cards("5h 6h 7h")[size_t(i)]);
+    g_poLetItRideDisplay->Refresh();
+    EXPECT_STREQ(g_poLetItRideDisplay->GetLabel(0)->GetText(), GetString(STR_HAND_HIGH_CARD));
+    // The face-up hand's cels; a face-down seat shows backs.
+    EXPECT_EQ(g_poLetItRideDisplay->GetSeat(0)->GetCardView(0)->GetCel(), 3 * 13 + 4);
+    for (int seat = 1; seat < 4; ++seat)
+        if (s.CountCards(seat)) EXPECT_EQ(g_poLetItRideDisplay->GetSeat(seat)->GetCardView(0)->GetCel(), 53);
+    // The keys: f pulls back (its command enabled), c lets it ride.
+    m_oEvents.Type("f");
+    Pass(2);
+    EXPECT_FALSE(s.GetBet(0, 0)->HasBet(0, 0));
+    EXPECT_TRUE(s.bDecided[0] || s.nStage == 1);
+}
+
+} // namespace
