@@ -21,11 +21,10 @@
 #include "zellib/zelShell.h"
 
 #include "bench/CasinoBenchApp.h"
+#include "bench/DealSteps.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -74,27 +73,8 @@ void BM_BlackjackStepMidDeal(benchmark::State& state) {
 
     // Every step of a deal is timed: most move the arm a cel and draw its
     // layers, some only wait for the next cel.
-    double seconds = 0, slowest = 0;
-    int64_t timed = 0;
-    for (auto _ : state) {
-        if (!room) break;
-        for (int guard = 0; guard < 20000 && !Dealing(room); ++guard) {
-            AnswerForThePlayer(room);
-            step();
-        }
-        for (int guard = 0; guard < 2000 && Dealing(room); ++guard) {
-            const auto start = std::chrono::steady_clock::now();
-            step();
-            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            seconds += s;
-            slowest = std::max(slowest, s);
-            ++timed;
-        }
-    }
-    if (timed == 0) state.SkipWithError("no deal was timed");
-    state.counters["tick"] = timed ? seconds / double(timed) / (1.0 / 60.0) : 0.0;
-    state.counters["slowest_tick"] = slowest / (1.0 / 60.0);
-    state.counters["steps"] = double(timed);
+    TimeDealSteps(
+        state, step, [room] { AnswerForThePlayer(room); }, [room] { return Dealing(room); });
 
     shell->DeletePlayersAndGames();
     delete shell;

@@ -121,6 +121,8 @@ void CasinoRoom::ShowTournamentWinnerDialog(const char* name, int32_t prize) {
     if (!shell) return;
     shell->PlaySound(SND_TOURNAMENT_WON, nullptr, nullptr, -1, -1);
     roomseams::ShowTournamentWinnerDialog(name, prize, TournamentWinnerCel(shell->GetCurrentRoomNum()));
-    // The dialog ends (closed, or nobody there to close it): back to the floor.
-    shell->SetNewRoom(shell->GetFirstRoom());
+    // The dialog ends (closed, or nobody there to close it): back to the floor,
+    // unless the dialog sent the casino there already: leaving twice would add
+    // the seats' results to their statistics twice.
+    if (shell->GetNewRoom() != shell->GetFirstRoom()) shell->SetNewRoom(shell->GetFirstRoom());
 }

@@ -171,6 +171,7 @@ void ThreeCardPokerDisplay::DrawCard(int hand, int slot) {
 }
 
 void ThreeCardPokerDisplay::RefreshLabel(int hand) {
+    if (hand < 0 || hand > DEALER_SEAT) return;
     zelText* label = m_apLabels[hand];
     if (!label || !m_poState) return;
     const int32_t centre = kThreeCardPokerCards[hand].x + kLabelCentre;

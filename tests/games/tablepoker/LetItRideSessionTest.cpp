@@ -18,6 +18,7 @@
 #include "games/tablepoker/TablePokerSettings.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
+#include "tests/games/tablepoker/TablePokerTournamentWatch.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelProp.h"
@@ -284,6 +285,49 @@ TEST_F(LetItRideMarathon, HundredsOfRoundsByClicksPayWhatTheRulesSettled) {
     const TablePokerSettings block(*FindTablePokerBlockLayout(ROOM_LET_IT_RIDE),
                                    probe.GetGameSpecificSettings(ROOM_LET_IT_RIDE), 20);
     EXPECT_EQ(block.GetRegular().ToCents(), settled);
+}
+
+// A tournament from the games menu, every seat with the $1,000 buy-in: the
+// rounds are counted, after the last one the leader takes the buy-in and the
+// player's money comes back whole.
+TEST_F(LetItRideMarathon, ATournamentPlaysItsRoundsAndPaysTheLeader) {
+    m_iBoxAnswer = ZID_NO; // no settings before it starts
+    tptest::TournamentWatch watch(GetPlayer(0)->GetBankroll().ToCents());
+    ASSERT_TRUE(m_poShell->GetGame(ROOM_LET_IT_RIDE)->HandleMenuCommand(5012, 3214000));
+    ASSERT_TRUE(PassUntil([] { return g_poTournamentDialog != nullptr; }));
+    Click(g_poTournamentDialog->FindButton(0));
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    ASSERT_TRUE(m_poShell->IsTournamentInProgress());
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(GetPlayer(seat)->GetBankroll(), (Money{1000, 0})) << seat;
+    const int chip = tptest::ChipButtonOf(Table()->GetBettingControls(), Table()->GetMinimumBet());
+    ASSERT_GE(chip, 0);
+    int rounds = 0;
+    while (Table() && rounds < 40) {
+        ASSERT_TRUE(PassUntil([this] {
+            return !Table() ||
+                   (g_poLetItRideState->nCurrentSeat == 0 && !GetPlayer(0)->inRound &&
+                    !(g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen()));
+        })) << rounds;
+        EXPECT_EQ(m_poShell->GetTournamentRound(), rounds + 1);
+        if (rounds == 0) TakeChip(chip);
+        BetOn(0);
+        for (int decision = 0; decision < 2; ++decision) {
+            ASSERT_TRUE(MyDecision()) << rounds;
+            Decide(LetItRideAI(&S()).ShouldLetItRide(0));
+        }
+        ASSERT_TRUE(PassUntil([this] {
+            return !Table() ||
+                   (g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen());
+        })) << rounds;
+        ++rounds;
+        if (!Table()) break;
+        watch.CheckRound(rounds);
+        Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    }
+    ASSERT_FALSE(Table()) << "the tournament did not end";
+    EXPECT_GE(rounds, 25);
+    watch.CheckEnd(ROOM_LET_IT_RIDE);
 }
 
 TEST(LetItRideXvfb, ScreenshotsOfTheTable) {

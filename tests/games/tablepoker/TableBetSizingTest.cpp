@@ -163,7 +163,7 @@ TEST(ThreeCardBetSizing, NoBetLeavesTheLimitsOrTheBankroll) {
     for (int32_t min : {5, 10, 25, 100}) {
         Table<ThreeCardPokerState> t(min, min * 100);
         ThreeCardPokerAI ai(&t.state);
-        tptest::ScopedSeed s(uint32_t(min));
+        tptest::ScopedSeed s{uint32_t(min)};
         for (int i = 0; i < 600; ++i) {
             const int32_t bank = RandomNumber(min * 40);
             Seat(t.seats.players[3], 13 + RandomNumber(8), bank, RandomNumber(21) - 10);
@@ -177,7 +177,9 @@ TEST(ThreeCardBetSizing, NoBetLeavesTheLimitsOrTheBankroll) {
             ASSERT_LE(2 * ante.dollars, bank);
             ASSERT_LE(pairPlus.dollars + 2 * ante.dollars, bank);
             // One to two minimums ante nothing.
-            if (bank >= min && bank < 2 * min) ASSERT_EQ(ante.dollars, 0) << bank;
+            if (bank >= min && bank < 2 * min) {
+                ASSERT_EQ(ante.dollars, 0) << bank;
+            }
         }
     }
 }

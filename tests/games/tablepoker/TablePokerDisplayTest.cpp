@@ -6,7 +6,8 @@
 // action dialog's hint and keys, and let it ride's three-card labels.
 #include "app/CasinoGames.h"
 #include "casino/BettingControls.h"
-#include "casino/RoundDialogs.h"
+#include "casino/FinishedBettingDialog.h"
+#include "casino/FinishedViewingResultsDialog.h"
 #include "games/tablepoker/LetItRideDisplay.h"
 #include "games/tablepoker/LetItRideRoom.h"
 #include "games/tablepoker/LetItRideState.h"
@@ -178,7 +179,9 @@ TEST_F(ThreeCardPokerTableStill, WithoutAnimationEachHandComesWhole20TicksApart)
         ASSERT_NE(at, -1) << h;
         EXPECT_EQ(FirstWith(ticks, h, 1), at) << h;
         // 20 ticks after a hand, 3 before the next, and the step between.
-        if (last != -1) EXPECT_EQ(ticks[size_t(at)].time - ticks[size_t(last)].time, 20 + 3 + 1) << h;
+        if (last != -1) {
+            EXPECT_EQ(ticks[size_t(at)].time - ticks[size_t(last)].time, 20 + 3 + 1) << h;
+        }
         last = at;
     }
     for (const Tick& t : ticks)
@@ -291,7 +294,9 @@ TEST_F(LetItRideTable, ThreeCardsNameNoStraightOrFlushAndFoldedSeatsShowNoCards)
     // The face-up hand's cels; a face-down seat shows backs.
     EXPECT_EQ(g_poLetItRideDisplay->GetSeat(0)->GetCardView(0)->GetCel(), 3 * 13 + 4);
     for (int seat = 1; seat < 4; ++seat)
-        if (s.CountCards(seat)) EXPECT_EQ(g_poLetItRideDisplay->GetSeat(seat)->GetCardView(0)->GetCel(), 53);
+        if (s.CountCards(seat)) {
+            EXPECT_EQ(g_poLetItRideDisplay->GetSeat(seat)->GetCardView(0)->GetCel(), 53);
+        }
     // The keys: f pulls back (its command enabled), c lets it ride.
     m_oEvents.Type("f");
     Pass(2);

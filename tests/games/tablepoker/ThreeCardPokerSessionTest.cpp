@@ -11,6 +11,7 @@
 #include "casino/FinishedBettingDialog.h"
 #include "casino/FinishedViewingResultsDialog.h"
 #include "casino/GameRegistration.h"
+#include "casino/TournamentDialog.h"
 #include "games/tablepoker/TablePokerLayout.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "games/tablepoker/ThreeCardPokerAI.h"
@@ -21,6 +22,7 @@
 #include "shell/SettingsDialog.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
+#include "tests/games/tablepoker/TablePokerTournamentWatch.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelMenu.h"
@@ -403,6 +405,58 @@ TEST_F(ThreeCardPokerMarathon, HundredsOfRoundsByClicksPayWhatTheRulesSettled) {
     const TablePokerSettings block(*FindTablePokerBlockLayout(ROOM_THREE_CARD_POKER),
                                    probe.GetGameSpecificSettings(ROOM_THREE_CARD_POKER), 20);
     EXPECT_EQ(block.GetRegular().ToCents(), settled);
+}
+
+// A tournament from the games menu: every seat starts with the buy-in, the
+// rounds are counted, and after the last one the leader is paid the buy-in,
+// named, and the casino goes back to its floor with the player's money whole.
+TEST_F(ThreeCardPokerMarathon, ATournamentPlaysItsRoundsAndPaysTheLeader) {
+    m_iBoxAnswer = ZID_NO; // no settings before it starts
+    const int64_t start = GetPlayer(0)->GetBankroll().ToCents();
+    tptest::TournamentWatch watch(start);
+    ASSERT_TRUE(m_poShell->GetGame(ROOM_THREE_CARD_POKER)->HandleMenuCommand(5012, 3215000));
+    ASSERT_TRUE(PassUntil([] { return g_poTournamentDialog != nullptr; }));
+    Click(g_poTournamentDialog->FindButton(0)); // the first level, $1,000
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    ASSERT_TRUE(m_poShell->IsTournamentInProgress());
+    EXPECT_EQ(m_poShell->GetTournamentRounds(), 25);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(GetPlayer(seat)->GetBankroll(), (Money{1000, 0})) << seat;
+    // The file keeps the money set aside with the buy-in.
+    EXPECT_EQ(CentsOnDisc(), start);
+    const int chip = tptest::ChipButtonOf(Table()->GetBettingControls(), Table()->GetMinimumBet());
+    ASSERT_GE(chip, 0);
+    int rounds = 0;
+    while (Table() && rounds < 40) {
+        ASSERT_TRUE(PassUntil([this] {
+            return !Table() || (g_poThreeCardPokerState->nCurrentSeat == 0 && g_poFinishedBettingDialog &&
+                                g_poFinishedBettingDialog->IsOpen());
+        })) << rounds;
+        EXPECT_EQ(m_poShell->GetTournamentRound(), rounds + 1);
+        if (rounds == 0) TakeChip(chip);
+        BetOn(THREE_CARD_ANTE);
+        Done();
+        ASSERT_TRUE(PassUntil([] {
+            auto* d = g_poThreeCardPokerDisplay->GetActionDialog();
+            return (d && d->IsOpen()) ||
+                   (g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen());
+        })) << rounds;
+        if (!g_poFinishedViewingResultsDialog || !g_poFinishedViewingResultsDialog->IsOpen())
+            Decide(!ThreeCardPokerAI::ShouldFoldHand(S().GetHand(0)));
+        // After the last round the winner's board comes instead of the results.
+        ASSERT_TRUE(PassUntil([this] {
+            return !Table() ||
+                   (g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen());
+        })) << rounds;
+        ++rounds;
+        if (!Table()) break;
+        watch.CheckRound(rounds);
+        Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    }
+    ASSERT_FALSE(Table()) << "the tournament did not end";
+    EXPECT_GE(rounds, 25);
+    EXPECT_FALSE(m_poShell->IsTournamentInProgress());
+    watch.CheckEnd(ROOM_THREE_CARD_POKER);
 }
 
 TEST(ThreeCardPokerXvfb, ScreenshotsOfTheTable) {
