@@ -139,8 +139,8 @@ void LetItRideDisplay::Init() {
     }
     for (int i = 0; i < 12; ++i) {
         m_apBetAreas[i] = new LetItRideBetArea(i);
-        m_apBetAreas[i]->Init(main, PIC_LIR_SPOT_REGIONS,
-                              m_poState ? m_poState->GetBet(i / 3, i % 3) : nullptr);
+        m_apBetAreas[i]->InitSpot(main, PIC_LIR_SPOT_REGIONS,
+                                  m_poState ? m_poState->GetBet(i / 3, i % 3) : nullptr);
     }
     for (int i = 0; i < 2; ++i) {
         m_apCommunity[i] = new zelView;

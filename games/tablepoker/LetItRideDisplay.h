@@ -55,7 +55,7 @@ public:
     ~LetItRideDisplay() override;
 
     void Init();
-    void Refresh();
+    void Refresh() override;
     void ShowBetStack(int seat, int betIndex);
     // Seat -1 stands for the shared cards.
     void DrawCard(int seat, int slot);

@@ -47,7 +47,7 @@ int32_t TablePokerCardCel(CardValue card, bool faceUp) {
 
 // ---------------------------------------------------------------- a spot
 
-void TablePokerBetArea::Init(zelPlane* plane, int32_t regionPicture, CasinoBet* bet) {
+void TablePokerBetArea::InitSpot(zelPlane* plane, int32_t regionPicture, CasinoBet* bet) {
     if (plane) SetPlane(plane);
     InitView(regionPicture, 0, 0, 1, -1);
     SetCel(m_oSpot.cel);

@@ -26,7 +26,7 @@ public:
     TablePokerBetArea(int index, const TablePokerSpot& spot, int32_t chipPicture)
         : m_iIndex(index), m_oSpot(spot), m_iChipPicture(chipPicture) {}
     // The region picture's cel for a view at (0, 0), the bet it shows.
-    void Init(zelPlane* plane, int32_t regionPicture, CasinoBet* bet);
+    void InitSpot(zelPlane* plane, int32_t regionPicture, CasinoBet* bet);
     int32_t GetChipView() override { return m_iChipPicture; }
     // Over the seats' name plates, which reach over some of the spots.
     int32_t GetChipPriority() override { return 120; }

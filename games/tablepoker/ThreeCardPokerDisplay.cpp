@@ -132,8 +132,8 @@ void ThreeCardPokerDisplay::Init() {
     }
     for (int i = 0; i < 12; ++i) {
         m_apBetAreas[i] = new ThreeCardPokerBetArea(i);
-        m_apBetAreas[i]->Init(main, PIC_TCP_SPOT_REGIONS,
-                              m_poState ? m_poState->GetBet(i / 3, i % 3) : nullptr);
+        m_apBetAreas[i]->InitSpot(main, PIC_TCP_SPOT_REGIONS,
+                                  m_poState ? m_poState->GetBet(i / 3, i % 3) : nullptr);
     }
     m_poDealer = new ThreeCardPokerDealerDisplay;
     if (main) m_poDealer->SetPlane(main);

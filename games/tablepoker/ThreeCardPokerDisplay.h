@@ -50,7 +50,7 @@ public:
     ~ThreeCardPokerDisplay() override;
 
     void Init();
-    void Refresh();
+    void Refresh() override;
     void ShowBetStack(int seat, int betIndex);
     void DrawCard(int hand, int slot);
     static int32_t GetCardPicture(int hand);

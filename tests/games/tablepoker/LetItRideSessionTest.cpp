@@ -17,6 +17,7 @@
 #include "games/tablepoker/TablePokerLayout.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "tests/casino/CasinoSessionFixture.h"
+#include "tests/games/tablepoker/TablePokerSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
 #include "tests/games/tablepoker/TablePokerTournamentWatch.h"
 #include "tests/support/XvfbRun.h"
@@ -31,18 +32,9 @@
 
 namespace {
 
-class LetItRideSession : public casinotest::CasinoSessionFixture<> {
+class LetItRideSession : public tptest::TableSession {
 protected:
-    LetItRideSession() {
-        m_uSeed = 7;
-        m_iPassLimit = 6000;
-        m_iBoxAnswer = ZID_YES;
-    }
-    void SetUp() override {
-        casinotest::CasinoSessionFixture<>::SetUp();
-        if (HasFatalFailure()) return;
-        StartCasino(new CasinoShell(MakeCasinoGame), "Lea");
-    }
+    LetItRideSession() : TableSession("Lea") { m_uSeed = 7; }
     LetItRideRoom* Table() { return dynamic_cast<LetItRideRoom*>(m_poShell->GetCurrentRoom()); }
     LetItRideState& S() { return *g_poLetItRideState; }
     void EnterTable(int32_t command = 5008) {
@@ -65,10 +57,6 @@ protected:
     bool MyDecision() {
         return PassUntil([] { return DecisionOpen(); });
     }
-    bool ResultsShown() {
-        return PassUntil(
-            [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); });
-    }
     void TakeChip(int i) { Click(Table()->GetBettingControls()->GetChipButton(i)); }
     void BetOn(int index) { Click(kLetItRideSpots[index].x, kLetItRideSpots[index].y - 8); }
     void Decide(bool ride) { Click(g_poLetItRideDisplay->GetActionDialog()->FindButton(ride ? 0 : 1)); }
@@ -77,41 +65,7 @@ protected:
     void StackHands(const std::map<int, std::string>& hands) {
         ASSERT_TRUE(PassUntil([this] { return !S().IsAnySeatStillBetting(); }));
         ASSERT_TRUE(S().AreAllHandsEmpty());
-        // The other hands get cards of their own that no stacked hand holds.
-        std::vector<CardValue> taken;
-        for (const auto& [hand, cards] : hands)
-            for (CardValue c : tptest::Cards(cards))
-                taken.push_back(c);
-        std::vector<CardValue> spare;
-        for (CardValue c : tptest::Cards("2c 7d 9h 3c 8d Th 4c 9s Jd 6c Ts Kh 2d 3h 5c 8h"))
-            if (std::find(taken.begin(), taken.end(), c) == taken.end()) spare.push_back(c);
-        size_t next = 0;
-        std::vector<CardValue> order;
-        for (int hand : {2, 0, 1, 3, 4}) {
-            CasinoPlayer* p = hand < 4 ? GetPlayer(hand) : nullptr;
-            if (hand < 4 && !(p && p->inRound)) continue;
-            auto it = hands.find(hand);
-            if (it != hands.end()) {
-                for (CardValue c : tptest::Cards(it->second))
-                    order.push_back(c);
-            } else {
-                for (int k = 0; k < (hand == 4 ? 2 : 3); ++k)
-                    order.push_back(spare.at(next++));
-            }
-        }
-        LogicalDeck* deck = S().GetDeck();
-        int at = deck->GetTopCard();
-        for (CardValue c : order) {
-            // The card comes off the deck where it lay before, so no card is there twice.
-            for (int i = 0; i < at; ++i)
-                if (deck->GetCard(i) == c) deck->SetCard(i, deck->GetCard(at));
-            deck->SetCard(at--, c);
-        }
-    }
-    int64_t CentsOnDisc() {
-        CasinoPlayer probe;
-        EXPECT_TRUE(probe.LoadProfile("user0.log"));
-        return probe.GetCasinoSettings().GetBankroll().ToCents();
+        LayDeck(S().GetDeck(), hands, 2, InRound);
     }
 };
 
@@ -141,6 +95,8 @@ TEST_F(LetItRideSession, ARoundFromTheGamesMenuThroughTheRackAndTheActionDialog)
     EXPECT_TRUE(S().IsHandFaceUp(0));
     EXPECT_STREQ(g_poLetItRideDisplay->GetLabel(0)->GetText(), GetString(STR_HAND_ONE_PAIR));
     EXPECT_TRUE(room->IsMenuItemEnabled(CMD_LIR_LET_IT_RIDE));
+    // The pointer off the spots (over one the stake's tag shows) onto the pay table.
+    MoveTo(320, 140);
     Screenshot("let-it-ride-decision");
     Decide(true);
     // The first shared card is up before the second decision; the keyboard lets it ride too.
@@ -188,6 +144,17 @@ TEST_F(LetItRideSession, ARoundFromTheGamesMenuThroughTheRackAndTheActionDialog)
                                    size_t(probe.GetGameSpecificSettingsSize(ROOM_LET_IT_RIDE)));
     ASSERT_TRUE(block.IsValid());
     EXPECT_EQ(block.GetRegular(), (Money{20, 0}));
+}
+
+// From the casino floor: a click on a let it ride table opens it at that
+// table's stakes, and the player's turn to bet comes.
+TEST_F(LetItRideSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
+    int32_t minimum = 0;
+    EnterFromTheFloor(3214000, &minimum);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    EXPECT_EQ(m_poShell->GetTableMinimum(), minimum);
+    EXPECT_EQ(Table()->GetMinimumBet(), minimum);
+    ASSERT_TRUE(MyBettingTurn());
 }
 
 TEST_F(LetItRideSession, ThreeBetsTheBankrollCannotCoverAreRefused) {

@@ -23,6 +23,7 @@
 #include "zellib/zelProp.h"
 #include "zellib/zelText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,7 +40,20 @@ TEST(TablePokerCards, CelsOfTheCardPictures) {
     EXPECT_EQ(TablePokerCardCel(0, true), 53);
 }
 
-class ThreeCardPokerTable : public casinotest::CasinoSessionFixture<> {
+// The casino, noting each sound it is asked to play.
+class SoundShell : public CasinoShell {
+public:
+    SoundShell() : CasinoShell(MakeCasinoGame) {}
+    int32_t PlaySound(int32_t number, zelScript* timedScript, zelScript* caller, int32_t spare,
+                      int32_t pan) override {
+        sounds.push_back(number);
+        return CasinoShell::PlaySound(number, timedScript, caller, spare, pan);
+    }
+    int Count(int32_t number) const { return int(std::count(sounds.begin(), sounds.end(), number)); }
+    std::vector<int32_t> sounds;
+};
+
+class ThreeCardPokerTable : public casinotest::CasinoSessionFixture<SoundShell> {
 protected:
     ThreeCardPokerTable() {
         m_uSeed = 12;
@@ -53,9 +67,9 @@ protected:
         p->GetGameSettings()->cTalkLevel = 0;
     }
     void SetUp() override {
-        casinotest::CasinoSessionFixture<>::SetUp();
+        casinotest::CasinoSessionFixture<SoundShell>::SetUp();
         if (HasFatalFailure()) return;
-        StartCasino(new CasinoShell(MakeCasinoGame), "Dee");
+        StartCasino(new SoundShell, "Dee");
         m_poShell->EnterGameRoom(ROOM_THREE_CARD_POKER, -1);
         ASSERT_TRUE(PassUntil([] { return g_poThreeCardPokerRoom != nullptr; }));
         ASSERT_TRUE(PassUntil([] {
@@ -72,21 +86,21 @@ protected:
         Click(g_poFinishedBettingDialog->FindButton(0));
         ASSERT_TRUE(PassUntil([this] { return !S().IsAnySeatStillBetting(); }));
     }
-    // Each tick until the deal ends: which hands hold how many cards, what the arms and the deck show.
+    // Each tick until the deal ends: which hands hold how many cards, what
+    // the arms and the deck show, how many times the deck's sound has played.
     struct Tick {
         int32_t time;
         int cards[5];
         int32_t armA;
         bool armsShown, deckShown;
+        int deckSounds;
     };
     std::vector<Tick> WatchDeal() {
         std::vector<Tick> ticks;
         PassUntil([&] {
-            Tick t{g_poShell->GetGameTime(),
-                   {},
-                   D().GetArmA()->GetView(),
-                   D().GetArms().IsVisible(),
-                   D().GetDeckProp()->IsVisible()};
+            Tick t{g_poShell->GetGameTime(),       {},
+                   D().GetArmA()->GetView(),       D().GetArms().IsVisible(),
+                   D().GetDeckProp()->IsVisible(), m_poShell->Count(SND_DECK_CARD)};
             for (int h = 0; h < 5; ++h)
                 t.cards[h] = S().CountCards(h);
             ticks.push_back(t);
@@ -118,8 +132,8 @@ TEST_F(ThreeCardPokerTable, TheArmsDealEveryHandAfterTheDecksCard) {
             ++opening;
         }
     EXPECT_GT(opening, 0);
-    // Before each hand the deck's card slides off; each hand's first two cards
-    // come together, the third a frame (2 ticks) later.
+    // Before each hand the deck's card slides off with its sound; each hand's
+    // first two cards come together, the third a frame (2 ticks) later.
     int slides = 0;
     for (size_t i = 1; i < ticks.size(); ++i)
         slides += ticks[i].deckShown && !ticks[i - 1].deckShown;
@@ -128,6 +142,7 @@ TEST_F(ThreeCardPokerTable, TheArmsDealEveryHandAfterTheDecksCard) {
         const int two = FirstWith(ticks, h, 2), three = FirstWith(ticks, h, 3);
         if (two == -1) continue;
         ++hands;
+        EXPECT_EQ(ticks[size_t(two)].deckSounds, hands) << h;
         EXPECT_EQ(FirstWith(ticks, h, 1), two) << h;
         EXPECT_EQ(ticks[size_t(three)].time - ticks[size_t(two)].time, 2) << h;
     }
@@ -218,7 +233,7 @@ private:
 TEST_F(ThreeCardPokerTable, ArmsTooShortForTheirHandStillDealIt) {
     BetAndDone();
     // The round's own deal is set aside for one of the short table's.
-    ASSERT_TRUE(PassUntil([this] { return g_poThreeCardPokerRoom->GetScript()->GetScript() != nullptr; }));
+    ASSERT_TRUE(PassUntil([] { return g_poThreeCardPokerRoom->GetScript()->GetScript() != nullptr; }));
     ShortArms table(&D());
     g_poThreeCardPokerRoom->GetScript()->SetScript(new TablePokerDealScript(&table));
     const std::vector<Tick> ticks = WatchDeal();

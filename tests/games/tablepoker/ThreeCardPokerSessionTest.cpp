@@ -21,6 +21,7 @@
 #include "games/tablepoker/ThreeCardPokerState.h"
 #include "shell/SettingsDialog.h"
 #include "tests/casino/CasinoSessionFixture.h"
+#include "tests/games/tablepoker/TablePokerSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
 #include "tests/games/tablepoker/TablePokerTournamentWatch.h"
 #include "tests/support/XvfbRun.h"
@@ -36,18 +37,9 @@
 
 namespace {
 
-class ThreeCardPokerSession : public casinotest::CasinoSessionFixture<> {
+class ThreeCardPokerSession : public tptest::TableSession {
 protected:
-    ThreeCardPokerSession() {
-        m_uSeed = 45;
-        m_iPassLimit = 6000;
-        m_iBoxAnswer = ZID_YES;
-    }
-    void SetUp() override {
-        casinotest::CasinoSessionFixture<>::SetUp();
-        if (HasFatalFailure()) return;
-        StartCasino(new CasinoShell(MakeCasinoGame), "Tia");
-    }
+    ThreeCardPokerSession() : TableSession("Tia") { m_uSeed = 45; }
     ThreeCardPokerRoom* Table() { return dynamic_cast<ThreeCardPokerRoom*>(m_poShell->GetCurrentRoom()); }
     ThreeCardPokerState& S() { return *g_poThreeCardPokerState; }
     // In by the games menu's table of that minimum.
@@ -69,10 +61,6 @@ protected:
                    g_poThreeCardPokerDisplay->GetActionDialog()->IsOpen();
         });
     }
-    bool ResultsShown() {
-        return PassUntil(
-            [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); });
-    }
     // The chip of the rack's button i (0: $1, 1: $5...).
     void TakeChip(int i) { Click(Table()->GetBettingControls()->GetChipButton(i)); }
     // A click on the spot's printed oval, where its region takes the chip in hand.
@@ -84,41 +72,7 @@ protected:
     void StackHands(const std::map<int, std::string>& hands) {
         ASSERT_TRUE(PassUntil([this] { return !S().IsAnySeatStillBetting(); }));
         ASSERT_TRUE(S().AreAllHandsEmpty());
-        // The other hands get cards of their own that no stacked hand holds.
-        std::vector<CardValue> taken;
-        for (const auto& [hand, cards] : hands)
-            for (CardValue c : tptest::Cards(cards))
-                taken.push_back(c);
-        std::vector<CardValue> spare;
-        for (CardValue c : tptest::Cards("2c 7d 9h 3c 8d Th 4c 9s Jd 6c Ts Kh 2d 3h 5c 8h"))
-            if (std::find(taken.begin(), taken.end(), c) == taken.end()) spare.push_back(c);
-        size_t next = 0;
-        std::vector<CardValue> order;
-        for (int hand : {2, 0, 1, 3, 4}) {
-            CasinoPlayer* p = hand < 4 ? GetPlayer(hand) : nullptr;
-            if (hand < 4 && !(p && p->inRound)) continue;
-            auto it = hands.find(hand);
-            if (it != hands.end()) {
-                for (CardValue c : tptest::Cards(it->second))
-                    order.push_back(c);
-            } else {
-                for (int k = 0; k < 3; ++k)
-                    order.push_back(spare.at(next++));
-            }
-        }
-        LogicalDeck* deck = S().GetDeck();
-        int at = deck->GetTopCard();
-        for (CardValue c : order) {
-            // The card comes off the deck where it lay before, so no card is there twice.
-            for (int i = 0; i < at; ++i)
-                if (deck->GetCard(i) == c) deck->SetCard(i, deck->GetCard(at));
-            deck->SetCard(at--, c);
-        }
-    }
-    int64_t CentsOnDisc() {
-        CasinoPlayer probe;
-        EXPECT_TRUE(probe.LoadProfile("user0.log"));
-        return probe.GetCasinoSettings().GetBankroll().ToCents();
+        LayDeck(S().GetDeck(), hands, 3, InRound);
     }
 };
 
@@ -207,6 +161,25 @@ TEST_F(ThreeCardPokerSession, ARoundFromTheGamesMenuThroughTheRackAndTheActionDi
     EXPECT_EQ(block.GetTournament(), Money{});
 }
 
+// From the casino floor: a click on a three card poker table opens it at that
+// table's stakes, with three characters, and the player's turn to bet comes.
+TEST_F(ThreeCardPokerSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
+    int32_t minimum = 0;
+    EnterFromTheFloor(3215000, &minimum);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    EXPECT_EQ(m_poShell->GetTableMinimum(), minimum);
+    EXPECT_EQ(Table()->GetMinimumBet(), minimum);
+    for (int seat = 1; seat < 4; ++seat)
+        EXPECT_TRUE(GetPlayer(seat)->IsComputer()) << seat;
+    ASSERT_TRUE(MyBettingTurn());
+    // The chips the computers put down keep to the table's limits.
+    for (int seat = 1; seat < 4; ++seat) {
+        if (S().HasAnte(seat)) {
+            EXPECT_GE(S().GetBet(seat, THREE_CARD_ANTE)->GetAmount(seat, 0).dollars, minimum);
+        }
+    }
+}
+
 // ------------------------------------------------------------------ the chips
 
 TEST_F(ThreeCardPokerSession, ChipsTheBankrollCannotMatchAreRefused) {
@@ -281,10 +254,12 @@ TEST_F(ThreeCardPokerSession, ANewProfileHoldsTheTablesDefaultsAndTheMenusSetThe
     const uint8_t* b = probe.GetGameSpecificSettings(ROOM_THREE_CARD_POKER);
     EXPECT_EQ(std::vector<uint8_t>(b, b + 4), (std::vector<uint8_t>{1, 1, 0, 0}));
     EXPECT_EQ(std::vector<uint8_t>(b + 4, b + 20), std::vector<uint8_t>(16, 0));
-    // The title menu's $25 table enters the room with that minimum; the room is open.
-    EnterTable(5010);
+    // The room is open; at the $5 table the title menu's $25 table enters it again at that minimum.
+    EnterTable(5008);
+    EXPECT_EQ(Table()->GetMinimumBet(), 5);
+    ASSERT_TRUE(m_poShell->GetGame(ROOM_THREE_CARD_POKER)->HandleMenuCommand(5010, 3215000));
+    ASSERT_TRUE(PassUntil([this] { return Table() && Table()->GetMinimumBet() == 25; }));
     EXPECT_EQ(m_poShell->GetTableMinimum(), 25);
-    EXPECT_EQ(Table()->GetMinimumBet(), 25);
     EXPECT_EQ(CountBoxes("not open yet"), 0);
     // The table's own menu holds Play and Fold, disabled while nobody decides.
     zelMenuButton* actions = Table()->FindMenuButton(MENU_TCP_ACTIONS);
