@@ -9,6 +9,7 @@
 #include "casino/BettingControls.h"
 #include "casino/FinishedViewingResultsDialog.h"
 #include "casino/GameRegistration.h"
+#include "casino/TournamentDialog.h"
 #include "games/tablepoker/LetItRideAI.h"
 #include "games/tablepoker/LetItRideDisplay.h"
 #include "games/tablepoker/LetItRideGame.h"
