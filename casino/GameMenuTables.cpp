@@ -2,6 +2,7 @@
 
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
+#include "zellib/zelMenu.h"
 
 GameMenuTables::GameMenuTables() : m_aMenus(1), m_aItems(1) {}
 
@@ -37,4 +38,25 @@ const MenuBarButtonDesc* GameMenuTables::GetMenuBarButton(int32_t menuId) const 
         m_bButtonFilled = shell != nullptr;
     }
     return &m_oButton;
+}
+
+void TidyMenuSeparators(zelMenu* menu) {
+    if (!menu) return;
+    // One offending separator at a time (by its occurrence among the
+    // separators), until none is left first, last or after another.
+    for (bool changed = true; changed;) {
+        changed = false;
+        int32_t seen = 0;
+        bool previousWasSeparator = true;
+        const int32_t n = menu->GetItemCount();
+        for (int32_t i = 0; i < n && !changed; ++i) {
+            if (!menu->GetItem(i)->IsSeparator()) {
+                previousWasSeparator = false;
+                continue;
+            }
+            ++seen;
+            if (previousWasSeparator || i == n - 1) changed = menu->DeleteItem(MENU_SEPARATOR, seen);
+            previousWasSeparator = true;
+        }
+    }
 }

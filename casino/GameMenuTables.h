@@ -8,6 +8,12 @@
 #include <initializer_list>
 #include <vector>
 
+class zelMenu;
+
+// A menu's separators made tidy after items left it: none first or last, none
+// right after another.
+void TidyMenuSeparators(zelMenu* menu);
+
 class GameMenuTables {
 public:
     GameMenuTables();

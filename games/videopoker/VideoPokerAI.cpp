@@ -1,6 +1,7 @@
 #include "games/videopoker/VideoPokerAI.h"
 
 #include "data/DataIds.h"
+#include "games/videopoker/VideoPokerPayTable.h"
 
 #include <bit>
 #include <initializer_list>
@@ -8,10 +9,6 @@
 namespace {
 
 constexpr int kSuits[] = {SUIT_CLUBS, SUIT_DIAMONDS, SUIT_HEARTS, SUIT_SPADES};
-
-bool DeucesAreWild(int variant) {
-    return variant == 5 || variant == 6 || variant == 7 || variant == 10;
-}
 
 } // namespace
 
@@ -55,7 +52,7 @@ void VideoPokerAI::CopyCards(int variant, const CardValue* cards) {
 int VideoPokerAI::GetEffectiveRank(CardValue card) const {
     int rank = card & 0xFF;
     if (rank == RANK_JOKER) return VP_WILD_RANK;
-    if (rank == 2 && DeucesAreWild(m_iVariant)) return VP_WILD_RANK;
+    if (rank == 2 && VideoPokerPayTable::DeucesAreWild(m_iVariant)) return VP_WILD_RANK;
     return rank;
 }
 

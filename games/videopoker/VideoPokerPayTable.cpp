@@ -31,6 +31,10 @@ bool UsesJokers(int variant) {
     return variant >= 8 && variant <= 10;
 }
 
+bool DeucesAreWild(int variant) {
+    return variant == 5 || variant == 6 || variant == 7 || variant == 10;
+}
+
 int GetDeckType(int variant) {
     return UsesJokers(variant) ? DECK_TWO_JOKERS : DECK_ONE_ACE_HIGH;
 }

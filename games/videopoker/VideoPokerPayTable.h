@@ -13,6 +13,8 @@ namespace VideoPokerPayTable {
 bool IsVariant(int variant);
 // Variants 8, 9 and 10 are dealt from the 54-card deck with the two jokers.
 bool UsesJokers(int variant);
+// Variants 5, 6, 7 and 10 play the four deuces wild.
+bool DeucesAreWild(int variant);
 // The one place that picks a variant's deck: a LogicalDeck type.
 int GetDeckType(int variant);
 // Number of paying categories of the variant's family (0 .. count - 1).

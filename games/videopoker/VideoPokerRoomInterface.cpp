@@ -4,6 +4,7 @@
 #include "casino/CasinoStatistics.h"
 #include "casino/GameMoneyBlock.h"
 #include "data/DataIds.h"
+#include "games/videopoker/VideoPokerRoom.h"
 #include "shell/Player.h"
 
 const VideoPokerMenuVariant kVideoPokerMenuVariants[VP_MENU_VARIANTS] = {
@@ -81,11 +82,11 @@ VideoPokerRoomInterface::VideoPokerRoomInterface() : CasinoGameEntry(*FindGameEn
 }
 
 bool VideoPokerRoomInterface::IsOpen() {
-    return false;
+    return true;
 }
 
 Room* VideoPokerRoomInterface::CreateRoom() {
-    return nullptr;
+    return new VideoPokerRoom;
 }
 
 int VideoPokerRoomInterface::GetSizeOfGameSpecificSettings() const {

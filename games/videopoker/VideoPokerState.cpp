@@ -35,7 +35,8 @@ void VideoPokerState::PlayHeadless(int variant, int denomination, CasinoPlayer* 
 int VideoPokerState::GetVariant() {
     if (m_iHeadlessVariant >= 0) return m_iHeadlessVariant;
     CasinoShell* shell = GetCasinoShell();
-    return shell ? shell->GetMachineSelection() : 0;
+    const int selection = shell ? shell->GetMachineSelection() : 0;
+    return VideoPokerPayTable::IsVariant(selection) ? selection : 0;
 }
 
 int VideoPokerState::GetDenominationIndex() {
@@ -154,6 +155,13 @@ void VideoPokerState::HoldAll() {
         held[i] = m_oHand.GetCard(i);
 }
 
+void VideoPokerState::HoldAdvised() {
+    ClearHeld();
+    m_oAI.Advise(GetVariant(), m_oHand.GetCards());
+    for (int i = 0; i < m_oAI.CountAdvised(); ++i)
+        AddHeld(m_oHand.GetCard(m_oAI.GetAdvisedPositions()[i]));
+}
+
 bool VideoPokerState::HoldsMatchAdvice() const {
     if (CountHeld() != m_oAI.CountAdvised()) return false;
     for (CardValue h : held) {
@@ -174,6 +182,7 @@ void VideoPokerState::DealOrDraw() {
         coachingCheck = 1;
         topHand = 0;
         deck->Shuffle(true);
+        if (m_fnStacker) m_fnStacker(*deck);
         ClearHeld();
         m_oHand.Clear();
     } else if (phase == 1) {

@@ -8,6 +8,7 @@
 #include "games/videopoker/VideoPokerHand.h"
 #include "games/videopoker/VideoPokerPayTable.h"
 
+#include <functional>
 #include <memory>
 
 class VideoPokerState;
@@ -63,7 +64,8 @@ public:
 
     // A machine without the casino shell: its variant, coin and seat-0 player.
     void PlayHeadless(int variant, int denomination, CasinoPlayer* player);
-    // The casino shell's current-machine field (or the headless variant).
+    // The casino shell's current-machine field (or the headless variant); a
+    // selection outside 0-10 plays variant 0.
     int GetVariant();
 
     void NewGame();
@@ -72,6 +74,8 @@ public:
     void ToggleHoldAtPosition(int position);
     void ClearHeld();
     void HoldAll();
+    // The advice for the hand becomes the holds (the tutorial's command).
+    void HoldAdvised();
     bool IsHeld(CardValue card) const;
     void AddHeld(CardValue card);
     // The held slot of the card, or -1.
@@ -91,6 +95,8 @@ public:
     void RemoveCard(CardValue card) { m_oHand.RemoveCard(card); }
 
     const CardValue* GetHand() const { return m_oHand.GetCards(); }
+    // Tests put the cards of the next deal on top of the shuffled deck.
+    void SetDeckStacker(std::function<void(LogicalDeck&)> stacker) { m_fnStacker = std::move(stacker); }
     const CardValue* GetHeld() const { return held; }
     VideoPokerAI& GetAI() { return m_oAI; }
 
@@ -113,4 +119,5 @@ private:
     int m_iHeadlessVariant = -1;
     int m_iHeadlessDenomination = -1;
     CasinoPlayer* m_poHeadlessPlayer = nullptr;
+    std::function<void(LogicalDeck&)> m_fnStacker;
 };

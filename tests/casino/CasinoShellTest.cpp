@@ -173,7 +173,7 @@ TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
     AtTheEntrance();
     SeatHuman(0, "Ada", "user0.log");
     MessageBoxCapture boxes(ZID_OK);
-    for (int room : {ROOM_CRAPS, ROOM_VIDEO_POKER, ROOM_POKER_TOURNAMENT}) {
+    for (int room : {ROOM_CRAPS, ROOM_SULTAN_SLOT, ROOM_POKER_TOURNAMENT}) {
         m_poShell->EnterGameRoom(room, -1);
         EXPECT_EQ(m_poShell->GetNewRoom(), -1) << room;
     }
@@ -204,7 +204,7 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
         {3205099, 3205008, -1, 5, -99, -99, 6},
         // Machines: the machine by menu, the coin by command.
         {3207040, 3207007, ROOM_SLOT_MACHINES, -99, 8, 4, -99},
-        {3208024, 3208016, -1, -99, 0, 4, -99},
+        {3208024, 3208016, ROOM_VIDEO_POKER, -99, 0, 4, -99},
         // A command that is no coin of the variant's menu is nobody's.
         {3208099, 3208022, -2, -99, -99, -99, -99},
         {3217011, 3217007, -1, -99, 1, 8, -99},

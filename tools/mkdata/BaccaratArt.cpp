@@ -4,6 +4,7 @@
 // turned sideways), the chip stacks of the four seats, the signs over the
 // hands, the result badges of the spots, the little score cards by the seats
 // and the score-card dialog with its header and no-bet sign.
+#include "tools/mkdata/BaccaratArt.h"
 #include "tools/mkdata/CasinoArt.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Palette.h"
@@ -182,9 +183,9 @@ Picture Regions() {
     return p;
 }
 
-// ---------------------------------------------------------------- the cards
+} // namespace
 
-constexpr int kCardW = 50, kCardH = 70, kPad = 5;
+// ---------------------------------------------------------------- the cards
 
 const char* SuitPath(int row) {
     // Spades, clubs, diamonds, hearts, drawn in a 20 x 20 box.
@@ -199,7 +200,7 @@ const char* SuitPath(int row) {
     return kPaths[row];
 }
 
-std::string RankText(int rank) {
+static std::string RankText(int rank) {
     static const char* const kRanks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     return kRanks[rank - 1];
 }
@@ -247,6 +248,8 @@ std::string CardDefs() {
             "<rect width=\"6\" height=\"6\" fill=\"" + kNavyLight + "\"/><path d=\"M0 0 L6 6 M6 0 L0 6\" " +
             "stroke=\"" + kGold + "\" " + "stroke-width=\"0.6\"/></pattern></defs>");
 }
+
+namespace {
 
 // The first two cards of a hand: upright, the view's position their corner.
 Picture Cards(int number) {

@@ -461,6 +461,25 @@ inline constexpr const char* kBeretBand = "#8f1b23";
 inline constexpr const char* kTortoiseshell = "#5a3214";
 inline constexpr const char* kTortoiseshellMottle = "#c7883e";
 
+// The machines: video poker's and the slot hall's cabinets, screens and glass.
+// The video screen: its deep field, its lit middle, and the grid of its pay table.
+inline constexpr const char* kScreenDeep = "#0a1240";
+inline constexpr const char* kScreenBlue = "#15237a";
+inline constexpr const char* kScreenGrid = "#3a4fb8";
+// The meters' light: the red of the credit and bet digits, its glow, and the
+// dark glass they shine through.
+inline constexpr const char* kLedRed = "#ff4020";
+inline constexpr const char* kLedGlow = "#ff9a6a";
+inline constexpr const char* kLedGlass = "#1a0606";
+// The bill slot's lamp and the bill going in.
+inline constexpr const char* kLampGreen = "#4bdc6a";
+inline constexpr const char* kBill = "#8fb47a";
+inline constexpr const char* kBillInk = "#3d5e30";
+// The cabinets' lacquer: the deep red body, its light edge, the black trim.
+inline constexpr const char* kLacquer = "#7a0f16";
+inline constexpr const char* kLacquerLight = "#b8323a";
+inline constexpr const char* kTrimBlack = "#121317";
+
 // The casino floor: its walls, carpets, tables, machines and lights.
 // Velvet: ropes, runners, upholstered seats, the entrance's carpet, and the
 // red of a roulette wheel, of dice and of the tournament's banner.
