@@ -37,10 +37,6 @@ constexpr int kAdviceStep = 1;
 // Which of the eleven pay-table pictures each variant shows, from the first.
 constexpr int32_t kPayTableOffset[VP_NUM_VARIANTS] = {7, 1, 2, 0, 3, 6, 8, 4, 9, 10, 5};
 
-zelPlane* MainPlane() {
-    return g_poShell ? g_poShell->GetMainPlane() : nullptr;
-}
-
 zelText* MakeText(const char* text, int32_t font, int32_t w, int32_t h, int32_t x, int32_t y,
                   int32_t priority, uint32_t justification) {
     zelText* t = new zelText;

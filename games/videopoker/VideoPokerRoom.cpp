@@ -3,7 +3,6 @@
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/GameMenuTables.h"
-#include "casino/MoneyDialogs.h"
 #include "data/DataIds.h"
 #include "games/videopoker/VideoPokerDisplay.h"
 #include "games/videopoker/VideoPokerRoomInterface.h"

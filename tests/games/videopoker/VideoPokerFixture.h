@@ -4,7 +4,8 @@
 #pragma once
 #include "app/CasinoGames.h"
 #include "casino/CasinoShell.h"
-#include "casino/MoneyDialogs.h"
+#include "casino/CreditDialog.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "games/videopoker/VideoPokerDisplay.h"
 #include "games/videopoker/VideoPokerRoom.h"
 #include "games/videopoker/VideoPokerRoomInterface.h"
