@@ -16,6 +16,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
+#include "games/tablepoker/TablePokerSettings.h"
 #include "shell/RoomInterface.h"
 #include "shell/UserFiles.h"
 #include "zellib/platform/Debug.h"
@@ -35,6 +36,19 @@ const char* g_pAssertion = nullptr;
 bool IsWholeMoney(const Money& m) {
     return m.cents > -100 && m.cents < 100 && !(m.dollars > 0 && m.cents < 0) &&
            !(m.dollars < 0 && m.cents > 0);
+}
+
+// A poker table's block as its room reads it: the settings bytes (any value:
+// nonzero is on) and the two amounts.
+void ReadTablePokerBlock(int room, uint8_t* block, int size) {
+    const TablePokerBlockLayout* layout = FindTablePokerBlockLayout(room);
+    ZEL_FUZZ_CHECK(layout != nullptr && layout->size == size);
+    const TablePokerSettings s(*layout, block, size_t(size));
+    ZEL_FUZZ_CHECK(s.IsValid());
+    for (int i = 0; i < layout->settingsBytes; ++i)
+        (void)s.GetByte(i);
+    (void)s.GetRegular();
+    (void)s.GetTournament();
 }
 
 // The settings a room reads from its block, each within its range.
@@ -61,6 +75,9 @@ const std::map<int, std::function<void(uint8_t* block, int size)>> kBlockReaders
          (void)s.GetMoney(BAC_MONEY_RESULT);
          (void)s.GetMoney(BAC_MONEY_TOURNAMENT_RESULT);
      }},
+    {ROOM_THREE_CARD_POKER,
+     [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_THREE_CARD_POKER, block, size); }},
+    {ROOM_LET_IT_RIDE, [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_LET_IT_RIDE, block, size); }},
 };
 
 // Each game's block, as the file would hold it.

@@ -12,6 +12,7 @@
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/poker/PokerTournRecords.h"
+#include "games/tablepoker/TablePokerSettings.h"
 #include "shell/FaceRecord.h"
 #include "shell/GameSaver.h"
 #include "shell/Player.h"
@@ -589,6 +590,14 @@ std::vector<Bytes> GameBlockSeeds() {
     baccarat.SetDealerTalks(false);
     baccarat.AddMoney(BAC_MONEY_RESULT, Money{310, 0});
     baccarat.AddMoney(BAC_MONEY_TOURNAMENT_RESULT, Money{-55, -75});
+    for (int room : {ROOM_THREE_CARD_POKER, ROOM_LET_IT_RIDE}) {
+        TablePokerSettings table(*FindTablePokerBlockLayout(room), played.GetGameSpecificSettings(room),
+                                 size_t(played.GetGameSpecificSettingsSize(room)));
+        table.SetByte(room == ROOM_LET_IT_RIDE ? TP_DEALER_TALKS : TP_SHOW_RESULTS, 0);
+        table.AddRegular(Money{-35, 0});
+        table.AddRegular(Money{180, 0});
+        table.AddTournament(Money{-940, -50});
+    }
     save(played);
     return out;
 }
