@@ -222,8 +222,9 @@ const uint8_t* CrapsState::GetOptions(int seat) const {
 uint8_t CrapsState::Option(int option) const {
     const uint8_t* block = GetOptions(-1);
     const uint8_t v = block ? block[option] : kDefaultOptions[option];
-    if (option == CRAPS_OPTION_ODDS_INDEX) return v <= 4 ? v : kDefaultOptions[option];
-    return v;
+    // A damaged byte reads as its default.
+    const uint8_t top = option == CRAPS_OPTION_ODDS_INDEX ? 4 : 1;
+    return v <= top ? v : kDefaultOptions[option];
 }
 
 void CrapsState::SetOption(int option, uint8_t value) {
@@ -358,6 +359,49 @@ void CrapsState::ClearSeatBets(int seat) {
         if (bet) bet->ClearAmount(seat, 0);
 }
 
+bool CrapsState::HasHiddenBet(int seat) const {
+    for (int spot = 0; spot < CRAPS_SPOTS; ++spot)
+        if (bets[spot] && bets[spot]->HasBet(seat, 0) && !m_poHost->HasChipViews(spot, seat)) return true;
+    return false;
+}
+
+Money CrapsState::GetSeatMoneyInPlay(int seat) const {
+    Money total;
+    for (const CrapsBet* bet : bets) {
+        if (!bet) continue;
+        const bool staysUp = IsCrapsPlace(bet->GetType()) && bet->lastOutcome == CRAPS_WIN;
+        if (bet->lastOutcome == -1 || staysUp) total = total + bet->GetAmount(seat, 0);
+    }
+    return total;
+}
+
+void CrapsState::ReturnSeatBets(int seat) {
+    CasinoPlayer* p = GetSeatPlayer(seat);
+    const Money back = GetSeatMoneyInPlay(seat);
+    ClearSeatBets(seat);
+    if (p && !back.IsZero()) p->AddToBankroll(back);
+}
+
+int CrapsState::GetBiggestWinnerSeat() const {
+    int found = -1;
+    Money best;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat) {
+        CasinoPlayer* p = GetSeatPlayer(seat);
+        if (p && p->GetRoundResult() > best) best = p->GetRoundResult(), found = seat;
+    }
+    return found;
+}
+
+int CrapsState::GetBiggestLoserSeat() const {
+    int found = -1;
+    Money worst;
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat) {
+        CasinoPlayer* p = GetSeatPlayer(seat);
+        if (p && p->GetRoundResult() < worst) worst = p->GetRoundResult(), found = seat;
+    }
+    return found;
+}
+
 // ---- seats
 
 void CrapsState::SetCurrentSeat(int seat, bool enableLoan) {
@@ -438,6 +482,9 @@ void CrapsState::TransferComeBets() {
             if (!box->HasBet(seat, 0)) continue;
             number->SetAmount(box->GetAmount(seat, 0), seat, 0);
             box->ClearAmount(seat, 0);
+            // The old bet on the number was paid and cleared: the new one is
+            // at stake until the next roll settles it.
+            number->lastOutcome = -1;
         }
     }
 }
@@ -487,6 +534,44 @@ int CrapsState::GetRichestSeat() const {
         if (found < 0 || p->GetBankroll() > GetSeatPlayer(found)->GetBankroll()) found = seat;
     }
     return found;
+}
+
+bool CrapsState::SeatMayBetMore(int seat) const {
+    const bool pass = HasBetOfType(seat, CRAPS_PASS), dontPass = HasBetOfType(seat, CRAPS_DONT_PASS);
+    if (point == 0) return !pass && !dontPass;
+    const bool come = HasBetOfType(seat, CRAPS_COME) || HasComeNumbers(seat);
+    const bool dontCome = HasBetOfType(seat, CRAPS_DONT_COME) || HasDontComeNumbers(seat);
+    if (!come && !dontCome) return true;
+    if (!HasBetOfType(seat, CRAPS_PASS_ODDS) && !HasBetOfType(seat, CRAPS_DONT_PASS_ODDS)) return true;
+    for (int i = 0; i < 6; ++i) {
+        if (HasBetOfType(seat, CRAPS_COME_NUMBER + i) && !HasBetOfType(seat, CRAPS_COME_ODDS + i))
+            return true;
+        if (HasBetOfType(seat, CRAPS_DONT_COME_NUMBER + i) && !HasBetOfType(seat, CRAPS_DONT_COME_ODDS + i))
+            return true;
+    }
+    return false;
+}
+
+CrapsCoaching CrapsState::GetCoachingTexts(bool prompt) const {
+    CrapsCoaching c;
+    const int seat = currentSeat;
+    if (!ZEL_ASSERT(seat != -1)) return c;
+    if (point == 0) {
+        c.step0 = {STR_CRAPS_COACH_COME_OUT};
+        c.step1 = {STR_CRAPS_COACH_COME_OUT_LINE};
+        return c;
+    }
+    const bool numbers = HasComeNumbers(seat) || HasDontComeNumbers(seat);
+    c.step0 = {STR_CRAPS_COACH_POINT_ON};
+    if (HasComeNumbers(seat)) c.step0.push_back(STR_CRAPS_COACH_COME_NUMBERS);
+    const bool lineWithoutOdds =
+        (HasBetOfType(seat, CRAPS_PASS) && !HasBetOfType(seat, CRAPS_PASS_ODDS)) ||
+        (HasBetOfType(seat, CRAPS_DONT_PASS) && !HasBetOfType(seat, CRAPS_DONT_PASS_ODDS));
+    if (prompt || lineWithoutOdds) c.step1.push_back(STR_CRAPS_COACH_TAKE_ODDS);
+    const bool box = HasBetOfType(seat, CRAPS_COME) || HasBetOfType(seat, CRAPS_DONT_COME);
+    if (!box && !numbers) c.step1.push_back(STR_CRAPS_COACH_COME_BETS);
+    if (numbers) c.step1.push_back(STR_CRAPS_COACH_COME_ODDS);
+    return c;
 }
 
 bool CrapsState::IsTrailingInTournament(int seat) const {
@@ -543,6 +628,9 @@ void CrapsState::ChooseShooter() {
 void CrapsState::RollDice() {
     die1 = RandomNumber(6) + 1;
     die2 = RandomNumber(6) + 1;
+    if (fixedDie1 >= 1 && fixedDie1 <= 6 && fixedDie2 >= 1 && fixedDie2 <= 6)
+        die1 = fixedDie1, die2 = fixedDie2;
+    fixedDie1 = fixedDie2 = 0;
     rolled = 1;
     ++rollCount;
     m_poHost->OnDiceRolled();

@@ -12,6 +12,7 @@
 #include "zellib/zelObject.h"
 
 #include <cstdint>
+#include <vector>
 
 class CasinoPlayer;
 class CrapsState;
@@ -53,6 +54,15 @@ public:
     virtual void ChangePlayerAtSeat(int seat) { (void)seat; }
     // A seven-out in a casino tournament ends a tournament round.
     virtual void EndTournamentRound() {}
+    // The seat's chips on the spot have pictures on the felt (a tournament
+    // may hide a seat's money).
+    virtual bool HasChipViews(int spot, int seat) { return (void)spot, (void)seat, true; }
+};
+
+// The coaching of a human still betting: the messages that make up the text
+// of each of the tutorial's two steps, in order.
+struct CrapsCoaching {
+    std::vector<int32_t> step0, step1;
 };
 
 class CrapsBet : public CasinoBet {
@@ -132,6 +142,17 @@ public:
     bool HasComeBetWithoutOdds(int seat, bool highlight, bool any);
     bool HasDontComeBetWithoutOdds(int seat, bool highlight, bool any);
     void ClearSeatBets(int seat);
+    // A spot of the seat shows no chips.
+    bool HasHiddenBet(int seat) const;
+    // The seat's money still at stake: spots not settled this roll, and the
+    // place bets that won and stay up.
+    Money GetSeatMoneyInPlay(int seat) const;
+    // That money back to the bankroll, and the seat's spots emptied.
+    void ReturnSeatBets(int seat);
+    // The seated player with the largest positive (most negative) round
+    // result, the first found on ties; -1 none.
+    int GetBiggestWinnerSeat() const;
+    int GetBiggestLoserSeat() const;
 
     // ---- seats
     int GetCurrentSeat() const { return currentSeat; }
@@ -156,6 +177,10 @@ public:
     int GetPoorestSeat() const;
     int GetRichestSeat() const;
     bool IsTrailingInTournament(int seat) const;
+    // Whether the seat could still make a useful bet this roll (the coach's test).
+    bool SeatMayBetMore(int seat) const;
+    // The coaching texts for the current seat; prompt asks for the odds advice.
+    CrapsCoaching GetCoachingTexts(bool prompt) const;
 
     // ---- shooter and dice
     void ChooseShooter();
@@ -163,6 +188,8 @@ public:
     void RollDice();
     // The dice as they fall, for tests and a scripted throw.
     void SetDice(int d1, int d2);
+    // The next throw falls so (tests, the screenshots' table); 0 draws as usual.
+    void FixNextRoll(int d1, int d2) { fixedDie1 = d1, fixedDie2 = d2; }
 
     // ---- the rule book for the current dice, point and options
     CrapsRoll GetRoll() const;
@@ -195,6 +222,7 @@ public:
     int32_t statsSeat = -1;
     int32_t pendingTalk = -1, pendingTalkArg = -1;
     int32_t lastRollKind = 0; // 0 none yet, 1 point made, 2 seven-out, 3 come-out craps, 4 natural
+    int32_t fixedDie1 = 0, fixedDie2 = 0;
 
 protected:
     int GetBettingSeat() const override { return currentSeat; }
