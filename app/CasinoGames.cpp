@@ -4,6 +4,7 @@
 // A room that is built adds the include of its registry object here...
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
+#include "games/craps/CrapsRoomInterface.h"
 #include "games/keno/KenoRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/tablepoker/LetItRideRoomInterface.h"
@@ -29,7 +30,7 @@ constexpr GameLine kGames[] = {
     {ROOM_BACCARAT, Make<BaccaratRoomInterface>},
     {ROOM_BLACKJACK, Make<BlackjackRoomInterface>},
     {ROOM_CARIBBEAN_STUD, nullptr},
-    {ROOM_CRAPS, nullptr},
+    {ROOM_CRAPS, Make<CrapsRoomInterface>},
     {ROOM_HORSE_RACING, nullptr},
     {ROOM_KENO, Make<KenoRoomInterface>},
     {ROOM_LET_IT_RIDE, Make<LetItRideRoomInterface>},

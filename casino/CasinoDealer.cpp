@@ -52,11 +52,70 @@ const DealerPhrase kPhrases[] = {
     {52325, 4},
     // 50000-50125
     {50000, 2},
-    // 53000-53975
-    {53000, 25},
-    {53025, 10},
-    // 54000-54550
-    {54000, 4},
+    // 53000-53975: the craps table's stickman
+    {53000, 25}, // RegularBanter
+    {53025, 4},  // ComeBetWinner
+    {53050, 4},  // FieldBetWinner
+    {53075, 3},  // BigSixWinner
+    {53100, 3},  // BigEightWinner
+    {53125, 4},  // HardWayWinner
+    {53150, 4},  // PlaceBetWinner
+    {53175, 6},  // NaturalSeven
+    {53200, 4},  // NaturalEleven
+    {53225, 10}, // HotRollBanter
+    {53250, 5},  // PassLineWinner
+    {53275, 10}, // NewShooterBanter
+    {53300, 15}, // SevenOut
+    {53325, 10}, // DiceOut
+    {53350, 4},  // RollTwo
+    {53375, 4},  // TwoLoser
+    {53400, 4},  // RollThree
+    {53425, 4},  // ThreeLoser
+    {53450, 4},  // RollTwelve
+    {53475, 4},  // TwelveLoser
+    {53500, 4},  // ComeBoxLoser
+    {53525, 4},  // RollFour
+    {53550, 4},  // PointIsFour
+    {53575, 4},  // WantFour
+    {53600, 4},  // HardFour
+    {53625, 4},  // RollFive
+    {53650, 4},  // PointIsFive
+    {53675, 4},  // WantFive
+    {53700, 4},  // RollSix
+    {53725, 4},  // PointIsSix
+    {53750, 4},  // WantSix
+    {53775, 4},  // HardSix
+    {53800, 4},  // RollEight
+    {53825, 4},  // PointIsEight
+    {53850, 4},  // WantEight
+    {53875, 4},  // HardEight
+    {53900, 4},  // RollNine
+    {53925, 4},  // PointIsNine
+    {53950, 4},  // WantNine
+    {53975, 4},  // RollTen
+    // 54000-54550: the craps table's stickman
+    {54000, 4},  // PointIsTen
+    {54025, 4},  // WantTen
+    {54050, 4},  // HardTen
+    {54075, 4},  // RollEleven
+    {54100, 3},  // AnyCrapsWinner
+    {54125, 3},  // ElevenWinner
+    {54150, 3},  // CrapsTwoWinner
+    {54175, 3},  // CrapsTwelveWinner
+    {54200, 3},  // CrapsThreeWinner
+    {54225, 3},  // BigRedWinner
+    {54250, 4},  // WrongSevenWinner
+    {54300, 3},  // BuyBetWinner
+    {54325, 3},  // LayBetWinner
+    {54350, 4},  // DontPassWinner
+    {54375, 4},  // DontComeWinner
+    {54400, 3},  // WrongTwoWinner
+    {54425, 3},  // WrongThreeWinner
+    {54450, 3},  // PayWinner
+    {54475, 3},  // PayWinners
+    {54500, 3},  // OddsReturned
+    {54525, 3},  // HornBetWinner
+    {54550, 10}, // SameShooterBanter
     // 150000-150099
     {150000, 3},
     // 160000-160099

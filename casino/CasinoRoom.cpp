@@ -433,17 +433,17 @@ int32_t CasinoRoom::GetMenuFramePicture() {
     const int room = CurrentRoomNumber();
     if (room != ROOM_POKER_TOURNAMENT && !(shell && shell->IsGameRoom(-1))) return PIC_STRIP_NARROW;
     switch (room) {
-    case ROOM_CRAPS:
     case ROOM_HORSE_RACING:
     case ROOM_KENO:
     case ROOM_PAI_GOW:
     case ROOM_POKER_TOURNAMENT:
     case ROOM_ROULETTE:
         return PIC_STRIP_NARROW;
-    // Baccarat's own menu-bar button needs the room the wide strip leaves.
+    // Baccarat's and craps' own menu-bar buttons need the room the wide strip leaves.
     case ROOM_BACCARAT:
     case ROOM_BLACKJACK:
     case ROOM_CARIBBEAN_STUD:
+    case ROOM_CRAPS:
     case ROOM_LET_IT_RIDE:
     case ROOM_POKER:
     case ROOM_SLOT_MACHINES:

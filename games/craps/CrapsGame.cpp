@@ -165,7 +165,10 @@ void CrapsGame::Step() {
         m_poHost->CueStep(0);
         return;
     }
-    if (!s.shooterChosen) s.ChooseShooter();
+    if (!s.shooterChosen) {
+        s.ChooseShooter();
+        m_poHost->RefreshSeats(); // the shooter's badge goes to the new shooter
+    }
     const int bettor = s.NextSeatToBet();
     if (bettor >= 0) {
         s.SetCurrentSeat(bettor, IsHumanSeat(bettor));

@@ -219,12 +219,15 @@ const uint8_t* CrapsState::GetOptions(int seat) const {
     return m_poHost->GetGameBlock(seat);
 }
 
-uint8_t CrapsState::Option(int option) const {
-    const uint8_t* block = GetOptions(-1);
+uint8_t ReadCrapsOption(const uint8_t* block, int option) {
+    if (option < 0 || option > CRAPS_OPTION_BETS_WORKING) return 0;
     const uint8_t v = block ? block[option] : kDefaultOptions[option];
-    // A damaged byte reads as its default.
     const uint8_t top = option == CRAPS_OPTION_ODDS_INDEX ? 4 : 1;
     return v <= top ? v : kDefaultOptions[option];
+}
+
+uint8_t CrapsState::Option(int option) const {
+    return ReadCrapsOption(GetOptions(-1), option);
 }
 
 void CrapsState::SetOption(int option, uint8_t value) {

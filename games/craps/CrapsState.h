@@ -33,6 +33,8 @@ enum CrapsOption : int {
 
 // Fills a new player's craps block with its defaults.
 void WriteCrapsDefaultOptions(uint8_t block[CRAPS_OPTIONS_SIZE]);
+// An option byte of a block (the defaults without one); a damaged byte reads as its default.
+uint8_t ReadCrapsOption(const uint8_t* block, int option);
 
 // What the craps table asks of its room besides a table game's own: the
 // displays that follow the chips, the shooter question, the dice and the

@@ -67,14 +67,17 @@ public:
     inline static TestTableRoom* s_poLast = nullptr;
 };
 
-// The casino shell with test tables in the given rooms, the program's games
-// in the others, and its room number settable by hand.
+// The casino shell with test tables in the given rooms, the casino's own
+// entry (a game not open yet) in the closed ones, the program's games in the
+// others, and its room number settable by hand.
 class TestCasinoShell : public CasinoShell {
 public:
-    explicit TestCasinoShell(std::vector<int> tables)
-        : CasinoShell([tables](int room) -> std::unique_ptr<RoomInterface> {
+    explicit TestCasinoShell(std::vector<int> tables, std::vector<int> closed = {})
+        : CasinoShell([tables, closed](int room) -> std::unique_ptr<RoomInterface> {
               for (int t : tables)
                   if (t == room) return std::make_unique<TestTableEntry>(room);
+              for (int c : closed)
+                  if (c == room) return nullptr;
               return MakeCasinoGame(room);
           }) {}
     void ForceCurrentRoom(int room) { m_iCurrentRoom = room; }
@@ -116,8 +119,9 @@ protected:
     }
     // Test tables stand in the given rooms; every other room has the program's game.
     TestCasinoShell* MakeShell(std::vector<int> tables = {ROOM_BLACKJACK, ROOM_ROULETTE, ROOM_PAI_GOW,
-                                                          ROOM_KENO, ROOM_SLOT_MACHINES}) {
-        m_poShell = new TestCasinoShell(std::move(tables));
+                                                          ROOM_KENO, ROOM_SLOT_MACHINES},
+                               std::vector<int> closed = {}) {
+        m_poShell = new TestCasinoShell(std::move(tables), std::move(closed));
         m_poShell->CacheProductStrings();
         m_poShell->Init();
         return m_poShell;

@@ -155,7 +155,7 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     // The settings, the casino block, then one size per room 0-17 and its bytes:
     // nothing until a game is built (or where the tests' own table stands),
     // one Money for keno's net result and video poker's winnings, 20 bytes of
-    // baccarat, let it ride and three card poker.
+    // baccarat, let it ride and three card poker, craps' 24.
     size_t at = 4 + 864 + 4 + CASINO_SETTINGS_SIZE;
     for (int room = 0; room < 18; ++room) {
         ASSERT_LE(at + 4, file.size()) << room;
@@ -163,13 +163,16 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
         const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER;
         const bool twenty =
             room == ROOM_BACCARAT || room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER;
-        EXPECT_EQ(size, oneMoney ? 8u : twenty ? 20u : 0u) << room;
+        EXPECT_EQ(size, oneMoney ? 8u : twenty ? 20u : room == ROOM_CRAPS ? 24u : 0u) << room;
         at += 4 + size;
     }
     EXPECT_EQ(at, file.size());
 }
 
 TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
+    // Craps stands for a game not built: its room gets the casino's own entry.
+    DeleteShell();
+    MakeShell({ROOM_BLACKJACK, ROOM_ROULETTE, ROOM_PAI_GOW, ROOM_KENO, ROOM_SLOT_MACHINES}, {ROOM_CRAPS});
     AtTheEntrance();
     SeatHuman(0, "Ada", "user0.log");
     MessageBoxCapture boxes(ZID_OK);

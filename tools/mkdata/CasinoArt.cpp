@@ -421,6 +421,23 @@ Picture TableCards(int number, const char* archive, const TableCardSize& size, i
     return Sheet(number, archive, o.str(), cellW, cellH, 54, true, size.pad, size.pad);
 }
 
+Picture SmallTableChips(int number, double rx, double ry, double thick) {
+    const int cellW = int(std::ceil(2 * rx)) + 5, cellH = int(std::ceil(2 * ry + thick)) + 5, cels = 51;
+    const int cx = int(std::ceil(rx)) + 1, top = int(std::ceil(ry)) + 1;
+    std::ostringstream o;
+    o << SvgOpen(cellW * cels, cellH) << "<defs>" << kCylinder << BlurFilter("sh", 0.6) << "</defs>";
+    for (int v = 0; v < 17; ++v)
+        for (int look = 0; look < 3; ++look) {
+            const int cel = v * 3 + look;
+            o << "<g transform=\"translate(" << cel * cellW << " 0)\">"
+              << SideChip(ChipStyles()[size_t(v + 1)], cx, top, rx, ry, thick, look / 3.0 + 0.11 * v, false,
+                          "sh")
+              << "</g>";
+        }
+    o << "</svg>\n";
+    return SheetPicture(number, o.str(), cellW, cellH, cels, true, cx, top);
+}
+
 Picture HandChips() {
     const int cellW = 24, cellH = 14, cels = 33;
     // The value each cel shows (index into ChipStyles) and its look.

@@ -32,6 +32,10 @@ const std::vector<ChipStyle>& ChipStyles();
 
 // 5009: 51 cels, three looks of each value from $1 up, origin at the bottom centre.
 Picture TableChips();
+// The same 51 cels as small chips without a printed value, for a table of
+// small spots: a top face of rx by ry, `thick` pixels high; the origin at the
+// centre of the top face.
+Picture SmallTableChips(int number, double rx, double ry, double thick);
 // 4010: the chip in hand, 33 cels: $1, three looks each of $5 to $25,000, then
 // one look for $50,000 to $500,000 and one for $1,000,000 and up.
 Picture HandChips();

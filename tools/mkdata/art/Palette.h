@@ -602,4 +602,8 @@ inline constexpr const char* kKenoDauber = "#2a6fd0";
 // The second hand's sleeve.
 inline constexpr const char* kKenoSleeveWine = "#6e1f36";
 
+// The craps table: the second of the shooter's sleeves (the first is the
+// baccarat dealer's jacket).
+inline constexpr const char* kShooterSleeveAlt = "#6a2340";
+
 } // namespace mkdata::palette

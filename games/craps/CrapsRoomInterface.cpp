@@ -1,0 +1,127 @@
+#include "games/craps/CrapsRoomInterface.h"
+
+#include "casino/CasinoShell.h"
+#include "casino/CasinoStatistics.h"
+#include "data/DataIds.h"
+#include "games/craps/CrapsRoom.h"
+#include "games/craps/CrapsSettings.h"
+#include "shell/MessageTable.h"
+#include "shell/Player.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+MenuDefinition MakeMenu(int32_t id, std::initializer_list<int32_t> items) {
+    MenuDefinition m;
+    m.iMenuId = id;
+    int i = 0;
+    for (int32_t item : items)
+        if (i < MENU_MAX_ITEMS - 1) m.aiItems[i++] = item;
+    return m;
+}
+
+} // namespace
+
+CrapsRoomInterface::CrapsRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_CRAPS)) {
+    m_oInfo.iBlockSize = CRAPS_OPTIONS_SIZE;
+    m_aMenuItems[0] = MenuItemDefinition{MENU_CRAPS_TABLES, STR_TITLE_CRAPS, MENU_CRAPS_TABLES, 0};
+    m_aMenuItems[1] = MenuItemDefinition{};
+}
+
+Room* CrapsRoomInterface::CreateRoom() {
+    return new CrapsRoom;
+}
+
+bool CrapsRoomInterface::WriteName(char* buffer, int size) const {
+    if (!buffer || size <= 0) return false;
+    snprintf(buffer, size_t(size), "%s", GetString(STR_TITLE_CRAPS));
+    return true;
+}
+
+int CrapsRoomInterface::GetSizeOfGameSpecificSettings() const {
+    return CRAPS_OPTIONS_SIZE;
+}
+
+void CrapsRoomInterface::WriteDefaultSettings(uint8_t* block) {
+    CrapsSettings(block).WriteDefaults();
+}
+
+void CrapsRoomInterface::CopySettingsToPlayer(uint8_t* block) {
+    uint8_t* mine = g_poProductShell ? g_poProductShell->GetCurrentGameSettings(ROOM_CRAPS) : nullptr;
+    if (block && mine) memcpy(mine, block, CRAPS_OPTION_BYTES);
+}
+
+void CrapsRoomInterface::ClearStatistics(uint8_t* block) {
+    CrapsSettings(block).ClearStatistics();
+}
+
+void CrapsRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
+    if (!dialog || !player) return;
+    CasinoGameEntry::FillStatisticsList(dialog, player);
+    const CrapsSettings block(player->GetGameSpecificSettings(ROOM_CRAPS),
+                              size_t(player->GetGameSpecificSettingsSize(ROOM_CRAPS)));
+    const Money table = block.GetMoney(CRAPS_MONEY_RESULT),
+                tournament = block.GetMoney(CRAPS_MONEY_TOURNAMENT_RESULT);
+    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
+    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
+    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+}
+
+void CrapsRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
+    ShowClearedStatisticsRows(dialog, 3);
+}
+
+const MenuItemDefinition* CrapsRoomInterface::GetFileMenuItems() const {
+    return m_aMenuItems;
+}
+
+const MenuBarButtonDesc* CrapsRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
+    if (menuId != MENU_CRAPS) return nullptr;
+    if (!m_bButtonFilled) {
+        // The casino's game-menu button, filled once the casino is there.
+        CasinoShell* shell = GetCasinoShell();
+        m_oButton.iMenuId = MENU_CRAPS;
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : 3200003;
+        m_bButtonFilled = shell != nullptr;
+    }
+    return &m_oButton;
+}
+
+const MenuDefinition* CrapsRoomInterface::GetMenuDefinitions() const {
+    static const MenuDefinition menus[] = {
+        MakeMenu(MENU_CRAPS_TABLES, {5008, 5009, 5010, 5011, -2, 5012}),
+        MakeMenu(MENU_CRAPS, {CMD_CRAPS_ROLL}),
+        MakeMenu(MENU_CRAPS_ODDS, {CMD_CRAPS_ODDS_FIRST, CMD_CRAPS_ODDS_FIRST + 1, CMD_CRAPS_ODDS_FIRST + 2,
+                                   CMD_CRAPS_ODDS_FIRST + 3, CMD_CRAPS_ODDS_FIRST + 4}),
+        MenuDefinition{},
+    };
+    return menus;
+}
+
+const MenuItemDefinition* CrapsRoomInterface::GetMenuItemDefinitions() const {
+    static const MenuItemDefinition items[] = {
+        {5008, STR_TABLE_MINIMUM_5, -1, 0},
+        {5009, STR_TABLE_MINIMUM_10, -1, 0},
+        {5010, STR_TABLE_MINIMUM_25, -1, 0},
+        {5011, STR_TABLE_MINIMUM_100, -1, 0},
+        {5012, STR_TOURNAMENT_ITEM, -1, 0},
+        {CMD_CRAPS_ROLL, STR_CRAPS_ROLL_ITEM, -1, 'R'},
+        {CMD_CRAPS_ODDS_FIRST, STR_CRAPS_ODDS_1X, -1, 0},
+        {CMD_CRAPS_ODDS_FIRST + 1, STR_CRAPS_ODDS_2X, -1, 0},
+        {CMD_CRAPS_ODDS_FIRST + 2, STR_CRAPS_ODDS_3X, -1, 0},
+        {CMD_CRAPS_ODDS_FIRST + 3, STR_CRAPS_ODDS_5X, -1, 0},
+        {CMD_CRAPS_ODDS_FIRST + 4, STR_CRAPS_ODDS_10X, -1, 0},
+        MenuItemDefinition{},
+    };
+    return items;
+}
+
+void CrapsRoomInterface::AddStatistics(Player* player, Money* total, Money* atTables, Money* inTournaments) {
+    if (!player) return;
+    const CrapsSettings block(player->GetGameSpecificSettings(ROOM_CRAPS),
+                              size_t(player->GetGameSpecificSettingsSize(ROOM_CRAPS)));
+    AddTableGameStatistics(block.GetMoney(CRAPS_MONEY_RESULT), block.GetMoney(CRAPS_MONEY_TOURNAMENT_RESULT),
+                           total, atTables, inTournaments);
+}
