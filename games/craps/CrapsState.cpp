@@ -206,6 +206,8 @@ void CrapsState::Init() {
 void CrapsState::ResetRound() {
     SetCurrentSeat(-1, false);
     statsSeat = -1;
+    // The coach speaks once in each roll's betting.
+    coachingShown = 0;
     for (int seat = 0; seat < CRAPS_SEATS; ++seat)
         if (CasinoPlayer* p = GetSeatPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
     for (CrapsBet* bet : bets)

@@ -144,13 +144,34 @@ std::string AreaPath(int cel) {
     }
     if (cel >= 49 && cel <= 54) {
         const double x = ColumnX(cel - 49);
-        return RectPath({x + 4, kBuyTop, x + kColumnWidth - 4, kBuyBottom});
+        return RectPath({x + 1, kBuyTop, x + kColumnWidth - 1, kBuyBottom});
     }
     if (cel >= 55 && cel <= 60) {
         const double x = ColumnX(cel - 55);
         return RectPath({x + 1, kLayTop, x + kColumnWidth - 1, kDontComeTop - 1});
     }
     return RectPath({kMainLeft, kFieldTop, kFieldRight, kFieldBottom}); // 61, the field
+}
+
+// The box a cel's shape is cut to: the four boxes round the horn lose its
+// circle, and the rest of the circle stays out of them.
+bool AreaClip(int cel, Box* box) {
+    if (cel != 10 && cel != 11 && cel != 12 && cel != 20) return false;
+    *box = PropBox(cel);
+    return true;
+}
+
+// A cel's shape as an SVG element: its path, cut to its box where it has one.
+std::string AreaShape(int cel, const std::string& attributes, const std::string& clipId) {
+    std::ostringstream o;
+    Box clip;
+    if (AreaClip(cel, &clip))
+        o << "<clipPath id=\"" << clipId << "\"><path d=\"" << RectPath(clip) << "\"/></clipPath>"
+          << "<path d=\"" << AreaPath(cel) << "\" fill-rule=\"evenodd\" clip-path=\"url(#" << clipId << ")\" "
+          << attributes << "/>";
+    else
+        o << "<path d=\"" << AreaPath(cel) << "\" fill-rule=\"evenodd\" " << attributes << "/>";
+    return o.str();
 }
 
 // ---------------------------------------------------------------- drawing helpers
@@ -361,7 +382,11 @@ std::string Propositions() {
     for (const Prop& p : props) {
         const Box b = PropBox(p.cel);
         const bool low = p.cel == 10 || p.cel == 11 || p.cel == 12 || p.cel == 20;
-        o << Outline(low ? AreaPath(p.cel) : RectPath(b), kGold, 1.2);
+        if (low)
+            o << AreaShape(p.cel, std::string("fill=\"none\" stroke=\"") + kGold + "\" stroke-width=\"2.4\"",
+                           "prop" + std::to_string(p.cel));
+        else
+            o << Outline(RectPath(b), kGold, 1.2);
         // The dice away from the horn, the payout under them.
         const bool left = b.x0 < kPropMid;
         const double dx = low ? (left ? b.x0 + 14 : b.x1 - 24) : (b.x0 + b.x1) / 2 - 6;
@@ -426,13 +451,14 @@ Picture Areas(bool highlight) {
         if (highlight)
             o << "<defs><filter id=\"glow\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\">"
               << "<feGaussianBlur stdDeviation=\"1.2\"/></filter></defs>"
-              << "<path d=\"" << AreaPath(cel) << "\" fill=\"" << kGlow << "\" fill-opacity=\"0.34\" "
-              << "fill-rule=\"evenodd\" stroke=\"" << kGoldLight
-              << "\" stroke-width=\"2.4\" filter=\"url(#glow)\"/>"
-              << "<path d=\"" << AreaPath(cel) << "\" fill=\"none\" fill-rule=\"evenodd\" stroke=\"" << kGlint
-              << "\" stroke-width=\"1\"/>";
+              << AreaShape(cel,
+                           std::string("fill=\"") + kGlow + "\" fill-opacity=\"0.34\" stroke=\"" +
+                               kGoldLight + "\" stroke-width=\"2.4\" filter=\"url(#glow)\"",
+                           "c1")
+              << AreaShape(cel, std::string("fill=\"none\" stroke=\"") + kGlint + "\" stroke-width=\"1\"",
+                           "c2");
         else
-            o << "<path d=\"" << AreaPath(cel) << "\" fill=\"" << kWhite << "\" fill-rule=\"evenodd\"/>";
+            o << AreaShape(cel, std::string("fill=\"") + kWhite + "\"", "c1");
         o << "</svg>\n";
         svgs.push_back(o.str());
     }
@@ -594,7 +620,7 @@ std::vector<Picture> Dice() {
 }
 
 // The close-up at the top of the table: its panel and the two dice, large.
-constexpr double kCloseUpX = 262, kCloseUpY = 3, kCloseUpW = 116, kCloseUpH = 44;
+constexpr double kCloseUpX = 268, kCloseUpY = 1, kCloseUpW = 104, kCloseUpH = 33;
 
 std::vector<Picture> CloseUp() {
     std::vector<Picture> out;
@@ -613,7 +639,7 @@ std::vector<Picture> CloseUp() {
         for (int face = 1; face <= 6; ++face) {
             std::ostringstream o;
             o << SvgOpen(640, 480)
-              << Die(kCloseUpX + (die ? kCloseUpW - 28 : 28), kCloseUpY + kCloseUpH / 2 - 2, 30, face, 0)
+              << Die(kCloseUpX + (die ? kCloseUpW - 27 : 27), kCloseUpY + kCloseUpH / 2 - 2, 24, face, 0)
               << "</svg>\n";
             faces.push_back(o.str());
         }
@@ -647,7 +673,8 @@ std::string Hand(const HandPose& p, bool alt) {
     const char* sleeve = alt ? kShooterSleeveAlt : kJacket;
     const char* cuff = alt ? kGold : kCream;
     std::ostringstream o;
-    o << "<g transform=\"translate(" << N(p.x) << " " << N(p.y) << ") rotate(" << N(p.angle) << ")\">";
+    o << "<g transform=\"translate(" << N(p.x) << " " << N(p.y) << ") rotate(" << N(p.angle)
+      << ") scale(1.45)\">";
     // The arm from below the screen's edge, its cuff, then the hand.
     o << "<path d=\"M-16 22 L-30 160 L30 160 L16 22 Z\" fill=\"" << sleeve << "\" stroke=\"" << kBlack
       << "\" stroke-opacity=\"0.5\" stroke-width=\"1\"/>"
@@ -755,7 +782,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const CRAPS_ART_RULES = "craps art rules 1";
+const char* const CRAPS_ART_RULES = "craps art rules 2";
 
 bool RunCrapsArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "crapsart", "craps art", CRAPS_ART_RULES);
