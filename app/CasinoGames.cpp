@@ -6,6 +6,7 @@
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/craps/CrapsRoomInterface.h"
 #include "games/keno/KenoRoomInterface.h"
+#include "games/roulette/RouletteRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/tablepoker/LetItRideRoomInterface.h"
 #include "games/tablepoker/ThreeCardPokerRoomInterface.h"
@@ -37,7 +38,7 @@ constexpr GameLine kGames[] = {
     {ROOM_PAI_GOW, nullptr},
     {ROOM_POKER, nullptr},
     {ROOM_POKER_TOURNAMENT, nullptr},
-    {ROOM_ROULETTE, nullptr},
+    {ROOM_ROULETTE, Make<RouletteRoomInterface>},
     {ROOM_SLOT_MACHINES, Make<SlotMachineRoomInterface>},
     {ROOM_THREE_CARD_POKER, Make<ThreeCardPokerRoomInterface>},
     {ROOM_VIDEO_BLACKJACK, nullptr},

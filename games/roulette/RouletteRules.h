@@ -12,6 +12,8 @@ constexpr int ROULETTE_NUMBERS = 38; // 0-36, and 37 for 00
 constexpr int ROULETTE_DOUBLE_ZERO = 37;
 constexpr int ROULETTE_WINNING_SPOTS = 20; // the longest row, that of 2, holds 19
 constexpr int ROULETTE_WHEEL_FRAMES = 114; // 3 per pocket
+// A spin shows 113 frames: the running ball has a cel for each.
+constexpr int ROULETTE_SPIN_STEPS = 113;
 
 // The kinds of spot, each with its odds paid to one.
 enum RouletteSpotKind : int {

@@ -1,0 +1,118 @@
+#include "games/roulette/RouletteRoomInterface.h"
+
+#include "casino/CasinoPlayer.h"
+#include "casino/CasinoShell.h"
+#include "casino/CasinoStatistics.h"
+#include "data/DataIds.h"
+#include "games/roulette/RouletteRoom.h"
+#include "games/roulette/RouletteSettings.h"
+#include "shell/Player.h"
+
+namespace {
+
+const char* const kFolders[] = {"roulette.prf", ""};
+
+RouletteSettings Block(Player* player) {
+    return player ? RouletteSettings(player->GetGameSpecificSettings(ROOM_ROULETTE),
+                                     size_t(player->GetGameSpecificSettingsSize(ROOM_ROULETTE)))
+                  : RouletteSettings();
+}
+
+} // namespace
+
+RouletteRoomInterface::RouletteRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_ROULETTE)) {
+    m_oInfo.iBlockSize = ROULETTE_SETTINGS_SIZE;
+    m_aMenuItems[0].iSubMenuId = MENU_ROULETTE_TABLES;
+}
+
+Room* RouletteRoomInterface::CreateRoom() {
+    return new RouletteRoom;
+}
+
+const char* const* RouletteRoomInterface::GetFolders() const {
+    return kFolders;
+}
+
+int RouletteRoomInterface::GetSizeOfGameSpecificSettings() const {
+    return ROULETTE_SETTINGS_SIZE;
+}
+
+void RouletteRoomInterface::WriteDefaultSettings(uint8_t* block) {
+    RouletteSettings(block).WriteDefaults();
+}
+
+void RouletteRoomInterface::CopySettingsToPlayer(uint8_t* block) {
+    CasinoShell* shell = GetCasinoShell();
+    Player* p = shell ? shell->GetCurrentPlayer() : nullptr;
+    uint8_t* own = p && p->GetGameSpecificSettingsSize(ROOM_ROULETTE) == ROULETTE_SETTINGS_SIZE
+                       ? p->GetGameSpecificSettings(ROOM_ROULETTE)
+                       : nullptr;
+    if (!block || !own) return;
+    own[ROULETTE_DEALER_TALKS] = block[ROULETTE_DEALER_TALKS];
+    own[ROULETTE_PAUSE_FOR_RESULTS] = block[ROULETTE_PAUSE_FOR_RESULTS];
+}
+
+void RouletteRoomInterface::ClearStatistics(uint8_t* block) {
+    RouletteSettings(block).ClearStatistics();
+}
+
+const MenuItemDefinition* RouletteRoomInterface::GetMenuItemDefinitions() const {
+    static const MenuItemDefinition kItems[] = {
+        {5008, STR_TABLE_MINIMUM_5, -1, 0},
+        {5009, STR_TABLE_MINIMUM_10, -1, 0},
+        {5010, STR_TABLE_MINIMUM_25, -1, 0},
+        {5011, STR_TABLE_MINIMUM_100, -1, 0},
+        {5012, STR_TOURNAMENT_ITEM, -1, 0},
+        {CMD_ROULETTE_REPEAT_BETS, STR_ROULETTE_REPEAT_ITEM, -1, 'P'},
+        {-1, 0, -1, 0},
+    };
+    return kItems;
+}
+
+const MenuDefinition* RouletteRoomInterface::GetMenuDefinitions() const {
+    static const MenuDefinition* kMenus = [] {
+        static MenuDefinition menus[3];
+        menus[0].iMenuId = MENU_ROULETTE_TABLES;
+        const int32_t tables[] = {5008, 5009, 5010, 5011, -2, 5012};
+        for (size_t i = 0; i < sizeof tables / sizeof tables[0]; ++i)
+            menus[0].aiItems[i] = tables[i];
+        menus[1].iMenuId = MENU_ROULETTE;
+        menus[1].aiItems[0] = CMD_ROULETTE_REPEAT_BETS;
+        return menus;
+    }();
+    return kMenus;
+}
+
+const MenuBarButtonDesc* RouletteRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
+    if (menuId != MENU_ROULETTE) return nullptr;
+    if (!m_bButtonFilled) {
+        // The casino's game-menu button, filled once the casino is there.
+        CasinoShell* shell = GetCasinoShell();
+        m_oButton.iMenuId = MENU_ROULETTE;
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
+        m_bButtonFilled = shell != nullptr;
+    }
+    return &m_oButton;
+}
+
+void RouletteRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) {
+    if (!player) return;
+    const RouletteSettings block = Block(player);
+    AddTableGameStatistics(block.GetMoney(ROULETTE_MONEY_RESULT), block.GetMoney(ROULETTE_MONEY_TOURNAMENT_RESULT),
+                           total1, total2, total3);
+}
+
+void RouletteRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
+    if (!dialog || !player) return;
+    CasinoGameEntry::FillStatisticsList(dialog, player);
+    const RouletteSettings block = Block(player);
+    const Money table = block.GetMoney(ROULETTE_MONEY_RESULT),
+                tournament = block.GetMoney(ROULETTE_MONEY_TOURNAMENT_RESULT);
+    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
+    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
+    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+}
+
+void RouletteRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
+    ShowClearedStatisticsRows(dialog, 3);
+}
