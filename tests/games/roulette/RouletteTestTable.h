@@ -21,6 +21,7 @@ struct RouletteTestTable : RouletteTableHost, RouletteGameHost {
     uint8_t block[ROULETTE_SETTINGS_SIZE] = {};
     int32_t minimum = 5, maximum = 1000;
     bool tournament = false, lastRound = true, endRound = true;
+    int32_t round = 1, rounds = 0, buyIn = 0;
     int leader = -1;
     RouletteState* state = nullptr;
     // The number the wheel stops on next.
@@ -54,6 +55,9 @@ struct RouletteTestTable : RouletteTableHost, RouletteGameHost {
     int32_t GetMaximumBet() override { return maximum; }
     uint8_t* GetGameBlock(int) override { return block; }
     bool InATournament() override { return tournament; }
+    int32_t GetTournamentRound() override { return round; }
+    int32_t GetTournamentRounds() override { return rounds; }
+    int32_t GetTournamentBuyIn() override { return buyIn; }
     void ShowWaitIndicator(bool show, int seat, bool) override { currentSeats.push_back(show ? seat : -1); }
 
     // ---- the round's
