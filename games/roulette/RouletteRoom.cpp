@@ -385,7 +385,16 @@ bool RouletteRoom::AdjustMenus() {
 }
 
 bool RouletteRoom::FillMenu(zelMenu* menu, int32_t menuId) {
-    FillCasinoMenu(menu, menuId, true);
+    // The loan and the tutorial's switch head their menus, so that no menu
+    // starts with a separator and Quit stays last.
+    if (menu && menuId == MENU_TABLE_FILE) {
+        for (int32_t id : {CMD_CHANGE_PLAYER, CMD_PAUSE, CMD_SAVE, CMD_RESTORE})
+            menu->DeleteItem(id, 0);
+        if (!menu->FindItem(CMD_LOAN)) menu->AddItemById(CMD_LOAN, -1, -1, false);
+    } else if (menu && menuId == MENU_TABLE_HELP) {
+        if (!menu->FindItem(CMD_CASINO_TUTORIAL_SWITCH)) menu->AddItemById(CMD_CASINO_TUTORIAL_SWITCH, -1, -1, false);
+        menu->DeleteItem(CMD_GETTING_STARTED, 0);
+    }
     return CasinoRoom::FillMenu(menu, menuId);
 }
 
