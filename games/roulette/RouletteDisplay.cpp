@@ -120,7 +120,10 @@ void RouletteBetArea::ShowStack(int seat, int part) {
     const Money amount = GetAmount(seat, part);
     RemoveChips(seat, part);
     CasinoRoom* room = GetCasinoRoom();
-    if (!IsSeat(seat) || amount.dollars <= 0 || (room && room->IsSeatMoneyHidden(seat))) return;
+    if (!IsSeat(seat) || amount.dollars <= 0 || (room && room->IsSeatMoneyHidden(seat))) {
+        HideTag();
+        return;
+    }
     zelActor* chip = new zelActor;
     chips[seat][part][0] = chip;
     chip->SetPlane(GetPlane());
@@ -164,7 +167,11 @@ void RouletteDealer::OnCelChanged() {
     if (GetView() != m_iSweepPicture || GetCel() != 11 || !g_poRouletteState || !g_poRouletteDisplay) return;
     for (int spot = 0; spot < ROULETTE_SPOTS; ++spot)
         if (g_poRouletteState->IsLostSpot(spot))
-            if (RouletteBetArea* area = g_poRouletteDisplay->GetBetArea(spot)) area->RemoveAllChips();
+            if (RouletteBetArea* area = g_poRouletteDisplay->GetBetArea(spot)) {
+                area->RemoveAllChips();
+                // The tag told of chips that are gone.
+                area->HideTag();
+            }
 }
 
 void RouletteDealer::Play(int32_t picture) {
@@ -381,7 +388,10 @@ void RouletteDisplay::HideSeatChips(int seat) {
 
 void RouletteDisplay::HideAllChips() {
     for (RouletteBetArea* area : m_apBetAreas)
-        if (area) area->HideAllStacks();
+        if (area) {
+            area->HideAllStacks();
+            area->HideTag();
+        }
 }
 
 void RouletteDisplay::UpdateRepeatBetsItem() {
@@ -418,6 +428,7 @@ void RouletteDisplay::ClearTable() {
     for (RouletteBetArea* area : m_apBetAreas) {
         if (!area || !area->GetWinIndicator()) continue;
         area->RemoveWinIndicator();
+        area->HideTag();
         for (int seat = 0; seat < ROULETTE_SEATS; ++seat) {
             zelActor* chip = area->GetChip(seat, 0, 0);
             Character* c = SeatCharacter(seat);

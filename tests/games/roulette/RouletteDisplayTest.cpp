@@ -147,7 +147,6 @@ TEST_F(RouletteDisplay, TheRakeTakesTheLostChipsAtCelElevenAndTheWonOnesGoHome) 
     // The $5 chip starts each spot at the $10 minimum: $10 lost, $10 and $350 won.
     EXPECT_EQ(PlaqueLine(0), "Won this spin");
     EXPECT_EQ(PlaqueLine(1), "$350");
-    Screenshot("roulette-settled");
     // The results cleared: the won chips go to my name plaque, the markers and the ball go.
     NextRound();
     Plaque* plaque = GetPlayer(0)->GetCharacterObject()->GetPlaque();
