@@ -2,6 +2,7 @@
 // the wheel's frame and the running ball's cel changed, the close-up redrawn
 // and the frame drawn, with three computer characters and the player seated.
 // The "tick" counter is that time as a fraction of the 16.7 ms one tick allows.
+#include "app/CasinoGames.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
@@ -40,7 +41,7 @@ bool Spinning() {
 void BM_RouletteStepMidSpin(benchmark::State& state) {
     CasinoBenchApp bench("dovra-bench-roulette", {"dealers.prf", "roulette.prf"});
     ManualTimer* timer = bench.timer;
-    CasinoShell* shell = new CasinoShell;
+    CasinoShell* shell = new CasinoShell(MakeCasinoGame);
     CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
     // Below the next card's level: no card dialog holds the room up.
     me->GetCasinoSettings().SetBankroll(Money{4000, 0});

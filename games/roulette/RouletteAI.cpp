@@ -36,9 +36,9 @@ enum : int {
     kFirstCorner = 111,
 };
 
-const char* const kClassNames[16] = {"",      "Number", "Even",   "Odd",    "Red",    "Black",
-                                     "Zero",  "Double-zero", "Split", "Split zero", "Street", "Square",
-                                     "5 line", "6 line", "12's",   "18's"};
+const char* const kClassNames[16] = {"",       "Number",      "Even",  "Odd",        "Red",    "Black",
+                                     "Zero",   "Double-zero", "Split", "Split zero", "Street", "Square",
+                                     "5 line", "6 line",      "12's",  "18's"};
 
 } // namespace
 

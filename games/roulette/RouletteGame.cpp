@@ -242,9 +242,8 @@ RouletteTalk RouletteGame::ChooseComment(int32_t kind, int seat) {
             }
         }
         if (s.IsLowOnFunds(seat))
-            talk.request = MakeRequest(human ? SITUATION_GENERIC_YOU_HAVE_LOW_BANKROLL
-                                             : SITUATION_GENERIC_I_HAVE_LOW_BANKROLL,
-                                       0.5);
+            talk.request = MakeRequest(
+                human ? SITUATION_GENERIC_YOU_HAVE_LOW_BANKROLL : SITUATION_GENERIC_I_HAVE_LOW_BANKROLL, 0.5);
         return talk;
     }
     case ROULETTE_SPEECH_RESULTS: {
@@ -272,8 +271,8 @@ RouletteTalk RouletteGame::ChooseComment(int32_t kind, int seat) {
                     human ? SITUATION_GENERIC_VERY_BAD_FOR_YOU : SITUATION_GENERIC_NEGATIVE_DESPAIR, 1.0,
                     human ? SITUATION_GENERIC_YOU_ARE_UNLUCKY : SITUATION_GENERIC_I_AM_UNLUCKY, 0.2);
             } else {
-                talk.request = MakeRequest(
-                    human ? SITUATION_GENERIC_BAD_FOR_YOU : SITUATION_GENERIC_NEGATIVE_SAD, 0.75);
+                talk.request =
+                    MakeRequest(human ? SITUATION_GENERIC_BAD_FOR_YOU : SITUATION_GENERIC_NEGATIVE_SAD, 0.75);
             }
             return talk;
         }
@@ -293,8 +292,8 @@ RouletteTalk RouletteGame::ChooseComment(int32_t kind, int seat) {
         if (!m_poHost->IsLastTournamentRound() || leader == -1) return talk;
         const bool human = IsHumanSeat(leader);
         talk.speaker = human ? -1 : leader;
-        talk.request =
-            MakeRequest(human ? SITUATION_GENERIC_YOU_WON_TOURNAMENT : SITUATION_GENERIC_I_WON_TOURNAMENT, 1.0);
+        talk.request = MakeRequest(
+            human ? SITUATION_GENERIC_YOU_WON_TOURNAMENT : SITUATION_GENERIC_I_WON_TOURNAMENT, 1.0);
         return talk;
     }
     default:
@@ -322,7 +321,8 @@ void RouletteGame::HandleSpeechRequest() {
         phrase = GetRouletteNumberPhrase(s.winningNumber);
         break;
     default:
-        talk = ChooseComment(kind, kind == ROULETTE_SPEECH_BETS ? (seat >= 0 ? seat : s.GetCurrentSeat()) : -1);
+        talk =
+            ChooseComment(kind, kind == ROULETTE_SPEECH_BETS ? (seat >= 0 ? seat : s.GetCurrentSeat()) : -1);
         break;
     }
     Request(ROULETTE_SPEECH_NONE, -1);

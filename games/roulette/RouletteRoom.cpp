@@ -256,7 +256,8 @@ void RouletteRoomHost::ReactToSituation(const SituationRequest& request) {
         CueStep(0);
         return;
     }
-    g_poProductShell->ReactToSituation(&request, m_poRoom->GetScript(), g_poProductShell->GetDelayValue(2), true);
+    g_poProductShell->ReactToSituation(&request, m_poRoom->GetScript(), g_poProductShell->GetDelayValue(2),
+                                       true);
 }
 
 int RouletteRoomHost::PickRandomAISeat() {
@@ -392,7 +393,8 @@ bool RouletteRoom::FillMenu(zelMenu* menu, int32_t menuId) {
             menu->DeleteItem(id, 0);
         if (!menu->FindItem(CMD_LOAN)) menu->AddItemById(CMD_LOAN, -1, -1, false);
     } else if (menu && menuId == MENU_TABLE_HELP) {
-        if (!menu->FindItem(CMD_CASINO_TUTORIAL_SWITCH)) menu->AddItemById(CMD_CASINO_TUTORIAL_SWITCH, -1, -1, false);
+        if (!menu->FindItem(CMD_CASINO_TUTORIAL_SWITCH))
+            menu->AddItemById(CMD_CASINO_TUTORIAL_SWITCH, -1, -1, false);
         menu->DeleteItem(CMD_GETTING_STARTED, 0);
     }
     return CasinoRoom::FillMenu(menu, menuId);
@@ -422,8 +424,8 @@ void RouletteRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialo
     zelGroupBox* group =
         dialog->AddGroupBox(nullptr, ROULETTE_HELP_GROUP_ID, GetString(STR_LABEL_HELP), FONT_BUTTON, 240, 84,
                             262, 280, 2, 120, 124, 161, 255, 255, 255, false);
-    zelText* help = dialog->AddText(new RouletteSettingsHelpText, ROULETTE_HELP_TEXT_ID, "", FONT_HELP, 230, 76,
-                                    268, 292, 3, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    zelText* help = dialog->AddText(new RouletteSettingsHelpText, ROULETTE_HELP_TEXT_ID, "", FONT_HELP, 230,
+                                    76, 268, 292, 3, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
     if (gameTab)
         for (zelFeature* f : {static_cast<zelFeature*>(talks), static_cast<zelFeature*>(pause),
                               static_cast<zelFeature*>(group), static_cast<zelFeature*>(help)})

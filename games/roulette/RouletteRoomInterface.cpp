@@ -98,8 +98,8 @@ const MenuBarButtonDesc* RouletteRoomInterface::GetMenuBarButtonDesc(int32_t men
 void RouletteRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) {
     if (!player) return;
     const RouletteSettings block = Block(player);
-    AddTableGameStatistics(block.GetMoney(ROULETTE_MONEY_RESULT), block.GetMoney(ROULETTE_MONEY_TOURNAMENT_RESULT),
-                           total1, total2, total3);
+    AddTableGameStatistics(block.GetMoney(ROULETTE_MONEY_RESULT),
+                           block.GetMoney(ROULETTE_MONEY_TOURNAMENT_RESULT), total1, total2, total3);
 }
 
 void RouletteRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {

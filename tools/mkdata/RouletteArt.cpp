@@ -72,8 +72,8 @@ struct Box {
 
 // A number's cell, inside the strips of its lines.
 Box CellBox(int c, int m) {
-    return {LineX(c) + kEdge, m == 3 ? kGridTop + kEdge : RowTop(m) + kEdge, c == 11 ? kGridRight : LineX(c + 1) - kEdge,
-            m == 1 ? kGridBottom : RowBottom(m) - kEdge};
+    return {LineX(c) + kEdge, m == 3 ? kGridTop + kEdge : RowTop(m) + kEdge,
+            c == 11 ? kGridRight : LineX(c + 1) - kEdge, m == 1 ? kGridBottom : RowBottom(m) - kEdge};
 }
 
 // The click shape of every spot: boxes that never overlap, each holding the
@@ -155,19 +155,20 @@ Box SpotBox(int spot) {
 // ---------------------------------------------------------------- small pieces
 
 std::string Text(double x, double y, double size, const char* fill, const std::string& text,
-                 const char* weight = "bold", const char* family = "DejaVu Sans", const char* anchor = "middle",
-                 const std::string& extra = "") {
+                 const char* weight = "bold", const char* family = "DejaVu Sans",
+                 const char* anchor = "middle", const std::string& extra = "") {
     std::ostringstream o;
     o << "<text x=\"" << N(x) << "\" y=\"" << N(y) << "\" font-family=\"" << family << "\" font-weight=\""
-      << weight << "\" font-size=\"" << N(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill << "\""
-      << extra << ">" << text << "</text>";
+      << weight << "\" font-size=\"" << N(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill
+      << "\"" << extra << ">" << text << "</text>";
     return o.str();
 }
 
 std::string DropShadow(const char* id, double blur) {
     std::ostringstream o;
     o << "<filter id=\"" << id << "\" x=\"-40%\" y=\"-40%\" width=\"180%\" height=\"180%\">"
-      << "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" << N(blur) << "\"/><feOffset dx=\"2\" dy=\"2\"/>"
+      << "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" << N(blur)
+      << "\"/><feOffset dx=\"2\" dy=\"2\"/>"
       << "<feComponentTransfer><feFuncA type=\"linear\" slope=\"0.55\"/></feComponentTransfer>"
       << "<feMerge><feMergeNode/><feMergeNode in=\"SourceGraphic\"/></feMerge></filter>";
     return o.str();
@@ -205,33 +206,38 @@ constexpr double kShoulderX = 62, kShoulderY = 50;
 // together in front of him (at rest), else the arm is drawn apart.
 std::string Croupier(bool hands) {
     std::ostringstream o;
-    o << "<g transform=\"translate(" << N(kCroupierX) << " " << N(kCroupierY) << ")\" filter=\"url(#cs)\">"
+    o << "<g transform=\"translate(" << N(kCroupierX) << " " << N(kCroupierY)
+      << ")\" filter=\"url(#cs)\">"
       // Shoulders and waistcoat.
       << "<path d=\"M-34 66 C-33 50 -22 42 -9 40 L9 40 C22 42 33 50 34 66 Z\" fill=\"" << kDressShirt
       << "\" stroke=\"" << kChromeEdge << "\" stroke-width=\"0.8\"/>"
       << "<path d=\"M-34 66 C-33 50 -24 43 -14 41 L-4 66 Z\" fill=\"" << kWineLapel << "\"/>"
       << "<path d=\"M34 66 C33 50 24 43 14 41 L4 66 Z\" fill=\"" << kWineLapel << "\"/>"
-      << "<circle cx=\"0\" cy=\"54\" r=\"1.1\" fill=\"" << kGold << "\"/><circle cx=\"0\" cy=\"60\" r=\"1.1\" fill=\""
-      << kGold << "\"/>"
-      << "<path d=\"M-6 43 L0 47 L6 43 L6 50 L0 46.5 L-6 50 Z\" fill=\"" << kBowTie << "\"/>"
+      << "<circle cx=\"0\" cy=\"54\" r=\"1.1\" fill=\"" << kGold
+      << "\"/><circle cx=\"0\" cy=\"60\" r=\"1.1\" fill=\"" << kGold << "\"/>"
+      << "<path d=\"M-6 43 L0 47 L6 43 L6 50 L0 46.5 L-6 50 Z\" fill=\"" << kBowTie
+      << "\"/>"
       // Neck, head, hair, face.
       << "<rect x=\"-5\" y=\"29\" width=\"10\" height=\"12\" fill=\"" << kSkinShade << "\"/>"
       << "<ellipse cx=\"0\" cy=\"20\" rx=\"12\" ry=\"14\" fill=\"" << kSkin << "\" stroke=\"" << kSkinEdge
       << "\" stroke-width=\"0.8\"/>"
       << "<path d=\"M-12 17 C-13 3 13 2 12 17 C10 9 -3 7 -12 17 Z\" fill=\"" << kHair << "\"/>"
-      << "<circle cx=\"-4.5\" cy=\"20\" r=\"1.3\" fill=\"" << kEyes << "\"/><circle cx=\"4.5\" cy=\"20\" r=\"1.3\" "
+      << "<circle cx=\"-4.5\" cy=\"20\" r=\"1.3\" fill=\"" << kEyes
+      << "\"/><circle cx=\"4.5\" cy=\"20\" r=\"1.3\" "
       << "fill=\"" << kEyes << "\"/>"
       << "<path d=\"M-6 15.5 L-2.5 15 M2.5 15 L6 15.5\" stroke=\"" << kHair << "\" stroke-width=\"1\"/>"
-      << "<path d=\"M-3.5 27 Q0 29 3.5 27\" stroke=\"" << kLips << "\" stroke-width=\"1\" fill=\"none\"/>"
+      << "<path d=\"M-3.5 27 Q0 29 3.5 27\" stroke=\"" << kLips
+      << "\" stroke-width=\"1\" fill=\"none\"/>"
       // The moustache of a man who has spun the wheel for thirty years.
-      << "<path d=\"M-5 24.5 Q-2 23 0 24.5 Q2 23 5 24.5 Q2 26 0 25 Q-2 26 -5 24.5 Z\" fill=\"" << kHair << "\"/>";
+      << "<path d=\"M-5 24.5 Q-2 23 0 24.5 Q2 23 5 24.5 Q2 26 0 25 Q-2 26 -5 24.5 Z\" fill=\"" << kHair
+      << "\"/>";
     if (hands)
-        o << "<ellipse cx=\"-5\" cy=\"63\" rx=\"6\" ry=\"3.5\" fill=\"" << kHand << "\" stroke=\"" << kHandShade
-          << "\" stroke-width=\"0.6\"/><ellipse cx=\"5\" cy=\"63\" rx=\"6\" ry=\"3.5\" fill=\"" << kHand
-          << "\" stroke=\"" << kHandShade << "\" stroke-width=\"0.6\"/>";
+        o << "<ellipse cx=\"-5\" cy=\"63\" rx=\"6\" ry=\"3.5\" fill=\"" << kHand << "\" stroke=\""
+          << kHandShade << "\" stroke-width=\"0.6\"/><ellipse cx=\"5\" cy=\"63\" rx=\"6\" ry=\"3.5\" fill=\""
+          << kHand << "\" stroke=\"" << kHandShade << "\" stroke-width=\"0.6\"/>";
     else
-        o << "<ellipse cx=\"-8\" cy=\"64\" rx=\"6\" ry=\"3.5\" fill=\"" << kHand << "\" stroke=\"" << kHandShade
-          << "\" stroke-width=\"0.6\"/>";
+        o << "<ellipse cx=\"-8\" cy=\"64\" rx=\"6\" ry=\"3.5\" fill=\"" << kHand << "\" stroke=\""
+          << kHandShade << "\" stroke-width=\"0.6\"/>";
     o << "</g>";
     return o.str();
 }
@@ -241,10 +247,11 @@ std::string Arm(double hx, double hy) {
     const double ex = (kShoulderX + hx) / 2 - (hy - kShoulderY) * 0.18,
                  ey = (kShoulderY + hy) / 2 + (hx - kShoulderX) * 0.18;
     std::ostringstream o;
-    o << "<path d=\"M" << N(kShoulderX) << " " << N(kShoulderY) << " Q" << N(ex) << " " << N(ey) << " " << N(hx)
-      << " " << N(hy) << "\" stroke=\"" << kSleeveShadow << "\" stroke-width=\"10\" stroke-linecap=\"round\" "
-      << "fill=\"none\"/><path d=\"M" << N(kShoulderX) << " " << N(kShoulderY) << " Q" << N(ex) << " " << N(ey)
-      << " " << N(hx) << " " << N(hy) << "\" stroke=\"" << kDressShirt
+    o << "<path d=\"M" << N(kShoulderX) << " " << N(kShoulderY) << " Q" << N(ex) << " " << N(ey) << " "
+      << N(hx) << " " << N(hy) << "\" stroke=\"" << kSleeveShadow
+      << "\" stroke-width=\"10\" stroke-linecap=\"round\" "
+      << "fill=\"none\"/><path d=\"M" << N(kShoulderX) << " " << N(kShoulderY) << " Q" << N(ex) << " "
+      << N(ey) << " " << N(hx) << " " << N(hy) << "\" stroke=\"" << kDressShirt
       << "\" stroke-width=\"8\" stroke-linecap=\"round\" fill=\"none\"/>"
       << "<circle cx=\"" << N(hx) << "\" cy=\"" << N(hy) << "\" r=\"5\" fill=\"" << kHand << "\" stroke=\""
       << kHandShade << "\" stroke-width=\"0.7\"/>";
@@ -256,9 +263,9 @@ std::string Rake(double hx, double hy, double tx, double ty) {
     const double dx = tx - hx, dy = ty - hy, len = std::sqrt(dx * dx + dy * dy);
     const double nx = len > 0 ? -dy / len : 0, ny = len > 0 ? dx / len : 1;
     std::ostringstream o;
-    o << "<path d=\"M" << N(hx) << " " << N(hy) << " L" << N(tx) << " " << N(ty) << "\" stroke=\"" << kWoodDark
-      << "\" stroke-width=\"4\" stroke-linecap=\"round\"/><path d=\"M" << N(hx) << " " << N(hy) << " L"
-      << N(tx) << " " << N(ty) << "\" stroke=\"" << kWoodHighlight << "\" stroke-width=\"1.6\"/>"
+    o << "<path d=\"M" << N(hx) << " " << N(hy) << " L" << N(tx) << " " << N(ty) << "\" stroke=\""
+      << kWoodDark << "\" stroke-width=\"4\" stroke-linecap=\"round\"/><path d=\"M" << N(hx) << " " << N(hy)
+      << " L" << N(tx) << " " << N(ty) << "\" stroke=\"" << kWoodHighlight << "\" stroke-width=\"1.6\"/>"
       << "<path d=\"M" << N(tx - nx * 14) << " " << N(ty - ny * 14) << " L" << N(tx + nx * 14) << " "
       << N(ty + ny * 14) << "\" stroke=\"" << kWood << "\" stroke-width=\"6\" stroke-linecap=\"round\"/>"
       << "<path d=\"M" << N(tx - nx * 13) << " " << N(ty - ny * 13) << " L" << N(tx + nx * 13) << " "
@@ -270,25 +277,26 @@ std::string Rake(double hx, double hy, double tx, double ty) {
 
 std::string Lozenge(double cx, double cy, int number) {
     std::ostringstream o;
-    o << "<rect x=\"" << N(cx - 11.5) << "\" y=\"" << N(cy - 14) << "\" width=\"23\" height=\"28\" rx=\"5\" fill=\""
-      << PocketColour(number) << "\" stroke=\"" << kCream << "\" stroke-width=\"0.8\" stroke-opacity=\"0.7\"/>"
+    o << "<rect x=\"" << N(cx - 11.5) << "\" y=\"" << N(cy - 14)
+      << "\" width=\"23\" height=\"28\" rx=\"5\" fill=\"" << PocketColour(number) << "\" stroke=\"" << kCream
+      << "\" stroke-width=\"0.8\" stroke-opacity=\"0.7\"/>"
       << Text(cx, cy + 4.5, number == ROULETTE_DOUBLE_ZERO ? 11.5 : 12.5, kCream, NumberLabel(number));
     return o.str();
 }
 
 std::string Diamond(double cx, double cy, const char* fill) {
     std::ostringstream o;
-    o << "<path d=\"M" << N(cx) << " " << N(cy - 13) << " L" << N(cx + 22) << " " << N(cy) << " L" << N(cx) << " "
-      << N(cy + 13) << " L" << N(cx - 22) << " " << N(cy) << " Z\" fill=\"" << fill << "\" stroke=\"" << kCream
-      << "\" stroke-width=\"1.2\"/>";
+    o << "<path d=\"M" << N(cx) << " " << N(cy - 13) << " L" << N(cx + 22) << " " << N(cy) << " L" << N(cx)
+      << " " << N(cy + 13) << " L" << N(cx - 22) << " " << N(cy) << " Z\" fill=\"" << fill << "\" stroke=\""
+      << kCream << "\" stroke-width=\"1.2\"/>";
     return o.str();
 }
 
 // The board of the last 26 numbers: two rows of 13 tiles from (88, 8).
 std::string HistoryBoard() {
     std::ostringstream o;
-    o << "<g filter=\"url(#cs)\"><rect x=\"82\" y=\"2\" width=\"388\" height=\"45\" rx=\"4\" fill=\"" << kWoodDark
-      << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"1.5\"/></g>"
+    o << "<g filter=\"url(#cs)\"><rect x=\"82\" y=\"2\" width=\"388\" height=\"45\" rx=\"4\" fill=\""
+      << kWoodDark << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"1.5\"/></g>"
       << "<rect x=\"85\" y=\"5\" width=\"382\" height=\"39\" rx=\"3\" fill=\"" << kWoodDeep << "\" stroke=\""
       << kGold << "\" stroke-width=\"0.8\"/>"
       << "<path d=\"M418 10 L418 39\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
@@ -312,15 +320,16 @@ std::string CornerWheel() {
         const double a0 = (k * w - w / 2 - 90) * kPi / 180, a1 = (k * w + w / 2 - 90) * kPi / 180;
         o << "<path d=\"M" << N(cx + 30 * std::cos(a0)) << " " << N(cy + 30 * std::sin(a0)) << " L"
           << N(cx + 50 * std::cos(a0)) << " " << N(cy + 50 * std::sin(a0)) << " A50 50 0 0 1 "
-          << N(cx + 50 * std::cos(a1)) << " " << N(cy + 50 * std::sin(a1)) << " L" << N(cx + 30 * std::cos(a1))
-          << " " << N(cy + 30 * std::sin(a1)) << " A30 30 0 0 0 " << N(cx + 30 * std::cos(a0)) << " "
-          << N(cy + 30 * std::sin(a0)) << " Z\" fill=\"" << PocketColour(GetRoulettePocket(3 * k))
-          << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"0.5\"/>";
+          << N(cx + 50 * std::cos(a1)) << " " << N(cy + 50 * std::sin(a1)) << " L"
+          << N(cx + 30 * std::cos(a1)) << " " << N(cy + 30 * std::sin(a1)) << " A30 30 0 0 0 "
+          << N(cx + 30 * std::cos(a0)) << " " << N(cy + 30 * std::sin(a0)) << " Z\" fill=\""
+          << PocketColour(GetRoulettePocket(3 * k)) << "\" stroke=\"" << kGoldDark
+          << "\" stroke-width=\"0.5\"/>";
     }
-    o << "<circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"30\" fill=\"" << kWoodHighlight << "\" stroke=\""
-      << kGold << "\" stroke-width=\"1.2\"/>"
-      << "<circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"8\" fill=\"" << kGold << "\" stroke=\"" << kGoldDark
-      << "\"/>";
+    o << "<circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"30\" fill=\"" << kWoodHighlight
+      << "\" stroke=\"" << kGold << "\" stroke-width=\"1.2\"/>"
+      << "<circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"8\" fill=\"" << kGold << "\" stroke=\""
+      << kGoldDark << "\"/>";
     for (int i = 0; i < 4; ++i) {
         const double a = i * kPi / 2 + kPi / 4;
         o << "<path d=\"M" << N(cx) << " " << N(cy) << " L" << N(cx + 24 * std::cos(a)) << " "
@@ -334,9 +343,10 @@ Picture Layout() {
     std::ostringstream o;
     o << SvgOpen(640, 480) << "<defs>" << DropShadow("cs", 1.8) << "</defs>";
     // A darker ground under the printing, so it reads on every felt.
-    o << "<rect x=\"" << kZeroLeft - 6 << "\" y=\"" << kGridTop - 6 << "\" width=\"" << kColumnRight - kZeroLeft + 12
-      << "\" height=\"" << kEvenBottom - kGridTop + 12 << "\" rx=\"8\" fill=\"" << kBlack
-      << "\" fill-opacity=\"0.34\" stroke=\"" << kGold << "\" stroke-width=\"1.4\"/>";
+    o << "<rect x=\"" << kZeroLeft - 6 << "\" y=\"" << kGridTop - 6 << "\" width=\""
+      << kColumnRight - kZeroLeft + 12 << "\" height=\"" << kEvenBottom - kGridTop + 12
+      << "\" rx=\"8\" fill=\"" << kBlack << "\" fill-opacity=\"0.34\" stroke=\"" << kGold
+      << "\" stroke-width=\"1.4\"/>";
     const char* line = kCream;
     auto stroke = [&](double x0, double y0, double x1, double y1, double width = 1.4) {
         o << "<path d=\"M" << N(x0) << " " << N(y0) << " L" << N(x1) << " " << N(y1) << "\" stroke=\"" << line
@@ -367,7 +377,8 @@ Picture Layout() {
                   " transform=\"rotate(-90 497 " + std::to_string(RowTop(m) + 24) + ")\"");
     const char* const kDozens[3] = {"1st 12", "2nd 12", "3rd 12"};
     for (int d = 0; d < 3; ++d)
-        o << Text((LineX(4 * d) + LineX(4 * d + 4)) / 2.0, 246, 15, kCream, kDozens[d], "bold", "DejaVu Serif");
+        o << Text((LineX(4 * d) + LineX(4 * d + 4)) / 2.0, 246, 15, kCream, kDozens[d], "bold",
+                  "DejaVu Serif");
     const char* const kEvens[6] = {"1 to 18", "EVEN", "", "", "ODD", "19 to 36"};
     for (int e = 0; e < 6; ++e) {
         const double cx = (LineX(2 * e) + LineX(2 * e + 2)) / 2.0, cy = (kDozenBottom + kEvenBottom) / 2.0;
@@ -378,7 +389,8 @@ Picture Layout() {
     }
     // The croupier at rest, the board of the last numbers, the wheel at the table's corner.
     o << Croupier(true) << HistoryBoard() << CornerWheel();
-    o << Text(104, 462, 9, kGoldLight, "DOUBLE ZERO", "bold", "DejaVu Sans", "middle", " letter-spacing=\"1\"");
+    o << Text(104, 462, 9, kGoldLight, "DOUBLE ZERO", "bold", "DejaVu Sans", "middle",
+              " letter-spacing=\"1\"");
     // The floor of the chip rack's tray, under the strip.
     o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"30\" fill=\"" << kWoodDeep << "\"/>"
       << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"3\" fill=\"" << kBlack << "\" opacity=\"0.4\"/>";
@@ -434,7 +446,8 @@ const ChipColour kChipColours[6] = {
 Picture Chips() {
     const int cell = 20;
     std::ostringstream o;
-    o << SvgOpen(cell * 18, cell) << "<defs><filter id=\"b\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\">"
+    o << SvgOpen(cell * 18, cell)
+      << "<defs><filter id=\"b\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\">"
       << "<feGaussianBlur stdDeviation=\"0.8\"/></filter></defs>";
     for (int colour = 0; colour < 6; ++colour)
         for (int look = 0; look < 3; ++look) {
@@ -442,8 +455,8 @@ Picture Chips() {
             const double x = (colour * 3 + look) * cell + 10, y = 10;
             o << "<circle cx=\"" << N(x + 1) << "\" cy=\"" << N(y + 1) << "\" r=\"8.2\" fill=\"" << kBlack
               << "\" opacity=\"0.5\" filter=\"url(#b)\"/>"
-              << "<circle cx=\"" << N(x) << "\" cy=\"" << N(y) << "\" r=\"8\" fill=\"" << c.face << "\" stroke=\""
-              << c.edge << "\" stroke-width=\"1\"/>";
+              << "<circle cx=\"" << N(x) << "\" cy=\"" << N(y) << "\" r=\"8\" fill=\"" << c.face
+              << "\" stroke=\"" << c.edge << "\" stroke-width=\"1\"/>";
             for (int i = 0; i < 6; ++i) {
                 const double a = (i * 60 + look * 20) * kPi / 180;
                 o << "<path d=\"M" << N(x + 5.2 * std::cos(a)) << " " << N(y + 5.2 * std::sin(a)) << " L"
@@ -483,7 +496,8 @@ Picture WinMarker() {
       << "<feGaussianBlur stdDeviation=\"1.6\"/></filter></defs>"
       << "<circle cx=\"20\" cy=\"20\" r=\"14\" fill=\"none\" stroke=\"" << kGlow
       << "\" stroke-width=\"5\" opacity=\"0.7\" filter=\"url(#g)\"/>"
-      << "<circle cx=\"20\" cy=\"20\" r=\"14\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"2.2\"/>"
+      << "<circle cx=\"20\" cy=\"20\" r=\"14\" fill=\"none\" stroke=\"" << kGold
+      << "\" stroke-width=\"2.2\"/>"
       << "<circle cx=\"20\" cy=\"20\" r=\"14\" fill=\"none\" stroke=\"" << kGoldLight
       << "\" stroke-width=\"0.9\" stroke-dasharray=\"3 4\"/>";
     for (int i = 0; i < 4; ++i) {
@@ -499,10 +513,10 @@ Picture WinMarker() {
 
 std::string BallBody(double x, double y, double r) {
     std::ostringstream o;
-    o << "<circle cx=\"" << N(x + 1) << "\" cy=\"" << N(y + 1.2) << "\" r=\"" << N(r) << "\" fill=\"" << kBlack
-      << "\" opacity=\"0.45\" filter=\"url(#bs)\"/>"
-      << "<circle cx=\"" << N(x) << "\" cy=\"" << N(y) << "\" r=\"" << N(r) << "\" fill=\"url(#ivory)\" stroke=\""
-      << kChipIvoryEdge << "\" stroke-width=\"0.6\"/>"
+    o << "<circle cx=\"" << N(x + 1) << "\" cy=\"" << N(y + 1.2) << "\" r=\"" << N(r) << "\" fill=\""
+      << kBlack << "\" opacity=\"0.45\" filter=\"url(#bs)\"/>"
+      << "<circle cx=\"" << N(x) << "\" cy=\"" << N(y) << "\" r=\"" << N(r)
+      << "\" fill=\"url(#ivory)\" stroke=\"" << kChipIvoryEdge << "\" stroke-width=\"0.6\"/>"
       << "<circle cx=\"" << N(x - r * 0.35) << "\" cy=\"" << N(y - r * 0.4) << "\" r=\"" << N(r * 0.3)
       << "\" fill=\"" << kWhite << "\" opacity=\"0.9\"/>";
     return o.str();
@@ -548,8 +562,8 @@ std::string Sector(double cx, double cy, double r0, double r1, double a, double 
       << " 0 0 1 " << N(cx + r1 * std::cos(a1)) << " " << N(cy + r1 * std::sin(a1)) << " L"
       << N(cx + r0 * std::cos(a1)) << " " << N(cy + r0 * std::sin(a1)) << " A" << N(r0) << " " << N(r0)
       << " 0 0 0 " << N(cx + r0 * std::cos(a0)) << " " << N(cy + r0 * std::sin(a0)) << " Z\" fill=\"" << fill
-      << "\" fill-opacity=\"" << N(opacity) << "\" stroke=\"" << stroke << "\" stroke-width=\"" << N(strokeWidth)
-      << "\"/>";
+      << "\" fill-opacity=\"" << N(opacity) << "\" stroke=\"" << stroke << "\" stroke-width=\""
+      << N(strokeWidth) << "\"/>";
     return o.str();
 }
 
@@ -557,15 +571,17 @@ std::string Sector(double cx, double cy, double r0, double r1, double a, double 
 // k x 9.47 degrees clockwise from the right before the frame's turn.
 std::string WheelBody(double c) {
     std::ostringstream o;
-    o << "<circle cx=\"" << N(c) << "\" cy=\"" << N(c) << "\" r=\"" << N(kRimOuter) << "\" fill=\"" << kWoodDark
-      << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"2\"/>";
+    o << "<circle cx=\"" << N(c) << "\" cy=\"" << N(c) << "\" r=\"" << N(kRimOuter) << "\" fill=\""
+      << kWoodDark << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"2\"/>";
     for (int k = 0; k < ROULETTE_NUMBERS; ++k) {
         const int number = GetRoulettePocket(3 * k);
         const double a = k * kPocketDegrees;
         o << Sector(c, c, kPocketOuter, kNumberOuter, a, kPocketDegrees / 2, PocketColour(number), kGold, 0.8)
-          << Sector(c, c, kPocketInner, kPocketOuter, a, kPocketDegrees / 2, PocketColour(number), kGoldDark, 0.6)
+          << Sector(c, c, kPocketInner, kPocketOuter, a, kPocketDegrees / 2, PocketColour(number), kGoldDark,
+                    0.6)
           // The floor of the pocket, a shade deeper.
-          << Sector(c, c, kPocketInner + 4, kPocketOuter - 4, a, kPocketDegrees / 2 - 1.2, kBlack, kBlack, 0, 0.3);
+          << Sector(c, c, kPocketInner + 4, kPocketOuter - 4, a, kPocketDegrees / 2 - 1.2, kBlack, kBlack, 0,
+                    0.3);
         o << "<g transform=\"rotate(" << N(a + 90) << " " << N(c) << " " << N(c) << ")\">"
           << Text(c, c - (kPocketOuter + kNumberOuter) / 2 + 4.5, number == ROULETTE_DOUBLE_ZERO ? 10 : 11.5,
                   kCream, NumberLabel(number))
@@ -574,12 +590,13 @@ std::string WheelBody(double c) {
     // The frets between the pockets: brass.
     for (int k = 0; k < ROULETTE_NUMBERS; ++k) {
         const double a = Rad(k * kPocketDegrees + kPocketDegrees / 2);
-        o << "<path d=\"M" << N(c + kPocketInner * std::cos(a)) << " " << N(c + kPocketInner * std::sin(a)) << " L"
-          << N(c + kPocketOuter * std::cos(a)) << " " << N(c + kPocketOuter * std::sin(a)) << "\" stroke=\""
-          << kGoldLight << "\" stroke-width=\"1.6\"/>";
+        o << "<path d=\"M" << N(c + kPocketInner * std::cos(a)) << " " << N(c + kPocketInner * std::sin(a))
+          << " L" << N(c + kPocketOuter * std::cos(a)) << " " << N(c + kPocketOuter * std::sin(a))
+          << "\" stroke=\"" << kGoldLight << "\" stroke-width=\"1.6\"/>";
     }
     // The cone, its wood and its brass turret with four arms.
-    o << "<circle cx=\"" << N(c) << "\" cy=\"" << N(c) << "\" r=\"" << N(kPocketInner) << "\" fill=\"url(#cone)\""
+    o << "<circle cx=\"" << N(c) << "\" cy=\"" << N(c) << "\" r=\"" << N(kPocketInner)
+      << "\" fill=\"url(#cone)\""
       << " stroke=\"" << kGold << "\" stroke-width=\"2\"/>"
       << "<circle cx=\"" << N(c) << "\" cy=\"" << N(c) << "\" r=\"" << N(kPocketInner - 14)
       << "\" fill=\"none\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
@@ -590,10 +607,11 @@ std::string WheelBody(double c) {
           << "stroke-linecap=\"round\"/><path d=\"M" << N(c) << " " << N(c) << " L" << N(c + 70 * std::cos(a))
           << " " << N(c + 70 * std::sin(a)) << "\" stroke=\"" << kBrassLight << "\" stroke-width=\"4\" "
           << "stroke-linecap=\"round\"/><circle cx=\"" << N(c + 70 * std::cos(a)) << "\" cy=\""
-          << N(c + 70 * std::sin(a)) << "\" r=\"5\" fill=\"" << kBrass << "\" stroke=\"" << kBrassEdge << "\"/>";
+          << N(c + 70 * std::sin(a)) << "\" r=\"5\" fill=\"" << kBrass << "\" stroke=\"" << kBrassEdge
+          << "\"/>";
     }
-    o << "<circle cx=\"" << N(c) << "\" cy=\"" << N(c) << "\" r=\"20\" fill=\"url(#brass)\" stroke=\"" << kBrassEdge
-      << "\" stroke-width=\"1.2\"/><circle cx=\"" << N(c - 5) << "\" cy=\"" << N(c - 6)
+    o << "<circle cx=\"" << N(c) << "\" cy=\"" << N(c) << "\" r=\"20\" fill=\"url(#brass)\" stroke=\""
+      << kBrassEdge << "\" stroke-width=\"1.2\"/><circle cx=\"" << N(c - 5) << "\" cy=\"" << N(c - 6)
       << "\" r=\"5\" fill=\"" << kGlint << "\" opacity=\"0.7\"/>";
     return o.str();
 }
@@ -685,8 +703,9 @@ Picture Backdrop() {
       << "<radialGradient id=\"room\" cx=\"0.5\" cy=\"0.45\" r=\"0.75\"><stop offset=\"0\" stop-color=\""
       << kFeltShade << "\"/><stop offset=\"1\" stop-color=\"" << kNavyDeep << "\"/></radialGradient>"
       << "<radialGradient id=\"bowl\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\"><stop offset=\"0.78\" stop-color=\""
-      << kWoodDeep << "\"/><stop offset=\"0.9\" stop-color=\"" << kWood << "\"/><stop offset=\"1\" stop-color=\""
-      << kWoodDark << "\"/></radialGradient>" << DropShadow("cs", 4) << "</defs>"
+      << kWoodDeep << "\"/><stop offset=\"0.9\" stop-color=\"" << kWood
+      << "\"/><stop offset=\"1\" stop-color=\"" << kWoodDark << "\"/></radialGradient>" << DropShadow("cs", 4)
+      << "</defs>"
       << "<rect width=\"640\" height=\"480\" fill=\"url(#room)\"/>";
     o << "<g filter=\"url(#cs)\"><circle cx=\"" << N(kWheelX) << "\" cy=\"" << N(kWheelY)
       << "\" r=\"232\" fill=\"url(#bowl)\" stroke=\"" << kGoldDark << "\" stroke-width=\"3\"/></g>"
@@ -702,10 +721,10 @@ Picture Backdrop() {
     for (int i = 0; i < 8; ++i) {
         const double a = Rad(i * 45 + 22.5), r = kTrackRadius - 3;
         const double x = kWheelX + r * std::cos(a), y = kWheelY + r * std::sin(a);
-        o << "<path d=\"M" << N(x) << " " << N(y - 6) << " L" << N(x + 3.5) << " " << N(y) << " L" << N(x) << " "
-          << N(y + 6) << " L" << N(x - 3.5) << " " << N(y) << " Z\" fill=\"" << kChromeLight << "\" stroke=\""
-          << kChromeEdge << "\" stroke-width=\"0.7\" transform=\"rotate(" << N(i * 45 + 22.5) << " " << N(x)
-          << " " << N(y) << ")\"/>";
+        o << "<path d=\"M" << N(x) << " " << N(y - 6) << " L" << N(x + 3.5) << " " << N(y) << " L" << N(x)
+          << " " << N(y + 6) << " L" << N(x - 3.5) << " " << N(y) << " Z\" fill=\"" << kChromeLight
+          << "\" stroke=\"" << kChromeEdge << "\" stroke-width=\"0.7\" transform=\"rotate("
+          << N(i * 45 + 22.5) << " " << N(x) << " " << N(y) << ")\"/>";
     }
     o << Text(320, 444, 11, kGoldLight, "Click or press a key to see the number", "normal");
     o << "</svg>\n";
@@ -726,8 +745,8 @@ Picture History() {
     o << SvgOpen(w * ROULETTE_NUMBERS, h);
     for (int n = 0; n < ROULETTE_NUMBERS; ++n)
         o << "<rect x=\"" << n * w + 0.5 << "\" y=\"0.5\" width=\"" << w - 1 << "\" height=\"" << h - 1
-          << "\" rx=\"3\" fill=\"" << PocketColour(n) << "\" stroke=\"" << kGoldLight << "\" stroke-width=\"0.8\"/>"
-          << Text(n * w + w / 2.0, 12, 10.5, kCream, NumberLabel(n));
+          << "\" rx=\"3\" fill=\"" << PocketColour(n) << "\" stroke=\"" << kGoldLight
+          << "\" stroke-width=\"0.8\"/>" << Text(n * w + w / 2.0, 12, 10.5, kCream, NumberLabel(n));
     o << "</svg>\n";
     return Sheet(PIC_HISTORY, o.str(), w, h, ROULETTE_NUMBERS, 0, -343);
 }
@@ -743,8 +762,9 @@ Picture Wave() {
     struct Pose {
         double x, y;
     };
-    const Pose kPoses[14] = {{70, 70},   {92, 84},   {130, 96},  {175, 104}, {225, 108}, {275, 108}, {320, 104},
-                             {300, 102}, {250, 104}, {200, 102}, {150, 96},  {110, 86},  {84, 76},   {70, 70}};
+    const Pose kPoses[14] = {{70, 70},   {92, 84},   {130, 96},  {175, 104}, {225, 108},
+                             {275, 108}, {320, 104}, {300, 102}, {250, 104}, {200, 102},
+                             {150, 96},  {110, 86},  {84, 76},   {70, 70}};
     Picture p;
     p.number = PIC_WAVE;
     p.archive = kArchive;
@@ -787,15 +807,16 @@ Picture Sweep() {
 }
 
 std::vector<Picture> AllPictures() {
-    return {Layout(), Spots(),   Chips(),       Cursor(),  WinMarker(), Ball(),  Wheel(),
-            RunningBall(), Backdrop(), History(), Wave(), Sweep()};
+    return {Layout(), Spots(),       Chips(),    Cursor(),  WinMarker(), Ball(),
+            Wheel(),  RunningBall(), Backdrop(), History(), Wave(),      Sweep()};
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
 const char* const ROULETTE_ART_RULES = "roulette art rules 1";
 
 bool RunRouletteArt(const Context& ctx) {
-    return shellart::BuildTemplatePictures(ctx, AllPictures(), "rouletteart", "roulette art", ROULETTE_ART_RULES);
+    return shellart::BuildTemplatePictures(ctx, AllPictures(), "rouletteart", "roulette art",
+                                           ROULETTE_ART_RULES);
 }
 
 Registrar rouletteart("roulette art", 24, &RunRouletteArt);

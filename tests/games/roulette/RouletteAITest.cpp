@@ -85,7 +85,8 @@ TEST_F(RouletteAI, EachCharacterBetsInItsOwnStyle) {
                 EXPECT_TRUE(spots.count(0) && spots.count(ROULETTE_DOUBLE_ZERO));
                 EXPECT_GE(spots.size(), 3u);
                 for (int spot : spots)
-                    EXPECT_TRUE(spot == 0 || spot == ROULETTE_DOUBLE_ZERO || (spot >= 99 && spot <= 109)) << spot;
+                    EXPECT_TRUE(spot == 0 || spot == ROULETTE_DOUBLE_ZERO || (spot >= 99 && spot <= 109))
+                        << spot;
                 EXPECT_EQ(flags, (std::set<int>{ROULETTE_COMMENT_NUMBERS}));
                 break;
             case 15:
@@ -102,7 +103,7 @@ TEST_F(RouletteAI, EachCharacterBetsInItsOwnStyle) {
                 for (int n : numbers)
                     EXPECT_EQ(n % 2 == 1, odd) << n;
                 EXPECT_EQ(flags, (std::set<int>{odd ? ROULETTE_COMMENT_ODD : ROULETTE_COMMENT_EVEN,
-                                                 ROULETTE_COMMENT_NUMBERS}));
+                                                ROULETTE_COMMENT_NUMBERS}));
                 break;
             }
             case 17:
@@ -162,8 +163,8 @@ TEST_F(RouletteAI, TheStakeOfEachKindOfSpot) {
     EXPECT_EQ(Stakes(2, 111), (std::set<int32_t>{44, 48, 52, 60, 80}));
     // The streak adds the minimum per round to the outside stakes; deep down they stay at the minimum.
     table.players[2].streak = 2;
-    EXPECT_EQ(Stakes(2, 152), (std::set<int32_t>{22, 23, 24, 25, 26, 27, 28, 30, 32, 33, 35, 36, 40, 45, 50, 60,
-                                                 70}));
+    EXPECT_EQ(Stakes(2, 152),
+              (std::set<int32_t>{22, 23, 24, 25, 26, 27, 28, 30, 32, 33, 35, 36, 40, 45, 50, 60, 70}));
     table.players[2].streak = -5;
     EXPECT_EQ(Stakes(2, 152), (std::set<int32_t>{10}));
     EXPECT_EQ(Stakes(2, 17), (std::set<int32_t>{11, 12, 13, 15, 20}));
@@ -218,7 +219,8 @@ TEST_F(RouletteAI, ASuggestedStakeIsTakenOnlyStrictlyInsideTheLimits) {
         int32_t suggested;
         bool taken;
     };
-    for (const Case& c : {Case{14, true}, Case{10, false}, Case{100, false}, Case{50, false}, Case{49, true}}) {
+    for (const Case& c :
+         {Case{14, true}, Case{10, false}, Case{100, false}, Case{50, false}, Case{49, true}}) {
         state.ResetRound();
         state.SetCurrentSeat(1, false);
         table.players[1].SetBankroll(Money{50, 0});
@@ -235,17 +237,17 @@ TEST_F(RouletteAI, EverySpotHasItsClass) {
     struct Case {
         int spot, kind;
     };
-    for (const Case& c : {Case{0, ROULETTE_CLASS_ZERO}, Case{1, ROULETTE_CLASS_NUMBER}, Case{36, ROULETTE_CLASS_NUMBER},
-                          Case{37, ROULETTE_CLASS_DOUBLE_ZERO}, Case{38, ROULETTE_CLASS_SPLIT},
-                          Case{98, ROULETTE_CLASS_SPLIT}, Case{99, ROULETTE_CLASS_STREET},
-                          Case{110, ROULETTE_CLASS_STREET}, Case{111, ROULETTE_CLASS_SQUARE},
-                          Case{132, ROULETTE_CLASS_SQUARE}, Case{133, ROULETTE_CLASS_FIVE_LINE},
-                          Case{134, ROULETTE_CLASS_SIX_LINE}, Case{144, ROULETTE_CLASS_SIX_LINE},
-                          Case{145, ROULETTE_CLASS_TWELVES}, Case{150, ROULETTE_CLASS_TWELVES},
-                          Case{151, ROULETTE_CLASS_EIGHTEENS}, Case{156, ROULETTE_CLASS_EIGHTEENS},
-                          Case{157, ROULETTE_CLASS_SPLIT_ZERO}, Case{158, ROULETTE_CLASS_STREET},
-                          Case{160, ROULETTE_CLASS_STREET}, Case{-1, ROULETTE_CLASS_NONE},
-                          Case{161, ROULETTE_CLASS_NONE}})
+    for (const Case& c : {Case{0, ROULETTE_CLASS_ZERO},        Case{1, ROULETTE_CLASS_NUMBER},
+                          Case{36, ROULETTE_CLASS_NUMBER},     Case{37, ROULETTE_CLASS_DOUBLE_ZERO},
+                          Case{38, ROULETTE_CLASS_SPLIT},      Case{98, ROULETTE_CLASS_SPLIT},
+                          Case{99, ROULETTE_CLASS_STREET},     Case{110, ROULETTE_CLASS_STREET},
+                          Case{111, ROULETTE_CLASS_SQUARE},    Case{132, ROULETTE_CLASS_SQUARE},
+                          Case{133, ROULETTE_CLASS_FIVE_LINE}, Case{134, ROULETTE_CLASS_SIX_LINE},
+                          Case{144, ROULETTE_CLASS_SIX_LINE},  Case{145, ROULETTE_CLASS_TWELVES},
+                          Case{150, ROULETTE_CLASS_TWELVES},   Case{151, ROULETTE_CLASS_EIGHTEENS},
+                          Case{156, ROULETTE_CLASS_EIGHTEENS}, Case{157, ROULETTE_CLASS_SPLIT_ZERO},
+                          Case{158, ROULETTE_CLASS_STREET},    Case{160, ROULETTE_CLASS_STREET},
+                          Case{-1, ROULETTE_CLASS_NONE},       Case{161, ROULETTE_CLASS_NONE}})
         EXPECT_EQ(::RouletteAI::GetBetClass(c.spot), c.kind) << c.spot;
     EXPECT_STREQ(::RouletteAI::GetBetClassName(158), "Street");
     EXPECT_STREQ(::RouletteAI::GetBetClassName(161), "");

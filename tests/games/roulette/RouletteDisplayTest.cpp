@@ -57,7 +57,8 @@ TEST_F(RouletteDisplay, EverySpotTakesTheChipOnItsPrintedPlaceAndNothingElseDoes
     PickChip(1);
     ASSERT_EQ(me->GetCurrentBetDollars(), 5);
     // Beside the layout: the board of numbers, the croupier, the corner, the felt.
-    for (auto [x, y] : {std::pair{20, 20}, {100, 25}, {20, 250}, {520, 30}, {200, 340}, {600, 300}, {30, 69}}) {
+    for (auto [x, y] :
+         {std::pair{20, 20}, {100, 25}, {20, 250}, {520, 30}, {200, 340}, {600, 300}, {30, 69}}) {
         Click(x, y);
         EXPECT_EQ(me->GetBankroll(), start) << x << ", " << y;
     }
@@ -133,15 +134,17 @@ TEST_F(RouletteDisplay, TheRakeTakesTheLostChipsAtCelElevenAndTheWonOnesGoHome) 
     FinishBetting();
     SpinTo(17);
     RouletteDealer* dealer = D()->GetDealer();
-    ASSERT_TRUE(PassUntil(
-        [&] { return dealer->IsVisible() && dealer->GetView() == PIC_ROULETTE_SWEEP && dealer->GetCel() == 10; }));
+    ASSERT_TRUE(PassUntil([&] {
+        return dealer->IsVisible() && dealer->GetView() == PIC_ROULETTE_SWEEP && dealer->GetCel() == 10;
+    }));
     // Slid to the croupier's side, still there.
     ASSERT_NE(Chip(7), nullptr);
     EXPECT_LT(Chip(7)->GetViewX(), 30);
     ASSERT_TRUE(PassUntil([&] { return dealer->GetCel() == 11; }));
     EXPECT_EQ(Chip(7), nullptr);
     EXPECT_NE(Chip(17), nullptr);
-    EXPECT_TRUE(D()->GetBetArea(17)->GetWinIndicator() && D()->GetBetArea(17)->GetWinIndicator()->IsVisible());
+    EXPECT_TRUE(D()->GetBetArea(17)->GetWinIndicator() &&
+                D()->GetBetArea(17)->GetWinIndicator()->IsVisible());
     EXPECT_EQ(D()->GetBetArea(7)->GetWinIndicator(), nullptr);
     ASSERT_TRUE(ResultsShown());
     // The $5 chip starts each spot at the $10 minimum: $10 lost, $10 and $350 won.
@@ -197,7 +200,7 @@ TEST_F(RouletteDisplay, RepeatingTheLastBetsOnlyOnMyTurnWithBetsSaved) {
     Pass(2);
     EXPECT_EQ(GetPlayer(0)->GetBankroll(), start);
     PickChip(1);
-    BetOn(41); // the split 1-4
+    BetOn(41);  // the split 1-4
     BetOn(111); // the corner 1-2-4-5
     BetOn(145); // the first column
     FinishBetting();
@@ -327,7 +330,8 @@ TEST_F(RouletteDisplay, TheSettingsPageAndItsHelpLine) {
     EXPECT_TRUE(pause->IsChecked());
     zelText* help = g_poSettingsDialog->FindText(SETTINGS_HOOK_VALUE);
     ASSERT_NE(help, nullptr);
-    for (auto [box, text] : {std::pair{talks, STR_ROULETTE_DEALER_TALKS_HELP}, {pause, STR_ROULETTE_PAUSE_HELP}}) {
+    for (auto [box, text] :
+         {std::pair{talks, STR_ROULETTE_DEALER_TALKS_HELP}, {pause, STR_ROULETTE_PAUSE_HELP}}) {
         m_oEvents.MoveTo(g_poSettingsDialog->GetX() + box->GetRect().left + 8,
                          g_poSettingsDialog->GetY() + box->GetRect().top + 8);
         Pass();
@@ -337,7 +341,8 @@ TEST_F(RouletteDisplay, TheSettingsPageAndItsHelpLine) {
     m_oEvents.MoveTo(g_poSettingsDialog->GetX() + 300, g_poSettingsDialog->GetY() + 200);
     Pass();
     EXPECT_STREQ(help->GetText(), "");
-    Click(g_poSettingsDialog->GetX() + talks->GetRect().left + 8, g_poSettingsDialog->GetY() + talks->GetRect().top + 8);
+    Click(g_poSettingsDialog->GetX() + talks->GetRect().left + 8,
+          g_poSettingsDialog->GetY() + talks->GetRect().top + 8);
     EXPECT_FALSE(talks->IsChecked());
     Click(g_poSettingsDialog->FindButton(SETTINGS_OK));
     CasinoPlayer probe;

@@ -25,7 +25,9 @@ namespace {
 
 class RouletteRoom : public roulettetest::RouletteSession {
 protected:
-    RouletteRoomInterface* Entry() { return dynamic_cast<RouletteRoomInterface*>(m_poShell->GetGame(ROOM_ROULETTE)); }
+    RouletteRoomInterface* Entry() {
+        return dynamic_cast<RouletteRoomInterface*>(m_poShell->GetGame(ROOM_ROULETTE));
+    }
     // The ids of a menu's items in order, -2 for a separator.
     std::vector<int32_t> Items(int32_t menuId) {
         std::vector<int32_t> ids;
@@ -67,7 +69,8 @@ TEST_F(RouletteRoom, TheGamesMenuOffersTheFourTablesAndTheTournament) {
     EXPECT_EQ(entry->GetNumberOfSeats(), 4);
     int32_t limits[NUM_PLAYER_LIMITS];
     entry->GetDefaultOptions(limits, 0);
-    EXPECT_EQ(std::vector<int32_t>(limits, limits + NUM_PLAYER_LIMITS), (std::vector<int32_t>{4, 1, 4, 1, 4, 0, 3}));
+    EXPECT_EQ(std::vector<int32_t>(limits, limits + NUM_PLAYER_LIMITS),
+              (std::vector<int32_t>{4, 1, 4, 1, 4, 0, 3}));
     const MenuItemDefinition* games = entry->GetFileMenuItems();
     ASSERT_NE(games, nullptr);
     EXPECT_EQ(games[0].iId, STR_TITLE_ROULETTE);
@@ -124,7 +127,8 @@ TEST_F(RouletteRoom, TheTablesMenusAndItsOwnButton) {
     Click(room->FindMenuButton(MENU_TABLE_FILE));
     // Help: the tutorial's switch first, no getting started.
     Click(room->FindMenuButton(MENU_TABLE_HELP));
-    EXPECT_EQ(Items(MENU_TABLE_HELP), (std::vector<int32_t>{CMD_CASINO_TUTORIAL_SWITCH, -2, CMD_GAME_HELP, CMD_HELP}));
+    EXPECT_EQ(Items(MENU_TABLE_HELP),
+              (std::vector<int32_t>{CMD_CASINO_TUTORIAL_SWITCH, -2, CMD_GAME_HELP, CMD_HELP}));
     // No saved games at this table.
     EXPECT_FALSE(room->CanSaveGame());
     EXPECT_FALSE(room->HasSaveState());
@@ -146,8 +150,8 @@ TEST_F(RouletteRoom, TheBlockOfANewProfileAndOfADamagedOne) {
     s.SetMoney(ROULETTE_MONEY_RESULT, Money{-300, -25});
     s.SetMoney(ROULETTE_MONEY_TOURNAMENT_RESULT, Money{0x01020304, 99});
     EXPECT_EQ(std::vector<uint8_t>(block, block + ROULETTE_SETTINGS_SIZE),
-              (std::vector<uint8_t>{1, 1, 0xEE, 0xEE, 0xD4, 0xFE, 0xFF, 0xFF, 0xE7, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1, 99,
-                                    0, 0, 0}));
+              (std::vector<uint8_t>{1,    1,    0xEE, 0xEE, 0xD4, 0xFE, 0xFF, 0xFF, 0xE7, 0xFF,
+                                    0xFF, 0xFF, 4,    3,    2,    1,    99,   0,    0,    0}));
     // Clearing the statistics leaves the settings and the reserved bytes.
     block[0] = 0;
     Entry()->ClearStatistics(block);
@@ -187,7 +191,9 @@ TEST_F(RouletteRoom, TheStatisticsPageAndTheCasinosTotals) {
     StatisticsDialog* d = g_poStatisticsDialog;
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->GetSelectedGame(), ROOM_ROULETTE);
-    auto text = [d](int32_t id) { return std::string(d->FindText(id) ? d->FindText(id)->GetText() : "(none)"); };
+    auto text = [d](int32_t id) {
+        return std::string(d->FindText(id) ? d->FindText(id)->GetText() : "(none)");
+    };
     EXPECT_EQ(text(1), GetString(STR_STATS_CASINO_TOTAL));
     EXPECT_EQ(text(2), "$1,188.00");
     EXPECT_EQ(text(3), GetString(STR_STATS_CASINO_FIRST));
@@ -201,9 +207,14 @@ TEST_F(RouletteRoom, TheTutorialHasTheTablesSevenTopics) {
     TutorialDialog* tutorial = GetTutorialDialog();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_EQ(tutorial->GetStepCount(), 7);
-    const int32_t titles[7] = {3200006, 3200007, STR_ROULETTE_TUTORIAL_LAYOUT, 3200009, 3200014, 3200017, 3200018};
-    const int32_t texts[7] = {STR_ROULETTE_TUTORIAL_BET,    STR_ROULETTE_TUTORIAL_ADVICE, STR_ROULETTE_TUTORIAL_LAYOUT_TEXT,
-                              STR_ROULETTE_TUTORIAL_CHIPS,  STR_ROULETTE_TUTORIAL_LIMITS, STR_ROULETTE_TUTORIAL_PAYOUTS,
+    const int32_t titles[7] = {3200006, 3200007, STR_ROULETTE_TUTORIAL_LAYOUT, 3200009, 3200014,
+                               3200017, 3200018};
+    const int32_t texts[7] = {STR_ROULETTE_TUTORIAL_BET,
+                              STR_ROULETTE_TUTORIAL_ADVICE,
+                              STR_ROULETTE_TUTORIAL_LAYOUT_TEXT,
+                              STR_ROULETTE_TUTORIAL_CHIPS,
+                              STR_ROULETTE_TUTORIAL_LIMITS,
+                              STR_ROULETTE_TUTORIAL_PAYOUTS,
                               3200019};
     for (int i = 0; i < 7; ++i) {
         EXPECT_STREQ(tutorial->StepTitle(i), GetString(titles[i])) << i;

@@ -113,8 +113,11 @@ TEST_F(RouletteRound, TheStreakCountsRoundsAndABreakEvenRoundLeavesIt) {
     };
     // Number 1 (red, odd, low): red and black cancel out; red alone wins; black alone loses.
     const Case cases[] = {
-        {2, {{153, 10}, {154, 10}}, 2}, {-3, {{153, 10}, {154, 10}}, -3}, {-3, {{153, 10}}, 1},
-        {2, {{154, 10}}, -1},           {4, {{153, 10}}, 5},
+        {2, {{153, 10}, {154, 10}}, 2},
+        {-3, {{153, 10}, {154, 10}}, -3},
+        {-3, {{153, 10}}, 1},
+        {2, {{154, 10}}, -1},
+        {4, {{153, 10}}, 5},
     };
     table.number = 1;
     for (const Case& c : cases) {
@@ -170,7 +173,10 @@ TEST_F(RouletteRound, TheResultsCommentFollowsTheBiggestWinAndLoss) {
         // Small results: the streaks.
         {10, 0, 4, 0, {-1, SITUATION_GENERIC_YOUR_WINNING_STREAK, -1, 0, 0.75}},
         {0, 10, 0, 4, {-1, SITUATION_GENERIC_MY_WINNING_STREAK, -1, 0, 0.75}},
-        {0, -10, 0, -4,
+        {0,
+         -10,
+         0,
+         -4,
          {-1, SITUATION_GENERIC_MY_LOSING_STREAK, SITUATION_GENERIC_HOUSE_WINNING_STREAK, 0.3, 0.75}},
         // A human's losing streak is nobody's business.
         {-10, 0, -4, 0, {-1, -1, -1, 0, 0.5}},

@@ -3,6 +3,7 @@
 // casino up; helpers that wait for the human's turn, put chips on a spot's
 // printed place and follow the round to its results.
 #pragma once
+#include "app/CasinoGames.h"
 #include "casino/BettingControls.h"
 #include "casino/GameRegistration.h"
 #include "casino/RoundDialogs.h"
@@ -27,7 +28,7 @@ protected:
         AddResourcePackageName("roulette.prf");
         casinotest::CasinoSessionFixture<>::SetUp();
         if (HasFatalFailure()) return;
-        StartCasino(new CasinoShell, "Rita");
+        StartCasino(new CasinoShell(MakeCasinoGame), "Rita");
     }
     RouletteRoom* Table() { return dynamic_cast<RouletteRoom*>(m_poShell->GetCurrentRoom()); }
     // Into the table from the games menu at the stakes of command 5008-5011.
@@ -39,8 +40,8 @@ protected:
     }
     bool MyTurn() {
         return PassUntil([] {
-            return g_poRouletteState && g_poRouletteState->GetCurrentSeat() == 0 && g_poFinishedBettingDialog &&
-                   g_poFinishedBettingDialog->IsOpen();
+            return g_poRouletteState && g_poRouletteState->GetCurrentSeat() == 0 &&
+                   g_poFinishedBettingDialog && g_poFinishedBettingDialog->IsOpen();
         });
     }
     bool ResultsShown() {

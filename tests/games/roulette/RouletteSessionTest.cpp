@@ -6,13 +6,13 @@
 // screens, with and without a window manager), where the table, the spin and
 // the settled layout are kept as screenshots.
 #include "casino/CasinoNavigationRoom.h"
+#include "games/roulette/RouletteRules.h"
+#include "tests/games/roulette/RouletteSessionFixture.h"
+#include "tests/support/XvfbRun.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelPlane.h"
-#include "games/roulette/RouletteRules.h"
-#include "tests/games/roulette/RouletteSessionFixture.h"
-#include "tests/support/XvfbRun.h"
 
 #include <string>
 #include <vector>
@@ -97,7 +97,8 @@ protected:
     // The close-up skipped with a click, as an impatient player does.
     void SkipTheSpin() {
         ASSERT_TRUE(PassUntil([] {
-            return g_poRouletteDisplay->GetWheelBackground()->IsVisible() || !g_poRouletteState->IsSpinPending();
+            return g_poRouletteDisplay->GetWheelBackground()->IsVisible() ||
+                   !g_poRouletteState->IsSpinPending();
         }));
         if (g_poRouletteDisplay->GetWheelBackground()->IsVisible()) Click(320, 240);
     }
@@ -276,8 +277,9 @@ TEST_F(RouletteSessionPlay, TheTableInPictures) {
 }
 
 TEST(RouletteRaceScreens, ScreenshotsOfTheRouletteTable) {
-    zeltest::CheckScreenshotsOnEveryScreen("RouletteSessionPlay.TheTableInPictures", "roulette",
-                                           {"roulette-table.png", "roulette-wheel.png", "roulette-settled.png"});
+    zeltest::CheckScreenshotsOnEveryScreen(
+        "RouletteSessionPlay.TheTableInPictures", "roulette",
+        {"roulette-table.png", "roulette-wheel.png", "roulette-settled.png"});
 }
 
 } // namespace

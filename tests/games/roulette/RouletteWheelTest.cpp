@@ -57,7 +57,8 @@ TEST_F(RouletteWheel, TheLastFrameOfEverySpinShowsTheBallInTheDrawnPocket) {
         const int number = GetRoulettePocket(start);
         uint32_t colour = 0;
         int kind = 0;
-        wheel.GetPixel(0, frame, bx - wheel.GetXOffset(0, frame), by - wheel.GetYOffset(0, frame), &colour, &kind);
+        wheel.GetPixel(0, frame, bx - wheel.GetXOffset(0, frame), by - wheel.GetYOffset(0, frame), &colour,
+                       &kind);
         // The sprite's colours are 0x00BBGGRR.
         const int r = int(colour & 0xFF), g = int(colour >> 8 & 0xFF), b = int(colour >> 16 & 0xFF);
         SCOPED_TRACE("pocket " + std::to_string(k) + ", number " + std::to_string(number) + ", colour " +
@@ -83,7 +84,8 @@ TEST_F(RouletteWheel, SpinsInOneSecondDrawDifferentNumbers) {
         g_poRouletteDisplay->StartSpin();
         ASSERT_TRUE(PassUntil([] { return !g_poRouletteState->IsSpinPending(); }, 5));
         numbers.insert(g_poRouletteState->GetWinningNumber());
-        EXPECT_EQ(g_poRouletteState->GetWinningNumber(), GetRoulettePocket(g_poRouletteDisplay->GetStartFrame()));
+        EXPECT_EQ(g_poRouletteState->GetWinningNumber(),
+                  GetRoulettePocket(g_poRouletteDisplay->GetStartFrame()));
     }
     EXPECT_GT(numbers.size(), 8u);
 }
