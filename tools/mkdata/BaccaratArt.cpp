@@ -8,6 +8,7 @@
 #include "tools/mkdata/CasinoArt.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Palette.h"
+#include "tools/mkdata/art/Svg.h"
 
 #include <cstdio>
 #include <sstream>
@@ -20,6 +21,7 @@ namespace {
 using shellart::N;
 using shellart::Picture;
 using shellart::SvgOpen;
+using svg::Text;
 using namespace palette;
 
 const char* const kArchive = "Dovra Casino 6.prf";
@@ -54,24 +56,8 @@ Picture Sheet(int number, const std::string& svg, int cellW, int cellH, int coun
     return p;
 }
 
-std::string Text(double x, double y, double size, const std::string& fill, const std::string& text,
-                 const char* weight = "bold", const char* family = "DejaVu Sans",
-                 const char* anchor = "middle") {
-    std::ostringstream o;
-    o << "<text x=\"" << N(x) << "\" y=\"" << N(y) << "\" font-family=\"" << family << "\" font-weight=\""
-      << weight << "\" font-size=\"" << N(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill
-      << "\">" << text << "</text>";
-    return o.str();
-}
-
 std::string Shadow(const char* id, double blur) {
-    std::ostringstream o;
-    o << "<filter id=\"" << id << "\" x=\"-30%\" y=\"-30%\" width=\"160%\" height=\"160%\">"
-      << "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" << N(blur)
-      << "\"/><feOffset dx=\"2\" dy=\"2\"/>"
-      << "<feComponentTransfer><feFuncA type=\"linear\" slope=\"0.55\"/></feComponentTransfer>"
-      << "<feMerge><feMergeNode/><feMergeNode in=\"SourceGraphic\"/></feMerge></filter>";
-    return o.str();
+    return svg::DropShadowFilter(id, blur);
 }
 
 // ---------------------------------------------------------------- the table's printing

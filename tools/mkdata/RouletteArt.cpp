@@ -10,6 +10,7 @@
 #include "games/roulette/RouletteRules.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Palette.h"
+#include "tools/mkdata/art/Svg.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,7 @@ using shellart::Cel;
 using shellart::N;
 using shellart::Picture;
 using shellart::SvgOpen;
+using svg::Text;
 using namespace palette;
 
 const char* const kArchive = "roulette.prf";
@@ -154,24 +156,8 @@ Box SpotBox(int spot) {
 
 // ---------------------------------------------------------------- small pieces
 
-std::string Text(double x, double y, double size, const char* fill, const std::string& text,
-                 const char* weight = "bold", const char* family = "DejaVu Sans",
-                 const char* anchor = "middle", const std::string& extra = "") {
-    std::ostringstream o;
-    o << "<text x=\"" << N(x) << "\" y=\"" << N(y) << "\" font-family=\"" << family << "\" font-weight=\""
-      << weight << "\" font-size=\"" << N(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill
-      << "\"" << extra << ">" << text << "</text>";
-    return o.str();
-}
-
 std::string DropShadow(const char* id, double blur) {
-    std::ostringstream o;
-    o << "<filter id=\"" << id << "\" x=\"-40%\" y=\"-40%\" width=\"180%\" height=\"180%\">"
-      << "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" << N(blur)
-      << "\"/><feOffset dx=\"2\" dy=\"2\"/>"
-      << "<feComponentTransfer><feFuncA type=\"linear\" slope=\"0.55\"/></feComponentTransfer>"
-      << "<feMerge><feMergeNode/><feMergeNode in=\"SourceGraphic\"/></feMerge></filter>";
-    return o.str();
+    return svg::DropShadowFilter(id, blur, 40);
 }
 
 const char* PocketColour(int number) {

@@ -43,15 +43,7 @@ TEST_F(RouletteRoom, TheFloorMapsTableOpensTheRoom) {
     ASSERT_NE(floor, nullptr);
     // The $10 table on the floor.
     int area = 0, index = -1;
-    for (int a = 1; a <= FLOOR_AREAS && index < 0; ++a)
-        for (int i = 0; const FloorAction* action = GetFloorAction(a, i); ++i)
-            if (action->eKind == FloorAction::COMMAND && action->iCommand == 5009 &&
-                action->iParameter == MENU_ROULETTE_TABLES) {
-                area = a;
-                index = i;
-                break;
-            }
-    ASSERT_GE(index, 0);
+    ASSERT_TRUE(FindFloorTable(5009, &area, &index));
     floor->SetArea(area);
     floor->OnHotspot(FLOOR_FIRST_HOTSPOT + index);
     ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));

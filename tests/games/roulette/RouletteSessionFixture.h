@@ -5,12 +5,14 @@
 #pragma once
 #include "app/CasinoGames.h"
 #include "casino/BettingControls.h"
+#include "casino/CasinoNavigationRoom.h"
 #include "casino/GameRegistration.h"
 #include "casino/RoundDialogs.h"
 #include "games/roulette/RouletteDisplay.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/roulette/RouletteSettings.h"
 #include "tests/casino/CasinoSessionFixture.h"
+#include "zellib/zelEvent.h"
 
 #include <string>
 
@@ -63,6 +65,35 @@ protected:
     void NextRound() {
         ASSERT_NE(g_poFinishedViewingResultsDialog, nullptr);
         Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    }
+    // The floor's area and hotspot of the roulette table of that command (5008-5011).
+    bool FindFloorTable(int32_t command, int* area, int* index) {
+        for (int a = 1; a <= FLOOR_AREAS; ++a)
+            for (int i = 0; const FloorAction* action = GetFloorAction(a, i); ++i)
+                if (action->eKind == FloorAction::COMMAND && action->iCommand == command &&
+                    action->iParameter == MENU_ROULETTE_TABLES) {
+                    *area = a;
+                    *index = i;
+                    return true;
+                }
+        return false;
+    }
+    // A point of a button on the screen that answers a click.
+    bool PointOn(zelButton* b, int* x, int* y) {
+        if (!b) return false;
+        const Rect r = b->GetRect();
+        for (int py = r.top; py < r.bottom; ++py)
+            for (int px = r.left; px < r.right; ++px) {
+                zelEvent e;
+                e.m_iX = px;
+                e.m_iY = py;
+                if (b->OnMe(&e)) {
+                    *x = px + 2;
+                    *y = py + 3;
+                    return true;
+                }
+            }
+        return false;
     }
     Money On(int spot, int seat = 0) { return g_poRouletteState->GetBet(spot)->GetAmount(seat, 0); }
     int64_t CentsOnDisc() {

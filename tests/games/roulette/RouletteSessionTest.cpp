@@ -44,24 +44,6 @@ struct Closing {
 
 class RouletteSessionPlay : public RouletteSession {
 protected:
-    // A point of the floor's hotspot that answers a click.
-    bool HotspotPoint(int32_t id, int* x, int* y) {
-        zelButton* b = m_poShell->GetMainPlane()->FindButton(id);
-        if (!b) return false;
-        const Rect r = b->GetRect();
-        for (int py = r.top; py < r.bottom; ++py)
-            for (int px = r.left; px < r.right; ++px) {
-                zelEvent e;
-                e.m_iX = px;
-                e.m_iY = py;
-                if (b->OnMe(&e)) {
-                    *x = px + 2;
-                    *y = py + 3;
-                    return true;
-                }
-            }
-        return false;
-    }
     // Betting has closed and the number is drawn: each seat's bankroll and what it gets back.
     Closing Close() {
         Closing c;
@@ -109,21 +91,13 @@ protected:
 // quick spins beside three characters; out, and the visit on disc.
 TEST_F(RouletteSessionPlay, HundredsOfSpinsFromTheFloorsTenDollarTable) {
     int area = 0, index = -1;
-    for (int a = 1; a <= FLOOR_AREAS && index < 0; ++a)
-        for (int i = 0; const FloorAction* action = GetFloorAction(a, i); ++i)
-            if (action->eKind == FloorAction::COMMAND && action->iCommand == 5009 &&
-                action->iParameter == MENU_ROULETTE_TABLES) {
-                area = a;
-                index = i;
-                break;
-            }
-    ASSERT_GE(index, 0);
+    ASSERT_TRUE(FindFloorTable(5009, &area, &index));
     auto* floor = dynamic_cast<CasinoNavigationRoom*>(m_poShell->GetCurrentRoom());
     ASSERT_NE(floor, nullptr);
     floor->SetArea(area);
     Pass(2);
     int x = 0, y = 0;
-    ASSERT_TRUE(HotspotPoint(FLOOR_FIRST_HOTSPOT + index, &x, &y));
+    ASSERT_TRUE(PointOn(m_poShell->GetMainPlane()->FindButton(FLOOR_FIRST_HOTSPOT + index), &x, &y));
     Click(x, y);
     ASSERT_TRUE(PassUntil([this] { return Table() != nullptr && g_poRouletteState != nullptr; }));
     EXPECT_EQ(m_poShell->GetTableMinimum(), 10);

@@ -39,6 +39,27 @@ inline std::string VerticalGradient(const char* id, std::initializer_list<Stop> 
     return s + "</linearGradient>";
 }
 
+// A text centred (or anchored) at (x, y) on its baseline, in a DejaVu family;
+// `extra` adds attributes (a transform, letter spacing).
+inline std::string Text(double x, double y, double size, const std::string& fill, const std::string& text,
+                        const char* weight = "bold", const char* family = "DejaVu Sans",
+                        const char* anchor = "middle", const std::string& extra = "") {
+    return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" font-family=\"" + family + "\" font-weight=\"" +
+           weight + "\" font-size=\"" + Num(size) + "\" text-anchor=\"" + anchor + "\" fill=\"" + fill +
+           "\"" + extra + ">" + text + "</text>";
+}
+
+// The style guide's shadow as a filter: soft black at 55 %, blurred, cast 2
+// pixels right and down; `margin` (in percent) is the room the blur may take.
+inline std::string DropShadowFilter(const char* id, double blur, int margin = 30) {
+    const std::string m = std::to_string(margin), size = std::to_string(100 + 2 * margin);
+    return std::string("<filter id=\"") + id + "\" x=\"-" + m + "%\" y=\"-" + m + "%\" width=\"" + size +
+           "%\" height=\"" + size + "%\"><feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" + Num(blur) +
+           "\"/><feOffset dx=\"2\" dy=\"2\"/><feComponentTransfer><feFuncA type=\"linear\" slope=\"0.55\"/>" +
+           "</feComponentTransfer><feMerge><feMergeNode/><feMergeNode "
+           "in=\"SourceGraphic\"/></feMerge></filter>";
+}
+
 // A small xorshift generator seeded per picture.
 struct Dice {
     uint32_t s;
