@@ -6,6 +6,7 @@
 // screens, with and without a window manager), where the table, the spin and
 // the settled layout are kept as screenshots.
 #include "casino/CasinoNavigationRoom.h"
+#include "casino/MoneyDialogs.h"
 #include "games/roulette/RouletteRules.h"
 #include "tests/games/roulette/RouletteSessionFixture.h"
 #include "tests/support/XvfbRun.h"
@@ -152,9 +153,21 @@ TEST_F(RouletteSessionPlay, HundredsOfSpinsFromTheFloorsTenDollarTable) {
     me->GetGameSettings()->cTalkLevel = 0;
     g_poRouletteState->SetDealerTalks(false);
     int rounds = 0, won = 0;
+    int64_t loans = 0;
     for (; rounds < 200; ++rounds) {
         ASSERT_TRUE(MyTurn()) << rounds;
-        if (me->GetBankrollDollars() < 200) break;
+        // Short of money: the loan office, once (the L key on the player's turn).
+        if (me->GetBankrollDollars() < 300) {
+            if (me->HasLoan()) break;
+            const int64_t before = me->GetBankroll().ToCents();
+            m_oEvents.Type("l");
+            Pass();
+            ASSERT_NE(g_poLoanDialog, nullptr);
+            Click(g_poLoanDialog->FindButton(0));
+            ASSERT_TRUE(me->HasLoan());
+            loans += me->GetBankroll().ToCents() - before;
+            ASSERT_TRUE(MyTurn());
+        }
         m_oEvents.Type("p");
         Pass();
         FinishBetting();
@@ -178,7 +191,7 @@ TEST_F(RouletteSessionPlay, HundredsOfSpinsFromTheFloorsTenDollarTable) {
     const RouletteSettings block(probe.GetGameSpecificSettings(ROOM_ROULETTE),
                                  size_t(probe.GetGameSpecificSettingsSize(ROOM_ROULETTE)));
     ASSERT_TRUE(block.IsValid());
-    EXPECT_EQ(block.GetMoney(ROULETTE_MONEY_RESULT).ToCents(), end.ToCents() - start);
+    EXPECT_EQ(block.GetMoney(ROULETTE_MONEY_RESULT).ToCents(), end.ToCents() - start - loans);
     EXPECT_FALSE(block.PauseForResults());
 }
 

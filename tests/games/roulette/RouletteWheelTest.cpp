@@ -39,7 +39,7 @@ TEST_F(RouletteWheel, EveryPocketIsAsLikelyAsAnother) {
 // frame (start + 112, frame 3k for a start of 3k + 2); the wheel shows pocket
 // k there, in that pocket's colour.
 TEST_F(RouletteWheel, TheLastFrameOfEverySpinShowsTheBallInTheDrawnPocket) {
-    const auto folder = zeltest::DataDir() / "staging" / "roulette.prf";
+    const auto folder = zeltest::StagingDir() / "roulette.prf";
     const std::vector<unsigned char> wheelBytes = zeltest::ReadFileBytes(folder / "110001.TEX"),
                                      ballBytes = zeltest::ReadFileBytes(folder / "110015.TEX");
     ASSERT_FALSE(wheelBytes.empty());
