@@ -43,7 +43,7 @@ enum : int {
     PIC_BALL = 110017,
     PIC_WAVE = 110018,
     PIC_SWEEP = 110019,
-    PIC_WIN_MARKER = 100010,
+    PIC_WIN_MARKER = 110020,
 };
 
 // ---------------------------------------------------------------- the layout's geometry
