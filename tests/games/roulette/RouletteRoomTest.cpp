@@ -5,7 +5,7 @@
 // set, the limits a chip meets, and the room script's states.
 #include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoStatistics.h"
-#include "casino/TournamentDialogs.h"
+#include "casino/TournamentDialog.h"
 #include "casino/TutorialDialog.h"
 #include "games/roulette/RouletteGame.h"
 #include "games/roulette/RouletteRoomInterface.h"

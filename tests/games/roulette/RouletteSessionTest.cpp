@@ -6,7 +6,7 @@
 // screens, with and without a window manager), where the table, the spin and
 // the settled layout are kept as screenshots.
 #include "casino/CasinoNavigationRoom.h"
-#include "casino/MoneyDialogs.h"
+#include "casino/LoanDialog.h"
 #include "games/roulette/RouletteRules.h"
 #include "tests/games/roulette/RouletteSessionFixture.h"
 #include "tests/support/XvfbRun.h"
