@@ -75,9 +75,12 @@ const std::map<int, std::function<void(uint8_t* block, int size)>> kBlockReaders
          (void)s.GetMoney(BAC_MONEY_RESULT);
          (void)s.GetMoney(BAC_MONEY_TOURNAMENT_RESULT);
      }},
+    {ROOM_CARIBBEAN_STUD,
+     [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_CARIBBEAN_STUD, block, size); }},
+    {ROOM_LET_IT_RIDE, [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_LET_IT_RIDE, block, size); }},
+    {ROOM_PAI_GOW, [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_PAI_GOW, block, size); }},
     {ROOM_THREE_CARD_POKER,
      [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_THREE_CARD_POKER, block, size); }},
-    {ROOM_LET_IT_RIDE, [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_LET_IT_RIDE, block, size); }},
 };
 
 // Each game's block, as the file would hold it.

@@ -590,7 +590,8 @@ std::vector<Bytes> GameBlockSeeds() {
     baccarat.SetDealerTalks(false);
     baccarat.AddMoney(BAC_MONEY_RESULT, Money{310, 0});
     baccarat.AddMoney(BAC_MONEY_TOURNAMENT_RESULT, Money{-55, -75});
-    for (int room : {ROOM_THREE_CARD_POKER, ROOM_LET_IT_RIDE}) {
+    // A table not registered yet has no block: its handle writes nothing.
+    for (int room : {ROOM_CARIBBEAN_STUD, ROOM_LET_IT_RIDE, ROOM_PAI_GOW, ROOM_THREE_CARD_POKER}) {
         TablePokerSettings table(*FindTablePokerBlockLayout(room), played.GetGameSpecificSettings(room),
                                  size_t(played.GetGameSpecificSettingsSize(room)));
         table.SetByte(room == ROOM_LET_IT_RIDE ? TP_DEALER_TALKS : TP_SHOW_RESULTS, 0);
