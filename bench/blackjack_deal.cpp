@@ -2,7 +2,8 @@
 // arm's layers and the card placed, the table redrawn and the frame drawn,
 // with three computer characters and the player at the table. "tick" is the
 // mean step of a deal as a fraction of the 16.7 ms one tick allows,
-// "slowest_tick" the slowest step, "steps" how many were timed.
+// "slowest_tick" the slowest step, "steps" how many were timed. The second
+// benchmark counts the profile writes of a round ("profile_writes" a round).
 #include "app/CasinoGames.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
@@ -16,6 +17,7 @@
 #include "shell/UserFiles.h"
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/SafeWrite.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VTimer.h"
 #include "zellib/zelShell.h"
@@ -25,6 +27,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -80,5 +84,52 @@ void BM_BlackjackStepMidDeal(benchmark::State& state) {
     delete shell;
 }
 BENCHMARK(BM_BlackjackStepMidDeal)->Unit(benchmark::kMicrosecond);
+
+std::atomic<int64_t> g_iProfileWrites{0};
+
+void BM_BlackjackRoundProfileWrites(benchmark::State& state) {
+    CasinoBenchApp bench("dovra-bench-blackjack-writes", {"dealers.prf"});
+    ManualTimer* timer = bench.timer;
+    CasinoShell* shell = new CasinoShell(MakeCasinoGame);
+    CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
+    me->SetProfileFile("user0.log");
+    if (!me->SaveProfile()) state.SkipWithError("the profile could not be written");
+    shell->SetNewRoom(ROOM_BLACKJACK);
+    auto step = [&] {
+        timer->Advance(1);
+        shell->Doit();
+    };
+    for (int i = 0; i < 3; ++i)
+        step();
+    BlackjackRoom* room = dynamic_cast<BlackjackRoom*>(shell->GetCurrentRoom());
+    if (!room) state.SkipWithError("the table did not open");
+    SafeWriteFaults faults;
+    faults.beforeRename = [](const char* path) {
+        const char* leaf = strrchr(path, '/');
+        if (leaf && strncmp(leaf, "/user", 5) == 0) ++g_iProfileWrites;
+    };
+    SetSafeWriteFaults(faults);
+    // A round: from one deal's start to the next one's.
+    auto toNextDeal = [&] {
+        for (int guard = 0; guard < 20000 && Dealing(room); ++guard)
+            step();
+        for (int guard = 0; guard < 20000 && !Dealing(room); ++guard) {
+            AnswerForThePlayer(room);
+            step();
+        }
+    };
+    toNextDeal();
+    g_iProfileWrites = 0;
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        toNextDeal();
+        ++rounds;
+    }
+    state.counters["profile_writes"] = rounds ? double(g_iProfileWrites.load()) / double(rounds) : 0.0;
+    ClearSafeWriteFaults();
+    shell->DeletePlayersAndGames();
+    delete shell;
+}
+BENCHMARK(BM_BlackjackRoundProfileWrites)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

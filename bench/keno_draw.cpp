@@ -1,10 +1,12 @@
 // A keno draw as the casino makes it every few minutes: 20 numbers drawn, the
 // history written, and 100 profiles of 100 due tickets each read, settled and
-// written back, in a folder of their own. The "tick" counter is the whole
-// draw as a fraction of the 16.7 ms one tick allows; "writes_ms" and
-// "writes_tick" are the wall time of the 100 profile writes alone (the same
-// files written back through the same safe writer, as they were before the
-// draw, so that every draw settles the same files).
+// queued for the writer thread, in a folder of their own. The "tick" counter
+// is the draw on the main loop as a fraction of the 16.7 ms one tick allows;
+// "writer_after_ms" is how long the writer thread still took once the draw
+// returned; "writes_ms" and "writes_tick" are the wall time of the 100
+// profile writes alone, made one by one and waited for (the same files
+// written back, as they were before the draw, so that every draw settles the
+// same files).
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/KenoTicketRecord.h"
@@ -73,7 +75,7 @@ void BM_KenoDrawSettles100Profiles(benchmark::State& state) {
         std::error_code ec;
         std::filesystem::last_write_time(user / file, before, ec);
     }
-    double drawSeconds = 0, writeSeconds = 0;
+    double drawSeconds = 0, writeSeconds = 0, writerSeconds = 0;
     bool checked = false, settled = true;
     for (auto _ : state) {
         // The same game again each time, so every ticket stays due.
@@ -83,6 +85,10 @@ void BM_KenoDrawSettles100Profiles(benchmark::State& state) {
         drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         state.PauseTiming();
+        // The writer thread's share, which the main loop no longer waits for.
+        start = std::chrono::steady_clock::now();
+        WaitForAllFileWrites();
+        writerSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // The first draw went into the files: every profile was written again.
         if (!checked) {
             checked = true;
@@ -109,6 +115,7 @@ void BM_KenoDrawSettles100Profiles(benchmark::State& state) {
     state.counters["tick"] = drawSeconds / n / (1.0 / 60.0);
     state.counters["writes_ms"] = writeSeconds / n * 1000.0;
     state.counters["writes_tick"] = writeSeconds / n / (1.0 / 60.0);
+    state.counters["writer_after_ms"] = writerSeconds / n * 1000.0;
 
     profiles.clear();
     shell->DeletePlayersAndGames();

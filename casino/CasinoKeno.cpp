@@ -176,8 +176,10 @@ bool CasinoShell::SettleProfile(const char* file) {
     }
     if (!changed) return false;
     // One write a draw, with the bytes storing the tickets one by one would leave.
-    if (seated) return seated->SaveProfile();
-    return fromFile->SaveProfile();
+    // The main loop does not wait for the disc: the writer thread takes the
+    // files in order, and a later read of one waits for its write.
+    if (seated) return seated->SaveProfileSoon();
+    return fromFile->QueueProfileWrite();
 }
 
 // ---------------------------------------------------------------- collecting and the tickets
@@ -192,7 +194,7 @@ void CasinoShell::CollectKenoWinnings(int seat) {
     SetKenoNetResult(owner, GetKenoNetResult(owner) + Money{pending, 0});
     block.SetBankroll(block.GetBankroll() + Money{pending, 0});
     block.SetKenoWinnings(0);
-    owner->SaveProfile();
+    owner->SaveProfileSoon();
     if (owner->CanRepayLoan() && owner->RepayLoan(false)) OpenRepayLoanDialog(owner->GetName());
     if (owner->UpgradeCreditLevel()) OpenCreditCardDialog(owner);
     if (KenoHooks* keno = GetKenoHooks(); keno && keno->IsTicketDialogOpen()) keno->RefreshTicketDialog();

@@ -149,6 +149,8 @@ CasinoPlayer::CasinoPlayer() {
 }
 
 CasinoPlayer::~CasinoPlayer() {
+    // Written while the whole player is there (the set-aside bankroll is ours).
+    if (IsProfileWriteDeferred()) QueueProfileWrite();
     DeleteNetPlaque();
     ReleaseLeftChipStack();
     ReleaseChipStack();
@@ -184,7 +186,7 @@ cSettings CasinoPlayer::GetCasinoSettings() {
 bool CasinoPlayer::SaveOwner() {
     CasinoPlayer* owner = GetSettingsOwner();
     // A seat filled by hand (no profile yet) has nothing to write to.
-    return !(owner->IsHuman() && owner->GetProfileFile()[0]) || owner->SaveProfile();
+    return !(owner->IsHuman() && owner->GetProfileFile()[0]) || owner->SaveProfileSoon();
 }
 
 void CasinoPlayer::ResetProductSettings() {

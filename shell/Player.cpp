@@ -10,11 +10,21 @@
 #include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 
 namespace {
+
+bool g_bDeferProfileWrites = false;
+
+// The players whose profile waits for the end of the frame; each leaves the
+// list when it is written or deleted.
+std::vector<Player*>& DeferredProfiles() {
+    static std::vector<Player*> players;
+    return players;
+}
 
 int NumberOfGames() {
     Shell* shell = TheShell();
@@ -157,6 +167,8 @@ Player::~Player() {
 }
 
 void Player::FreeGameData() {
+    // Blocks about to go are written first.
+    if (m_bProfileWriteDeferred) QueueProfileWrite();
     m_aProductBlock.clear();
     m_aProductBlock.shrink_to_fit();
     m_aGameBlocks.clear();
@@ -169,6 +181,8 @@ void Player::SetProfileFile(const char* file) {
     // The name may be this player's own field.
     char copy[sizeof m_szProfileFile] = {};
     if (file) memcpy(copy, file, strnlen(file, sizeof copy - 1));
+    // What waits to be written belongs to the old file.
+    if (m_bProfileWriteDeferred && strcmp(copy, m_szProfileFile) != 0) QueueProfileWrite();
     memcpy(m_szProfileFile, copy, sizeof copy);
 }
 
@@ -364,13 +378,76 @@ bool Player::SaveProfile() {
         DebugPrintf("Refusing to write the profile \"%s\"\r\n", m_szProfileFile);
         return false;
     }
+    ForgetDeferredWrite();
     std::vector<uint8_t> bytes = BuildProfileBytes();
+    // An older write still queued is dropped, one under way ends first.
+    CancelFileWrites(path);
     return WriteFileReplacing(path, bytes.data(), bytes.size());
+}
+
+bool Player::SaveProfileSoon() {
+    if (!g_bDeferProfileWrites || !m_szProfileFile[0]) return SaveProfile();
+    if (!m_bProfileWriteDeferred) {
+        m_bProfileWriteDeferred = true;
+        DeferredProfiles().push_back(this);
+    }
+    return true;
+}
+
+bool Player::QueueProfileWrite() {
+    ForgetDeferredWrite();
+    std::filesystem::path path = GetUserFilePath(m_szProfileFile);
+    if (path.empty()) {
+        DebugPrintf("Refusing to write the profile \"%s\"\r\n", m_szProfileFile);
+        return false;
+    }
+    QueueFileReplacing(std::move(path), BuildProfileBytes());
+    return true;
+}
+
+void Player::ForgetDeferredWrite() {
+    if (!m_bProfileWriteDeferred) return;
+    m_bProfileWriteDeferred = false;
+    std::vector<Player*>& list = DeferredProfiles();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Player::SetProfileWritesDeferred(bool on) {
+    if (!on) WriteDeferredProfiles();
+    g_bDeferProfileWrites = on;
+}
+
+bool Player::AreProfileWritesDeferred() {
+    return g_bDeferProfileWrites;
+}
+
+void Player::WriteDeferredProfiles() {
+    // Each write takes its player off the list.
+    while (!DeferredProfiles().empty())
+        DeferredProfiles().front()->QueueProfileWrite();
+}
+
+void Player::FinishProfileWrites(const char* file) {
+    std::vector<Player*> list = DeferredProfiles();
+    for (Player* p : list)
+        if (strcmp(p->m_szProfileFile, file) == 0) p->QueueProfileWrite();
+    std::filesystem::path path = GetUserFilePath(file);
+    if (!path.empty()) WaitForFileWrites(path);
+}
+
+void Player::DropProfileWrites(const char* file) {
+    if (!file) return;
+    std::vector<Player*> list = DeferredProfiles();
+    for (Player* p : list)
+        if (strcmp(p->m_szProfileFile, file) == 0) p->ForgetDeferredWrite();
+    std::filesystem::path path = GetUserFilePath(file);
+    if (!path.empty()) CancelFileWrites(path);
 }
 
 bool Player::LoadProfile(const char* file) {
     std::filesystem::path path = GetUserFilePath(file);
     std::vector<uint8_t> bytes;
+    if (!path.empty()) FinishProfileWrites(file);
     if (path.empty() || strlen(file) >= sizeof m_szProfileFile || !ReadWholeFile(path, &bytes)) return false;
 
     SetProfileFile(file);

@@ -97,7 +97,21 @@ public:
     enum : unsigned { PROFILE_RESET_SETTINGS = 1, PROFILE_RESET_PRODUCT = 2, PROFILE_RESET_GAMES = 4 };
     bool WasProfileDamaged() const { return m_bProfileDamaged; }
     unsigned GetProfileResets() const { return m_uProfileResets; }
+    // Writes the profile now and waits for the disc; false when it failed.
     bool SaveProfile();
+    // While the shell's frames run (SetProfileWritesDeferred), the profile is
+    // written once at the end of the frame, or sooner at a room change or a
+    // modal dialog, and the disc is not waited for; else at once.
+    bool SaveProfileSoon();
+    // Hands the profile's bytes to the writer thread without waiting.
+    bool QueueProfileWrite();
+    bool IsProfileWriteDeferred() const { return m_bProfileWriteDeferred; }
+    static void SetProfileWritesDeferred(bool on);
+    static bool AreProfileWritesDeferred();
+    // Queues every deferred profile write.
+    static void WriteDeferredProfiles();
+    // The profile file is about to be deleted: its deferred and queued writes go.
+    static void DropProfileWrites(const char* file);
     // The bytes SaveProfile writes.
     std::vector<uint8_t> BuildProfileBytes() const;
 
@@ -141,4 +155,10 @@ private:
     bool m_bHasGameBlocks = false;
     bool m_bProfileDamaged = false;
     unsigned m_uProfileResets = 0;
+    bool m_bProfileWriteDeferred = false;
+
+    void ForgetDeferredWrite();
+    // Queues the deferred writes of file (every player with that profile) and
+    // waits for the disc, so that what is read is what was last played.
+    static void FinishProfileWrites(const char* file);
 };

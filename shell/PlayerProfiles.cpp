@@ -111,6 +111,8 @@ bool DeleteProfileFiles(const char* profileFile) {
     fs::path profile = GetUserFilePath(profileFile);
     std::error_code ec;
     if (profile.empty() || !fs::is_regular_file(profile, ec)) return false;
+    // A write still waiting would bring the file back.
+    Player::DropProfileWrites(profileFile);
     RemoveFile(profile);
     RemoveFile(fs::path(profile.string() + ".tmp"));
 

@@ -15,6 +15,7 @@
 #include "shell/Startup.h"
 #include "shell/StartupValues.h"
 #include "shell/SyncViewerRoom.h"
+#include "shell/UserFiles.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/Bytes.h"
 #include "zellib/platform/Debug.h"
@@ -140,6 +141,9 @@ Shell::Shell(int width, int height) : zelShell(width, height) {
 Shell::~Shell() {
     SetCurrentGameNameHook(nullptr);
     DisposeRoom(-1);
+    // Quitting: whatever waits for the disc is written before the program ends.
+    Player::SetProfileWritesDeferred(false);
+    WaitForAllFileWrites();
     for (zelSound*& sound : m_apSounds) {
         delete sound;
         sound = nullptr;
@@ -473,7 +477,18 @@ Room* Shell::CreateRoom(int room) {
     }
 }
 
+void Shell::OnFrameEnd() {
+    // Once the frames run, a change is written at the end of its frame.
+    if (!Player::AreProfileWritesDeferred()) Player::SetProfileWritesDeferred(true);
+    Player::WriteDeferredProfiles();
+}
+
+void Shell::OnDialogOpened() {
+    Player::WriteDeferredProfiles();
+}
+
 void Shell::DisposeRoom(int32_t next) {
+    Player::WriteDeferredProfiles();
     if (m_poCurrentRoom) AdjustPlanePalettes(int32_t(GetGamma() * 100.0), 0);
     if (m_pMainPlane && m_pMainPlane->GetWindow()) m_pMainPlane->GetWindow()->DeleteDirtyRects();
     zelShell::DisposeRoom(next);

@@ -140,6 +140,9 @@ public:
     uint32_t GetEtchLightColor() override { return 0xFFFFFFFFu; }
     // Replaces the current room by a new one of number next (-1: none).
     void DisposeRoom(int32_t next) override;
+    // The profiles changed in the frame, or before the dialog, are written.
+    void OnFrameEnd() override;
+    void OnDialogOpened() override;
 
     // ---- texts, start-up and product switches
     zelShell* GetEngineShell() override { return this; }

@@ -116,6 +116,7 @@ void zelShell::Doit() {
             }
             g_poApplication->DoEvents();
         }
+        OnFrameEnd();
         return;
     }
     int32_t n = m_iCurrentTick - m_iLastTick;
@@ -131,6 +132,7 @@ void zelShell::Doit() {
     }
     if (g_poMouseScreenText && g_poMouseClientText && g_poMouseDialogText) ShowMousePosition();
     if (g_poApplication) g_poApplication->DoEvents();
+    OnFrameEnd();
 }
 
 void zelShell::UpdateStep() {

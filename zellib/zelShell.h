@@ -73,6 +73,8 @@ public:
     virtual uint32_t GetEtchDarkColor() = 0;
     virtual uint32_t GetEtchLightColor() = 0;
     virtual void OnDialogOpened() {}
+    // After each pass of the loop, its events handled.
+    virtual void OnFrameEnd() {}
     virtual void OnDialogClosed() {}
     virtual void ButtonStateChanged(zelButton* button, int32_t state) {
         (void)button;
