@@ -55,6 +55,7 @@ void CasinoShell::LoadKenoHistory() {
     m_oKenoHistory.Reset();
     const fs::path path = GetUserFilePath(KENO_HISTORY_FILE);
     std::error_code ec;
+    if (!path.empty()) WaitForFileWrites(path);
     if (path.empty() || !fs::exists(path, ec)) return;
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -72,9 +73,13 @@ void CasinoShell::LoadKenoHistory() {
 }
 
 bool CasinoShell::SaveKenoHistory() {
-    const std::vector<uint8_t> bytes = m_oKenoHistory.Write();
     const fs::path path = GetUserFilePath(KENO_HISTORY_FILE);
-    if (!path.empty() && WriteFileReplacing(path, bytes.data(), bytes.size())) return true;
+    // The writer thread takes the history ahead of the profiles the draw
+    // settles, so the main loop does not wait for the disc. The draw before
+    // this one was written long ago: whether the disc took it is known now.
+    const bool lastWritten = !path.empty() && WaitForFileWrites(path);
+    if (!path.empty()) QueueFileReplacing(path, m_oKenoHistory.Write());
+    if (lastWritten) return true;
     DebugPrintf("Keno: the history could not be written to %s\n", path.string().c_str());
     // Settled games would be settled again after a restart: the player hears of it, once.
     if (!m_bKenoHistoryFailureTold) {

@@ -5,6 +5,7 @@
 #include "casino/CasinoStatistics.h"
 #include "casino/KenoHistory.h"
 #include "data/DataIds.h"
+#include "shell/UserFiles.h"
 #include "zellib/platform/Bytes.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,8 @@ TEST_F(KenoClockTest, TheHistoryFileNoneThereTheWrapAndARefusedFile) {
     EXPECT_EQ(m_poShell->GetKenoGameCounter(), 1);
     EXPECT_EQ(m_poShell->GetPreviousKenoGame(), 1000);
     m_poShell->DrawKenoGame();
+    // The writer thread has the file.
+    WaitForAllFileWrites();
     std::vector<uint8_t> file = ReadFileBytes(UserFile(KENO_HISTORY_FILE));
     ASSERT_EQ(file.size(), 20024u);
     EXPECT_EQ(LoadLE32s(file.data()), 2);
@@ -100,6 +103,7 @@ TEST_F(KenoClockTest, TheHistoryFileNoneThereTheWrapAndARefusedFile) {
     m_poShell->DrawKenoGame();
     EXPECT_EQ(m_poShell->GetKenoGameCounter(), 1);
     EXPECT_EQ(m_poShell->GetPreviousKenoGame(), 1000);
+    WaitForAllFileWrites();
     EXPECT_EQ(LoadLE32s(ReadFileBytes(UserFile(KENO_HISTORY_FILE)).data()), 1);
 
     // Refused: one byte short, and counters 0 and 1001. Each is kept aside and
