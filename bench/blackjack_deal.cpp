@@ -58,51 +58,54 @@ bool Dealing(BlackjackRoom* room) {
            g_poBlackjackDisplay->IsArmVisible();
 }
 
-void BM_BlackjackStepMidDeal(benchmark::State& state) {
-    CasinoBenchApp bench("dovra-bench-blackjack", {"dealers.prf"});
-    ManualTimer* timer = bench.timer;
-    CasinoShell* shell = new CasinoShell(MakeCasinoGame);
-    // The player keeps a new player's $5,000: a bankroll of a higher level
-    // would open the new card's dialog first, and no round would start.
-    CasinoBenchApp::StartWithPlayer(shell);
-    shell->SetNewRoom(ROOM_BLACKJACK);
-    auto step = [&] {
-        timer->Advance(1);
+// The casino with the bench player at the blackjack table; step() runs a tick.
+struct BlackjackBench {
+    BlackjackBench(benchmark::State& state, const char* name, const char* profile = nullptr)
+        : bench(name, {"dealers.prf"}), shell(new CasinoShell(MakeCasinoGame)) {
+        // The player keeps a new player's $5,000: a bankroll of a higher level
+        // would open the new card's dialog first, and no round would start.
+        CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
+        if (profile) {
+            me->SetProfileFile(profile);
+            if (!me->SaveProfile()) state.SkipWithError("the profile could not be written");
+        }
+        shell->SetNewRoom(ROOM_BLACKJACK);
+        for (int i = 0; i < 3; ++i)
+            step();
+        room = dynamic_cast<BlackjackRoom*>(shell->GetCurrentRoom());
+        if (!room) state.SkipWithError("the table did not open");
+    }
+    ~BlackjackBench() {
+        shell->DeletePlayersAndGames();
+        delete shell;
+    }
+    void step() {
+        bench.timer->Advance(1);
         shell->Doit();
-    };
-    for (int i = 0; i < 3; ++i)
-        step();
-    BlackjackRoom* room = dynamic_cast<BlackjackRoom*>(shell->GetCurrentRoom());
-    if (!room) state.SkipWithError("the table did not open");
+    }
+    CasinoBenchApp bench;
+    CasinoShell* shell;
+    BlackjackRoom* room = nullptr;
+};
+
+void BM_BlackjackStepMidDeal(benchmark::State& state) {
+    BlackjackBench b(state, "dovra-bench-blackjack");
+    BlackjackRoom* room = b.room;
+    auto step = [&b] { b.step(); };
 
     // Every step of a deal is timed: most move the arm a cel and draw its
     // layers, some only wait for the next cel.
     TimeDealSteps(
         state, step, [room] { AnswerForThePlayer(room); }, [room] { return Dealing(room); });
-
-    shell->DeletePlayersAndGames();
-    delete shell;
 }
 BENCHMARK(BM_BlackjackStepMidDeal)->Unit(benchmark::kMicrosecond);
 
 std::atomic<int64_t> g_iProfileWrites{0};
 
 void BM_BlackjackRoundProfileWrites(benchmark::State& state) {
-    CasinoBenchApp bench("dovra-bench-blackjack-writes", {"dealers.prf"});
-    ManualTimer* timer = bench.timer;
-    CasinoShell* shell = new CasinoShell(MakeCasinoGame);
-    CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
-    me->SetProfileFile("user0.log");
-    if (!me->SaveProfile()) state.SkipWithError("the profile could not be written");
-    shell->SetNewRoom(ROOM_BLACKJACK);
-    auto step = [&] {
-        timer->Advance(1);
-        shell->Doit();
-    };
-    for (int i = 0; i < 3; ++i)
-        step();
-    BlackjackRoom* room = dynamic_cast<BlackjackRoom*>(shell->GetCurrentRoom());
-    if (!room) state.SkipWithError("the table did not open");
+    BlackjackBench b(state, "dovra-bench-blackjack-writes", "user0.log");
+    BlackjackRoom* room = b.room;
+    auto step = [&b] { b.step(); };
     SafeWriteFaults faults;
     faults.beforeRename = [](const char* path) {
         const char* leaf = strrchr(path, '/');
@@ -127,8 +130,6 @@ void BM_BlackjackRoundProfileWrites(benchmark::State& state) {
     }
     state.counters["profile_writes"] = rounds ? double(g_iProfileWrites.load()) / double(rounds) : 0.0;
     ClearSafeWriteFaults();
-    shell->DeletePlayersAndGames();
-    delete shell;
 }
 BENCHMARK(BM_BlackjackRoundProfileWrites)->Unit(benchmark::kMillisecond)->Iterations(20);
 
