@@ -16,6 +16,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
+#include "games/craps/CrapsSettings.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "shell/RoomInterface.h"
 #include "shell/UserFiles.h"
@@ -79,6 +80,16 @@ const std::map<int, std::function<void(uint8_t* block, int size)>> kBlockReaders
      [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_CARIBBEAN_STUD, block, size); }},
     {ROOM_LET_IT_RIDE, [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_LET_IT_RIDE, block, size); }},
     {ROOM_PAI_GOW, [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_PAI_GOW, block, size); }},
+    {ROOM_CRAPS,
+     [](uint8_t* block, int size) {
+         const CrapsSettings s(block, size_t(size));
+         ZEL_FUZZ_CHECK(s.IsValid());
+         ZEL_FUZZ_CHECK(s.GetOption(CRAPS_OPTION_ODDS_INDEX) <= 4);
+         for (int option = CRAPS_OPTION_FULL_ODDS; option < CRAPS_OPTION_BYTES; ++option)
+             ZEL_FUZZ_CHECK(s.GetOption(option) <= 1);
+         (void)s.GetMoney(CRAPS_MONEY_RESULT);
+         (void)s.GetMoney(CRAPS_MONEY_TOURNAMENT_RESULT);
+     }},
     {ROOM_THREE_CARD_POKER,
      [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_THREE_CARD_POKER, block, size); }},
 };

@@ -11,6 +11,7 @@
 #include "casino/KenoHistory.h"
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
+#include "games/craps/CrapsSettings.h"
 #include "games/poker/PokerTournRecords.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "shell/FaceRecord.h"
@@ -590,6 +591,16 @@ std::vector<Bytes> GameBlockSeeds() {
     baccarat.SetDealerTalks(false);
     baccarat.AddMoney(BAC_MONEY_RESULT, Money{310, 0});
     baccarat.AddMoney(BAC_MONEY_TOURNAMENT_RESULT, Money{-55, -75});
+    uint8_t* crapsBlock = played.GetGameSpecificSettings(ROOM_CRAPS);
+    CrapsSettings craps(crapsBlock, size_t(played.GetGameSpecificSettingsSize(ROOM_CRAPS)));
+    if (craps.IsValid()) {
+        // As the table's settings page leaves it: 10x odds, no close-up, bets working on the come-out.
+        crapsBlock[CRAPS_OPTION_ODDS_INDEX] = 4;
+        crapsBlock[CRAPS_OPTION_DICE_PANEL] = 0;
+        crapsBlock[CRAPS_OPTION_BETS_WORKING] = 1;
+    }
+    craps.AddMoney(CRAPS_MONEY_RESULT, Money{-212, -50});
+    craps.AddMoney(CRAPS_MONEY_TOURNAMENT_RESULT, Money{95, 25});
     // A table not registered yet has no block: its handle writes nothing.
     for (int room : {ROOM_CARIBBEAN_STUD, ROOM_LET_IT_RIDE, ROOM_PAI_GOW, ROOM_THREE_CARD_POKER}) {
         TablePokerSettings table(*FindTablePokerBlockLayout(room), played.GetGameSpecificSettings(room),

@@ -235,16 +235,7 @@ std::string Die(double x, double y, double s, int face, double angle) {
 
 Picture Sheet(int number, const std::string& svg, int cellW, int cellH, int count, bool trim, int ox,
               int oy) {
-    Picture p;
-    p.number = number;
-    p.archive = kArchive;
-    p.trim = trim;
-    p.originX = ox;
-    p.originY = oy;
-    p.svgs["sheet.svg"] = svg;
-    for (int i = 0; i < count; ++i)
-        p.cels.push_back({"sheet.svg", i * cellW, 0, cellW, cellH});
-    return p;
+    return casinoart::Sheet(number, kArchive, svg, cellW, cellH, count, trim, ox, oy);
 }
 
 // A picture of whole screens, one SVG each: the screen's points are the
