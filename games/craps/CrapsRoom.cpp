@@ -42,10 +42,7 @@ CrapsAI* g_poCrapsAI = nullptr;
 
 namespace {
 
-// The option bytes of check boxes 51 to 56.
-constexpr int kCheckOptions[6] = {CRAPS_OPTION_FULL_ODDS,      CRAPS_OPTION_DICE_PANEL,
-                                  CRAPS_OPTION_STICKMAN_TALKS, CRAPS_OPTION_NO_SHOOTER,
-                                  CRAPS_OPTION_SHOW_RESULTS,   CRAPS_OPTION_BETS_WORKING};
+// Check boxes 51 to 56: their labels and help lines.
 constexpr int32_t kCheckLabels[6] = {STR_CRAPS_OPT_FULL_ODDS,  STR_CRAPS_OPT_CLOSE_UP, STR_CRAPS_OPT_STICKMAN,
                                      STR_CRAPS_OPT_NO_SHOOTER, STR_CRAPS_OPT_RESULTS,  STR_CRAPS_OPT_WORKING};
 constexpr int32_t kCheckHelp[6] = {STR_CRAPS_HELP_FULL_ODDS, STR_CRAPS_HELP_CLOSE_UP,

@@ -164,6 +164,7 @@ public:
 
     // The area that shows a spot, null when none.
     CrapsBetArea* FindBetSpot(const CasinoBet* bet);
+    using CasinoRoom::FindBetSpot;
     CrapsRoomHost* GetHost() { return &m_oHost; }
     CrapsRoomScript* GetRoomScript() const { return m_poRoomScript; }
 
