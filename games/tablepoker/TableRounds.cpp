@@ -94,7 +94,7 @@ CaribbeanRound CaribbeanRoundDriver::PlayHands(const CardValue* seat, const Card
 
 CaribbeanRound CaribbeanRoundDriver::Finish() {
     CasinoPlayer& p = m_oSeats.players[0];
-    bool raise = m_eStrategy == RaiseStrategy::Part
+    bool raise = m_eStrategy == RaiseStrategy::Table
                      ? CaribbeanStudAI(&m_oState).ShouldRaise(0)
                      : CaribbeanRaiseIsBetter(m_oState.GetHand(0), m_oState.GetCard(DEALER_SEAT, 4));
     int64_t anteStake = m_oState.GetAnte(0)->GetAmount(0, 0).ToCents();
@@ -326,7 +326,7 @@ CaribbeanExact ComputeCaribbeanExact(int32_t anteDollars, RaiseStrategy strategy
             DealerCounts counts = CountCaribbeanDealerHands(seat, CardFromIndex(rest[i]));
             const uint32_t* c = counts.n;
             __int128 N = __int128(c[0]) + c[1] + c[2] + c[3];
-            bool raise = strategy == RaiseStrategy::Part
+            bool raise = strategy == RaiseStrategy::Table
                              ? CaribbeanStudAI::ShouldRaiseHand(seat, CardFromIndex(rest[i]))
                              : RaiseBeatsFold(c, int32_t(pays));
             __int128 anteBack = 0, raiseBack = 0;
@@ -473,8 +473,8 @@ LetItRideRoundDriver::LetItRideRoundDriver(int32_t betDollars, RaiseStrategy str
 bool LetItRideRoundDriver::Decide() const {
     const CardValue* hand = m_oState.GetHand(0);
     int n = m_oState.CountCards(0);
-    return m_eStrategy == RaiseStrategy::Part ? LetItRideAI::ShouldLetItRideHand(hand, n)
-                                              : LetItRideIsBetter(hand, n);
+    return m_eStrategy == RaiseStrategy::Table ? LetItRideAI::ShouldLetItRideHand(hand, n)
+                                               : LetItRideIsBetter(hand, n);
 }
 
 void LetItRideRoundDriver::Bet() {
@@ -559,8 +559,8 @@ LetItRideExact ComputeLetItRideExact(int32_t betDollars, RaiseStrategy strategy,
     const int64_t B = int64_t(betDollars) * 100;
     std::vector<LetItRideExact> parts(52);
     auto decide = [&](const CardValue* cards, int n) {
-        return strategy == RaiseStrategy::Part ? LetItRideAI::ShouldLetItRideHand(cards, n)
-                                               : LetItRideIsBetter(cards, n);
+        return strategy == RaiseStrategy::Table ? LetItRideAI::ShouldLetItRideHand(cards, n)
+                                                : LetItRideIsBetter(cards, n);
     };
     run(52, [&](int64_t part) {
         LetItRideExact& out = parts[size_t(part)];

@@ -30,7 +30,9 @@ struct ExactLine {
 
 // --- Caribbean stud ---
 
-enum class RaiseStrategy { Part, Optimal };
+// How the seat decides: by the table's own rule for the computer players, or
+// by the play of the highest return.
+enum class RaiseStrategy { Table, Optimal };
 
 struct CaribbeanRound {
     BetMoney ante, raise, hand, jackpot;

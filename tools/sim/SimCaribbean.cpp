@@ -35,7 +35,7 @@ int RunCaribbean(sim::Context& ctx, sim::Results& results) {
 sim::Registrar g_oCaribbean{
     sim::Game{"caribbean",
               "Caribbean stud: ante, raise and the $1 jackpot side bet",
-              "--strategy part|optimal   the computer players' raise rule (part) or\n"
+              "--strategy table|optimal  the computer players' raise rule (table) or\n"
               "                          raising whenever it is worth more than folding\n"
               "--ante D                  whole dollars of ante (default 1)",
               RunCaribbean,

@@ -36,7 +36,7 @@ int RunLetItRide(sim::Context& ctx, sim::Results& results) {
 sim::Registrar g_oLetItRide{
     sim::Game{"letitride",
               "let it ride: three equal bets, the first two may be pulled back",
-              "--strategy part|optimal   the computer players' rule (part) or letting a\n"
+              "--strategy table|optimal  the computer players' rule (table) or letting a\n"
               "                          bet ride whenever it wins more than it loses\n"
               "--bet D                   whole dollars on each spot (default 1)",
               RunLetItRide,

@@ -22,8 +22,8 @@ inline PartsRunner PartsOn(const Context& ctx, const char* unit) {
 }
 
 inline RaiseStrategy StrategyOption(Context& ctx) {
-    return ctx.args.Choice("--strategy", {"part", "optimal"}, "part") == "optimal" ? RaiseStrategy::Optimal
-                                                                                   : RaiseStrategy::Part;
+    return ctx.args.Choice("--strategy", {"table", "optimal"}, "table") == "optimal" ? RaiseStrategy::Optimal
+                                                                                     : RaiseStrategy::Table;
 }
 
 } // namespace sim

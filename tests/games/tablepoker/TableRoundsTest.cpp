@@ -39,7 +39,7 @@ TEST(TableRoundsTest, ThreeCardStraightFlushAgainstADealerWhoDoesNotQualify) {
 }
 
 TEST(TableRoundsTest, CaribbeanFoldAndRaise) {
-    CaribbeanRoundDriver driver(5, RaiseStrategy::Part);
+    CaribbeanRoundDriver driver(5, RaiseStrategy::Table);
     // No pair and no ace-king: a fold loses the $5 ante and the $1 side bet.
     auto seat = Cards("2c 5d 9h Js 3c"), dealer = Cards("Ac Kd 7h 4s 2d");
     CaribbeanRound r = driver.PlayHands(seat.data(), dealer.data());
@@ -58,7 +58,7 @@ TEST(TableRoundsTest, CaribbeanFoldAndRaise) {
 
 TEST(TableRoundsTest, LetItRideRoyalOnFiveDollars) {
     // T-J-Q of hearts rides, so does T-J-Q-K; the royal pays 1000 x $5 on each bet.
-    for (RaiseStrategy s : {RaiseStrategy::Part, RaiseStrategy::Optimal}) {
+    for (RaiseStrategy s : {RaiseStrategy::Table, RaiseStrategy::Optimal}) {
         LetItRideRoundDriver driver(5, s);
         auto own = Cards("Th Jh Qh"), community = Cards("Kh Ah");
         LetItRideRound r = driver.PlayHands(own.data(), community.data());
@@ -67,7 +67,7 @@ TEST(TableRoundsTest, LetItRideRoyalOnFiveDollars) {
         ExpectMoney(r.hand, 1500, 1501500, "hand");
     }
     // 2-7-9 offsuit: both first bets come back; the third loses to a pair of nines.
-    LetItRideRoundDriver driver(5, RaiseStrategy::Part);
+    LetItRideRoundDriver driver(5, RaiseStrategy::Table);
     auto own = Cards("2c 7d 9h"), community = Cards("9s Kc");
     LetItRideRound r = driver.PlayHands(own.data(), community.data());
     EXPECT_FALSE(r.bet[0].placed);
