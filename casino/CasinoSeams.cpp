@@ -20,7 +20,7 @@ bool g_bRecording = false;
 void Record(const char* what, std::string detail = {}) {
     // Without a shell (a simulator's worker threads) there is nobody to ask.
     if (!g_poProductShell) return;
-    DebugPrintf("Casino: %s (%s) is not built yet\n", what, detail.c_str());
+    DebugPrintf("Casino: %s (%s)\n", what, detail.c_str());
     if (g_bRecording) Requests().push_back({what, std::move(detail)});
 }
 

@@ -60,11 +60,6 @@ TEST_F(RoomCommandsTest, CommandsOpenTheirDialogsOnceAndOkClosesThem) {
         // An open dialog is shown again, never made twice.
         CurrentRoom()->HandleCommand(c.command, -1);
         EXPECT_EQ(*c.singleton, opened);
-        // A stand-in is titled with its name.
-        if (StandInDialog* d = dynamic_cast<StandInDialog*>(m_poShell->GetDialog())) {
-            ASSERT_NE(d->FindText(0), nullptr);
-            EXPECT_STREQ(d->FindText(0)->GetText(), c.dialog);
-        }
         // The wizard ends only by Done.
         if (c.singleton == reinterpret_cast<void* const*>(&g_poSetupWizardDialog)) {
             m_poShell->GetDialog()->OnButton(WIZARD_DONE);

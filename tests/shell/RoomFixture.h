@@ -9,7 +9,6 @@
 #include "shell/GettingStartedDialog.h"
 #include "shell/Room.h"
 #include "shell/SetupWizardDialog.h"
-#include "shell/StandInDialog.h"
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VWindow.h"
 #include "zellib/zelEvent.h"
@@ -203,11 +202,6 @@ protected:
         for (int32_t i = 0; menu && i < menu->GetItemCount(); ++i)
             ids.push_back(menu->GetItem(i)->GetDefinitionId());
         return ids;
-    }
-    // The stand-in dialog that is the shell's modal dialog now, by its title.
-    std::string OpenDialogName() {
-        StandInDialog* d = dynamic_cast<StandInDialog*>(m_poShell->GetDialog());
-        return d ? d->GetName() : "";
     }
 
     RoomShell* m_poRoomShell = nullptr;
