@@ -6,6 +6,7 @@
 // and the score-card dialog with its header and no-bet sign.
 #include "tools/mkdata/BaccaratArt.h"
 #include "tools/mkdata/CasinoArt.h"
+#include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
@@ -24,7 +25,7 @@ using shellart::SvgOpen;
 using svg::Text;
 using namespace palette;
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 constexpr int PIC_BACCARAT_CURSOR_NUMBER = 3216000;
 
 // The chip stacks' base points by spot index, as the table places them.

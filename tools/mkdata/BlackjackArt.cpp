@@ -28,7 +28,7 @@ using namespace palette;
 
 namespace {
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 const double kPi = 3.14159265358979;
 
 // ---------------------------------------------------------------- where things are

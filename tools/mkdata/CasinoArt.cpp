@@ -1,6 +1,7 @@
 #include "tools/mkdata/CasinoArt.h"
 
 #include "data/DataIds.h"
+#include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
 
@@ -30,7 +31,7 @@ Picture Sheet(int number, const char* archive, const std::string& svg, int cellW
 
 namespace {
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 const double kPi = 3.14159265358979;
 
 // The soft shadow of STYLE.md, for small things on the felt.

@@ -31,7 +31,7 @@ using namespace palette;
 
 namespace {
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 const double kPi = 3.14159265358979;
 
 // The overview map's panel and its nine regions: region k's cell in a 3 x 3

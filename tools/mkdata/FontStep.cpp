@@ -27,7 +27,7 @@ namespace {
 
 // Raise when the way fonts are made changes, so that all of them are rebuilt.
 const char* const FONT_RULES = "font rules 1";
-const char* const DEFAULT_ARCHIVE = "Dovra Casino 6.prf";
+const char* const DEFAULT_ARCHIVE = mkdata::MAIN_ARCHIVE;
 constexpr int GLYPH_SHEET_BASE = 2300;
 // Glyphs of a "FONT" font: control codes, ASCII, then ten extra ones.
 constexpr int FONT_GLYPHS = 0x89;

@@ -11,6 +11,7 @@
 #include "games/keno/KenoDisplay.h"
 #include "games/keno/KenoTicketLists.h"
 #include "tools/mkdata/CasinoArt.h"
+#include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/ShellArt.h"
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
@@ -29,7 +30,7 @@ using shellart::Picture;
 using shellart::SvgOpen;
 using namespace palette;
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 constexpr double kPi = 3.14159265358979;
 
 // ---------------------------------------------------------------- the board's geometry

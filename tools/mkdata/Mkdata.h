@@ -19,6 +19,9 @@ namespace mkdata {
 
 namespace fs = std::filesystem;
 
+// The program's main archive, which holds most steps' resources.
+inline constexpr const char* MAIN_ARCHIVE = "Dovra Casino 6.prf";
+
 struct Context {
     fs::path source; // the data/ folder of the source tree
     fs::path out;    // the data folder of the build: what the program reads

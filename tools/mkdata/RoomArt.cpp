@@ -1,5 +1,6 @@
 #include "tools/mkdata/RoomArt.h"
 
+#include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
 
@@ -11,7 +12,7 @@
 namespace mkdata::roomart {
 namespace {
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 const double kPi = 3.14159265358979323846;
 
 using svg::Dice;

@@ -2,6 +2,7 @@
 
 #include "casino/CasinoPictureTables.h"
 #include "shell/ShellPictureTables.h"
+#include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 using namespace palette;
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 
 using svg::Dice;
 

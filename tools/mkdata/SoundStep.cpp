@@ -18,7 +18,7 @@ namespace mkdata {
 
 namespace {
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 
 struct Job {
     std::string file; // data/sound/... and line, for messages

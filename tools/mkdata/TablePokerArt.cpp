@@ -37,7 +37,7 @@ const Point kDeckTop{368, 68};
 
 namespace {
 
-const char* const kArchive = "Dovra Casino 6.prf";
+const char* const kArchive = mkdata::MAIN_ARCHIVE;
 const double kPi = 3.14159265358979;
 
 // The table's edge on the dealer's side, and what lies behind it.
