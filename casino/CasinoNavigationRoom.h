@@ -5,6 +5,7 @@
 // office or sends the command a game's own menu would, so the game that
 // accepts it sets its stakes and enters its room.
 #pragma once
+#include "casino/CasinoPictureTables.h"
 #include "casino/CasinoRoom.h"
 #include "casino/GameRegistration.h"
 #include "zellib/zelButton.h"
@@ -30,16 +31,7 @@ enum : int32_t {
     FLOOR_LABEL_SIZE = 128,
 };
 
-// One area of the floor.
-struct FloorArea {
-    int32_t iBackground;
-    int32_t iHotspots;
-    int32_t iLabelBase; // the label of hotspot button id is message (base + id)
-    int32_t iLights;
-    int32_t iFirstLight;
-    int32_t iActions;
-};
-// Areas 1 to 8; null outside.
+// Areas 1 to 8 (kFloorAreas); null outside.
 const FloorArea* GetFloorArea(int area);
 
 // What a hotspot does.

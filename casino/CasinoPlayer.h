@@ -8,6 +8,7 @@
 #pragma once
 #include "casino/KenoTicketRecord.h"
 #include "casino/Money.h"
+#include "data/DataIds.h"
 #include "shell/Player.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ constexpr int NUM_SWITCH_ROOMS = 18;
 constexpr int NUM_CREDIT_LEVELS = 8;
 constexpr int32_t STARTING_BANKROLL = 5000;
 constexpr int CHIP_STACK_SIZE = 30;
-constexpr int32_t CHIP_IN_HAND_PICTURE = 4010;
+constexpr int32_t CHIP_IN_HAND_PICTURE = PIC_CHIPS_IN_HAND;
 
 // The casino's block in memory, read and written field by field. A handle on
 // the bytes of a player's product block; one without bytes (a shell without

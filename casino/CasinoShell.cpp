@@ -32,11 +32,16 @@ const char* Text(int32_t number, const char* fallback) {
 }
 
 const MenuItemDefinition kCasinoMenuItems[] = {
-    {5008, STR_TABLE_MINIMUM_5, -1, 0},      {5009, STR_TABLE_MINIMUM_10, -1, 0},
-    {5010, STR_TABLE_MINIMUM_25, -1, 0},     {5011, STR_TABLE_MINIMUM_100, -1, 0},
-    {5012, STR_TOURNAMENT_ITEM, -1, 0},      {5007, STR_TUTORIAL_ITEM, -1, 'T'},
-    {5022, STR_TUTORIAL_SWITCH_ITEM, -1, 0}, {5023, STR_TUTORIAL_OPTIONS_ITEM, 5023, 0},
-    {5021, STR_LOAN_ITEM, -1, 'L'},          {-1, 0, -1, 0},
+    {CMD_TABLE_MINIMUM_5, STR_TABLE_MINIMUM_5, -1, 0},
+    {CMD_TABLE_MINIMUM_10, STR_TABLE_MINIMUM_10, -1, 0},
+    {CMD_TABLE_MINIMUM_25, STR_TABLE_MINIMUM_25, -1, 0},
+    {CMD_TABLE_MINIMUM_100, STR_TABLE_MINIMUM_100, -1, 0},
+    {CMD_TABLE_TOURNAMENT, STR_TOURNAMENT_ITEM, -1, 0},
+    {CMD_CASINO_TUTORIAL, STR_TUTORIAL_ITEM, -1, 'T'},
+    {5022, STR_TUTORIAL_SWITCH_ITEM, -1, 0},
+    {5023, STR_TUTORIAL_OPTIONS_ITEM, 5023, 0},
+    {5021, STR_LOAN_ITEM, -1, 'L'},
+    {-1, 0, -1, 0},
 };
 
 const char* const kNoFolders[] = {"", nullptr};
@@ -323,7 +328,8 @@ const void* CasinoShell::GetShellMenuItems() const {
 
 int32_t CasinoShell::GetSetupWizardPageText(int page) const {
     // The pictures of the wizard's four casino pages.
-    static const int32_t kPages[4] = {3200250, 3200251, 3200252, 3200271};
+    static const int32_t kPages[4] = {PIC_WIZARD_PAGE_PLAYERS, PIC_WIZARD_PAGE_SOUND,
+                                      PIC_WIZARD_PAGE_TUTORIAL, PIC_WIZARD_PAGE_DONE};
     return page >= 1 && page <= 4 ? kPages[page - 1] : 0;
 }
 

@@ -111,7 +111,7 @@ public:
     const char* const* GetResourcePackageList() const override;
     void AddResourceFolders() override;
     void AddResourceFolders2() override;
-    int GetMenuFont() const override { return 3200003; }
+    int GetMenuFont() const override { return PIC_MENU_BAR_GAME; }
     ShellPoint GetMenuBarPosition() const override { return {0, 451}; }
     int GetMenuButtonAdvance() const override { return 60; }
     const void* GetShellMenuItems() const override;

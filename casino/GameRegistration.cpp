@@ -13,14 +13,29 @@
 
 const int32_t kRoomTableRooms[NUM_CASINO_ROOMS] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
                                                    9, 11, 12, 13, 14, 15, 16, 17, 10};
-const int32_t kRoomTableTextBases[NUM_CASINO_ROOMS] = {3207000, 3216000, 3201000, 3213000, 3202000, 3209000,
-                                                       3203000, 3214000, 3204000, 3110000, 3206000, 3207000,
-                                                       3215000, 3217000, 3208000, 3207000, 3207000, 3110001};
+const int32_t kRoomTableTextBases[NUM_CASINO_ROOMS] = {STR_TITLE_SLOT_MACHINES,
+                                                       STR_TITLE_BACCARAT,
+                                                       STR_TITLE_BLACKJACK,
+                                                       3213000,
+                                                       STR_TITLE_CRAPS,
+                                                       STR_TITLE_HORSE_RACING,
+                                                       STR_TITLE_KENO,
+                                                       STR_TITLE_LET_IT_RIDE,
+                                                       STR_TITLE_PAI_GOW,
+                                                       3110000,
+                                                       STR_TITLE_ROULETTE,
+                                                       STR_TITLE_SLOT_MACHINES,
+                                                       STR_TITLE_THREE_CARD_POKER,
+                                                       STR_TITLE_VIDEO_BLACKJACK,
+                                                       STR_TITLE_VIDEO_POKER,
+                                                       STR_TITLE_SLOT_MACHINES,
+                                                       STR_TITLE_SLOT_MACHINES,
+                                                       3110001};
 
 namespace {
 
 // The first of the tournament levels' texts.
-constexpr int32_t kTournamentTexts = 3200000;
+constexpr int32_t kTournamentTexts = STR_TOURNAMENT_LEVEL_1;
 
 // By room number.
 const GameEntryInfo kEntries[NUM_CASINO_ROOMS] = {
@@ -64,9 +79,10 @@ constexpr Pair kSlotMachines[] = {
     {3207022, 17}, {3207023, 18}, {3207024, 22}, {3207025, 26}, {3207026, 19}, {3207027, 20}, {3207028, 21},
     {3207029, 23}, {3207030, 24}, {3207031, 25}, {3207032, 27}, {3207033, 28}, {3207034, 29}, {3207035, 9},
 };
+constexpr int32_t VP = MENU_VIDEO_POKER_FIRST_VARIANT;
 constexpr Pair kVideoPokerVariants[] = {
-    {3208014, 3}, {3208015, 1}, {3208016, 0}, {3208017, 2},  {3208018, 4},
-    {3208019, 7}, {3208020, 6}, {3208021, 5}, {3208022, 10},
+    {VP, 3},     {VP + 1, 1}, {VP + 2, 0}, {VP + 3, 2},  {VP + 4, 4},
+    {VP + 5, 7}, {VP + 6, 6}, {VP + 7, 5}, {VP + 8, 10},
 };
 // The four coins the video machines offer: $1, $5, $25 and $100.
 constexpr int32_t kVideoDenominations[4] = {3, 4, 6, 8};
@@ -180,13 +196,13 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         return false;
     case EntryMenuRule::TableGame:
         if (menuId == base || menuId == title) {
-            if (command == 5012) {
+            if (command == CMD_TABLE_TOURNAMENT) {
                 OpenTournamentDialog(room, -1);
                 return true;
             }
             static const int32_t kMinimums[4] = {5, 10, 25, 100};
-            if (shell && command >= 5008 && command <= 5011)
-                shell->SetTableMinimum(kMinimums[command - 5008]);
+            if (shell && command >= CMD_TABLE_MINIMUM_5 && command <= CMD_TABLE_MINIMUM_100)
+                shell->SetTableMinimum(kMinimums[command - CMD_TABLE_MINIMUM_5]);
             Enter(room);
             return true;
         }
@@ -196,17 +212,18 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         }
         break;
     case EntryMenuRule::Poker:
-        if (menuId >= 3205002 && menuId <= 3205008) {
-            const int32_t game = menuId - 3205002;
-            if (command == 5012) {
+        if (menuId >= MENU_POKER_FIRST_GAME && menuId <= MENU_POKER_LAST_GAME) {
+            const int32_t game = menuId - MENU_POKER_FIRST_GAME;
+            if (command == CMD_TABLE_TOURNAMENT) {
                 if (shell) shell->SetPokerTournamentGame(game);
                 Enter(ROOM_POKER_TOURNAMENT);
                 return true;
             }
             static const int32_t kStakes[4] = {5, 25, 250, 1000};
             if (shell) {
-                shell->SetTableMinimum(command >= 3205010 && command <= 3205013 ? kStakes[command - 3205010]
-                                                                                : 5);
+                shell->SetTableMinimum(command >= CMD_POKER_FIRST_STAKES && command <= CMD_POKER_LAST_STAKES
+                                           ? kStakes[command - CMD_POKER_FIRST_STAKES]
+                                           : 5);
                 shell->SetPokerVariant(game);
             }
             Enter(ROOM_POKER);
@@ -214,7 +231,7 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         }
         break;
     case EntryMenuRule::PokerTournament:
-        if (command == 3205001) {
+        if (command == CMD_POKER_TOURNAMENT_LOBBY) {
             if (shell) shell->SetPokerTournamentGame(-1);
             Enter(ROOM_POKER_TOURNAMENT);
             return true;
@@ -227,7 +244,7 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         }
         break;
     case EntryMenuRule::Keno:
-        if (command == 3203001 && (menuId == 100011 || menuId == 100012)) {
+        if (command == CMD_ENTER_KENO && (menuId == MENU_CASINO || menuId == MENU_TABLE_CASINO)) {
             Enter(ROOM_KENO);
             return true;
         }
@@ -256,17 +273,17 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         if (const Pair* variant = Find(kVideoPokerVariants, menuId)) {
             if (shell) {
                 shell->SetMachineSelection(variant->iValue);
-                shell->SetMachineDenomination(VideoDenomination(command, 3208023));
+                shell->SetMachineDenomination(VideoDenomination(command, CMD_VIDEO_POKER_FIRST_COIN));
             }
             Enter(ROOM_VIDEO_POKER);
             return true;
         }
         break;
     case EntryMenuRule::VideoBlackjack:
-        if (menuId == 3217006 || menuId == 3217007) {
+        if (menuId == MENU_VIDEO_BLACKJACK_STANDARD || menuId == MENU_VIDEO_BLACKJACK_BONUS) {
             if (shell) {
-                shell->SetMachineSelection(menuId - 3217006);
-                shell->SetMachineDenomination(VideoDenomination(command, 3217008));
+                shell->SetMachineSelection(menuId - MENU_VIDEO_BLACKJACK_STANDARD);
+                shell->SetMachineDenomination(VideoDenomination(command, CMD_VIDEO_BLACKJACK_FIRST_COIN));
             }
             Enter(ROOM_VIDEO_BLACKJACK);
             return true;

@@ -34,6 +34,28 @@ enum : int {
     NUM_CASINO_ROOMS = 18,
 };
 
+// The commands and menus of the games menu that the entries read (the
+// games' titles are commands too: each enters its room).
+enum : int32_t {
+    CMD_TABLE_MINIMUM_5 = 5008, // then $10, $25 and $100
+    CMD_TABLE_MINIMUM_10 = 5009,
+    CMD_TABLE_MINIMUM_25 = 5010,
+    CMD_TABLE_MINIMUM_100 = 5011,
+    CMD_TABLE_TOURNAMENT = 5012,
+    CMD_POKER_TOURNAMENT_LOBBY = 3205001,
+    MENU_POKER_FIRST_GAME = 3205002, // the seven poker games' menus
+    MENU_POKER_LAST_GAME = 3205008,
+    CMD_POKER_FIRST_STAKES = 3205010, // $5, $25, $250 and $1,000
+    CMD_POKER_LAST_STAKES = 3205013,
+    CMD_SLOT_FIRST_COIN = 3207036, // the slot hall's twelve coins
+    CMD_SLOT_DOLLAR_COIN = 3207039,
+    MENU_VIDEO_POKER_FIRST_VARIANT = 3208014, // the nine variants' menus
+    CMD_VIDEO_POKER_FIRST_COIN = 3208023,     // $1, $5, $25 and $100
+    MENU_VIDEO_BLACKJACK_STANDARD = 3217006,
+    MENU_VIDEO_BLACKJACK_BONUS = 3217007,
+    CMD_VIDEO_BLACKJACK_FIRST_COIN = 3217008, // $1, $5, $25 and $100
+};
+
 // The table games (chips or poker chips on a table with seats).
 bool IsTableGameRoomNumber(int room);
 // The rooms with the chip rack: the table games but poker.

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 enum : int32_t {
-    PIC_TOURNAMENT_ENTRY = 3200242,
+    PIC_TOURNAMENT_ENTRY = PIC_DIALOG_BIOGRAPHY,
     TOURNAMENT_LEVELS = 5,
     // Radio ids: the levels 2 to 6, blackjack's single and double deck 7 and 8.
     TOURNAMENT_FIRST_LEVEL_ID = 2,

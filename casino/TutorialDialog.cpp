@@ -17,9 +17,9 @@
 namespace {
 
 constexpr int32_t TUTORIAL_TITLE = 108;
-constexpr int32_t PIC_TUTORIAL_HINT = 3200222;
-constexpr int32_t TEXT_HINT_TOPIC = 3200026;
-constexpr int32_t TEXT_COACHING_TOPIC = 3200028;
+constexpr int32_t PIC_TUTORIAL_HINT = PIC_BUTTON;
+constexpr int32_t TEXT_HINT_TOPIC = STR_TUTORIAL_HINT;
+constexpr int32_t TEXT_COACHING_TOPIC = STR_TUTORIAL_COACHING;
 constexpr int32_t ROW_PRIORITY = 501;
 constexpr int32_t ROW_ID = 100;
 constexpr int32_t ARROW_ID = 300;

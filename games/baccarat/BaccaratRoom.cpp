@@ -43,7 +43,7 @@ enum : int32_t {
     BAC_HELP_TEXT_ID = 50,
 };
 
-constexpr int32_t kCardSound = 101004;
+constexpr int32_t kCardSound = SND_TABLE_CARD_2;
 
 CasinoShell* Casino() {
     return GetCasinoShell();

@@ -61,7 +61,7 @@ const MenuBarButtonDesc* BaccaratRoomInterface::GetMenuBarButtonDesc(int32_t men
         // The casino's game-menu button, filled once the casino is there.
         CasinoShell* shell = GetCasinoShell();
         m_oButton.iMenuId = MENU_BACCARAT;
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : 3200003;
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
         m_bButtonFilled = shell != nullptr;
     }
     return &m_oButton;

@@ -36,7 +36,7 @@ const Place kStackSlots[BJ_SEATS][7] = {
     {{495, 235}, {453, 203}, {532, 203}, {499, 120}, {450, 120}, {529, 120}, {455, 235}},
     {{70, 234}, {-18, 203}, {61, 203}, {36, 120}, {-18, 120}, {61, 120}, {110, 234}},
 };
-const int32_t kCardSets[BJ_SEATS + 1] = {5002, 5003, 5001, 5004, BJ_PIC_DEALER_CARDS};
+const int32_t kCardSets[BJ_SEATS + 1] = {PIC_BLACKJACK_CARDS + 1, PIC_BLACKJACK_CARDS + 2, PIC_BLACKJACK_CARDS, PIC_BLACKJACK_CARDS + 3, BJ_PIC_DEALER_CARDS};
 // The circles' cels in 5006, and the chip pictures, by seat.
 const int32_t kSeatColour[BJ_SEATS] = {1, 2, 0, 3};
 constexpr int32_t kInsuranceSlot = 6;

@@ -473,11 +473,15 @@ struct ListControl {
     int32_t id, caption, menu, firstItem, offset, y;
 };
 const ListControl kLists[5] = {
-    {BJ_SETTINGS_RULES, 3201026, 3201007, 3201012, BJ_RULE_PRESET, 80},
-    {BJ_SETTINGS_DECKS, 3201028, 3201008, 3201017, BJ_DECK_COUNT_INDEX, 125},
-    {BJ_SETTINGS_DOUBLE, 3201030, 3201009, 3201023, BJ_DOUBLE_DOWN_RULE, 170},
-    {BJ_SETTINGS_SURRENDER, 3201032, 3201010, 3201021, BJ_NO_SURRENDER, 215},
-    {BJ_SETTINGS_SPLITS, 3201034, 3201011, 3201028, BJ_SPLIT_MODE, 260},
+    {BJ_SETTINGS_RULES, STR_BLACKJACK_CAPTION_RULES, BJ_MENU_RULES, BJ_CMD_FIRST_PRESET, BJ_RULE_PRESET, 80},
+    {BJ_SETTINGS_DECKS, STR_BLACKJACK_CAPTION_DECKS, BJ_MENU_DECKS, BJ_CMD_FIRST_DECKS, BJ_DECK_COUNT_INDEX,
+     125},
+    {BJ_SETTINGS_DOUBLE, STR_BLACKJACK_CAPTION_DOUBLE, BJ_MENU_DOUBLE, BJ_CMD_FIRST_DOUBLE,
+     BJ_DOUBLE_DOWN_RULE, 170},
+    {BJ_SETTINGS_SURRENDER, STR_BLACKJACK_CAPTION_SURRENDER, BJ_MENU_SURRENDER, BJ_CMD_FIRST_SURRENDER,
+     BJ_NO_SURRENDER, 215},
+    {BJ_SETTINGS_SPLITS, STR_BLACKJACK_CAPTION_SPLITS, BJ_MENU_SPLITS, BJ_CMD_FIRST_SPLITS, BJ_SPLIT_MODE,
+     260},
 };
 // The check boxes 55-62 and their bytes.
 const int kCheckBytes[8] = {BJ_DOUBLE_AFTER_SPLIT,  BJ_RESPLIT_ACES, BJ_INSURANCE,
@@ -514,7 +518,7 @@ void BlackjackSettingsHelpText::HandleEvent(zelEvent* event) {
             slider && slider->GetRuler() && slider->GetRuler()->OnMe(event))
             index = 13;
     if (index >= 0)
-        SetText(GetString(3201036 + index));
+        SetText(GetString(STR_BLACKJACK_HELP_RULES + index));
     else if (event->m_iType == EVENT_MOUSE_MOVE)
         SetText("");
 }
@@ -538,14 +542,15 @@ void BlackjackRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDial
         if (list && fixed) list->Disable();
     }
     for (int i = 0; i < 8; ++i) {
-        zelCheckBox* box = dialog->AddCheckBox(nullptr, BJ_SETTINGS_FIRST_CHECK + i, PIC_CHECK_BOX, 270,
-                                               80 + 20 * i, 1, GetString(3201017 + i), FONT_BODY,
-                                               FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
+        zelCheckBox* box =
+            dialog->AddCheckBox(nullptr, BJ_SETTINGS_FIRST_CHECK + i, PIC_CHECK_BOX, 270, 80 + 20 * i, 1,
+                                GetString(STR_BLACKJACK_OPT_DOUBLE_AFTER_SPLIT + i), FONT_BODY,
+                                FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
         page(box);
         if (box && fixed && i < 4) box->Disable();
     }
-    page(dialog->AddText(nullptr, -1, GetString(3201035), FONT_BUTTON, 212, 20, 17, 302, 2,
-                         JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1));
+    page(dialog->AddText(nullptr, -1, GetString(STR_BLACKJACK_CAPTION_PENETRATION), FONT_BUTTON, 212, 20, 17,
+                         302, 2, JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1));
     page(dialog->AddText(nullptr, -1, "10%", FONT_BODY, 61, 15, 22, 343, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE,
                          -1));
     page(dialog->AddText(nullptr, -1, "80%", FONT_BODY, 100, 15, 126, 343, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE,
@@ -599,7 +604,8 @@ void BlackjackRoom::OnSettingsDropListSelect(SettingsDialog*, int32_t, int32_t i
         ShowCustomRules();
         return;
     }
-    if (id == BJ_SETTINGS_RULES && item >= 3201012 && item <= 3201015) ApplyRulePreset(item - 3201012);
+    if (id == BJ_SETTINGS_RULES && item >= BJ_CMD_FIRST_PRESET && item <= BJ_CMD_FIRST_PRESET + 3)
+        ApplyRulePreset(item - BJ_CMD_FIRST_PRESET);
 }
 
 void BlackjackRoom::OnSettingsCheckBox(SettingsDialog*, int32_t, int32_t id) {

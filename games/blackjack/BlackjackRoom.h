@@ -34,6 +34,17 @@ enum : int32_t {
     BJ_CMD_DOUBLE = 3201004,
     BJ_CMD_SPLIT = 3201005,
     BJ_CMD_SURRENDER = 3201006,
+    // The rules' submenus and their items (each first item, the rest in order).
+    BJ_MENU_RULES = 3201007,
+    BJ_MENU_DECKS = 3201008,
+    BJ_MENU_DOUBLE = 3201009,
+    BJ_MENU_SURRENDER = 3201010,
+    BJ_MENU_SPLITS = 3201011,
+    BJ_CMD_FIRST_PRESET = 3201012, // four presets, then the custom rules
+    BJ_CMD_FIRST_DECKS = 3201017,
+    BJ_CMD_FIRST_SURRENDER = 3201021,
+    BJ_CMD_FIRST_DOUBLE = 3201023,
+    BJ_CMD_FIRST_SPLITS = 3201028,
     BJ_STATE_STEP = 1,
     BJ_STATE_NEW_ROUND = 500,
 };

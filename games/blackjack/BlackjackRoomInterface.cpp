@@ -26,13 +26,17 @@ MenuDefinition MakeMenu(int32_t id, std::initializer_list<int32_t> items) {
 
 const MenuDefinition* Menus() {
     static const MenuDefinition menus[] = {
-        MakeMenu(BJ_MENU_GAME, {5008, 5009, 5010, 5011, -2, 5012}),
+        MakeMenu(BJ_MENU_GAME, {CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25,
+                                CMD_TABLE_MINIMUM_100, -2, CMD_TABLE_TOURNAMENT}),
         MakeMenu(BJ_MENU_ACTIONS, {BJ_CMD_HIT, BJ_CMD_STAND, BJ_CMD_DOUBLE, BJ_CMD_SPLIT, BJ_CMD_SURRENDER}),
-        MakeMenu(3201007, {3201012, 3201013, 3201014, 3201015, 3201016}),
-        MakeMenu(3201008, {3201017, 3201018, 3201019, 3201020}),
-        MakeMenu(3201009, {3201023, 3201024, 3201025, 3201026, 3201027}),
-        MakeMenu(3201010, {3201021, 3201022}),
-        MakeMenu(3201011, {3201028, 3201029, 3201030}),
+        MakeMenu(BJ_MENU_RULES, {BJ_CMD_FIRST_PRESET, BJ_CMD_FIRST_PRESET + 1, BJ_CMD_FIRST_PRESET + 2,
+                                 BJ_CMD_FIRST_PRESET + 3, BJ_CMD_FIRST_PRESET + 4}),
+        MakeMenu(BJ_MENU_DECKS, {BJ_CMD_FIRST_DECKS, BJ_CMD_FIRST_DECKS + 1, BJ_CMD_FIRST_DECKS + 2,
+                                 BJ_CMD_FIRST_DECKS + 3}),
+        MakeMenu(BJ_MENU_DOUBLE, {BJ_CMD_FIRST_DOUBLE, BJ_CMD_FIRST_DOUBLE + 1, BJ_CMD_FIRST_DOUBLE + 2,
+                                  BJ_CMD_FIRST_DOUBLE + 3, BJ_CMD_FIRST_DOUBLE + 4}),
+        MakeMenu(BJ_MENU_SURRENDER, {BJ_CMD_FIRST_SURRENDER, BJ_CMD_FIRST_SURRENDER + 1}),
+        MakeMenu(BJ_MENU_SPLITS, {BJ_CMD_FIRST_SPLITS, BJ_CMD_FIRST_SPLITS + 1, BJ_CMD_FIRST_SPLITS + 2}),
         MenuDefinition{},
     };
     return menus;
@@ -41,11 +45,11 @@ const MenuDefinition* Menus() {
 const MenuItemDefinition* MenuItems() {
     static const std::array<MenuItemDefinition, 30> items = [] {
         std::vector<MenuItemDefinition> v = {
-            {5008, 3200163, -1, 0},
-            {5009, 3200164, -1, 0},
-            {5010, 3200165, -1, 0},
-            {5011, 3200166, -1, 0},
-            {5012, 3200065, -1, 0},
+            {CMD_TABLE_MINIMUM_5, STR_TABLE_MINIMUM_5, -1, 0},
+            {CMD_TABLE_MINIMUM_10, STR_TABLE_MINIMUM_10, -1, 0},
+            {CMD_TABLE_MINIMUM_25, STR_TABLE_MINIMUM_25, -1, 0},
+            {CMD_TABLE_MINIMUM_100, STR_TABLE_MINIMUM_100, -1, 0},
+            {CMD_TABLE_TOURNAMENT, STR_TOURNAMENT_ITEM, -1, 0},
             {BJ_CMD_HIT, STR_BLACKJACK_HIT, -1, 'H'},
             {BJ_CMD_STAND, STR_BLACKJACK_STAND, -1, 'S'},
             {BJ_CMD_DOUBLE, STR_BLACKJACK_DOUBLE_DOWN, -1, 'D'},
@@ -53,15 +57,15 @@ const MenuItemDefinition* MenuItems() {
             {BJ_CMD_SURRENDER, STR_BLACKJACK_SURRENDER, -1, 'R'},
         };
         for (int i = 0; i < 5; ++i)
-            v.push_back({3201012 + i, 3201161 + i, -1, 0});
+            v.push_back({BJ_CMD_FIRST_PRESET + i, STR_BLACKJACK_PRESET_HOUSE + i, -1, 0});
         for (int i = 0; i < 4; ++i)
-            v.push_back({3201017 + i, 3201176 + i, -1, 0});
+            v.push_back({BJ_CMD_FIRST_DECKS + i, STR_BLACKJACK_DECKS_1 + i, -1, 0});
         for (int i = 0; i < 2; ++i)
-            v.push_back({3201021 + i, 3201166 + i, -1, 0});
+            v.push_back({BJ_CMD_FIRST_SURRENDER + i, STR_BLACKJACK_SURRENDER_ALLOWED + i, -1, 0});
         for (int i = 0; i < 5; ++i)
-            v.push_back({3201023 + i, 3201168 + i, -1, 0});
+            v.push_back({BJ_CMD_FIRST_DOUBLE + i, STR_BLACKJACK_DOUBLE_RULE_0 + i, -1, 0});
         for (int i = 0; i < 3; ++i)
-            v.push_back({3201028 + i, 3201173 + i, -1, 0});
+            v.push_back({BJ_CMD_FIRST_SPLITS + i, STR_BLACKJACK_SPLIT_MODE_0 + i, -1, 0});
         v.push_back(MenuItemDefinition{});
         std::array<MenuItemDefinition, 30> a{};
         for (size_t i = 0; i < v.size() && i < a.size(); ++i)
@@ -135,7 +139,7 @@ const MenuBarButtonDesc* BlackjackRoomInterface::GetMenuBarButtonDesc(int32_t me
     if (!m_bButtonFilled) {
         m_oButton.iMenuId = BJ_MENU_ACTIONS;
         CasinoShell* shell = GetCasinoShell();
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : 3200003;
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
         m_bButtonFilled = true;
     }
     return &m_oButton;

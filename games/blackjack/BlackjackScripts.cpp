@@ -16,8 +16,10 @@ namespace {
 // Ticks between two frames of the arm.
 constexpr int32_t kFrameTicks = 4;
 // The carrying pictures of the front layer, by position.
-const int32_t kCarryFront[BJ_DEALER + 1] = {5032, 5033, 5031, 5034, 5035};
-const int32_t kCardSounds[3] = {101003, 101004, 101005};
+const int32_t kCarryFront[BJ_DEALER + 1] = {PIC_BLACKJACK_ARM + 6, PIC_BLACKJACK_ARM + 7,
+                                            PIC_BLACKJACK_ARM + 5, PIC_BLACKJACK_ARM + 8,
+                                            PIC_BLACKJACK_ARM + 9};
+const int32_t kCardSounds[3] = {SND_TABLE_CARD_1, SND_TABLE_CARD_2, SND_TABLE_CARD_3};
 
 zelProp* ArmBack() {
     return g_poBlackjackDisplay ? g_poBlackjackDisplay->GetArmBack() : nullptr;

@@ -11,37 +11,37 @@
 
 namespace {
 
-constexpr int32_t kTopicsHeader = 3200021;
-constexpr int32_t kActionsTitle = 500108;
-constexpr int32_t kLessonTitle = 3201065;
+constexpr int32_t kTopicsHeader = STR_TUTORIAL_HEADER;
+constexpr int32_t kActionsTitle = STR_BJ_TUT_CHOICES_TITLE;
+constexpr int32_t kLessonTitle = STR_BJ_TUT_LESSON_TITLE;
 constexpr int TOPICS = 11;
 
 // Title, text and width of each topic; record 8 is empty.
 const TutorialTopic kBettingTopics[TOPICS] = {
-    {3200006, 3201180, 400, -1, 0, 0, 0, 0},
-    {3200007, 3201181, 400, -1, 0, 0, 0, 0},
-    {3200008, 3201182, 475, -1, 0, 0, 0, 0},
-    {3200009, 3200011, 475, -1, 0, 0, 0, 0},
-    {3200013, 3201183, 475, -1, 0, 0, 0, 0},
-    {3200014, 3200015, 475, -1, 0, 0, 0, 0},
-    {3200017, 3201184, 475, -1, 0, 0, 0, 0},
-    {3200018, 3200019, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_BETTING, STR_BJ_TUT_BETTING, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, STR_BJ_TUT_COUNT_TOPIC, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_OBJECT, STR_BJ_TUT_OBJECT, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_CHIPS, STR_TUTORIAL_CHIPS_TEXT, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_CARDS, STR_BJ_TUT_CARDS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_LIMITS, STR_TUTORIAL_LIMITS_TEXT, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_BJ_TUT_PAYOUTS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_TIPS, STR_TUTORIAL_TIPS_TEXT, 475, -1, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0},
-    {3200028, 3200029, 400, -1, 0, 0, 0, 0},
-    {3200026, 3200027, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_COACHING, STR_TUTORIAL_COACHING_TEXT, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_HINT, STR_TUTORIAL_HINT_TEXT, 400, -1, 0, 0, 0, 0},
 };
 const TutorialTopic kPlayingTopics[TOPICS] = {
-    {3200005, 3201190, 400, -1, 0, 0, 0, 0},
-    {3200007, 0, 400, -1, 0, 0, 0, 0},
-    {3200008, 3201182, 475, -1, 0, 0, 0, 0},
-    {3201191, 3201192, 475, -1, 0, 0, 0, 0},
-    {3200013, 3201183, 475, -1, 0, 0, 0, 0},
-    {3200014, 3200015, 475, -1, 0, 0, 0, 0},
-    {3200017, 3201184, 475, -1, 0, 0, 0, 0},
-    {3200018, 3200019, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PLAYING, STR_BJ_TUT_HAND, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, 0, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_OBJECT, STR_BJ_TUT_OBJECT, 475, -1, 0, 0, 0, 0},
+    {STR_BJ_TUT_DEALER_TITLE, STR_BJ_TUT_DEALER, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_CARDS, STR_BJ_TUT_CARDS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_LIMITS, STR_TUTORIAL_LIMITS_TEXT, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_BJ_TUT_PAYOUTS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_TIPS, STR_TUTORIAL_TIPS_TEXT, 475, -1, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0},
-    {3200028, 3200029, 400, -1, 0, 0, 0, 0},
-    {3200026, 3200027, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_COACHING, STR_TUTORIAL_COACHING_TEXT, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_HINT, STR_TUTORIAL_HINT_TEXT, 400, -1, 0, 0, 0, 0},
 };
 
 std::string Fill(int32_t format, const char* a, const char* b) {
@@ -55,71 +55,74 @@ std::string Fill(int32_t format, const char* a, const char* b) {
 BlackjackCountLessonParts GetBlackjackCountLessonParts(int c) {
     BlackjackCountLessonParts p{};
     if (c >= 5)
-        p = {3201051, 3201057, 0};
+        p = {STR_BJ_TUT_COUNT_VERY_GOOD, STR_BJ_TUT_COUNT_VERY_GOOD_2, 0};
     else if (c >= 2)
-        p = {3201053, 3201058, 0};
+        p = {STR_BJ_TUT_COUNT_GOOD, STR_BJ_TUT_COUNT_GOOD_2, 0};
     else if (c >= -1)
-        p = {3201055, 3201056, 0};
+        p = {STR_BJ_TUT_COUNT_EVEN, STR_BJ_TUT_COUNT_EVEN_2, 0};
     else if (c >= -4)
-        p = {3201054, 3201060, 0};
+        p = {STR_BJ_TUT_COUNT_POOR, STR_BJ_TUT_COUNT_POOR_2, 0};
     else
-        p = {3201052, 3201059, 0};
-    p.format = c >= 2 ? 3201062 : c >= -1 ? 3201064 : 3201063;
+        p = {STR_BJ_TUT_COUNT_VERY_BAD, STR_BJ_TUT_COUNT_VERY_BAD_2, 0};
+    p.format = c >= 2    ? STR_BJ_TUT_COUNT_LESSON_UP
+               : c >= -1 ? STR_BJ_TUT_COUNT_LESSON_EVEN
+                         : STR_BJ_TUT_COUNT_LESSON_DOWN;
     return p;
 }
 
 std::string MakeBlackjackCountLesson(int c) {
     const BlackjackCountLessonParts p = GetBlackjackCountLessonParts(c);
     char middle[1024];
-    snprintf(middle, sizeof middle, GetString(3201061), GetString(p.first), GetString(p.second), c);
-    return Fill(p.format, GetString(3201050), middle);
+    snprintf(middle, sizeof middle, GetString(STR_BJ_TUT_COUNT_MIDDLE), GetString(p.first),
+             GetString(p.second), c);
+    return Fill(p.format, GetString(STR_BJ_TUT_COUNT_OPENING), middle);
 }
 
 std::string MakeBlackjackActionsLesson(bool canDouble, bool canSplit, bool canSurrender) {
-    std::string text = GetString(3201066);
-    text += GetString(3201067);
-    text += GetString(3201068);
-    if (canDouble) text += GetString(3201069);
-    if (canSplit) text += GetString(3201070);
-    if (canSurrender) text += GetString(3201071);
+    std::string text = GetString(STR_BJ_TUT_ACTIONS_OPENING);
+    text += GetString(STR_BJ_TUT_ACTIONS_STAND);
+    text += GetString(STR_BJ_TUT_ACTIONS_HIT);
+    if (canDouble) text += GetString(STR_BJ_TUT_ACTIONS_DOUBLE);
+    if (canSplit) text += GetString(STR_BJ_TUT_ACTIONS_SPLIT);
+    if (canSurrender) text += GetString(STR_BJ_TUT_ACTIONS_SURRENDER);
     return text;
 }
 
 int32_t GetBlackjackPlayerWord(int t, bool soft) {
-    if (t >= 20 || t == 10 || t == 11) return 3201072;
-    if (t > 17 || t == 8 || t == 9 || (soft && t >= 12 && t <= 19)) return 3201073;
-    if (t == 17 || t == 12 || t == 7) return 3201074;
-    if (t < 7) return 3201075;
-    if (t >= 13 && t <= 16) return 3201076;
+    if (t >= 20 || t == 10 || t == 11) return STR_BJ_TUT_WORD_STRONG;
+    if (t > 17 || t == 8 || t == 9 || (soft && t >= 12 && t <= 19)) return STR_BJ_TUT_WORD_GOOD;
+    if (t == 17 || t == 12 || t == 7) return STR_BJ_TUT_WORD_FAIR;
+    if (t < 7) return STR_BJ_TUT_WORD_WEAK;
+    if (t >= 13 && t <= 16) return STR_BJ_TUT_WORD_BAD;
     ZEL_FAIL("hand total without a tutorial word");
-    return 3201076;
+    return STR_BJ_TUT_WORD_BAD;
 }
 
 int32_t GetBlackjackDealerWord(int u) {
-    if (u >= 10) return 3201072;
-    if (u >= 8) return 3201073;
-    if (u == 7 || u == 2) return 3201074;
-    if (u == 3 || u == 4) return 3201075;
-    return 3201076;
+    if (u >= 10) return STR_BJ_TUT_WORD_STRONG;
+    if (u >= 8) return STR_BJ_TUT_WORD_GOOD;
+    if (u == 7 || u == 2) return STR_BJ_TUT_WORD_FAIR;
+    if (u == 3 || u == 4) return STR_BJ_TUT_WORD_WEAK;
+    return STR_BJ_TUT_WORD_BAD;
 }
 
 void GetBlackjackAdviceName(int action, bool soft, int32_t* name, int32_t* chart) {
     int32_t n = 0, c = 0;
     switch (action) {
     case BJ_STAND:
-        n = 3201003, c = soft ? 5045 : 5044;
+        n = STR_BLACKJACK_STAND, c = soft ? PIC_BLACKJACK_CHARTS + 2 : PIC_BLACKJACK_CHARTS + 1;
         break;
     case BJ_HIT:
-        n = 3201004, c = soft ? 5045 : 5044;
+        n = STR_BLACKJACK_HIT, c = soft ? PIC_BLACKJACK_CHARTS + 2 : PIC_BLACKJACK_CHARTS + 1;
         break;
     case BJ_DOUBLE:
-        n = 3201029, c = soft ? 5043 : 5048;
+        n = STR_BLACKJACK_DOUBLE_DOWN, c = soft ? PIC_BLACKJACK_CHARTS : PIC_BLACKJACK_CHARTS + 5;
         break;
     case BJ_SPLIT:
-        n = 3201006, c = 5046;
+        n = STR_BLACKJACK_SPLIT, c = PIC_BLACKJACK_CHARTS + 3;
         break;
     case BJ_SURRENDER:
-        n = 3201031, c = 5047;
+        n = STR_BLACKJACK_SURRENDER, c = PIC_BLACKJACK_CHARTS + 4;
         break;
     default:
         break;
@@ -131,22 +134,22 @@ void GetBlackjackAdviceName(int action, bool soft, int32_t* name, int32_t* chart
 void GetBlackjackChartCell(int32_t chart, int t, int u, int32_t* x, int32_t* y) {
     int row = -1;
     switch (chart) {
-    case 5043:
+    case PIC_BLACKJACK_CHARTS:
         row = t >= 19 ? 0 : t >= 17 ? 1 : t >= 15 ? 2 : t >= 13 ? 3 : -1;
         break;
-    case 5044:
+    case PIC_BLACKJACK_CHARTS + 1:
         row = t >= 17 ? 0 : t >= 13 ? 1 : t == 12 ? 2 : t >= 4 ? 3 : -1;
         break;
-    case 5045:
+    case PIC_BLACKJACK_CHARTS + 2:
         row = t == 18 ? 1 : t >= 12 ? 0 : -1;
         break;
-    case 5046:
+    case PIC_BLACKJACK_CHARTS + 3:
         row = t == 12 ? 0 : 11 - t / 2;
         break;
-    case 5047:
+    case PIC_BLACKJACK_CHARTS + 4:
         row = t >= 17 ? 0 : t == 16 ? 1 : t == 15 ? 2 : t == 14 ? 3 : -1;
         break;
-    case 5048:
+    case PIC_BLACKJACK_CHARTS + 5:
         row = t >= 8 && t <= 12 ? 12 - t : -1;
         break;
     default:
@@ -166,63 +169,94 @@ BlackjackReason GetBlackjackAdviceReason(int t, int u, bool soft, bool cD, bool 
     auto fmt = [f](int32_t m) { return BlackjackReason{m, f}; };
     switch (t) {
     case 4:
-        return plain(!cS ? 3201081 : u < 8 ? 3201094 : 3201095);
+        return plain(!cS ? STR_BJ_WHY_NO_BUST : u < 8 ? STR_BJ_WHY_22_VS_LOW : STR_BJ_WHY_22_VS_HIGH);
     case 5:
     case 7:
-        return plain(3201081);
+        return plain(STR_BJ_WHY_NO_BUST);
     case 6:
-        return plain(!cS ? 3201081 : u < 8 ? 3201096 : 3201097);
+        return plain(!cS ? STR_BJ_WHY_NO_BUST : u < 8 ? STR_BJ_WHY_33_VS_LOW : STR_BJ_WHY_33_VS_HIGH);
     case 8:
-        return plain(!cS ? 3201081 : u < 5 ? 3201098 : u < 7 ? 3201099 : 3201100);
+        return plain(!cS     ? STR_BJ_WHY_NO_BUST
+                     : u < 5 ? STR_BJ_WHY_44_VS_LOW
+                     : u < 7 ? STR_BJ_WHY_44_VS_FIVE_SIX
+                             : STR_BJ_WHY_44_VS_HIGH);
     case 9:
-        return plain(cD && u >= 3 && u <= 6 ? 3201101 : 3201081);
+        return plain(cD && u >= 3 && u <= 6 ? STR_BJ_WHY_9_DOUBLE : STR_BJ_WHY_NO_BUST);
     case 10:
-        if (cS) return plain(u < 10 ? 3201102 : 3201103);
-        return plain(!cD ? 3201081 : u < 10 ? 3201104 : 3201105);
+        if (cS) return plain(u < 10 ? STR_BJ_WHY_55_VS_LOW : STR_BJ_WHY_55_VS_HIGH);
+        return plain(!cD ? STR_BJ_WHY_NO_BUST : u < 10 ? STR_BJ_WHY_10_DOUBLE : STR_BJ_WHY_10_VS_HIGH);
     case 11:
-        return plain(!cD ? 3201081 : u < 11 ? 3201106 : 3201107);
+        return plain(!cD ? STR_BJ_WHY_NO_BUST : u < 11 ? STR_BJ_WHY_11_DOUBLE : STR_BJ_WHY_11_VS_ACE);
     case 12:
-        if (soft) return plain(3201108);
-        if (cS) return u < 7 ? plain(3201109) : u < 11 ? fmt(3201110) : plain(3201111);
-        return u < 4 ? plain(3201112) : u < 7 ? fmt(3201113) : u < 11 ? fmt(3201114) : plain(3201115);
+        if (soft) return plain(STR_BJ_WHY_AA);
+        if (cS)
+            return u < 7    ? plain(STR_BJ_WHY_66_VS_LOW)
+                   : u < 11 ? fmt(STR_BJ_WHY_66_VS_HIGH)
+                            : plain(STR_BJ_WHY_66_VS_ACE);
+        return u < 4    ? plain(STR_BJ_WHY_12_VS_TWO_THREE)
+               : u < 7  ? fmt(STR_BJ_WHY_12_VS_LOW)
+               : u < 11 ? fmt(STR_BJ_WHY_12_VS_HIGH)
+                        : plain(STR_BJ_WHY_12_VS_ACE);
     case 13:
-        if (soft) return plain(cD && (u == 5 || u == 6) ? 3201116 : 3201081);
-        return u < 4 ? fmt(3201117) : u < 7 ? fmt(3201118) : u < 11 ? fmt(3201089) : plain(3201090);
+        if (soft) return plain(cD && (u == 5 || u == 6) ? STR_BJ_WHY_SOFT_13_DOUBLE : STR_BJ_WHY_NO_BUST);
+        return u < 4    ? fmt(STR_BJ_WHY_13_VS_TWO_THREE)
+               : u < 7  ? fmt(STR_BJ_WHY_13_VS_LOW)
+               : u < 11 ? fmt(STR_BJ_WHY_13_VS_HIGH)
+                        : plain(STR_BJ_WHY_13_VS_ACE);
     case 14:
-        if (soft) return plain(cD && (u == 5 || u == 6) ? 3201120 : 3201081);
-        if (cS) return u < 8 ? plain(3201121) : u < 11 ? fmt(3201122) : plain(3201123);
-        return u < 7 ? fmt(3201124) : u < 11 ? fmt(3201125) : plain(3201126);
+        if (soft) return plain(cD && (u == 5 || u == 6) ? STR_BJ_WHY_SOFT_14_DOUBLE : STR_BJ_WHY_NO_BUST);
+        if (cS)
+            return u < 8    ? plain(STR_BJ_WHY_77_VS_LOW)
+                   : u < 11 ? fmt(STR_BJ_WHY_77_VS_HIGH)
+                            : plain(STR_BJ_WHY_77_VS_ACE);
+        return u < 7    ? fmt(STR_BJ_WHY_14_VS_LOW)
+               : u < 11 ? fmt(STR_BJ_WHY_14_VS_HIGH)
+                        : plain(STR_BJ_WHY_14_VS_ACE);
     case 15:
-        if (soft) return plain(u < 4 ? 3201081 : u < 7 ? (cD ? 3201127 : 3201081) : (cD ? 3201082 : 3201081));
-        if (u < 7) return fmt(3201128);
-        if (u == 10 && cR) return plain(3201129);
-        return u < 11 ? fmt(3201130) : plain(3201131);
+        if (soft)
+            return plain(u < 4   ? STR_BJ_WHY_NO_BUST
+                         : u < 7 ? (cD ? STR_BJ_WHY_SOFT_15_DOUBLE : STR_BJ_WHY_NO_BUST)
+                                 : (cD ? STR_BJ_WHY_SOFT_NO_DOUBLE : STR_BJ_WHY_NO_BUST));
+        if (u < 7) return fmt(STR_BJ_WHY_15_VS_LOW);
+        if (u == 10 && cR) return plain(STR_BJ_WHY_15_SURRENDER);
+        return u < 11 ? fmt(STR_BJ_WHY_15_VS_HIGH) : plain(STR_BJ_WHY_15_VS_ACE);
     case 16:
-        if (soft) return plain(u < 4 ? 3201081 : u < 7 ? (cD ? 3201132 : 3201081) : (cD ? 3201082 : 3201081));
-        if (cS) return plain(3201133);
-        if (u < 7) return fmt(3201134);
-        if (u >= 9 && cR) return plain(3201135);
-        if (u < 10) return fmt(3201136);
-        if (u == 10) return BlackjackReason{3201137, 20};
-        return plain(3201138);
+        if (soft)
+            return plain(u < 4   ? STR_BJ_WHY_NO_BUST
+                         : u < 7 ? (cD ? STR_BJ_WHY_SOFT_16_DOUBLE : STR_BJ_WHY_NO_BUST)
+                                 : (cD ? STR_BJ_WHY_SOFT_NO_DOUBLE : STR_BJ_WHY_NO_BUST));
+        if (cS) return plain(STR_BJ_WHY_88);
+        if (u < 7) return fmt(STR_BJ_WHY_16_VS_LOW);
+        if (u >= 9 && cR) return plain(STR_BJ_WHY_16_SURRENDER);
+        if (u < 10) return fmt(STR_BJ_WHY_16_VS_HIGH);
+        if (u == 10) return BlackjackReason{STR_BJ_WHY_16_VS_TEN, 20};
+        return plain(STR_BJ_WHY_16_VS_ACE);
     case 17:
-        if (soft) return plain(u == 2 ? 3201139 : u < 7 ? (cD ? 3201140 : 3201139) : 3201141);
-        return plain(3201085);
+        if (soft)
+            return plain(u == 2  ? STR_BJ_WHY_SOFT_17_HIT
+                         : u < 7 ? (cD ? STR_BJ_WHY_SOFT_17_DOUBLE : STR_BJ_WHY_SOFT_17_HIT)
+                                 : STR_BJ_WHY_SOFT_17_VS_HIGH);
+        return plain(STR_BJ_WHY_STAND_HIGH);
     case 18:
         if (soft) {
-            if (u == 2) return plain(3201142);
-            if (u < 7) return plain(cD ? 3201143 : 3201144);
-            if (u < 9) return fmt(cD ? 3201145 : 3201146);
-            return u < 11 ? fmt(3201147) : plain(3201148);
+            if (u == 2) return plain(STR_BJ_WHY_SOFT_18_VS_TWO);
+            if (u < 7) return plain(cD ? STR_BJ_WHY_SOFT_18_DOUBLE : STR_BJ_WHY_SOFT_18_STAND);
+            if (u < 9)
+                return fmt(cD ? STR_BJ_WHY_SOFT_18_VS_SEVEN_EIGHT : STR_BJ_WHY_SOFT_18_VS_SEVEN_EIGHT_2);
+            return u < 11 ? fmt(STR_BJ_WHY_SOFT_18_VS_HIGH) : plain(STR_BJ_WHY_SOFT_18_VS_ACE);
         }
-        if (!cS) return plain(3201085);
-        return plain(u < 7 ? 3201149 : u == 7 ? 3201150 : u == 8 ? 3201151 : u == 9 ? 3201152 : 3201153);
+        if (!cS) return plain(STR_BJ_WHY_STAND_HIGH);
+        return plain(u < 7    ? STR_BJ_WHY_99_VS_LOW
+                     : u == 7 ? STR_BJ_WHY_99_VS_SEVEN
+                     : u == 8 ? STR_BJ_WHY_99_VS_EIGHT
+                     : u == 9 ? STR_BJ_WHY_99_VS_NINE
+                              : STR_BJ_WHY_99_VS_HIGH);
     case 19:
-        return plain(soft ? 3201154 : 3201085);
+        return plain(soft ? STR_BJ_WHY_SOFT_19 : STR_BJ_WHY_STAND_HIGH);
     case 20:
-        return plain(soft ? 3201155 : cS ? 3201156 : 3201085);
+        return plain(soft ? STR_BJ_WHY_SOFT_20 : cS ? STR_BJ_WHY_TENS : STR_BJ_WHY_STAND_HIGH);
     case 21:
-        return plain(3201157);
+        return plain(STR_BJ_WHY_21);
     default:
         ZEL_FAIL("hand total without tutorial advice");
         return plain(0);
@@ -246,11 +280,12 @@ BlackjackAdviceLesson MakeBlackjackAdviceLesson(int t, int u, bool soft, int act
     if (lesson.chart) GetBlackjackChartCell(lesson.chart, t, u, &lesson.cellX, &lesson.cellY);
     char upCard[32];
     if (u == 11)
-        snprintf(upCard, sizeof upCard, "%s", GetString(3201077));
+        snprintf(upCard, sizeof upCard, "%s", GetString(STR_BJ_TUT_AN_ACE));
     else
         snprintf(upCard, sizeof upCard, "%d", u);
     char text[4096];
-    snprintf(text, sizeof text, GetString(3201078), GetString(soft ? 3201079 : 3201080), t,
+    snprintf(text, sizeof text, GetString(STR_BJ_TUT_ADVICE_LESSON),
+             GetString(soft ? STR_BJ_TUT_SOFT : STR_BJ_TUT_HARD), t,
              GetString(GetBlackjackPlayerWord(t, soft)), upCard, GetString(GetBlackjackDealerWord(u)),
              GetString(name), reason.c_str());
     lesson.text = text;

@@ -276,16 +276,18 @@ void PokerGame::ForfeitPotToComputer() {
 void PokerGame::SetPlayMenuItems(bool bEnable, bool bAlternate) {
     const bool bTournament = m_poCasino->InATournament();
     if (!bEnable) {
-        m_poHooks->SetMenuItem(3205015, false, 3205011);
-        m_poHooks->SetMenuItem(3205016, false, 3205012);
-        m_poHooks->SetMenuItem(3205017, false, -1);
-        if (bTournament) m_poHooks->SetMenuItem(3205020, false, -1);
+        m_poHooks->SetMenuItem(CMD_POKER_CALL_OR_CHECK, false, STR_POKER_MENU_CALL_OR_CHECK);
+        m_poHooks->SetMenuItem(CMD_POKER_RAISE_OR_OPEN, false, STR_POKER_MENU_RAISE_OR_OPEN);
+        m_poHooks->SetMenuItem(CMD_POKER_FOLD, false, -1);
+        if (bTournament) m_poHooks->SetMenuItem(CMD_POKER_DRAW, false, -1);
         return;
     }
-    m_poHooks->SetMenuItem(3205015, true, bAlternate ? 3205005 : 3205002);
-    m_poHooks->SetMenuItem(3205016, true, bAlternate ? 3205006 : 3205003);
-    m_poHooks->SetMenuItem(3205017, true, -1);
-    if (bTournament) m_poHooks->SetMenuItem(3205020, true, -1);
+    m_poHooks->SetMenuItem(CMD_POKER_CALL_OR_CHECK, true,
+                           bAlternate ? STR_POKER_ACTION_CHECK : STR_POKER_ACTION_CALL);
+    m_poHooks->SetMenuItem(CMD_POKER_RAISE_OR_OPEN, true,
+                           bAlternate ? STR_POKER_ACTION_BET : STR_POKER_ACTION_RAISE);
+    m_poHooks->SetMenuItem(CMD_POKER_FOLD, true, -1);
+    if (bTournament) m_poHooks->SetMenuItem(CMD_POKER_DRAW, true, -1);
 }
 
 // ---- table display operations -------------------------------------------------

@@ -24,6 +24,14 @@ class Deck;
 class zelScript;
 struct PokerTournRecord;
 
+// The poker table's play menu commands.
+enum : int32_t {
+    CMD_POKER_CALL_OR_CHECK = 3205015,
+    CMD_POKER_RAISE_OR_OPEN = 3205016,
+    CMD_POKER_FOLD = 3205017,
+    CMD_POKER_DRAW = 3205020,
+};
+
 // What the table asks of the poker room and its display. Every hook does
 // nothing here; the poker room fills them.
 class PokerRoomHooks {

@@ -1,43 +1,44 @@
 #include "games/poker/PokerHandValue.h"
 
+#include "data/DataIds.h"
 #include "zellib/platform/Assert.h"
 
 int32_t GetPokerCategoryNameMessage(PokerCategory pcat) {
-    if (pcat == RoyalFlush) return 3205101;
+    if (pcat == RoyalFlush) return STR_HAND_ROYAL_FLUSH;
     switch (pcat.ucCategory & 0xF0u) {
     case 0x10:
-        return 3205089;
+        return STR_HAND_HIGH_CARD;
     case 0x20:
-        return 3205090;
+        return STR_HAND_ONE_PAIR;
     case 0x30:
-        return 3205091;
+        return STR_POKER_HAND_FOUR_FLUSH;
     case 0x40:
-        return 3205092;
+        return STR_HAND_TWO_PAIR;
     case 0x50:
-        return 3205093;
+        return STR_POKER_HAND_THREE_OF_A_KIND;
     case 0x60:
-        return 3205094;
+        return STR_HAND_STRAIGHT;
     case 0x70:
-        return 3205095;
+        return STR_POKER_HAND_DOG;
     case 0x80:
-        return 3205096;
+        return STR_POKER_HAND_TIGER;
     case 0x90:
-        return 3205097;
+        return STR_HAND_FLUSH;
     case 0xA0:
-        return 3205098;
+        return STR_HAND_FULL_HOUSE;
     case 0xB0:
-        return 3205099;
+        return STR_POKER_HAND_FOUR_OF_A_KIND;
     case 0xC0:
-        return 3205100;
+        return STR_HAND_STRAIGHT_FLUSH;
     case 0xD0:
-        return 3205102;
+        return STR_POKER_HAND_DOG_FLUSH;
     case 0xE0:
-        return 3205103;
+        return STR_POKER_HAND_TIGER_FLUSH;
     case 0xF0:
-        return 3205104;
+        return STR_POKER_HAND_FIVE_OF_A_KIND;
     }
     ZEL_ASSERT_EXPR("pcat.ucCategory >= NoPair.ucCategory");
-    return 3205089;
+    return STR_HAND_HIGH_CARD;
 }
 
 PokerCategory PokerHandValue::GetCategory() const {

@@ -33,19 +33,22 @@ struct ActionLine {
     bool bAmount;
 };
 constexpr ActionLine kActionLines[] = {
-    {1, 3205006, true},    // bet
-    {2, 3205003, true},    // raise (and a first-round fixed-limit bet)
-    {3, 3205002, false},   // call
-    {4, 3205004, false},   // fold
-    {5, 3205005, false},   // check
-    {6, 3205009, true},    // blind, or the stud bring-in
-    {7, 3205010, true},    // a blind raising the first
-    {9, 3205015, false},   // all in
-    {10, 3205016, false},  // pays the pot
-    {99, 3205018, false},  // thinking
-    {100, 3205017, false}, // stands pat
-    {101, 3205019, false}, // draws 1 .. 5
-    {102, 3205020, false}, {103, 3205021, false}, {104, 3205022, false}, {105, 3205023, false},
+    {1, STR_POKER_ACTION_BET, true},            // bet
+    {2, STR_POKER_ACTION_RAISE, true},          // raise (and a first-round fixed-limit bet)
+    {3, STR_POKER_ACTION_CALL, false},          // call
+    {4, STR_POKER_ACTION_FOLD, false},          // fold
+    {5, STR_POKER_ACTION_CHECK, false},         // check
+    {6, STR_POKER_ACTION_BLIND, true},          // blind, or the stud bring-in
+    {7, STR_POKER_ACTION_BIG_BLIND, true},      // a blind raising the first
+    {9, STR_POKER_ACTION_ALL_IN, false},        // all in
+    {10, STR_POKER_ACTION_PAYS_THE_POT, false}, // pays the pot
+    {99, STR_POKER_ACTION_THINKING, false},     // thinking
+    {100, STR_POKER_ACTION_STANDS_PAT, false},  // stands pat
+    {101, STR_POKER_ACTION_DRAWS_1, false},     // draws 1 .. 5
+    {102, STR_POKER_ACTION_DRAWS_2, false},
+    {103, STR_POKER_ACTION_DRAWS_3, false},
+    {104, STR_POKER_ACTION_DRAWS_4, false},
+    {105, STR_POKER_ACTION_DRAWS_5, false},
 };
 
 void Show(PokerSeatLabel& l) {

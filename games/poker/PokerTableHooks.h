@@ -14,13 +14,6 @@ class DiscardDialog;
 class MakePlayDialog;
 class PokerTableDisplay;
 
-// The poker table's play menu commands.
-enum : int32_t {
-    CMD_POKER_CALL_OR_CHECK = 3205015,
-    CMD_POKER_RAISE_OR_OPEN = 3205016,
-    CMD_POKER_FOLD = 3205017,
-};
-
 class PokerTableHooks : public PokerRoomHooks, public PokerDialogHost {
 public:
     PokerTableHooks() = default;

@@ -1,5 +1,6 @@
 #include "games/poker/PokerTourn.h"
 
+#include "casino/GameRegistration.h"
 #include "data/DataIds.h"
 #include "games/poker/PokerAssert.h"
 #include "games/poker/PokerGame.h"
@@ -78,8 +79,10 @@ constexpr std::array<PokerTournOpponent, POKERTOURN_NUM_OPPONENTS> MakeOpponents
 constexpr std::array<PokerTournOpponent, POKERTOURN_NUM_OPPONENTS> kOpponents = MakeOpponents();
 
 // Game menu item, casino game (-1: by round) and statistics row of each tournament.
-constexpr int32_t kGameMessages[POKERTOURN_NUM_TOURNAMENTS] = {3205002, 3205006, 3205004, 3205008,
-                                                               3205009, 3205007, 3205003, 3205005};
+// The games menu's poker items, the seven games then the triple crown.
+constexpr int32_t P = MENU_POKER_FIRST_GAME;
+constexpr int32_t kGameMessages[POKERTOURN_NUM_TOURNAMENTS] = {P,     P + 4, P + 2, P + 6,
+                                                               P + 7, P + 5, P + 1, P + 3};
 constexpr int kGames[POKERTOURN_NUM_TOURNAMENTS] = {0, 4, 2, 6, -1, 5, 1, 3};
 constexpr int kTripleCrownGames[POKERTOURN_NUM_ROUNDS] = {2, 3, 0};
 constexpr int kStatisticsRows[POKERTOURN_NUM_TOURNAMENTS] = {7, 4, 6, 2, 8, 1, 5, 3};

@@ -22,8 +22,8 @@ bool CaribbeanStudAI::ShouldRaiseHand(const CardValue* five, CardValue upCard) {
 }
 
 int32_t CaribbeanStudAI::GetAdviceMessage(int32_t category, bool raise) {
-    if (!raise) return 3213002;
-    return category == 1 ? 3213004 : 3213003;
+    if (!raise) return STR_CS_ADVICE_FOLD;
+    return category == 1 ? STR_CS_ADVICE_RAISE_AK : STR_CS_ADVICE_RAISE_PAIR;
 }
 
 char* CaribbeanStudAI::GetAdviceText(int seat, int32_t category, bool raise, char* text, size_t size) {

@@ -1,5 +1,6 @@
 #include "games/tablepoker/CaribbeanStudState.h"
 
+#include "data/DataIds.h"
 #include "games/tablepoker/PokerRanker.h"
 
 namespace {
@@ -69,7 +70,7 @@ void CaribbeanStudBet::PlaceChip(const Money* amount, int part, bool enforceLimi
         if (!p.refusal) {
             int64_t ante = int64_t(GetAmount(seat, part).dollars) + p.take;
             if (int64_t(player->GetBankrollDollars()) - p.take < 2 * ante) {
-                if (player->IsHuman()) Host()->ShowMessage(3213011, 3200047);
+                if (player->IsHuman()) Host()->ShowMessage(STR_CS_ANTE_TOO_HIGH, STR_BETS_IN_TITLE);
                 return;
             }
         }

@@ -325,10 +325,10 @@ void PaiGowState::ShowHint(int seat) {
     DebugPrintf("Paigow Tutorial: handType %hd\n", short(handType));
     if (handType < 0 || handType >= NUM_HOUSE_WAY_HINTS) return;
     char hand[512], way[512], why[512];
-    CopyTextBounded(hand, sizeof hand, GetString(3204040 + handType));
-    CopyTextBounded(way, sizeof way, GetString(3204113 + handType));
-    CopyTextBounded(why, sizeof why, GetString(3204186 + handType));
-    std::string text = FormatMessageString(GetString(3204039), {hand, way, why});
+    CopyTextBounded(hand, sizeof hand, GetString(STR_PG_HAND_0 + handType));
+    CopyTextBounded(way, sizeof way, GetString(STR_PG_WAY_0 + handType));
+    CopyTextBounded(why, sizeof why, GetString(STR_PG_WHY_0 + handType));
+    std::string text = FormatMessageString(GetString(STR_PG_HINT_FORMAT), {hand, way, why});
     GetHost()->SetTutorialStep(1, 102, text.c_str());
 }
 
@@ -336,9 +336,9 @@ char* PaiGowState::GetCardName(CardValue card, char* text, size_t size) const {
     int rank = ::GetRank(card), suit = ::GetSuit(card);
     if (rank < 0 || rank > 15) rank = 0;
     if (suit < 0 || suit > 4) suit = 0;
-    CopyTextBounded(text, size, GetString(3204018 + rank));
+    CopyTextBounded(text, size, GetString(STR_PG_RANK_0 + rank));
     size_t len = strlen(text);
-    if (len < size) CopyTextBounded(text + len, size - len, GetString(3204034 + suit));
+    if (len < size) CopyTextBounded(text + len, size - len, GetString(STR_PG_SUIT_0 + suit));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "games/tablepoker/PokerRanker.h"
 
+#include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "zellib/platform/Assert.h"
 
@@ -223,25 +224,25 @@ uint32_t GetPokerHandStrength(const CardValue* cards, int handSize) {
 int32_t GetPokerHandNameMessage(int32_t category) {
     switch (category) {
     case POKER_ONE_PAIR:
-        return 3205090;
+        return STR_HAND_ONE_PAIR;
     case POKER_TWO_PAIR:
-        return 3205092;
+        return STR_HAND_TWO_PAIR;
     case POKER_THREE_OF_A_KIND:
-        return 3205088;
+        return STR_HAND_THREE_OF_A_KIND;
     case POKER_STRAIGHT:
-        return 3205094;
+        return STR_HAND_STRAIGHT;
     case POKER_FLUSH:
-        return 3205097;
+        return STR_HAND_FLUSH;
     case POKER_FULL_HOUSE:
-        return 3205098;
+        return STR_HAND_FULL_HOUSE;
     case POKER_FOUR_OF_A_KIND:
-        return 3205087;
+        return STR_HAND_FOUR_OF_A_KIND;
     case POKER_STRAIGHT_FLUSH:
-        return 3205100;
+        return STR_HAND_STRAIGHT_FLUSH;
     case POKER_ROYAL_FLUSH:
-        return 3205101;
+        return STR_HAND_ROYAL_FLUSH;
     default:
-        return 3205089;
+        return STR_HAND_HIGH_CARD;
     }
 }
 

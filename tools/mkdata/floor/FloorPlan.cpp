@@ -1,19 +1,15 @@
 #include "tools/mkdata/floor/FloorPlan.h"
 
+#include "casino/CasinoPictureTables.h"
+
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
 namespace mkdata::floor {
 
 namespace {
-
-const AreaNumbers kNumbers[kAreas] = {
-    {3200100, 3200108, 3200099, 11, 3205240, 42}, {3200101, 3200109, 3200141, 2, 3205220, 6},
-    {3200102, 3200110, 3200147, 16, 3205180, 40}, {3200103, 3200111, 3200187, 11, 3205200, 26},
-    {3200104, 3200112, 3200213, 10, 3205260, 21}, {3200105, 3200113, 3200234, 7, 3205230, 22},
-    {3200106, 3200114, 3200256, 17, 3205160, 15}, {3200107, 3200115, 3200271, 24, 3205130, 7},
-};
 
 bool Known(const std::vector<std::string>& words, const std::string& w) {
     return std::find(words.begin(), words.end(), w) != words.end();
@@ -22,7 +18,17 @@ bool Known(const std::vector<std::string>& words, const std::string& w) {
 } // namespace
 
 const AreaNumbers& NumbersOf(int area) {
-    return kNumbers[std::clamp(area, 1, kAreas) - 1];
+    // The floor room's own table.
+    static const std::array<AreaNumbers, kAreas> numbers = [] {
+        static_assert(kAreas == kFloorAreaCount);
+        std::array<AreaNumbers, kAreas> out{};
+        for (int i = 0; i < kAreas; ++i) {
+            const ::FloorArea& a = kFloorAreas[i];
+            out[size_t(i)] = {a.iBackground, a.iHotspots, a.iLabelBase, a.iLights, a.iFirstLight, a.iActions};
+        }
+        return out;
+    }();
+    return numbers[size_t(std::clamp(area, 1, kAreas) - 1)];
 }
 
 const std::vector<std::string>& ObjectKinds() {
