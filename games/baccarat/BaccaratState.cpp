@@ -358,9 +358,11 @@ void BaccaratState::RecordHand() {
             code = SCORE_BANKER, kind = BAC_BANKER, alScoreCount[at] = ++lBankerWins;
         else
             code = SCORE_TIE, kind = BAC_TIE, alScoreCount[at] = -1;
+        // A coup the human sat out is neither won nor lost: the card's played
+        // count stays the sum of the other two.
         if (SpotHasBet(kind))
             code += SCORE_WON, ++lHandsWon;
-        else
+        else if (spots == 1)
             ++lHandsLost;
         if (spots == 1)
             ++lHandsPlayed;

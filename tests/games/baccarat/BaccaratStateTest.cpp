@@ -135,13 +135,13 @@ TEST_F(BaccaratStateTest, EveryScoreCardCode) {
     } rows[] = {
         {{BAC_BANKER}, {10, 2}, {3, 4}, 17, 1, 1, 1, 0},
         {{BAC_PLAYER}, {10, 2}, {3, 4}, 1, 2, 1, 0, 1},
-        {{}, {10, 2}, {3, 4}, 9, 3, 0, 0, 1},
+        {{}, {10, 2}, {3, 4}, 9, 3, 0, 0, 0},
         {{BAC_PLAYER}, {4, 4}, {3, 4}, 18, 1, 1, 1, 0},
         {{BAC_TIE}, {4, 4}, {3, 4}, 2, 2, 1, 0, 1},
-        {{}, {4, 4}, {3, 4}, 10, 3, 0, 0, 1},
+        {{}, {4, 4}, {3, 4}, 10, 3, 0, 0, 0},
         {{BAC_TIE}, {3, 3}, {4, 2}, 20, -1, 1, 1, 0},
         {{BAC_BANKER}, {3, 3}, {4, 2}, 4, -1, 1, 0, 1},
-        {{}, {3, 3}, {4, 2}, 12, -1, 0, 0, 1},
+        {{}, {3, 3}, {4, 2}, 12, -1, 0, 0, 0},
         {{BAC_BANKER, BAC_TIE}, {10, 2}, {3, 4}, 0, 55, 0, 0, 0},
         {{BAC_TIE, BAC_BANKER, BAC_PLAYER}, {4, 4}, {3, 4}, 0, 55, 0, 0, 0},
     };
@@ -169,6 +169,9 @@ TEST_F(BaccaratStateTest, EveryScoreCardCode) {
     }
     EXPECT_EQ(state.lBankerWins, 3);
     EXPECT_EQ(state.lPlayerWins, 3);
+    // Coups without a bet counted neither way: the card adds up.
+    EXPECT_EQ(state.lHandsPlayed, 6);
+    EXPECT_EQ(state.lHandsWon + state.lHandsLost, state.lHandsPlayed);
 }
 
 TEST_F(BaccaratStateTest, TurnsSeatsAndSpots) {
