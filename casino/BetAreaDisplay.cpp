@@ -67,7 +67,7 @@ Money BetAreaDisplay::GetAmount(int seat, int part) {
 
 void BetAreaDisplay::ShowStack(int seat, int part) {
     if (!CasinoBet::IsSeat(seat) || !CasinoBet::IsPart(part)) return;
-    int32_t dollars = GetAmount(seat, part).dollars;
+    int32_t dollars = GetStackAmount(seat, part).dollars;
     RemoveChips(seat, part);
     CasinoRoom* room = GetCasinoRoom();
     if (dollars <= 0 || (room && room->IsSeatMoneyHidden(seat))) {

@@ -47,7 +47,10 @@ public:
     virtual void AddChipView(int seat, int part, int index, int denomination);
     virtual void RemoveChips(int seat, int part);
     virtual void RemoveAllChips();
+    // The bet's amount on a part: what its tag tells.
     virtual Money GetAmount(int seat, int part);
+    // What the part's stack shows: the amount, unless the game lays some of it beside.
+    virtual Money GetStackAmount(int seat, int part) { return GetAmount(seat, part); }
     virtual int32_t GetChipView() { return PIC_TABLE_CHIPS; }
     // The bottom chip's priority; chip i of a stack is drawn at this plus i.
     virtual int32_t GetChipPriority() { return 20; }

@@ -14,6 +14,7 @@
 #include "zellib/zelProp.h"
 #include "zellib/zelShell.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -36,10 +37,13 @@ const Place kStackSlots[BJ_SEATS][7] = {
     {{495, 235}, {453, 203}, {532, 203}, {499, 120}, {450, 120}, {529, 120}, {455, 235}},
     {{70, 234}, {-18, 203}, {61, 203}, {36, 120}, {-18, 120}, {61, 120}, {110, 234}},
 };
-const int32_t kCardSets[BJ_SEATS + 1] = {PIC_BLACKJACK_CARDS + 1, PIC_BLACKJACK_CARDS + 2, PIC_BLACKJACK_CARDS, PIC_BLACKJACK_CARDS + 3, BJ_PIC_DEALER_CARDS};
+const int32_t kCardSets[BJ_SEATS + 1] = {PIC_BLACKJACK_CARDS + 1, PIC_BLACKJACK_CARDS + 2,
+                                         PIC_BLACKJACK_CARDS, PIC_BLACKJACK_CARDS + 3, BJ_PIC_DEALER_CARDS};
 // The circles' cels in 5006, and the chip pictures, by seat.
 const int32_t kSeatColour[BJ_SEATS] = {1, 2, 0, 3};
 constexpr int32_t kInsuranceSlot = 6;
+// The total tags' least width; a wider total widens its tag.
+constexpr int32_t kTotalTagWidth = 30;
 
 // The slot of a hand among n hands.
 int HandSlot(int hand, int hands) {
@@ -142,7 +146,9 @@ int32_t BlackjackBetArea::GetTagY(int, int part) {
     return y - 15;
 }
 
-Money BlackjackBetArea::GetAmount(int seat, int part) {
+// The base stack shows half a doubled hand's stake, its twin the other half;
+// the tag tells the whole stake.
+Money BlackjackBetArea::GetStackAmount(int seat, int part) {
     Money m = BetAreaDisplay::GetAmount(seat, part);
     BlackjackState* state = m_poDisplay->GetState();
     if (state && state->IsHandDoubled(m_iSeat, part)) m.dollars /= 2;
@@ -232,7 +238,7 @@ void BlackjackPlayerDisplay::Init(zelPlane* plane) {
     for (BetTag*& t : m_apTotals) {
         t = new BetTag;
         if (plane) t->SetPlane(plane);
-        t->Setup("", FONT_SMALL_BOLD, 30, 15, 0, 0, 120, JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
+        t->Setup("", FONT_SMALL_BOLD, kTotalTagWidth, 15, 0, 0, 120, JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
         t->SetColor(255, 255, 204);
         t->Hide();
     }
@@ -310,7 +316,11 @@ void BlackjackPlayerDisplay::ShowTotals() {
         else
             snprintf(text, sizeof text, "%s", FormatBlackjackTotal(hard, soft).c_str());
         tag->SetText(text);
-        tag->MoveTo(GetTotalX(hand), GetTotalY(hand));
+        // A soft total such as "21/11" is wider than the tag's 30 pixels: the
+        // tag grows to hold it, about the same middle.
+        const int32_t width = std::max<int32_t>(kTotalTagWidth, tag->GetTextWidth() + 4);
+        tag->SetWidth(width);
+        tag->MoveTo(GetTotalX(hand) - (width - kTotalTagWidth) / 2, GetTotalY(hand));
         if (state->GetRules().ShowTotals() && state->GetNumCardsPlayerHasInHand(m_iPosition, hand) >= 2 &&
             !m_poDisplay->IsCardFaceDown(m_iPosition, hand, 0))
             tag->Show();

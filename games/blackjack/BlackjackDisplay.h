@@ -73,7 +73,7 @@ public:
     void RemoveChips(int seat, int part) override;
     void RemoveAllChips() override;
     // A doubled hand's base stack shows half its money; the twin chips the rest.
-    Money GetAmount(int seat, int part) override;
+    Money GetStackAmount(int seat, int part) override;
     int32_t GetChipView() override;
     int32_t GetChipPriority() override { return 75; }
     int32_t GetChipX(int seat, int part) override;

@@ -77,6 +77,25 @@ TEST_F(BlackjackDisplayTest, ACardsPictureCelPlacePriorityAndAlpha) {
     EXPECT_STREQ(D().GetPosition(0)->GetTotalTag(0)->GetText(), "17");
 }
 
+TEST_F(BlackjackDisplayTest, ASoftTotalShowsWholeInItsTag) {
+    // Ace-ten reads "21/11": wider than the 30-pixel tag, which grows about
+    // its middle; a one-number total keeps the tag as it was.
+    Give(0, {1, 10});
+    Give(BJ_DEALER, {10, 9});
+    D().RefreshAll();
+    BetTag* tag = D().GetPosition(0)->GetTotalTag(0);
+    EXPECT_STREQ(tag->GetText(), "21/11");
+    EXPECT_TRUE(tag->IsVisible());
+    EXPECT_LE(tag->GetTextWidth(), tag->GetBoxWidth() - 4);
+    const int32_t middle = tag->GetX() + tag->GetBoxWidth() / 2;
+    S().ClearTable();
+    Give(0, {10, 9});
+    D().RefreshAll();
+    EXPECT_STREQ(tag->GetText(), "19");
+    EXPECT_EQ(tag->GetBoxWidth(), 30);
+    EXPECT_NEAR(tag->GetX() + tag->GetBoxWidth() / 2, middle, 1);
+}
+
 TEST_F(BlackjackDisplayTest, AOneDeckComputerKeepsItsCardsDownAHumanNever) {
     Block().SetByte(BJ_DECK_COUNT_INDEX, 0);
     S().ClearTable();
@@ -164,8 +183,12 @@ TEST_F(BlackjackDisplayTest, ADoubledHandsTwinStackAndSidewaysCard) {
     ASSERT_TRUE(S().IsHandDoubled(0, 0));
     ASSERT_EQ(S().GetBet(0)->GetAmount(0, 0), (Money{50, 0}));
     BlackjackBetArea* area = D().GetBetArea(0);
-    // The base stack shows $25, one chip, and its twin lies 33 pixels to its right.
-    EXPECT_EQ(area->GetAmount(0, 0), (Money{25, 0}));
+    // The base stack shows $25, one chip, and its twin lies 33 pixels to its
+    // right; the tag tells the whole $50.
+    EXPECT_EQ(area->GetStackAmount(0, 0), (Money{25, 0}));
+    area->DescribeBet(0, 0);
+    ASSERT_NE(area->GetTag(), nullptr);
+    EXPECT_STREQ(area->GetTag()->GetText(), "$50");
     EXPECT_EQ(area->GetTopChipIndex(0, 0), 0);
     zelActor* base = area->GetChip(0, 0, 0);
     zelActor* twin = area->GetTwinChip(0, 0);
