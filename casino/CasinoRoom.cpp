@@ -4,6 +4,7 @@
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
+#include "casino/GameMenuTables.h"
 #include "casino/GameRegistration.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
@@ -317,6 +318,8 @@ void CasinoRoom::FillCasinoMenu(zelMenu* menu, int32_t menuId, bool withTutorial
                 menu->AddItemById(CMD_CASINO_TUTORIAL_SWITCH, -1, -2, false);
         }
     }
+    // What the deletions left first, last or doubled.
+    TidyMenuSeparators(menu);
 }
 
 void CasinoRoom::HandleCommand(int32_t command, int32_t menuId) {
