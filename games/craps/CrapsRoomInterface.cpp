@@ -83,7 +83,7 @@ const MenuBarButtonDesc* CrapsRoomInterface::GetMenuBarButtonDesc(int32_t menuId
         // The casino's game-menu button, filled once the casino is there.
         CasinoShell* shell = GetCasinoShell();
         m_oButton.iMenuId = MENU_CRAPS;
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : 3200003;
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
         m_bButtonFilled = shell != nullptr;
     }
     return &m_oButton;
@@ -91,7 +91,8 @@ const MenuBarButtonDesc* CrapsRoomInterface::GetMenuBarButtonDesc(int32_t menuId
 
 const MenuDefinition* CrapsRoomInterface::GetMenuDefinitions() const {
     static const MenuDefinition menus[] = {
-        MakeMenu(MENU_CRAPS_TABLES, {5008, 5009, 5010, 5011, -2, 5012}),
+        MakeMenu(MENU_CRAPS_TABLES, {CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25,
+                                     CMD_TABLE_MINIMUM_100, -2, CMD_TABLE_TOURNAMENT}),
         MakeMenu(MENU_CRAPS, {CMD_CRAPS_ROLL}),
         MakeMenu(MENU_CRAPS_ODDS, {CMD_CRAPS_ODDS_FIRST, CMD_CRAPS_ODDS_FIRST + 1, CMD_CRAPS_ODDS_FIRST + 2,
                                    CMD_CRAPS_ODDS_FIRST + 3, CMD_CRAPS_ODDS_FIRST + 4}),
@@ -102,11 +103,11 @@ const MenuDefinition* CrapsRoomInterface::GetMenuDefinitions() const {
 
 const MenuItemDefinition* CrapsRoomInterface::GetMenuItemDefinitions() const {
     static const MenuItemDefinition items[] = {
-        {5008, STR_TABLE_MINIMUM_5, -1, 0},
-        {5009, STR_TABLE_MINIMUM_10, -1, 0},
-        {5010, STR_TABLE_MINIMUM_25, -1, 0},
-        {5011, STR_TABLE_MINIMUM_100, -1, 0},
-        {5012, STR_TOURNAMENT_ITEM, -1, 0},
+        {CMD_TABLE_MINIMUM_5, STR_TABLE_MINIMUM_5, -1, 0},
+        {CMD_TABLE_MINIMUM_10, STR_TABLE_MINIMUM_10, -1, 0},
+        {CMD_TABLE_MINIMUM_25, STR_TABLE_MINIMUM_25, -1, 0},
+        {CMD_TABLE_MINIMUM_100, STR_TABLE_MINIMUM_100, -1, 0},
+        {CMD_TABLE_TOURNAMENT, STR_TOURNAMENT_ITEM, -1, 0},
         {CMD_CRAPS_ROLL, STR_CRAPS_ROLL_ITEM, -1, 'R'},
         {CMD_CRAPS_ODDS_FIRST, STR_CRAPS_ODDS_1X, -1, 0},
         {CMD_CRAPS_ODDS_FIRST + 1, STR_CRAPS_ODDS_2X, -1, 0},
