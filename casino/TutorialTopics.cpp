@@ -66,12 +66,12 @@ const TutorialTopic kSlotsTutorialTopics[] = {
 const TutorialTopicTable kSlotsTutorial = {0, false, STR_TUTORIAL_HEADER, kSlotsTutorialTopics, 5};
 
 const TutorialTopic kRouletteTutorialTopics[] = {
-    {STR_TUTORIAL_BETTING, 3206011, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_ADVICE, 3206012, 400, -1, 0, 0, 0, 0},
-    {3206013, 3206014, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_CHIPS, 3206015, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_LIMITS, 3206017, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_PAYOUTS, 3206019, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_BETTING, STR_ROULETTE_TUTORIAL_BET, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, STR_ROULETTE_TUTORIAL_ADVICE, 400, -1, 0, 0, 0, 0},
+    {STR_ROULETTE_TUTORIAL_LAYOUT, STR_ROULETTE_TUTORIAL_LAYOUT_TEXT, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_CHIPS, STR_ROULETTE_TUTORIAL_CHIPS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_LIMITS, STR_ROULETTE_TUTORIAL_LIMITS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_ROULETTE_TUTORIAL_PAYOUTS, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_TIPS, STR_TUTORIAL_TIPS_TEXT, 475, -1, 0, 0, 0, 0},
 };
 const TutorialTopicTable kRouletteTutorial = {0, false, STR_TUTORIAL_HEADER, kRouletteTutorialTopics, 7};

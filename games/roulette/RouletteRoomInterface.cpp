@@ -58,11 +58,11 @@ void RouletteRoomInterface::ClearStatistics(uint8_t* block) {
 
 const MenuItemDefinition* RouletteRoomInterface::GetMenuItemDefinitions() const {
     static const MenuItemDefinition kItems[] = {
-        {5008, STR_TABLE_MINIMUM_5, -1, 0},
-        {5009, STR_TABLE_MINIMUM_10, -1, 0},
-        {5010, STR_TABLE_MINIMUM_25, -1, 0},
-        {5011, STR_TABLE_MINIMUM_100, -1, 0},
-        {5012, STR_TOURNAMENT_ITEM, -1, 0},
+        {CMD_TABLE_MINIMUM_5, STR_TABLE_MINIMUM_5, -1, 0},
+        {CMD_TABLE_MINIMUM_10, STR_TABLE_MINIMUM_10, -1, 0},
+        {CMD_TABLE_MINIMUM_25, STR_TABLE_MINIMUM_25, -1, 0},
+        {CMD_TABLE_MINIMUM_100, STR_TABLE_MINIMUM_100, -1, 0},
+        {CMD_TABLE_TOURNAMENT, STR_TOURNAMENT_ITEM, -1, 0},
         {CMD_ROULETTE_REPEAT_BETS, STR_ROULETTE_REPEAT_ITEM, -1, 'P'},
         {-1, 0, -1, 0},
     };
@@ -73,7 +73,9 @@ const MenuDefinition* RouletteRoomInterface::GetMenuDefinitions() const {
     static const MenuDefinition* kMenus = [] {
         static MenuDefinition menus[3];
         menus[0].iMenuId = MENU_ROULETTE_TABLES;
-        const int32_t tables[] = {5008, 5009, 5010, 5011, -2, 5012};
+        const int32_t tables[] = {
+            CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25, CMD_TABLE_MINIMUM_100, -2,
+            CMD_TABLE_TOURNAMENT};
         for (size_t i = 0; i < sizeof tables / sizeof tables[0]; ++i)
             menus[0].aiItems[i] = tables[i];
         menus[1].iMenuId = MENU_ROULETTE;

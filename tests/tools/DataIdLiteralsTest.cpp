@@ -49,6 +49,7 @@ const Allowed kAllowed[] = {
      "the slot hall's machine items and coin commands"},
     {"games/videopoker/VideoPokerRoomInterface", 3208014, 3208022, "the variants' menu items"},
     {"games/slots/SlotMachines", 3207000, 3207109, "the large cabinets' pictures"},
+    {"games/roulette/RouletteDisplay", 5000, 5002, "the wheel's layers' priorities"},
     {"shell/Shell.h", 3200249, 3200249, "the product's message, a default no room reads"},
 };
 
