@@ -5,9 +5,12 @@
 #include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
 #include "shell/DialogParts.h"
+#include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "zellib/zelRadioButton.h"
 #include "zellib/zelText.h"
+
+#include <string>
 
 OutOfMoneyDialog::~OutOfMoneyDialog() {
     if (g_poOutOfMoneyDialog == this) g_poOutOfMoneyDialog = nullptr;
@@ -32,11 +35,14 @@ void OutOfMoneyDialog::Build(CasinoPlayer* who) {
         {CHOICE_TAKE_LOAN, STR_CHOICE_TAKE_LOAN, player && player->NeedsLoan()},
         {CHOICE_START_OVER, STR_CHOICE_START_OVER, true},
         {CHOICE_LEAVE, machine ? STR_CHOICE_LEAVE_MACHINE : STR_CHOICE_LEAVE_TABLE, true}};
+    // The loan is granted at once: its choice says how much.
+    const std::string amount = MoneyText(Money{player ? player->GetLoanAmount() : 0, 0});
+    const std::string loan = FormatMessageString(GetString(STR_CHOICE_TAKE_LOAN), {amount.c_str()});
     for (int i = 0; i < 3; ++i)
         if (choices[i].present)
             AddRadioButton(nullptr, nullptr, choices[i].id, 0, PIC_RADIO_BUTTON, 23, 54 + 25 * i, 2,
-                           GetString(choices[i].text), FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1,
-                           20, 0);
+                           i == 0 ? loan.c_str() : GetString(choices[i].text), FONT_BODY, FONT_BODY_HILITE,
+                           FONT_BODY_DISABLED, -1, 20, 0);
     if (zelRadioButtonGroup* group = FindRadioButtonGroup(0)) group->SelectId(CHOICE_LEAVE);
 }
 

@@ -247,6 +247,10 @@ TEST_F(MoneyDialogsTest, OutOfMoneyOffersWhatThePlayerCanDo) {
     me->GetCasinoSettings().SetBankroll(Money{2, 0});
     room->ShowOutOfMoneyDialog(0);
     ASSERT_NE(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0), nullptr);
+    // The loan is granted at once, so its choice tells the amount (level 0: $2,500).
+    ASSERT_EQ(me->GetCreditLevel(), 0);
+    EXPECT_STREQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0)->GetText(),
+                 "Take a loan of $2,500.00");
     Click(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_START_OVER, 0));
     m_iBoxAnswer = ZID_YES;
     Press(g_poOutOfMoneyDialog, 0);
