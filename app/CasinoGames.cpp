@@ -5,6 +5,7 @@
 #include "games/baccarat/BaccaratRoomInterface.h"
 #include "games/blackjack/BlackjackRoomInterface.h"
 #include "games/craps/CrapsRoomInterface.h"
+#include "games/horses/HorseRacingRoomInterface.h"
 #include "games/keno/KenoRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
@@ -32,7 +33,7 @@ constexpr GameLine kGames[] = {
     {ROOM_BLACKJACK, Make<BlackjackRoomInterface>},
     {ROOM_CARIBBEAN_STUD, nullptr},
     {ROOM_CRAPS, Make<CrapsRoomInterface>},
-    {ROOM_HORSE_RACING, nullptr},
+    {ROOM_HORSE_RACING, Make<HorseRacingRoomInterface>},
     {ROOM_KENO, Make<KenoRoomInterface>},
     {ROOM_LET_IT_RIDE, Make<LetItRideRoomInterface>},
     {ROOM_PAI_GOW, nullptr},

@@ -17,6 +17,9 @@
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/craps/CrapsSettings.h"
+
+#include "games/horses/HorseRacingSettings.h"
+#include "games/roulette/RouletteSettings.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "shell/RoomInterface.h"
 #include "shell/UserFiles.h"
@@ -92,6 +95,22 @@ const std::map<int, std::function<void(uint8_t* block, int size)>> kBlockReaders
      }},
     {ROOM_THREE_CARD_POKER,
      [](uint8_t* block, int size) { ReadTablePokerBlock(ROOM_THREE_CARD_POKER, block, size); }},
+    {ROOM_ROULETTE,
+     [](uint8_t* block, int size) {
+         const RouletteSettings s(block, size_t(size));
+         ZEL_FUZZ_CHECK(s.IsValid());
+         (void)s.DealerTalks();
+         (void)s.PauseForResults();
+         (void)s.GetMoney(ROULETTE_MONEY_RESULT);
+         (void)s.GetMoney(ROULETTE_MONEY_TOURNAMENT_RESULT);
+     }},
+    {ROOM_HORSE_RACING,
+     [](uint8_t* block, int size) {
+         const HorseRacingSettings s(block, size_t(size));
+         ZEL_FUZZ_CHECK(s.IsValid());
+         (void)s.AnnouncerOn();
+         (void)s.GetResult();
+     }},
 };
 
 // Each game's block, as the file would hold it.

@@ -12,7 +12,10 @@
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/craps/CrapsSettings.h"
+
+#include "games/horses/HorseRacingSettings.h"
 #include "games/poker/PokerTournRecords.h"
+#include "games/roulette/RouletteSettings.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "shell/FaceRecord.h"
 #include "shell/GameSaver.h"
@@ -610,6 +613,16 @@ std::vector<Bytes> GameBlockSeeds() {
         table.AddRegular(Money{180, 0});
         table.AddTournament(Money{-940, -50});
     }
+    RouletteSettings roulette(played.GetGameSpecificSettings(ROOM_ROULETTE),
+                              size_t(played.GetGameSpecificSettingsSize(ROOM_ROULETTE)));
+    roulette.SetPauseForResults(false);
+    roulette.AddMoney(ROULETTE_MONEY_RESULT, Money{-62, -50});
+    roulette.AddMoney(ROULETTE_MONEY_TOURNAMENT_RESULT, Money{175, 0});
+    HorseRacingSettings race(played.GetGameSpecificSettings(ROOM_HORSE_RACING),
+                             size_t(played.GetGameSpecificSettingsSize(ROOM_HORSE_RACING)));
+    race.SetAnnouncerOn(false);
+    race.AddResult(Money{-14, 0});
+    race.AddResult(Money{105, 0});
     save(played);
     return out;
 }

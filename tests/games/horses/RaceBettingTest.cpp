@@ -1,0 +1,182 @@
+// The betting screen through the window's own keys and clicks: the focus in
+// the top box with Tab between the rows, the amounts a box takes (whole
+// dollars up to 1000), a $1 or $0 box tidied when left, the warning while an
+// amount has no kind, the bet lines' returns by the posted odds, and the
+// refusals of the start (no bet, an amount without a kind, more than the
+// bankroll) that take nothing.
+#include "casino/CasinoPlayer.h"
+#include "tests/games/horses/RaceSessionFixture.h"
+#include "zellib/zelCycle.h"
+#include "zellib/zelEvent.h"
+#include "zellib/zelProp.h"
+#include "zellib/zelText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RaceBetting : public racetest::RaceFixture {
+protected:
+    void SetUp() override {
+        racetest::RaceFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Enter();
+    }
+    int Focused() {
+        int focused = -1;
+        for (int h = 0; h < RACE_HORSES; ++h)
+            if (Box(h)->HasFocus()) {
+                EXPECT_EQ(focused, -1) << "two boxes with the focus";
+                focused = h;
+            }
+        return focused;
+    }
+    bool Warning() {
+        zelProp* w = Display().GetBetTypeWarning();
+        return w && w->GetCycle() != nullptr;
+    }
+};
+
+TEST_F(RaceBetting, TheFocusStartsAtTheTopAndTabMovesDownAndShiftTabUp) {
+    EXPECT_EQ(Focused(), 4);
+    Tab();
+    EXPECT_EQ(Focused(), 3);
+    for (int i = 0; i < 3; ++i)
+        Tab();
+    EXPECT_EQ(Focused(), 0);
+    Tab();
+    EXPECT_EQ(Focused(), 4);
+    // Shift+Tab goes up a row, the top wrapping to the bottom.
+    zelEvent e;
+    e.m_iType = EVENT_KEY;
+    e.m_ucKey = '\t';
+    e.m_uModifiers = MOD_SHIFT | MOD_CONTROL;
+    Box(4)->OnKeyDown(&e);
+    EXPECT_EQ(Focused(), 0);
+    Box(0)->OnKeyDown(&e);
+    EXPECT_EQ(Focused(), 1);
+}
+
+TEST_F(RaceBetting, ABoxTakesWholeDollarsUpToAThousand) {
+    for (char c : std::string("1000"))
+        Key(c);
+    EXPECT_EQ(Text(4), "1000");
+    Key('0');
+    EXPECT_EQ(Text(4), "1000");
+    Backspace();
+    EXPECT_EQ(Text(4), "100");
+    Backspace();
+    Backspace();
+    Backspace();
+    EXPECT_EQ(Text(4), "");
+    // 101 takes nothing more but Backspace.
+    for (char c : std::string("101"))
+        Key(c);
+    for (char c : std::string("1.-a0"))
+        Key(c);
+    EXPECT_EQ(Text(4), "101");
+    Backspace();
+    EXPECT_EQ(Text(4), "10");
+    // Letters, the point and the minus never go in.
+    Backspace();
+    Backspace();
+    for (char c : std::string("a.-x"))
+        Key(c);
+    EXPECT_EQ(Text(4), "");
+    // The other boxes take no keys until they have the focus.
+    EXPECT_EQ(Text(3), "");
+}
+
+TEST_F(RaceBetting, ABoxLeftBehindHoldsNoDollarAndNoZero) {
+    TypeBet(2, "1");
+    TypeBet(3, "0");
+    EXPECT_EQ(Text(2), "2");
+    TypeBet(1, "5");
+    EXPECT_EQ(Text(3), "");
+    EXPECT_EQ(Text(1), "5");
+}
+
+TEST_F(RaceBetting, TheWarningFlashesUntilEveryAmountHasAKind) {
+    EXPECT_FALSE(Warning());
+    TypeBet(0, "20");
+    EXPECT_TRUE(Warning());
+    // No kind: no odds, no return, no token.
+    EXPECT_TRUE(Display().GetBetOddsText(0)->IsHidden());
+    EXPECT_TRUE(Display().GetBetPayoutText(0)->IsHidden());
+    EXPECT_TRUE(Display().GetBetToken(0)->IsHidden());
+    TypeBet(3, "4");
+    Click(Kind(0, HORSE_PLACE));
+    EXPECT_TRUE(Warning());
+    Click(Kind(3, HORSE_WIN));
+    EXPECT_FALSE(Warning());
+    EXPECT_TRUE(Display().GetBetTypeWarning()->IsHidden());
+    EXPECT_FALSE(Display().GetBetToken(0)->IsHidden());
+    EXPECT_EQ(State().horses[0].betType, HORSE_PLACE);
+    EXPECT_EQ(State().horses[3].betType, HORSE_WIN);
+}
+
+TEST_F(RaceBetting, TheBetLinesReturnByThePostedOdds) {
+    // Odds of our own on the board: show at 3 - 2, win at 7 - 1.
+    State().horses[1].odds[HORSE_SHOW] = {3, 2};
+    State().horses[2].odds[HORSE_WIN] = {7, 1};
+    TypeBet(1, "1");
+    Click(Kind(1, HORSE_SHOW));
+    // Choosing a kind raises the $1 to the smallest bet, $2, which returns $3.
+    EXPECT_EQ(Text(1), "2");
+    EXPECT_STREQ(Display().GetBetOddsText(1)->GetText(), "3 - 2");
+    EXPECT_STREQ(Display().GetBetPayoutText(1)->GetText(), "$3.00");
+    // Typed down to $1 again, the return is $1 (integer division).
+    ClickEnd(1);
+    Backspace();
+    Key('1');
+    EXPECT_EQ(Text(1), "1");
+    EXPECT_STREQ(Display().GetBetPayoutText(1)->GetText(), "$1.00");
+    // Leaving the box raises its $1 to $2 again.
+    TypeBet(2, "15");
+    EXPECT_EQ(Text(1), "2");
+    Click(Kind(2, HORSE_WIN));
+    EXPECT_STREQ(Display().GetBetPayoutText(2)->GetText(), "$105.00");
+    EXPECT_STREQ(Display().GetTotalPayoutText()->GetText(), "$108.00");
+    EXPECT_STREQ(Display().GetTotalBetText()->GetText(), "$17.00");
+    // Clear takes every amount and kind away.
+    Click(Button(RACE_BUTTON_CLEAR));
+    for (int h = 0; h < RACE_HORSES; ++h) {
+        EXPECT_EQ(Text(h), "") << h;
+        EXPECT_EQ(State().horses[h].betType, HORSE_NO_BET) << h;
+        EXPECT_FALSE(Kind(h, 0)->IsChecked() || Kind(h, 1)->IsChecked() || Kind(h, 2)->IsChecked()) << h;
+    }
+    EXPECT_STREQ(Display().GetTotalBetText()->GetText(), "$0.00");
+    EXPECT_TRUE(Display().GetTotalPayoutText()->IsHidden());
+}
+
+TEST_F(RaceBetting, ARefusedStartTakesNothing) {
+    CasinoPlayer* me = GetPlayer(0);
+    const int64_t before = me->GetBankroll().ToCents();
+    // No bet at all.
+    Click(Button(RACE_BUTTON_START));
+    EXPECT_EQ(CountBoxes(GetString(STR_RACE_NO_BET)), 1);
+    // An amount without a kind, beside a complete bet.
+    Bet(0, "10", HORSE_WIN);
+    TypeBet(1, "5");
+    Click(Button(RACE_BUTTON_START));
+    EXPECT_EQ(CountBoxes(GetString(STR_RACE_NO_KIND)), 1);
+    // More than the bankroll's whole dollars.
+    Click(Button(RACE_BUTTON_CLEAR));
+    me->AddToBankroll(Money{-(me->GetBankrollDollars() - 30), 0});
+    const int64_t thirty = me->GetBankroll().ToCents();
+    Bet(0, "31", HORSE_WIN);
+    Click(Button(RACE_BUTTON_START));
+    EXPECT_EQ(CountBoxes(GetString(STR_NOT_ENOUGH_MONEY)), 1);
+    EXPECT_EQ(me->GetBankroll().ToCents(), thirty);
+    EXPECT_EQ(Display().GetSection(), -1);
+    EXPECT_NE(before, thirty);
+    // Exactly the bankroll is taken.
+    ClickEnd(0);
+    Backspace();
+    Key('0');
+    EXPECT_EQ(Text(0), "30");
+    Click(Button(RACE_BUTTON_START));
+    EXPECT_EQ(me->GetBankroll().ToCents(), thirty - 3000);
+}
+
+} // namespace

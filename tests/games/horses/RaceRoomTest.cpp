@@ -1,0 +1,142 @@
+// The race track in the casino: its entry opens the room from the games menu
+// (no more "not open yet"), the 12-byte block of a new profile and of a
+// damaged one, the statistics page and the casino's totals, the menus
+// without saved games or a settings page, the room script waiting for the
+// start button, and leaving asked about while a race is under way.
+#include "casino/CasinoStatistics.h"
+#include "games/horses/HorseRacingRoomInterface.h"
+#include "shell/Room.h"
+#include "shell/StatisticsDialog.h"
+#include "tests/games/horses/RaceSessionFixture.h"
+#include "zellib/zelMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class RaceRoom : public racetest::RaceFixture {
+protected:
+    HorseRacingRoomInterface* Entry() {
+        return dynamic_cast<HorseRacingRoomInterface*>(m_poShell->GetGame(ROOM_HORSE_RACING));
+    }
+    std::vector<int32_t> Items(int32_t menuId) {
+        std::vector<int32_t> ids;
+        zelMenu* menu = Track()->FindMenu(menuId);
+        for (int32_t i = 0; menu && i < menu->GetItemCount(); ++i)
+            ids.push_back(menu->GetItem(i)->GetId());
+        return ids;
+    }
+    static bool Has(const std::vector<int32_t>& ids, int32_t id) {
+        for (int32_t i : ids)
+            if (i == id) return true;
+        return false;
+    }
+};
+
+TEST_F(RaceRoom, TheBlocksDefaultsAndItsDamage) {
+    HorseRacingRoomInterface entry;
+    EXPECT_EQ(entry.GetSizeOfGameSpecificSettings(), 12);
+    EXPECT_TRUE(entry.IsOpen());
+    uint8_t block[12];
+    std::memset(block, 0xEE, sizeof block);
+    entry.WriteDefaultSettings(block);
+    // The announcer on; the reserved bytes and the result as they were.
+    EXPECT_EQ(block[0], 1);
+    for (int i = 1; i < 12; ++i)
+        EXPECT_EQ(block[i], 0xEE) << i;
+    entry.ClearStatistics(block);
+    EXPECT_EQ(block[0], 1);
+    EXPECT_EQ(block[1], 0xEE);
+    for (int i = 4; i < 12; ++i)
+        EXPECT_EQ(block[i], 0) << i;
+
+    // -$7.25 is dollars -7 then cents -25, little-endian.
+    HorseRacingSettings s(block);
+    s.SetResult(Money{-7, -25});
+    const uint8_t expected[8] = {0xF9, 0xFF, 0xFF, 0xFF, 0xE7, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(std::memcmp(block + 4, expected, 8), 0);
+    EXPECT_EQ(s.GetResult().ToCents(), -725);
+
+    // A switch byte out of range reads as on; a block of another size reads the defaults and takes nothing.
+    block[0] = 7;
+    EXPECT_TRUE(HorseRacingSettings(block).AnnouncerOn());
+    block[0] = 0;
+    EXPECT_FALSE(HorseRacingSettings(block).AnnouncerOn());
+    HorseRacingSettings wrong(block, 11);
+    EXPECT_FALSE(wrong.IsValid());
+    EXPECT_TRUE(wrong.AnnouncerOn());
+    wrong.SetResult(Money{5, 0});
+    EXPECT_EQ(HorseRacingSettings(block).GetResult().ToCents(), -725);
+}
+
+TEST_F(RaceRoom, TheGamesMenuOpensTheTrackWithTrimmedMenus) {
+    ASSERT_NE(Entry(), nullptr);
+    EXPECT_STREQ(Entry()->GetKey(), "HorseRacing");
+    Enter();
+    EXPECT_TRUE(m_aBoxes.empty());
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_HORSE_RACING);
+    const std::vector<int32_t> file = Items(MENU_TABLE_FILE);
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.front(), CMD_LOAN);
+    EXPECT_EQ(file.back(), CMD_QUIT);
+    for (int32_t gone : {CMD_SAVE, CMD_RESTORE, CMD_PAUSE, CMD_CHANGE_PLAYER})
+        EXPECT_FALSE(Has(file, gone)) << gone;
+    EXPECT_FALSE(Has(Items(MENU_TABLE_OPTIONS), CMD_SETTINGS_GAME));
+    EXPECT_FALSE(Track()->CanSaveGame());
+    // The betting screen is up and nothing runs until the start button.
+    ASSERT_NE(Button(RACE_BUTTON_START), nullptr);
+    for (int h = 0; h < RACE_HORSES; ++h)
+        ASSERT_NE(Box(h), nullptr) << h;
+    Pass(200);
+    EXPECT_EQ(Display().GetSection(), -1);
+    EXPECT_TRUE(Track()->CanLeaveWithoutAsking());
+}
+
+TEST_F(RaceRoom, StatisticsShowTheNetResultAndTheTotalsAddWithCarry) {
+    CasinoPlayer* me = GetPlayer(0);
+    uint8_t* block = me->GetGameSpecificSettings(ROOM_HORSE_RACING);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(me->GetGameSpecificSettingsSize(ROOM_HORSE_RACING), 12);
+    EXPECT_EQ(block[0], 1);
+    HorseRacingSettings(block).SetResult(Money{0, 60});
+    Money total1, total2, total3;
+    Entry()->AddStatistics(me, &total1, &total2, &total3);
+    Entry()->AddStatistics(me, &total1, &total2, &total3);
+    EXPECT_EQ(total1.dollars, 1);
+    EXPECT_EQ(total1.cents, 20);
+    EXPECT_EQ(total2.ToCents(), 120);
+    EXPECT_EQ(total3.ToCents(), 0);
+    // A loss reads "-$" on the page.
+    HorseRacingSettings(block).SetResult(Money{-12, -50});
+    EXPECT_EQ(MoneyText(HorseRacingSettings(block).GetResult()), "-$12.50");
+}
+
+TEST_F(RaceRoom, LeavingIsAskedFromTheStartUntilTheNextRace) {
+    Enter();
+    Bet(0, "10", HORSE_WIN);
+    ASSERT_EQ(State().horses[0].betType, HORSE_WIN);
+    Click(Button(RACE_BUTTON_START));
+    EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
+    ASSERT_TRUE(PassUntil([this] { return Display().GetSection() >= 0; }));
+    EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
+    ASSERT_TRUE(PassUntil([] {
+        zelButton* again = Plane()->FindButton(RACE_BUTTON_AGAIN);
+        zelButton* photo = Plane()->FindButton(RACE_BUTTON_PHOTO);
+        if (photo && photo->IsVisible() && photo->IsEnabled()) photo->OnClick();
+        return again && again->IsVisible();
+    }));
+    EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
+    RaceAgain();
+    EXPECT_TRUE(Track()->CanLeaveWithoutAsking());
+    // The leave button goes straight to the floor.
+    Bet(1, "2", HORSE_SHOW);
+    ASSERT_TRUE(RaceToResults());
+    Click(Button(RACE_BUTTON_LEAVE));
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    EXPECT_EQ(g_poHorseRacingRoom, nullptr);
+}
+
+} // namespace
