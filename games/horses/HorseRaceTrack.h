@@ -4,6 +4,7 @@
 // standings and the race calls they give. The race screen draws around it and
 // runs RaceStep from its room script once a tick; headless runs call RunTick.
 #pragma once
+#include "data/DataIds.h"
 #include "games/horses/HorseRacingState.h"
 #include "zellib/zelCycle.h"
 #include "zellib/zelProp.h"
@@ -16,11 +17,12 @@ constexpr int RACE_SECTIONS = 4; // start, middle, home stretch, photo finish
 // Cels of each section's pictures: the race logic depends on them, so a horse
 // steps through these whatever picture it shows.
 constexpr int32_t kRaceSectionCels[RACE_SECTIONS] = {81, 76, 46, 11};
-constexpr int32_t kRaceHorsePictures[RACE_HORSES][RACE_SECTIONS] = {{120004, 120005, 120006, 120019},
-                                                                    {120016, 120017, 120018, 120020},
-                                                                    {120025, 120026, 120027, 120032},
-                                                                    {120033, 120034, 120035, 120036},
-                                                                    {120037, 120038, 120039, 120040}};
+constexpr int32_t kRaceHorsePictures[RACE_HORSES][RACE_SECTIONS] = {
+    {PIC_RACE_HORSE_0_START, PIC_RACE_HORSE_0_MIDDLE, PIC_RACE_HORSE_0_HOME, PIC_RACE_HORSE_0_PHOTO},
+    {PIC_RACE_HORSE_1_START, PIC_RACE_HORSE_1_MIDDLE, PIC_RACE_HORSE_1_HOME, PIC_RACE_HORSE_1_PHOTO},
+    {PIC_RACE_HORSE_2_START, PIC_RACE_HORSE_2_MIDDLE, PIC_RACE_HORSE_2_HOME, PIC_RACE_HORSE_2_PHOTO},
+    {PIC_RACE_HORSE_3_START, PIC_RACE_HORSE_3_MIDDLE, PIC_RACE_HORSE_3_HOME, PIC_RACE_HORSE_3_PHOTO},
+    {PIC_RACE_HORSE_4_START, PIC_RACE_HORSE_4_MIDDLE, PIC_RACE_HORSE_4_HOME, PIC_RACE_HORSE_4_PHOTO}};
 constexpr int32_t RACE_FINISH_CEL = 39; // of section 2: distance 144
 constexpr int32_t RACE_HOME_CEL = 45;   // the end of the track
 constexpr int32_t RACE_START_CYCLE_SPEED = 4;
