@@ -17,7 +17,6 @@
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/craps/CrapsSettings.h"
-
 #include "games/horses/HorseRacingSettings.h"
 #include "games/roulette/RouletteSettings.h"
 #include "games/tablepoker/TablePokerSettings.h"

@@ -12,7 +12,6 @@
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/craps/CrapsSettings.h"
-
 #include "games/horses/HorseRacingSettings.h"
 #include "games/poker/PokerTournRecords.h"
 #include "games/roulette/RouletteSettings.h"
