@@ -155,7 +155,7 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     // The settings, the casino block, then one size per room 0-17 and its bytes:
     // nothing until a game is built (or where the tests' own table stands),
     // one Money for keno's net result and video poker's winnings, 20 bytes of
-    // baccarat, let it ride and three card poker, craps' 24.
+    // baccarat, let it ride and three card poker, craps' 24, the race track's 12.
     size_t at = 4 + 864 + 4 + CASINO_SETTINGS_SIZE;
     for (int room = 0; room < 18; ++room) {
         ASSERT_LE(at + 4, file.size()) << room;
@@ -163,7 +163,12 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
         const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER;
         const bool twenty =
             room == ROOM_BACCARAT || room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER;
-        EXPECT_EQ(size, oneMoney ? 8u : twenty ? 20u : room == ROOM_CRAPS ? 24u : 0u) << room;
+        EXPECT_EQ(size, oneMoney                    ? 8u
+                        : twenty                    ? 20u
+                        : room == ROOM_CRAPS        ? 24u
+                        : room == ROOM_HORSE_RACING ? 12u
+                                                    : 0u)
+            << room;
         at += 4 + size;
     }
     EXPECT_EQ(at, file.size());
@@ -214,7 +219,7 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
         {3207036, 3210000, -1, -99, -1, 0, -99},
         // Keno from the games menus; horse racing by its title.
         {3203001, 100011, ROOM_KENO, -99, -99, -99, -99},
-        {3209000, 0, -1, -99, -99, -99, -99},
+        {3209000, 0, ROOM_HORSE_RACING, -99, -99, -99, -99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.command) + " " + std::to_string(c.menu));
