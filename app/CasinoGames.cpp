@@ -11,6 +11,7 @@
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/tablepoker/LetItRideRoomInterface.h"
 #include "games/tablepoker/ThreeCardPokerRoomInterface.h"
+#include "games/videoblackjack/VideoBlackjackRoomInterface.h"
 #include "games/videopoker/VideoPokerRoomInterface.h"
 
 namespace {
@@ -42,7 +43,7 @@ constexpr GameLine kGames[] = {
     {ROOM_ROULETTE, Make<RouletteRoomInterface>},
     {ROOM_SLOT_MACHINES, Make<SlotMachineRoomInterface>},
     {ROOM_THREE_CARD_POKER, Make<ThreeCardPokerRoomInterface>},
-    {ROOM_VIDEO_BLACKJACK, nullptr},
+    {ROOM_VIDEO_BLACKJACK, Make<VideoBlackjackRoomInterface>},
     {ROOM_VIDEO_POKER, Make<VideoPokerRoomInterface>},
     {ROOM_SULTAN_SLOT, nullptr},
     {ROOM_ROADKILL_SLOT, nullptr},

@@ -21,7 +21,7 @@ enum VideoBlackjackStrategy {
 enum VideoBlackjackAction { VBA_HIT, VBA_STAND, VBA_DOUBLE, VBA_SPLIT };
 VideoBlackjackAction BasicStrategyAction(VideoBlackjackState& state);
 
-class VideoBlackjackPlay : public VideoBlackjackDisplay {
+class VideoBlackjackPlay : public VideoBlackjackDisplayBase {
 public:
     VideoBlackjackPlay(int variant, VideoBlackjackStrategy strategy, bool insurance);
     ~VideoBlackjackPlay() override;

@@ -8,16 +8,17 @@
 namespace {
 
 constexpr int kReshuffleAt = 30;
+constexpr int kDollarCoin = 3;
 
 } // namespace
 
-void VideoBlackjackDisplay::StartScript(VideoBlackjackState& state, VideoBlackjackScript script) {
+void VideoBlackjackDisplayBase::StartScript(VideoBlackjackState& state, VideoBlackjackScript script) {
     int delay = 0;
     for (int s = 0; s >= 0;)
         s = state.RunScriptState(script, s, &delay);
 }
 
-VideoBlackjackState::VideoBlackjackState(VideoBlackjackDisplay* display)
+VideoBlackjackState::VideoBlackjackState(VideoBlackjackDisplayBase* display)
     : m_poDisplay(display ? display : &m_oNoDisplay) {}
 
 VideoBlackjackState::~VideoBlackjackState() = default;
@@ -29,8 +30,15 @@ void VideoBlackjackState::PlayHeadless(int denomination, int variant, CasinoPlay
 }
 
 int VideoBlackjackState::GetDenominationIndex() {
-    return m_iHeadlessDenomination >= 0 ? m_iHeadlessDenomination
-                                        : CasinoMachineState::GetDenominationIndex();
+    if (m_iHeadlessDenomination >= 0) return m_iHeadlessDenomination;
+    // The machine takes $1, $5, $25 and $100 coins; at any other (a cent coin
+    // would halve whole dollars and give insurance away) it plays $1.
+    const int index = CasinoMachineState::GetDenominationIndex();
+    return IsVideoBlackjackCoin(index) ? index : kDollarCoin;
+}
+
+bool IsVideoBlackjackCoin(int denomination) {
+    return denomination == 3 || denomination == 4 || denomination == 6 || denomination == 8;
 }
 
 CasinoPlayer* VideoBlackjackState::GetMachinePlayer() {
@@ -39,8 +47,9 @@ CasinoPlayer* VideoBlackjackState::GetMachinePlayer() {
 
 int VideoBlackjackState::GetVariant() {
     if (m_iHeadlessVariant >= 0) return m_iHeadlessVariant;
+    // The floor and the games menu write the machine selection.
     CasinoShell* shell = GetCasinoShell();
-    return shell ? shell->GetMachineVariant() : 0;
+    return shell && shell->GetMachineSelection() == 1 ? 1 : 0;
 }
 
 // ---- rules
@@ -318,6 +327,11 @@ CardValue VideoBlackjackState::RemoveCard(int hand, int slot) {
 }
 
 CardValue VideoBlackjackState::DrawCard() {
+    if (!m_aStacked.empty()) {
+        const CardValue c = m_aStacked.front();
+        m_aStacked.erase(m_aStacked.begin());
+        return c;
+    }
     return deck ? deck->DealCard() : 0;
 }
 

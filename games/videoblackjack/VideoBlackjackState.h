@@ -8,6 +8,7 @@
 #include "shell/LogicalDeck.h"
 
 #include <memory>
+#include <vector>
 
 constexpr int VB_MAX_CARDS_PER_HAND = 6;
 constexpr int VB_DEALER_HAND = 0;
@@ -25,16 +26,19 @@ enum VideoBlackjackResult {
     VB_BONUS = 6,
 };
 
+// The coins the machine offers: $1, $5, $25 and $100 (denominations 3, 4, 6, 8).
+bool IsVideoBlackjackCoin(int denomination);
+
 // The round's timed scripts.
 enum VideoBlackjackScript { VBS_DEAL, VBS_SPLIT, VBS_DEALER, VBS_SHOW_HOLE_CARD };
 
 class VideoBlackjackState;
 
-// What the machine shows and asks (Part of the screen and the room). The base
-// shows nothing, runs every script to its end at once and answers no dialog.
-class VideoBlackjackDisplay {
+// What the machine shows and asks of its screen and room. The base shows
+// nothing, runs every script to its end at once and answers no dialog.
+class VideoBlackjackDisplayBase {
 public:
-    virtual ~VideoBlackjackDisplay() = default;
+    virtual ~VideoBlackjackDisplayBase() = default;
     virtual void ShowCard(CardValue /*card*/, int /*hand*/, int /*slot*/, bool /*faceUp*/, bool /*doubled*/) {
     }
     virtual void HideCard(int /*hand*/, int /*slot*/) {}
@@ -68,14 +72,20 @@ public:
 
 class VideoBlackjackState : public CasinoMachineState {
 public:
-    explicit VideoBlackjackState(VideoBlackjackDisplay* display = nullptr);
+    explicit VideoBlackjackState(VideoBlackjackDisplayBase* display = nullptr);
     ~VideoBlackjackState() override;
 
     int32_t GetMaxCreditsCanBetForThisMachine() override { return VB_MAX_BET; }
 
     // A machine without the casino shell: its coin, variant and seat-0 player.
     void PlayHeadless(int denomination, int variant, CasinoPlayer* player);
+    // 1 the bonus machine; the casino's machine selection, any other than 1
+    // playing the standard machine (0).
     int GetVariant();
+    // The coin the machine plays (its denomination index).
+    int GetCoinDenomination() { return GetDenominationIndex(); }
+    // The cards the next draws take before the deck's (a test stacks a round).
+    void StackCards(std::vector<CardValue> cards) { m_aStacked = std::move(cards); }
 
     // ---- rules
     int GetNumCards(int hand) const;
@@ -169,9 +179,10 @@ protected:
     CasinoPlayer* GetMachinePlayer() override;
 
 private:
-    VideoBlackjackDisplay* m_poDisplay;
-    VideoBlackjackDisplay m_oNoDisplay;
+    VideoBlackjackDisplayBase* m_poDisplay;
+    VideoBlackjackDisplayBase m_oNoDisplay;
     CardValue m_uSplitCard = 0;
+    std::vector<CardValue> m_aStacked;
     int m_iHeadlessDenomination = -1;
     int m_iHeadlessVariant = -1;
     CasinoPlayer* m_poHeadlessPlayer = nullptr;

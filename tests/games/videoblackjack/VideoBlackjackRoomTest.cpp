@@ -1,0 +1,409 @@
+// The video blackjack room played through its window: the machines entered
+// from the menus and the floor, rounds stacked card by card and played by
+// the touch buttons, the machine's buttons and keys, the money on the way
+// in and out, and the screenshots of a hand in play and of the insurance
+// question.
+#include "casino/GameMoneyBlock.h"
+#include "casino/TutorialDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "tests/games/videoblackjack/VideoBlackjackFixture.h"
+#include "tests/support/XvfbRun.h"
+
+namespace vbtest {
+namespace {
+
+class VideoBlackjackRoomTest : public VideoBlackjackFixture {
+protected:
+    // In at the coin, 100 credits bought.
+    void EnterWithCredits(int32_t machine, int32_t coin) {
+        MakeCasino();
+        ASSERT_NE(EnterFromGamesMenu(machine, coin), nullptr);
+        ASSERT_TRUE(Ready());
+        BuyCredits("100");
+        ASSERT_EQ(State()->GetCredits(), 100);
+    }
+    // Bets n credits with Bet One and deals with the touch button (five deal by themselves).
+    void BetAndDeal(int n) {
+        for (int i = 0; i < n; ++i)
+            Click(Button(VBM_BET_ONE));
+        if (n < 5) TouchOn(VBT_DEAL);
+        ASSERT_TRUE(Ready());
+    }
+    std::string Shown(int hand) {
+        std::string s;
+        for (int slot = 0; slot < VB_MAX_CARDS_PER_HAND; ++slot) {
+            VideoBlackjackCardDisplay* c = Screen()->Card(hand, slot);
+            if (c->m_wCard && c->IsVisible()) s += (s.empty() ? "" : " ") + CardText(c->m_wCard);
+        }
+        return s;
+    }
+};
+
+TEST_F(VideoBlackjackRoomTest, TheBonusMachineAtTwentyFiveDollarsFromTheGamesMenu) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(VB_MENU_BONUS, VB_CMD_FIRST_COIN + 2), nullptr);
+    EXPECT_EQ(m_poShell->GetMachineSelection(), 1);
+    EXPECT_EQ(m_poShell->GetMachineDenomination(), 6);
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(State()->GetVariant(), 1);
+    EXPECT_EQ(Screen()->PayGlass()->GetView(), PIC_VB_BONUS_GLASS);
+    EXPECT_EQ(Screen()->CoinSign()->GetCel(), 2);
+    EXPECT_EQ(State()->CreditsToMoney(1), (Money{25, 0}));
+    // Before the first deal: the meters at 0, Help live, nothing to play.
+    EXPECT_EQ(Screen()->CreditsMeter().GetShownText(), "0");
+    EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_HELP));
+    EXPECT_FALSE(Screen()->IsTouchButtonEnabled(VBT_DEAL));
+    EXPECT_FALSE(Screen()->IsPanelShown(0));
+    EXPECT_FALSE(Button(VBM_CASH_OUT)->IsEnabled());
+    // A new player's block is 8 zero bytes.
+    const uint8_t* block = GetPlayer(0)->GetGameSpecificSettings(ROOM_VIDEO_BLACKJACK);
+    ASSERT_NE(block, nullptr);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(block[i], 0) << i;
+}
+
+// A coin the machine does not offer (a start in room 14 at 10 cents) plays $1.
+TEST_F(VideoBlackjackRoomTest, AnotherCoinPlaysOneDollar) {
+    MakeCasino();
+    m_poShell->SetMachineSelection(7);
+    m_poShell->SetMachineDenomination(1);
+    m_poShell->SetNewRoom(ROOM_VIDEO_BLACKJACK);
+    ASSERT_TRUE(PassUntil([this] { return State() && Screen(); }));
+    EXPECT_EQ(State()->GetVariant(), 0);
+    EXPECT_EQ(State()->CreditsToMoney(2), (Money{2, 0}));
+    EXPECT_EQ(Screen()->CoinSign()->GetCel(), 0);
+    EXPECT_EQ(Screen()->PayGlass()->GetView(), PIC_VB_GLASS);
+}
+
+// The fifth Bet One deals; a dealer's blackjack under a ten ends the round
+// after the fourth card with the hole card turned.
+TEST_F(VideoBlackjackRoomTest, FiveBetsDealAndADealerBlackjackUnderATenEndsAtOnce) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1);
+    const int64_t bankroll = BankrollCents();
+    State()->StackCards(Cards("9h As 7c Kd"));
+    for (int i = 0; i < 4; ++i) {
+        Click(Button(VBM_BET_ONE));
+        EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_DEAL));
+        EXPECT_FALSE(State()->roundDealt);
+    }
+    Click(Button(VBM_BET_ONE));
+    EXPECT_TRUE(State()->roundDealt);
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(State()->roundOver);
+    EXPECT_EQ(Shown(VB_DEALER_HAND), "As Kd");
+    EXPECT_EQ(GetVideoBlackjackCardCel(State()->hands[0][0], Screen()->Card(0, 0)->faceUp), 0);
+    EXPECT_EQ(Screen()->Total(VB_DEALER_HAND).GetValue(), 21);
+    EXPECT_EQ(State()->GetCredits(), 95);
+    EXPECT_EQ(BankrollCents(), bankroll);
+    EXPECT_EQ(Screen()->ResultSign(VB_PLAYER_HAND1)->GetView(), PIC_VB_SIGN_LOSE);
+    EXPECT_EQ(Screen()->ResultSign(VB_PLAYER_HAND1)->GetCycle(), nullptr);
+    EXPECT_TRUE(Screen()->RoundOverSign()->IsVisible());
+    for (int id : {VBT_HIT, VBT_STAND, VBT_DOUBLE, VBT_SPLIT, VBT_YES, VBT_NO})
+        EXPECT_FALSE(Screen()->IsTouchButtonEnabled(id)) << id;
+}
+
+// An ace up: the question first. Insured against the blackjack underneath,
+// five credits of $5 come back and the $12.50 insurance with its 2 to 1.
+TEST_F(VideoBlackjackRoomTest, InsuranceAgainstADealerBlackjackUnderAnAce) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1);
+    const int64_t bankroll = BankrollCents();
+    State()->StackCards(Cards("9h Kd 7c As"));
+    Click(Button(VBM_BET_MAX));
+    ASSERT_TRUE(Ready());
+    EXPECT_FALSE(State()->roundOver);
+    EXPECT_TRUE(Screen()->IsPanelShown(2));
+    EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_YES));
+    EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_NO));
+    EXPECT_FALSE(Screen()->IsTouchButtonEnabled(VBT_HIT));
+    EXPECT_EQ(Screen()->CreditsMeter().GetShownText(), "");
+    // The dealer's total is the ace's until the hole card turns.
+    EXPECT_EQ(Screen()->Total(VB_DEALER_HAND).GetValue(), 11);
+    Screenshot("video-blackjack-insurance");
+    TouchOn(VBT_YES);
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(State()->roundOver);
+    EXPECT_TRUE(State()->insuranceTaken);
+    EXPECT_EQ(State()->GetCredits(), 100);
+    EXPECT_EQ(BankrollCents(), bankroll);
+    EXPECT_FALSE(Screen()->IsPanelShown(2));
+    EXPECT_EQ(Screen()->CreditsMeter().GetShownText(), "100");
+
+    // Refused the next time: the hand is lost to the blackjack.
+    State()->StackCards(Cards("9h Kd 7c As"));
+    Click(Button(VBM_BET_MAX));
+    ASSERT_TRUE(Ready());
+    TouchOn(VBT_NO);
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(State()->GetCredits(), 95);
+    EXPECT_EQ(BankrollCents(), bankroll);
+}
+
+// A player's blackjack for 3 credits is paid at the deal: 3 + 4 credits and
+// half a credit ($2.50) in money; the dealer draws nothing.
+TEST_F(VideoBlackjackRoomTest, APlayerBlackjackIsPaidAtTheDeal) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1);
+    const int64_t bankroll = BankrollCents();
+    State()->StackCards(Cards("As 9c Kh 6d Tc"));
+    BetAndDeal(3);
+    EXPECT_TRUE(State()->roundOver);
+    EXPECT_EQ(State()->GetCredits(), 100 - 3 + 7);
+    EXPECT_EQ(BankrollCents(), bankroll + 250);
+    EXPECT_EQ(State()->GetNumCards(VB_DEALER_HAND), 2);
+    EXPECT_EQ(Screen()->ResultSign(VB_PLAYER_HAND1)->GetView(), PIC_VB_SIGN_BLACKJACK);
+    EXPECT_NE(Screen()->ResultSign(VB_PLAYER_HAND1)->GetCycle(), nullptr);
+    EXPECT_NE(Screen()->PayGlass()->GetCycle(), nullptr);
+    // A bet stops the signs' and the glass's animation; the cards stay until the deal.
+    Click(Button(VBM_BET_ONE));
+    EXPECT_EQ(Screen()->PayGlass()->GetCycle(), nullptr);
+    EXPECT_EQ(Screen()->PayGlass()->GetCel(), 0);
+    EXPECT_EQ(Shown(VB_PLAYER_HAND1), "As Kh");
+}
+
+// Split aces take one card each, no action is asked, and the dealer draws to
+// 17 at once. Hand 1's total moves beside it while split.
+TEST_F(VideoBlackjackRoomTest, SplitAcesTakeOneCardEach) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    State()->StackCards(Cards("Ah 5c Ad 6d 9s Kc Ts"));
+    BetAndDeal(2);
+    ASSERT_TRUE(Screen()->IsTouchButtonEnabled(VBT_SPLIT));
+    EXPECT_EQ(Screen()->Total(VB_PLAYER_HAND1).GetValue(), 12);
+    EXPECT_EQ(Screen()->Total(VB_PLAYER_HAND1).Tens()->GetViewX(), 181);
+    EXPECT_EQ(Screen()->Total(VB_DEALER_HAND).GetValue(), 6);
+    TouchOn(VBT_SPLIT);
+    EXPECT_EQ(State()->GetCredits(), 96);
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(State()->roundOver);
+    EXPECT_EQ(Shown(VB_PLAYER_HAND1), "Ah 9s");
+    EXPECT_EQ(Shown(VB_PLAYER_HAND2), "Ad Kc");
+    EXPECT_EQ(Shown(VB_DEALER_HAND), "5c 6d Ts");
+    EXPECT_EQ(Screen()->Total(VB_PLAYER_HAND1).Tens()->GetViewX(), 73);
+    EXPECT_EQ(Screen()->Total(VB_PLAYER_HAND1).Tens()->GetViewY(), 60);
+    EXPECT_EQ(Screen()->Total(VB_PLAYER_HAND2).GetValue(), 21);
+    // 20 loses to 21; the split 21 is no blackjack and pushes: 2 of the 4 credits back.
+    EXPECT_EQ(Screen()->ResultSign(VB_PLAYER_HAND1)->GetView(), PIC_VB_SIGN_LOSE);
+    EXPECT_EQ(Screen()->ResultSign(VB_PLAYER_HAND2)->GetView(), PIC_VB_SIGN_PUSH);
+    EXPECT_EQ(State()->GetCredits(), 98);
+    // The next deal puts hand 1's total back.
+    State()->StackCards(Cards("Th 5c 7d 6d"));
+    BetAndDeal(1);
+    EXPECT_EQ(Screen()->Total(VB_PLAYER_HAND1).Tens()->GetViewX(), 181);
+    EXPECT_FALSE(Screen()->ActiveHand()->IsVisible());
+}
+
+// A bust without a split turns the hole card only; a doubled hand takes one
+// card and the dealer plays.
+TEST_F(VideoBlackjackRoomTest, ABustTurnsTheHoleCardAndADoubleTakesOneCard) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    State()->StackCards(Cards("Tc 5d 6h 9s Kd"));
+    BetAndDeal(2);
+    EXPECT_EQ(Screen()->Total(VB_DEALER_HAND).GetValue(), 9);
+    EXPECT_EQ(Screen()->Total(VB_PLAYER_HAND1).GetValue(), 16);
+    EXPECT_FALSE(Screen()->Total(VB_PLAYER_HAND1).Tens()->IsHidden() &&
+                 Screen()->Total(VB_PLAYER_HAND1).Units()->IsHidden());
+    TouchOn(VBT_HIT);
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(State()->roundOver);
+    EXPECT_EQ(Shown(VB_DEALER_HAND), "5d 9s");
+    EXPECT_EQ(Screen()->Total(VB_DEALER_HAND).GetValue(), 14);
+    EXPECT_EQ(Screen()->ResultSign(VB_PLAYER_HAND1)->GetView(), PIC_VB_SIGN_BUST);
+    EXPECT_EQ(State()->GetCredits(), 98);
+
+    // 5 + 6 doubled against a 6: one card (a ten, 21), the dealer draws 6 + 7 + K.
+    State()->StackCards(Cards("5h Kc 6c 6s Td 7h"));
+    BetAndDeal(2);
+    TouchOn(VBT_DOUBLE);
+    EXPECT_EQ(State()->GetCredits(), 94);
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(State()->GetNumCards(VB_PLAYER_HAND1), 3);
+    EXPECT_EQ(Screen()->Card(VB_PLAYER_HAND1, 2)->GetView(), GetVideoBlackjackCardPicture(1, true));
+    EXPECT_EQ(Shown(VB_DEALER_HAND), "Kc 6s 7h");
+    EXPECT_TRUE(Screen()->ResultSign(VB_DEALER_HAND)->IsVisible());
+    EXPECT_EQ(Screen()->ResultSign(VB_DEALER_HAND)->GetView(), PIC_VB_SIGN_BUST);
+    EXPECT_EQ(State()->GetCredits(), 94 + 8);
+}
+
+// Help only between actions; it saves every button and gives each back.
+TEST_F(VideoBlackjackRoomTest, TheHelpScreenSavesAndRestoresTheButtons) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    State()->StackCards(Cards("Tc 5d 6h 9s 2d"));
+    Click(Button(VBM_BET_ONE));
+    Click(Touch(VBT_DEAL));
+    // While the cards are being dealt Help does nothing.
+    ASSERT_TRUE(Screen()->IsScriptRunning());
+    Screen()->ShowHelpScreen();
+    EXPECT_FALSE(Screen()->IsHelpShown());
+    ASSERT_TRUE(Ready());
+    const bool before[4] = {
+        Screen()->IsTouchButtonEnabled(VBT_HIT), Screen()->IsTouchButtonEnabled(VBT_STAND),
+        Screen()->IsTouchButtonEnabled(VBT_DOUBLE), Screen()->IsTouchButtonEnabled(VBT_SPLIT)};
+    EXPECT_TRUE(before[0] && before[1] && before[2] && !before[3]);
+    TouchOn(VBT_HELP);
+    EXPECT_TRUE(Screen()->IsHelpShown());
+    for (int id = 0; id < VBT_COUNT; ++id)
+        EXPECT_EQ(Screen()->IsTouchButtonEnabled(id), id == VBT_BACK) << id;
+    EXPECT_FALSE(Button(VBM_ADD_CREDITS)->IsEnabled());
+    // Keys and menus stay off under it.
+    m_oEvents.Type("c");
+    Pass();
+    EXPECT_EQ(State()->GetCredits(), 99);
+    TouchOn(VBT_BACK);
+    EXPECT_FALSE(Screen()->IsHelpShown());
+    EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_HIT));
+    EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_DOUBLE));
+    EXPECT_FALSE(Screen()->IsTouchButtonEnabled(VBT_SPLIT));
+    EXPECT_FALSE(Screen()->IsTouchButtonEnabled(VBT_BACK));
+    EXPECT_TRUE(Button(VBM_ADD_CREDITS)->IsEnabled());
+}
+
+// b, m and c act only while their commands are on; during a round none is.
+TEST_F(VideoBlackjackRoomTest, KeysActOnlyWhileTheirCommandIsOn) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    State()->StackCards(Cards("Tc 5d 6h 9s"));
+    m_oEvents.Type("b");
+    Pass();
+    EXPECT_EQ(State()->GetCreditsBet(), 1);
+    TouchOn(VBT_DEAL);
+    ASSERT_TRUE(Ready());
+    ASSERT_FALSE(State()->roundOver);
+    for (const char* key : {"b", "m", "c"}) {
+        m_oEvents.Type(key);
+        Pass();
+    }
+    EXPECT_EQ(State()->GetCreditsBet(), 1);
+    EXPECT_EQ(State()->GetCredits(), 99);
+    TouchOn(VBT_STAND);
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(State()->roundOver);
+    m_oEvents.Type("c");
+    Pass();
+    EXPECT_EQ(State()->GetCredits(), 0);
+    EXPECT_TRUE(Screen()->Prompt()->IsVisible());
+}
+
+// Each way out: 12 credits of $5 pay $60; a bet not dealt comes back; a dealt
+// round asks first, and a yes forfeits it.
+TEST_F(VideoBlackjackRoomTest, EachWayOutOfTheRoom) {
+    MakeCasino();
+    const int64_t start = BankrollCents();
+    ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("12");
+    EXPECT_EQ(BankrollCents(), start - 6000);
+    EXPECT_TRUE(Machine()->CanLeaveWithoutAsking());
+    LeaveByMenu();
+    EXPECT_EQ(BankrollCents(), start);
+
+    ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("12");
+    Click(Button(VBM_BET_ONE));
+    Click(Button(VBM_BET_ONE));
+    EXPECT_TRUE(Machine()->CanLeaveWithoutAsking());
+    LeaveByMenu();
+    EXPECT_EQ(BankrollCents(), start);
+
+    ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("12");
+    State()->StackCards(Cards("Tc 5d 6h 9s"));
+    BetAndDeal(3);
+    EXPECT_FALSE(Machine()->CanLeaveWithoutAsking());
+    m_iBoxAnswer = ZID_NO;
+    const size_t boxes = m_aBoxes.size();
+    OpenMenuBar(MENU_TABLE_CASINO);
+    ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
+    Pass(3);
+    EXPECT_GT(m_aBoxes.size(), boxes);
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_VIDEO_BLACKJACK);
+    m_iBoxAnswer = ZID_YES;
+    LeaveByMenu();
+    // The 3 credits in play are lost; the other 9 come back.
+    EXPECT_EQ(BankrollCents(), start - 1500);
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(GetVideoBlackjackResult(&probe), (Money{-15, 0}));
+}
+
+// No credits and less than a coin in the bankroll: Bet One and Bet Max off,
+// and the out-of-money dialog instead of the credit dialog.
+TEST_F(VideoBlackjackRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
+    MakeCasino();
+    GetPlayer(0)->SetBankroll(Money{4, 99});
+    ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1), nullptr);
+    ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
+    EXPECT_FALSE(Button(VBM_BET_ONE)->IsEnabled());
+    EXPECT_FALSE(Button(VBM_BET_MAX)->IsEnabled());
+    EXPECT_FALSE(m_poShell->GetCurrentRoom()->IsMenuItemEnabled(VB_CMD_BET_ONE));
+}
+
+TEST_F(VideoBlackjackRoomTest, MeterDigitsEndAtTheMeterAndStopAtTheLimit) {
+    MakeCasino();
+    VideoBlackjackMeter m;
+    m.Create(PIC_VB_BET_LABEL, 405, 329);
+    m.Draw(7);
+    EXPECT_EQ(m.GetShownText(), "7");
+    EXPECT_EQ(m.Digit(0)->GetViewX(), 405);
+    m.Draw(123456);
+    EXPECT_EQ(m.GetShownText(), "123456");
+    EXPECT_EQ(m.Digit(0)->GetViewX(), 405);
+    EXPECT_EQ(m.Digit(5)->GetViewX(), 405 - 5 * 11);
+    EXPECT_EQ(m.Digit(0)->GetCel(), 5);
+    m.Draw(2000000000);
+    EXPECT_EQ(m.GetValue(), 1000000000);
+    EXPECT_EQ(m.GetShownText(), "1000000000");
+    VideoBlackjackTotal t;
+    t.Create();
+    t.Draw(9);
+    EXPECT_TRUE(t.Tens()->IsHidden());
+    EXPECT_EQ(t.Units()->GetCel(), 8);
+    t.Draw(21);
+    EXPECT_FALSE(t.Tens()->IsHidden());
+    EXPECT_EQ(t.Tens()->GetCel(), 1);
+    EXPECT_EQ(t.Units()->GetCel(), 0);
+}
+
+TEST(VideoBlackjackEntry, MenusCoinsAndTheBlock) {
+    VideoBlackjackRoomInterface entry;
+    EXPECT_EQ(VideoBlackjackCoinDenomination(VB_CMD_FIRST_COIN), 3);
+    EXPECT_EQ(VideoBlackjackCoinDenomination(VB_CMD_LAST_COIN), 8);
+    EXPECT_EQ(VideoBlackjackCoinDenomination(VB_CMD_BET_ONE), -1);
+    // A command under a machine's menu that is no coin is not handled.
+    EXPECT_FALSE(entry.HandleMenuCommand(VB_CMD_BET_ONE, VB_MENU_STANDARD));
+    EXPECT_FALSE(entry.HandleMenuCommand(VB_CMD_FIRST_COIN, VB_MENU_ACTIONS));
+    EXPECT_EQ(entry.GetSizeOfGameSpecificSettings(), 8);
+    const MenuBarButtonDesc* button = entry.GetMenuBarButtonDesc(VB_MENU_ACTIONS);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(entry.GetMenuBarButtonDesc(VB_MENU_TITLE), nullptr);
+    // $1.50 + $1.50 is $3.00.
+    uint8_t block[8] = {};
+    WriteGameMoneyBlock(block, 8, Money{1, 50});
+    Money total1{1, 50}, total2{};
+    Money value = ReadGameMoneyBlock(block, 8);
+    AddOneGameStatistic(value, &total1, &total2);
+    EXPECT_EQ(total1, (Money{3, 0}));
+    entry.ClearStatistics(block);
+    for (uint8_t b : block)
+        EXPECT_EQ(b, 0);
+}
+
+// A hand in play with its totals and live buttons, for the screenshots.
+TEST_F(VideoBlackjackRoomTest, AHandInPlay) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1);
+    State()->StackCards(Cards("8h Qc 8s 6d"));
+    BetAndDeal(3);
+    EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_SPLIT));
+    EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_DOUBLE));
+    Screenshot("video-blackjack");
+    TouchOn(VBT_STAND);
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(State()->roundOver);
+}
+
+TEST(VideoBlackjackXvfb, ScreenshotsOfTheMachine) {
+    zeltest::CheckScreenshotsOnEveryScreen(
+        "VideoBlackjackRoomTest.AHandInPlay:VideoBlackjackRoomTest.Insurance*", "video-blackjack",
+        {"video-blackjack.png", "video-blackjack-insurance.png"});
+}
+
+} // namespace
+} // namespace vbtest
