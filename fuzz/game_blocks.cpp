@@ -12,6 +12,7 @@
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/CasinoStatistics.h"
+#include "casino/GameMoneyBlock.h"
 #include "casino/GameRegistration.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "games/baccarat/BaccaratSettings.h"
@@ -110,6 +111,8 @@ const std::map<int, std::function<void(uint8_t* block, int size)>> kBlockReaders
          (void)s.AnnouncerOn();
          (void)s.GetResult();
      }},
+    {ROOM_VIDEO_BLACKJACK,
+     [](uint8_t* block, int size) { ZEL_FUZZ_CHECK(IsWholeMoney(ReadGameMoneyBlock(block, size))); }},
 };
 
 // Each game's block, as the file would hold it.

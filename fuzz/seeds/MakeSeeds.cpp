@@ -16,6 +16,7 @@
 #include "games/poker/PokerTournRecords.h"
 #include "games/roulette/RouletteSettings.h"
 #include "games/tablepoker/TablePokerSettings.h"
+#include "games/videoblackjack/VideoBlackjackRoomInterface.h"
 #include "shell/FaceRecord.h"
 #include "shell/GameSaver.h"
 #include "shell/Player.h"
@@ -622,6 +623,7 @@ std::vector<Bytes> GameBlockSeeds() {
     race.SetAnnouncerOn(false);
     race.AddResult(Money{-14, 0});
     race.AddResult(Money{105, 0});
+    AddVideoBlackjackResult(&played, Money{-37, -50});
     save(played);
     return out;
 }

@@ -154,7 +154,9 @@ CasinoPlayer* VideoBlackjackRoom::GetCurrentPlayer() {
 }
 
 void VideoBlackjackRoom::RefreshBankrollDisplay() {
-    if (m_poDisplay) m_poDisplay->UpdateMachineButtons();
+    // Mid-purchase the bankroll has paid before the credits are on the
+    // machine: no out-of-money question then.
+    if (m_poDisplay && !m_bBuying) m_poDisplay->UpdateMachineButtons();
 }
 
 void VideoBlackjackRoom::AddPlayerMoneyInPlay(int seat, Money* money) {
@@ -189,6 +191,8 @@ void VideoBlackjackRoom::OnCreditsBought(int32_t count) {
     VideoBlackjackState* s = g_poVideoBlackjackState;
     if (!s) return;
     const int32_t before = s->GetCredits();
+    m_bBuying = true;
     s->BuyCredits(count);
+    m_bBuying = false;
     if (s->GetCredits() > before && m_poDisplay) m_poDisplay->OnCreditsBought();
 }

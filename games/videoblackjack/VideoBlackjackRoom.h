@@ -60,4 +60,5 @@ public:
 private:
     VideoBlackjackDisplay* m_poDisplay = nullptr;
     VideoBlackjackRoomScript* m_poScript = nullptr;
+    bool m_bBuying = false;
 };

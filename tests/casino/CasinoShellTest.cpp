@@ -154,13 +154,13 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     std::vector<unsigned char> file = zeltest::ReadFileBytes(UserFile("user0.log"));
     // The settings, the casino block, then one size per room 0-17 and its bytes:
     // nothing until a game is built (or where the tests' own table stands),
-    // one Money for keno's net result and video poker's winnings, 20 bytes of
+    // one Money for keno's net result and the video machines' winnings, 20 bytes of
     // baccarat, let it ride and three card poker, craps' 24, the race track's 12.
     size_t at = 4 + 864 + 4 + CASINO_SETTINGS_SIZE;
     for (int room = 0; room < 18; ++room) {
         ASSERT_LE(at + 4, file.size()) << room;
         const uint32_t size = LoadLE32(&file[at]);
-        const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER;
+        const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER || room == ROOM_VIDEO_BLACKJACK;
         const bool twenty =
             room == ROOM_BACCARAT || room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER;
         EXPECT_EQ(size, oneMoney                    ? 8u
@@ -215,7 +215,7 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
         {3208024, 3208016, ROOM_VIDEO_POKER, -99, 0, 4, -99},
         // A command that is no coin of the variant's menu is nobody's.
         {3208099, 3208022, -2, -99, -99, -99, -99},
-        {3217011, 3217007, -1, -99, 1, 8, -99},
+        {3217011, 3217007, ROOM_VIDEO_BLACKJACK, -99, 1, 8, -99},
         {3207036, 3210000, -1, -99, -1, 0, -99},
         // Keno from the games menus; horse racing by its title.
         {3203001, 100011, ROOM_KENO, -99, -99, -99, -99},

@@ -328,6 +328,16 @@ TEST_F(VideoBlackjackRoomTest, EachWayOutOfTheRoom) {
 // and the out-of-money dialog instead of the credit dialog.
 TEST_F(VideoBlackjackRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
     MakeCasino();
+    // Credits that take the bankroll below a coin ask nothing while they are on the machine.
+    GetPlayer(0)->SetBankroll(Money{7, 50});
+    ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("9");
+    EXPECT_EQ(State()->GetCredits(), 1);
+    EXPECT_EQ(BankrollCents(), 250);
+    EXPECT_FALSE(g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen());
+    Click(Button(VBM_CASH_OUT));
+    LeaveByMenu();
     GetPlayer(0)->SetBankroll(Money{4, 99});
     ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1), nullptr);
     ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
