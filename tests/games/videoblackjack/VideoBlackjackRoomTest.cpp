@@ -7,6 +7,7 @@
 #include "casino/TutorialDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "tests/games/videoblackjack/VideoBlackjackFixture.h"
+#include "tests/support/MenuChecks.h"
 #include "tests/support/XvfbRun.h"
 
 namespace vbtest {
@@ -394,6 +395,37 @@ TEST(VideoBlackjackEntry, MenusCoinsAndTheBlock) {
     entry.ClearStatistics(block);
     for (uint8_t b : block)
         EXPECT_EQ(b, 0);
+}
+
+TEST_F(VideoBlackjackRoomTest, TheMenusOfTheMachine) {
+    MakeCasino();
+    VideoBlackjackRoom* room = EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(Ready());
+    for (int32_t id : {int32_t(MENU_TABLE_FILE), int32_t(MENU_TABLE_CASINO), int32_t(MENU_TABLE_OPTIONS),
+                       int32_t(MENU_TABLE_HELP), int32_t(VB_MENU_ACTIONS)})
+        EXPECT_TRUE(zeltest::IsTidyMenu(room->FindMenu(id))) << id;
+    const std::vector<int32_t> file = zeltest::MenuItemIds(room->FindMenu(MENU_TABLE_FILE));
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.back(), CMD_QUIT);
+    EXPECT_NE(room->FindMenu(MENU_TABLE_FILE)->FindItem(CMD_LOAN), nullptr);
+    for (int32_t gone : {CMD_SAVE, CMD_RESTORE, CMD_PAUSE, CMD_CHANGE_PLAYER})
+        EXPECT_EQ(room->FindMenu(MENU_TABLE_FILE)->FindItem(gone), nullptr) << gone;
+    EXPECT_EQ(room->FindMenu(MENU_TABLE_OPTIONS)->FindItem(CMD_SETTINGS_GAME), nullptr);
+    EXPECT_NE(room->FindMenu(MENU_TABLE_HELP)->FindItem(CMD_CASINO_TUTORIAL_SWITCH), nullptr);
+    // The machine's tutorial command stays off; t does nothing.
+    EXPECT_FALSE(room->IsMenuItemEnabled(CMD_CASINO_TUTORIAL));
+    zelMenuButton* game = room->FindMenuButton(VB_MENU_ACTIONS);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->GetView(), PIC_MENU_BAR_GAME);
+    // Bet One from the machine's menu.
+    BuyCredits("10");
+    OpenMenuBar(VB_MENU_ACTIONS);
+    ClickMenuItem(VB_MENU_ACTIONS, VB_CMD_BET_ONE);
+    EXPECT_EQ(State()->GetCreditsBet(), 1);
+    TutorialDialog* tutorial = GetTutorialDialog();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->GetStepCount(), 5);
 }
 
 // A hand in play with its totals and live buttons, for the screenshots.
