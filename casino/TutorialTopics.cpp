@@ -266,11 +266,11 @@ const TutorialTopic kBaccaratTutorialTopics[] = {
 const TutorialTopicTable kBaccaratTutorial = {0, false, STR_TUTORIAL_HEADER, kBaccaratTutorialTopics, 6};
 
 const TutorialTopic kVideoBlackjackTutorialTopics[] = {
-    {STR_TUTORIAL_BETTING, 3217014, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_ADVICE, 3217015, 430, -1, 0, 0, 0, 0},
-    {3217016, 3217017, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_PAYOUTS, 3217018, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_TIPS, 3217019, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_BETTING, STR_VB_TUTORIAL_BETTING, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, STR_VB_TUTORIAL_ADVICE, 430, -1, 0, 0, 0, 0},
+    {STR_VB_TUTORIAL_INSURANCE_TITLE, STR_VB_TUTORIAL_INSURANCE, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_VB_TUTORIAL_PAYOUTS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_TIPS, STR_VB_TUTORIAL_TIPS, 475, -1, 0, 0, 0, 0},
 };
 const TutorialTopicTable kVideoBlackjackTutorial = {0, false, STR_TUTORIAL_HEADER,
                                                     kVideoBlackjackTutorialTopics, 5};
