@@ -4,6 +4,7 @@
 #include "casino/CasinoStatistics.h"
 #include "casino/GameMoneyBlock.h"
 #include "data/DataIds.h"
+#include "games/slots/SlotMachineRoom.h"
 #include "shell/Player.h"
 
 #include <cstring>
@@ -110,11 +111,11 @@ SlotMachineRoomInterface::SlotMachineRoomInterface()
 }
 
 bool SlotMachineRoomInterface::IsOpen() {
-    return false;
+    return true;
 }
 
 Room* SlotMachineRoomInterface::CreateRoom() {
-    return nullptr;
+    return new SlotMachineRoom;
 }
 
 int SlotMachineRoomInterface::GetSizeOfGameSpecificSettings() const {

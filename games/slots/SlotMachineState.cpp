@@ -64,6 +64,13 @@ void SlotMachineState::StartSpin() {
 void SlotMachineState::EvaluateSpin() {
     ResetResults();
     m_poDisplay->ShowPaid(0);
+    if (m_fStacker) {
+        ClearLineWonFlags();
+        m_fStacker(*this);
+        ApplyShifts();
+        win = ComputePayout(true);
+        return;
+    }
     SlotMachineReels::EvaluateSpin();
 }
 
@@ -75,4 +82,47 @@ void SlotMachineState::FinishSpin() {
     win = 0;
     m_poDisplay->ShowCredits();
     m_poDisplay->UpdateButtons();
+}
+
+void SlotMachineState::DoMachineCommand(int command) {
+    switch (command) {
+    case SMC_MAX_BET:
+        BetMaxCredits();
+        m_poDisplay->Refresh();
+        break;
+    case SMC_BET_ONE:
+        // The screen offers it only below the maximum.
+        if (CasinoMachineState::GetCreditsBet() < GetMaxCreditsCanBetForThisMachine()) BetOneCredit();
+        m_poDisplay->Refresh();
+        break;
+    case SMC_PLAY_MAX:
+        BetMaxCredits();
+        m_poDisplay->Refresh();
+        if (CasinoMachineState::GetCreditsBet() > 0) StartSpin();
+        break;
+    case SMC_SPIN:
+        if (CasinoMachineState::GetCreditsBet() > 0) StartSpin();
+        break;
+    case SMC_CASH_OUT:
+        CashOut();
+        m_poDisplay->Refresh();
+        m_poDisplay->ShowCashOut();
+        break;
+    case SMC_MONEY_SLOT: {
+        if (!CanAfford(1) && GetCredits() == 0 && CasinoMachineState::GetCreditsBet() == 0)
+            m_poDisplay->ShowOutOfMoneyDialog();
+        else
+            m_poDisplay->ShowCreditDialog();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SlotMachineState::SettleSpin(bool evaluated) {
+    if (!evaluated) EvaluateSpin();
+    SetCreditsBet(0);
+    SetCredits(int32_t(std::min<int64_t>(int64_t(GetCredits()) + win, INT32_MAX)));
+    win = 0;
 }

@@ -1,0 +1,321 @@
+// The slot machine room played by clicks: a spin's pay from the machine's own
+// table (pinned by hand), the controls and keys that follow the bet and stay
+// dead during a spin, the counters at their limits, the lamps of a five-line
+// machine, the reader board, each way out of the room, and the way out of money.
+#include "tests/games/slots/SlotMachineFixture.h"
+
+#include "casino/CasinoPlayer.h"
+#include "games/slots/SlotMachineJackpotDisplays.h"
+#include "shell/MessageTable.h"
+#include "tests/support/XvfbRun.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace slottest {
+namespace {
+
+class SlotMachineRoomTest : public SlotMachineFixture {
+protected:
+    // The six credits digits read left to right, blanks dropped.
+    std::string CreditsShown() {
+        std::string s;
+        for (int i = 5; i >= 0; --i)
+            s += Screen()->GetCreditDigit(i)->GetText();
+        return s;
+    }
+    std::string PaidShown() {
+        std::string s;
+        for (int i = 3; i >= 0; --i)
+            s += Screen()->GetPaidDigit(i)->GetText();
+        return s;
+    }
+    // One spin by the Spin button, waited for to its end.
+    void Spin() {
+        ASSERT_TRUE(Button(SMC_SPIN)->IsEnabled());
+        Click(Button(SMC_SPIN));
+        ASSERT_TRUE(Machine()->IsSpinning());
+        ASSERT_TRUE(Ready());
+    }
+};
+
+// Garden Bugs at 25 cents pays from its table: three bees 100 coins for one,
+// three butterflies 50, the golden bugs 1000; a blank line nothing.
+TEST_F(SlotMachineRoomTest, ASpinPaysWhatItsTableSays) {
+    MakeCasino();
+    const int64_t start = BankrollCents();
+    ASSERT_NE(EnterFromGamesMenu(1, 2), nullptr);
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(MachineId(), 1);
+    EXPECT_EQ(State()->GetCoinValueInCents(), 25);
+    BuyCredits("20");
+    EXPECT_EQ(BankrollCents(), start - 500);
+    EXPECT_EQ(CreditsShown(), "20");
+    const struct {
+        int symbol;
+        int32_t paid;
+        bool bigWin;
+    } cases[] = {{5, 100, true}, {4, 50, false}, {6, 1000, true}, {-1, 0, false}};
+    int32_t credits = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        // A blank stop (odd) on every reel, or the symbol on each.
+        const int s0 = c.symbol < 0 ? 1 : StopOf(0, c.symbol), s1 = c.symbol < 0 ? 1 : StopOf(1, c.symbol),
+                  s2 = c.symbol < 0 ? 1 : StopOf(2, c.symbol);
+        ASSERT_TRUE(s0 >= 0 && s1 >= 0 && s2 >= 0);
+        Stack(s0, s1, s2);
+        Click(Button(SMC_BET_ONE));
+        EXPECT_EQ(State()->GetCreditsBet(), 1);
+        Spin();
+        credits += c.paid - 1;
+        EXPECT_EQ(State()->GetCredits(), credits);
+        EXPECT_EQ(CreditsShown(), std::to_string(credits));
+        EXPECT_EQ(PaidShown(), std::to_string(c.paid));
+        EXPECT_EQ(!Screen()->GetBigWin()->IsHidden(), c.bigWin);
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(State()->GetStop(r), (r == 0 ? s0 : r == 1 ? s1 : s2));
+        if (c.paid) {
+            // The win's cell: row 1's base (9) less the line's row; its pay column's line.
+            const int column = c.symbol == 6 ? 0 : c.symbol == 5 ? 1 : 2;
+            EXPECT_EQ(Screen()->GetCellMarker(0)->GetCel(), 9 - (7 - 1 - column));
+            EXPECT_EQ(Screen()->GetRowMarker(0)->GetCel(), column);
+            EXPECT_FALSE(Screen()->GetCellMarker(0)->IsHidden());
+            if (c.symbol == 5) Screenshot("slot-classic");
+        } else {
+            // No win: the bet marker runs through the table.
+            EXPECT_NE(Screen()->GetBetMarker()->GetCycle(), nullptr);
+            EXPECT_TRUE(State()->attract);
+        }
+    }
+    EXPECT_EQ(BankrollCents(), start - 500);
+    // Out by the menu: the credits back in the bankroll, the visit in the block.
+    LeaveByMenu();
+    const int64_t won = int64_t(credits - 20) * 25;
+    EXPECT_EQ(BankrollCents(), start + won);
+    EXPECT_EQ(CentsOnDisc(), start + won);
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(GetSlotMachineWinnings(&probe).ToCents(), won);
+}
+
+// Buttons, menu commands and keys follow the bet; during a spin none acts,
+// and the arm pulls only while spinning is offered.
+TEST_F(SlotMachineRoomTest, ControlsAndKeysFollowTheBetAndRestDuringASpin) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(1, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    // Nothing on the machine: no spin, no cash out, and the arm does nothing.
+    EXPECT_FALSE(Button(SMC_SPIN)->IsEnabled());
+    EXPECT_FALSE(Button(SMC_CASH_OUT)->IsEnabled());
+    EXPECT_FALSE(Machine()->IsMenuItemEnabled(SLOT_CMD_CASH_OUT));
+    int x = 0, y = 0;
+    ASSERT_TRUE(PointOnPicture(Screen()->GetArm(), &x, &y));
+    Click(x, y);
+    EXPECT_FALSE(Machine()->IsSpinning());
+    BuyCredits("10");
+    EXPECT_TRUE(Button(SMC_CASH_OUT)->IsEnabled());
+    // Upper and lower case alike.
+    m_oEvents.Type("B");
+    Pass();
+    EXPECT_EQ(State()->GetCreditsBet(), 1);
+    EXPECT_TRUE(Button(SMC_SPIN)->IsEnabled());
+    m_oEvents.Type("m");
+    Pass();
+    EXPECT_EQ(State()->GetCreditsBet(), 3);
+    EXPECT_EQ(State()->GetCredits(), 7);
+    // At the maximum no more betting is offered, by button, command or key.
+    for (int id : {SMC_MAX_BET, SMC_BET_ONE, SMC_PLAY_MAX})
+        EXPECT_FALSE(Button(id)->IsEnabled()) << id;
+    for (int32_t c : {SLOT_CMD_MAX_BET, SLOT_CMD_BET_ONE, SLOT_CMD_PLAY_MAX})
+        EXPECT_FALSE(Machine()->IsMenuItemEnabled(c)) << c;
+    m_oEvents.Type("b");
+    Pass();
+    EXPECT_EQ(State()->GetCreditsBet(), 3);
+    // The arm pulls: the spin starts at its turning point; nothing acts meanwhile.
+    Stack(1, 1, 1);
+    ASSERT_TRUE(PointOnPicture(Screen()->GetArm(), &x, &y));
+    Click(x, y);
+    ASSERT_TRUE(Machine()->IsSpinning());
+    for (int id = 0; id < SMC_COMMANDS; ++id)
+        EXPECT_FALSE(Button(id)->IsEnabled()) << id;
+    m_oEvents.Type("c");
+    Pass();
+    m_oEvents.Type("P");
+    Pass();
+    EXPECT_EQ(State()->GetCredits(), 7);
+    ASSERT_TRUE(PassUntil(
+        [this] { return dynamic_cast<SpinReelsScript*>(Machine()->GetRoomScript()->GetScript()); }));
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(State()->GetCreditsBet(), 0);
+    EXPECT_EQ(State()->GetCredits(), 7);
+    // Play max by key bets three and spins at once.
+    m_oEvents.Type("p");
+    Pass();
+    EXPECT_TRUE(Machine()->IsSpinning());
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(State()->GetCredits(), 4);
+    // Cash out by key: the credits to the bankroll, the coins falling.
+    const int64_t before = BankrollCents();
+    m_oEvents.Type("C");
+    Pass();
+    EXPECT_EQ(State()->GetCredits(), 0);
+    EXPECT_EQ(BankrollCents(), before + 400);
+    EXPECT_FALSE(Screen()->GetCashOut()->IsHidden());
+}
+
+// The counters at their limits and the big win's threshold.
+TEST_F(SlotMachineRoomTest, CountersAtTheirLimits) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(1, 0), nullptr);
+    ASSERT_TRUE(Ready());
+    State()->SetCredits(999999);
+    Screen()->ShowCredits();
+    EXPECT_EQ(CreditsShown(), "999999");
+    Screen()->ShowPaid(9999);
+    EXPECT_EQ(PaidShown(), "9999");
+    Screen()->ShowPaid(12000);
+    EXPECT_EQ(PaidShown(), GetString(STR_SLOT_PAID_OVERFLOW));
+    Screen()->ShowPaid(7);
+    EXPECT_EQ(PaidShown(), "7");
+    // A win of 999,999 + 20 stops the meter at 999,999; the rest goes to the bankroll.
+    const int64_t before = BankrollCents();
+    State()->SetCredits(999999 + 20);
+    EXPECT_EQ(State()->GetCredits(), 999999);
+    EXPECT_EQ(BankrollCents(), before + 20 * 5);
+    for (const auto& [win, big] : {std::pair{99, false}, std::pair{100, true}}) {
+        State()->win = win;
+        Screen()->StartAttract();
+        Screen()->ShowWinningLines();
+        EXPECT_EQ(!Screen()->GetBigWin()->IsHidden(), big) << win;
+    }
+    State()->win = 0;
+}
+
+// A five-line machine lights a lamp per coin bet; its reader board shows the
+// meter of its coin centred and leaves no digit of a longer amount behind.
+TEST_F(SlotMachineRoomTest, LineLampsAndTheReaderBoard) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(20, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("10");
+    for (int i = 0; i < 3; ++i)
+        Click(Button(SMC_BET_ONE));
+    for (int lamp = 0; lamp < 8; ++lamp)
+        EXPECT_EQ(!Screen()->GetLineLamp(lamp)->IsHidden(), lamp >= 3 && lamp <= 5) << lamp;
+    EXPECT_EQ(Screen()->GetReaderBoard(), nullptr);
+    // Palm trees on the centre line: the first line wins.
+    Stack(StopOf(0, 1), StopOf(1, 1), StopOf(2, 1));
+    Click(Button(SMC_SPIN));
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(State()->lineWon[0]);
+    Screenshot("slot-five-line");
+    LeaveByMenu();
+
+    // The classic progressive machine's scroller runs its messages and the meter.
+    ASSERT_NE(EnterFromGamesMenu(9, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    ASSERT_NE(Screen()->GetScroller(), nullptr);
+    ASSERT_TRUE(PassUntil([this] { return Screen()->GetScroller()->GetStep() == 3; }));
+    Screenshot("slot-scroller");
+    LeaveByMenu();
+
+    ASSERT_NE(EnterFromGamesMenu(21, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    SlotMachineReaderBoard* board = Screen()->GetReaderBoard();
+    ASSERT_NE(board, nullptr);
+    m_poShell->SetJackpotMeter(1, 1234567);
+    board->LayOutAmount();
+    EXPECT_STREQ(board->GetAmountText(), "$1,234,567");
+    int32_t left = 10000, right = 0;
+    for (int i = 0; i < SLOT_READER_DIGITS; ++i) {
+        zelView* d = board->GetDigit(i);
+        EXPECT_EQ(!d->IsHidden(), i < 10) << i;
+        if (i < 10) {
+            EXPECT_EQ(d->GetCel(), SlotMachineReaderBoard::GetDigitCel("$1,234,567"[i])) << i;
+            left = std::min(left, d->GetRect().left);
+            right = std::max(right, d->GetRect().right);
+        }
+    }
+    // Centred on the board within a pixel.
+    const int32_t margin =
+        (board->GetBoard()->GetRect().left + board->GetBoard()->GetRect().right) - (left + right);
+    EXPECT_LE(std::abs(margin), 1);
+    Screenshot("slot-reader-board");
+    m_poShell->SetJackpotMeter(1, 9000);
+    board->LayOutAmount();
+    for (int i = 0; i < SLOT_READER_DIGITS; ++i)
+        EXPECT_EQ(!board->GetDigit(i)->IsHidden(), i < 6) << i;
+}
+
+// Leaving with a bet not spun brings it back; leaving while the reels turn
+// settles the spin first; cashing out pays the credits.
+TEST_F(SlotMachineRoomTest, EachWayOutOfTheRoom) {
+    MakeCasino();
+    const int64_t start = BankrollCents();
+    ASSERT_NE(EnterFromGamesMenu(1, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("10");
+    Click(Button(SMC_BET_ONE));
+    Click(Button(SMC_BET_ONE));
+    LeaveByMenu();
+    EXPECT_EQ(BankrollCents(), start);
+    EXPECT_EQ(CentsOnDisc(), start);
+
+    // Three bees for one coin at $1: 100 coins, settled though the reels still turn.
+    ASSERT_NE(EnterFromGamesMenu(1, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("10");
+    Stack(StopOf(0, 5), StopOf(1, 5), StopOf(2, 5));
+    Click(Button(SMC_BET_ONE));
+    Click(Button(SMC_SPIN));
+    ASSERT_TRUE(PassUntil([this] {
+        auto* spin = dynamic_cast<SpinReelsScript*>(Machine()->GetRoomScript()->GetScript());
+        return spin && spin->IsEvaluated();
+    }));
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    EXPECT_EQ(BankrollCents(), start + 9900);
+    EXPECT_EQ(CentsOnDisc(), start + 9900);
+
+    // Leaving just after the spin starts: its outcome is drawn then, and paid.
+    ASSERT_NE(EnterFromGamesMenu(1, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("10");
+    Stack(StopOf(0, 4), StopOf(1, 4), StopOf(2, 4));
+    Click(Button(SMC_BET_ONE));
+    m_oEvents.Type("s");
+    Pass();
+    ASSERT_TRUE(Machine()->IsSpinning());
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    EXPECT_EQ(BankrollCents(), start + 9900 + 4900);
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(GetSlotMachineWinnings(&probe), (Money{148, 0}));
+}
+
+// A bankroll that cannot pay one coin: the machine offers the way out of
+// money as it opens, and the money slot does again.
+TEST_F(SlotMachineRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
+    MakeCasino();
+    GetPlayer(0)->SetBankroll(Money{0, 3});
+    // Id 10 and unknown ids play machine 8.
+    m_poShell->SetMachineSelection(10);
+    m_poShell->SetMachineDenomination(0);
+    m_poShell->SetNewRoom(ROOM_SLOT_MACHINES);
+    ASSERT_TRUE(PassUntil([this] { return Machine() && State(); }));
+    EXPECT_EQ(MachineId(), 8);
+    ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
+    for (int id : {SMC_MAX_BET, SMC_BET_ONE, SMC_PLAY_MAX})
+        EXPECT_FALSE(Button(id)->IsEnabled()) << id;
+}
+
+TEST(SlotMachineXvfb, ScreenshotsOfTheMachines) {
+    zeltest::CheckScreenshotsOnEveryScreen(
+        "SlotMachineRoomTest.*", "slot-machines",
+        {"slot-classic.png", "slot-five-line.png", "slot-reader-board.png", "slot-scroller.png"});
+}
+
+} // namespace
+} // namespace slottest
