@@ -1,5 +1,6 @@
 #include "casino/GameMenuTables.h"
 
+#include "casino/CasinoRoom.h"
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
 #include "zellib/zelMenu.h"
@@ -59,4 +60,27 @@ void TidyMenuSeparators(zelMenu* menu) {
             previousWasSeparator = true;
         }
     }
+}
+
+bool TrimMachineMenu(zelMenu* menu, int32_t menuId, bool tutorialHint) {
+    if (!menu) return false;
+    switch (menuId) {
+    case MENU_TABLE_FILE:
+        for (int32_t id : {CMD_CHANGE_PLAYER, CMD_PAUSE, CMD_SAVE, CMD_RESTORE})
+            menu->DeleteItem(id, 0);
+        menu->AddItemById(CMD_LOAN, -1, -1, false);
+        break;
+    case MENU_TABLE_OPTIONS:
+        menu->DeleteItem(CMD_SETTINGS_GAME, 0);
+        break;
+    case MENU_TABLE_HELP:
+        menu->DeleteItem(CMD_GETTING_STARTED, 0);
+        menu->AddItemById(CMD_CASINO_TUTORIAL_SWITCH, -1, -1, false);
+        if (tutorialHint) menu->AddItemById(CMD_CASINO_TUTORIAL, -1, -1, false);
+        break;
+    default:
+        return false;
+    }
+    TidyMenuSeparators(menu);
+    return true;
 }

@@ -13,6 +13,12 @@ class zelMenu;
 // A menu's separators made tidy after items left it: none first or last, none
 // right after another.
 void TidyMenuSeparators(zelMenu* menu);
+// The menus of a one-player machine (video poker, the slot hall): no saved
+// games, no change of player and the loan office at the top of File; no
+// settings page in Options; in Help the tutorial switch instead of getting
+// started (and the tutorial's hint where the machine has one). False for the
+// other menus, which the machine leaves as they are.
+bool TrimMachineMenu(zelMenu* menu, int32_t menuId, bool tutorialHint);
 
 class GameMenuTables {
 public:

@@ -113,6 +113,11 @@ const std::map<int, std::function<void(uint8_t* block, int size)>> kBlockReaders
      }},
     {ROOM_VIDEO_BLACKJACK,
      [](uint8_t* block, int size) { ZEL_FUZZ_CHECK(IsWholeMoney(ReadGameMoneyBlock(block, size))); }},
+    // The machines' blocks: one amount, damaged ones read as nothing.
+    {ROOM_VIDEO_POKER,
+     [](uint8_t* block, int size) { ZEL_FUZZ_CHECK(IsWholeMoney(ReadGameMoneyBlock(block, size))); }},
+    {ROOM_SLOT_MACHINES,
+     [](uint8_t* block, int size) { ZEL_FUZZ_CHECK(IsWholeMoney(ReadGameMoneyBlock(block, size))); }},
 };
 
 // Each game's block, as the file would hold it.

@@ -7,6 +7,7 @@
 #include "app/CasinoGames.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
+#include "casino/GameMoneyBlock.h"
 #include "casino/HallOfFame.h"
 #include "casino/KenoHistory.h"
 #include "games/baccarat/BaccaratSettings.h"
@@ -624,6 +625,9 @@ std::vector<Bytes> GameBlockSeeds() {
     race.AddResult(Money{-14, 0});
     race.AddResult(Money{105, 0});
     AddVideoBlackjackResult(&played, Money{-37, -50});
+    // The machines' winnings, as a visit at each leaves them.
+    AddGameMoney(&played, ROOM_VIDEO_POKER, Money{-12, -75});
+    AddGameMoney(&played, ROOM_SLOT_MACHINES, Money{148, 50});
     save(played);
     return out;
 }

@@ -102,26 +102,7 @@ bool SlotMachineRoom::AdjustMenus() {
 }
 
 bool SlotMachineRoom::FillMenu(zelMenu* menu, int32_t menuId) {
-    if (!menu) return CasinoRoom::FillMenu(menu, menuId);
-    switch (menuId) {
-    case MENU_TABLE_FILE:
-        // No saved games and one player: the loan office at the top instead.
-        for (int32_t id : {CMD_CHANGE_PLAYER, CMD_PAUSE, CMD_SAVE, CMD_RESTORE})
-            menu->DeleteItem(id, 0);
-        menu->AddItemById(CMD_LOAN, -1, -1, false);
-        break;
-    case MENU_TABLE_OPTIONS:
-        // The machine has no settings page of its own.
-        menu->DeleteItem(CMD_SETTINGS_GAME, 0);
-        break;
-    case MENU_TABLE_HELP:
-        menu->DeleteItem(CMD_GETTING_STARTED, 0);
-        menu->AddItemById(CMD_CASINO_TUTORIAL_SWITCH, -1, -1, false);
-        break;
-    default:
-        return CasinoRoom::FillMenu(menu, menuId);
-    }
-    TidyMenuSeparators(menu);
+    TrimMachineMenu(menu, menuId, false);
     return CasinoRoom::FillMenu(menu, menuId);
 }
 

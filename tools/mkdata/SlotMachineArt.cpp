@@ -64,15 +64,15 @@ Format Classic() {
     return Format{false,
                   10,
                   Rect{128, 0, 512, 470},
-                  Rect{148, 18, 492, 322},
-                  Rect{158, 24, 482, 58},
-                  Rect{158, 62, 482, 204},
+                  Rect{148, 18, 446, 322},
+                  Rect{156, 24, 438, 58},
+                  Rect{156, 62, 438, 204},
                   211,
                   318,
                   Rect{160, 324, 480, 360},
                   370,
                   402,
-                  Rect{452, 410, 492, 456},
+                  Rect{452, 226, 492, 272},
                   540,
                   70,
                   250};
@@ -325,7 +325,7 @@ PayLayout LayoutOf(const SlotMachineDescription& d) {
               [byRow](const PayLine& a, const PayLine& b) { return a.key < b.key; });
     l.box = FormatOf(d).payTable;
     // The classic progressive machine: the scroller above, the coin lamps to the left.
-    if (d.progressive && !d.largeFormat) l.box = Rect{192, 96, 482, 204};
+    if (d.progressive && !d.largeFormat) l.box = Rect{192, 96, 438, 204};
     l.rowH = l.box.Height() / double(std::max<size_t>(l.lines.size(), 1));
     l.nameW = l.box.Width() * (l.coins > 3 ? 0.5 : 0.56);
     return l;
@@ -476,12 +476,14 @@ Picture Glass(const SlotMachineDescription& d) {
       << "<mask id=\"open\"><rect width=\"640\" height=\"480\" fill=\"white\"/>"
       << Rect{kWindowLeft, f.windowTop, kWindowRight, f.windowBottom}.Svg("rx=\"4\" fill=\"black\"");
     // The classic progressive machine's scroller shines through its top.
-    if (d.progressive && !d.largeFormat) o << Rect{167, 26, 467, 78}.Svg("rx=\"3\" fill=\"black\"");
+    if (d.progressive && !d.largeFormat) o << Rect{167, 26, 440, 78}.Svg("rx=\"3\" fill=\"black\"");
     o << "</mask></defs><g mask=\"url(#open)\">" << f.front.Svg("rx=\"8\" fill=\"url(#glass)\"")
       << f.front.Svg("rx=\"8\" fill=\"none\" stroke=\"" + std::string(kGold) + "\" stroke-width=\"3\"");
     if (!(d.progressive && !d.largeFormat))
-        o << Text(f.nameBand.left + f.nameBand.Width() / 2, f.nameBand.bottom - 8, 24, kNameColours[d.id % 3],
-                  Upper(MachineName(d)), "bold", "DejaVu Serif");
+        o << Text(
+            f.nameBand.left + f.nameBand.Width() / 2, f.nameBand.bottom - 8,
+            std::min(24.0, f.nameBand.Width() / (0.72 * double(std::max<size_t>(MachineName(d).size(), 1)))),
+            kNameColours[d.id % 3], Upper(MachineName(d)), "bold", "DejaVu Serif");
     else
         o << Text(f.front.left + 10, 91, 11, kGoldLight, Upper(MachineName(d)), "bold", "DejaVu Serif",
                   "start");
@@ -671,7 +673,10 @@ Picture WinSign(int32_t number) {
     const SlotMachineDescription& d = *users.front();
     const Format& f = FormatOf(d);
     std::vector<std::string> cels;
-    const Rect r{kWindowRight + 5, f.windowTop + 6, f.front.right - 4, f.windowTop + 26};
+    // Beside the reel window on the large cabinet, under the coin lamps on the classic one.
+    const Rect r = d.largeFormat
+                       ? Rect{kWindowRight + 5, f.windowTop + 6, f.front.right - 4, f.windowTop + 26}
+                       : Rect{151, 178, 190, 198};
     for (int c = 0; c < 4; ++c) {
         std::ostringstream o;
         o << r.Svg("rx=\"6\" fill=\"" + std::string(kRed) + "\" stroke=\"" + (c % 2 ? kGlow : kGold) +
@@ -723,7 +728,6 @@ std::string Cabinet(const Format& f) {
       << svg::VerticalGradient("chrome", {{"0", kChromeLight}, {"0.5", kChromeDark}, {"1", kChromeEdge}})
       << "<mask id=\"open\"><rect width=\"640\" height=\"480\" fill=\"white\"/>"
       << f.front.Svg("rx=\"8\" fill=\"black\"") << f.meters.Svg("rx=\"4\" fill=\"black\"");
-    if (!f.large) o << Rect{167, 26, 467, 78}.Svg("fill=\"black\"");
     o << "</mask></defs><g mask=\"url(#open)\">"
       << "<path d=\"M" << N(f.body.left) << " " << N(f.body.bottom) << " L" << N(f.body.left) << " 30 Q"
       << N(f.body.left) << " 0 " << N(f.body.left + 30) << " 0 L" << N(f.body.right - 30) << " 0 Q"
@@ -1038,7 +1042,7 @@ std::vector<Picture> AllPictures(std::vector<std::string>& problems) {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 2";
+const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 4";
 
 bool RunSlotMachineArt(const Context& ctx) {
     std::vector<std::string> problems;

@@ -192,6 +192,44 @@ TEST_F(SlotMachineRoomTest, CountersAtTheirLimits) {
     State()->win = 0;
 }
 
+// The spin's waits follow the speed setting d: 9d ticks before the first reel
+// stops, 5d between stops, and no bounce at speed 0.
+TEST_F(SlotMachineRoomTest, TheSpinsWaitsFollowTheSpeed) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(1, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("10");
+    for (const int speed : {10, 0}) {
+        SCOPED_TRACE(speed);
+        m_poShell->GetLoggedInPlayer()->GetGameSettings()->ucSpeed = uint8_t(speed);
+        Stack(1, 1, 1);
+        Click(Button(SMC_BET_ONE));
+        Click(Button(SMC_SPIN));
+        // Ticks until each reel shows its stops again.
+        int ticks = 0, stopped[3] = {-1, -1, -1};
+        bool spun[3] = {};
+        while (Machine()->IsSpinning() && ticks < 1000) {
+            Pass();
+            ++ticks;
+            for (int r = 0; r < 3; ++r) {
+                const bool shown = !Screen()->GetReel(r)->GetSymbolView(1)->IsHidden();
+                if (!shown) spun[r] = true;
+                if (spun[r] && shown && stopped[r] < 0) stopped[r] = ticks;
+            }
+        }
+        ASSERT_FALSE(Machine()->IsSpinning());
+        ASSERT_GE(stopped[0], 0);
+        EXPECT_GE(stopped[0], 9 * speed);
+        EXPECT_LE(stopped[0], 9 * speed + 4);
+        EXPECT_GE(stopped[1] - stopped[0], 5 * speed);
+        EXPECT_LE(stopped[1] - stopped[0], 5 * speed + 2);
+        EXPECT_GE(stopped[2] - stopped[1], 5 * speed);
+        if (speed == 0) {
+            EXPECT_LE(ticks, 20);
+        }
+    }
+}
+
 // A five-line machine lights a lamp per coin bet; its reader board shows the
 // meter of its coin centred and leaves no digit of a longer amount behind.
 TEST_F(SlotMachineRoomTest, LineLampsAndTheReaderBoard) {
