@@ -1,15 +1,17 @@
 #include "games/slots/SlotMachines.h"
 
+#include "data/DataIds.h"
+
 namespace {
 
-constexpr int32_t kClassicCabinet = 90126;
-constexpr int32_t kClassicBackground = 90012;
+constexpr int32_t kClassicCabinet = PIC_SLOT_CLASSIC_CABINET;
+constexpr int32_t kClassicBackground = PIC_SLOT_CLASSIC_BACKGROUND;
 constexpr int32_t kClassicBlurY = 224;
-constexpr int32_t kLargeCabinet = 3207000;
-constexpr int32_t kLargeBackground = 3207109;
+constexpr int32_t kLargeCabinet = PIC_SLOT_LARGE_CABINET;
+constexpr int32_t kLargeBackground = PIC_SLOT_LARGE_BACKGROUND;
 constexpr int32_t kLargeBlurY = 270;
 // The large machines' coin sign: one picture, a cel per denomination.
-constexpr int32_t kLargeDenominationSign = 3207103;
+constexpr int32_t kLargeDenominationSign = PIC_SLOT_LARGE_COIN_SIGN;
 
 } // namespace
 
@@ -28,8 +30,10 @@ const SlotMachineDescription* FindSlotMachineDescription(int machineId) {
 }
 
 int32_t GetClassicDenominationPicture(int denomination) {
-    static const int32_t signs[12] = {90207, 90208, 90056, 90052,   90053, 90211,
-                                      90054, 90212, 90055, 3207301, 90125, 90209};
+    static const int32_t signs[12] = {PIC_SLOT_SIGN_5_CENTS, PIC_SLOT_SIGN_10_CENTS, PIC_SLOT_SIGN_25_CENTS,
+                                      PIC_SLOT_SIGN_1,       PIC_SLOT_SIGN_5,        PIC_SLOT_SIGN_10,
+                                      PIC_SLOT_SIGN_25,      PIC_SLOT_SIGN_50,       PIC_SLOT_SIGN_100,
+                                      PIC_SLOT_SIGN_250,     PIC_SLOT_SIGN_500,      PIC_SLOT_SIGN_1000};
     return denomination >= 0 && denomination < 12 ? signs[denomination] : signs[1];
 }
 
