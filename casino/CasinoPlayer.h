@@ -167,6 +167,12 @@ public:
     void SetAsideBankrollForTournament();
     void ReturnSetAsideBankroll();
     Money GetSetAsideBankroll() const { return setAsideBankroll; }
+    // The money set aside by a game that plays its own tournament (poker);
+    // `taken` when it left the bankroll, so the profile holds both.
+    void SetSetAsideBankroll(Money money, bool taken) {
+        setAsideBankroll = money;
+        m_bSetAsideTaken = taken;
+    }
     Money GetTournamentNet() const { return tournamentNet; }
 
     // ---- pictures

@@ -194,6 +194,19 @@ public:
     // The poker tournament's game (-1 the lobby) and its two further fields.
     int32_t GetPokerTournamentGame() const { return m_iPokerTournamentGame; }
     void SetPokerTournamentGame(int32_t game) { m_iPokerTournamentGame = game; }
+    // The poker table's fields: seven seats (a poker tournament), the chosen
+    // tournament 0-7 and tier 0-4, a poker tournament being played, and the
+    // second copy of the selected game.
+    bool IsSevenSeatPokerTable() const { return m_bSevenSeatPokerTable; }
+    void SetSevenSeatPokerTable(bool on) { m_bSevenSeatPokerTable = on; }
+    int32_t GetPokerTournament() const { return m_iPokerTournament; }
+    void SetPokerTournament(int32_t tournament) { m_iPokerTournament = tournament; }
+    int32_t GetPokerTier() const { return m_iPokerTier; }
+    void SetPokerTier(int32_t tier) { m_iPokerTier = tier; }
+    bool IsPokerTournamentPlaying() const { return m_bPokerTournamentPlaying; }
+    void SetPokerTournamentPlaying(bool on) { m_bPokerTournamentPlaying = on; }
+    int32_t GetPokerVariantCopy() const { return m_iPokerVariantCopy; }
+    void SetPokerVariantCopy(int32_t variant) { m_iPokerVariantCopy = variant; }
 
     // ---- presets the menus write before a room is entered
     int32_t GetTableMinimum() const { return m_iTableMinimum; }
@@ -311,6 +324,11 @@ private:
     int32_t m_iTournamentTableSetting = 2;
     int32_t m_iTournamentRound = 1;
     int32_t m_iPokerTournamentGame = -1;
+    bool m_bSevenSeatPokerTable = false;
+    int32_t m_iPokerTournament = 0;
+    int32_t m_iPokerTier = 0;
+    bool m_bPokerTournamentPlaying = false;
+    int32_t m_iPokerVariantCopy = 0;
     int32_t m_iPokerTournamentField2 = -1;
     uint8_t m_ucPokerTournamentFlag = 0;
     bool m_bReleasingSeats = false;

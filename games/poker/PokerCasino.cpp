@@ -168,6 +168,39 @@ bool ShellPokerCasino::InATournament() {
     return shell && shell->IsGameRoom() && shell->IsTournamentInProgress();
 }
 
+bool ShellPokerCasino::IsSevenSeatTable() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell && shell->IsSevenSeatPokerTable();
+}
+
+int ShellPokerCasino::GetChosenTournament() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell ? shell->GetPokerTournament() : 0;
+}
+
+int ShellPokerCasino::GetChosenTier() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell ? shell->GetPokerTier() : 0;
+}
+
+void ShellPokerCasino::SetPokerTournamentPlaying(bool playing) {
+    if (CasinoShell* shell = GetCasinoShell()) shell->SetPokerTournamentPlaying(playing);
+}
+
+bool ShellPokerCasino::IsPokerTournamentPlaying() {
+    CasinoShell* shell = GetCasinoShell();
+    return shell && shell->IsPokerTournamentPlaying();
+}
+
+Money ShellPokerCasino::GetSetAside(int casinoPlayer) {
+    CasinoPlayer* p = GetPlayer(casinoPlayer);
+    return p ? p->GetSetAsideBankroll() : Money();
+}
+
+void ShellPokerCasino::SetSetAside(int casinoPlayer, Money money, bool taken) {
+    if (CasinoPlayer* p = GetPlayer(casinoPlayer)) p->SetSetAsideBankroll(money, taken);
+}
+
 int ShellPokerCasino::GetSelectedGame() {
     CasinoShell* shell = GetCasinoShell();
     return shell ? shell->GetPokerVariant() : -1;

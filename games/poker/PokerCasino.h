@@ -50,6 +50,11 @@ public:
     virtual int GetChosenTournament() = 0;
     virtual int GetChosenTier() = 0;
     virtual void SetPokerTournamentPlaying(bool playing) = 0;
+    virtual bool IsPokerTournamentPlaying() = 0;
+    // The human's money kept outside a tournament's chips; `taken` when it
+    // left the bankroll (the profile then holds chips and money aside).
+    virtual Money GetSetAside(int casinoPlayer) = 0;
+    virtual void SetSetAside(int casinoPlayer, Money money, bool taken) = 0;
     // The casino's minimum and maximum bet at the poker table.
     virtual void GetTableLimits(int32_t* minimum, int32_t* maximum) = 0;
     // The logged-in player's act-like character (13-20) from the poker block.
@@ -90,6 +95,7 @@ public:
         int32_t plaqueY = 0;
         int32_t roundResult = 0;
         int32_t tableResult = 0;
+        Money setAside;
         int saves = 0;
     };
 
@@ -117,6 +123,12 @@ public:
     int GetChosenTournament() override { return m_iTournament; }
     int GetChosenTier() override { return m_iTier; }
     void SetPokerTournamentPlaying(bool playing) override { m_bTournamentPlaying = playing; }
+    bool IsPokerTournamentPlaying() override { return m_bTournamentPlaying; }
+    Money GetSetAside(int casinoPlayer) override { return At(casinoPlayer).setAside; }
+    void SetSetAside(int casinoPlayer, Money money, bool taken) override {
+        (void)taken;
+        At(casinoPlayer).setAside = money;
+    }
     void GetTableLimits(int32_t* minimum, int32_t* maximum) override;
     int32_t GetActLikeCharacter() override { return m_lActLike; }
     // The speed setting m_iDelay scaled as the shell scales it.
@@ -148,9 +160,9 @@ private:
     Seat m_oNobody;
 };
 
-// The casino itself: its players and its shell. The shell's poker fields it
-// does not hold yet (the seven-seat flag, the chosen tournament and tier, the
-// tournament at the table) live here until it does.
+// The casino itself: its players and its shell, whose poker fields (the
+// seven-seat flag, the chosen tournament and tier, the tournament at the
+// table, the selected game) it reads and writes.
 class ShellPokerCasino : public PokerCasino {
 public:
     int32_t GetPlayerKind(int casinoPlayer) override;
@@ -166,13 +178,16 @@ public:
     void RecordRoundDollars(int casinoPlayer, int32_t dollars) override;
     void ShowSeatBankroll(int casinoPlayer) override;
 
-    bool IsSevenSeatTable() override { return m_bSevenSeat; }
+    bool IsSevenSeatTable() override;
     bool InATournament() override;
     int GetSelectedGame() override;
     void SetSelectedGame(int game) override;
-    int GetChosenTournament() override { return m_iTournament; }
-    int GetChosenTier() override { return m_iTier; }
-    void SetPokerTournamentPlaying(bool playing) override { m_bTournamentPlaying = playing; }
+    int GetChosenTournament() override;
+    int GetChosenTier() override;
+    void SetPokerTournamentPlaying(bool playing) override;
+    bool IsPokerTournamentPlaying() override;
+    Money GetSetAside(int casinoPlayer) override;
+    void SetSetAside(int casinoPlayer, Money money, bool taken) override;
     void GetTableLimits(int32_t* minimum, int32_t* maximum) override;
     int32_t GetActLikeCharacter() override;
     int GetDelayValue(int kind) override;
@@ -181,9 +196,4 @@ public:
     void ReactToSituation(const SituationRequest& request, zelScript* cue, int32_t cueTicks,
                           bool flag) override;
     int32_t GetTournamentRounds() override;
-
-    bool m_bSevenSeat = false;
-    int m_iTournament = 0;
-    int m_iTier = 0;
-    bool m_bTournamentPlaying = false;
 };

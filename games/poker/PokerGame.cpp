@@ -41,6 +41,12 @@ void PokerRoomHooks::PlaySoundThenCue(int32_t number, zelScript* cue) {
     if (cue) cue->SetTicks(0);
 }
 
+void PokerRoomHooks::OpenEndOfRoundDialog(int32_t round, bool humanOut, int32_t eliminationHand,
+                                          const char* humanName, int a, int b, int c, zelScript* cue) {
+    (void)round, (void)humanOut, (void)eliminationHand, (void)humanName, (void)a, (void)b, (void)c;
+    if (cue) cue->SetTicks(0);
+}
+
 PokerGame::PokerGame(PokerCasino* casino, PokerRoomHooks* hooks)
     : m_poCasino(casino), m_poHooks(hooks ? hooks : &m_oNoHooks) {
     if (!m_poCasino) {

@@ -105,6 +105,24 @@ public:
     virtual void ClearTable(bool bNewHand) { (void)bNewHand; }
     virtual void AddPotChips(int32_t dollars) { (void)dollars; }
     virtual void ShowDealerButton() {}
+
+    // ---- a poker tournament's boxes and the places it leads to (the room's)
+    // The end-of-round box for the round just played: the human out (at hand
+    // eliminationHand, -1 not among the leaders), the leaders' casino players
+    // (-1 none); its OK cues `cue`, which gets its cue at once without a room.
+    virtual void OpenEndOfRoundDialog(int32_t round, bool humanOut, int32_t eliminationHand,
+                                      const char* humanName, int a, int b, int c, zelScript* cue);
+    // The end of the tournament shown (the standings and the winner box).
+    virtual void ShowEndOfTournament(int32_t reason) { (void)reason; }
+    // Fewer than two seats can still bet.
+    virtual bool IsTournamentOver() { return false; }
+    virtual void EnterTournamentLobby() {}
+    virtual void EnterExitScreen() {}
+    // A question with OK and Cancel (Yes and No with yesNo): true for OK or Yes.
+    virtual bool Ask(const char* text, const char* caption, bool yesNo) {
+        return (void)text, (void)caption, (void)yesNo, false;
+    }
+    virtual void Tell(const char* text, const char* caption) { (void)text, (void)caption; }
 };
 
 // What a hand's scripts tell whoever watches them play (the hand driver), and
@@ -395,7 +413,10 @@ public:
     int32_t GetEliminationHand() const { return m_iEliminationHand; }
     void SetEliminationHand(int32_t n) { m_iEliminationHand = n; }
     bool IsForfeited() const { return m_bForfeited; }
-    void SetForfeited(bool b) { m_bForfeited = b; }
+    // Forfeited, the tournament is no longer in progress either.
+    void SetForfeited(bool b);
+    bool IsEndPending() const { return m_bEndPending; }
+    void SetEndPending(bool b) { m_bEndPending = b; }
     void ClearShowdownMarkerFlags();
     bool GetShowdownMarkerFlag(int i) const { return m_abShowdownMarker[i % 3]; }
     void SetShowdownMarkerFlag(int i, bool b) { m_abShowdownMarker[i % 3] = b; }
@@ -406,6 +427,85 @@ public:
     // Position 1 + the occupied other seats with a larger bank; behind = the
     // largest other bank (0 when none) minus the seat's, negative for a leader.
     void GetTournamentPosition(int seat, int16_t* pshPosition, int32_t* plBehind);
+
+    // ---- a poker tournament's rounds and opponents
+    // The entry fee taken (the human's chips become the fee, the rest of the
+    // bankroll is set aside) and round 1 set up.
+    void StartNewTournament();
+    int32_t GetEntryFee() const;
+    // After every tournament hand: the hands counted, the rounds moved on,
+    // in round 3 the broke seats placed.
+    void CountTournamentHand();
+    // After hands 14 and 42; the next round is 2 after hand 14, else 3.
+    bool IsRoundOver() const { return m_iHandsPlayed == 14 || m_iHandsPlayed == 42; }
+    int32_t GetNextRound() const { return m_iHandsPlayed == 14 ? 2 : 3; }
+    // Before every tournament hand: a round that ended is set up, or the
+    // tournament ends for a human who does not go on; the script is cued.
+    void CheckTournamentRoundEnd(zelScript* script);
+    // The human may play round r: round 1 with chips; round 2 among the three
+    // largest banks, round 3 among the two (equal banks favour the human).
+    bool HumanQualifiesForRound(int32_t round);
+    // The other seats whose casino player's bankroll (whole dollars) is larger.
+    int32_t CountRicherSeats(int seat);
+    // The casino players of the three largest banks of seats 0-6, largest
+    // first (equal banks keep seat order); c is -1 before round 3.
+    void GetChipLeaders(int32_t nextRound, int* a, int* b, int* c);
+    // After every tournament hand: the forfeit item's label, and at a round's
+    // end the end-of-round box (whose OK cues the script); else the script is cued.
+    void ShowEndOfRound(zelScript* script);
+    // Sets up round r (once): false when the human may not play it.
+    bool AdvanceTournamentRound(int32_t round);
+    void UpdateOpponentPool(int32_t round);
+    // Marks six records of the pool for round r, with banks and strategy slots.
+    void ChooseRoundOpponents(int32_t round, int32_t lHumanBank, int32_t lEntryFee, int32_t tournament,
+                              int32_t excluded);
+    // One record of a skill from a group (0 the characters, 1 the others) joins round r.
+    void DrawOpponent(int32_t skill, int group, int32_t round, int32_t excluded);
+    // A standard normal quantile of probability 0.05 .. 0.95 drawn at random.
+    static double DrawNormalDeviate();
+
+    // ---- a poker tournament's standings, end and prize
+    bool IsInStandings(int seat) const;
+    int GetFirstFreeStanding() const;
+    // The seat goes out next; the sixth to go leaves the winner placed.
+    void AddToStandings(int seat);
+    int GetLastUnplacedSeat() const;
+    int32_t GetCurrentPlace() const { return 7 - GetFirstFreeStanding(); }
+    // The seats not placed yet go into the standings by bank, smallest first.
+    void RecordFinalStandings();
+    // Seats 0-6 by bank, largest first; equal banks keep seat order.
+    void SortBanksDescending(int seats[7]);
+    PokerPlayer* GetPokerTournamentWinner();
+    // The human is out (a bankroll of 0 whole dollars, no human seat, or no
+    // tournament being played); the first time, the hand is recorded.
+    bool HumanWasEliminated();
+    bool IsHumanStillInTournament();
+    // The chosen tournament's record with the tier in progress (or none), and the shell's flag.
+    void SetTournamentActive(bool b);
+    void CountTournamentPlayed();
+    void SaveTournament(bool bAnnounce);
+    // 2-10: the ways a tournament ends or is put away (what follows goes
+    // through the room's hooks: the lobby, the exit screen).
+    void EndPokerTournament(int32_t reason);
+    void EndAfterElimination();
+    // The forfeit command: asked first unless the human is out.
+    void ConfirmForfeit();
+    // Quitting the program during a tournament; true lets it quit.
+    bool ConfirmLeaveTable();
+    // The human's prize into the money set aside, the tier won for 1st place.
+    void AwardTournamentPrize();
+    // "Triple Crown", or the selected game's title.
+    const char* GetTournamentTitle() const;
+
+    // ---- the tournament's remarks
+    // 1 a round just ended, 4 the tournament is over, else 3.
+    int32_t GetEndOfHandCommentKind();
+    bool IsChipLeader(int casinoPlayer);
+    // The computer seats 0-6 of the casino's characters, in seat order.
+    int GetCharacterSeats(int seats[7]);
+    PokerPlayer* PickRandomCharacterPlayer();
+    void SayRoundEndComment(zelScript* script, int seat);
+    void SayTournamentEndComment(zelScript* script);
 
     // ---- the settings' strategy keys, the seat dump and the high scores
     // "SpecialDebugMode" of the settings file (0 when missing or not a number).
@@ -487,6 +587,8 @@ private:
     int32_t m_aiStandings[7] = {-1, -1, -1, -1, -1, -1, -1};
     int32_t m_iEliminationHand = -1;
     bool m_bEndPending = false;
+    // The running tournament was counted as played (a forfeit counts it once).
+    bool m_bPlayedCounted = false;
     bool m_abShowdownMarker[3] = {};
 
     int32_t m_iDeckPosition = 0;
