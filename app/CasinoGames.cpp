@@ -7,6 +7,8 @@
 #include "games/craps/CrapsRoomInterface.h"
 #include "games/horses/HorseRacingRoomInterface.h"
 #include "games/keno/KenoRoomInterface.h"
+#include "games/poker/PokerRoomInterface.h"
+#include "games/poker/PokerTournamentRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/tablepoker/LetItRideRoomInterface.h"
@@ -38,8 +40,8 @@ constexpr GameLine kGames[] = {
     {ROOM_KENO, Make<KenoRoomInterface>},
     {ROOM_LET_IT_RIDE, Make<LetItRideRoomInterface>},
     {ROOM_PAI_GOW, nullptr},
-    {ROOM_POKER, nullptr},
-    {ROOM_POKER_TOURNAMENT, nullptr},
+    {ROOM_POKER, Make<PokerRoomInterface>},
+    {ROOM_POKER_TOURNAMENT, Make<PokerTournamentRoomInterface>},
     {ROOM_ROULETTE, Make<RouletteRoomInterface>},
     {ROOM_SLOT_MACHINES, Make<SlotMachineRoomInterface>},
     {ROOM_THREE_CARD_POKER, Make<ThreeCardPokerRoomInterface>},

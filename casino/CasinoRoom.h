@@ -107,6 +107,9 @@ public:
     bool ShowsCharacters() override;
     bool HasNoPage4Options() override { return InATournament(); }
     bool ConfirmLeave() override;
+    // The program is about to quit during a tournament of the room's own:
+    // true to let it (the poker table asks its own question).
+    virtual bool ConfirmQuit() { return true; }
 
     // ---- seats and plaques
     bool LocksSeatChoices() override;

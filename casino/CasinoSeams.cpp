@@ -75,7 +75,8 @@ void SetPlaqueMoneyText(Character* character, const char* text) {
 
 bool ConfirmLeavePokerTable() {
     Record("poker leave question");
-    return true;
+    CasinoRoom* room = GetCasinoRoom();
+    return !room || room->ConfirmQuit();
 }
 
 bool IsNameSeatedInSettingsDialog(const char* name) {

@@ -19,6 +19,7 @@
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/craps/CrapsSettings.h"
 #include "games/horses/HorseRacingSettings.h"
+#include "games/poker/PokerSettings.h"
 #include "games/roulette/RouletteSettings.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "shell/RoomInterface.h"
@@ -118,6 +119,15 @@ const std::map<int, std::function<void(uint8_t* block, int size)>> kBlockReaders
      [](uint8_t* block, int size) { ZEL_FUZZ_CHECK(IsWholeMoney(ReadGameMoneyBlock(block, size))); }},
     {ROOM_SLOT_MACHINES,
      [](uint8_t* block, int size) { ZEL_FUZZ_CHECK(IsWholeMoney(ReadGameMoneyBlock(block, size))); }},
+    {ROOM_POKER,
+     [](uint8_t* block, int size) {
+         const PokerSettings s(block, size_t(size));
+         ZEL_FUZZ_CHECK(s.IsValid());
+         const int16_t actLike = s.GetActLikeCharacter();
+         ZEL_FUZZ_CHECK(actLike >= 13 && actLike <= 20);
+         (void)s.GetPlayersAtTable(8);
+         ZEL_FUZZ_CHECK(IsWholeMoney(s.GetTableResult()) && IsWholeMoney(s.GetTournamentResult()));
+     }},
 };
 
 // Each game's block, as the file would hold it.

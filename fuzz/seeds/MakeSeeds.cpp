@@ -14,6 +14,7 @@
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/craps/CrapsSettings.h"
 #include "games/horses/HorseRacingSettings.h"
+#include "games/poker/PokerSettings.h"
 #include "games/poker/PokerTournRecords.h"
 #include "games/roulette/RouletteSettings.h"
 #include "games/tablepoker/TablePokerSettings.h"
@@ -628,6 +629,11 @@ std::vector<Bytes> GameBlockSeeds() {
     // The machines' winnings, as a visit at each leaves them.
     AddGameMoney(&played, ROOM_VIDEO_POKER, Money{-12, -75});
     AddGameMoney(&played, ROOM_SLOT_MACHINES, Money{148, 50});
+    PokerSettings poker(played.GetGameSpecificSettings(ROOM_POKER),
+                        size_t(played.GetGameSpecificSettingsSize(ROOM_POKER)));
+    poker.SetActLikeCharacter(18);
+    poker.SetTableResult(Money{-40, -25});
+    poker.SetTournamentResult(Money{9000, 0});
     save(played);
     return out;
 }

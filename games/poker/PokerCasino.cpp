@@ -2,6 +2,7 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
+#include "games/poker/PokerSettings.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
@@ -119,7 +120,11 @@ void ShellPokerCasino::SetCharacter(int casinoPlayer, int32_t character) {
 }
 
 void ShellPokerCasino::SetPortrait(int casinoPlayer, int32_t portrait) {
-    if (CasinoPlayer* p = GetPlayer(casinoPlayer)) p->GetGameSettings()->iPortrait = portrait;
+    CasinoPlayer* p = GetPlayer(casinoPlayer);
+    if (!p) return;
+    p->GetGameSettings()->iPortrait = portrait;
+    // A computer player shows the portrait its character draws from.
+    p->SetPortraitNumber(portrait);
 }
 
 int32_t ShellPokerCasino::GetCharacter(int casinoPlayer) {
@@ -217,9 +222,11 @@ void ShellPokerCasino::GetTableLimits(int32_t* minimum, int32_t* maximum) {
 int32_t ShellPokerCasino::GetActLikeCharacter() {
     Shell* shell = g_poProductShell;
     Player* p = shell ? shell->GetLoggedInPlayer() : nullptr;
-    if (!p || p->GetGameSpecificSettingsSize(kPokerRoom) < 4) return kDefaultActLike;
-    const uint8_t* block = p->GetGameSpecificSettings(kPokerRoom);
-    return block ? LoadLE16s(block + 2) : kDefaultActLike;
+    if (!p) return kDefaultActLike;
+    // Anything outside the characters 13-20 (or a block of another size) is 14.
+    const PokerSettings block(p->GetGameSpecificSettings(kPokerRoom),
+                              size_t(p->GetGameSpecificSettingsSize(kPokerRoom)));
+    return block.GetActLikeCharacter();
 }
 
 int ShellPokerCasino::GetDelayValue(int kind) {

@@ -6,6 +6,7 @@
 #include "games/poker/PokerAssert.h"
 #include "games/poker/PokerTournRecords.h"
 #include "shell/ShellUtilities.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/zelScript.h"
 
 #include <vector>
@@ -552,13 +553,27 @@ void PokerGame::ClearShowdownMarkerFlags() {
 void PokerGame::ResumeTournament() {
     m_iTournament = m_poCasino->GetChosenTournament();
     m_iTier = m_poCasino->GetChosenTier();
-    if (!RestoreTournamentState()) {
+    const PokerTournRecord record =
+        GetTournamentRecords() ? GetTournamentRecord(m_iTournament) : PokerTournRecord();
+    if (!GetTournamentRecords() || !record.IsRestorable()) {
         // A record that fails its checks holds no tournament: a new one starts.
         m_poHooks->StartNewTournament();
         return;
     }
+    // The bankroll holds the saved chips and the money outside them: the
+    // rest is set aside (counted as taken, so every profile written holds
+    // both) before the chips are put back.
+    const int cp = GetHumanCasinoSeat();
+    m_poCasino->SetSetAside(cp, m_poCasino->GetBankroll(cp) - MakeMoney(record.humanBankroll, 0), true);
+    RestoreTournamentState(record);
     SetForfeited(false);
     m_poCasino->SetPokerTournamentPlaying(true);
+    // The file holds the tournament as no longer in progress until it is saved
+    // again on leaving: after a crash the chips, now in the profile, are not
+    // resumed a second time.
+    std::vector<uint8_t> file(GetTournamentRecords(), GetTournamentRecords() + POKERTOURN_FILE_SIZE);
+    StoreLE32(file.data() + size_t(m_iTournament) * POKERTOURN_RECORD_SIZE, uint32_t(-1));
+    SaveTournamentRecords(file.data());
 }
 
 int32_t PokerGame::GetTournamentWinner(int16_t* pshPlace, int32_t* plBank) {

@@ -118,6 +118,8 @@ public:
     virtual bool IsTournamentOver() { return false; }
     virtual void EnterTournamentLobby() {}
     virtual void EnterExitScreen() {}
+    // The room the player asked to go to when the table was left (the casino's floor for none).
+    virtual void EnterPendingRoom() {}
     // A question with OK and Cancel (Yes and No with yesNo): true for OK or Yes.
     virtual bool Ask(const char* text, const char* caption, bool yesNo) {
         return (void)text, (void)caption, (void)yesNo, false;

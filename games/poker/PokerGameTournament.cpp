@@ -572,6 +572,7 @@ void PokerGame::EndPokerTournament(int32_t reason) {
     case 8:
         SetTournamentActive(false);
         SaveTournament(false);
+        m_poHooks->EnterPendingRoom();
         break;
     case 9:
         SaveTournament(false);

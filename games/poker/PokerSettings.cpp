@@ -1,5 +1,6 @@
 #include "games/poker/PokerSettings.h"
 
+#include "casino/GameMoneyBlock.h"
 #include "games/poker/PokerPlayer.h"
 #include "zellib/platform/Bytes.h"
 
@@ -7,13 +8,13 @@ namespace {
 
 constexpr size_t kPlayers = 0, kActLike = 2, kTable = 4, kTournament = 12;
 
+// A result whose cents or signs are damaged reads as nothing (and is logged).
 Money ReadMoney(const uint8_t* p) {
-    return Money{LoadLE32s(p), LoadLE32s(p + 4)};
+    return ReadGameMoneyBlock(p, GAME_MONEY_BLOCK_SIZE);
 }
 
 void WriteMoney(uint8_t* p, Money m) {
-    StoreLE32(p, uint32_t(m.dollars));
-    StoreLE32(p + 4, uint32_t(m.cents));
+    WriteGameMoneyBlock(p, GAME_MONEY_BLOCK_SIZE, m);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ constexpr uint32_t kCentred = JUSTIFY_CENTER | JUSTIFY_MIDDLE;
 constexpr int32_t kBoardTextY[2] = {284, 296};
 constexpr int32_t kBoardTextPriority = 5000;
 constexpr int32_t kDealerButtonPriority = 490;
+constexpr int32_t kPotTextPriority = 1;
 
 // The pile denominations, largest first, with the first of their three cels.
 struct Chip {
@@ -71,14 +72,13 @@ PokerTableDisplay::PokerTableDisplay(zelPlane* plane)
     m_poLayout->SetPlane(m_poPlane);
     m_poLayout->InitView(PIC_POKER_LAYOUT, 0, 0, 0, -1);
     m_poLayout->Show();
-    m_poPotText = MakeText(m_poPlane, "$0", FONT_TABLE_LABEL, kPotTextY, 1);
-    m_poGameName =
-        MakeText(m_poPlane, "", FONT_TABLE_LABEL, kPotTextY + kLineHeight, m_poPotText->GetPriority());
+    m_poPotText = MakeText(m_poPlane, "$0", FONT_TABLE_LABEL, kPotTextY, kPotTextPriority);
+    m_poGameName = MakeText(m_poPlane, "", FONT_TABLE_LABEL, kPotTextY + kLineHeight, kPotTextPriority);
     for (int line = 0; line < 2; ++line)
         m_apBoardText[line] = MakeText(m_poPlane, GetString(STR_POKER_BOARD_TEXT), FONT_TABLE_MESSAGE,
                                        kBoardTextY[line], kBoardTextPriority);
     m_poDealerButton = MakeView(m_poPlane, PIC_POKER_DEALER_BUTTON, kDealerButtonPriority);
-    m_poSplitMarker = MakeView(m_poPlane, PIC_POKER_SPLIT_MARKER, m_poPotText->GetPriority());
+    m_poSplitMarker = MakeView(m_poPlane, PIC_POKER_SPLIT_MARKER, kPotTextPriority);
 }
 
 PokerTableDisplay::~PokerTableDisplay() {
@@ -280,8 +280,14 @@ void PokerTableDisplay::SyncLabel(zelFeature*& view, const PokerSeatLabel& label
         if (v->GetCel() != label.cel) v->SetCel(label.cel);
     } else {
         zelText* t = static_cast<zelText*>(view);
-        if (t->GetFontNumber() != label.font) t->SetFont(label.font);
-        if (std::string_view(t->GetText()) != label.szText) t->SetText(label.szText);
+        const int32_t font = t->GetFontNumber();
+        const bool fitted =
+            label.font == FONT_TABLE_LABEL && (font == FONT_LABEL_GOLD || font == FONT_LABEL_GOLD_SMALL);
+        if ((font != label.font && !fitted) || std::string_view(t->GetText()) != label.szText) {
+            t->SetFont(label.font);
+            t->SetText(label.szText);
+            FitText(t, label);
+        }
     }
     if (view->GetPriority() != label.priority) view->SetPriority(label.priority);
     const bool placed = label.picture ? static_cast<zelView*>(view)->GetViewX() == label.x &&
@@ -294,6 +300,17 @@ void PokerTableDisplay::SyncLabel(zelFeature*& view, const PokerSeatLabel& label
         view->Hide();
 }
 
+void PokerTableDisplay::FitText(zelText* t, const PokerSeatLabel& label) {
+    // A hand's name too long for its balloon ("Three of a Kind") takes the smaller gold faces.
+    if (label.font != FONT_TABLE_LABEL || label.width <= 0) return;
+    // The text lays its lines out a few pixels in from its box's edges.
+    constexpr int32_t kMargin = 8;
+    for (int32_t smaller : {FONT_LABEL_GOLD, FONT_LABEL_GOLD_SMALL}) {
+        if (t->GetTextWidth() <= label.width - kMargin) return;
+        t->SetFont(smaller);
+    }
+}
+
 void PokerTableDisplay::RefreshLabels() {
     PokerGame* game = pokerGame;
     for (int slot = 0; slot < LABEL_SEATS; ++slot) {
@@ -304,7 +321,19 @@ void PokerTableDisplay::RefreshLabels() {
                                                                     : nullptr;
         static const PokerSeatLabels kNone;
         const PokerSeatLabels& labels = p ? p->GetLabels() : kNone;
-        for (int n = 0; n < LABELS_PER_SEAT; ++n)
-            SyncLabel(m_apLabels[slot][n], LabelOf(labels, n));
+        for (int n = 0; n < LABELS_PER_SEAT; ++n) {
+            const PokerSeatLabel& label = LabelOf(labels, n);
+            // A balloon shows only while one of its lines does.
+            const bool empty =
+                (n == HAND_BALLOON && !labels.handText.bShown && !labels.lowHandText.bShown) ||
+                (n == ACTION_BALLOON && !labels.actionText.bShown && !labels.actionAmountText.bShown);
+            if (empty && label.bShown) {
+                PokerSeatLabel hidden = label;
+                hidden.bShown = false;
+                SyncLabel(m_apLabels[slot][n], hidden);
+            } else {
+                SyncLabel(m_apLabels[slot][n], label);
+            }
+        }
     }
 }

@@ -101,6 +101,8 @@ public:
 
 private:
     void SyncLabel(zelFeature*& view, const PokerSeatLabel& label);
+    // The label's text in smaller faces of the same look until it fits its box.
+    static void FitText(zelText* text, const PokerSeatLabel& label);
 
     zelPlane* m_poPlane;
     PokerTableLayout* m_poLayout = nullptr;

@@ -103,6 +103,14 @@ void PokerTableHooks::ShowDealerButton() {
     if (m_poDisplay) m_poDisplay->ShowDealerButton();
 }
 
+void PokerTableHooks::EndPokerTournament(int32_t reason) {
+    if (pokerGame) pokerGame->EndPokerTournament(reason);
+}
+
+bool PokerTableHooks::HumanWasEliminated() {
+    return pokerGame && pokerGame->HumanWasEliminated();
+}
+
 const char* PokerTableHooks::GetPotText() {
     return m_poDisplay ? m_poDisplay->GetPotText() : "";
 }

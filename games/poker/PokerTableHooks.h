@@ -46,6 +46,10 @@ public:
     void ShowDealerButton() override;
 
     // ---- what the boxes ask (PokerDialogHost)
+    // The game's end and the human's state; the room shows the tournament's end.
+    void ShowEndOfTournament(int32_t reason) override { (void)reason; }
+    void EndPokerTournament(int32_t reason) override;
+    bool HumanWasEliminated() override;
     const char* GetPotText() override;
     // The current room's tutorial, when it is a casino room.
     void StartRoomTutorial() override;

@@ -281,8 +281,9 @@ std::string GetTournamentFileName() {
     return base.empty() ? std::string() : base + ".pok";
 }
 
-void CheckTournamentRecords(uint8_t* records) {
-    if (!records) return;
+bool CheckTournamentRecords(uint8_t* records) {
+    if (!records) return false;
+    bool damaged = false;
     for (int t = 0; t < POKERTOURN_NUM_TOURNAMENTS; ++t) {
         uint8_t* p = records + size_t(t) * POKERTOURN_RECORD_SIZE;
         int32_t tier = LoadLE32s(p);
@@ -292,14 +293,45 @@ void CheckTournamentRecords(uint8_t* records) {
         if (InRange(tier, 0, 4) && r.IsRestorable()) continue;
         DebugPrintf("Poker tournament record %d is damaged: no tournament in progress\r\n", t);
         StoreLE32(p, uint32_t(-1));
+        damaged = true;
     }
+    return damaged;
 }
 
-void ReadTournamentFileBytes(const uint8_t* data, size_t size, uint8_t* records) {
-    if (!records) return;
+bool ReadTournamentFileBytes(const uint8_t* data, size_t size, uint8_t* records) {
+    if (!records) return false;
     size_t whole = (size < POKERTOURN_FILE_SIZE ? size : POKERTOURN_FILE_SIZE) / POKERTOURN_RECORD_SIZE;
     if (data && whole) memcpy(records, data, whole * POKERTOURN_RECORD_SIZE);
-    CheckTournamentRecords(records);
+    const bool damaged = CheckTournamentRecords(records);
+    return damaged || size != POKERTOURN_FILE_SIZE;
+}
+
+namespace {
+
+// The file last read as damaged (kept aside before it is written again), and what is still to be told.
+fs::path g_oDamagedFile;
+bool g_bDamagedUntold = false;
+bool g_bWriteFailureUntold = false;
+bool g_bWriteFailureTold = false;
+
+} // namespace
+
+bool TakeTournamentFileDamaged() {
+    const bool untold = g_bDamagedUntold;
+    g_bDamagedUntold = false;
+    return untold;
+}
+
+bool TakeTournamentFileWriteFailure() {
+    const bool untold = g_bWriteFailureUntold;
+    if (untold) g_bWriteFailureTold = true;
+    g_bWriteFailureUntold = false;
+    return untold;
+}
+
+void ResetTournamentFileNotices() {
+    g_oDamagedFile.clear();
+    g_bDamagedUntold = g_bWriteFailureUntold = g_bWriteFailureTold = false;
 }
 
 void LoadTournamentRecords(const fs::path& path, uint8_t* records) {
@@ -320,13 +352,29 @@ void LoadTournamentRecords(const fs::path& path, uint8_t* records) {
         DebugPrintf("Could not read the tournament file %s\r\n", path.c_str());
         return;
     }
-    ReadTournamentFileBytes(bytes.data(), size_t(in.gcount()), records);
+    if (ReadTournamentFileBytes(bytes.data(), size_t(in.gcount()), records)) {
+        DebugPrintf("The tournament file %s is damaged; it is kept as .bad when next written\r\n",
+                    path.c_str());
+        g_oDamagedFile = path;
+        g_bDamagedUntold = true;
+    }
 }
 
 bool SaveTournamentRecords(const fs::path& path, const uint8_t* records) {
     if (!records || path.empty()) return false;
+    if (!g_oDamagedFile.empty() && g_oDamagedFile == path) {
+        // The damaged file stays beside the new one for whoever wants to look at it.
+        std::error_code ec;
+        fs::path bad = path;
+        bad += ".bad";
+        fs::remove(bad, ec);
+        fs::rename(path, bad, ec);
+        if (ec) DebugPrintf("Could not keep the damaged tournament file as %s\r\n", bad.c_str());
+        g_oDamagedFile.clear();
+    }
     if (WriteFileReplacing(path, records, POKERTOURN_FILE_SIZE)) return true;
     DebugPrintf("Could not write the tournament file %s\r\n", path.c_str());
+    if (!g_bWriteFailureTold) g_bWriteFailureUntold = true;
     return false;
 }
 

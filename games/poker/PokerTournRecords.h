@@ -116,7 +116,17 @@ void LoadTournamentRecords(const std::filesystem::path& path, uint8_t* records);
 bool SaveTournamentRecords(const std::filesystem::path& path, const uint8_t* records);
 void LoadTournamentRecords();
 bool SaveTournamentRecords();
-// The reader itself: the whole records of the bytes into the records, then the checks.
-void ReadTournamentFileBytes(const uint8_t* data, size_t size, uint8_t* records);
-// A record that fails its checks (or holds no known tier) is no tournament in progress.
-void CheckTournamentRecords(uint8_t* records);
+// The reader itself: the whole records of the bytes into the records, then
+// the checks; true when the bytes were not a whole, sound file.
+bool ReadTournamentFileBytes(const uint8_t* data, size_t size, uint8_t* records);
+// A record that fails its checks (or holds no known tier) is no tournament in
+// progress; true when any record failed.
+bool CheckTournamentRecords(uint8_t* records);
+
+// A file read as damaged is kept as "<file>.bad" before it is next written;
+// the lobby tells the player once that a saved tournament could not be read.
+// A write that fails is logged, and told once. Each answers true once.
+bool TakeTournamentFileDamaged();
+bool TakeTournamentFileWriteFailure();
+// Forgets both, and the damaged file (tests).
+void ResetTournamentFileNotices();

@@ -131,12 +131,13 @@ TEST_F(CasinoShellTest, EveryEntryAnswersAsItsGameWill) {
             EXPECT_TRUE(log.Contains("Assert"));
         }
         // The games menu lists the title as a command; the slot hall's item
-        // opens its menu of machine groups.
+        // opens its menu of machine groups, the lobby has its own item and text.
         const MenuItemDefinition* item = game->GetFileMenuItems();
         ASSERT_NE(item, nullptr);
         const bool hall = r.room == ROOM_SLOT_MACHINES;
-        EXPECT_EQ(item[0].iId, hall ? 3207049 : r.title);
-        EXPECT_EQ(item[0].iTextNumber, hall ? 3207106 : r.title);
+        const bool lobby = r.room == ROOM_POKER_TOURNAMENT;
+        EXPECT_EQ(item[0].iId, hall ? 3207049 : lobby ? 3205001 : r.title);
+        EXPECT_EQ(item[0].iTextNumber, hall ? 3207106 : lobby ? 3205302 : r.title);
         EXPECT_EQ(item[1].iId, -1);
         EXPECT_EQ(game->IsListedInGamesMenu(), r.room != 10);
     }
@@ -155,20 +156,22 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     // The settings, the casino block, then one size per room 0-17 and its bytes:
     // nothing until a game is built (or where the tests' own table stands),
     // one Money for keno's net result and the video machines' winnings, 20 bytes of
-    // baccarat, let it ride and three card poker, craps' 24, the race track's 12.
+    // baccarat, let it ride, three card poker and poker, craps' 24, the race
+    // track's 12, and the poker lobby's tournament records.
     size_t at = 4 + 864 + 4 + CASINO_SETTINGS_SIZE;
     for (int room = 0; room < 18; ++room) {
         ASSERT_LE(at + 4, file.size()) << room;
         const uint32_t size = LoadLE32(&file[at]);
         const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER || room == ROOM_VIDEO_BLACKJACK;
-        const bool twenty =
-            room == ROOM_BACCARAT || room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER;
-        EXPECT_EQ(size, oneMoney                    ? 8u
-                        : twenty                    ? 20u
-                        : room == ROOM_CRAPS        ? 24u
-                        : room == ROOM_HORSE_RACING ? 12u
-                                                    : 0u)
-            << room;
+        const bool twenty = room == ROOM_BACCARAT || room == ROOM_LET_IT_RIDE ||
+                            room == ROOM_THREE_CARD_POKER || room == ROOM_POKER;
+        const uint32_t expected = oneMoney                        ? 8u
+                                  : room == ROOM_POKER_TOURNAMENT ? 13028u
+                                  : twenty                        ? 20u
+                                  : room == ROOM_CRAPS            ? 24u
+                                  : room == ROOM_HORSE_RACING     ? 12u
+                                                                  : 0u;
+        EXPECT_EQ(size, expected) << room;
         at += 4 + size;
     }
     EXPECT_EQ(at, file.size());
@@ -181,14 +184,14 @@ TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
     AtTheEntrance();
     SeatHuman(0, "Ada", "user0.log");
     MessageBoxCapture boxes(ZID_OK);
-    for (int room : {ROOM_CRAPS, ROOM_SULTAN_SLOT, ROOM_POKER_TOURNAMENT}) {
+    for (int room : {ROOM_CRAPS, ROOM_SULTAN_SLOT, ROOM_HORSE_RACING}) {
         m_poShell->EnterGameRoom(room, -1);
         EXPECT_EQ(m_poShell->GetNewRoom(), -1) << room;
     }
     ASSERT_EQ(boxes.Boxes().size(), 3u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Craps is not open yet.");
     EXPECT_EQ(boxes.Boxes()[0].caption, Text(MSG_GAME_NOT_OPEN_CAPTION));
-    EXPECT_EQ(boxes.Boxes()[2].text, std::string(Text(3205303)) + " is not open yet.");
+    EXPECT_EQ(boxes.Boxes()[2].text, std::string(Text(3209000)) + " is not open yet.");
     Pass();
     EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
     EXPECT_NE(dynamic_cast<CasinoNavigationRoom*>(m_poShell->GetCurrentRoom()), nullptr);
@@ -208,8 +211,8 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
         {5010, 3206000, ROOM_ROULETTE, 25, -99, -99, -99},
         {5011, 3201000, ROOM_BLACKJACK, 100, -99, -99, -99},
         // Poker: the game by menu, the stakes by command.
-        {3205012, 3205004, -1, 250, -99, -99, 2},
-        {3205099, 3205008, -1, 5, -99, -99, 6},
+        {3205012, 3205004, ROOM_POKER, 250, -99, -99, 2},
+        {3205099, 3205008, ROOM_POKER, 5, -99, -99, 6},
         // Machines: the machine by menu, the coin by command.
         {3207040, 3207007, ROOM_SLOT_MACHINES, -99, 8, 4, -99},
         {3208024, 3208016, ROOM_VIDEO_POKER, -99, 0, 4, -99},

@@ -246,10 +246,16 @@ TEST_F(PokerTableDisplay, LabelsFollowTheirStateAndAnEmptySeatHasNone) {
         EXPECT_STREQ(amount->GetText(), "$1,005");
         EXPECT_TRUE(d.GetLabelView(1, ::PokerTableDisplay::SHOWDOWN_WIN_MARKER)->IsVisible());
         EXPECT_FALSE(d.GetLabelView(1, ::PokerTableDisplay::SHOWDOWN_MARKER)->IsVisible());
+        // The balloon goes with its last line, and comes back with a line.
         p->HideActionText();
         d.RefreshLabels();
         EXPECT_FALSE(line->IsVisible());
+        EXPECT_FALSE(d.GetLabelView(1, ::PokerTableDisplay::ACTION_BALLOON)->IsVisible());
+        p->SetActionText(1, 0);
+        d.RefreshLabels();
         EXPECT_TRUE(d.GetLabelView(1, ::PokerTableDisplay::ACTION_BALLOON)->IsVisible());
+        p->HideActionText();
+        d.RefreshLabels();
         // The seat's hole tags land where the card layout puts them.
         PokerSeatLabels& l = const_cast<PokerSeatLabels&>(p->GetLabels());
         l.holeTags[1].x = 120, l.holeTags[1].y = 73, l.holeTags[1].cel = 2, l.holeTags[1].bShown = true;
