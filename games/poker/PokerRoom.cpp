@@ -83,6 +83,10 @@ bool RoomPokerHooks::StartDealScript(int32_t gameType) {
     zelScript* script = m_poRoom->GetScript();
     zelScript* deal = script ? MakePokerDealScript(gameType) : nullptr;
     if (!deal) return false;
+    // Each hand's net chips go into the table result once, at the hand's end.
+    if (PokerGame* game = m_poRoom->GetGame())
+        for (int seat = 0; seat < game->GetNumberOfPlayersAtTable(); ++seat)
+            if (PokerPlayer* p = game->GetPlayer(seat)) p->ResetNetChips();
     script->SetScript(deal);
     return true;
 }

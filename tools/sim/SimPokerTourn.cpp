@@ -145,16 +145,18 @@ int RunPokerTourn(sim::Context& ctx, sim::Results& results) {
     results = sim::RunRounds(
         ctx,
         [&](sim::Stream& s) {
-            for (int t : list)
-                for (int64_t r = 0; r < s.rounds; ++r) {
+            // --rounds tournaments of each one chosen; the progress line counts them per tournament.
+            for (int64_t r = 0; r < s.rounds; ++r) {
+                for (int t : list) {
                     const Outcome o = PlayTournament(t, tier, strategy, s.random->NextWord());
                     stalled[size_t(s.index)] += (o.stalled ? 1 : 0) + o.badPots;
                     if (o.stalled) continue;
                     const std::string name = (bAll ? "t" + std::to_string(t) + ":" : std::string()) + o.line;
                     s.results[name].Add(o.fee * 100, o.prize * 100);
                     s.results["total"].Add(o.fee * 100, o.prize * 100);
-                    s.Done();
                 }
+                s.Done();
+            }
         },
         kStreams);
     RemoveDebugListener(listener);

@@ -54,8 +54,10 @@ TEST_F(PokerScreens, TheTableDuringAHandAndAtItsShowdown) {
     EnterTable(0, 1);
     Screenshot("poker-room-deal");
     // The player's turn: the turn box up beside the cards, the others' bets shown.
-    ASSERT_TRUE(PlayHand([] { return TurnBox() && TurnBox()->IsOpen(); }));
-    ASSERT_TRUE(TurnBox()->IsOpen());
+    // (A hand may end before the player's turn: everyone folds to the big blind.)
+    for (int hand = 0; hand < 10 && !(TurnBox() && TurnBox()->IsOpen()); ++hand)
+        ASSERT_TRUE(PlayHand([] { return TurnBox() && TurnBox()->IsOpen(); }));
+    ASSERT_TRUE(TurnBox() && TurnBox()->IsOpen());
     Pass(4);
     Screenshot("poker-room");
     ASSERT_TRUE(PlayOn());
