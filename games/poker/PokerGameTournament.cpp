@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kTournamentSeats = 7;
 constexpr int kCharacterOpponents = POKERTOURN_FIRST_GENERIC_OPPONENT;
+// The tournament menu's forfeit item, which reads "Leave" once the player is out.
+constexpr int32_t kForfeitCommand = 3205020;
 
 // The reference banks (per mille of the entry fee) of rounds 2 and 3, by tournament.
 constexpr int32_t kReferenceBanks[POKERTOURN_NUM_TOURNAMENTS][2][6] = {
@@ -165,7 +167,7 @@ void PokerGame::GetChipLeaders(int32_t nextRound, int* a, int* b, int* c) {
 
 void PokerGame::ShowEndOfRound(zelScript* script) {
     const bool out = HumanWasEliminated();
-    m_poHooks->SetMenuItem(3205020, true, out ? STR_POKER_LEAVE : STR_POKER_FORFEIT_ITEM);
+    m_poHooks->SetMenuItem(kForfeitCommand, true, out ? STR_POKER_LEAVE : STR_POKER_FORFEIT_ITEM);
     if (!IsRoundOver()) {
         Cue(script);
         return;

@@ -39,6 +39,7 @@ const Allowed kAllowed[] = {
     {"casino/KenoPayout", 1250, 2500, "dollars: the pay table's prizes"},
     {"casino/BettingControls", 2500000, 2500000, "dollars: a chip's value"},
     {"games/poker/PokerSuitSplitAI", 2808, 2808, "a count of hands"},
+    {"games/poker/PokerGameTournament", 900, 6000, "per mille of the entry fee: the reference banks"},
     {"", 1000, 1000, "dollars: a tournament buy-in"},
     {"", 5000, 5000, "dollars: a starting bankroll, a buy-in, a pay"},
     {"", 25000, 25000, "dollars: a tournament buy-in"},
