@@ -8,13 +8,12 @@
 
 #include <cstdint>
 
-// The table's menus and the commands only they hold.
+// The table's menus and the commands only they hold (the games' menus
+// 3205002-3205008 and their stakes 3205010-3205013 are the casino's).
 enum : int32_t {
     MENU_POKER_GAMES = 3205000,
-    MENU_POKER_FIRST_GAME = 3205002, // 3205002-3205008: the seven games
     MENU_POKER_TABLE = 3205014,
     MENU_POKER_TOURNAMENT = 3205018,
-    CMD_POKER_FIRST_STAKES = 3205010, // 3205010-3205013: $5, $25, $250, $1,000
     CMD_POKER_TOURNAMENT_STATUS = 3205019,
     CMD_POKER_FORFEIT = 3205020,
     CMD_POKER_GAME_TOURNAMENT = 5012,
