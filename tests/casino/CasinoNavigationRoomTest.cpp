@@ -185,8 +185,8 @@ TEST_F(FloorTest, EveryHotspotOfEveryAreaMovesOpensTheLoanOrSetsItsStakesAndEnte
         EXPECT_EQ(counted[area], want[area]) << area;
     // Blackjack (the test's table) stands at $5, $10 and $25 twice in area 6 and at $100 in area 7.
     EXPECT_GE(entered, 6);
-    // Games still closed tell their note (each hotspot's outcome is checked above).
-    EXPECT_GT(notes, 0);
+    // Every other hotspot of a game enters it or, not built yet, tells the note.
+    EXPECT_GT(entered + notes, 100);
     SetSeamRecording(false);
 }
 

@@ -184,14 +184,14 @@ TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
     AtTheEntrance();
     SeatHuman(0, "Ada", "user0.log");
     MessageBoxCapture boxes(ZID_OK);
-    for (int room : {ROOM_CRAPS, ROOM_SULTAN_SLOT, ROOM_HORSE_RACING}) {
+    for (int room : {ROOM_CRAPS, ROOM_SULTAN_SLOT, ROOM_CARIBBEAN_STUD}) {
         m_poShell->EnterGameRoom(room, -1);
         EXPECT_EQ(m_poShell->GetNewRoom(), -1) << room;
     }
     ASSERT_EQ(boxes.Boxes().size(), 3u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Craps is not open yet.");
     EXPECT_EQ(boxes.Boxes()[0].caption, Text(MSG_GAME_NOT_OPEN_CAPTION));
-    EXPECT_EQ(boxes.Boxes()[2].text, std::string(Text(3209000)) + " is not open yet.");
+    EXPECT_EQ(boxes.Boxes()[2].text, std::string(Text(STR_TITLE_CARIBBEAN_STUD)) + " is not open yet.");
     Pass();
     EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
     EXPECT_NE(dynamic_cast<CasinoNavigationRoom*>(m_poShell->GetCurrentRoom()), nullptr);
