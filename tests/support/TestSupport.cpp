@@ -6,12 +6,20 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 namespace zeltest {
 
 std::filesystem::path SourceDir() {
     const char* s = std::getenv("ZEL_SOURCE_DIR");
     return s ? std::filesystem::path(s) : std::filesystem::current_path();
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 std::filesystem::path DataDir() {

@@ -18,6 +18,8 @@ std::filesystem::path StagingDir(const std::filesystem::path& out = DataDir());
 // Registers the archives of the casino's eight computer characters, as the
 // shell's start-up does from their names.
 void AddCharacterArchives();
+// A file's whole text ("" when it cannot be read).
+std::string ReadText(const std::filesystem::path& path);
 
 // A fresh folder under the system's temporary folder, removed at destruction.
 class TempDir {

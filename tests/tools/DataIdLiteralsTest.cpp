@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -156,13 +155,6 @@ std::vector<std::string> Findings(const std::string& path, const std::string& te
     return out;
 }
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 } // namespace
 
 TEST(DataIdLiterals, NoCodeWritesANamedNumberAsALiteral) {
@@ -175,7 +167,8 @@ TEST(DataIdLiterals, NoCodeWritesANamedNumberAsALiteral) {
             const std::string ext = e.path().extension().string();
             if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
             ++files;
-            for (std::string& f : Findings(fs::relative(e.path(), top).generic_string(), ReadText(e.path())))
+            for (std::string& f :
+                 Findings(fs::relative(e.path(), top).generic_string(), zeltest::ReadText(e.path())))
                 found.push_back(std::move(f));
         }
     }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -55,13 +54,6 @@ std::vector<std::string> BadIncludes(const std::string& file, const std::string&
     return bad;
 }
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 } // namespace
 
 TEST(LayerIncludes, EveryLayerIncludesOnlyItselfAndTheLayersAboveIt) {
@@ -75,7 +67,7 @@ TEST(LayerIncludes, EveryLayerIncludesOnlyItselfAndTheLayersAboveIt) {
             if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
             ++files;
             for (std::string& b :
-                 BadIncludes(fs::relative(e.path(), top).generic_string(), ReadText(e.path())))
+                 BadIncludes(fs::relative(e.path(), top).generic_string(), zeltest::ReadText(e.path())))
                 bad.push_back(std::move(b));
         }
     }
