@@ -3,6 +3,7 @@
 #include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
+#include "casino/MachineGameEntry.h"
 #include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "shell/Room.h"
@@ -84,8 +85,6 @@ constexpr Pair kVideoPokerVariants[] = {
     {VP, 3},     {VP + 1, 1}, {VP + 2, 0}, {VP + 3, 2},  {VP + 4, 4},
     {VP + 5, 7}, {VP + 6, 6}, {VP + 7, 5}, {VP + 8, 10},
 };
-// The four coins the video machines offer: $1, $5, $25 and $100.
-constexpr int32_t kVideoDenominations[4] = {3, 4, 6, 8};
 
 template <size_t N> const Pair* Find(const Pair (&table)[N], int32_t key) {
     for (const Pair& p : table)
@@ -95,10 +94,6 @@ template <size_t N> const Pair* Find(const Pair (&table)[N], int32_t key) {
 
 void Enter(int room) {
     if (Shell* shell = g_poProductShell) shell->EnterGameRoom(room, -1);
-}
-
-int32_t VideoDenomination(int32_t command, int32_t first) {
-    return command >= first && command < first + 4 ? kVideoDenominations[command - first] : -1;
 }
 
 } // namespace
@@ -273,7 +268,8 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         if (const Pair* variant = Find(kVideoPokerVariants, menuId)) {
             if (shell) {
                 shell->SetMachineSelection(variant->iValue);
-                shell->SetMachineDenomination(VideoDenomination(command, CMD_VIDEO_POKER_FIRST_COIN));
+                shell->SetMachineDenomination(
+                    VideoMachineCoinDenomination(command, CMD_VIDEO_POKER_FIRST_COIN));
             }
             Enter(ROOM_VIDEO_POKER);
             return true;
@@ -283,7 +279,8 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         if (menuId == MENU_VIDEO_BLACKJACK_STANDARD || menuId == MENU_VIDEO_BLACKJACK_BONUS) {
             if (shell) {
                 shell->SetMachineSelection(menuId - MENU_VIDEO_BLACKJACK_STANDARD);
-                shell->SetMachineDenomination(VideoDenomination(command, CMD_VIDEO_BLACKJACK_FIRST_COIN));
+                shell->SetMachineDenomination(
+                    VideoMachineCoinDenomination(command, CMD_VIDEO_BLACKJACK_FIRST_COIN));
             }
             Enter(ROOM_VIDEO_BLACKJACK);
             return true;

@@ -1,7 +1,6 @@
 #include "games/slots/SlotMachineRoomInterface.h"
 
 #include "casino/CasinoShell.h"
-#include "casino/CasinoStatistics.h"
 #include "casino/GameMoneyBlock.h"
 #include "data/DataIds.h"
 #include "games/slots/SlotMachineRoom.h"
@@ -77,10 +76,7 @@ void AddSlotMachineWinnings(Player* player, Money amount) {
 }
 
 SlotMachineRoomInterface::SlotMachineRoomInterface()
-    : CasinoGameEntry(*FindGameEntryInfo(ROOM_SLOT_MACHINES)) {
-    m_aMenuItems[0] = MenuItemDefinition{SLOT_MENU_HALL, STR_SLOT_HALL_ITEM, SLOT_MENU_HALL, 0};
-    m_aMenuItems[1] = MenuItemDefinition{};
-    m_oMenus.SetMenuBarMenu(SLOT_MENU_ACTIONS);
+    : MachineGameEntry(ROOM_SLOT_MACHINES, SLOT_MENU_HALL, STR_SLOT_HALL_ITEM, SLOT_MENU_ACTIONS) {
     std::vector<int32_t> groups, coins;
     for (const Group& g : kGroups) {
         groups.push_back(g.menu);
@@ -110,45 +106,15 @@ SlotMachineRoomInterface::SlotMachineRoomInterface()
     m_oMenus.AddItem(SLOT_CMD_PLAY_MAX, STR_SLOT_PLAY_MAX, -1, 'P');
 }
 
-bool SlotMachineRoomInterface::IsOpen() {
-    return true;
-}
-
 Room* SlotMachineRoomInterface::CreateRoom() {
     return new SlotMachineRoom;
 }
 
-int SlotMachineRoomInterface::GetSizeOfGameSpecificSettings() const {
-    return GAME_MONEY_BLOCK_SIZE;
-}
-
-void SlotMachineRoomInterface::WriteDefaultSettings(uint8_t*) {}
-
-void SlotMachineRoomInterface::ClearStatistics(uint8_t* block) {
-    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
-}
-
-void SlotMachineRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
-    if (!dialog || !player) return;
-    CasinoGameEntry::FillStatisticsList(dialog, player);
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, GetSlotMachineWinnings(player));
-}
-
-void SlotMachineRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
-    ShowClearedStatisticsRows(dialog, 1);
-}
-
-void SlotMachineRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money*) {
-    AddOneGameStatistic(GetSlotMachineWinnings(player), total1, total2);
-}
-
-bool SlotMachineRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-    const SlotHallMachine* machine = FindSlotHallMachineByMenu(menuId);
-    if (!machine) return false;
-    if (CasinoShell* shell = GetCasinoShell()) {
-        shell->SetMachineSelection(machine->machine);
-        shell->SetMachineDenomination(CasinoShell::MenuIdToDenomination(command));
-    }
-    if (Shell* shell = g_poProductShell) shell->EnterGameRoom(ROOM_SLOT_MACHINES, -1);
+bool SlotMachineRoomInterface::PickMachine(int32_t command, int32_t menuId, int* machine,
+                                           int* denomination) const {
+    const SlotHallMachine* m = FindSlotHallMachineByMenu(menuId);
+    if (!m) return false;
+    *machine = m->machine;
+    *denomination = CasinoShell::MenuIdToDenomination(command);
     return true;
 }

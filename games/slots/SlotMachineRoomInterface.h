@@ -5,8 +5,7 @@
 // the room-12 block of the profile: one Money, the winnings at the hall's
 // machines, the themed ones included.
 #pragma once
-#include "casino/GameMenuTables.h"
-#include "casino/GameRegistration.h"
+#include "casino/MachineGameEntry.h"
 #include "casino/Money.h"
 
 #include <cstdint>
@@ -53,32 +52,14 @@ int32_t GetSlotMachineNameMessage(int machineId);
 Money GetSlotMachineWinnings(Player* player);
 void AddSlotMachineWinnings(Player* player, Money amount);
 
-class SlotMachineRoomInterface : public CasinoGameEntry {
+class SlotMachineRoomInterface : public MachineGameEntry {
 public:
     SlotMachineRoomInterface();
 
-    bool IsOpen() override;
     Room* CreateRoom() override;
-    int GetSizeOfGameSpecificSettings() const override;
-    // No settings bytes: a new or cleared block is 8 zero bytes.
-    void WriteDefaultSettings(uint8_t* block) override;
-    void CopySettingsToPlayer(uint8_t*) override {}
-    void ClearStatistics(uint8_t* block) override;
-    // The casino's rows, then the winnings at the machines.
-    void FillStatisticsList(StatisticsDialog* dialog, Player* player) override;
-    void SetListColumnFormats(StatisticsDialog* dialog) override;
-    void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;
 
-    const MenuItemDefinition* GetFileMenuItems() const override { return m_aMenuItems; }
-    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) const override {
-        return m_oMenus.GetMenuBarButton(menuId);
-    }
-    const MenuDefinition* GetMenuDefinitions() const override { return m_oMenus.GetMenus(); }
-    const MenuItemDefinition* GetMenuItemDefinitions() const override { return m_oMenus.GetItems(); }
-    // A coin of a machine's submenu: the machine and its denomination into the
-    // casino shell, and the room entered again. Nothing else is the entry's.
-    bool HandleMenuCommand(int32_t command, int32_t menuId) override;
-
-private:
-    GameMenuTables m_oMenus;
+protected:
+    // A coin of a machine's submenu picks that machine (the themed
+    // machines' submenus are their own entries').
+    bool PickMachine(int32_t command, int32_t menuId, int* machine, int* denomination) const override;
 };

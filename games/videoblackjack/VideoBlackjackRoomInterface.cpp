@@ -1,7 +1,6 @@
 #include "games/videoblackjack/VideoBlackjackRoomInterface.h"
 
 #include "casino/CasinoShell.h"
-#include "casino/CasinoStatistics.h"
 #include "casino/GameMoneyBlock.h"
 #include "data/DataIds.h"
 #include "games/videoblackjack/VideoBlackjackRoom.h"
@@ -11,15 +10,12 @@
 
 namespace {
 
-constexpr int kCoinDenominations[4] = {3, 4, 6, 8};
 constexpr int32_t kCoinTexts[4] = {STR_VB_COIN_1, STR_VB_COIN_5, STR_VB_COIN_25, STR_VB_COIN_100};
 
 } // namespace
 
 int VideoBlackjackCoinDenomination(int32_t command) {
-    return command >= VB_CMD_FIRST_COIN && command <= VB_CMD_LAST_COIN
-               ? kCoinDenominations[command - VB_CMD_FIRST_COIN]
-               : -1;
+    return VideoMachineCoinDenomination(command, VB_CMD_FIRST_COIN);
 }
 
 Money GetVideoBlackjackResult(Player* player) {
@@ -31,10 +27,7 @@ void AddVideoBlackjackResult(Player* player, Money amount) {
 }
 
 VideoBlackjackRoomInterface::VideoBlackjackRoomInterface()
-    : CasinoGameEntry(*FindGameEntryInfo(ROOM_VIDEO_BLACKJACK)) {
-    m_aMenuItems[0] = MenuItemDefinition{VB_MENU_TITLE, STR_TITLE_VIDEO_BLACKJACK, VB_MENU_TITLE, 0};
-    m_aMenuItems[1] = MenuItemDefinition{};
-    m_oMenus.SetMenuBarMenu(VB_MENU_ACTIONS);
+    : MachineGameEntry(ROOM_VIDEO_BLACKJACK, VB_MENU_TITLE, STR_TITLE_VIDEO_BLACKJACK, VB_MENU_ACTIONS) {
     std::vector<int32_t> coins;
     for (int c = 0; c < 4; ++c) {
         coins.push_back(VB_CMD_FIRST_COIN + c);
@@ -55,41 +48,12 @@ Room* VideoBlackjackRoomInterface::CreateRoom() {
     return new VideoBlackjackRoom;
 }
 
-int VideoBlackjackRoomInterface::GetSizeOfGameSpecificSettings() const {
-    return GAME_MONEY_BLOCK_SIZE;
-}
-
-void VideoBlackjackRoomInterface::WriteDefaultSettings(uint8_t* block) {
-    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
-}
-
-void VideoBlackjackRoomInterface::ClearStatistics(uint8_t* block) {
-    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
-}
-
-void VideoBlackjackRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
-    if (!dialog || !player) return;
-    CasinoGameEntry::FillStatisticsList(dialog, player);
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, GetVideoBlackjackResult(player));
-}
-
-void VideoBlackjackRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
-    ShowClearedStatisticsRows(dialog, 1);
-}
-
-void VideoBlackjackRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money*) {
-    AddOneGameStatistic(GetVideoBlackjackResult(player), total1, total2);
-}
-
-bool VideoBlackjackRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+bool VideoBlackjackRoomInterface::PickMachine(int32_t command, int32_t menuId, int* machine,
+                                              int* denomination) const {
     if (menuId != VB_MENU_STANDARD && menuId != VB_MENU_BONUS) return false;
     // The machines' submenus list the four coins only.
-    const int denomination = VideoBlackjackCoinDenomination(command);
-    if (denomination < 0) return false;
-    if (CasinoShell* shell = GetCasinoShell()) {
-        shell->SetMachineSelection(menuId == VB_MENU_BONUS ? 1 : 0);
-        shell->SetMachineDenomination(denomination);
-    }
-    if (Shell* shell = g_poProductShell) shell->EnterGameRoom(ROOM_VIDEO_BLACKJACK, -1);
+    *denomination = VideoBlackjackCoinDenomination(command);
+    if (*denomination < 0) return false;
+    *machine = menuId == VB_MENU_BONUS ? 1 : 0;
     return true;
 }

@@ -4,8 +4,7 @@
 // enters the room. The machine's own menu (Bet One, Bet Max, Cash Out); and
 // the room-14 block of the profile: one Money, the result at video blackjack.
 #pragma once
-#include "casino/GameMenuTables.h"
-#include "casino/GameRegistration.h"
+#include "casino/MachineGameEntry.h"
 #include "casino/Money.h"
 
 #include <cstdint>
@@ -33,32 +32,13 @@ int VideoBlackjackCoinDenomination(int32_t command);
 Money GetVideoBlackjackResult(Player* player);
 void AddVideoBlackjackResult(Player* player, Money amount);
 
-class VideoBlackjackRoomInterface : public CasinoGameEntry {
+class VideoBlackjackRoomInterface : public MachineGameEntry {
 public:
     VideoBlackjackRoomInterface();
 
-    bool IsOpen() override { return true; }
     Room* CreateRoom() override;
-    int GetSizeOfGameSpecificSettings() const override;
-    // No settings bytes: a new or cleared block is 8 zero bytes.
-    void WriteDefaultSettings(uint8_t* block) override;
-    void CopySettingsToPlayer(uint8_t*) override {}
-    void ClearStatistics(uint8_t* block) override;
-    // The casino's rows, then the result at video blackjack.
-    void FillStatisticsList(StatisticsDialog* dialog, Player* player) override;
-    void SetListColumnFormats(StatisticsDialog* dialog) override;
-    void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;
 
-    const MenuItemDefinition* GetFileMenuItems() const override { return m_aMenuItems; }
-    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) const override {
-        return m_oMenus.GetMenuBarButton(menuId);
-    }
-    const MenuDefinition* GetMenuDefinitions() const override { return m_oMenus.GetMenus(); }
-    const MenuItemDefinition* GetMenuItemDefinitions() const override { return m_oMenus.GetItems(); }
-    // A coin of a machine's submenu: the machine and its coin into the
-    // casino shell, and the room entered.
-    bool HandleMenuCommand(int32_t command, int32_t menuId) override;
-
-private:
-    GameMenuTables m_oMenus;
+protected:
+    // One of the four coins of the standard or the bonus machine's submenu.
+    bool PickMachine(int32_t command, int32_t menuId, int* machine, int* denomination) const override;
 };

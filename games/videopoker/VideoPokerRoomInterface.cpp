@@ -1,7 +1,6 @@
 #include "games/videopoker/VideoPokerRoomInterface.h"
 
 #include "casino/CasinoShell.h"
-#include "casino/CasinoStatistics.h"
 #include "casino/GameMoneyBlock.h"
 #include "data/DataIds.h"
 #include "games/videopoker/VideoPokerRoom.h"
@@ -17,8 +16,6 @@ const VideoPokerMenuVariant kVideoPokerMenuVariants[VP_MENU_VARIANTS] = {
 
 namespace {
 
-// The coins' denomination indexes: $1, $5, $25 and $100.
-constexpr int kCoinDenominations[4] = {3, 4, 6, 8};
 constexpr int32_t kCoinTexts[4] = {STR_VP_COIN_1, STR_VP_COIN_5, STR_VP_COIN_25, STR_VP_COIN_100};
 
 } // namespace
@@ -36,9 +33,7 @@ int32_t GetVideoPokerVariantName(int variant) {
 }
 
 int VideoPokerCoinDenomination(int32_t command) {
-    return command >= VP_CMD_FIRST_COIN && command <= VP_CMD_LAST_COIN
-               ? kCoinDenominations[command - VP_CMD_FIRST_COIN]
-               : -1;
+    return VideoMachineCoinDenomination(command, VP_CMD_FIRST_COIN);
 }
 
 Money GetVideoPokerWinnings(Player* player) {
@@ -49,10 +44,8 @@ void AddVideoPokerWinnings(Player* player, Money amount) {
     AddGameMoney(player, ROOM_VIDEO_POKER, amount);
 }
 
-VideoPokerRoomInterface::VideoPokerRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_VIDEO_POKER)) {
-    m_aMenuItems[0] = MenuItemDefinition{VP_MENU_TITLE, STR_TITLE_VIDEO_POKER, VP_MENU_TITLE, 0};
-    m_aMenuItems[1] = MenuItemDefinition{};
-    m_oMenus.SetMenuBarMenu(VP_MENU_ACTIONS);
+VideoPokerRoomInterface::VideoPokerRoomInterface()
+    : MachineGameEntry(ROOM_VIDEO_POKER, VP_MENU_TITLE, STR_TITLE_VIDEO_POKER, VP_MENU_ACTIONS) {
     std::vector<int32_t> variants, coins;
     for (int c = 0; c < 4; ++c) {
         coins.push_back(VP_CMD_FIRST_COIN + c);
@@ -81,46 +74,15 @@ VideoPokerRoomInterface::VideoPokerRoomInterface() : CasinoGameEntry(*FindGameEn
     m_oMenus.AddMenu(VP_MENU_ACTIONS, actions);
 }
 
-bool VideoPokerRoomInterface::IsOpen() {
-    return true;
-}
-
 Room* VideoPokerRoomInterface::CreateRoom() {
     return new VideoPokerRoom;
 }
 
-int VideoPokerRoomInterface::GetSizeOfGameSpecificSettings() const {
-    return GAME_MONEY_BLOCK_SIZE;
-}
-
-void VideoPokerRoomInterface::WriteDefaultSettings(uint8_t*) {}
-
-void VideoPokerRoomInterface::ClearStatistics(uint8_t* block) {
-    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
-}
-
-void VideoPokerRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* player) {
-    if (!dialog || !player) return;
-    CasinoGameEntry::FillStatisticsList(dialog, player);
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, GetVideoPokerWinnings(player));
-}
-
-void VideoPokerRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
-    ShowClearedStatisticsRows(dialog, 1);
-}
-
-void VideoPokerRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money*) {
-    AddOneGameStatistic(GetVideoPokerWinnings(player), total1, total2);
-}
-
-bool VideoPokerRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+bool VideoPokerRoomInterface::PickMachine(int32_t command, int32_t menuId, int* machine,
+                                          int* denomination) const {
     const VideoPokerMenuVariant* v = FindVideoPokerVariantByMenu(menuId);
-    const int denomination = VideoPokerCoinDenomination(command);
-    if (!v || denomination < 0) return false;
-    if (CasinoShell* shell = GetCasinoShell()) {
-        shell->SetMachineSelection(v->variant);
-        shell->SetMachineDenomination(denomination);
-    }
-    if (Shell* shell = g_poProductShell) shell->EnterGameRoom(ROOM_VIDEO_POKER, -1);
+    *denomination = VideoPokerCoinDenomination(command);
+    if (!v || *denomination < 0) return false;
+    *machine = v->variant;
     return true;
 }

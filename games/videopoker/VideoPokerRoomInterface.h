@@ -4,8 +4,7 @@
 // own menu of eleven commands; and the room-15 block of the profile: one
 // Money, the winnings at video poker.
 #pragma once
-#include "casino/GameMenuTables.h"
-#include "casino/GameRegistration.h"
+#include "casino/MachineGameEntry.h"
 #include "casino/Money.h"
 
 #include <cstdint>
@@ -52,32 +51,13 @@ int VideoPokerCoinDenomination(int32_t command);
 Money GetVideoPokerWinnings(Player* player);
 void AddVideoPokerWinnings(Player* player, Money amount);
 
-class VideoPokerRoomInterface : public CasinoGameEntry {
+class VideoPokerRoomInterface : public MachineGameEntry {
 public:
     VideoPokerRoomInterface();
 
-    bool IsOpen() override;
     Room* CreateRoom() override;
-    int GetSizeOfGameSpecificSettings() const override;
-    // No settings bytes: a new or cleared block is 8 zero bytes.
-    void WriteDefaultSettings(uint8_t* block) override;
-    void CopySettingsToPlayer(uint8_t*) override {}
-    void ClearStatistics(uint8_t* block) override;
-    // The casino's rows, then the winnings at video poker.
-    void FillStatisticsList(StatisticsDialog* dialog, Player* player) override;
-    void SetListColumnFormats(StatisticsDialog* dialog) override;
-    void AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) override;
 
-    const MenuItemDefinition* GetFileMenuItems() const override { return m_aMenuItems; }
-    const MenuBarButtonDesc* GetMenuBarButtonDesc(int32_t menuId) const override {
-        return m_oMenus.GetMenuBarButton(menuId);
-    }
-    const MenuDefinition* GetMenuDefinitions() const override { return m_oMenus.GetMenus(); }
-    const MenuItemDefinition* GetMenuItemDefinitions() const override { return m_oMenus.GetItems(); }
-    // A coin of a variant's submenu: the variant and its denomination into
-    // the casino shell, and the room entered again.
-    bool HandleMenuCommand(int32_t command, int32_t menuId) override;
-
-private:
-    GameMenuTables m_oMenus;
+protected:
+    // One of the four coins of a variant's submenu.
+    bool PickMachine(int32_t command, int32_t menuId, int* machine, int* denomination) const override;
 };
