@@ -49,6 +49,9 @@ const DealerPhrase kPhrases[] = {
     {52200, 4},
     {52225, 5},
     {52250, 4},
+    // pai gow: the dealer's strong and weak split
+    {52275, 3},
+    {52300, 3},
     {52325, 4},
     // 50000-50125: the roulette croupier's numbers 1-36 (two calls each), 0, 00,
     // the call for bets and betting closed
@@ -162,6 +165,10 @@ const DealerPhrase kPhrases[] = {
     // 170000-170035: the card tables
     {170000, 6},
     {170006, 3},
+    // Caribbean stud: a second greeting, the dealer does not qualify, a royal for the jackpot
+    {170015, 3},
+    {170018, 3},
+    {170021, 3},
     // three card poker: the dealer does not qualify, qualifies, pair plus wins
     {170024, 3},
     {170027, 3},

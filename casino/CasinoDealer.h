@@ -28,6 +28,14 @@ enum : int32_t {
     PHRASE_TCP_NOT_QUALIFIED = 170024,
     PHRASE_TCP_QUALIFIED = 170027,
     PHRASE_TCP_PAIR_PLUS = 170030,
+    // Caribbean stud: a second greeting, the dealer does not qualify, a royal
+    // flush for a jackpot bet.
+    PHRASE_CS_WELCOME = 170015,
+    PHRASE_CS_NOT_QUALIFIED = 170018,
+    PHRASE_CS_ROYAL_JACKPOT = 170021,
+    // Pai gow: the dealer's strong and weak split (the blackjack dealer's block).
+    PHRASE_PG_STRONG_SPLIT = 52275,
+    PHRASE_PG_WEAK_SPLIT = 52300,
 };
 
 class CasinoDealer : public zelActor {

@@ -1,7 +1,15 @@
 #include "games/tablepoker/CaribbeanStudState.h"
 
 #include "data/DataIds.h"
+#include "games/tablepoker/CaribbeanStudAI.h"
 #include "games/tablepoker/PokerRanker.h"
+#include "shell/MessageFormat.h"
+#include "shell/MessageTable.h"
+#include "zellib/platform/Assert.h"
+#include "zellib/platform/Bytes.h"
+#include "zellib/platform/Debug.h"
+
+#include <string>
 
 namespace {
 
@@ -112,7 +120,8 @@ void CaribbeanStudState::ResetRound() {
             c = 0;
     }
     for (int seat = 0; seat < 4; ++seat) {
-        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
+        // A seat that sits the round out has won or lost nothing in it.
+        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
         bJackpotBet[seat] = bMissedJackpot[seat] = bComeback[seat] = bRoyalWon[seat] = 0;
         nAnteResult[seat] = nRaiseResult[seat] = -1;
     }
@@ -253,14 +262,16 @@ void CaribbeanStudState::PayJackpotBet(int seat) {
     CasinoPlayer* p = GetPlayer(seat);
     if (!p || seat < 0 || seat >= 4) return;
     int32_t category = GetHandCategory(seat);
-    if (bJackpotBet[seat] && nAnteResult[seat] != CARIBBEAN_ANTE_RESULT_FOLDED) {
-        int32_t pay = CaribbeanJackpotPay(category);
+    if (!bJackpotBet[seat]) return;
+    int32_t pay = 0;
+    if (nAnteResult[seat] != CARIBBEAN_ANTE_RESULT_FOLDED) {
+        pay = CaribbeanJackpotPay(category);
         if (category == POKER_ROYAL_FLUSH) bRoyalWon[seat] = 1;
-        if (pay) {
-            p->AddRoundResult({pay, 0});
-            p->AddToBankroll({pay, 0});
-        }
+        if (pay) p->AddToBankroll({pay, 0});
     }
+    // The dollar left the bankroll when the bet went down; the result books
+    // it now, with the pay, so that the statistics see the whole side bet.
+    p->AddRoundResult({pay - 1, 0});
     bJackpotBet[seat] = 0;
 }
 
@@ -281,4 +292,45 @@ bool CaribbeanStudState::MissedRoyalFlush(int seat) const {
 bool CaribbeanStudState::WonRoyalFlush(int seat) const {
     if (seat < 0 || seat >= 4) return false;
     return bRoyalWon[seat] || (bJackpotBet[seat] && GetHandCategory(seat) == POKER_ROYAL_FLUSH);
+}
+
+// ---------------------------------------------------------------- the human's turn
+
+void CaribbeanStudState::Decide(int seat, bool fold) {
+    CasinoPlayer* p = GetPlayer(seat);
+    if (!p || seat < 0 || seat >= 4) return;
+    if (GetHost()->IsCoachingOn() && !bCoachingShown && p->IsHuman() &&
+        fold == CaribbeanStudAI::ShouldRaiseHand(hands[seat], hands[DEALER_SEAT][4])) {
+        bCoachingShown = 1;
+        GetHost()->StartTutorial();
+        return;
+    }
+    bCoachingShown = 0;
+    CarryOutDecision(seat, fold);
+    bDecided[seat] = 1;
+    GetHost()->HideActionDialog();
+    GetHost()->CueGameStep();
+}
+
+void CaribbeanStudState::SetDecisionAdvice(int seat) {
+    if (seat < 0 || seat >= 4) return;
+    const bool raise = CaribbeanStudAI::ShouldRaiseHand(hands[seat], hands[DEALER_SEAT][4]);
+    const int32_t category = GetHandCategory(seat);
+    if (category == -1) ZEL_ASSERT_EXPR("handType != -1");
+    DebugPrintf("Caribbean Stud Tutorial: handType %hd\n", short(category));
+    char name[128], word[128], advice[512];
+    GetPokerHandName(category, name);
+    CopyTextBounded(word, sizeof word, GetString(raise ? STR_ADVICE_RAISE : STR_ADVICE_FOLD));
+    CaribbeanStudAI::GetAdviceText(seat, category, raise, advice, sizeof advice);
+    const std::string text = FormatMessageString(GetString(STR_CS_ADVICE), {name, word, advice});
+    GetHost()->SetTutorialStep(1, STR_ADVICE_TITLE, text.substr(0, 1023).c_str());
+}
+
+bool CaribbeanStudState::AnySeatStillToBet() {
+    return GetNextSeatToBet() != -1;
+}
+
+void CaribbeanStudState::SetResultsDialog(bool on) {
+    SetBlockByte(-1, 1, on ? 1 : 0);
+    GetHost()->SaveLoggedInPlayer();
 }

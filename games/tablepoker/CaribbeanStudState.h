@@ -69,6 +69,21 @@ public:
     void PayJackpotBet(int seat);
     void ClearDecisions();
 
+    // A human's raise or fold, from the action dialog or the menu: coaching
+    // may stop the first choice against the advice; else carried out.
+    void Decide(int seat, bool fold);
+    // The tutorial's advice step for the seat's hand.
+    void SetDecisionAdvice(int seat);
+    // Some seated player has neither bet nor sits the round out.
+    bool AnySeatStillToBet();
+
+    // The logged-in player's options: the dealer talks, the results dialog
+    // after each round (its setter saves the profile).
+    bool IsDealerTalkOn() { return GetBlockByte(-1, 0, 1) != 0; }
+    void SetDealerTalk(bool on) { SetBlockByte(-1, 0, on ? 1 : 0); }
+    bool IsResultsDialogOn() { return GetBlockByte(-1, 1, 1) != 0; }
+    void SetResultsDialog(bool on);
+
     bool MissedJackpot(int seat) const;
     bool MissedRoyalFlush(int seat) const;
     bool WonRoyalFlush(int seat) const;

@@ -1,6 +1,7 @@
 #include "games/tablepoker/PaiGowAI.h"
 
 #include "games/tablepoker/PaiGowState.h"
+#include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
 
 #include <algorithm>
@@ -416,4 +417,116 @@ bool PaiGowAI::IsWeakSetting(int seatNumber) {
     bool weakLow = low.bytes[0] == 1 && low.bytes[3] < 13;
     bool weakHigh = high.bytes[0] == 1 || (high.bytes[0] == 2 && high.bytes[1] < 10);
     return weakLow && weakHigh;
+}
+
+// ---------------------------------------------------------------- the computer seats' bets
+
+namespace {
+
+// By character (13 the first) at a casino table, safely ahead in a
+// tournament, and far behind its leader; the last two entries belong to no
+// character.
+const int32_t kBetFactors[3][10] = {
+    {8, 10, 2, 1, 5, 5, 8, 4, 6, 10},
+    {4, 10, 8, 1, 5, 10, 10, 6, 10, 10},
+    {8, 10, 5, 5, 5, 2, 8, 4, 4, 10},
+};
+constexpr int kFirstBettingCharacter = 13;
+
+} // namespace
+
+int64_t PaiGowAI::BetFormula(int32_t min, int32_t f1, int32_t f2, int32_t streak, int a, int b, int c) {
+    if (b <= 0 || c <= 0) return 0;
+    const double first = double(f1 / b) * min * a;
+    const double second = double(f2 / c) * streak * min;
+    return int64_t(first + second);
+}
+
+int32_t PaiGowAI::GetBetFactor(int seat) {
+    CasinoPlayer* p = m_poState ? m_poState->GetPlayer(seat) : nullptr;
+    if (!p) return 1;
+    const int index = p->GetCharacterNumber() - kFirstBettingCharacter;
+    // A player who is no betting character bets as the framework's others do.
+    if (index < 0 || index >= 10) return 1;
+    int table = 0;
+    if (m_poState->GetHost()->InATournament()) {
+        if (IsSafelyAhead(seat))
+            table = 1;
+        else if (IsFarBehindLeader(seat))
+            table = 2;
+    }
+    return kBetFactors[table][index];
+}
+
+bool PaiGowAI::IsSafelyAhead(int seat) {
+    CasinoPlayer* p = m_poState ? m_poState->GetPlayer(seat) : nullptr;
+    if (!p) return false;
+    TablePokerHost* host = m_poState->GetHost();
+    const double bank = double(p->GetBankroll().ToCents());
+    const double highest = double(host->GetTournamentLeaderBankroll().ToCents());
+    const double margin = double(host->GetTournamentLeaderMargin().ToCents());
+    return bank >= highest && margin >= 0.25 * highest;
+}
+
+bool PaiGowAI::IsFarBehindLeader(int seat) {
+    CasinoPlayer* p = m_poState ? m_poState->GetPlayer(seat) : nullptr;
+    if (!p) return false;
+    const double bank = double(p->GetBankroll().ToCents());
+    const double highest = double(m_poState->GetHost()->GetTournamentLeaderBankroll().ToCents());
+    return bank < highest && (highest - bank) / highest >= 0.5;
+}
+
+int32_t PaiGowAI::ChooseBet(int seat) {
+    CasinoPlayer* p = m_poState ? m_poState->GetPlayer(seat) : nullptr;
+    if (!p) return 0;
+    TablePokerHost* host = m_poState->GetHost();
+    const int32_t min = host->GetMinimumBet(), max = host->GetMaximumBet();
+    const int64_t bank = p->GetBankrollDollars();
+    const int32_t factor = GetBetFactor(seat);
+    if (bank < min) ZEL_ASSERT_EXPR("bank >= minBet");
+    int32_t streak = p->streak;
+    if (streak < -4) streak = -1 - RandomNumber(5);
+    int64_t bet;
+    if (host->InATournament()) {
+        bet = ChooseTournamentBet(seat);
+    } else {
+        const int a = RandomNumber(5) + 1, b = RandomNumber(5) + 1, c = RandomNumber(5) + 1;
+        bet = BetFormula(min, factor, factor, streak, a, b, c);
+    }
+    bet = std::min<int64_t>(bet, max);
+    bet = std::min<int64_t>(bet, bank);
+    bet = std::max<int64_t>(bet, min);
+    return int32_t(bet);
+}
+
+int64_t PaiGowAI::ChooseTournamentBet(int seat) {
+    CasinoPlayer* p = m_poState ? m_poState->GetPlayer(seat) : nullptr;
+    if (!p) return 0;
+    TablePokerHost* host = m_poState->GetHost();
+    const int32_t min = host->GetMinimumBet();
+    const int64_t bank = p->GetBankrollDollars();
+    const int64_t cap = std::min<int64_t>(bank, host->GetMaximumBet());
+    const int32_t rounds = host->GetTournamentRounds(), round = host->GetTournamentRound();
+    if (rounds - round < 4) {
+        const int64_t leader = host->GetTournamentLeaderBankroll().dollars;
+        const int64_t gap = leader - bank;
+        int64_t bet = 0;
+        if (round == rounds) {
+            if (bank < leader && gap <= cap) bet = gap + min;
+        } else if (bank < leader) {
+            if (gap <= cap)
+                bet = gap / (RandomNumber(5) + 1);
+            else if (IsFarBehindLeader(seat))
+                bet = cap / (RandomNumber(3) + 1);
+        }
+        while (bet % 5 != 0)
+            ++bet;
+        if (bet != 0) return bet;
+    }
+    const int a = RandomNumber(5) + 1;
+    const int32_t f1 = GetBetFactor(seat);
+    const int b = RandomNumber(5) + 1;
+    const int32_t f2 = GetBetFactor(seat);
+    const int c = RandomNumber(5) + 1;
+    return BetFormula(min, f1, f2, p->streak, a, b, c);
 }

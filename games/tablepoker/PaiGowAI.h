@@ -49,6 +49,19 @@ public:
     bool IsWeakSetting(int seat);
     void SetWheelSecond(bool on) { wheelSecond = on; }
 
+    // ---- a computer seat's bet, in whole dollars, within the table's limits
+    // and the bankroll; asked only while the bankroll covers the minimum.
+    int32_t ChooseBet(int seat);
+    int64_t ChooseTournamentBet(int seat);
+    // How boldly the character bets: its own factor, another when it is safely
+    // ahead in a tournament or far behind its leader.
+    int32_t GetBetFactor(int seat);
+    bool IsSafelyAhead(int seat);
+    bool IsFarBehindLeader(int seat);
+    // The formula with its draws a, b, c (1 to 5) given:
+    // (f1 / b) x min x a + (f2 / c) x streak x min, whole divisions.
+    static int64_t BetFormula(int32_t min, int32_t f1, int32_t f2, int32_t streak, int a, int b, int c);
+
     // The house way: the two low cards, the higher rank first.
     void SetHouseWay(int seat, CardValue* lowCard1, CardValue* lowCard2);
     int GetHouseWayHandType(int seat);

@@ -1,5 +1,6 @@
 #include "games/tablepoker/PaiGowState.h"
 
+#include "data/DataIds.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"
@@ -65,8 +66,9 @@ void PaiGowState::ResetTable() {
     dealerSeatBet = dealerSeatSettled = 0;
     for (auto& bet : bets)
         if (bet) bet->ClearAll();
+    // A seat that sits the round out has won or lost nothing in it.
     for (int seat = 0; seat < 4; ++seat)
-        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0;
+        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
     for (int seat = 0; seat < 5; ++seat) {
         for (CardValue& c : cards[seat])
             c = 0;
@@ -218,7 +220,7 @@ int PaiGowState::GetNextSeatToSettle() const {
 }
 
 int PaiGowState::AdvanceBanker() {
-    if (!playersMayBank) return -1;
+    if (!IsBankRotationOn()) return -1;
     bankerRotation = (bankerRotation + 1) % 5;
     return kOrder[bankerRotation];
 }
@@ -329,7 +331,7 @@ void PaiGowState::ShowHint(int seat) {
     CopyTextBounded(way, sizeof way, GetString(STR_PG_WAY_0 + handType));
     CopyTextBounded(why, sizeof why, GetString(STR_PG_WHY_0 + handType));
     std::string text = FormatMessageString(GetString(STR_PG_HINT_FORMAT), {hand, way, why});
-    GetHost()->SetTutorialStep(1, 102, text.c_str());
+    GetHost()->SetTutorialStep(1, STR_ADVICE_TITLE, text.c_str());
 }
 
 char* PaiGowState::GetCardName(CardValue card, char* text, size_t size) const {
@@ -364,4 +366,19 @@ std::string PaiGowState::ListLowHand(int seat) const {
     out += "\n\n";
     DebugString(out.c_str());
     return out;
+}
+
+void PaiGowState::SetResultsDialog(bool on) {
+    SetBlockByte(-1, 1, on ? 1 : 0);
+    GetHost()->SaveLoggedInPlayer();
+}
+
+bool PaiGowState::IsTokensShown() {
+    return GetHost()->IsAnyTournamentMode() || GetBlockByte(-1, 3, 1) != 0;
+}
+
+bool PaiGowState::IsBankRotationOn() {
+    TablePokerHost* host = GetHost();
+    if (host->IsAnyTournamentMode() || host->GetMinimumBet() == 100) return false;
+    return GetBlockByte(-1, 4, 0) != 0;
 }

@@ -72,6 +72,22 @@ public:
     std::string ListHands() const;
     std::string ListLowHand(int seat) const;
 
+    // The logged-in player's options (bytes 0-4 of the block): the dealer
+    // talks, the results dialog after each round (its setter saves the
+    // profile), the split confirmed in the done dialog, the table's tokens
+    // (on in any tournament mode), and the bank's rotation among the players
+    // (off in any tournament mode and at a $100 table).
+    bool IsDealerTalkOn() { return GetBlockByte(-1, 0, 1) != 0; }
+    void SetDealerTalk(bool on) { SetBlockByte(-1, 0, on ? 1 : 0); }
+    bool IsResultsDialogOn() { return GetBlockByte(-1, 1, 1) != 0; }
+    void SetResultsDialog(bool on);
+    bool IsConfirmSplitOn() { return GetBlockByte(-1, 2, 1) != 0; }
+    void SetConfirmSplit(bool on) { SetBlockByte(-1, 2, on ? 1 : 0); }
+    bool IsTokensShown();
+    void SetTokensShown(bool on) { SetBlockByte(-1, 3, on ? 1 : 0); }
+    bool IsBankRotationOn();
+    void SetBankRotation(bool on) { SetBlockByte(-1, 4, on ? 1 : 0); }
+
     PaiGowBet* GetBet(int seat) { return seat >= 0 && seat < 5 ? bets[seat].get() : nullptr; }
     PaiGowAI* GetAI() { return m_poAI.get(); }
 
@@ -83,8 +99,6 @@ public:
     uint8_t dealerSeatBet = 0, dealerSeatSettled = 0, dealHurried = 0;
     int32_t hintSeat = -1, hintCard1 = -1, hintCard2 = -1;
     int32_t pendingEvent = -1, eventSeat = -1;
-    // The room's option: players may bank (off in tournaments and at $100 tables).
-    bool playersMayBank = false;
 
 private:
     std::unique_ptr<PaiGowBet> bets[5];

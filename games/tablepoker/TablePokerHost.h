@@ -75,6 +75,14 @@ public:
         (void)request;
         CueGameStep();
     }
+    // The same, the character keeping still as it speaks.
+    virtual void ReactWithoutGesture(const SituationRequest& request) { ReactToSituation(request); }
+    // A question with Yes and No: the text (its %s the argument) and caption
+    // are message numbers; true for Yes. A table without a screen answers No.
+    virtual bool AskYesNo(int32_t text, const char* argument, int32_t caption) {
+        (void)text, (void)argument, (void)caption;
+        return false;
+    }
     // The computer characters at the table, and one of them at random (-1: none).
     virtual int CountAIPlayers();
     virtual int PickRandomAISeat();

@@ -9,11 +9,13 @@
 #include "data/DataIds.h"
 #include "games/tablepoker/TablePokerDeal.h"
 #include "games/tablepoker/TablePokerSettings.h"
+#include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
+#include "zellib/platform/MessageBoxHook.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelGroupBox.h"
@@ -205,7 +207,7 @@ void TablePokerRoomHost::CueNewRound(int32_t ticks) {
 void TablePokerRoomHost::StartDeal() {
     zelScript* script = m_poRoom->GetScript();
     TablePokerDealTable* table = m_poRoom->GetDealTable();
-    if (script && table) script->SetScript(new TablePokerDealScript(table));
+    if (script && table) script->SetScript(m_poRoom->MakeDealScript());
 }
 
 void TablePokerRoomHost::SayDealerPhrase(int32_t phrase) {
@@ -227,6 +229,21 @@ void TablePokerRoomHost::ReactToSituation(const SituationRequest& request) {
     }
     script->SetNextState(STEP_STATE);
     g_poProductShell->ReactToSituation(&request, script, g_poProductShell->GetDelayValue(2), true);
+}
+
+void TablePokerRoomHost::ReactWithoutGesture(const SituationRequest& request) {
+    zelScript* script = m_poRoom->GetScript();
+    if (!g_poProductShell || !script) {
+        CueGameStep();
+        return;
+    }
+    script->SetNextState(STEP_STATE);
+    g_poProductShell->ReactToSituation(&request, script, g_poProductShell->GetDelayValue(2), false);
+}
+
+bool TablePokerRoomHost::AskYesNo(int32_t text, const char* argument, int32_t caption) {
+    const std::string question = FormatMessageString(GetString(text), {argument ? argument : ""});
+    return ::ShowMessage(question.c_str(), GetString(caption), ZMB_YESNO) == ZID_YES;
 }
 
 void TablePokerRoomHost::ShowFinishedBettingDialog() {
@@ -385,6 +402,11 @@ void TablePokerRoom::OnPlayersChanged(bool) {
     StepRound();
 }
 
+zelScript* TablePokerRoom::MakeDealScript() {
+    TablePokerDealTable* table = GetDealTable();
+    return table ? new TablePokerDealScript(table) : nullptr;
+}
+
 int32_t TablePokerRoom::GetSeatX(int seat) {
     return seat >= 0 && seat < 4 ? m_aiSeatX[seat] : 0;
 }
@@ -414,20 +436,22 @@ void TablePokerRoom::RefreshBankrollDisplay() {
 void TablePokerRoom::AddPlayerMoneyInPlay(int seat, Money* money) {
     CasinoPlayer* p = GetTable() ? GetTable()->GetPlayer(seat) : nullptr;
     if (!money || !p || p->settled || seat < 0 || seat > 3) return;
-    for (int k = 0; k < 3; ++k)
-        if (TablePokerBet* bet = GetTableBet(seat * 3 + k)) *money = *money + bet->GetAmount(seat, 0);
+    const int n = GetBetsPerSeat();
+    for (int k = 0; k < n; ++k)
+        if (TablePokerBet* bet = GetTableBet(seat * n + k)) *money = *money + bet->GetAmount(seat, 0);
 }
 
 void TablePokerRoom::DescribeBet(BetAreaDisplay* area) {
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 4 * GetBetsPerSeat(); ++i)
         if (BetAreaDisplay* other = GetTableBetArea(i); other && other != area) other->HideTag();
 }
 
 void TablePokerRoom::RefreshSeat(int seat) {
     CasinoPlayer* p = GetTable() ? GetTable()->GetPlayer(seat) : nullptr;
     if (!p || seat < 0 || seat > 3) return;
-    for (int k = 0; k < 3; ++k) {
-        TablePokerBet* bet = GetTableBet(seat * 3 + k);
+    const int n = GetBetsPerSeat();
+    for (int k = 0; k < n; ++k) {
+        TablePokerBet* bet = GetTableBet(seat * n + k);
         if (!bet) continue;
         if (!p->settled) p->AddToBankroll(bet->GetAmount(seat, 0));
         bet->ClearAll();

@@ -70,6 +70,8 @@ public:
     void StartDeal() override;
     void SayDealerPhrase(int32_t phrase) override;
     void ReactToSituation(const SituationRequest& request) override;
+    void ReactWithoutGesture(const SituationRequest& request) override;
+    bool AskYesNo(int32_t text, const char* argument, int32_t caption) override;
     void ShowFinishedBettingDialog() override;
     void ShowOutOfMoneyDialog(int seat) override;
     void ShowActionDialog() override;
@@ -89,7 +91,7 @@ private:
 
 class TablePokerRoom : public CasinoRoom {
 public:
-    // The room number (7 or 13), its action menu, and its seats' places.
+    // The room number (3, 7 or 13), its action menu, and its seats' places.
     TablePokerRoom(int room, int32_t actionMenu, const int32_t (&seatX)[4], const int32_t (&seatY)[4]);
     ~TablePokerRoom() override;
 
@@ -131,6 +133,8 @@ public:
 
     // ---- what the two tables answer apart
     virtual TableState* GetTable() = 0;
+    // Bet index seat x GetBetsPerSeat() + k is the seat's k-th bet.
+    virtual int GetBetsPerSeat() const { return 3; }
     virtual TablePokerBet* GetTableBet(int index) = 0;
     virtual BetAreaDisplay* GetTableBetArea(int index) = 0;
     virtual void ShowTableBetStack(int seat, int betIndex) = 0;
@@ -146,6 +150,8 @@ public:
     virtual bool GetShowResults() = 0;
     virtual void SetShowResults(bool on) = 0;
     virtual TablePokerDealTable* GetDealTable() = 0;
+    // The deal the round starts: by default the one-turn-a-hand deal of the table.
+    virtual zelScript* MakeDealScript();
     virtual CasinoDealer* GetTableDealer() = 0;
     virtual void ShowTableActionDialog() = 0;
     virtual void HideTableActionDialog() = 0;

@@ -89,8 +89,11 @@ void SpeakComment(TablePokerHost* host, const TableComment& c) {
     SituationRequest request;
     request.iSeat = c.speaker == -1 ? host->PickRandomAISeat() : c.speaker;
     request.iSituation = c.situation;
-    request.iAlternative = -1;
-    request.dAlternativeChance = 0;
+    request.iAlternative = c.alternative;
+    request.dAlternativeChance = c.alternativeChance;
     request.dImportance = c.importance;
-    host->ReactToSituation(request);
+    if (c.gesture)
+        host->ReactToSituation(request);
+    else
+        host->ReactWithoutGesture(request);
 }

@@ -14,6 +14,11 @@ struct TableComment {
     int32_t phrase = 0;
     int32_t situation = -1;
     double importance = 0;
+    // A second line the character may say instead, and how likely it is.
+    int32_t alternative = -1;
+    double alternativeChance = 0;
+    // The character moves as it speaks.
+    bool gesture = true;
 };
 
 TableComment DealerComment(int32_t phrase);

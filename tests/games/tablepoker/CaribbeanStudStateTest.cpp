@@ -106,6 +106,9 @@ TEST(CaribbeanStudStateTest, FoldsAndTheJackpotSideBet) {
         t.state.PayJackpotBet(0);
         EXPECT_FALSE(t.state.HasJackpotBet(0));
         EXPECT_EQ(t.P().GetBankrollDollars(), 1000 - 10 - 1);
+        // The side bet's dollar is booked when it is collected, folded or not.
+        EXPECT_EQ(t.P().GetRoundResult().dollars, -10 - 1);
+        EXPECT_EQ(t.P().GetRoomResult().dollars, -10 - 1);
     }
     {
         // A flush pays $50 on the side bet even when the dealer's full house wins.
@@ -117,7 +120,7 @@ TEST(CaribbeanStudStateTest, FoldsAndTheJackpotSideBet) {
         t.state.CarryOutDecision(0, false);
         t.state.SettleSeat(0);
         t.state.PayJackpotBet(0);
-        EXPECT_EQ(t.P().GetRoundResult().dollars, -30 + 50);
+        EXPECT_EQ(t.P().GetRoundResult().dollars, -30 + 50 - 1);
         EXPECT_EQ(t.P().GetBankrollDollars(), 1000 - 30 - 1 + 50);
     }
     {
@@ -132,7 +135,7 @@ TEST(CaribbeanStudStateTest, FoldsAndTheJackpotSideBet) {
         t.state.SettleSeat(0);
         t.state.PayJackpotBet(0);
         EXPECT_TRUE(t.state.bRoyalWon[0]);
-        EXPECT_EQ(t.P().GetRoundResult().dollars, 10 + 2000 + 200000);
+        EXPECT_EQ(t.P().GetRoundResult().dollars, 10 + 2000 + 200000 - 1);
         EXPECT_FALSE(t.state.bMissedJackpot[0]);
     }
     {

@@ -25,6 +25,11 @@ public:
         state.GetBet(seat)->PlaceChip(&m, 0, true);
     }
     void Result(int seat, bool low, bool high) { state.lowWon[seat] = low, state.highWon[seat] = high; }
+    // The logged-in player's block with the bank's rotation on.
+    void RotateBank() {
+        seats.blocks[0].assign(24, 0);
+        seats.blocks[0][4] = 1;
+    }
     CasinoPlayer& P(int seat) { return seats.players[seat]; }
     TableSeats seats;
     PaiGowState state;
@@ -66,7 +71,7 @@ TEST(PaiGowStateTest, ABankingPlayerPaysAndCollectsWithTheCommission) {
     t.seats.players[1].SetKind(KIND_HUMAN_FACE);
     t.seats.players[1].SetName("Bea");
     t.state.bankerSeat = 1;
-    t.state.playersMayBank = true;
+    t.RotateBank();
     t.Bet(0, 5);
     t.Result(0, false, false);
     t.state.Settle(0);
@@ -126,7 +131,7 @@ TEST(PaiGowStateTest, CopiesGoToTheBanker) {
 TEST(PaiGowStateTest, BankingAndSeatOrders) {
     PaiGowTable t(5, 500);
     EXPECT_EQ(t.state.AdvanceBanker(), -1); // players may not bank: the dealer does
-    t.state.playersMayBank = true;
+    t.RotateBank();
     t.state.bankerRotation = 4;
     std::string order;
     for (int i = 0; i < 5; ++i)

@@ -1,10 +1,13 @@
-// The rounds of three card poker and let it ride played headless through a
-// host that records what the room would be asked to do: who speaks when,
+// The rounds of three card poker, let it ride and Caribbean stud played
+// headless through a host that records what the room would be asked to do: who speaks when,
 // whose turn waits for the human, the deal, the coaching, the tutorial's
 // advice, the tournament's standings and the end of the round.
 #include "casino/CasinoDealer.h"
 #include "casino/TutorialTopics.h"
 #include "data/DataIds.h"
+#include "games/tablepoker/CaribbeanStudAI.h"
+#include "games/tablepoker/CaribbeanStudGame.h"
+#include "games/tablepoker/CaribbeanStudState.h"
 #include "games/tablepoker/LetItRideAI.h"
 #include "games/tablepoker/LetItRideGame.h"
 #include "games/tablepoker/LetItRideState.h"
@@ -70,8 +73,10 @@ public:
             if (l.rfind(prefix, 0) == 0) out.push_back(l);
         return out;
     }
-    int Index(const std::string& line) const {
-        auto it = std::find(log.begin(), log.end(), line);
+    // The first such line at or after `from`, -1 when none.
+    int Index(const std::string& line, int from = 0) const {
+        if (from < 0) return -1;
+        auto it = std::find(log.begin() + std::min<size_t>(size_t(from), log.size()), log.end(), line);
         return it == log.end() ? -1 : int(it - log.begin());
     }
 
@@ -413,6 +418,142 @@ TEST_F(LetItRideRound, TheResultsDialogOffStartsTheNextRoundAfter200Ticks) {
     tptest::ScopedSeed seed(15);
     t.host.blocks[0][1] = 0;
     Computer(t.host.players[3], 20, 3000);
+    t.Start();
+    EXPECT_EQ(t.host.Lines("new round"), std::vector<std::string>{"new round 200"});
+}
+
+// ---------------------------------------------------------------- Caribbean stud
+
+namespace {
+
+struct Caribbean {
+    Caribbean() : state(&host), ai(&state), game(&state, &ai) {
+        host.blocks[0].assign(20, 0);
+        host.blocks[0][0] = host.blocks[0][1] = 1;
+        state.InitializeBets();
+    }
+    // A new round (its shuffle), these cards on top of the deck, and on until the round waits.
+    void Start(const std::string& cards = "") {
+        game.StartRound(0);
+        Stack(state.GetDeck(), cards);
+        PlayOn();
+    }
+    void Go() {
+        host.next = Next::Step;
+        PlayOn();
+    }
+    void PlayOn() {
+        for (int i = 0; i < 400 && host.next != Next::Nothing; ++i) {
+            const Next n = host.next;
+            if (n == Next::NewRound) return;
+            host.next = Next::Nothing;
+            if (n == Next::Deal) {
+                // One card a pass to every seat that bet, then the dealer, five passes.
+                host.Log("dealt");
+                while (state.CountCards(DEALER_SEAT) < 5)
+                    state.AddCard(state.GetNextSeatToDeal(), state.GetDeck()->DealCard());
+            }
+            game.ContinueRound();
+        }
+    }
+    void Ante(int seat, int32_t dollars) {
+        Money m{dollars, 0};
+        state.GetAnte(seat)->PlaceChip(&m, 0, true);
+        host.players[seat].inRound = 1;
+    }
+    RecordingHost host;
+    CaribbeanStudState state;
+    CaribbeanStudAI ai;
+    CaribbeanStudGame game;
+};
+
+class CaribbeanRound : public tptest::StringsFixture {};
+
+} // namespace
+
+TEST_F(CaribbeanRound, NobodyBetsAndTheDealerAloneIsDealtAndTurnedUp) {
+    Caribbean t;
+    tptest::ScopedSeed seed(21);
+    // No ace-king: the dealer does not qualify.
+    t.Start("2c 5d 9h Jc 3s");
+    EXPECT_EQ(t.state.CountCards(DEALER_SEAT), 5);
+    EXPECT_TRUE(t.state.bHandFaceUp[DEALER_SEAT]);
+    const int dealt = t.host.Index("dealt");
+    ASSERT_NE(dealt, -1);
+    EXPECT_GT(t.host.Index("dealer " + std::to_string(PHRASE_CS_NOT_QUALIFIED)), dealt);
+    EXPECT_EQ(t.host.log.back(), "results dialog");
+}
+
+TEST_F(CaribbeanRound, ARoyalWithTheSideBetIsCalledFirstAndTheHumanIsPaidWithTheDollarBooked) {
+    Caribbean t;
+    tptest::ScopedSeed seed(22);
+    Computer(t.host.players[2], 14, 5000);
+    Human(t.host.players[0], 1000);
+    // One card a pass to seats 2 and 0, then the dealer: seat 2 a royal flush,
+    // seat 0 two nines, the dealer ace-king (qualifies) with the 3h up.
+    t.Start("As 9c Ah Ks 9d Kd Qs 4h 7c Js 6c 5s Ts 2d 3h");
+    ASSERT_EQ(t.host.log.back(), "betting dialog");
+    const int64_t ante2 = t.state.GetAnte(2)->GetAmount(2, 0).dollars;
+    ASSERT_GE(ante2, 5);
+    // Both side bets down; the human antes $10 with a dollar for the jackpot.
+    if (!t.state.HasJackpotBet(2)) t.state.PlaceJackpotBet(2);
+    t.state.PlaceJackpotBet(0);
+    t.Ante(0, 10);
+    t.Go();
+    ASSERT_EQ(t.host.log.back(), "action dialog");
+    EXPECT_TRUE(t.state.bHandFaceUp[0]);
+    // The character's decision took two steps: a pause, then the raise and its comment.
+    const int pause = t.host.Index("pause", t.host.Index("dealt"));
+    ASSERT_NE(pause, -1);
+    EXPECT_EQ(t.host.log[size_t(pause) + 1], "step");
+    EXPECT_EQ(t.host.log[size_t(pause) + 2], Says(2, SITUATION_CARRIBEAN_STUD_I_CALL));
+    t.state.Decide(0, false);
+    EXPECT_EQ(t.host.log[t.host.log.size() - 2], "action dialog closed");
+    t.PlayOn();
+    // Nines beat ace-king: $10 on the ante and $20 on the raise, the side dollar lost.
+    EXPECT_EQ(t.host.players[0].GetBankrollDollars(), 1000 + 10 + 20 - 1);
+    EXPECT_EQ(t.host.players[0].GetRoundResult(), (Money{29, 0}));
+    // The royal: the ante even money, the raise 100 to 1, the jackpot $200,000 for the dollar.
+    EXPECT_EQ(t.host.players[2].GetRoundResult().dollars, ante2 + 200 * ante2 + 200000 - 1);
+    EXPECT_EQ(t.host.players[2].GetBankrollDollars(), 5000 + ante2 + 200 * ante2 + 200000 - 1);
+    const int call = t.host.Index("dealer " + std::to_string(PHRASE_CS_ROYAL_JACKPOT));
+    const int cheer = t.host.Index(Says(2, SITUATION_CARRIBEAN_STUD_I_GOT_HUGE_JACKPOT));
+    ASSERT_NE(call, -1);
+    EXPECT_GT(cheer, call);
+    EXPECT_EQ(t.host.Lines("dealer " + std::to_string(PHRASE_CS_ROYAL_JACKPOT)).size(), 1u);
+    EXPECT_EQ(t.host.log.back(), "results dialog");
+}
+
+TEST_F(CaribbeanRound, TheHumanFoldingAPairIsCoachedOnceWithTheAdviceInStepOne) {
+    Caribbean t;
+    tptest::ScopedSeed seed(23);
+    Human(t.host.players[0], 1000);
+    t.host.coaching = true;
+    // Seat 0 two kings; the dealer's up card the 8d.
+    t.Start("Kh 2c Kc 3c 5d 4c 7s 6c 9h 8d");
+    ASSERT_EQ(t.host.log.back(), "betting dialog");
+    EXPECT_EQ(t.host.topics, &kCaribbeanStudTutorial1);
+    t.Ante(0, 10);
+    t.Go();
+    ASSERT_EQ(t.host.log.back(), "action dialog");
+    EXPECT_EQ(t.host.topics, &kCaribbeanStudTutorial2);
+    EXPECT_EQ(t.host.tutorialStep, 1);
+    EXPECT_EQ(t.host.tutorialTitle, STR_ADVICE_TITLE);
+    EXPECT_NE(t.host.tutorialText.find(GetString(STR_ADVICE_RAISE)), std::string::npos) << t.host.tutorialText;
+    t.state.Decide(0, true);
+    EXPECT_EQ(t.host.log.back(), "coach");
+    EXPECT_FALSE(t.state.bDecided[0]);
+    t.state.Decide(0, true);
+    EXPECT_TRUE(t.state.bDecided[0]);
+    t.PlayOn();
+    EXPECT_EQ(t.host.players[0].GetBankrollDollars(), 990);
+    EXPECT_EQ(t.state.nAnteResult[0], CARIBBEAN_ANTE_RESULT_FOLDED);
+}
+
+TEST_F(CaribbeanRound, TheResultsDialogOffStartsTheNextRoundAfter200Ticks) {
+    Caribbean t;
+    tptest::ScopedSeed seed(24);
+    t.host.blocks[0][1] = 0;
     t.Start();
     EXPECT_EQ(t.host.Lines("new round"), std::vector<std::string>{"new round 200"});
 }
