@@ -11,6 +11,7 @@
 #include "games/poker/PokerTournamentRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
+#include "games/tablepoker/CaribbeanStudRoomInterface.h"
 #include "games/tablepoker/LetItRideRoomInterface.h"
 #include "games/tablepoker/ThreeCardPokerRoomInterface.h"
 #include "games/videoblackjack/VideoBlackjackRoomInterface.h"
@@ -34,7 +35,7 @@ struct GameLine {
 constexpr GameLine kGames[] = {
     {ROOM_BACCARAT, Make<BaccaratRoomInterface>},
     {ROOM_BLACKJACK, Make<BlackjackRoomInterface>},
-    {ROOM_CARIBBEAN_STUD, nullptr},
+    {ROOM_CARIBBEAN_STUD, Make<CaribbeanStudRoomInterface>},
     {ROOM_CRAPS, Make<CrapsRoomInterface>},
     {ROOM_HORSE_RACING, Make<HorseRacingRoomInterface>},
     {ROOM_KENO, Make<KenoRoomInterface>},

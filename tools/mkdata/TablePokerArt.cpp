@@ -441,11 +441,12 @@ Picture PlainDialog(int number, int w, int h) {
     return OneCel(number, SvgOpen(w, h) + blackjackart::DialogFace(w, h, 24) + "</svg>\n", false);
 }
 
+} // namespace
+
 // ---------------------------------------------------------------- the tables' printing
 
-std::string Text(double x, double y, double size, const char* fill, const std::string& text,
-                 const char* weight = "bold", const char* anchor = "middle",
-                 const char* family = "DejaVu Sans") {
+std::string Text(double x, double y, double size, const char* fill, const std::string& text, const char* weight,
+                 const char* anchor, const char* family) {
     std::ostringstream o;
     o << "<text x=\"" << N(x) << "\" y=\"" << N(y) << "\" font-family=\"" << family << "\" font-weight=\""
       << weight << "\" font-size=\"" << N(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill
@@ -453,16 +454,10 @@ std::string Text(double x, double y, double size, const char* fill, const std::s
     return o.str();
 }
 
-// A spot's printed oval lies under its chips: the bottom chip's face is 8
-// pixels above the stack's base point.
-constexpr double kSpotLift = 8, kSpotRx = 23, kSpotRy = 14;
-
 Point SpotCentre(const TablePokerSpot& s) {
     return {double(s.x), s.y - kSpotLift};
 }
 
-// A betting spot: a ring on the felt with its name in it; a pair plus spot
-// (or let it ride's third) is filled.
 std::string PrintedSpot(const TablePokerSpot& s, const char* line1, const char* line2, bool filled) {
     const Point c = SpotCentre(s);
     std::ostringstream o;
@@ -480,13 +475,8 @@ std::string PrintedSpot(const TablePokerSpot& s, const char* line1, const char* 
     return o.str();
 }
 
-// A pay table on a cream placard: the title, then a row per hand and pay.
-struct PayRow {
-    const char* hand;
-    const char* pays;
-};
 std::string Placard(double x, double y, double w, const char* title, const std::vector<PayRow>& rows,
-                    const char* footer = nullptr, double step = 10.5) {
+                    const char* footer, double step) {
     const double h = 22 + rows.size() * step + (footer ? 11 : 0);
     std::ostringstream o;
     o << "<rect x=\"" << N(x + 2) << "\" y=\"" << N(y + 2) << "\" width=\"" << N(w) << "\" height=\"" << N(h)
@@ -505,7 +495,6 @@ std::string Placard(double x, double y, double w, const char* title, const std::
     return o.str();
 }
 
-// The outline where the dealer's or the shared cards lie.
 std::string CardPlace(double x, double y, double w, const char* label) {
     std::ostringstream o;
     o << "<rect x=\"" << N(x - 3) << "\" y=\"" << N(y - 3) << "\" width=\"" << N(w + 6) << "\" height=\""
@@ -515,7 +504,6 @@ std::string CardPlace(double x, double y, double w, const char* label) {
     return o.str();
 }
 
-// The floor of the chip rack's tray, under the strip.
 std::string TrayFloor() {
     std::ostringstream o;
     o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"30\" fill=\"" << kWoodDeep << "\"/>";
@@ -523,13 +511,14 @@ std::string TrayFloor() {
     return o.str();
 }
 
-// The felt's printed border round the players' side.
 std::string BettingLine() {
     std::ostringstream o;
     o << "<path d=\"M0 112 Q320 140 640 112\" fill=\"none\" stroke=\"" << kGold
       << "\" stroke-width=\"1.2\" opacity=\"0.55\"/>";
     return o.str();
 }
+
+namespace {
 
 std::string ThreeCardPrinting() {
     std::ostringstream o;

@@ -7,6 +7,7 @@
 #include "tools/mkdata/BlackjackArt.h"
 
 #include <string>
+#include <vector>
 
 namespace mkdata::tablepokerart {
 
@@ -50,5 +51,28 @@ std::string TableTop();
 // resting arm drawn in the table is gone), then the arm with the hand at
 // `hand`.
 std::string ArmLayer(bool armA, Point hand);
+
+// ---- the tables' printing, in screen pixels
+std::string Text(double x, double y, double size, const char* fill, const std::string& text,
+                 const char* weight = "bold", const char* anchor = "middle", const char* family = "DejaVu Sans");
+// A spot's printed oval lies under its chips: the bottom chip's face is
+// kSpotLift pixels above the stack's base point.
+constexpr double kSpotLift = 8, kSpotRx = 23, kSpotRy = 14;
+Point SpotCentre(const TablePokerSpot& s);
+// A betting spot: a ring with its name (one or two lines); filled for a side bet.
+std::string PrintedSpot(const TablePokerSpot& s, const char* line1, const char* line2, bool filled);
+// A pay table on a cream placard: the title, then a row per hand and pay.
+struct PayRow {
+    const char* hand;
+    const char* pays;
+};
+std::string Placard(double x, double y, double w, const char* title, const std::vector<PayRow>& rows,
+                    const char* footer = nullptr, double step = 10.5);
+// The dashed outline where the dealer's or the shared cards lie.
+std::string CardPlace(double x, double y, double w, const char* label);
+// The floor of the chip rack's tray, under the strip.
+std::string TrayFloor();
+// The felt's printed border round the players' side.
+std::string BettingLine();
 
 } // namespace mkdata::tablepokerart

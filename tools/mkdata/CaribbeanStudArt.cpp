@@ -1,0 +1,243 @@
+// The Caribbean stud table's pictures, made from templates: the table with
+// its spots, jackpot slots and pay tables, the spots' click regions, the
+// chips, the jackpot buttons with their lit look, the dollar tossed into a
+// slot, and the jackpot sign's frame, separators and digits in three colours.
+#include "data/DataIds.h"
+#include "games/tablepoker/CaribbeanStudLayout.h"
+#include "tools/mkdata/CasinoArt.h"
+#include "tools/mkdata/Mkdata.h"
+#include "tools/mkdata/ShellArt.h"
+#include "tools/mkdata/TablePokerArt.h"
+#include "tools/mkdata/art/Palette.h"
+
+#include <sstream>
+
+namespace mkdata::caribbeanart {
+
+namespace {
+
+using blackjackart::Frames;
+using blackjackart::OneCel;
+using shellart::N;
+using shellart::Picture;
+using shellart::SvgOpen;
+using tablepokerart::Point;
+using tablepokerart::SpotCentre;
+using tablepokerart::Text;
+using namespace palette;
+
+// Pictures drawn where they stand on the screen, for a view at `at`.
+Picture Placed(int number, const std::vector<std::string>& cels, TablePokerPlace at) {
+    Picture p = Frames(number, cels);
+    p.originX = at.x;
+    p.originY = at.y;
+    return p;
+}
+
+// A small picture drawn round (kLocal, kLocal) of its canvas, whose view's
+// position is that point.
+constexpr int kLocal = 100;
+
+// ---------------------------------------------------------------- the table
+
+// A jackpot slot's brass plate, unlit or lit, its top-left at (x, y).
+std::string SlotPlate(double x, double y, bool lit) {
+    std::ostringstream o;
+    o << "<rect x=\"" << N(x + 1) << "\" y=\"" << N(y + 1.5) << "\" width=\"" << CS_SLOT_WIDTH << "\" height=\""
+      << CS_SLOT_HEIGHT << "\" rx=\"3\" fill=\"" << kBlack << "\" opacity=\"0.35\"/>";
+    o << "<rect x=\"" << N(x) << "\" y=\"" << N(y) << "\" width=\"" << CS_SLOT_WIDTH << "\" height=\""
+      << CS_SLOT_HEIGHT << "\" rx=\"3\" fill=\"" << (lit ? kKenoLit : kBrass) << "\" stroke=\""
+      << (lit ? kKenoLitCore : kBrassEdge) << "\" stroke-width=\"1\"/>";
+    o << "<rect x=\"" << N(x + 4) << "\" y=\"" << N(y + 4) << "\" width=\"" << CS_SLOT_WIDTH - 8
+      << "\" height=\"3\" rx=\"1.5\" fill=\"" << (lit ? kKenoLitCore : kBrassDark) << "\"/>";
+    if (lit)
+        o << "<rect x=\"" << N(x - 2) << "\" y=\"" << N(y - 2) << "\" width=\"" << CS_SLOT_WIDTH + 4
+          << "\" height=\"" << CS_SLOT_HEIGHT + 4 << "\" rx=\"5\" fill=\"none\" stroke=\"" << kGlow
+          << "\" stroke-width=\"1.2\" opacity=\"0.7\"/>";
+    return o.str();
+}
+
+std::string Printing() {
+    std::ostringstream o;
+    o << tablepokerart::BettingLine();
+    o << tablepokerart::CardPlace(kCaribbeanCards[4].x, kCaribbeanCards[4].y, CS_ROW_WIDTH, "DEALER");
+    for (int seat = 0; seat < 4; ++seat) {
+        o << tablepokerart::PrintedSpot(kCaribbeanSpots[2 * seat], "ANTE", nullptr, false);
+        o << tablepokerart::PrintedSpot(kCaribbeanSpots[2 * seat + 1], "RAISE", nullptr, true);
+        const TablePokerPlace b = kCaribbeanJackpotButtons[seat];
+        o << SlotPlate(b.x, b.y, false);
+        o << Text(b.x + CS_SLOT_WIDTH / 2.0, b.y - 2, 6, kGoldLight, "$1 JACKPOT");
+    }
+    o << tablepokerart::Placard(
+        455, 66, 120, "RAISE PAYS",
+        {{"Royal flush", "100 to 1"},
+         {"Straight flush", "50 to 1"},
+         {"Four of a kind", "20 to 1"},
+         {"Full house", "7 to 1"},
+         {"Flush", "5 to 1"},
+         {"Straight", "4 to 1"},
+         {"Three of a kind", "3 to 1"},
+         {"Two pair", "2 to 1"},
+         {"One pair or less", "1 to 1"}},
+        nullptr, 6.4);
+    o << tablepokerart::Placard(20, 74, 118, "JACKPOT PAYS",
+                                {{"Royal flush", "$200,000"},
+                                 {"Straight flush", "$20,000"},
+                                 {"Four of a kind", "$500"},
+                                 {"Full house", "$100"},
+                                 {"Flush", "$50"}},
+                                nullptr, 8.4);
+    o << Text(320, 420, 15, kGoldLight, "CARIBBEAN STUD", "bold", "middle", "DejaVu Serif");
+    o << Text(320, 436, 8.5, kCream, "Dealer qualifies with ace-king or better", "normal");
+    return o.str();
+}
+
+Picture Table() {
+    return OneCel(PIC_CS_TABLE,
+                  SvgOpen(640, 480) + tablepokerart::TableTop() + Printing() + tablepokerart::TrayFloor() +
+                      "</svg>\n",
+                  false);
+}
+
+// Cel c is the region of the spot whose cel is c, for a view at (0, 0).
+Picture SpotRegions() {
+    std::vector<std::string> cels(8);
+    for (const TablePokerSpot& s : kCaribbeanSpots) {
+        const Point c = SpotCentre(s);
+        std::ostringstream o;
+        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"" << N(tablepokerart::kSpotRx + 1)
+          << "\" ry=\"" << N(tablepokerart::kSpotRy + 1) << "\" fill=\"" << kWhite << "\"/>";
+        cels[size_t(s.cel)] = o.str();
+    }
+    return Frames(PIC_CS_SPOT_REGIONS, cels);
+}
+
+Picture Chips() {
+    Picture p = casinoart::TableChips();
+    p.number = PIC_CS_CHIPS;
+    return p;
+}
+
+// Seats 2, 0, 1, 3 have pictures 0-3; cel 0 unlit, 1 lit.
+Picture JackpotButton(int seat) {
+    static const int kPicture[4] = {1, 2, 0, 3};
+    const TablePokerPlace b = kCaribbeanJackpotButtons[seat];
+    return Placed(PIC_CS_JACKPOT_BUTTONS + kPicture[seat], {SlotPlate(b.x, b.y, false), SlotPlate(b.x, b.y, true)},
+                  b);
+}
+
+// The dollar coin flipped up from the player's side, falling into the slot.
+Picture JackpotCoin() {
+    const double slotX = kLocal + CS_COIN_INTO_SLOT_X, slotY = kLocal + CS_COIN_INTO_SLOT_Y;
+    // Where it is and how much of its face shows (1 flat on, 0 edge on).
+    const double kX[4] = {kLocal + 6, kLocal + 2, slotX + 2, slotX};
+    const double kY[4] = {kLocal + 8, kLocal - 2, slotY - 10, slotY - 3};
+    const double kFace[4] = {1, 0.35, 0.7, 0.25};
+    std::vector<std::string> cels;
+    for (int cel = 0; cel < 4; ++cel) {
+        std::ostringstream o;
+        const double rx = 6 * kFace[cel], ry = 6;
+        if (cel == 3) {
+            // Half in the slot: only its top shows above the plate.
+            o << "<clipPath id=\"cslot\"><rect x=\"" << N(slotX - 10) << "\" y=\"" << N(slotY - 14)
+              << "\" width=\"20\" height=\"12\"/></clipPath><g clip-path=\"url(#cslot)\">";
+        }
+        o << "<ellipse cx=\"" << N(kX[cel]) << "\" cy=\"" << N(kY[cel]) << "\" rx=\"" << N(rx) << "\" ry=\""
+          << N(ry) << "\" fill=\"" << kGold << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
+        if (kFace[cel] > 0.5)
+            o << Text(kX[cel], kY[cel] + 3, 8, kGoldDark, "$");
+        if (cel == 3) o << "</g>";
+        cels.push_back(o.str());
+    }
+    return Placed(PIC_CS_JACKPOT_COIN, cels, {kLocal, kLocal});
+}
+
+// ---------------------------------------------------------------- the sign
+
+// The three colours the sign flickers through: its frame's light, and the
+// digits' ink.
+const char* const kFrameLight[3] = {kKenoLit, kGoldLight, kChipOrange};
+const char* const kDigitInk[3] = {kKenoLit, kBulbGlow, kChipOrange};
+
+// The sign's box over the wall, left of the dealer: from x 18 to 172.
+Picture SignFrame() {
+    std::vector<std::string> cels;
+    for (const char* light : kFrameLight) {
+        std::ostringstream o;
+        o << "<rect x=\"17\" y=\"36\" width=\"156\" height=\"25\" rx=\"4\" fill=\"" << kNavyDeep << "\" stroke=\""
+          << light << "\" stroke-width=\"2\"/>";
+        o << "<rect x=\"20.5\" y=\"39.5\" width=\"149\" height=\"18\" rx=\"2\" fill=\"none\" stroke=\"" << light
+          << "\" stroke-width=\"0.6\" opacity=\"0.6\"/>";
+        // Little bulbs along the top and bottom edges.
+        for (int i = 0; i < 13; ++i) {
+            const double x = 23 + i * 12;
+            o << "<circle cx=\"" << N(x) << "\" cy=\"36\" r=\"1.3\" fill=\"" << light << "\"/>";
+            o << "<circle cx=\"" << N(x + 6) << "\" cy=\"61\" r=\"1.3\" fill=\"" << light << "\"/>";
+        }
+        cels.push_back(o.str());
+    }
+    return Placed(PIC_CS_SIGN_FRAME, cels, kCaribbeanSignFrame);
+}
+
+// A comma between two groups of three digits.
+Picture SignSeparators() {
+    std::vector<std::string> cels;
+    for (const char* ink : kDigitInk) {
+        std::ostringstream o;
+        o << "<path d=\"M" << kLocal + 4 << " " << kLocal + 10 << " l1.6 0 l-0.6 3.4 l-1.4 0 z\" fill=\"" << ink
+          << "\"/>";
+        cels.push_back(o.str());
+    }
+    return Placed(PIC_CS_SIGN_SEPARATORS, cels, {kLocal, kLocal});
+}
+
+Picture SignDigits(int colour) {
+    std::vector<std::string> cels;
+    for (int d = 0; d < 10; ++d)
+        cels.push_back(Text(kLocal + CS_DIGIT_WIDTH / 2.0, kLocal + 12, 14, kDigitInk[colour], std::to_string(d),
+                            "bold", "middle", "DejaVu Sans Mono"));
+    return Placed(PIC_CS_SIGN_DIGITS + colour, cels, {kLocal, kLocal});
+}
+
+// Two small figures after the amount, running like a meter: cel k shows k
+// and the figure seven steps on.
+Picture SignMiniDigits(int colour) {
+    std::vector<std::string> cels;
+    for (int k = 0; k < 10; ++k)
+        cels.push_back(Text(kLocal + 3, kLocal + 8, 8, kDigitInk[colour], std::to_string(k), "bold", "middle",
+                            "DejaVu Sans Mono") +
+                       Text(kLocal + 9, kLocal + 8, 8, kDigitInk[colour], std::to_string((k * 7 + 3) % 10), "bold",
+                            "middle", "DejaVu Sans Mono"));
+    return Placed(PIC_CS_SIGN_MINI_DIGITS + colour, cels, {kLocal, kLocal});
+}
+
+std::vector<Picture> AllPictures() {
+    std::vector<Picture> all;
+    all.push_back(Table());
+    all.push_back(SpotRegions());
+    all.push_back(Chips());
+    for (int seat = 0; seat < 4; ++seat)
+        all.push_back(JackpotButton(seat));
+    all.push_back(JackpotCoin());
+    all.push_back(SignFrame());
+    all.push_back(SignSeparators());
+    for (int colour = 0; colour < 3; ++colour) {
+        all.push_back(SignDigits(colour));
+        all.push_back(SignMiniDigits(colour));
+    }
+    return all;
+}
+
+// Raise when the way these pictures are built changes, so that all are rebuilt.
+const char* const CARIBBEAN_ART_RULES = "caribbean stud art rules 1";
+
+bool RunCaribbeanArt(const Context& ctx) {
+    return shellart::BuildTemplatePictures(ctx, AllPictures(), "caribbeanart", "Caribbean stud art",
+                                           CARIBBEAN_ART_RULES);
+}
+
+Registrar caribbeanart("caribbean stud art", 25, &RunCaribbeanArt);
+
+} // namespace
+
+} // namespace mkdata::caribbeanart
