@@ -1,5 +1,6 @@
-// The update steps of the three card poker and let it ride tables while the
-// dealer's two arms deal: the arms' layers and the cards placed, the table
+// The update steps of the three card poker, let it ride and Caribbean stud
+// tables while the dealer's two arms deal (and Caribbean stud's jackpot sign
+// flickers): the arms' layers and the cards placed, the table
 // redrawn and the frame drawn, with three computer characters and the player
 // at the table. "tick" is the mean step of a deal as a fraction of the 16.7 ms
 // one tick allows, "slowest_tick" the slowest step, "steps" how many were timed.
@@ -9,6 +10,9 @@
 #include "casino/FinishedBettingDialog.h"
 #include "casino/FinishedViewingResultsDialog.h"
 #include "casino/GameRegistration.h"
+#include "games/tablepoker/CaribbeanStudDisplay.h"
+#include "games/tablepoker/CaribbeanStudRoom.h"
+#include "games/tablepoker/CaribbeanStudState.h"
 #include "games/tablepoker/LetItRideDisplay.h"
 #include "games/tablepoker/LetItRideRoom.h"
 #include "games/tablepoker/LetItRideState.h"
@@ -58,10 +62,29 @@ void AnswerAtLetItRide(LetItRideRoom* room) {
     }
 }
 
+// The player antes the minimum and raises.
+void AnswerAtCaribbeanStud(CaribbeanStudRoom* room) {
+    CaribbeanStudState* s = g_poCaribbeanStudState;
+    if (!s || !g_poCaribbeanStudDisplay) return;
+    CaribbeanStudActionDialog* action = g_poCaribbeanStudDisplay->GetActionDialog();
+    if (g_poFinishedViewingResultsDialog) {
+        room->OnFinishedViewingResults(false);
+    } else if (action && action->IsOpen()) {
+        room->HandleCommand(CMD_CS_RAISE, 0);
+    } else if (s->nCurrentSeat == 0 && g_poFinishedBettingDialog) {
+        if (!s->HasAnyBet(0)) {
+            const Money minimum{room->GetMinimumBet(), 0};
+            s->GetAnte(0)->PlaceChip(&minimum, 0, true);
+        }
+        room->OnFinishedBetting();
+    }
+}
+
 bool Dealing(TablePokerRoom* room) {
     zelScript* script = room ? room->GetScript() : nullptr;
     zelScript* deal = script ? script->GetScript() : nullptr;
-    return (dynamic_cast<TablePokerDealScript*>(deal) || dynamic_cast<TablePokerDealToScript*>(deal)) &&
+    return (dynamic_cast<TablePokerDealScript*>(deal) || dynamic_cast<TablePokerDealToScript*>(deal) ||
+            dynamic_cast<CaribbeanStudDealScript*>(deal)) &&
            room->AreArmsVisible();
 }
 
@@ -99,5 +122,10 @@ void BM_LetItRideStepMidDeal(benchmark::State& state) {
     StepMidDeal<LetItRideRoom>(state, ROOM_LET_IT_RIDE, &AnswerAtLetItRide);
 }
 BENCHMARK(BM_LetItRideStepMidDeal)->Unit(benchmark::kMicrosecond);
+
+void BM_CaribbeanStudStepMidDeal(benchmark::State& state) {
+    StepMidDeal<CaribbeanStudRoom>(state, ROOM_CARIBBEAN_STUD, &AnswerAtCaribbeanStud);
+}
+BENCHMARK(BM_CaribbeanStudStepMidDeal)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -29,12 +29,14 @@ namespace {
 
 constexpr int32_t kLabelWidth = 200, kLabelHeight = 20, kLabelPriority = 81;
 constexpr int32_t kBadgePriority = 80;
+constexpr int32_t kSignPriority = 1, kFiguresPriority = 2;
 constexpr int32_t kCoinLanded = 3;
 constexpr int32_t kJackpotButtonCycleTicks = 3;
 // Ticks between two cards dealt without animation.
 constexpr int32_t kInstantCardTicks = 3;
-// The badge's disc lies under the row, clear of the jackpot slot.
-constexpr int32_t kBadgeBelowRow = 45;
+// The badge's disc (drawn up and right of its view's place) stands left of
+// the row's first card, clear of the jackpot slot under it.
+constexpr int32_t kBadgeLeftOfRow = 37, kBadgeDown = 35;
 
 // The result badge's cels for the ante's outcome (lost, won, push).
 constexpr int32_t kBadgeCel[3] = {1, 0, 3};
@@ -94,7 +96,8 @@ void CaribbeanStudPlayerDisplay::Refresh() {
     if (zelButton* button = d->GetJackpotButton(m_iSeat)) button->SetCel(s->HasJackpotBet(m_iSeat) ? 1 : 0);
     const int32_t result = s->nAnteResult[m_iSeat];
     if (result >= 0 && result <= 2) {
-        m_poBadge->MoveTo(kCaribbeanCards[m_iSeat].x, kCaribbeanCards[m_iSeat].y + kBadgeBelowRow);
+        m_poBadge->MoveTo(kCaribbeanCards[m_iSeat].x - kBadgeLeftOfRow,
+                          kCaribbeanCards[m_iSeat].y + kBadgeDown);
         m_poBadge->SetCel(kBadgeCel[result]);
         m_poBadge->Show();
     } else {
@@ -120,7 +123,8 @@ void CaribbeanStudJackpotMiniDigits::OnCelChanged() {
         const int32_t keep = cel;
         SetView(m_iNextPicture);
         SetCel(keep);
-        m_iNextPicture = m_iNextPicture == PIC_CS_SIGN_MINI_DIGITS + 2 ? PIC_CS_SIGN_MINI_DIGITS : m_iNextPicture + 1;
+        m_iNextPicture =
+            m_iNextPicture == PIC_CS_SIGN_MINI_DIGITS + 2 ? PIC_CS_SIGN_MINI_DIGITS : m_iNextPicture + 1;
     } else if (cel == 0) {
         if (CaribbeanStudDisplay* d = g_poCaribbeanStudDisplay)
             if (CaribbeanStudJackpotDisplay* sign = d->GetJackpotSign()) sign->Refresh();
@@ -144,24 +148,27 @@ CaribbeanStudJackpotDisplay::~CaribbeanStudJackpotDisplay() {
 
 void CaribbeanStudJackpotDisplay::Init() {
     zelPlane* main = MainPlane();
-    auto make = [main](zelView* v, int32_t picture, int32_t x, int32_t y) {
+    // The figures light up over the sign's dark face.
+    auto make = [main](zelView* v, int32_t picture, int32_t x, int32_t y, int32_t priority) {
         if (main) v->SetPlane(main);
-        v->InitView(picture, x, y, 1, -1);
+        v->InitView(picture, x, y, priority, -1);
         v->Hide();
     };
     m_poFrame = new zelView;
-    make(m_poFrame, PIC_CS_SIGN_FRAME, kCaribbeanSignFrame.x, kCaribbeanSignFrame.y);
+    make(m_poFrame, PIC_CS_SIGN_FRAME, kCaribbeanSignFrame.x, kCaribbeanSignFrame.y, kSignPriority);
     for (int i = 0; i < 3; ++i) {
         m_apSeparators[i] = new zelView;
-        make(m_apSeparators[i], PIC_CS_SIGN_SEPARATORS, kCaribbeanSeparatorX[i], CS_SEPARATOR_Y);
+        make(m_apSeparators[i], PIC_CS_SIGN_SEPARATORS, kCaribbeanSeparatorX[i], CS_SEPARATOR_Y,
+             kFiguresPriority);
     }
     for (int i = 0; i < 12; ++i) {
         m_apDigits[i] = new zelView;
-        make(m_apDigits[i], PIC_CS_SIGN_DIGITS, kCaribbeanDigitX[i], CS_DIGIT_Y);
+        make(m_apDigits[i], PIC_CS_SIGN_DIGITS, kCaribbeanDigitX[i], CS_DIGIT_Y, kFiguresPriority);
     }
     m_poMini = new CaribbeanStudJackpotMiniDigits;
     if (main) m_poMini->SetPlane(main);
-    m_poMini->InitView(PIC_CS_SIGN_MINI_DIGITS, kCaribbeanMiniDigits.x, kCaribbeanMiniDigits.y, 1, -1);
+    m_poMini->InitView(PIC_CS_SIGN_MINI_DIGITS, kCaribbeanMiniDigits.x, kCaribbeanMiniDigits.y,
+                       kFiguresPriority, -1);
     m_poMini->SetCycle(new zelCycleForward);
     m_poMini->Show();
 }
@@ -253,13 +260,13 @@ void CaribbeanStudDisplay::Init() {
     }
     for (int i = 0; i < 8; ++i) {
         m_apBetAreas[i] = new CaribbeanStudBetArea(i);
-        m_apBetAreas[i]->Init(main, PIC_CS_SPOT_REGIONS, m_poState ? m_poState->GetBet(i) : nullptr);
+        m_apBetAreas[i]->InitSpot(main, PIC_CS_SPOT_REGIONS, m_poState ? m_poState->GetBet(i) : nullptr);
     }
     for (int seat = 0; seat < 4; ++seat) {
         zelButton* b = new zelButton;
         if (main) b->SetPlane(main);
-        b->InitView(JackpotButtonPicture(seat), kCaribbeanJackpotButtons[seat].x, kCaribbeanJackpotButtons[seat].y,
-                    1, seat);
+        b->InitView(JackpotButtonPicture(seat), kCaribbeanJackpotButtons[seat].x,
+                    kCaribbeanJackpotButtons[seat].y, 1, seat);
         b->LockLook();
         b->SetCycleSpeed(kJackpotButtonCycleTicks);
         b->SetAcceptsRightClicks(true);
@@ -268,7 +275,8 @@ void CaribbeanStudDisplay::Init() {
         m_apJackpotButtons[seat] = b;
         auto* coin = new CaribbeanStudJackpotCoinBet(b);
         if (main) coin->SetPlane(main);
-        coin->InitView(PIC_CS_JACKPOT_COIN, kCaribbeanJackpotCoins[seat].x, kCaribbeanJackpotCoins[seat].y, 2, seat);
+        coin->InitView(PIC_CS_JACKPOT_COIN, kCaribbeanJackpotCoins[seat].x, kCaribbeanJackpotCoins[seat].y, 2,
+                       seat);
         coin->Hide();
         m_apJackpotCoins[seat] = coin;
     }
@@ -282,8 +290,8 @@ void CaribbeanStudDisplay::Init() {
 }
 
 int32_t CaribbeanStudDisplay::GetCardPicture(int seat) {
-    static const int32_t kPictures[5] = {PIC_TP_CARDS + 1, PIC_TP_CARDS + 2, PIC_TP_CARDS + 0, PIC_TP_CARDS + 3,
-                                         PIC_TP_CARDS + 4};
+    static const int32_t kPictures[5] = {PIC_TP_CARDS + 1, PIC_TP_CARDS + 2, PIC_TP_CARDS + 0,
+                                         PIC_TP_CARDS + 3, PIC_TP_CARDS + 4};
     return seat >= 0 && seat < 5 ? kPictures[seat] : PIC_TP_CARDS;
 }
 
@@ -364,7 +372,8 @@ void CaribbeanStudDisplay::OpenActionDialog() {
     if (!m_poActionDialog) {
         m_poActionDialog = new CaribbeanStudActionDialog;
         m_poActionDialog->Init();
-        m_poActionDialog->Center(5, 180);
+        // Over the table's name, clear of the player's cards and name plate.
+        m_poActionDialog->Center(5, 160);
     }
     m_poActionDialog->Open();
     if (CasinoRoom* room = GetCasinoRoom()) {

@@ -6,7 +6,8 @@
 #include "games/tablepoker/TablePokerLayout.h"
 
 // Seats 0-3 and the dealer (4); slot i lies 12 pixels right of the first.
-inline constexpr TablePokerPlace kCaribbeanCards[5] = {{339, 199}, {187, 201}, {469, 148}, {50, 148}, {272, 108}};
+inline constexpr TablePokerPlace kCaribbeanCards[5] = {
+    {339, 199}, {187, 201}, {469, 148}, {50, 148}, {272, 108}};
 inline constexpr int32_t CS_CARD_STEP = 12;
 // A row of five cards.
 inline constexpr int32_t CS_ROW_WIDTH = TP_CARD_WIDTH + 4 * CS_CARD_STEP;
@@ -16,7 +17,8 @@ inline constexpr TablePokerSpot kCaribbeanSpots[8] = {
     {473, 242, 0}, {506, 274, 1}, {98, 242, 6},  {67, 275, 7},
 };
 // Seats 0-3: the jackpot button (its slot), and where the tossed coin starts.
-inline constexpr TablePokerPlace kCaribbeanJackpotButtons[4] = {{337, 267}, {240, 267}, {449, 216}, {118, 217}};
+inline constexpr TablePokerPlace kCaribbeanJackpotButtons[4] = {
+    {337, 267}, {240, 267}, {449, 216}, {118, 217}};
 inline constexpr TablePokerPlace kCaribbeanJackpotCoins[4] = {{360, 245}, {239, 244}, {474, 193}, {117, 194}};
 inline constexpr int32_t CS_SLOT_WIDTH = 24, CS_SLOT_HEIGHT = 11;
 // The coin's last cel lies in the slot: the slot's centre from the coin's place.

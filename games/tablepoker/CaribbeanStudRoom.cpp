@@ -18,6 +18,13 @@ CaribbeanStudAI* g_poCaribbeanStudAI = nullptr;
 const int32_t kCaribbeanStudSeatX[4] = {416, 133, 537, 6};
 const int32_t kCaribbeanStudSeatY[4] = {292, 292, 247, 249};
 
+namespace {
+
+// The folded tutorial's width from the screen's right edge.
+constexpr int32_t kTutorialX = 640 - 174;
+
+} // namespace
+
 CaribbeanStudRoom::CaribbeanStudRoom()
     : TablePokerRoom(ROOM_CARIBBEAN_STUD, MENU_CS_ACTIONS, kCaribbeanStudSeatX, kCaribbeanStudSeatY) {
     SetPicture(PIC_CS_TABLE);
@@ -128,6 +135,11 @@ void CaribbeanStudRoom::StartTutorial(bool) {
         !g_poCaribbeanStudState || g_poCaribbeanStudState->nCurrentSeat < 0)
         return;
     dialog->ShowAdvice(g_poCaribbeanStudAI->ShouldRaise(g_poCaribbeanStudState->nCurrentSeat));
+}
+
+void CaribbeanStudRoom::GetTutorialDialogPosition(int32_t* x, int32_t* y) {
+    if (x) *x = kTutorialX;
+    if (y) *y = 0;
 }
 
 void CaribbeanStudRoom::AddPlayerMoneyInPlay(int seat, Money* money) {

@@ -41,6 +41,8 @@ public:
     void OnFinishedBetting() override;
     // The tutorial's hint beside the advised button of the open action dialog.
     void StartTutorial(bool flag) override;
+    // The tutorial stands at the top right, off the jackpot sign.
+    void GetTutorialDialogPosition(int32_t* x, int32_t* y) override;
     // The ante and raise not yet settled, and the side bet's dollar while it
     // is down.
     void AddPlayerMoneyInPlay(int seat, Money* money) override;

@@ -121,7 +121,8 @@ void CaribbeanStudState::ResetRound() {
     }
     for (int seat = 0; seat < 4; ++seat) {
         // A seat that sits the round out has won or lost nothing in it.
-        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
+        if (CasinoPlayer* p = GetPlayer(seat))
+            p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
         bJackpotBet[seat] = bMissedJackpot[seat] = bComeback[seat] = bRoyalWon[seat] = 0;
         nAnteResult[seat] = nRaiseResult[seat] = -1;
     }

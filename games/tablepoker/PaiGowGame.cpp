@@ -13,7 +13,12 @@
 namespace {
 
 // The dealer's lines of the blackjack dealer's block that pai gow shares.
-enum : int32_t { PHRASE_ROUND_OPENS = 52050, PHRASE_HAND_LOSES = 52075, PHRASE_PUSH = 52175, PHRASE_WINNER = 52225 };
+enum : int32_t {
+    PHRASE_ROUND_OPENS = 52050,
+    PHRASE_HAND_LOSES = 52075,
+    PHRASE_PUSH = 52175,
+    PHRASE_WINNER = 52225
+};
 
 bool IsHumanSeat(PaiGowState& s, int seat) {
     CasinoPlayer* p = seat >= 0 && seat < 4 ? s.GetPlayer(seat) : nullptr;
@@ -25,7 +30,8 @@ bool IsComputerSeat(PaiGowState& s, int seat) {
     return p && p->IsComputer();
 }
 
-TableComment Situation(int speaker, int32_t situation, int32_t alternative, double chance, double importance) {
+TableComment Situation(int speaker, int32_t situation, int32_t alternative, double chance,
+                       double importance) {
     TableComment c = SeatComment(speaker, situation, importance);
     c.alternative = alternative;
     c.alternativeChance = chance;
@@ -113,7 +119,8 @@ void PaiGowGame::OfferBank() {
     const int candidate = rotation ? s.AdvanceBanker() : -1;
     if (candidate >= 0 && candidate < DEALER_SEAT && s.CanBank(candidate)) {
         CasinoPlayer* p = s.GetPlayer(candidate);
-        if (s.GetHost()->AskYesNo(STR_PG_BANK_OFFER, p->GetName(), STR_PG_BANK_CAPTION)) s.bankerSeat = candidate;
+        if (s.GetHost()->AskYesNo(STR_PG_BANK_OFFER, p->GetName(), STR_PG_BANK_CAPTION))
+            s.bankerSeat = candidate;
     }
     if (m_poView) m_poView->ShowBankToken(rotation ? s.GetBankerCandidate() : -1);
 }
@@ -305,14 +312,16 @@ void PaiGowGame::Comment() {
             c = Situation(seat, SITUATION_PAI_GOW_POKER_I_WON_WITH_TWO_WEAK_HANDS + h,
                           SITUATION_GENERIC_I_AM_LUCKY + 2 * h, 0.25, 0.75);
         } else if (result == 1) {
-            c = Situation(seat, SITUATION_GENERIC_I_WIN + h, h ? -1 : SITUATION_GENERIC_POSITIVE_HAPPY, 0.5, 0.5);
+            c = Situation(seat, SITUATION_GENERIC_I_WIN + h, h ? -1 : SITUATION_GENERIC_POSITIVE_HAPPY, 0.5,
+                          0.5);
         } else if (result == 0) {
             const int64_t bank = p->GetBankrollDollars();
             if (h && bank > min && bank < 10 * int64_t(min))
                 c = SeatComment(seat, SITUATION_GENERIC_YOU_HAVE_LOW_BANKROLL, 0.75);
             else if (p->GetBankroll().IsZero())
-                c = SeatComment(seat, h ? SITUATION_GENERIC_YOU_ARE_OUT_OF_MONEY : SITUATION_GENERIC_I_AM_OUT_OF_MONEY,
-                                0.75);
+                c = SeatComment(
+                    seat, h ? SITUATION_GENERIC_YOU_ARE_OUT_OF_MONEY : SITUATION_GENERIC_I_AM_OUT_OF_MONEY,
+                    0.75);
         }
         c.speaker = seat;
         break;

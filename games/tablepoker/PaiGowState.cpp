@@ -68,7 +68,8 @@ void PaiGowState::ResetTable() {
         if (bet) bet->ClearAll();
     // A seat that sits the round out has won or lost nothing in it.
     for (int seat = 0; seat < 4; ++seat)
-        if (CasinoPlayer* p = GetPlayer(seat)) p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
+        if (CasinoPlayer* p = GetPlayer(seat))
+            p->inRound = p->sitsOut = p->settled = 0, p->SetRoundResult({});
     for (int seat = 0; seat < 5; ++seat) {
         for (CardValue& c : cards[seat])
             c = 0;

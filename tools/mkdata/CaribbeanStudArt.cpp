@@ -43,8 +43,8 @@ constexpr int kLocal = 100;
 // A jackpot slot's brass plate, unlit or lit, its top-left at (x, y).
 std::string SlotPlate(double x, double y, bool lit) {
     std::ostringstream o;
-    o << "<rect x=\"" << N(x + 1) << "\" y=\"" << N(y + 1.5) << "\" width=\"" << CS_SLOT_WIDTH << "\" height=\""
-      << CS_SLOT_HEIGHT << "\" rx=\"3\" fill=\"" << kBlack << "\" opacity=\"0.35\"/>";
+    o << "<rect x=\"" << N(x + 1) << "\" y=\"" << N(y + 1.5) << "\" width=\"" << CS_SLOT_WIDTH
+      << "\" height=\"" << CS_SLOT_HEIGHT << "\" rx=\"3\" fill=\"" << kBlack << "\" opacity=\"0.35\"/>";
     o << "<rect x=\"" << N(x) << "\" y=\"" << N(y) << "\" width=\"" << CS_SLOT_WIDTH << "\" height=\""
       << CS_SLOT_HEIGHT << "\" rx=\"3\" fill=\"" << (lit ? kKenoLit : kBrass) << "\" stroke=\""
       << (lit ? kKenoLitCore : kBrassEdge) << "\" stroke-width=\"1\"/>";
@@ -57,6 +57,31 @@ std::string SlotPlate(double x, double y, bool lit) {
     return o.str();
 }
 
+// The raise's pays in two columns, clear of the labels over seat 2's cards.
+std::string RaisePlacard() {
+    const double x = 445, y = 64, w = 190, h = 62;
+    static const tablepokerart::PayRow kRows[9] = {
+        {"Royal flush", "100 to 1"},   {"Straight flush", "50 to 1"}, {"Four of a kind", "20 to 1"},
+        {"Full house", "7 to 1"},      {"Flush", "5 to 1"},           {"Straight", "4 to 1"},
+        {"Three of a kind", "3 to 1"}, {"Two pair", "2 to 1"},        {"Pair or less", "1 to 1"},
+    };
+    std::ostringstream o;
+    o << "<rect x=\"" << N(x + 2) << "\" y=\"" << N(y + 2) << "\" width=\"" << N(w) << "\" height=\"" << N(h)
+      << "\" rx=\"3\" fill=\"" << kBlack << "\" opacity=\"0.35\"/>";
+    o << "<rect x=\"" << N(x) << "\" y=\"" << N(y) << "\" width=\"" << N(w) << "\" height=\"" << N(h)
+      << "\" rx=\"3\" fill=\"" << kCream << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
+    o << "<rect x=\"" << N(x) << "\" y=\"" << N(y) << "\" width=\"" << N(w)
+      << "\" height=\"15\" rx=\"3\" fill=\"" << kNavy << "\"/>";
+    o << Text(x + w / 2, y + 11, 9, kGoldLight, "RAISE PAYS");
+    for (int i = 0; i < 9; ++i) {
+        const double cx = i < 5 ? x + 4 : x + w / 2 + 4, cw = w / 2 - 8;
+        const double ry = y + 25 + (i % 5) * 8.6;
+        o << Text(cx, ry, 7, kCharcoal, kRows[i].hand, "normal", "start");
+        o << Text(cx + cw, ry, 7, kNavy, kRows[i].pays, "bold", "end");
+    }
+    return o.str();
+}
+
 std::string Printing() {
     std::ostringstream o;
     o << tablepokerart::BettingLine();
@@ -66,27 +91,16 @@ std::string Printing() {
         o << tablepokerart::PrintedSpot(kCaribbeanSpots[2 * seat + 1], "RAISE", nullptr, true);
         const TablePokerPlace b = kCaribbeanJackpotButtons[seat];
         o << SlotPlate(b.x, b.y, false);
-        o << Text(b.x + CS_SLOT_WIDTH / 2.0, b.y - 2, 6, kGoldLight, "$1 JACKPOT");
+        o << Text(b.x + CS_SLOT_WIDTH / 2.0, b.y - 2, 7, kGoldLight, "$1");
     }
-    o << tablepokerart::Placard(
-        455, 66, 120, "RAISE PAYS",
-        {{"Royal flush", "100 to 1"},
-         {"Straight flush", "50 to 1"},
-         {"Four of a kind", "20 to 1"},
-         {"Full house", "7 to 1"},
-         {"Flush", "5 to 1"},
-         {"Straight", "4 to 1"},
-         {"Three of a kind", "3 to 1"},
-         {"Two pair", "2 to 1"},
-         {"One pair or less", "1 to 1"}},
-        nullptr, 6.4);
-    o << tablepokerart::Placard(20, 74, 118, "JACKPOT PAYS",
+    o << RaisePlacard();
+    o << tablepokerart::Placard(20, 64, 118, "JACKPOT PAYS",
                                 {{"Royal flush", "$200,000"},
                                  {"Straight flush", "$20,000"},
                                  {"Four of a kind", "$500"},
                                  {"Full house", "$100"},
                                  {"Flush", "$50"}},
-                                nullptr, 8.4);
+                                nullptr, 7.6);
     o << Text(320, 420, 15, kGoldLight, "CARIBBEAN STUD", "bold", "middle", "DejaVu Serif");
     o << Text(320, 436, 8.5, kCream, "Dealer qualifies with ace-king or better", "normal");
     return o.str();
@@ -122,8 +136,8 @@ Picture Chips() {
 Picture JackpotButton(int seat) {
     static const int kPicture[4] = {1, 2, 0, 3};
     const TablePokerPlace b = kCaribbeanJackpotButtons[seat];
-    return Placed(PIC_CS_JACKPOT_BUTTONS + kPicture[seat], {SlotPlate(b.x, b.y, false), SlotPlate(b.x, b.y, true)},
-                  b);
+    return Placed(PIC_CS_JACKPOT_BUTTONS + kPicture[seat],
+                  {SlotPlate(b.x, b.y, false), SlotPlate(b.x, b.y, true)}, b);
 }
 
 // The dollar coin flipped up from the player's side, falling into the slot.
@@ -144,8 +158,7 @@ Picture JackpotCoin() {
         }
         o << "<ellipse cx=\"" << N(kX[cel]) << "\" cy=\"" << N(kY[cel]) << "\" rx=\"" << N(rx) << "\" ry=\""
           << N(ry) << "\" fill=\"" << kGold << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
-        if (kFace[cel] > 0.5)
-            o << Text(kX[cel], kY[cel] + 3, 8, kGoldDark, "$");
+        if (kFace[cel] > 0.5) o << Text(kX[cel], kY[cel] + 3, 8, kGoldDark, "$");
         if (cel == 3) o << "</g>";
         cels.push_back(o.str());
     }
@@ -164,10 +177,10 @@ Picture SignFrame() {
     std::vector<std::string> cels;
     for (const char* light : kFrameLight) {
         std::ostringstream o;
-        o << "<rect x=\"17\" y=\"36\" width=\"156\" height=\"25\" rx=\"4\" fill=\"" << kNavyDeep << "\" stroke=\""
-          << light << "\" stroke-width=\"2\"/>";
-        o << "<rect x=\"20.5\" y=\"39.5\" width=\"149\" height=\"18\" rx=\"2\" fill=\"none\" stroke=\"" << light
-          << "\" stroke-width=\"0.6\" opacity=\"0.6\"/>";
+        o << "<rect x=\"17\" y=\"36\" width=\"156\" height=\"25\" rx=\"4\" fill=\"" << kNavyDeep
+          << "\" stroke=\"" << light << "\" stroke-width=\"2\"/>";
+        o << "<rect x=\"20.5\" y=\"39.5\" width=\"149\" height=\"18\" rx=\"2\" fill=\"none\" stroke=\""
+          << light << "\" stroke-width=\"0.6\" opacity=\"0.6\"/>";
         // Little bulbs along the top and bottom edges.
         for (int i = 0; i < 13; ++i) {
             const double x = 23 + i * 12;
@@ -184,8 +197,8 @@ Picture SignSeparators() {
     std::vector<std::string> cels;
     for (const char* ink : kDigitInk) {
         std::ostringstream o;
-        o << "<path d=\"M" << kLocal + 4 << " " << kLocal + 10 << " l1.6 0 l-0.6 3.4 l-1.4 0 z\" fill=\"" << ink
-          << "\"/>";
+        o << "<path d=\"M" << kLocal + 4 << " " << kLocal + 10 << " l1.6 0 l-0.6 3.4 l-1.4 0 z\" fill=\""
+          << ink << "\"/>";
         cels.push_back(o.str());
     }
     return Placed(PIC_CS_SIGN_SEPARATORS, cels, {kLocal, kLocal});
@@ -194,8 +207,8 @@ Picture SignSeparators() {
 Picture SignDigits(int colour) {
     std::vector<std::string> cels;
     for (int d = 0; d < 10; ++d)
-        cels.push_back(Text(kLocal + CS_DIGIT_WIDTH / 2.0, kLocal + 12, 14, kDigitInk[colour], std::to_string(d),
-                            "bold", "middle", "DejaVu Sans Mono"));
+        cels.push_back(Text(kLocal + CS_DIGIT_WIDTH / 2.0, kLocal + 12, 14, kDigitInk[colour],
+                            std::to_string(d), "bold", "middle", "DejaVu Sans Mono"));
     return Placed(PIC_CS_SIGN_DIGITS + colour, cels, {kLocal, kLocal});
 }
 
@@ -206,8 +219,8 @@ Picture SignMiniDigits(int colour) {
     for (int k = 0; k < 10; ++k)
         cels.push_back(Text(kLocal + 3, kLocal + 8, 8, kDigitInk[colour], std::to_string(k), "bold", "middle",
                             "DejaVu Sans Mono") +
-                       Text(kLocal + 9, kLocal + 8, 8, kDigitInk[colour], std::to_string((k * 7 + 3) % 10), "bold",
-                            "middle", "DejaVu Sans Mono"));
+                       Text(kLocal + 9, kLocal + 8, 8, kDigitInk[colour], std::to_string((k * 7 + 3) % 10),
+                            "bold", "middle", "DejaVu Sans Mono"));
     return Placed(PIC_CS_SIGN_MINI_DIGITS + colour, cels, {kLocal, kLocal});
 }
 
@@ -229,7 +242,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const CARIBBEAN_ART_RULES = "caribbean stud art rules 1";
+const char* const CARIBBEAN_ART_RULES = "caribbean stud art rules 2";
 
 bool RunCaribbeanArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "caribbeanart", "Caribbean stud art",

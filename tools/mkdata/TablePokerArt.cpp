@@ -445,8 +445,8 @@ Picture PlainDialog(int number, int w, int h) {
 
 // ---------------------------------------------------------------- the tables' printing
 
-std::string Text(double x, double y, double size, const char* fill, const std::string& text, const char* weight,
-                 const char* anchor, const char* family) {
+std::string Text(double x, double y, double size, const char* fill, const std::string& text,
+                 const char* weight, const char* anchor, const char* family) {
     std::ostringstream o;
     o << "<text x=\"" << N(x) << "\" y=\"" << N(y) << "\" font-family=\"" << family << "\" font-weight=\""
       << weight << "\" font-size=\"" << N(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill

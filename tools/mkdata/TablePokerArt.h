@@ -54,7 +54,8 @@ std::string ArmLayer(bool armA, Point hand);
 
 // ---- the tables' printing, in screen pixels
 std::string Text(double x, double y, double size, const char* fill, const std::string& text,
-                 const char* weight = "bold", const char* anchor = "middle", const char* family = "DejaVu Sans");
+                 const char* weight = "bold", const char* anchor = "middle",
+                 const char* family = "DejaVu Sans");
 // A spot's printed oval lies under its chips: the bottom chip's face is
 // kSpotLift pixels above the stack's base point.
 constexpr double kSpotLift = 8, kSpotRx = 23, kSpotRy = 14;

@@ -91,7 +91,8 @@ protected:
             for (CardValue c : tptest::Cards(cards))
                 taken.push_back(c);
         std::vector<CardValue> spare;
-        for (CardValue c : tptest::Cards("2c 7d 9s 3c 8d Th 4c 9d Jd 6c Ts Kh 2d 3h 5c 8h 4s 6d 7s 8s Jc Qc 5s 3d 2s"))
+        for (CardValue c :
+             tptest::Cards("2c 7d 9s 3c 8d Th 4c 9d Jd 6c Ts Kh 2d 3h 5c 8h 4s 6d 7s 8s Jc Qc 5s 3d 2s"))
             if (std::find(taken.begin(), taken.end(), c) == taken.end()) spare.push_back(c);
         std::map<int, std::vector<CardValue>> cards;
         size_t next = 0;
@@ -273,14 +274,19 @@ TEST_F(CaribbeanStudSession, TheJackpotDollarAndAntesTheBankrollCannotRaiseAreRe
     TakeChip(1);
     BetOn(0);
     EXPECT_EQ(S().GetAnte(0)->GetAmount(0, 0), (Money{5, 0}));
-    // $11 left covers the raise of $10 but not with the dollar as well.
+    // With the $5 ante down the dollar must leave twice the ante: $11 does, $10 not.
+    EXPECT_EQ(me->GetBankroll(), (Money{11, 0}));
+    JackpotButton();
+    EXPECT_TRUE(S().HasJackpotBet(0));
+    JackpotButton(true);
+    me->AddToBankroll(Money{-1, 0});
     JackpotButton();
     EXPECT_FALSE(S().HasJackpotBet(0));
     EXPECT_EQ(CountBoxes(GetString(STR_CS_JACKPOT_TOO_HIGH)), 2);
     // A click off every spot and button changes nothing.
     for (auto [x, y] : {std::pair{320, 170}, {150, 330}, {600, 330}, {20, 420}})
         Click(x, y);
-    EXPECT_EQ(me->GetBankroll(), (Money{11, 0}));
+    EXPECT_EQ(me->GetBankroll(), (Money{10, 0}));
     EXPECT_EQ(S().GetAnte(0)->GetAmount(0, 0), (Money{5, 0}));
 }
 
@@ -309,7 +315,7 @@ TEST_F(CaribbeanStudSession, ASeatsMoneyAndItsDollarGoBackOnlyWhileNotSettled) {
     Decide(true);
     ASSERT_TRUE(ResultsShown());
     const Money paid = me->GetBankroll();
-    EXPECT_EQ(paid, start + Money{15, 0});
+    EXPECT_EQ(paid, start + (Money{15, 0}));
     EXPECT_TRUE(S().GetAnte(0)->HasBet(0, 0));
     EXPECT_EQ(InPlay(), Money{});
     Table()->RefreshSeat(0);

@@ -1,9 +1,14 @@
-// How much the computer characters bet at three card poker and let it ride:
+// How much the computer characters bet at three card poker, let it ride,
+// Caribbean stud and pai gow:
 // the formulas with their draws given, the streak's replacement, the
 // tournament's chase of the leader, and over many random seats that no bet
 // leaves the limits or what the bankroll covers.
+#include "games/tablepoker/CaribbeanStudAI.h"
+#include "games/tablepoker/CaribbeanStudState.h"
 #include "games/tablepoker/LetItRideAI.h"
 #include "games/tablepoker/LetItRideState.h"
+#include "games/tablepoker/PaiGowAI.h"
+#include "games/tablepoker/PaiGowState.h"
 #include "games/tablepoker/ThreeCardPokerAI.h"
 #include "games/tablepoker/ThreeCardPokerState.h"
 
@@ -22,9 +27,10 @@ public:
     int32_t GetTournamentRound() override { return round; }
     int32_t GetTournamentRoundsLeft() override { return rounds > round ? rounds - round : 0; }
     Money GetTournamentLeaderBankroll() override { return {leader, 0}; }
+    Money GetTournamentLeaderMargin() override { return {margin, 0}; }
     int32_t GetAmountBehindLeader(int seat) override { return leader - players[seat].GetBankrollDollars(); }
     bool tournament = false;
-    int32_t rounds = 10, round = 1, leader = 0;
+    int32_t rounds = 10, round = 1, leader = 0, margin = 0;
 };
 
 // Character 13 bets at level 10, 20 at level 2.
@@ -251,6 +257,196 @@ TEST(LetItRideBetSizing, NoBetLeavesTheLimitsOrTheBankroll) {
             ASSERT_GE(bet, min);
             ASSERT_LE(bet, min * 100);
             ASSERT_LE(3 * bet, bank);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- Caribbean stud
+
+namespace {
+
+struct Caribbean {
+    explicit Caribbean(int32_t min = 5, int32_t max = 500) : seats(min, max), state(&seats), ai(&state) {
+        state.InitializeBets();
+    }
+    TournamentSeats seats;
+    CaribbeanStudState state;
+    CaribbeanStudAI ai;
+};
+
+// A character with no betting record of its own bets at level 1.
+constexpr int kLevelOne = 1;
+
+} // namespace
+
+TEST(CaribbeanBetSizing, TheFormulaByItsDraws) {
+    struct Case {
+        int32_t min, level, streak;
+        int a, b, c;
+        int64_t ante;
+    };
+    const Case cases[] = {
+        {5, 1, 0, 3, 1, 1, 15},    // (1 / 1) x 15
+        {5, 1, 0, 5, 2, 1, 0},     // 1 / 2 is 0
+        {5, 10, 2, 2, 3, 4, 50},   // 3 x 10 + 2 x 10
+        {5, 10, -3, 1, 1, 2, -25}, // 10 x 5 + 5 x -15
+        {25, 8, 1, 4, 5, 3, 150},  // (8 / 5) x 100 + (8 / 3) x 25
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(CaribbeanStudAI::AnteFormula(k.min, k.level, k.streak, k.a, k.b, k.c), k.ante) << k.level;
+}
+
+TEST(CaribbeanBetSizing, LevelOneAtAFiveDollarTableIsClampedUpToFive) {
+    Caribbean t;
+    Seat(t.seats.players[1], kLevelOne, 2000);
+    ASSERT_EQ(t.seats.players[1].GetBetAggression(), 1);
+    // Level 1: (1 / b) x 5a is 5a only when b is 1, then divided by three and
+    // raised to a multiple of five; anything less is the table's $5.
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Random twin(seed);
+        const int a = int(twin.Get(5)) + 1, b = int(twin.Get(5)) + 1;
+        twin.Get(5);
+        int64_t expected = 5;
+        if (b == 1) expected = std::max<int64_t>(5, (5 * a / 3 + 4) / 5 * 5);
+        tptest::ScopedSeed s(seed);
+        EXPECT_EQ(t.ai.GetCasinoAnte(1), expected) << seed << " a " << a << " b " << b;
+    }
+}
+
+TEST(CaribbeanBetSizing, AStreakBelowMinusFourCountsAsMinusOneToMinusFive) {
+    Caribbean t;
+    Seat(t.seats.players[2], 13, 100000, -7);
+    const int32_t level = t.seats.players[2].GetBetAggression();
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Random twin(seed);
+        const int32_t streak = -1 - int32_t(twin.Get(5));
+        const int a = int(twin.Get(5)) + 1, b = int(twin.Get(5)) + 1, c = int(twin.Get(5)) + 1;
+        int64_t expected = CaribbeanStudAI::AnteFormula(5, level, streak, a, b, c) / 3;
+        // Raised one by one to a multiple of five: -7 becomes -5.
+        while (expected % 5 != 0)
+            ++expected;
+        expected = std::clamp<int64_t>(expected, 5, 500);
+        tptest::ScopedSeed s(seed);
+        EXPECT_EQ(t.ai.GetCasinoAnte(2), expected) << seed;
+    }
+}
+
+TEST(CaribbeanBetSizing, TheLastTournamentRoundChasesTheLeaderWithinWhatTheRaiseCovers) {
+    Caribbean t;
+    t.seats.tournament = true;
+    t.seats.rounds = t.seats.round = 10;
+    t.seats.leader = 650;
+    Seat(t.seats.players[0], 14, 400);
+    // 250 behind: 255, lowered by fives to 130, the first whose triple $400 covers.
+    EXPECT_EQ(t.ai.GetAnteAmount(0), 130);
+    // Not behind: the table's minimum.
+    Seat(t.seats.players[0], 14, 700);
+    EXPECT_EQ(t.ai.GetAnteAmount(0), 5);
+    EXPECT_TRUE(t.ai.CanCoverAnte(0, 233));
+    EXPECT_FALSE(t.ai.CanCoverAnte(0, 234));
+}
+
+TEST(CaribbeanBetSizing, NoAnteLeavesTheLimitsOrWhatTheRaiseNeeds) {
+    for (int32_t min : {5, 10, 25, 100}) {
+        Caribbean t(min, min * 100);
+        tptest::ScopedSeed s{uint32_t(min)};
+        for (int i = 0; i < 600; ++i) {
+            const int32_t bank = 3 * min + RandomNumber(min * 40);
+            Seat(t.seats.players[3], 13 + RandomNumber(8), bank, RandomNumber(21) - 10);
+            // The chase of the last rounds is the other test's.
+            t.seats.tournament = RandomNumber(3) == 0;
+            t.seats.round = 1 + RandomNumber(6);
+            t.seats.leader = bank + RandomNumber(min * 40);
+            const int32_t ante = t.ai.GetAnteAmount(3);
+            ASSERT_TRUE(ante >= min && ante <= min * 100 && ante % 5 == 0) << ante;
+            ASSERT_LE(3 * ante, bank);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- pai gow
+
+namespace {
+
+struct PaiGow {
+    explicit PaiGow(int32_t min = 5, int32_t max = 500) : seats(min, max), state(&seats) {
+        state.InitializeBets();
+    }
+    TournamentSeats seats;
+    PaiGowState state;
+};
+
+} // namespace
+
+TEST(PaiGowBetSizing, TheFormulaByItsDraws) {
+    // (f1 / b) x min x a + (f2 / c) x streak x min, whole divisions.
+    EXPECT_EQ(PaiGowAI::BetFormula(5, 8, 8, 0, 3, 2, 1), 4 * 5 * 3);
+    EXPECT_EQ(PaiGowAI::BetFormula(5, 8, 8, 2, 1, 3, 4), 2 * 5 + 2 * 2 * 5);
+    EXPECT_EQ(PaiGowAI::BetFormula(10, 1, 1, 5, 5, 2, 1), 0 + 1 * 5 * 10);
+    EXPECT_EQ(PaiGowAI::BetFormula(5, 10, 10, -3, 1, 5, 5), 2 * 5 - 2 * 3 * 5);
+}
+
+TEST(PaiGowBetSizing, EachCharactersFactorAtTheTableAndInATournament) {
+    PaiGow t;
+    PaiGowAI* ai = t.state.GetAI();
+    ASSERT_NE(ai, nullptr);
+    struct Case {
+        int character;
+        int32_t casino, ahead, behind;
+    };
+    const Case cases[] = {{13, 8, 4, 8},  {14, 10, 10, 10}, {15, 2, 8, 5}, {16, 1, 1, 5},  {17, 5, 5, 5},
+                          {18, 5, 10, 2}, {19, 8, 10, 8},   {20, 4, 6, 4}, {21, 6, 10, 4}, {22, 10, 10, 10}};
+    for (const Case& k : cases) {
+        Seat(t.seats.players[1], k.character, 1000);
+        t.seats.tournament = false;
+        EXPECT_EQ(ai->GetBetFactor(1), k.casino) << k.character;
+        t.seats.tournament = true;
+        // The leader by a quarter of his bankroll or more is safely ahead.
+        t.seats.leader = 1000;
+        t.seats.margin = 250;
+        EXPECT_EQ(ai->GetBetFactor(1), k.ahead) << k.character;
+        // Half the leader's bankroll behind is far behind.
+        t.seats.leader = 2000;
+        EXPECT_EQ(ai->GetBetFactor(1), k.behind) << k.character;
+        // In between: the table's factor.
+        t.seats.leader = 1500;
+        EXPECT_EQ(ai->GetBetFactor(1), k.casino) << k.character;
+    }
+    // Someone who is none of the betting characters bets as level 1.
+    Seat(t.seats.players[1], 5, 1000);
+    t.seats.tournament = false;
+    EXPECT_EQ(ai->GetBetFactor(1), 1);
+}
+
+TEST(PaiGowBetSizing, AStreakBelowMinusFourCountsAsMinusOneToMinusFive) {
+    PaiGow t;
+    PaiGowAI* ai = t.state.GetAI();
+    Seat(t.seats.players[0], 14, 100000, -7);
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Random twin(seed);
+        const int32_t streak = -1 - int32_t(twin.Get(5));
+        const int a = int(twin.Get(5)) + 1, b = int(twin.Get(5)) + 1, c = int(twin.Get(5)) + 1;
+        const int64_t expected =
+            std::clamp<int64_t>(PaiGowAI::BetFormula(5, 10, 10, streak, a, b, c), 5, 500);
+        tptest::ScopedSeed s(seed);
+        EXPECT_EQ(ai->ChooseBet(0), expected) << seed;
+    }
+}
+
+TEST(PaiGowBetSizing, NoBetLeavesTheLimitsOrTheBankroll) {
+    for (int32_t min : {5, 25, 100}) {
+        PaiGow t(min, min * 100);
+        PaiGowAI* ai = t.state.GetAI();
+        tptest::ScopedSeed s{uint32_t(min)};
+        for (int i = 0; i < 600; ++i) {
+            const int32_t bank = min + RandomNumber(min * 40);
+            Seat(t.seats.players[2], 13 + RandomNumber(10), bank, RandomNumber(21) - 10);
+            t.seats.tournament = RandomNumber(3) == 0;
+            t.seats.round = 1 + RandomNumber(10);
+            t.seats.leader = bank + RandomNumber(min * 40);
+            const int32_t bet = ai->ChooseBet(2);
+            ASSERT_GE(bet, min) << bank;
+            ASSERT_LE(bet, std::min(bank, min * 100)) << bank;
         }
     }
 }

@@ -1,5 +1,5 @@
-// The rounds of three card poker, let it ride and Caribbean stud played
-// headless through a host that records what the room would be asked to do: who speaks when,
+// The rounds of three card poker, let it ride, Caribbean stud and pai gow
+// played headless through a host that records what the room would be asked to do: who speaks when,
 // whose turn waits for the human, the deal, the coaching, the tutorial's
 // advice, the tournament's standings and the end of the round.
 #include "casino/CasinoDealer.h"
@@ -11,6 +11,9 @@
 #include "games/tablepoker/LetItRideAI.h"
 #include "games/tablepoker/LetItRideGame.h"
 #include "games/tablepoker/LetItRideState.h"
+#include "games/tablepoker/PaiGowAI.h"
+#include "games/tablepoker/PaiGowGame.h"
+#include "games/tablepoker/PaiGowState.h"
 #include "games/tablepoker/ThreeCardPokerAI.h"
 #include "games/tablepoker/ThreeCardPokerGame.h"
 #include "games/tablepoker/ThreeCardPokerState.h"
@@ -539,7 +542,8 @@ TEST_F(CaribbeanRound, TheHumanFoldingAPairIsCoachedOnceWithTheAdviceInStepOne) 
     EXPECT_EQ(t.host.topics, &kCaribbeanStudTutorial2);
     EXPECT_EQ(t.host.tutorialStep, 1);
     EXPECT_EQ(t.host.tutorialTitle, STR_ADVICE_TITLE);
-    EXPECT_NE(t.host.tutorialText.find(GetString(STR_ADVICE_RAISE)), std::string::npos) << t.host.tutorialText;
+    EXPECT_NE(t.host.tutorialText.find(GetString(STR_ADVICE_RAISE)), std::string::npos)
+        << t.host.tutorialText;
     t.state.Decide(0, true);
     EXPECT_EQ(t.host.log.back(), "coach");
     EXPECT_FALSE(t.state.bDecided[0]);
@@ -556,4 +560,101 @@ TEST_F(CaribbeanRound, TheResultsDialogOffStartsTheNextRoundAfter200Ticks) {
     t.host.blocks[0][1] = 0;
     t.Start();
     EXPECT_EQ(t.host.Lines("new round"), std::vector<std::string>{"new round 200"});
+}
+
+// ---------------------------------------------------------------- pai gow
+
+namespace {
+
+struct PaiGow {
+    PaiGow() : state(&host), game(&state, state.GetAI()) {
+        host.blocks[0].assign(24, 0);
+        host.blocks[0][0] = host.blocks[0][1] = host.blocks[0][2] = host.blocks[0][3] = 1;
+        state.InitializeBets();
+    }
+    void Start() {
+        game.NewRound(0);
+        PlayOn();
+    }
+    void Go() {
+        host.next = Next::Step;
+        PlayOn();
+    }
+    void PlayOn() {
+        for (int i = 0; i < 400 && host.next != Next::Nothing; ++i) {
+            const Next n = host.next;
+            if (n == Next::NewRound) return;
+            host.next = Next::Nothing;
+            if (n == Next::Deal) {
+                // Seven cards to each of the five hands, then sorted as the table shows them.
+                host.Log("dealt");
+                for (int seat; (seat = state.GetNextSeatToDeal()) != -1;)
+                    for (int k = 0; k < 7; ++k)
+                        state.AddCard(seat, state.GetDeck()->DealCard());
+                for (int seat = 0; seat < 5; ++seat)
+                    state.SortHand(seat);
+            }
+            game.Step();
+        }
+    }
+    RecordingHost host;
+    PaiGowState state;
+    PaiGowGame game;
+};
+
+class PaiGowRound : public tptest::StringsFixture {};
+
+} // namespace
+
+TEST_F(PaiGowRound, ACharacterBetsSetsItsHandsAndIsSettledAgainstTheDealersBank) {
+    PaiGow t;
+    tptest::ScopedSeed seed(31);
+    Computer(t.host.players[1], 15, 3000);
+    t.Start();
+    EXPECT_EQ(t.state.bankerSeat, -1);
+    EXPECT_NE(t.host.Index("dealt"), -1);
+    for (int seat = 0; seat < 5; ++seat)
+        EXPECT_EQ(t.state.CountCards(seat), 7) << seat;
+    // The character thought before it bet, and its hands were set the house way.
+    EXPECT_TRUE(t.state.handSet[1]);
+    EXPECT_TRUE(t.state.handSet[DEALER_SEAT]);
+    EXPECT_TRUE(t.state.IsHouseWaySplit(1));
+    CasinoPlayer& p = t.host.players[1];
+    EXPECT_EQ(p.GetBankroll() - (Money{3000, 0}), p.GetRoundResult());
+    EXPECT_EQ(t.host.log.back(), "results dialog");
+}
+
+TEST_F(PaiGowRound, AFoulSplitIsRefusedAndTheSameSeatChoosesAgain) {
+    PaiGow t;
+    tptest::ScopedSeed seed(32);
+    Human(t.host.players[0], 1000);
+    t.Start();
+    // The human's first chip is the whole bet; nothing goes on until it is down.
+    ASSERT_EQ(t.state.GetNextSeatToBet(), 0);
+    EXPECT_EQ(t.host.topics, nullptr);
+    Money ten{10, 0};
+    t.state.GetBet(0)->PlaceChip(&ten, 0, true);
+    t.host.players[0].inRound = 1;
+    t.Go();
+    ASSERT_EQ(t.state.GetNextSeatToSetHand(), 0);
+    EXPECT_TRUE(t.state.handShown[0]);
+    // Two aces low over a king-high five is foul.
+    const std::vector<CardValue> seven = tptest::Cards("3c 5d 9h Qs Kc Ah Ad");
+    for (int i = 0; i < 7; ++i)
+        t.state.SetCard(0, i, seven[size_t(i)]);
+    t.state.AddLowCard(0, tptest::Card("Ah"));
+    t.state.AddLowCard(0, tptest::Card("Ad"));
+    EXPECT_EQ(t.game.ConfirmSplit(0), PaiGowSplit::Foul);
+    ASSERT_FALSE(t.host.messages.empty());
+    EXPECT_EQ(t.host.messages.back().text, STR_PG_FOUL_SPLIT);
+    EXPECT_FALSE(t.state.handSet[0]);
+    EXPECT_EQ(t.state.GetNextSeatToSetHand(), 0);
+    // King-queen low under the aces is fine.
+    t.state.AddLowCard(0, tptest::Card("Kc"));
+    t.state.AddLowCard(0, tptest::Card("Qs"));
+    EXPECT_EQ(t.game.ConfirmSplit(0), PaiGowSplit::Taken);
+    EXPECT_TRUE(t.state.handSet[0]);
+    t.Go();
+    EXPECT_EQ(t.host.players[0].GetBankroll() - (Money{990, 0}), t.host.players[0].GetRoundResult() + ten);
+    EXPECT_EQ(t.host.log.back(), "results dialog");
 }
