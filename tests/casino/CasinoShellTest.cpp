@@ -130,14 +130,16 @@ TEST_F(CasinoShellTest, EveryEntryAnswersAsItsGameWill) {
             EXPECT_EQ(game->GetTournamentTextBase(-1), 0);
             EXPECT_TRUE(log.Contains("Assert"));
         }
-        // The games menu lists the title as a command; the slot hall's item
-        // opens its menu of machine groups, the lobby has its own item and text.
+        // The games menu lists the title as a command (Caribbean stud's is its
+        // message base, a text of the same words); the slot hall's item opens
+        // its menu of machine groups, the lobby has its own item and text.
         const MenuItemDefinition* item = game->GetFileMenuItems();
         ASSERT_NE(item, nullptr);
         const bool hall = r.room == ROOM_SLOT_MACHINES;
         const bool lobby = r.room == ROOM_POKER_TOURNAMENT;
-        EXPECT_EQ(item[0].iId, hall ? 3207049 : lobby ? 3205001 : r.title);
-        EXPECT_EQ(item[0].iTextNumber, hall ? 3207106 : lobby ? 3205302 : r.title);
+        const int32_t command = r.room == ROOM_CARIBBEAN_STUD ? 3213000 : r.title;
+        EXPECT_EQ(item[0].iId, hall ? 3207049 : lobby ? 3205001 : command);
+        EXPECT_EQ(item[0].iTextNumber, hall ? 3207106 : lobby ? 3205302 : command);
         EXPECT_EQ(item[1].iId, -1);
         EXPECT_EQ(game->IsListedInGamesMenu(), r.room != 10);
     }
@@ -156,15 +158,16 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     // The settings, the casino block, then one size per room 0-17 and its bytes:
     // nothing until a game is built (or where the tests' own table stands),
     // one Money for keno's net result and the video machines' winnings, 20 bytes of
-    // baccarat, let it ride, three card poker and poker, craps' 24, the race
-    // track's 12, and the poker lobby's tournament records.
+    // baccarat, Caribbean stud, let it ride, three card poker and poker, craps'
+    // 24, the race track's 12, and the poker lobby's tournament records.
     size_t at = 4 + 864 + 4 + CASINO_SETTINGS_SIZE;
     for (int room = 0; room < 18; ++room) {
         ASSERT_LE(at + 4, file.size()) << room;
         const uint32_t size = LoadLE32(&file[at]);
         const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER || room == ROOM_VIDEO_BLACKJACK;
-        const bool twenty = room == ROOM_BACCARAT || room == ROOM_LET_IT_RIDE ||
-                            room == ROOM_THREE_CARD_POKER || room == ROOM_POKER;
+        const bool twenty = room == ROOM_BACCARAT || room == ROOM_CARIBBEAN_STUD ||
+                            room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER ||
+                            room == ROOM_POKER;
         const uint32_t expected = oneMoney                        ? 8u
                                   : room == ROOM_POKER_TOURNAMENT ? 13028u
                                   : twenty                        ? 20u
@@ -183,18 +186,30 @@ TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
     MakeShell({ROOM_BLACKJACK, ROOM_ROULETTE, ROOM_PAI_GOW, ROOM_KENO, ROOM_SLOT_MACHINES}, {ROOM_CRAPS});
     AtTheEntrance();
     SeatHuman(0, "Ada", "user0.log");
-    MessageBoxCapture boxes(ZID_OK);
-    for (int room : {ROOM_CRAPS, ROOM_SULTAN_SLOT, ROOM_CARIBBEAN_STUD}) {
-        m_poShell->EnterGameRoom(room, -1);
-        EXPECT_EQ(m_poShell->GetNewRoom(), -1) << room;
+    // Besides, whichever real entry is still closed as rooms open one by one.
+    int closed = -1;
+    for (int i = 0; i < m_poShell->GetNumberOfGames() && closed < 0; ++i) {
+        const int room = m_poShell->GetRegistration(i).iRoom;
+        auto* entry = dynamic_cast<CasinoGameEntry*>(m_poShell->FindGame(room));
+        if (room != ROOM_CRAPS && entry && !entry->IsOpen()) closed = room;
     }
-    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    MessageBoxCapture boxes(ZID_OK);
+    m_poShell->EnterGameRoom(ROOM_CRAPS, -1);
+    EXPECT_EQ(m_poShell->GetNewRoom(), -1);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Craps is not open yet.");
     EXPECT_EQ(boxes.Boxes()[0].caption, Text(MSG_GAME_NOT_OPEN_CAPTION));
-    EXPECT_EQ(boxes.Boxes()[2].text, std::string(Text(STR_TITLE_CARIBBEAN_STUD)) + " is not open yet.");
+    if (closed >= 0) {
+        SCOPED_TRACE(closed);
+        m_poShell->EnterGameRoom(closed, -1);
+        EXPECT_EQ(m_poShell->GetNewRoom(), -1);
+        ASSERT_EQ(boxes.Boxes().size(), 2u);
+        EXPECT_EQ(boxes.Boxes()[1].text, std::string(m_poShell->FindGame(closed)->GetName()) + " is not open yet.");
+    }
     Pass();
     EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
     EXPECT_NE(dynamic_cast<CasinoNavigationRoom*>(m_poShell->GetCurrentRoom()), nullptr);
+    if (closed < 0) GTEST_SKIP() << "every real room is open: only the stand-in closed game was tried";
 }
 
 TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
