@@ -1,8 +1,8 @@
 // The Caribbean stud table played from the casino through the window's own
-// input, as a new player does: in from the games menu, chips from the rack
+// input, as a new player does: in from the floor or the games menu, chips from the rack
 // onto the ante spot, the jackpot button, Done, the cards, Raise or Fold in
 // the action dialog (or its keys), the money paid and on disc, many rounds
-// in a row, and out again. Run headless by ctest, and under Xvfb (two
+// in a row, a tournament to its winner, and out again. Run headless by ctest, and under Xvfb (two
 // screens, with and without a window manager), where the table is kept as
 // screenshots.
 #include "app/CasinoGames.h"
@@ -11,14 +11,16 @@
 #include "casino/FinishedBettingDialog.h"
 #include "casino/FinishedViewingResultsDialog.h"
 #include "casino/GameRegistration.h"
+#include "casino/TournamentDialog.h"
 #include "games/tablepoker/CaribbeanStudAI.h"
 #include "games/tablepoker/CaribbeanStudDisplay.h"
 #include "games/tablepoker/CaribbeanStudLayout.h"
 #include "games/tablepoker/CaribbeanStudRoom.h"
 #include "games/tablepoker/CaribbeanStudState.h"
 #include "games/tablepoker/TablePokerSettings.h"
-#include "tests/casino/CasinoSessionFixture.h"
+#include "tests/games/tablepoker/TablePokerSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
+#include "tests/games/tablepoker/TablePokerTournamentWatch.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelMenu.h"
@@ -31,18 +33,9 @@
 
 namespace {
 
-class CaribbeanStudSession : public casinotest::CasinoSessionFixture<> {
+class CaribbeanStudSession : public tptest::TableSession {
 protected:
-    CaribbeanStudSession() {
-        m_uSeed = 46;
-        m_iPassLimit = 6000;
-        m_iBoxAnswer = ZID_YES;
-    }
-    void SetUp() override {
-        casinotest::CasinoSessionFixture<>::SetUp();
-        if (HasFatalFailure()) return;
-        StartCasino(new CasinoShell(MakeCasinoGame), "Tia");
-    }
+    CaribbeanStudSession() : tptest::TableSession("Tia") { m_uSeed = 46; }
     CaribbeanStudRoom* Table() { return dynamic_cast<CaribbeanStudRoom*>(m_poShell->GetCurrentRoom()); }
     CaribbeanStudState& S() { return *g_poCaribbeanStudState; }
     CaribbeanStudDisplay& D() { return *g_poCaribbeanStudDisplay; }
@@ -64,10 +57,6 @@ protected:
             return g_poCaribbeanStudDisplay && g_poCaribbeanStudDisplay->GetActionDialog() &&
                    g_poCaribbeanStudDisplay->GetActionDialog()->IsOpen();
         });
-    }
-    bool ResultsShown() {
-        return PassUntil(
-            [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); });
     }
     // The chip of the rack's button i (0: $1, 1: $5, 2: $10...).
     void TakeChip(int i) { Click(Table()->GetBettingControls()->GetChipButton(i)); }
@@ -119,11 +108,6 @@ protected:
                 if (deck->GetCard(i) == c) deck->SetCard(i, deck->GetCard(at));
             deck->SetCard(at--, c);
         }
-    }
-    int64_t CentsOnDisc() {
-        CasinoPlayer probe;
-        EXPECT_TRUE(probe.LoadProfile("user0.log"));
-        return probe.GetCasinoSettings().GetBankroll().ToCents();
     }
     Money InPlay() {
         Money m;
@@ -234,6 +218,27 @@ TEST_F(CaribbeanStudSession, ARoundFromTheGamesMenuWithTheJackpotButtonAndTheAct
     ASSERT_TRUE(block.IsValid());
     EXPECT_EQ(block.GetRegular(), (Money{159 - 11, 0}));
     EXPECT_EQ(block.GetTournament(), Money{});
+}
+
+// A click on one of the floor's Caribbean stud tables opens it at that
+// table's stakes, with three characters, and the player's turn to bet comes.
+TEST_F(CaribbeanStudSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
+    int32_t minimum = 0;
+    EnterFromTheFloor(3213000, &minimum);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    EXPECT_EQ(m_poShell->GetTableMinimum(), minimum);
+    EXPECT_EQ(Table()->GetMinimumBet(), minimum);
+    for (int seat = 1; seat < 4; ++seat)
+        EXPECT_TRUE(GetPlayer(seat)->IsComputer()) << seat;
+    ASSERT_TRUE(MyBettingTurn());
+    // The antes the characters put down keep to the table's limits and leave the raise.
+    for (int seat = 1; seat < 4; ++seat) {
+        const int64_t ante = S().GetAnte(seat)->GetAmount(seat, 0).dollars;
+        if (ante == 0) continue;
+        EXPECT_GE(ante, minimum) << seat;
+        EXPECT_GE(GetPlayer(seat)->GetBankrollDollars() + (S().HasJackpotBet(seat) ? 1 : 0), 2 * ante)
+            << seat;
+    }
 }
 
 // ------------------------------------------------------------------ refusals
@@ -412,6 +417,50 @@ TEST_F(CaribbeanStudMarathon, HundredsOfRoundsByClicksPayWhatTheRulesSettled) {
     const TablePokerSettings block = BlockOnDisc(probe);
     EXPECT_EQ(probe.GetCasinoSettings().GetBankroll().ToCents(), start + settled);
     EXPECT_EQ(block.GetRegular().ToCents(), settled);
+}
+
+// A tournament from the games menu: every seat starts with the buy-in, the
+// rounds are counted, and after the last one the leader is paid, named, and
+// the casino goes back to its floor with the player's money whole.
+TEST_F(CaribbeanStudMarathon, ATournamentPlaysItsRoundsAndPaysTheLeader) {
+    m_iBoxAnswer = ZID_NO; // no settings before it starts
+    const int64_t start = GetPlayer(0)->GetBankroll().ToCents();
+    tptest::TournamentWatch watch(start);
+    ASSERT_TRUE(m_poShell->GetGame(ROOM_CARIBBEAN_STUD)->HandleMenuCommand(5012, 3213000));
+    ASSERT_TRUE(PassUntil([] { return g_poTournamentDialog != nullptr; }));
+    Click(g_poTournamentDialog->FindButton(0)); // the first level, $1,000
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    ASSERT_TRUE(m_poShell->IsTournamentInProgress());
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(GetPlayer(seat)->GetBankroll(), (Money{1000, 0})) << seat;
+    EXPECT_EQ(CentsOnDisc(), start);
+    const int chip = tptest::ChipButtonOf(Table()->GetBettingControls(), Table()->GetMinimumBet());
+    ASSERT_GE(chip, 0);
+    int rounds = 0;
+    while (Table() && rounds < 40) {
+        ASSERT_TRUE(PassUntil([this] {
+            return !Table() || (g_poCaribbeanStudState->nCurrentSeat == 0 && g_poFinishedBettingDialog &&
+                                g_poFinishedBettingDialog->IsOpen());
+        })) << rounds;
+        EXPECT_EQ(m_poShell->GetTournamentRound(), rounds + 1);
+        if (rounds == 0) TakeChip(chip);
+        BetOn(0);
+        Done();
+        ASSERT_TRUE(MyDecision()) << rounds;
+        Decide(CaribbeanStudAI::ShouldRaiseHand(S().GetHand(0), S().GetCard(DEALER_SEAT, 4)));
+        // After the last round the winner's board comes instead of the results.
+        ASSERT_TRUE(PassUntil([this] {
+            return !Table() ||
+                   (g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen());
+        })) << rounds;
+        ++rounds;
+        if (!Table()) break;
+        watch.CheckRound(rounds);
+        Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    }
+    ASSERT_FALSE(Table()) << "the tournament did not end";
+    EXPECT_FALSE(m_poShell->IsTournamentInProgress());
+    watch.CheckEnd(ROOM_CARIBBEAN_STUD);
 }
 
 TEST(CaribbeanStudXvfb, ScreenshotsOfTheTable) {
