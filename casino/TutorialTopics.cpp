@@ -77,13 +77,13 @@ const TutorialTopic kRouletteTutorialTopics[] = {
 const TutorialTopicTable kRouletteTutorial = {0, false, STR_TUTORIAL_HEADER, kRouletteTutorialTopics, 7};
 
 const TutorialTopic kCaribbeanStudTutorial1Topics[] = {
-    {STR_TUTORIAL_BETTING, 3213016, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_ADVICE, 3213017, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_OBJECT, 3213018, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_BETTING, STR_CS_TUTORIAL_BET, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, STR_CS_TUTORIAL_BET_ADVICE, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_OBJECT, STR_CS_TUTORIAL_OBJECT, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_CHIPS, STR_TUTORIAL_CHIPS_TEXT, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_LIMITS, STR_TUTORIAL_LIMITS_TEXT, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_PAYOUTS, 3213019, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_TIPS, 3213020, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_CS_TUTORIAL_PAYOUTS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_TIPS, STR_CS_TUTORIAL_TIPS, 475, -1, 0, 0, 0, 0},
     {0, 0, 0, -1, 0, 0, 0, 0},
     {0, 0, 0, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_COACHING, STR_TUTORIAL_COACHING_TEXT, 400, -1, 0, 0, 0, 0},
@@ -93,12 +93,12 @@ const TutorialTopicTable kCaribbeanStudTutorial1 = {0, false, STR_TUTORIAL_HEADE
                                                     kCaribbeanStudTutorial1Topics, 11};
 
 const TutorialTopic kCaribbeanStudTutorial2Topics[] = {
-    {STR_TUTORIAL_PLAYING, 3213022, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_ADVICE, 3213023, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_OBJECT, 3213018, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PLAYING, STR_CS_TUTORIAL_HAND, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, STR_CS_TUTORIAL_DECIDE, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_OBJECT, STR_CS_TUTORIAL_OBJECT, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_LIMITS, STR_TUTORIAL_LIMITS_TEXT, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_PAYOUTS, 3213019, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_TIPS, 3213020, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_CS_TUTORIAL_PAYOUTS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_TIPS, STR_CS_TUTORIAL_TIPS, 475, -1, 0, 0, 0, 0},
     {0, 0, 0, -1, 0, 0, 0, 0},
     {0, 0, 0, -1, 0, 0, 0, 0},
     {0, 0, 0, -1, 0, 0, 0, 0},
@@ -172,12 +172,12 @@ const TutorialTopicTable kLetItRideTutorial2 = {1, true, STR_TUTORIAL_HEADER, kL
 
 const TutorialTopic kPaiGowTutorial1Topics[] = {
     {STR_TUTORIAL_BETTING, STR_TUTORIAL_PAI_GOW_BET, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_ADVICE, 3204259, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_OBJECT, 3204260, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, STR_PG_TUTORIAL_BET_ADVICE, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_OBJECT, STR_PG_TUTORIAL_OBJECT, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_CHIPS, STR_TUTORIAL_CHIPS_TEXT, 475, -1, 0, 0, 0, 0},
-    {3204261, 3204262, 475, -1, 0, 0, 0, 0},
+    {STR_PG_TUTORIAL_HOUSE_WAY, STR_PG_TUTORIAL_HOUSE_TEXT, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_LIMITS, STR_TUTORIAL_LIMITS_TEXT, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_PAYOUTS, 3204263, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_PG_TUTORIAL_PAYOUTS, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_TIPS, STR_TUTORIAL_TIPS_TEXT, 475, -1, 0, 0, 0, 0},
     {0, 0, 0, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_COACHING, STR_TUTORIAL_COACHING_TEXT, 400, -1, 0, 0, 0, 0},
@@ -186,12 +186,12 @@ const TutorialTopic kPaiGowTutorial1Topics[] = {
 const TutorialTopicTable kPaiGowTutorial1 = {0, false, STR_TUTORIAL_HEADER, kPaiGowTutorial1Topics, 11};
 
 const TutorialTopic kPaiGowTutorial2Topics[] = {
-    {STR_TUTORIAL_PLAYING, 3204264, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_ADVICE, 3204265, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_OBJECT, 3204260, 475, -1, 0, 0, 0, 0},
-    {3204261, 3204262, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PLAYING, STR_PG_TUTORIAL_HAND, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, STR_PG_TUTORIAL_SET_ADVICE, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_OBJECT, STR_PG_TUTORIAL_OBJECT, 475, -1, 0, 0, 0, 0},
+    {STR_PG_TUTORIAL_HOUSE_WAY, STR_PG_TUTORIAL_HOUSE_TEXT, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_LIMITS, STR_TUTORIAL_LIMITS_TEXT, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_PAYOUTS, 3204263, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_PG_TUTORIAL_PAYOUTS, 475, -1, 0, 0, 0, 0},
     {STR_TUTORIAL_TIPS, STR_TUTORIAL_TIPS_TEXT, 475, -1, 0, 0, 0, 0},
     {0, 0, 0, -1, 0, 0, 0, 0},
     {0, 0, 0, -1, 0, 0, 0, 0},
