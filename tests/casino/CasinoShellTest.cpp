@@ -166,8 +166,7 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
         const uint32_t size = LoadLE32(&file[at]);
         const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER || room == ROOM_VIDEO_BLACKJACK;
         const bool twenty = room == ROOM_BACCARAT || room == ROOM_CARIBBEAN_STUD ||
-                            room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER ||
-                            room == ROOM_POKER;
+                            room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER || room == ROOM_POKER;
         const uint32_t expected = oneMoney                        ? 8u
                                   : room == ROOM_POKER_TOURNAMENT ? 13028u
                                   : twenty                        ? 20u
@@ -204,7 +203,8 @@ TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
         m_poShell->EnterGameRoom(closed, -1);
         EXPECT_EQ(m_poShell->GetNewRoom(), -1);
         ASSERT_EQ(boxes.Boxes().size(), 2u);
-        EXPECT_EQ(boxes.Boxes()[1].text, std::string(m_poShell->FindGame(closed)->GetName()) + " is not open yet.");
+        EXPECT_EQ(boxes.Boxes()[1].text,
+                  std::string(m_poShell->FindGame(closed)->GetName()) + " is not open yet.");
     }
     Pass();
     EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_FLOOR_MAP);
