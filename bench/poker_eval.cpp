@@ -204,9 +204,61 @@ template <class Value> void CompareOnHands(benchmark::State& state, Value value)
     CompareSumOnHands(state, [&value](const std::vector<uint8_t>& b) { return SumOverHands(b, value); });
 }
 
-// Evaluate with the standard high options, random order.
+// Evaluate with the standard high options, random order; with the argument 1
+// the check of the bytes takes its portable form (no counting instruction).
 void BM_SevenCardsRandomEvaluate(benchmark::State& state) {
+    PokerEvaluator::LimitHighCheckToPortable(state.range(0) == 1);
     CompareOnHands(state, [](const uint8_t* h) { return PokerEvaluator::Evaluate(h, 7, StandardHighFlags); });
+    PokerEvaluator::LimitHighCheckToPortable(false);
+}
+
+// HighOf on the same hands, as Evaluate.
+void BM_SevenCardsRandomHighOf(benchmark::State& state) {
+    PokerEvaluator::LimitHighCheckToPortable(state.range(0) == 1);
+    CompareOnHands(state, [](const uint8_t* h) { return PokerEvaluator::HighOf(h, 7); });
+    PokerEvaluator::LimitHighCheckToPortable(false);
+}
+
+// What the entry points' check of their bytes costs: each iteration sums the
+// same hands' values by ValueOfSeven (no check), Evaluate and HighOf in turn,
+// so that a busy machine slows all three alike. "evaluate_share" and
+// "highof_share" are ValueOfSeven's time over theirs (the fastest iteration
+// of each); the argument 1 takes the portable check.
+void BM_SevenCardsRandomCheckCost(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    PokerEvaluator::LimitHighCheckToPortable(state.range(0) == 1);
+    const auto& b = TenMillionHands();
+    const PokerHighTables& t = HighTables();
+    double best[3] = {1e9, 1e9, 1e9};
+    for (auto _ : state) {
+        uint64_t sums[3];
+        double seconds[3];
+        for (int k = 0; k < 3; ++k) {
+            const auto t0 = Clock::now();
+            if (k == 0)
+                sums[k] =
+                    SumOverHands(b, [&t](const uint8_t* h) { return PokerHighState::ValueOfSeven(h, t); });
+            else if (k == 1)
+                sums[k] = SumOverHands(
+                    b, [](const uint8_t* h) { return PokerEvaluator::Evaluate(h, 7, StandardHighFlags); });
+            else
+                sums[k] = SumOverHands(b, [](const uint8_t* h) { return PokerEvaluator::HighOf(h, 7); });
+            seconds[k] = std::chrono::duration<double>(Clock::now() - t0).count();
+            best[k] = std::min(best[k], seconds[k]);
+        }
+        if (sums[1] != sums[0] || sums[2] != sums[0]) {
+            state.SkipWithError("the entry points disagree with ValueOfSeven");
+            break;
+        }
+        state.SetIterationTime(seconds[1]);
+    }
+    PokerEvaluator::LimitHighCheckToPortable(false);
+    state.SetItemsProcessed(int64_t(state.iterations()) * 10'000'000);
+    state.counters["tables_ns"] = best[0] / 1e7 * 1e9;
+    state.counters["evaluate_ns"] = best[1] / 1e7 * 1e9;
+    state.counters["highof_ns"] = best[2] / 1e7 * 1e9;
+    state.counters["evaluate_share"] = best[0] / best[1];
+    state.counters["highof_share"] = best[0] / best[2];
 }
 
 // The table-driven path on the same hands' bytes, cards known to be distinct.
@@ -473,7 +525,24 @@ BENCHMARK(BM_HighSevenCardsOneWild)->UseManualTime();
 BENCHMARK(BM_HighSevenCardsTwoWild)->UseManualTime();
 BENCHMARK(BM_AceToFiveLowSevenCards);
 BENCHMARK(BM_QuickAceToFiveLowSevenCards);
-BENCHMARK(BM_SevenCardsRandomEvaluate)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsRandomEvaluate)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsRandomHighOf)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SevenCardsRandomCheckCost)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomTables)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardsRandomBatch)
     ->Arg(0)

@@ -1,6 +1,7 @@
 #include "games/poker/PokerEvaluator.h"
 
 #include "games/poker/PokerAssert.h"
+#include "zellib/platform/CpuFeatures.h"
 
 #include <algorithm>
 #include <cstring>
@@ -239,14 +240,49 @@ void FillHighTables(PokerHighTables& t) {
 }
 
 std::atomic<const PokerHighTables*> g_pHighTables{nullptr};
+std::atomic<const PokerHighTables*> g_pCountingHighTables{nullptr};
+
+namespace {
+
+// Whether CountBitsByInstruction may run here (asked once, whenever the
+// first caller comes, even before this file's own constructors have run).
+bool HasCountingInstruction() {
+#if defined(__x86_64__) && !defined(__POPCNT__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool has = CpuHasPopcnt();
+    return has;
+#else
+    return true;
+#endif
+}
+
+std::atomic<bool> g_bPortableCheck{false};
+
+// Sets the inline path's switch from the tables, the processor and the limit.
+void SetCountingTables() {
+    const PokerHighTables* t = g_pHighTables.load(std::memory_order_acquire);
+    const bool counting = t && CountsHighBits();
+    g_pCountingHighTables.store(counting ? t : nullptr, std::memory_order_release);
+}
+
+} // namespace
+
+bool CountsHighBits() {
+    return HasCountingInstruction() && !g_bPortableCheck.load(std::memory_order_relaxed);
+}
 
 [[gnu::noinline]] const PokerHighTables& BuildHighTables() {
     static const PokerHighTables& t = []() -> const PokerHighTables& {
         FillHighTables(g_highTables);
         g_pHighTables.store(&g_highTables, std::memory_order_release);
+        SetCountingTables();
         return g_highTables;
     }();
     return t;
+}
+
+void LimitHighCheckToPortable(bool portable) {
+    g_bPortableCheck.store(portable, std::memory_order_relaxed);
+    SetCountingTables();
 }
 
 uint32_t PokerHighState::NotPlainValue(uint64_t key, uint64_t masks, const PokerHighTables& t) {
@@ -854,11 +890,17 @@ uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f) {
     return RulesValuation(puc, n, f).Run();
 }
 
-uint32_t HighOfOther(const uint8_t* puc, int n) {
-    uint64_t key, any;
+uint32_t HighOfOther(const uint8_t* puc, int n, uint64_t key, uint64_t naturals) {
+    // Only the counting path hands over bits: seven distinct natural cards it
+    // passed on hold five of a suit.
+    if (naturals && CountBitsByInstruction(naturals) == 7)
+        return PokerHighState::ValueOf(key, naturals, HighTables());
+    uint64_t any;
     if (n == 5 && PokerHighState::KeyOfDistinct<5>(puc, &key, &any))
         return PokerHighState::ValueOf(key, any, HighTables());
     if (n == 6 && PokerHighState::KeyOfDistinct<6>(puc, &key, &any))
+        return PokerHighState::ValueOf(key, any, HighTables());
+    if (n == 7 && PokerHighState::KeyOfDistinct<7>(puc, &key, &any))
         return PokerHighState::ValueOf(key, any, HighTables());
     if (n > 0 && n <= 15) {
         PokerHighState st;

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct PokerEvalFlags {
     bool bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes, bAllowFourFlush, bAllowTigers,
@@ -282,21 +283,26 @@ inline uint32_t HighNatural(uint32_t s, uint32_t h, uint32_t d, uint32_t c) {
     return HighNatural(s, h, d, c, Pop(s), Pop(h), Pop(d), Pop(c));
 }
 
-// Per card byte: its key, and its bit (a byte that is no card has the bit
-// kPokerIrregularBit, beside the clubs' ranks).
+// Per card byte: its key, its bit (a byte that is no card has the bit
+// kPokerIrregularBit, beside the clubs' ranks), and its key beside its bit as
+// a natural card, one load a card where both are summed (as two 64-bit lanes
+// of a vector). A wild card, a bug or a byte that is no card has no natural
+// bit: seven bytes are seven distinct natural cards exactly when their natural
+// bits' sum holds seven bits.
 inline constexpr uint64_t kPokerIrregularBit = uint64_t(1) << 15;
 struct PokerCardKeyTable {
     uint64_t aullKey[256];
     uint64_t aullBit[256];
+    alignas(16) uint64_t aullKeyAndNatural[256][2];
 };
 constexpr PokerCardKeyTable MakePokerCardKeys() {
     PokerCardKeyTable t{};
     for (int uc = 0; uc < 256; ++uc) {
         const int s = (uc >> 4) - 1, r = uc & 0x0F;
-        uint64_t key = uint64_t(1) << highkey::kCountShift, bit = 0;
+        uint64_t key = uint64_t(1) << highkey::kCountShift, bit = 0, natural = 0;
         if (s >= 0 && s < 4 && r <= 12) {
             key += highkey::Rank(r) + (uint64_t(1) << (16 + 4 * s));
-            bit = uint64_t(1) << (16 * s + r);
+            bit = natural = uint64_t(1) << (16 * s + r);
         } else if (uc == PokerWildByte) {
             key += uint64_t(1) << highkey::kWildShift;
         } else if (uc == PokerBugByte) {
@@ -306,6 +312,8 @@ constexpr PokerCardKeyTable MakePokerCardKeys() {
         }
         t.aullKey[uc] = key;
         t.aullBit[uc] = bit;
+        t.aullKeyAndNatural[uc][0] = key;
+        t.aullKeyAndNatural[uc][1] = natural;
     }
     return t;
 }
@@ -426,21 +434,64 @@ uint32_t AceToFiveLowNatural(const uint8_t* puc, int n, const PokerCardMasks& pm
 // The valuation steps for any options, any cards.
 uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f);
 
-// HighOf of the hands the inline path leaves: other sizes (five and six plain
-// cards checked as seven are), wild cards, bugs and bytes that are no card or
-// come twice.
-uint32_t HighOfOther(const uint8_t* puc, int n);
+// HighOf of the hands the inline path leaves: five of a suit, other sizes
+// (five, six and, without the counting instruction, seven plain cards are
+// checked by their bits' sum against their OR), wild cards, bugs and bytes
+// that are no card or come twice. `key` and `naturals` are the seven cards'
+// key and the sum of their natural bits where the inline path made them,
+// else 0.
+uint32_t HighOfOther(const uint8_t* puc, int n, uint64_t key, uint64_t naturals);
 // Evaluate for every option set but the standard high options.
 uint32_t EvaluateOther(const uint8_t* puc, int n, const PokerEvalFlags& f);
 
+// The shared tables once made, where the processor counts a word's bits in
+// one instruction (null before they are made, and where it has none): the
+// inline seven-card path's tables and its switch in one load.
+extern std::atomic<const PokerHighTables*> g_pCountingHighTables;
+// Whether the inline seven-card path counts bits (the processor can, and no
+// limit keeps it to the portable check). A limit keeps it to the portable
+// check, so that tests and benchmarks can check and time both; false lifts it.
+bool CountsHighBits();
+void LimitHighCheckToPortable(bool portable);
+
+// The bits set in x by the processor's counting instruction: only called
+// where g_pCountingHighTables is set (the build's baseline may lack it).
+[[gnu::always_inline]] inline int CountBitsByInstruction(uint64_t x) {
+#if defined(__x86_64__) && !defined(__POPCNT__) && (defined(__GNUC__) || defined(__clang__))
+    // Volatile, so that it never runs ahead of the test of the switch.
+    asm volatile("popcnt %0, %0" : "+r"(x) : : "cc");
+    return int(x);
+#else
+    return std::popcount(x);
+#endif
+}
+
+// A card's key and natural bit as the two lanes of one vector.
+typedef uint64_t PokerKeyAndNatural __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline PokerKeyAndNatural PokerCardKeyAndNatural(uint8_t uc) {
+    PokerKeyAndNatural v;
+    std::memcpy(&v, kPokerCardKeys.aullKeyAndNatural[uc], sizeof v);
+    return v;
+}
+
 // The standard high value (Evaluate with StandardHighFlags). Seven plain
-// cards, the hands asked for most, are checked and valued inline, so that the
-// check costs little beside the valuation; other hands take one call.
+// cards, the hands asked for most, are checked and valued inline: one sum of
+// their keys, one of their natural bits, and the check is the bits' count
+// (a byte that is no natural card adds no bit, a card twice carries), tested
+// with the valuation's own test for five of a suit; other hands take one call.
 [[gnu::always_inline]] inline uint32_t HighOf(const uint8_t* puc, int n) {
-    uint64_t key, any;
-    if (n == 7 && PokerHighState::KeyOfDistinct<7>(puc, &key, &any)) [[likely]]
-        return PokerHighState::ValueOf(key, any, HighTables());
-    return HighOfOther(puc, n);
+    uint64_t key = 0, bits = 0;
+    const PokerHighTables* t = g_pCountingHighTables.load(std::memory_order_acquire);
+    if (n == 7 && t) [[likely]] {
+        auto e = [](uint8_t uc) { return PokerCardKeyAndNatural(uc); };
+        const PokerKeyAndNatural sum =
+            ((e(puc[0]) + e(puc[1])) + (e(puc[2]) + e(puc[3]))) + ((e(puc[4]) + e(puc[5])) + e(puc[6]));
+        key = highkey::kStart + sum[0];
+        bits = sum[1];
+        if (CountBitsByInstruction(bits) == 7 && !(key & highkey::kNotPlain)) [[likely]]
+            return RankGroupValue(*t, key);
+    }
+    return HighOfOther(puc, n, key, bits);
 }
 
 // What PokerHand::Evaluate answers: the fast path where one applies, else Rules.

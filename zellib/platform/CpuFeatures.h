@@ -8,6 +8,11 @@ inline bool CpuHasAvx2() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
+// The bit-counting instruction (POPCNT), beyond the x86-64 baseline.
+inline bool CpuHasPopcnt() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt");
+}
 // AVX-512 with byte and word operations and byte permutes (F, BW, VBMI).
 inline bool CpuHasAvx512Vbmi() {
     __builtin_cpu_init();
@@ -16,6 +21,9 @@ inline bool CpuHasAvx512Vbmi() {
 }
 #else
 inline bool CpuHasAvx2() {
+    return false;
+}
+inline bool CpuHasPopcnt() {
     return false;
 }
 inline bool CpuHasAvx512Vbmi() {

@@ -149,16 +149,84 @@ TEST(PokerHighState, CheckedAddRefusesRepeatsAndBytesThatAreNoCard) {
         bytes("Qh Jh Th 9h 8h", {0xFF, 0x1D}),
         bytes("9s 9h 5d 5c 2h Kd", {PokerWildByte}),
         bytes("Kh 7d 4c 2s 2h Kd", {PokerBugByte}),
+        // Bytes beside the cards' range, a flush with a card twice or a
+        // wild card, and a card twice that carries into the next one's bit.
+        bytes("As Ks Qs Js 9d 2c", {0x4D}),
+        bytes("As Ks Qs Js 9d 2c", {0x00}),
+        bytes("As Ks Qs Js 9d 2c", {0x50}),
+        bytes("Ah Kh Qh Jh 9d 2c", {0x0C}),
+        bytes("As Ks Qs Js 9s 9d", {Card("9s").GetByte()}),
+        bytes("As Ks Qs Js 9d 2c", {PokerWildByte}),
+        bytes("2s 2h 3d 3c 5s 7h", {Card("2s").GetByte()}),
         // Five and six bytes take it too.
         bytes("As Kd Qc", {aceOfSpades, 0x0F}),
         bytes("7s 7h 7d 7c Kd", {Card("7s").GetByte()}),
     };
-    for (const auto& v : hands) {
-        const int n = int(v.size());
-        EXPECT_EQ(PokerEvaluator::HighOf(v.data(), n), PokerEvaluator::Rules(v.data(), n, StandardHighFlags));
-        EXPECT_EQ(PokerEvaluator::Evaluate(v.data(), n, StandardHighFlags),
-                  PokerEvaluator::Rules(v.data(), n, StandardHighFlags));
+    // The seven-card check counting bits by the processor's instruction where
+    // it has one, and in its portable form.
+    for (bool portable : {false, true}) {
+        PokerEvaluator::LimitHighCheckToPortable(portable);
+        for (const auto& v : hands) {
+            const int n = int(v.size());
+            const uint32_t rules = PokerEvaluator::Rules(v.data(), n, StandardHighFlags);
+            EXPECT_EQ(PokerEvaluator::HighOf(v.data(), n), rules) << "portable " << portable;
+            EXPECT_EQ(PokerEvaluator::Evaluate(v.data(), n, StandardHighFlags), rules)
+                << "portable " << portable;
+        }
     }
+    PokerEvaluator::LimitHighCheckToPortable(false);
+}
+
+// Seven bytes dealt as cards and then damaged (a card repeated, a byte that
+// is no card, a wild card or a bug in a random place), and undamaged ones with
+// five of a suit: both forms of the seven-card check send every damaged hand
+// to the full rules and value the rest by the tables.
+TEST(PokerHighState, DamagedSevenByteHandsGetTheRulesValueByEitherCheck) {
+    std::mt19937 rng(77);
+    std::vector<uint8_t> bytes;
+    uint8_t deck[52];
+    for (int i = 0; i < 52; ++i)
+        deck[i] = DeckByte(i);
+    for (int h = 0; h < 60000; ++h) {
+        uint8_t hand[7];
+        for (int k = 0; k < 7; ++k) {
+            std::swap(deck[k], deck[k + int(rng() % unsigned(52 - k))]);
+            hand[k] = deck[k];
+        }
+        const int at = int(rng() % 7u);
+        switch (h % 6) {
+        case 0:
+            hand[at] = hand[(at + 1 + int(rng() % 6u)) % 7];
+            break;
+        case 1:
+            hand[at] = uint8_t(rng());
+            break;
+        case 2:
+            hand[at] = uint8_t((rng() % 16u) << 4 | (13 + rng() % 3u));
+            break; // rank nibble past the king
+        case 3:
+            hand[at] = rng() & 1u ? PokerWildByte : PokerBugByte;
+            break;
+        case 4:
+            for (int k = 0; k < 5; ++k) // five of the first card's suit
+                hand[k] = uint8_t((hand[0] & 0xF0) | (hand[0] + 1 + 2 * k) % 13);
+            break;
+        default:
+            break;
+        }
+        bytes.insert(bytes.end(), hand, hand + 7);
+    }
+    for (bool portable : {false, true}) {
+        PokerEvaluator::LimitHighCheckToPortable(portable);
+        uint64_t wrong = 0;
+        for (size_t i = 0; i < bytes.size(); i += 7) {
+            const uint32_t rules = PokerEvaluator::Rules(&bytes[i], 7, StandardHighFlags);
+            wrong += PokerEvaluator::HighOf(&bytes[i], 7) != rules;
+            wrong += PokerEvaluator::Evaluate(&bytes[i], 7, StandardHighFlags) != rules;
+        }
+        EXPECT_EQ(wrong, 0u) << "portable " << portable;
+    }
+    PokerEvaluator::LimitHighCheckToPortable(false);
 }
 
 // The loops over opponent holdings and unseen cards give what the loops over
