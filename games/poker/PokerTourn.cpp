@@ -114,7 +114,9 @@ int32_t GetTournamentMinimumAtHand(int tournament, int tier, int round, int32_t 
     const PokerTournRound& r = GetTournamentRound(tournament, tier, round);
     if (hand < 8) return r.startMinimum;
     int64_t m = int64_t(r.startMinimum) + int64_t(r.increase) * ((int64_t(hand) - 1) / 7);
-    return m > INT32_MAX ? INT32_MAX : int32_t(m);
+    // The big bet is twice the minimum: both must fit an amount.
+    constexpr int64_t kMost = INT32_MAX / 2;
+    return m > kMost ? int32_t(kMost) : int32_t(m);
 }
 
 void GetTournamentPrizes(int tournament, int tier, int32_t out[POKERTOURN_NUM_PLACES]) {

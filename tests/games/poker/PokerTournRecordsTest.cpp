@@ -497,3 +497,31 @@ TEST(PokerTournRecordStateTest, SaveThenRestoreGivesTheSameState) {
     EXPECT_FALSE(log.Contains("Assert:")) << log.All();
     FreeStrings();
 }
+
+// A damaged file can hold any hand count: the stakes it restores still fit an amount.
+TEST(PokerTournRecordStateTest, AHugeHandCountRestoresStakesThatFit) {
+    SetProgramFolder(zeltest::DataDir());
+    ASSERT_TRUE(LoadStrings());
+    PokerTableCasino casino;
+    casino.SeatEveryone(MakeMoney(1000, 0));
+    casino.m_bInTournament = true;
+    PokerGame game(&casino);
+    game.OpenTable();
+    game.SetTournamentIndex(0);
+    game.SetTier(4);
+    game.SetCurrentRound(3);
+    game.SetHandInRound(3, INT32_MAX);
+    PokerTournRecord saved;
+    game.SaveTournamentState(saved);
+
+    PokerTableCasino other;
+    other.SeatEveryone(MakeMoney(1, 0));
+    other.m_bInTournament = true;
+    PokerGame restored(&other);
+    restored.OpenTable();
+    restored.SetTournamentIndex(0);
+    ASSERT_TRUE(restored.RestoreTournamentState(saved));
+    EXPECT_GT(restored.GetSmallBet(), 0);
+    EXPECT_EQ(int64_t(restored.GetBigBet()), 2 * int64_t(restored.GetSmallBet()));
+    FreeStrings();
+}

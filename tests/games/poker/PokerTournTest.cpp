@@ -31,8 +31,8 @@ TEST(PokerTournTest, MinimumsByTierAndRoundInEveryTournament) {
         EXPECT_EQ(GetTournamentMinimumAtHand(t, 0, 1, 8), 10);
     }
     EXPECT_EQ(GetTournamentMinimumAtHand(0, 4, 3, 15), 15000);
-    // Without end, but never past what the amounts can hold.
-    EXPECT_EQ(GetTournamentMinimumAtHand(0, 4, 3, INT32_MAX), INT32_MAX);
+    // Without end, but never past what the amounts can hold, the big bet (twice it) included.
+    EXPECT_EQ(GetTournamentMinimumAtHand(0, 4, 3, INT32_MAX), INT32_MAX / 2);
     EXPECT_EQ(GetTournamentStructure(5).nameMessage, 3205415);
 }
 
