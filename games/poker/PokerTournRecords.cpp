@@ -150,7 +150,9 @@ bool PokerTournRecord::IsRestorable() const {
         ok = InRange(seatOpponent[s], -1, POKERTOURN_NUM_OPPONENTS - 1) && InRange(standings[s], -1, 6);
     for (int s = 0; ok && s < 7; ++s) {
         const PokerTournPlayerEntry& p = players[s];
-        ok = InRange(p.kind, 0, 2) && InRange(p.casinoSeat, 0, 7);
+        // The player sits where the table seats them, and nobody else is a player.
+        ok = InRange(p.kind, 0, 2) && InRange(p.casinoSeat, 0, 7) &&
+             (p.kind == 2) == (s == PokerGame::HUMAN_SEAT);
         // Only a computer seat carries an opponent, a strategy and a skill.
         if (ok && p.kind == 1)
             ok = InRange(p.opponent, -1, POKERTOURN_NUM_OPPONENTS - 1) && InRange(p.strategy, 1, 10) &&

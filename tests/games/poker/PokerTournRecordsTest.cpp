@@ -525,3 +525,26 @@ TEST(PokerTournRecordStateTest, AHugeHandCountRestoresStakesThatFit) {
     EXPECT_EQ(int64_t(restored.GetBigBet()), 2 * int64_t(restored.GetSmallBet()));
     FreeStrings();
 }
+
+// The player's entry belongs to the player's seat: a record that puts it anywhere else, or on two
+// seats, or leaves the player's seat to a computer, does not fit the table.
+TEST(PokerTournRecordStateTest, ThePlayerSitsOnlyWhereTheTableSeatsThem) {
+    PokerTournRecord good;
+    for (int s = 0; s < 7; ++s) {
+        good.players[s].kind = s == PokerGame::HUMAN_SEAT ? 2 : 1;
+        good.players[s].strategy = 1;
+        good.players[s].skill = 1;
+    }
+    for (auto& e : good.pool)
+        e.skill = 1;
+    good.round = 1;
+    good.stakesMultiplier = 1;
+    ASSERT_TRUE(good.IsRestorable());
+    const std::vector<std::pair<int, int>> cases = {
+        {2, 2}, {0, 2}, {PokerGame::HUMAN_SEAT, 1}, {PokerGame::HUMAN_SEAT, 0}};
+    for (auto [seat, kind] : cases) {
+        PokerTournRecord r = good;
+        r.players[seat].kind = kind;
+        EXPECT_FALSE(r.IsRestorable()) << "seat " << seat << " kind " << kind;
+    }
+}
