@@ -11,6 +11,7 @@
 #include "games/poker/PokerTournamentRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
+#include "games/slots/SultanSlotRoomInterface.h"
 #include "games/tablepoker/CaribbeanStudRoomInterface.h"
 #include "games/tablepoker/LetItRideRoomInterface.h"
 #include "games/tablepoker/ThreeCardPokerRoomInterface.h"
@@ -48,7 +49,7 @@ constexpr GameLine kGames[] = {
     {ROOM_THREE_CARD_POKER, Make<ThreeCardPokerRoomInterface>},
     {ROOM_VIDEO_BLACKJACK, Make<VideoBlackjackRoomInterface>},
     {ROOM_VIDEO_POKER, Make<VideoPokerRoomInterface>},
-    {ROOM_SULTAN_SLOT, nullptr},
+    {ROOM_SULTAN_SLOT, Make<SultanSlotRoomInterface>},
     {ROOM_ROADKILL_SLOT, nullptr},
 };
 

@@ -246,11 +246,11 @@ const TutorialTopic kCrapsTutorialTopics[] = {
 const TutorialTopicTable kCrapsTutorial = {0, true, STR_TUTORIAL_HEADER, kCrapsTutorialTopics, 11};
 
 const TutorialTopic kThemedSlotsTutorialTopics[] = {
-    {STR_TUTORIAL_BETTING, 3212002, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_ADVICE, 3212003, 400, -1, 0, 0, 0, 0},
-    {STR_SLOT_TUTORIAL_CONTROLS_TITLE, 3212005, 400, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_PAYOUTS, 3212006, 475, -1, 0, 0, 0, 0},
-    {STR_TUTORIAL_TIPS, 3212007, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_BETTING, STR_THEMED_TUTORIAL_BETTING, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_ADVICE, STR_THEMED_TUTORIAL_ADVICE, 400, -1, 0, 0, 0, 0},
+    {STR_SLOT_TUTORIAL_CONTROLS_TITLE, STR_THEMED_TUTORIAL_CONTROLS, 400, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_PAYOUTS, STR_THEMED_TUTORIAL_PAYOUTS, 475, -1, 0, 0, 0, 0},
+    {STR_TUTORIAL_TIPS, STR_THEMED_TUTORIAL_TIPS, 475, -1, 0, 0, 0, 0},
 };
 const TutorialTopicTable kThemedSlotsTutorial = {0, false, STR_TUTORIAL_HEADER, kThemedSlotsTutorialTopics,
                                                  5};

@@ -13,11 +13,11 @@ const int32_t kPays[7][3] = {{200, 500, 1500}, {100, 250, 500}, {25, 50, 75}, {1
                              {14, 28, 42},     {5, 10, 15},     {2, 4, 6}};
 
 const int32_t kTopics[5][3] = {
-    {STR_TUTORIAL_BETTING, 3212002, 400},
-    {STR_TUTORIAL_ADVICE, 3212003, 400},
-    {STR_SLOT_TUTORIAL_CONTROLS_TITLE, 3212005, 400},
-    {STR_TUTORIAL_PAYOUTS, 3212006, 475},
-    {STR_TUTORIAL_TIPS, 3212007, 475},
+    {STR_TUTORIAL_BETTING, STR_THEMED_TUTORIAL_BETTING, 400},
+    {STR_TUTORIAL_ADVICE, STR_THEMED_TUTORIAL_ADVICE, 400},
+    {STR_SLOT_TUTORIAL_CONTROLS_TITLE, STR_THEMED_TUTORIAL_CONTROLS, 400},
+    {STR_TUTORIAL_PAYOUTS, STR_THEMED_TUTORIAL_PAYOUTS, 475},
+    {STR_TUTORIAL_TIPS, STR_THEMED_TUTORIAL_TIPS, 475},
 };
 
 } // namespace
@@ -217,10 +217,11 @@ void SultanSlot::ChooseOutcome() {
     int s = OutcomeForDraw(RandomNumber(100000));
     if (s < 0) {
         ChooseLosingSymbols();
-        return;
+    } else {
+        for (int32_t& r : reelSymbols)
+            r = s;
     }
-    for (int32_t& r : reelSymbols)
-        r = s;
+    if (m_fOutcomeStacker) m_fOutcomeStacker(*this);
 }
 
 void SultanSlot::ChooseLosingSymbols() {
@@ -240,6 +241,10 @@ int32_t SultanSlot::ChooseMultiplier() {
         n += p;
     if (n != 1.0) ZEL_ASSERT_EXPR("n == 1");
     int m = MultiplierForDraw(RandomNumber(100000));
+    if (m_fMultiplierStacker) {
+        const int stacked = m_fMultiplierStacker();
+        if (stacked >= 0 && stacked < SULTAN_MULTIPLIERS) m = stacked;
+    }
     if (m < 0) ZEL_ASSERT_EXPR("tempMultiplier >= 0");
     return m;
 }

@@ -6,6 +6,7 @@
 #include "games/slots/ThemedMachineHost.h"
 
 #include <cstdint>
+#include <functional>
 
 constexpr int32_t MAX_SULTAN_CREDITS = 999999999;
 constexpr int32_t MAX_SULTAN_BET = 3;
@@ -64,6 +65,12 @@ public:
     void ChooseLosingSymbols();
     int32_t ChooseMultiplier();
     void EvaluateSpin();
+    // Test seams: the next draws' reels (run after the draw, it may set
+    // reelSymbols) and multiplier (an index 0-5 it answers replaces the draw).
+    void SetOutcomeStacker(std::function<void(SultanSlot&)> stacker) {
+        m_fOutcomeStacker = std::move(stacker);
+    }
+    void SetMultiplierStacker(std::function<int()> stacker) { m_fMultiplierStacker = std::move(stacker); }
     // The end of the multiplier feature (the room's state 7 after its animation).
     void EndMultiplier() { multiplier = SLTNMP_1X; }
 
@@ -85,4 +92,6 @@ public:
 private:
     ThemedMachineHost* m_poHost;
     SultanSlotDisplay* m_poDisplay;
+    std::function<void(SultanSlot&)> m_fOutcomeStacker;
+    std::function<int()> m_fMultiplierStacker;
 };

@@ -435,15 +435,19 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     MoveTo(x, y);
     Screenshot("floor-area3");
     // The note of a game not built, as it stands over the floor; Enter answers it.
-    // The area's first table or machine whose game is not open yet.
+    // The first table or machine whose game is not open yet, from area 3 on.
     int notOpen = -1;
-    for (int i = 0; notOpen == -1; ++i) {
-        const FloorAction* action = GetFloorAction(3, i);
-        ASSERT_NE(action, nullptr) << "every game of the area is open";
-        if (action->eKind != FloorAction::COMMAND) continue;
-        const Outcome want = Expected(action->iCommand, action->iParameter);
-        auto* entry = dynamic_cast<CasinoGameEntry*>(m_poShell->FindGame(want.room));
-        if (!want.tournament && entry && !entry->IsOpen()) notOpen = i;
+    for (int area = 3; notOpen == -1; area = area % FLOOR_AREAS + 1) {
+        for (int i = 0; notOpen == -1; ++i) {
+            const FloorAction* action = GetFloorAction(area, i);
+            if (!action) break;
+            if (action->eKind != FloorAction::COMMAND) continue;
+            const Outcome want = Expected(action->iCommand, action->iParameter);
+            auto* entry = dynamic_cast<CasinoGameEntry*>(m_poShell->FindGame(want.room));
+            if (!want.tournament && entry && !entry->IsOpen()) notOpen = i;
+        }
+        if (notOpen != -1) Floor()->SetArea(area);
+        ASSERT_TRUE(notOpen != -1 || area != 2) << "every game of the floor is open";
     }
     zelMessageBox::SetResponder(nullptr);
     auto old = zelMessageBox::SetShownHook([&](zelMessageBox*) {

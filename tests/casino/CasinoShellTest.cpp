@@ -132,9 +132,14 @@ TEST_F(CasinoShellTest, EveryEntryAnswersAsItsGameWill) {
         }
         // The games menu lists the title as a command (Caribbean stud's is its
         // message base, a text of the same words); the slot hall's item opens
-        // its menu of machine groups, the lobby has its own item and text.
+        // its menu of machine groups, which lists the Sultan's machine; the
+        // lobby has its own item and text.
         const MenuItemDefinition* item = game->GetFileMenuItems();
         ASSERT_NE(item, nullptr);
+        if (r.room == ROOM_SULTAN_SLOT) {
+            EXPECT_EQ(item[0].iId, -1);
+            continue;
+        }
         const bool hall = r.room == ROOM_SLOT_MACHINES;
         const bool lobby = r.room == ROOM_POKER_TOURNAMENT;
         const int32_t command = r.room == ROOM_CARIBBEAN_STUD ? 3213000 : r.title;
@@ -157,14 +162,16 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     std::vector<unsigned char> file = zeltest::ReadFileBytes(UserFile("user0.log"));
     // The settings, the casino block, then one size per room 0-17 and its bytes:
     // nothing until a game is built (or where the tests' own table stands),
-    // one Money for keno's net result and the video machines' winnings, 20 bytes of
-    // baccarat, Caribbean stud, let it ride, three card poker and poker, craps'
-    // 24, the race track's 12, and the poker lobby's tournament records.
+    // one Money for keno's net result, the video machines' winnings and the
+    // Sultan's (zeroed), 20 bytes of baccarat, Caribbean stud, let it ride,
+    // three card poker and poker, craps' 24, the race track's 12, and the
+    // poker lobby's tournament records.
     size_t at = 4 + 864 + 4 + CASINO_SETTINGS_SIZE;
     for (int room = 0; room < 18; ++room) {
         ASSERT_LE(at + 4, file.size()) << room;
         const uint32_t size = LoadLE32(&file[at]);
-        const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER || room == ROOM_VIDEO_BLACKJACK;
+        const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER || room == ROOM_VIDEO_BLACKJACK ||
+                              room == ROOM_SULTAN_SLOT;
         const bool twenty = room == ROOM_BACCARAT || room == ROOM_CARIBBEAN_STUD ||
                             room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER || room == ROOM_POKER;
         const uint32_t expected = oneMoney                        ? 8u
@@ -182,7 +189,8 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
 TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
     // Craps stands for a game not built: its room gets the casino's own entry.
     DeleteShell();
-    MakeShell({ROOM_BLACKJACK, ROOM_ROULETTE, ROOM_PAI_GOW, ROOM_KENO, ROOM_SLOT_MACHINES}, {ROOM_CRAPS});
+    MakeShell({ROOM_BLACKJACK, ROOM_ROULETTE, ROOM_PAI_GOW, ROOM_KENO, ROOM_SLOT_MACHINES},
+              {ROOM_CRAPS, ROOM_SULTAN_SLOT});
     AtTheEntrance();
     SeatHuman(0, "Ada", "user0.log");
     // Besides, whichever real entry is still closed as rooms open one by one.
@@ -234,7 +242,7 @@ TEST_F(CasinoShellTest, MenuCommandsStoreTheirPresetsAndEnterTheRoom) {
         // A command that is no coin of the variant's menu is nobody's.
         {3208099, 3208022, -2, -99, -99, -99, -99},
         {3217011, 3217007, ROOM_VIDEO_BLACKJACK, -99, 1, 8, -99},
-        {3207036, 3210000, -1, -99, -1, 0, -99},
+        {3207036, 3210000, ROOM_SULTAN_SLOT, -99, -1, 0, -99},
         // Keno from the games menus; horse racing by its title.
         {3203001, 100011, ROOM_KENO, -99, -99, -99, -99},
         {3209000, 0, ROOM_HORSE_RACING, -99, -99, -99, -99},
