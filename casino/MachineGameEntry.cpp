@@ -19,15 +19,15 @@ MachineGameEntry::MachineGameEntry(int room, int32_t titleMenu, int32_t titleTex
 }
 
 int MachineGameEntry::GetSizeOfGameSpecificSettings() const {
-    return m_bOwnBlock ? GAME_MONEY_BLOCK_SIZE : 0;
+    return GAME_MONEY_BLOCK_SIZE;
 }
 
 void MachineGameEntry::WriteDefaultSettings(uint8_t* block) {
-    if (m_bOwnBlock) WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
+    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
 }
 
 void MachineGameEntry::ClearStatistics(uint8_t* block) {
-    if (m_bOwnBlock) WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
+    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
 }
 
 void MachineGameEntry::FillStatisticsList(StatisticsDialog* dialog, Player* player) {

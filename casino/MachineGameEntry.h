@@ -22,7 +22,8 @@ public:
     // The games menu lists `titleMenu` (text `titleText`), which opens the
     // menu of that id; the casino's Game button opens `machineMenu`. Without
     // a block of its own (the themed slots, whose results the slot hall's
-    // block keeps) the entry has no block, no rows and no share of the totals.
+    // block keeps) the entry's block stays 8 zero bytes, with no rows and no
+    // share of the totals.
     MachineGameEntry(int room, int32_t titleMenu, int32_t titleText, int32_t machineMenu,
                      bool ownBlock = true);
 

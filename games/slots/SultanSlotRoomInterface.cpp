@@ -1,7 +1,6 @@
 #include "games/slots/SultanSlotRoomInterface.h"
 
 #include "casino/CasinoShell.h"
-#include "casino/GameMoneyBlock.h"
 #include "data/DataIds.h"
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/slots/SultanSlotRoom.h"
@@ -9,25 +8,14 @@
 #include "shell/StatisticsDialog.h"
 
 SultanSlotRoomInterface::SultanSlotRoomInterface()
-    : CasinoGameEntry(*FindGameEntryInfo(ROOM_SULTAN_SLOT)), m_oMenus(MakeThemedMachineMenus()) {
+    : MachineGameEntry(ROOM_SULTAN_SLOT, THEMED_MENU_MACHINES, STR_THEMED_TITLE, THEMED_MENU_ACTIONS, false) {
+    // The slot machines' menus list the machine: nothing of its own in the games menu.
     m_aMenuItems[0] = MenuItemDefinition{};
-    m_aMenuItems[1] = MenuItemDefinition{};
+    m_oMenus = MakeThemedMachineMenus();
 }
 
 Room* SultanSlotRoomInterface::CreateRoom() {
     return new SultanSlotRoom;
-}
-
-int SultanSlotRoomInterface::GetSizeOfGameSpecificSettings() const {
-    return GAME_MONEY_BLOCK_SIZE;
-}
-
-void SultanSlotRoomInterface::WriteDefaultSettings(uint8_t* block) {
-    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
-}
-
-void SultanSlotRoomInterface::ClearStatistics(uint8_t* block) {
-    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
 }
 
 bool SultanSlotRoomInterface::OpenGame(int id) {
@@ -36,13 +24,11 @@ bool SultanSlotRoomInterface::OpenGame(int id) {
     return true;
 }
 
-bool SultanSlotRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-    if (menuId != SLOT_MENU_SULTAN) return false;
-    if (command < SLOT_CMD_FIRST_COIN || command > SLOT_CMD_LAST_COIN) return false;
-    if (CasinoShell* shell = GetCasinoShell()) {
-        shell->SetMachineSelection(-1);
-        shell->SetMachineDenomination(CasinoShell::MenuIdToDenomination(command));
-    }
-    if (Shell* shell = g_poProductShell) shell->EnterGameRoom(ROOM_SULTAN_SLOT, -1);
+bool SultanSlotRoomInterface::PickMachine(int32_t command, int32_t menuId, int* machine,
+                                          int* denomination) const {
+    if (menuId != SLOT_MENU_SULTAN || command < SLOT_CMD_FIRST_COIN || command > SLOT_CMD_LAST_COIN)
+        return false;
+    *machine = -1;
+    *denomination = CasinoShell::MenuIdToDenomination(command);
     return true;
 }

@@ -1,4 +1,4 @@
-// What every machine's entry shares: its one-Money block (or none, for a
+// What every machine's entry shares: its one-Money block (kept at zero for a
 // machine whose results another room's block keeps), its share of the
 // casino's totals, and a coin picked from its menus.
 #include "casino/MachineGameEntry.h"
@@ -27,18 +27,18 @@ protected:
     }
 };
 
-TEST(MachineGameEntryTest, TheBlockIsOneMoneyOrNoneAtAll) {
+TEST(MachineGameEntryTest, TheBlockIsOneMoneyOwnedOrKeptAtZero) {
     for (bool own : {true, false}) {
-        SCOPED_TRACE(own ? "own block" : "no block");
+        SCOPED_TRACE(own ? "own block" : "no block of its own");
         ThemedEntry entry(own);
         EXPECT_TRUE(entry.IsOpen());
-        EXPECT_EQ(entry.GetSizeOfGameSpecificSettings(), own ? 8 : 0);
+        EXPECT_EQ(entry.GetSizeOfGameSpecificSettings(), 8);
         std::vector<uint8_t> block(8, 0xAA);
         entry.WriteDefaultSettings(block.data());
-        EXPECT_EQ(block, std::vector<uint8_t>(8, own ? 0 : 0xAA));
+        EXPECT_EQ(block, std::vector<uint8_t>(8, 0));
         block.assign(8, 0xAA);
         entry.ClearStatistics(block.data());
-        EXPECT_EQ(block, std::vector<uint8_t>(8, own ? 0 : 0xAA));
+        EXPECT_EQ(block, std::vector<uint8_t>(8, 0));
         // The title item opens the menu of its own id.
         const MenuItemDefinition* title = entry.GetFileMenuItems();
         ASSERT_NE(title, nullptr);
