@@ -14,6 +14,7 @@
 #include "games/slots/SultanSlotRoomInterface.h"
 #include "games/tablepoker/CaribbeanStudRoomInterface.h"
 #include "games/tablepoker/LetItRideRoomInterface.h"
+#include "games/tablepoker/PaiGowRoomInterface.h"
 #include "games/tablepoker/ThreeCardPokerRoomInterface.h"
 #include "games/videoblackjack/VideoBlackjackRoomInterface.h"
 #include "games/videopoker/VideoPokerRoomInterface.h"
@@ -41,7 +42,7 @@ constexpr GameLine kGames[] = {
     {ROOM_HORSE_RACING, Make<HorseRacingRoomInterface>},
     {ROOM_KENO, Make<KenoRoomInterface>},
     {ROOM_LET_IT_RIDE, Make<LetItRideRoomInterface>},
-    {ROOM_PAI_GOW, nullptr},
+    {ROOM_PAI_GOW, Make<PaiGowRoomInterface>},
     {ROOM_POKER, Make<PokerRoomInterface>},
     {ROOM_POKER_TOURNAMENT, Make<PokerTournamentRoomInterface>},
     {ROOM_ROULETTE, Make<RouletteRoomInterface>},

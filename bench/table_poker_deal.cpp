@@ -1,5 +1,5 @@
-// The update steps of the three card poker, let it ride and Caribbean stud
-// tables while the dealer's two arms deal (and Caribbean stud's jackpot sign
+// The update steps of the three card poker, let it ride, Caribbean stud and
+// pai gow tables while the dealer's two arms deal (and Caribbean stud's jackpot sign
 // flickers): the arms' layers and the cards placed, the table
 // redrawn and the frame drawn, with three computer characters and the player
 // at the table. "tick" is the mean step of a deal as a fraction of the 16.7 ms
@@ -16,6 +16,11 @@
 #include "games/tablepoker/LetItRideDisplay.h"
 #include "games/tablepoker/LetItRideRoom.h"
 #include "games/tablepoker/LetItRideState.h"
+#include "games/tablepoker/PaiGowAI.h"
+#include "games/tablepoker/PaiGowDisplay.h"
+#include "games/tablepoker/PaiGowGame.h"
+#include "games/tablepoker/PaiGowRoom.h"
+#include "games/tablepoker/PaiGowState.h"
 #include "games/tablepoker/TablePokerDeal.h"
 #include "games/tablepoker/ThreeCardPokerDisplay.h"
 #include "games/tablepoker/ThreeCardPokerRoom.h"
@@ -80,6 +85,22 @@ void AnswerAtCaribbeanStud(CaribbeanStudRoom* room) {
     }
 }
 
+// The player bets the minimum and sets the house way.
+void AnswerAtPaiGow(PaiGowRoom* room) {
+    PaiGowState* s = g_poPaiGowState;
+    if (!s || !g_poPaiGowDisplay || !g_poPaiGowGame) return;
+    CasinoPlayer* me = GetPlayer(0);
+    if (g_poFinishedViewingResultsDialog) {
+        room->OnFinishedViewingResults(false);
+    } else if (s->nCurrentSeat == 0 && me && !me->inRound && s->CountCards(0) == 0) {
+        const Money minimum{room->GetMinimumBet(), 0};
+        s->GetBet(0)->PlaceChip(&minimum, 0, true);
+    } else if (s->nCurrentSeat == 0 && s->handShown[0] && !s->handSet[0] && s->CountCards(0) == 7) {
+        s->GetAI()->SetHouseWay(0, &s->low1[0], &s->low2[0]);
+        if (g_poPaiGowGame->ConfirmSplit(0) != PaiGowSplit::Coached) g_poPaiGowGame->Step();
+    }
+}
+
 bool Dealing(TablePokerRoom* room) {
     zelScript* script = room ? room->GetScript() : nullptr;
     zelScript* deal = script ? script->GetScript() : nullptr;
@@ -127,5 +148,10 @@ void BM_CaribbeanStudStepMidDeal(benchmark::State& state) {
     StepMidDeal<CaribbeanStudRoom>(state, ROOM_CARIBBEAN_STUD, &AnswerAtCaribbeanStud);
 }
 BENCHMARK(BM_CaribbeanStudStepMidDeal)->Unit(benchmark::kMicrosecond);
+
+void BM_PaiGowStepMidDeal(benchmark::State& state) {
+    StepMidDeal<PaiGowRoom>(state, ROOM_PAI_GOW, &AnswerAtPaiGow);
+}
+BENCHMARK(BM_PaiGowStepMidDeal)->Unit(benchmark::kMicrosecond);
 
 } // namespace

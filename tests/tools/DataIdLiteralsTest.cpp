@@ -51,6 +51,9 @@ const Allowed kAllowed[] = {
     {"games/slots/SlotMachines", 3207000, 3207109, "the large cabinets' pictures"},
     {"games/roulette/RouletteDisplay", 5000, 5002, "the wheel's layers' priorities"},
     {"shell/Shell.h", 3200249, 3200249, "the product's message, a default no room reads"},
+    {"shell/WinAnimation", 2001, 2001, "a priority over the animation's layer"},
+    {"shell/Shell.cpp", 2001, 2001, "the main screen's room number"},
+    {"casino/CasinoNavigationRoom", 2001, 2001, "the floor's opening, a priority"},
 };
 
 bool IsAllowed(const std::string& path, int64_t value) {

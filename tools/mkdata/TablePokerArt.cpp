@@ -122,6 +122,34 @@ std::string Middle(int rank, int suit) {
     return o.str();
 }
 
+// A five-pointed star of outer radius r round (cx, cy).
+std::string Star(double cx, double cy, double r, const char* fill, const char* stroke) {
+    std::ostringstream o;
+    o << "<path d=\"";
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + i * kPi / 5, k = i % 2 ? r * 0.42 : r;
+        o << (i ? " L" : "M") << N(cx + std::cos(a) * k) << " " << N(cy + std::sin(a) * k);
+    }
+    o << " Z\" fill=\"" << fill << "\" stroke=\"" << stroke << "\" stroke-width=\"0.8\"/>";
+    return o.str();
+}
+
+// Pai gow's joker: its index a squeezed "JK" over a star, a gold star and
+// its name in the middle.
+std::string JokerBody() {
+    std::ostringstream o;
+    o << Face();
+    o << "<text x=\"0\" y=\"0\" transform=\"translate(6.5 13.5) scale(0.62 1)\" font-family=\"DejaVu Sans "
+         "Condensed\" font-weight=\"bold\" font-size=\"12.5\" text-anchor=\"middle\" fill=\""
+      << kRed << "\">JK</text>";
+    o << Star(6.5, 22, 4.5, kRed, kRed);
+    o << Star(40, 18, 12, kGold, kGoldDark);
+    o << "<text x=\"40\" y=\"39\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"8.5\" "
+         "text-anchor=\"middle\" fill=\""
+      << kRed << "\">JOKER</text>";
+    return o.str();
+}
+
 std::string BackBody() {
     std::ostringstream o;
     o << "<rect x=\"0.5\" y=\"0.5\" width=\"" << CARD_W - 1 << "\" height=\"" << CARD_H - 1
@@ -246,7 +274,7 @@ namespace {
 
 // ---------------------------------------------------------------- the pictures
 
-// 54 cels: spades, clubs, diamonds, hearts, ace first; cel 52 blank, 53 the back.
+// 54 cels: spades, clubs, diamonds, hearts, ace first; cel 52 the joker, 53 the back.
 Picture CardSet(int number) {
     const int cellW = CARD_W + 2 * CARD_PAD, cellH = CARD_H + 2 * CARD_PAD;
     std::ostringstream o;
@@ -259,7 +287,7 @@ Picture CardSet(int number) {
     for (int row = 0; row < 4; ++row)
         for (int rank = 1; rank <= 13; ++rank)
             place(row * 13 + rank - 1, CardFace(rank == 1 ? 14 : rank, kSuits[row], 0, 0));
-    place(52, CardBlank(0, 0));
+    place(52, JokerBody());
     place(53, CardBack(0, 0));
     o << "</svg>\n";
     Picture p;
@@ -616,7 +644,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const TABLE_POKER_ART_RULES = "table poker art rules 3";
+const char* const TABLE_POKER_ART_RULES = "table poker art rules 4";
 
 bool RunTablePokerArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "tablepokerart", "table poker art",

@@ -1,0 +1,25 @@
+// Where the pai gow poker table puts things, in screen pixels: each hand's
+// first card (seven cards a hand, the low hand's two a row lower), the bet
+// spots' base points with the cels of their click regions, the first-hand
+// and bank tokens, and the win/loss tags of each seat's two hands. The
+// display places by them and the table's pictures are drawn to them.
+#pragma once
+#include "games/tablepoker/TablePokerLayout.h"
+
+#include <cstdint>
+
+// Seats 0-3 and the dealer (4); slot i lies 17 pixels right of the first,
+// and a low card 25 pixels lower than the high hand.
+inline constexpr TablePokerPlace kPaiGowCards[5] = {{300, 236}, {128, 236}, {430, 118}, {44, 118}, {190, 78}};
+inline constexpr int32_t PG_CARD_STEP = 17, PG_LOW_DROP = 25;
+// By seat, the dealer's place last.
+inline constexpr TablePokerSpot kPaiGowSpots[5] = {
+    {384, 352, 0}, {212, 352, 1}, {470, 226, 2}, {170, 226, 3}, {320, 192, 4}};
+// The centre of the first-hand token over each seat's first card (the
+// dealer's left of his); the bank token stands beside it.
+inline constexpr TablePokerPlace kPaiGowTokens[5] = {
+    {308, 224}, {136, 224}, {438, 106}, {52, 106}, {176, 100}};
+inline constexpr int32_t PG_BANK_TOKEN_STEP = 22, PG_TOKEN_RADIUS = 9;
+// Where the characters sit.
+inline constexpr int32_t kPaiGowSeatX[4] = {456, 86, 540, 10};
+inline constexpr int32_t kPaiGowSeatY[4] = {300, 300, 176, 176};

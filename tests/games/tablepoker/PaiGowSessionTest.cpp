@@ -1,0 +1,407 @@
+// The pai gow poker table played from the casino through the window's own
+// input, as a new player does: in from the floor or the games menu, a chip
+// from the rack onto the spot (the first chip is the whole bet), the seven
+// cards clicked down into the low hand and back, the split confirmed in the
+// done dialog or at once, the dealer's hands turned up, the money paid less
+// the commission and on disc, many rounds in a row, and out again. Run
+// headless by ctest, and under Xvfb (two screens, with and without a window
+// manager), where the table is kept as screenshots.
+#include "app/CasinoGames.h"
+#include "casino/BettingControls.h"
+#include "casino/CasinoStatistics.h"
+#include "casino/FinishedViewingResultsDialog.h"
+#include "casino/GameRegistration.h"
+#include "games/tablepoker/PaiGowAI.h"
+#include "games/tablepoker/PaiGowDisplay.h"
+#include "games/tablepoker/PaiGowLayout.h"
+#include "games/tablepoker/PaiGowRoom.h"
+#include "games/tablepoker/PaiGowState.h"
+#include "games/tablepoker/TablePokerSettings.h"
+#include "tests/games/tablepoker/TablePokerSession.h"
+#include "tests/games/tablepoker/TablePokerTestUtil.h"
+#include "tests/support/XvfbRun.h"
+#include "zellib/zelButton.h"
+#include "zellib/zelCheckBox.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kDealOrder[5] = {3, 1, 0, 2, 4};
+
+class PaiGowSession : public tptest::TableSession {
+protected:
+    PaiGowSession() : tptest::TableSession("Tia") { m_uSeed = 46; }
+    // The tutorial shows its arrows, but no coaching stops a split of the player's own.
+    void PrepareProfile(CasinoPlayer* p) override { p->SetCoachingSwitch(false, ROOM_PAI_GOW); }
+    PaiGowRoom* Table() { return dynamic_cast<PaiGowRoom*>(m_poShell->GetCurrentRoom()); }
+    PaiGowState& S() { return *g_poPaiGowState; }
+    PaiGowDisplay& D() { return *g_poPaiGowDisplay; }
+    void EnterTable(int32_t command = 5008) {
+        RoomInterface* game = m_poShell->GetGame(ROOM_PAI_GOW);
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->HandleMenuCommand(command, STR_TITLE_PAI_GOW));
+        ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    }
+    bool MyBettingTurn() {
+        return PassUntil([] {
+            PaiGowState* s = g_poPaiGowState;
+            CasinoPlayer* me = GetPlayer(0);
+            return s && s->nCurrentSeat == 0 && me && !me->inRound && s->CountCards(0) == 0;
+        });
+    }
+    bool MySplit() {
+        return PassUntil([] {
+            PaiGowState* s = g_poPaiGowState;
+            return s && s->nCurrentSeat == 0 && s->handShown[0] && !s->handSet[0] && s->CountCards(0) == 7;
+        });
+    }
+    void TakeChip(int i) { Click(Table()->GetBettingControls()->GetChipButton(i)); }
+    void Bet() { Click(kPaiGowSpots[0].x, kPaiGowSpots[0].y - 8); }
+    // Once every seat has bet and before the deal: each hand's seven cards
+    // laid on the deck in the order they are dealt, hand after hand from the
+    // first-hand seat on; the hands not given get cards nobody holds.
+    void StackHands(const std::map<int, std::string>& hands) {
+        ASSERT_TRUE(PassUntil([this] { return S().GetNextSeatToBet() == -1; }));
+        ASSERT_TRUE(S().AreHandsEmpty());
+        std::vector<CardValue> taken;
+        for (const auto& [hand, cards] : hands)
+            for (CardValue c : tptest::Cards(cards))
+                taken.push_back(c);
+        std::vector<CardValue> spare;
+        for (int suit = 1; suit <= 4; ++suit)
+            for (int rank = 2; rank <= 14; ++rank)
+                if (std::find(taken.begin(), taken.end(), MakeCard(rank, suit)) == taken.end())
+                    spare.push_back(MakeCard(rank, suit));
+        int start = 0;
+        while (kDealOrder[start] != S().firstDealSeat)
+            ++start;
+        std::vector<CardValue> order;
+        size_t next = 0;
+        for (int i = 0; i < 5; ++i) {
+            const int hand = kDealOrder[(start + i) % 5];
+            auto it = hands.find(hand);
+            if (it != hands.end()) {
+                for (CardValue c : tptest::Cards(it->second))
+                    order.push_back(c);
+            } else {
+                for (int k = 0; k < 7; ++k)
+                    order.push_back(spare.at(next++));
+            }
+        }
+        LogicalDeck* deck = S().GetDeck();
+        int at = deck->GetTopCard();
+        for (CardValue c : order) {
+            // The card comes off the deck where it lay before, so no card is there twice.
+            for (int i = 0; i < at; ++i)
+                if (deck->GetCard(i) == c) deck->SetCard(i, deck->GetCard(at));
+            deck->SetCard(at--, c);
+        }
+    }
+    int SlotOf(CardValue card) {
+        for (int slot = 0; slot < 7; ++slot)
+            if (D().GetSeat(0)->GetCardView(slot)->m_wCard == card) return slot;
+        return -1;
+    }
+    // A click on the card's index strip, which the next card leaves showing.
+    void ClickCard(const char* text) { ClickCard(tptest::Card(text)); }
+    void ClickCard(CardValue card) {
+        const int slot = SlotOf(card);
+        ASSERT_GE(slot, 0) << tptest::Text(card);
+        Click(PaiGowDisplay::GetCardX(0, slot) + 6, PaiGowDisplay::GetCardY(0, S().IsLowCard(0, card)) + 20);
+    }
+    bool DoneDialogOpen() { return D().GetDoneDialog() && D().GetDoneDialog()->IsOpen(); }
+    void Confirm() { Click(D().GetDoneDialog()->FindButton(0)); }
+    Money InPlay() {
+        Money m;
+        Table()->AddPlayerMoneyInPlay(0, &m);
+        return m;
+    }
+    TablePokerSettings BlockOnDisc(CasinoPlayer& probe) {
+        EXPECT_TRUE(probe.LoadProfile("user0.log"));
+        return TablePokerSettings(*FindTablePokerBlockLayout(ROOM_PAI_GOW),
+                                  probe.GetGameSpecificSettings(ROOM_PAI_GOW),
+                                  size_t(probe.GetGameSpecificSettingsSize(ROOM_PAI_GOW)));
+    }
+};
+
+// ------------------------------------------------------------------ a round
+
+TEST_F(PaiGowSession, ARoundByClicksOnTheSevenCardsAndTheDoneDialog) {
+    EnterTable();
+    PaiGowRoom* room = Table();
+    CasinoPlayer* me = GetPlayer(0);
+    for (int seat = 1; seat < 4; ++seat)
+        EXPECT_TRUE(GetPlayer(seat)->IsComputer()) << seat;
+    ASSERT_TRUE(MyBettingTurn());
+    EXPECT_TRUE(room->CanLeaveWithoutAsking());
+    const int64_t start = me->GetBankroll().ToCents();
+    // The first chip is the whole bet: $10 from the rack, and the round goes on.
+    TakeChip(2);
+    Bet();
+    EXPECT_EQ(S().GetBet(0)->GetAmount(0, 0), (Money{10, 0}));
+    EXPECT_TRUE(me->inRound);
+    EXPECT_EQ(InPlay(), (Money{10, 0}));
+    // A flush and queen-jack against the dealer's king high: he sets king
+    // behind, jack-nine in front.
+    StackHands({{0, "As Ks Qs Js 9s Qh Jd"}, {4, "2c 3d 5h 6c 9d Jc Kd"}});
+    ASSERT_TRUE(MySplit());
+    EXPECT_FALSE(room->CanLeaveWithoutAsking());
+    // Face up, highest first; the dealer's and the others' face down.
+    EXPECT_EQ(D().GetSeat(0)->GetCardView(0)->GetCel(), 0);
+    EXPECT_EQ(D().GetSeat(4)->GetCardView(0)->GetCel(), TP_CARD_BACK_CEL);
+    // A card clicked down and back, the third low card refused.
+    ClickCard("9s");
+    EXPECT_TRUE(S().IsLowCard(0, tptest::Card("9s")));
+    EXPECT_EQ(D().GetSeat(0)->GetCardView(SlotOf(tptest::Card("9s")))->GetViewY(),
+              kPaiGowCards[0].y + PG_LOW_DROP);
+    ClickCard("Qh");
+    EXPECT_TRUE(DoneDialogOpen());
+    ClickCard("Jd");
+    EXPECT_FALSE(S().IsLowCard(0, tptest::Card("Jd")));
+    ClickCard("9s");
+    EXPECT_FALSE(DoneDialogOpen());
+    EXPECT_EQ(D().GetSeat(0)->GetCardView(SlotOf(tptest::Card("9s")))->GetViewY(), kPaiGowCards[0].y);
+    // t marks the house way's two low cards.
+    m_oEvents.Type("t");
+    Pass(2);
+    EXPECT_EQ(S().hintSeat, 0);
+    ASSERT_NE(D().GetHintArrow(0), nullptr);
+    EXPECT_TRUE(D().GetHintArrow(0)->IsVisible());
+    ClickCard("Jd");
+    ASSERT_TRUE(DoneDialogOpen());
+    Screenshot("pai-gow-split");
+    Confirm();
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_EQ(D().GetHintArrow(0), nullptr);
+    // Both hands win: $10 at even money less 5%.
+    EXPECT_EQ(me->GetRoundResult(), (Money{9, 50}));
+    EXPECT_EQ(me->GetBankroll().ToCents(), start + 950);
+    EXPECT_EQ(CentsOnDisc(), start + 950);
+    EXPECT_EQ(InPlay(), Money{});
+    EXPECT_EQ(D().GetHighTag(0)->GetCel(), 0);
+    EXPECT_EQ(D().GetLowTag(0)->GetCel(), 0);
+    // Set: the five high cards left to right, the low pair higher first, a row lower.
+    EXPECT_EQ(D().GetSeat(0)->GetCardView(5)->m_wCard, tptest::Card("Qh"));
+    EXPECT_EQ(D().GetSeat(0)->GetCardView(6)->m_wCard, tptest::Card("Jd"));
+    EXPECT_EQ(D().GetSeat(0)->GetCardView(6)->GetViewY(), kPaiGowCards[0].y + PG_LOW_DROP);
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(GetSuit(D().GetSeat(0)->GetCardView(slot)->m_wCard), SUIT_SPADES) << slot;
+    // The dealer's hands turned up: king behind, jack and nine in front.
+    EXPECT_EQ(D().GetSeat(4)->GetCardView(0)->m_wCard, tptest::Card("Kd"));
+    EXPECT_NE(D().GetSeat(4)->GetCardView(0)->GetCel(), TP_CARD_BACK_CEL);
+    EXPECT_EQ(D().GetSeat(4)->GetCardView(5)->m_wCard, tptest::Card("Jc"));
+    EXPECT_EQ(D().GetSeat(4)->GetCardView(6)->m_wCard, tptest::Card("9d"));
+    Screenshot("pai-gow-settled");
+
+    // A foul split is refused and the same seat chooses again; the box turns
+    // the dialog off, and the next split is taken at once.
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(MyBettingTurn());
+    const int64_t before = me->GetBankroll().ToCents();
+    Bet();
+    StackHands({{0, "As Ah 7c 5d 4h 3s 2c"}, {4, "2d 3h 6s 8c 9h Qc Kh"}});
+    ASSERT_TRUE(MySplit());
+    m_aBoxes.clear();
+    ClickCard("As");
+    ClickCard("Ah");
+    Confirm();
+    EXPECT_EQ(CountBoxes(GetString(STR_PG_FOUL_SPLIT_CAPTION)), 1);
+    ASSERT_TRUE(MySplit());
+    EXPECT_EQ(S().CountLowCards(0), 0);
+    EXPECT_FALSE(DoneDialogOpen());
+    // Aces behind, seven-five in front: the aces beat king high, the dealer's
+    // queen-nine beats seven-five: a push.
+    ClickCard("7c");
+    ClickCard("5d");
+    ASSERT_TRUE(DoneDialogOpen());
+    Click(D().GetDoneDialog()->FindCheckBox(1));
+    Confirm();
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_EQ(me->GetRoundResult(), Money{});
+    EXPECT_EQ(me->GetBankroll().ToCents(), before);
+    EXPECT_EQ(D().GetHighTag(0)->GetCel(), 0);
+    EXPECT_EQ(D().GetLowTag(0)->GetCel(), 1);
+    EXPECT_FALSE(S().IsConfirmSplitOn());
+    // Without the dialog a foul split is refused as soon as it is chosen.
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(MyBettingTurn());
+    Bet();
+    StackHands({{0, "Ks Kh 8c 6d 4h 3s 2c"}, {4, "2d 3h 7s 9c Th Qc Ah"}});
+    ASSERT_TRUE(MySplit());
+    m_aBoxes.clear();
+    ClickCard("Ks");
+    ClickCard("Kh");
+    EXPECT_EQ(CountBoxes(GetString(STR_PG_FOUL_SPLIT_CAPTION)), 1);
+    ASSERT_TRUE(MySplit());
+    ClickCard("8c");
+    ClickCard("6d");
+    // Kings behind beat ace high; eight-six loses to queen-ten: a push again.
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_FALSE(DoneDialogOpen());
+    EXPECT_EQ(me->GetRoundResult(), Money{});
+
+    // Back to the floor: the visit's result went into the profile's block.
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(MyBettingTurn());
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    Pass(3);
+    EXPECT_EQ(Table(), nullptr);
+    EXPECT_EQ(g_poPaiGowState, nullptr);
+    EXPECT_EQ(g_poPaiGowDisplay, nullptr);
+    CasinoPlayer probe;
+    const TablePokerSettings block = BlockOnDisc(probe);
+    ASSERT_TRUE(block.IsValid());
+    EXPECT_EQ(block.GetRegular(), (Money{9, 50}));
+    EXPECT_EQ(block.GetTournament(), Money{});
+    EXPECT_EQ(probe.GetGameSpecificSettings(ROOM_PAI_GOW)[2], 0);
+}
+
+// A click on one of the floor's pai gow tables opens it at that table's
+// stakes, with three characters, and the player's turn to bet comes.
+TEST_F(PaiGowSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
+    int32_t minimum = 0;
+    EnterFromTheFloor(STR_TITLE_PAI_GOW, &minimum);
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    EXPECT_EQ(Table()->GetMinimumBet(), minimum);
+    ASSERT_TRUE(MyBettingTurn());
+    for (int seat = 1; seat < 4; ++seat) {
+        const int64_t bet = S().GetBet(seat)->GetAmount(seat, 0).dollars;
+        if (bet == 0) continue;
+        EXPECT_GE(bet, minimum) << seat;
+        EXPECT_LE(bet, Table()->GetMaximumBet()) << seat;
+    }
+}
+
+// ------------------------------------------------------------------ the hooks
+
+TEST_F(PaiGowSession, KeysSpotsAndTheSeatsMoney) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    CasinoPlayer* me = GetPlayer(0);
+    const Money start = me->GetBankroll();
+    // The tutorial has nothing to mark before the cards are dealt.
+    Table()->StartTutorial(false);
+    EXPECT_EQ(S().hintSeat, -1);
+    // Clicks off the spot, on another seat's spot and on the house's change nothing.
+    TakeChip(1);
+    for (int seat : {1, 2, 3, 4})
+        Click(kPaiGowSpots[seat].x, kPaiGowSpots[seat].y - 8);
+    Click(320, 300);
+    EXPECT_EQ(me->GetBankroll(), start);
+    EXPECT_FALSE(me->inRound);
+    // Space places the chip in hand on the player's spot, and only once.
+    m_oEvents.Type(" ");
+    Pass(1);
+    EXPECT_EQ(S().GetBet(0)->GetAmount(0, 0), (Money{5, 0}));
+    m_oEvents.Type(" ");
+    Pass(1);
+    EXPECT_EQ(S().GetBet(0)->GetAmount(0, 0), (Money{5, 0}));
+    EXPECT_EQ(me->GetBankroll(), (start - Money{5, 0}));
+    // Not yet settled, the bet goes back with the seat.
+    Table()->RefreshSeat(0);
+    EXPECT_EQ(me->GetBankroll(), start);
+    EXPECT_FALSE(S().GetBet(0)->HasBet(0, 0));
+}
+
+TEST_F(PaiGowSession, ANewProfileHoldsTheDefaultsAndTheEntryIsOpen) {
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    ASSERT_EQ(probe.GetGameSpecificSettingsSize(ROOM_PAI_GOW), 24);
+    const uint8_t* b = probe.GetGameSpecificSettings(ROOM_PAI_GOW);
+    EXPECT_EQ(std::vector<uint8_t>(b, b + 8), (std::vector<uint8_t>{1, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(b + 8, b + 24), std::vector<uint8_t>(16, 0));
+    EnterTable(5010);
+    EXPECT_EQ(Table()->GetMinimumBet(), 25);
+    EXPECT_EQ(CountBoxes("not open yet"), 0);
+    // The tokens show: the first hand's at its seat.
+    ASSERT_TRUE(MyBettingTurn());
+    EXPECT_TRUE(D().GetFirstHandToken()->IsVisible());
+    auto* adder = dynamic_cast<CasinoStatisticsAdder*>(m_poShell->GetGame(ROOM_PAI_GOW));
+    ASSERT_NE(adder, nullptr);
+    TablePokerSettings block(*FindTablePokerBlockLayout(ROOM_PAI_GOW),
+                             probe.GetGameSpecificSettings(ROOM_PAI_GOW), 24);
+    block.SetRegular(Money{10, 75});
+    block.SetTournament(Money{2, 50});
+    Money total{1, 0}, table, tournaments;
+    adder->AddStatistics(&probe, &total, &table, &tournaments);
+    EXPECT_EQ(total, (Money{14, 25}));
+    EXPECT_EQ(table, (Money{10, 75}));
+    EXPECT_EQ(tournaments, (Money{2, 50}));
+}
+
+// ------------------------------------------------------------------ many rounds
+
+class PaiGowMarathon : public PaiGowSession {
+protected:
+    // Animation, speech, pauses and the tutorial off, at the fastest speed.
+    void PrepareProfile(CasinoPlayer* p) override {
+        p->GetGameSettings()->ucAnimations = 0;
+        p->GetGameSettings()->ucSpeech = 0;
+        p->GetGameSettings()->cTalkLevel = 0;
+        p->GetGameSettings()->ucSpeed = 0;
+        p->SetTutorialSwitch(false, ROOM_PAI_GOW);
+    }
+};
+
+TEST_F(PaiGowMarathon, HundredsOfRoundsByClicksPayWhatTheRulesSettled) {
+    EnterTable();
+    CasinoPlayer* me = GetPlayer(0);
+    const int64_t start = me->GetBankroll().ToCents();
+    int64_t settled = 0;
+    int wins = 0, losses = 0, pushes = 0;
+    tptest::ScopedSeed choices(98);
+    for (int round = 0; round < 200; ++round) {
+        ASSERT_TRUE(MyBettingTurn()) << round;
+        const int64_t before = me->GetBankroll().ToCents();
+        if (round == 0) TakeChip(2);
+        Bet();
+        ASSERT_TRUE(MySplit()) << round;
+        // Mostly the house way, now and then the two lowest cards.
+        CardValue a = 0, b = 0;
+        S().GetAI()->SetHouseWay(0, &a, &b);
+        if (RandomNumber(8) == 0) a = S().GetCard(0, 5), b = S().GetCard(0, 6);
+        ClickCard(a);
+        ClickCard(b);
+        if (S().CountLowCards(0) == 2 && DoneDialogOpen()) Confirm();
+        if (!PassUntil([this] { return S().handSet[0] || (S().CountLowCards(0) == 0 && !DoneDialogOpen()); }))
+            FAIL() << round;
+        if (!S().handSet[0]) {
+            // Refused as foul: the house way then.
+            S().GetAI()->SetHouseWay(0, &a, &b);
+            ClickCard(a);
+            ClickCard(b);
+            if (DoneDialogOpen()) Confirm();
+        }
+        ASSERT_TRUE(ResultsShown()) << round;
+        const int64_t change = me->GetBankroll().ToCents() - before;
+        ASSERT_EQ(change, me->GetRoundResult().ToCents()) << round;
+        // Even money less the commission, nothing, or the bet.
+        const int64_t bet = 1000;
+        ASSERT_TRUE(change == bet * 95 / 100 || change == 0 || change == -bet) << round << " " << change;
+        (change > 0 ? wins : change < 0 ? losses : pushes)++;
+        settled += change;
+        Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(losses, 0);
+    EXPECT_GT(pushes, 0);
+    EXPECT_EQ(me->GetBankroll().ToCents() - start, settled);
+    EXPECT_EQ(CentsOnDisc(), me->GetBankroll().ToCents());
+    ASSERT_TRUE(MyBettingTurn());
+    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+    Pass(3);
+    CasinoPlayer probe;
+    const TablePokerSettings block = BlockOnDisc(probe);
+    EXPECT_EQ(probe.GetCasinoSettings().GetBankroll().ToCents(), start + settled);
+    EXPECT_EQ(block.GetRegular().ToCents(), settled);
+}
+
+TEST(PaiGowXvfb, ScreenshotsOfTheTable) {
+    zeltest::CheckScreenshotsOnEveryScreen("PaiGowSession.ARound*", "pai-gow",
+                                           {"pai-gow-split.png", "pai-gow-settled.png"});
+}
+
+} // namespace
