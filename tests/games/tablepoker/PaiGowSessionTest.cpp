@@ -11,6 +11,7 @@
 #include "casino/CasinoStatistics.h"
 #include "casino/FinishedViewingResultsDialog.h"
 #include "casino/GameRegistration.h"
+#include "casino/TournamentDialog.h"
 #include "games/tablepoker/PaiGowAI.h"
 #include "games/tablepoker/PaiGowDisplay.h"
 #include "games/tablepoker/PaiGowLayout.h"
@@ -19,6 +20,7 @@
 #include "games/tablepoker/TablePokerSettings.h"
 #include "tests/games/tablepoker/TablePokerSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
+#include "tests/games/tablepoker/TablePokerTournamentWatch.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
@@ -397,6 +399,55 @@ TEST_F(PaiGowMarathon, HundredsOfRoundsByClicksPayWhatTheRulesSettled) {
     const TablePokerSettings block = BlockOnDisc(probe);
     EXPECT_EQ(probe.GetCasinoSettings().GetBankroll().ToCents(), start + settled);
     EXPECT_EQ(block.GetRegular().ToCents(), settled);
+}
+
+// A tournament from the games menu: every seat starts with the buy-in, the
+// rounds are counted, and after the last one the leader is paid and the
+// casino goes back to its floor with the player's money whole.
+TEST_F(PaiGowMarathon, ATournamentPlaysItsRoundsAndPaysTheLeader) {
+    m_iBoxAnswer = ZID_NO; // no settings before it starts
+    const int64_t start = GetPlayer(0)->GetBankroll().ToCents();
+    tptest::TournamentWatch watch(start);
+    ASSERT_TRUE(m_poShell->GetGame(ROOM_PAI_GOW)->HandleMenuCommand(5012, STR_TITLE_PAI_GOW));
+    ASSERT_TRUE(PassUntil([] { return g_poTournamentDialog != nullptr; }));
+    Click(g_poTournamentDialog->FindButton(0)); // the first level, $1,000
+    ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+    ASSERT_TRUE(m_poShell->IsTournamentInProgress());
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(GetPlayer(seat)->GetBankroll(), (Money{1000, 0})) << seat;
+    // In a tournament the tokens always show.
+    EXPECT_TRUE(S().IsTokensShown());
+    EXPECT_FALSE(S().IsBankRotationOn());
+    const int chip = tptest::ChipButtonOf(Table()->GetBettingControls(), Table()->GetMinimumBet());
+    ASSERT_GE(chip, 0);
+    int rounds = 0;
+    while (Table() && rounds < 40) {
+        ASSERT_TRUE(PassUntil([this] {
+            PaiGowState* s = g_poPaiGowState;
+            return !Table() || (s && s->nCurrentSeat == 0 && !GetPlayer(0)->inRound && s->CountCards(0) == 0);
+        })) << rounds;
+        EXPECT_EQ(m_poShell->GetTournamentRound(), rounds + 1);
+        if (rounds == 0) TakeChip(chip);
+        Bet();
+        ASSERT_TRUE(MySplit()) << rounds;
+        CardValue a = 0, b = 0;
+        S().GetAI()->SetHouseWay(0, &a, &b);
+        ClickCard(a);
+        ClickCard(b);
+        if (DoneDialogOpen()) Confirm();
+        // After the last round the winner's board comes instead of the results.
+        ASSERT_TRUE(PassUntil([this] {
+            return !Table() ||
+                   (g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen());
+        })) << rounds;
+        ++rounds;
+        if (!Table()) break;
+        watch.CheckRound(rounds);
+        Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    }
+    ASSERT_FALSE(Table()) << "the tournament did not end";
+    EXPECT_FALSE(m_poShell->IsTournamentInProgress());
+    watch.CheckEnd(ROOM_PAI_GOW);
 }
 
 TEST(PaiGowXvfb, ScreenshotsOfTheTable) {

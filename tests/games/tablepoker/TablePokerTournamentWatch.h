@@ -58,7 +58,7 @@ public:
         EXPECT_EQ(probe.GetCasinoSettings().GetBankroll(), me->GetBankroll());
         // The table's statistics: the tournament's net once, nothing at the regular table.
         const TablePokerSettings block(*FindTablePokerBlockLayout(room), probe.GetGameSpecificSettings(room),
-                                       20);
+                                       size_t(probe.GetGameSpecificSettingsSize(room)));
         EXPECT_EQ(block.GetTournament(), (playerBankroll - Money{1000, 0}));
         EXPECT_EQ(block.GetRegular(), Money{});
     }
