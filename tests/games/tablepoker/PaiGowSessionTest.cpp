@@ -18,12 +18,14 @@
 #include "games/tablepoker/PaiGowRoom.h"
 #include "games/tablepoker/PaiGowState.h"
 #include "games/tablepoker/TablePokerSettings.h"
+#include "shell/SettingsDialog.h"
 #include "tests/games/tablepoker/TablePokerSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
 #include "tests/games/tablepoker/TablePokerTournamentWatch.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
+#include "zellib/zelText.h"
 
 #include <map>
 #include <string>
@@ -306,6 +308,46 @@ TEST_F(PaiGowSession, KeysSpotsAndTheSeatsMoney) {
     Table()->RefreshSeat(0);
     EXPECT_EQ(me->GetBankroll(), start);
     EXPECT_FALSE(S().GetBet(0)->HasBet(0, 0));
+}
+
+// The page's five boxes show the block's bytes, the help line follows the
+// pointer, and OK writes them back to the profile.
+TEST_F(PaiGowSession, TheSettingsPageShowsAndStoresTheFiveOptions) {
+    EnterTable();
+    PaiGowRoom* room = Table();
+    ASSERT_TRUE(MyBettingTurn());
+    room->OpenSettingsDialog(SETTINGS_GAME_TAB);
+    Pass(2);
+    ASSERT_NE(g_poSettingsDialog, nullptr);
+    zelCheckBox* box[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        box[i] = g_poSettingsDialog->FindCheckBox(SETTINGS_HOOK_VALUE + i);
+        ASSERT_NE(box[i], nullptr) << i;
+        EXPECT_TRUE(box[i]->IsEnabled()) << i;
+    }
+    // Tokens, confirmation, results, rotation, dealer's talk: {1, 1, 1, 0, 1}.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(box[i]->IsChecked(), i != 3) << i;
+    auto at = [](zelCheckBox* b) {
+        return std::pair{g_poSettingsDialog->GetX() + b->GetRect().left + 8,
+                         g_poSettingsDialog->GetY() + b->GetRect().top + 8};
+    };
+    const auto [rx, ry] = at(box[3]);
+    MoveTo(rx, ry);
+    zelText* help = g_poSettingsDialog->FindText(SETTINGS_HOOK_VALUE);
+    ASSERT_NE(help, nullptr);
+    EXPECT_STREQ(help->GetText(), GetString(STR_PG_BANK_ROTATION_HELP));
+    // The tokens and the confirmation off, the bank's rotation on.
+    for (int i : {0, 1, 3}) {
+        const auto [x, y] = at(box[i]);
+        Click(x, y);
+    }
+    Click(g_poSettingsDialog->FindButton(SETTINGS_OK));
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    const uint8_t* b = probe.GetGameSpecificSettings(ROOM_PAI_GOW);
+    EXPECT_EQ(std::vector<uint8_t>(b, b + 5), (std::vector<uint8_t>{1, 1, 0, 0, 1}));
+    EXPECT_FALSE(D().GetFirstHandToken()->IsVisible());
 }
 
 TEST_F(PaiGowSession, ANewProfileHoldsTheDefaultsAndTheEntryIsOpen) {
