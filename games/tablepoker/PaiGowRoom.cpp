@@ -112,7 +112,7 @@ bool PaiGowRoom::CanLeaveWithoutAsking() {
 
 void PaiGowRoom::OnSeatClicked(zelEvent* event, Player* player) {
     PaiGowState* s = g_poPaiGowState;
-    if (s && player && s->PlayerBanks() && player->GetSeat() == s->bankerSeat && player->IsHuman()) {
+    if (s && player && s->PlayerBanks() && player == s->GetPlayer(s->bankerSeat) && player->IsHuman()) {
         m_oHost.ShowMessage(STR_PG_BANKER_STAYS, STR_PG_BANKER_STAYS_CAPTION);
         return;
     }

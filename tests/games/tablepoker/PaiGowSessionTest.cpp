@@ -25,6 +25,7 @@
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
+#include "zellib/zelEvent.h"
 #include "zellib/zelText.h"
 
 #include <map>
@@ -308,6 +309,13 @@ TEST_F(PaiGowSession, KeysSpotsAndTheSeatsMoney) {
     Table()->RefreshSeat(0);
     EXPECT_EQ(me->GetBankroll(), start);
     EXPECT_FALSE(S().GetBet(0)->HasBet(0, 0));
+    // A human who banks keeps the seat.
+    S().bankerSeat = 0;
+    zelEvent click;
+    click.m_iType = EVENT_BUTTON_DOWN;
+    m_aBoxes.clear();
+    Table()->OnSeatClicked(&click, me);
+    EXPECT_EQ(CountBoxes(GetString(STR_PG_BANKER_STAYS)), 1);
 }
 
 // The page's five boxes show the block's bytes, the help line follows the
