@@ -186,8 +186,11 @@ void BetAreaDisplay::DescribeBet(int seat, int part) {
 
 void BetAreaDisplay::OnMouseUp(zelEvent* event) {
     StopTracking(event);
-    if (!event->m_bClaimed && zelFeature::OnMe(event) && m_pBet && m_pBet->AddChip()) {
+    if (event->m_bClaimed || !zelFeature::OnMe(event) || !m_pBet) return;
+    if (m_pBet->AddChip()) {
         OnMouseMove(event);
+        event->m_bClaimed = true;
+    } else if (m_pBet->HoldChip()) {
         event->m_bClaimed = true;
     }
 }

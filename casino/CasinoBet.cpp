@@ -4,6 +4,7 @@
 #include "casino/CasinoRoom.h"
 #include "zellib/platform/Assert.h"
 
+#include <algorithm>
 #include <cstdint>
 
 const int32_t kChipDenominations[NUM_CHIP_DENOMINATIONS] = {
@@ -142,4 +143,36 @@ void CasinoBet::ClearAll() {
     for (int seat = 0; seat < BET_SEATS; ++seat)
         for (int part = 0; part < BET_PARTS; ++part)
             ClearAmount(seat, part);
+}
+
+// ---------------------------------------------------------------- HeldChips
+
+namespace {
+
+// More clicks than a spot's stack shows are not kept.
+constexpr size_t kMostHeldChips = 30;
+
+} // namespace
+
+void HeldChips::Hold(int seat, CasinoBet* bet) {
+    if (bet && m_held.size() < kMostHeldChips) m_held.emplace_back(seat, bet);
+}
+
+int HeldChips::Place(int seat) {
+    // Taken out first: a chip that goes down may move the round on, and the
+    // next round clears what is held.
+    std::vector<std::pair<int, CasinoBet*>> mine;
+    std::erase_if(m_held, [&](const std::pair<int, CasinoBet*>& held) {
+        if (held.first != seat) return false;
+        mine.push_back(held);
+        return true;
+    });
+    int placed = 0;
+    for (const auto& held : mine)
+        if (held.second->AddChip()) ++placed;
+    return placed;
+}
+
+bool HeldChips::IsHolding(int seat) const {
+    return std::any_of(m_held.begin(), m_held.end(), [&](const auto& held) { return held.first == seat; });
 }

@@ -10,6 +10,8 @@
 #include "zellib/zelObject.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class CasinoPlayer;
 
@@ -52,6 +54,9 @@ public:
     // May the current player add to this spot now.
     virtual bool CanAddChip() { return false; }
     virtual bool CanRemoveChip() { return CanAddChip(); }
+    // A click CanAddChip refused: true when the bet keeps it for its player's
+    // betting turn, which comes once the seats before it have bet.
+    virtual bool HoldChip() { return false; }
     // A changed amount with dollars plays the chip sound; then OnAmountChanged.
     virtual void SetAmount(Money amount, int seat, int part);
     void ClearAmount(int seat, int part) { SetAmount(Money{}, seat, part); }
@@ -77,4 +82,18 @@ public:
 protected:
     Money amounts[BET_SEATS][BET_PARTS] = {};
     CasinoBetTable* m_pTable = nullptr;
+};
+
+// Clicks on a human's spots made while the table still takes the bets of the
+// seats before it, kept in order until that seat's betting turn.
+class HeldChips {
+public:
+    void Hold(int seat, CasinoBet* bet);
+    // The seat's kept clicks go down in order through AddChip; how many did.
+    int Place(int seat);
+    bool IsHolding(int seat) const;
+    void Clear() { m_held.clear(); }
+
+private:
+    std::vector<std::pair<int, CasinoBet*>> m_held;
 };

@@ -9,6 +9,7 @@
 #include "casino/CasinoRoomHooks.h"
 #include "casino/Money.h"
 #include "casino/TournamentStanding.h"
+#include "casino/TurnMarker.h"
 #include "data/DataIds.h"
 #include "shell/Room.h"
 #include "zellib/zelProp.h"
@@ -175,7 +176,7 @@ public:
 
     // ---- seats
     void ShowWaitIndicator(bool show, int seat, bool enableLoan);
-    zelProp* GetWaitIndicator() const { return waitIndicator; }
+    TurnMarker* GetWaitIndicator() const { return waitIndicator; }
     void ChangePlayerAtSeat(int seat);
     void SetComputerPlayerBankrolls();
     CasinoPlayer* FindPlayerByCharacter(Character* character);
@@ -270,7 +271,7 @@ protected:
 
     uint32_t lastInputTime = 0;
     BettingControls* bettingControls = nullptr;
-    zelProp* waitIndicator = nullptr;
+    TurnMarker* waitIndicator = nullptr;
     MenuFrame* menuFrame = nullptr;
     zelText* nameText = nullptr;
     zelText* bankrollText = nullptr;

@@ -178,7 +178,7 @@ void CasinoRoom::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
     int32_t x = 0, y = 0;
     const bool placed = GetSeatPlaquePosition(seat, &x, &y);
     if (!waitIndicator) {
-        waitIndicator = new zelProp;
+        waitIndicator = new TurnMarker;
         if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr) waitIndicator->SetPlane(main);
         waitIndicator->InitView(PIC_WAIT_INDICATOR, x - 30, y - 49, 1000, -1);
         waitIndicator->SetCycleSpeed(6);
@@ -186,6 +186,7 @@ void CasinoRoom::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
     } else if (placed) {
         waitIndicator->MoveTo(x - 30, y - 49);
     }
+    waitIndicator->SetSeat(seat);
     waitIndicator->Show();
     if (enableLoan) {
         ShowBettingControls();

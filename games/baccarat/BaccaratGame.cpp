@@ -100,6 +100,8 @@ void BaccaratGame::TakeBet(int seat) {
         m_poHost->SetTutorialTopics(m_poHost->IsTutorialOn());
         if (p->GetBankrollDollars() >= minimum) {
             m_poHost->ShowFinishedBetting();
+            // Chips clicked while the seats before it bet go down now.
+            S().GetHeldChips().Place(seat);
         } else if (!table->InATournament()) {
             m_poHost->ShowOutOfMoneyDialog(seat);
         } else {

@@ -23,6 +23,15 @@ bool BaccaratBet::CanAddChip() {
     return p && p->IsHuman() && !p->inRound;
 }
 
+bool BaccaratBet::HoldChip() {
+    const int seat = GetSeat();
+    if (m_poState->GetCurrentSeat() == seat || !m_poState->IsBettingOpen()) return false;
+    CasinoPlayer* p = GetSeatPlayer(seat);
+    if (!p || !p->IsHuman() || p->inRound || p->sitsOut) return false;
+    m_poState->GetHeldChips().Hold(seat, this);
+    return true;
+}
+
 void BaccaratBet::OnAmountChanged(int seat, int part) {
     if (seat != BAC_SEATS && part == 0) m_poBaccaratHost->ShowSeatStack(seat, m_iIndex);
 }
@@ -302,6 +311,7 @@ void BaccaratState::InitTable() {
 
 void BaccaratState::ClearTable() {
     SetCurrentSeat(-1);
+    m_oHeldChips.Clear();
     lTalkEvent = lTalkSeat = -1;
     m_poHost->HideOutcome();
     CheckNewShoe();

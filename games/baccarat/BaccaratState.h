@@ -83,6 +83,8 @@ public:
 
     // Only the human whose betting turn it is, until the bet is confirmed.
     bool CanAddChip() override;
+    // A human's click while the seats before it still bet waits for its turn.
+    bool HoldChip() override;
     void OnAmountChanged(int seat, int part) override;
     // Settles the seat's stake by the outcome (BaccaratOutcome).
     void Settle(int seat, int outcome);
@@ -140,6 +142,8 @@ public:
     int GetNextSeatToBet() const;
     int GetNextSeatToSettle() const;
     bool IsBettingOpen() const;
+    // Clicks on a human's spots before its betting turn; cleared with the table.
+    HeldChips& GetHeldChips() { return m_oHeldChips; }
     void SetCurrentSeat(int seat, bool loanAllowed = false);
     int GetCurrentSeat() const { return lCurrentSeat; }
     CasinoPlayer* GetCurrentSeatPlayer() const;
@@ -193,6 +197,7 @@ private:
     bool SpotHasBet(int index) const;
 
     BaccaratTableHost* m_poHost;
+    HeldChips m_oHeldChips;
     std::unique_ptr<BaccaratBet> apBets[BAC_SPOTS];
     CardValue awHands[BAC_POSITIONS][BAC_HAND_CARDS] = {};
     uint8_t abFaceUp[BAC_POSITIONS] = {};

@@ -10,12 +10,16 @@
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/zelActor.h"
+#include "zellib/zelDialogBox.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelShell.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -44,6 +48,13 @@ const int32_t kSeatColour[BJ_SEATS] = {1, 2, 0, 3};
 constexpr int32_t kInsuranceSlot = 6;
 // The total tags' least width; a wider total widens its tag.
 constexpr int32_t kTotalTagWidth = 30;
+// What a total tag may grow to ("11/21"), and how far a dialog keeps from the cards.
+constexpr int32_t kWidestTotalTag = 60;
+constexpr int32_t kDialogMargin = 6;
+// The menu bar's strip along the bottom of the screen, and the step of the
+// search for a dialog's place.
+constexpr int32_t kMenuBarHeight = 28;
+constexpr int32_t kPlacementStep = 4;
 
 // The slot of a hand among n hands.
 int HandSlot(int hand, int hands) {
@@ -528,12 +539,78 @@ void BlackjackDisplay::EnableActionCommands(bool on) {
 
 // ---------------------------------------------------------------- dialogs
 
+Rect BlackjackDisplay::GetSeatHandsArea(int seat) const {
+    if (!m_poState || seat < 0 || seat >= BJ_SEATS) return Rect();
+    const zelView* card = m_apPositions[seat] ? m_apPositions[seat]->GetCardView(0, 0) : nullptr;
+    const int32_t cardWidth = card && card->GetWidth() > 0 ? card->GetWidth() : 0;
+    const int32_t cardHeight = card && card->GetHeight() > 0 ? card->GetHeight() : 0;
+    Rect area(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
+    auto add = [&area](const Rect& r) {
+        area = Rect(std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
+                    std::max(area.bottom, r.bottom));
+    };
+    const int hands = std::max(1, m_poState->GetNumHands(seat));
+    for (int hand = 0; hand < hands; ++hand) {
+        const int cards =
+            std::min(BJ_HAND_CARDS - 1, std::max(2, m_poState->GetNumCardsPlayerHasInHand(seat, hand)));
+        for (int i = 0; i <= cards; ++i) {
+            const int32_t x = GetCardX(seat, hand, i), y = GetCardY(seat, hand, i);
+            add(Rect(x, y, x + cardWidth, y + cardHeight));
+        }
+        const int32_t tagX = GetCardX(seat, hand, 0) - 1 + kTotalTagWidth / 2 - kWidestTotalTag / 2;
+        const int32_t tagY = GetCardY(seat, hand, 0) - 19;
+        add(Rect(tagX, tagY, tagX + kWidestTotalTag, tagY + 15));
+    }
+    return area;
+}
+
+void BlackjackDisplay::KeepClearOfSeat(zelDialogBox* dialog, int seat) const {
+    const Rect mine = GetSeatHandsArea(seat);
+    zelPlane* main = MainPlane();
+    if (!dialog || !m_poState || mine.IsEmpty() || !main) return;
+    const Rect now = dialog->GetRect();
+    const Rect keep(mine.left - kDialogMargin, mine.top - kDialogMargin, mine.right + kDialogMargin,
+                    mine.bottom + kDialogMargin);
+    if (now.Intersect(keep).IsEmpty()) return;
+    // The other hands on the table, the dealer's among them, are hidden as little as can be.
+    std::vector<Rect> others;
+    for (int other = 0; other < BJ_SEATS; ++other)
+        if (other != seat && m_poState->GetNumCardsOnTable(other) > 0)
+            others.push_back(GetSeatHandsArea(other));
+    if (const zelView* card =
+            m_apPositions[BJ_DEALER] ? m_apPositions[BJ_DEALER]->GetCardView(0, 0) : nullptr) {
+        const int cards = std::max(2, m_poState->GetNumCardsPlayerHasInHand(BJ_DEALER, 0));
+        others.emplace_back(GetCardX(BJ_DEALER, 0, 0) - 27, GetCardY(BJ_DEALER, 0, 0),
+                            GetCardX(BJ_DEALER, 0, cards - 1) + card->GetWidth(),
+                            GetCardY(BJ_DEALER, 0, 0) + card->GetHeight());
+    }
+    const int32_t w = now.Width(), h = now.Height();
+    const int32_t maxX = main->GetWidth() - w, maxY = main->GetHeight() - kMenuBarHeight - h;
+    int64_t best = INT64_MAX;
+    Rect chosen = now;
+    for (int32_t y = 0; y <= maxY; y += kPlacementStep)
+        for (int32_t x = 0; x <= maxX; x += kPlacementStep) {
+            const Rect r(x, y, x + w, y + h);
+            if (!r.Intersect(keep).IsEmpty()) continue;
+            int64_t hidden = 0;
+            for (const Rect& o : others) {
+                const Rect i = r.Intersect(o);
+                if (!i.IsEmpty()) hidden += int64_t(i.Width()) * i.Height();
+            }
+            // Then as near its usual place as can be.
+            const int64_t score = hidden * 1000 + std::abs(x - now.left) + std::abs(y - now.top);
+            if (score < best) best = score, chosen = r;
+        }
+    dialog->MoveTo(chosen.left, chosen.top);
+}
+
 void BlackjackDisplay::ShowInsuranceDialog() {
     if (!m_poInsuranceDialog) {
         m_poInsuranceDialog = new BlackjackInsuranceDialog;
         m_poInsuranceDialog->Build();
         m_poInsuranceDialog->Center(0, 0);
     }
+    if (m_poState) KeepClearOfSeat(m_poInsuranceDialog, m_poState->GetCurrentSeat());
     m_poInsuranceDialog->Open();
 }
 
@@ -549,6 +626,7 @@ void BlackjackDisplay::ShowActionDialog() {
         m_poActionDialog->Build();
         m_poActionDialog->Center(-10, 130);
     }
+    if (m_poState) KeepClearOfSeat(m_poActionDialog, m_poState->GetCurrentSeat());
     m_poActionDialog->Open();
     EnableActionCommands(true);
     if (!m_poFlickPad) {

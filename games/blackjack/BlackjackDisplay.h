@@ -8,12 +8,14 @@
 #include "casino/BetAreaDisplay.h"
 #include "casino/CasinoDealer.h"
 #include "games/blackjack/BlackjackState.h"
+#include "zellib/platform/Rect.h"
 #include "zellib/zelObject.h"
 
 #include <cstdint>
 
 class BlackjackActionDialog;
 class BlackjackCardCountDialog;
+class zelDialogBox;
 class BlackjackInsuranceDialog;
 class FlickPad;
 class zelActor;
@@ -151,6 +153,13 @@ public:
     void ShowHoleCard();
 
     // ---- the player's dialogs and the flick pad
+    // What the seat's hands take on the table: their cards, one more card
+    // each and their total tags.
+    Rect GetSeatHandsArea(int seat) const;
+    // The dialog stays where it is unless it hides the seat's hands; then it
+    // moves where it hides none of them, as little of the other hands as it
+    // can and nearest its place, on the screen above the menu bar.
+    void KeepClearOfSeat(zelDialogBox* dialog, int seat) const;
     void ShowInsuranceDialog();
     void CloseInsuranceDialog();
     void ShowActionDialog();

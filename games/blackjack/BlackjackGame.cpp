@@ -131,7 +131,12 @@ void BlackjackGame::BettingTurn(int seat) {
     const int32_t minimum = table->GetMinimumBet();
     if (p->IsHuman()) {
         m_poHost->SetTutorialTopics(m_poHost->IsTutorialOn() ? 1 : 0, seat);
-        if (p->GetBankrollDollars() >= minimum) return; // the chips on the spot resume the round
+        if (p->GetBankrollDollars() >= minimum) {
+            // The chips on the spot resume the round; one clicked while the
+            // seats before it bet goes down now.
+            s.GetHeldChips().Place(seat);
+            return;
+        }
         if (table->InATournament()) {
             p->sitsOut = 1;
             ContinueRound();

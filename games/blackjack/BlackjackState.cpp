@@ -50,6 +50,14 @@ bool BlackjackBet::CanAddChip() {
     return p && p->IsHuman() && !p->inRound;
 }
 
+bool BlackjackBet::HoldChip() {
+    if (m_poState->GetCurrentSeat() == m_iSeat || !m_poState->IsBettingOpen()) return false;
+    CasinoPlayer* p = GetSeatPlayer(m_iSeat);
+    if (!p || !p->IsHuman() || p->inRound || p->sitsOut) return false;
+    m_poState->GetHeldChips().Hold(m_iSeat, this);
+    return true;
+}
+
 void BlackjackBet::OnAmountChanged(int seat, int part) {
     m_poBlackjackHost->ShowSeatStack(seat, part);
 }
@@ -121,6 +129,7 @@ void BlackjackState::InitTable() {
 
 void BlackjackState::ClearTable() {
     SetCurrentSeat(-1);
+    m_oHeldChips.Clear();
     UpdateShoeForDeckSetting();
     for (auto& bet : m_apBets)
         if (bet) bet->ClearAll();

@@ -62,6 +62,8 @@ public:
 
     // Only the human whose betting turn it is, until the bet is confirmed.
     bool CanAddChip() override;
+    // A human's click while the seats before it still bet waits for its turn.
+    bool HoldChip() override;
     void OnAmountChanged(int seat, int part) override;
     // Settles the stake (its whole dollars) on part `hand`: lost, won at
     // numerator/denominator (1/1, 3/2 for a blackjack, 2/1 for insurance) or
@@ -167,6 +169,8 @@ public:
     // ---- seats and turns (service order; -1 when no seat qualifies)
     int GetNextSeatToBet() const;
     bool IsBettingOpen() const { return GetNextSeatToBet() != -1; }
+    // Clicks on a human's spot before its betting turn; cleared with the table.
+    HeldChips& GetHeldChips() { return m_oHeldChips; }
     bool HasBetOnTable(int seat) const;
     bool AnyBetPlaced() const;
     int GetNextSeatToDeal() const;
@@ -237,6 +241,7 @@ private:
     const CardValue* HandCards(int seat, int hand, int* size) const;
     void BuildShoe(int decks);
     bool IsInRound(int seat) const;
+    HeldChips m_oHeldChips;
 
     BlackjackTableHost* m_poHost;
     BlackjackRules m_oRules;
