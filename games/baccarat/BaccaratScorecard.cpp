@@ -5,6 +5,7 @@
 #include "games/baccarat/BaccaratRoom.h"
 #include "games/baccarat/BaccaratState.h"
 #include "shell/MessageTable.h"
+#include "zellib/zelButton.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
 
@@ -49,8 +50,11 @@ int32_t BaccaratScorecardDialog::GetPageStart(const BaccaratState& state) {
 void BaccaratScorecardDialog::Build() {
     SetPicture(PIC_BAC_SCORE_DIALOG, 0);
     SetDragHeight(20);
-    AddButton(nullptr, SCORE_ID_CLOSE, PIC_BUTTON_OK, 20, 379, 2, GetString(STR_BAC_CLOSE), FONT_BUTTON,
-              FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
+    // Escape closes it too, as it closes the other dialogs.
+    if (zelButton* close =
+            AddButton(nullptr, SCORE_ID_CLOSE, PIC_BUTTON_OK, 20, 379, 2, GetString(STR_BAC_CLOSE),
+                      FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13))
+        close->SetHotkey2(27);
     AddView(nullptr, SCORE_ID_HEADER, PIC_BAC_SCORE_HEADER, 117, 34, 1, 0, 255, false);
     static const int32_t kLabels[5] = {STR_BAC_SHOE, STR_BAC_HANDS, STR_BAC_PLAYED, STR_BAC_WON,
                                        STR_BAC_LOST};

@@ -119,6 +119,13 @@ TEST_F(BaccaratSession, CoupsFromTheGamesMenuThroughTheChipRack) {
     EXPECT_EQ(room->GetScoreCardDialog(), card);
     Click(card->FindButton(SCORE_ID_CLOSE));
     EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
+    // Escape closes it as it closes the other dialogs.
+    m_oEvents.Type("S");
+    Pass(2);
+    ASSERT_NE(room->GetScoreCardDialog(), nullptr);
+    m_oEvents.Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    Pass(2);
+    EXPECT_EQ(room->GetScoreCardDialog(), nullptr);
     // The table's own menu, Game, between Options and Help and clear of the strip, opens it too.
     zelMenuButton* tableMenu = room->FindMenuButton(MENU_BACCARAT);
     ASSERT_NE(tableMenu, nullptr);
