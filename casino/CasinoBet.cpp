@@ -4,7 +4,6 @@
 #include "casino/CasinoRoom.h"
 #include "zellib/platform/Assert.h"
 
-#include <algorithm>
 #include <cstdint>
 
 const int32_t kChipDenominations[NUM_CHIP_DENOMINATIONS] = {
@@ -171,8 +170,4 @@ int HeldChips::Place(int seat) {
     for (const auto& held : mine)
         if (held.second->AddChip()) ++placed;
     return placed;
-}
-
-bool HeldChips::IsHolding(int seat) const {
-    return std::any_of(m_held.begin(), m_held.end(), [&](const auto& held) { return held.first == seat; });
 }

@@ -91,7 +91,6 @@ public:
     void Hold(int seat, CasinoBet* bet);
     // The seat's kept clicks go down in order through AddChip; how many did.
     int Place(int seat);
-    bool IsHolding(int seat) const;
     void Clear() { m_held.clear(); }
 
 private:
