@@ -32,8 +32,9 @@ constexpr int32_t kBadgePriority = 80;
 constexpr int32_t kSignPriority = 1, kFiguresPriority = 2;
 constexpr int32_t kCoinLanded = 3;
 constexpr int32_t kJackpotButtonCycleTicks = 3;
-// Ticks between two cards dealt without animation.
+// Ticks between two cards dealt without animation, and between two frames of a carry.
 constexpr int32_t kInstantCardTicks = 3;
+constexpr int32_t kCarryFrameTicks = 4;
 // The badge's disc (drawn up and right of its view's place) stands left of
 // the row's first card, clear of the jackpot slot under it.
 constexpr int32_t kBadgeLeftOfRow = 37, kBadgeDown = 35;
@@ -457,6 +458,13 @@ void CaribbeanStudDisplay::ClearSkipAnimation() {
     if (m_poState) m_poState->bSkipAnimation = 0;
 }
 
+int32_t CaribbeanStudDisplay::GetDealToPicture(int hand) {
+    // Seats 2, 0, 1, 3 in the run of four, the dealer's apart.
+    static const int32_t kPictures[5] = {PIC_CS_DEAL_TO + 1, PIC_CS_DEAL_TO + 2, PIC_CS_DEAL_TO + 0,
+                                         PIC_CS_DEAL_TO + 3, PIC_CS_DEAL_TO_DEALER};
+    return hand >= 0 && hand < 5 ? kPictures[hand] : -1;
+}
+
 CaribbeanStudDealScript::CaribbeanStudDealScript(CaribbeanStudDisplay* display)
     : m_poDisplay(display), m_bFast(g_poProductShell && g_poProductShell->GetDelayValue(4) < 2) {}
 
@@ -467,7 +475,6 @@ bool CaribbeanStudDealScript::IsAnimating() const {
 
 void CaribbeanStudDealScript::ChangeState() {
     CaribbeanStudDisplay* d = m_poDisplay;
-    zelProp* deck = d->GetDeckProp();
     switch (GetState()) {
     case 0:
         m_iTarget = d->GetNextHandToDeal();
@@ -480,27 +487,17 @@ void CaribbeanStudDealScript::ChangeState() {
             SetTicks(0);
         break;
     case 1:
-        SetNextState(2);
-        if (IsAnimating() && deck) {
-            // The top card slides off towards the seat.
-            deck->SetCel(0);
-            deck->Show();
-            deck->SetCycle(new zelCycleForwardToEnd(this));
-            if (g_poProductShell)
-                g_poProductShell->PlaySound(SND_TABLE_CARD_1 + RandomNumber(3), nullptr, nullptr, -1, -1);
-        } else {
-            SetTicks(0);
-        }
-        break;
-    case 2:
-        if (deck) {
-            deck->SetCycle(nullptr);
-            deck->Hide();
+        if (m_iTarget != -1 && IsAnimating()) {
+            SetNextState(2);
+            SetScript(new CaribbeanStudDealToScript(d, m_iTarget, this));
+            break;
         }
         if (m_iTarget != -1) {
             d->DealCard(m_iTarget);
             d->Refresh();
         }
+        [[fallthrough]];
+    case 2:
         m_iTarget = d->GetNextHandToDeal();
         if (m_iTarget == -1) {
             Wait(3, 0);
@@ -510,24 +507,67 @@ void CaribbeanStudDealScript::ChangeState() {
         break;
     case 3:
         SetNextState(4);
-        if ((d->GetArmA() && d->GetArmA()->IsVisible()) || (d->GetArmB() && d->GetArmB()->IsVisible()))
-            EndDealAnimation(d, this);
-        else
-            SetTicks(0);
+        ReturnArmsToRest(d, this);
         break;
-    case 4: {
-        d->ClearSkipAnimation();
-        for (zelProp* arm : {d->GetArmA(), d->GetArmB()})
-            if (arm) arm->Hide();
-        // The round goes on; its script drops this one.
-        if (auto* room = dynamic_cast<zelScript*>(GetClient())) {
-            room->Wait(1, 0);
-            room->SetScript(nullptr);
-        }
+    case 4:
+        FinishDeal(d, this);
         break;
-    }
     default:
         ZEL_FAIL("unknown deal state");
         break;
     }
+}
+
+CaribbeanStudDealToScript::CaribbeanStudDealToScript(CaribbeanStudDisplay* display, int hand,
+                                                     zelScript* caller)
+    : m_poDisplay(display), m_poCaller(caller), m_iHand(hand) {
+    const int32_t picture = CaribbeanStudDisplay::GetDealToPicture(hand);
+    if (picture == -1) {
+        ZEL_FAIL("no carry for the hand");
+        return;
+    }
+    if (zelProp* arm = display->GetArmA()) {
+        arm->SetCycle(nullptr);
+        arm->SetView(picture);
+        arm->SetCel(0);
+        arm->Show();
+    }
+}
+
+void CaribbeanStudDealToScript::ChangeState() {
+    zelProp* arm = m_poDisplay->GetArmA();
+    const int16_t dealFrame = m_iHand >= 0 && m_iHand < 5 ? kCaribbeanDealFrame[m_iHand] : 0;
+    switch (GetState()) {
+    case 0:
+        m_iFrame = 0;
+        m_iLast = int16_t(arm ? arm->GetLastCel() : 0);
+        Wait(1, kCarryFrameTicks);
+        break;
+    case 1:
+        ++m_iFrame;
+        if (arm && m_iFrame <= m_iLast) arm->SetCel(m_iFrame);
+        if (m_iFrame == dealFrame - 1 && g_poProductShell)
+            g_poProductShell->PlaySound(SND_TABLE_CARD_1 + RandomNumber(3), nullptr, nullptr, -1, -1);
+        if (m_iFrame == dealFrame) Deal();
+        Wait(m_iFrame < m_iLast ? 1 : 2, kCarryFrameTicks);
+        break;
+    case 2:
+        // A picture that ends before the card's frame still deals the card.
+        Deal();
+        if (m_poCaller) {
+            m_poCaller->SetTicks(0);
+            m_poCaller->SetScript(nullptr);
+        }
+        break;
+    default:
+        ZEL_FAIL("unknown deal state");
+        break;
+    }
+}
+
+void CaribbeanStudDealToScript::Deal() {
+    if (m_bDealt) return;
+    m_bDealt = true;
+    m_poDisplay->DealCard(m_iHand);
+    m_poDisplay->Refresh();
 }

@@ -122,7 +122,9 @@ public:
     CaribbeanStudJackpotDisplay* GetJackpotSign() const { return m_poJackpotSign; }
     const TablePokerArms& GetArms() const { return m_oArms; }
 
-    // ---- the deal (the arms' opening and closing, the card off the deck)
+    // ---- the deal (the arms' opening and closing; the dealing arm's carry to
+    // each hand, seats 0-3 and the dealer, 4)
+    static int32_t GetDealToPicture(int hand);
     int GetNextHandToDeal() override;
     bool OpensWith(int hand) override;
     void DealCard(int hand) override;
@@ -149,11 +151,12 @@ private:
 };
 
 // The deal: one card a pass to every seat that bet, then the dealer, five
-// passes. Animated, the arms square the deck first, each card slides off the
-// deck with one of the three card sounds and lands at the pass's seat, and
-// the arms go back to rest after the last; without animation (switched off,
-// the fastest speeds, no data disc, or a click during the deal) a card
-// comes every three ticks. A coin still tossed when the deal starts goes.
+// passes. Animated, the arms square the deck first, the dealing arm carries
+// each card towards its hand, where it slides into its place with one of the
+// three card sounds, and the arms go back to rest after the last; without
+// animation (switched off, the fastest speeds, no data disc, or a click
+// during the deal) a card comes every three ticks. A coin still tossed when
+// the deal starts goes.
 class CaribbeanStudDealScript : public zelScript {
 public:
     explicit CaribbeanStudDealScript(CaribbeanStudDisplay* display);
@@ -164,4 +167,21 @@ private:
     CaribbeanStudDisplay* m_poDisplay;
     int32_t m_iTarget = -1;
     uint8_t m_bFast = 0;
+};
+
+// The dealing arm's carry of one card to a hand, four ticks a frame: the
+// card's sound a frame before it lands, the card in the hand at the hand's
+// frame (or at the end, when the picture is shorter); then the caller goes on.
+class CaribbeanStudDealToScript : public zelScript {
+public:
+    CaribbeanStudDealToScript(CaribbeanStudDisplay* display, int hand, zelScript* caller);
+    void ChangeState() override;
+
+private:
+    void Deal();
+    CaribbeanStudDisplay* m_poDisplay;
+    zelScript* m_poCaller;
+    int m_iHand;
+    int16_t m_iFrame = 0, m_iLast = 0;
+    bool m_bDealt = false;
 };

@@ -9,6 +9,9 @@
 inline constexpr TablePokerPlace kCaribbeanCards[5] = {
     {339, 199}, {187, 201}, {469, 148}, {50, 148}, {272, 108}};
 inline constexpr int32_t CS_CARD_STEP = 12;
+// The frame of the dealing arm's carry at which the card lands in the hand,
+// by hand.
+inline constexpr int16_t kCaribbeanDealFrame[5] = {6, 6, 6, 5, 5};
 // A row of five cards.
 inline constexpr int32_t CS_ROW_WIDTH = TP_CARD_WIDTH + 4 * CS_CARD_STEP;
 // By bet index: seat x 2 + ante, raise.

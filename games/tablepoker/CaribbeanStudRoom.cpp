@@ -28,6 +28,7 @@ constexpr int32_t kTutorialX = 640 - 174;
 CaribbeanStudRoom::CaribbeanStudRoom()
     : TablePokerRoom(ROOM_CARIBBEAN_STUD, MENU_CS_ACTIONS, kCaribbeanStudSeatX, kCaribbeanStudSeatY) {
     SetPicture(PIC_CS_TABLE);
+    SetCursor(PIC_CS_CURSOR);
     g_poCaribbeanStudRoom = this;
     g_poCaribbeanStudState = nullptr;
     g_poCaribbeanStudGame = nullptr;

@@ -80,6 +80,26 @@ void EndDealAnimation(TablePokerDealTable* table, zelScript* caller) {
     ArmMovement(table, false, caller);
 }
 
+void ReturnArmsToRest(TablePokerDealTable* table, zelScript* caller) {
+    // Arms that never showed have nothing to go back from.
+    if ((table->GetArmA() && table->GetArmA()->IsVisible()) ||
+        (table->GetArmB() && table->GetArmB()->IsVisible()))
+        EndDealAnimation(table, caller);
+    else
+        caller->SetTicks(0);
+}
+
+void FinishDeal(TablePokerDealTable* table, zelScript* deal) {
+    table->ClearSkipAnimation();
+    for (zelProp* arm : {table->GetArmA(), table->GetArmB()})
+        if (arm) arm->Hide();
+    // The round goes on; its script drops this one.
+    if (auto* room = dynamic_cast<zelScript*>(deal->GetClient())) {
+        room->Wait(1, 0);
+        room->SetScript(nullptr);
+    }
+}
+
 // ---------------------------------------------------------------- the deal
 
 TablePokerDealScript::TablePokerDealScript(TablePokerDealTable* table)
@@ -139,23 +159,11 @@ void TablePokerDealScript::ChangeState() {
     case 3:
         SetNextState(4);
         t->OnAllDealt();
-        // Arms that never showed have nothing to go back from.
-        if ((t->GetArmA() && t->GetArmA()->IsVisible()) || (t->GetArmB() && t->GetArmB()->IsVisible()))
-            EndDealAnimation(t, this);
-        else
-            SetTicks(0);
+        ReturnArmsToRest(t, this);
         break;
-    case 4: {
-        t->ClearSkipAnimation();
-        for (zelProp* arm : {t->GetArmA(), t->GetArmB()})
-            if (arm) arm->Hide();
-        // The round goes on; its script drops this one.
-        if (auto* room = dynamic_cast<zelScript*>(GetClient())) {
-            room->Wait(1, 0);
-            room->SetScript(nullptr);
-        }
+    case 4:
+        FinishDeal(t, this);
         break;
-    }
     default:
         ZEL_FAIL("unknown deal state");
         break;

@@ -56,6 +56,11 @@ public:
 // the caller is cued when the cueing arm's last cel shows.
 void StartDealAnimation(TablePokerDealTable* table, zelScript* caller);
 void EndDealAnimation(TablePokerDealTable* table, zelScript* caller);
+// After the last card: the arms go back to rest if they showed (else the
+// caller goes on at once); then, with the deal script, the arms hidden, the
+// skip cleared and the round's script going on without the deal.
+void ReturnArmsToRest(TablePokerDealTable* table, zelScript* caller);
+void FinishDeal(TablePokerDealTable* table, zelScript* deal);
 
 class TablePokerDealScript : public zelScript {
 public:

@@ -1,7 +1,8 @@
 // The Caribbean stud table's pictures, made from templates: the table with
 // its spots, jackpot slots and pay tables, the spots' click regions, the
 // chips, the jackpot buttons with their lit look, the dollar tossed into a
-// slot, and the jackpot sign's frame, separators and digits in three colours.
+// slot, the jackpot sign's frame, separators and digits in three colours, the
+// dealing arm's carry of a card to each hand, and the pointer.
 #include "data/DataIds.h"
 #include "games/tablepoker/CaribbeanStudLayout.h"
 #include "tools/mkdata/CasinoArt.h"
@@ -101,8 +102,12 @@ std::string Printing() {
                                  {"Full house", "$100"},
                                  {"Flush", "$50"}},
                                 nullptr, 7.6);
-    o << Text(320, 420, 15, kGoldLight, "CARIBBEAN STUD", "bold", "middle", "DejaVu Serif");
-    o << Text(320, 436, 8.5, kCream, "Dealer qualifies with ace-king or better", "normal");
+    // The name and the dealer's rule in the corner below seat 3's name plate:
+    // the bottom centre is the round's dialogs' place.
+    o << Text(57, 392, 13, kGoldLight, "CARIBBEAN", "bold", "middle", "DejaVu Serif");
+    o << Text(57, 408, 13, kGoldLight, "STUD", "bold", "middle", "DejaVu Serif");
+    o << Text(57, 423, 7.5, kCream, "Dealer qualifies with", "normal");
+    o << Text(57, 433, 7.5, kCream, "ace-king or better", "normal");
     return o.str();
 }
 
@@ -224,6 +229,68 @@ Picture SignMiniDigits(int colour) {
     return Placed(PIC_CS_SIGN_MINI_DIGITS + colour, cels, {kLocal, kLocal});
 }
 
+// ---------------------------------------------------------------- the deal
+
+// The dealing arm (A) carries one card to a hand: from its place between
+// cards to the deck's top card, towards the hand as far as it reaches, then
+// the card slides on alone, growing to its size on the felt, and is gone at
+// the hand's frame, when the table shows it; the hand goes back between cards.
+constexpr int kReturnCels = 3;
+
+Picture CarryTo(int number, int seat) {
+    using tablepokerart::HELD_SCALE;
+    using tablepokerart::kArmA;
+    using tablepokerart::kReadyA;
+    const int land = kCaribbeanDealFrame[seat];
+    const int pitchFrame = land - 3;
+    const Point take{tablepokerart::kDeckTop.x - 6, tablepokerart::kDeckTop.y + 18};
+    // The card lands on the row's middle place.
+    const Point at{double(kCaribbeanCards[seat].x + 2 * CS_CARD_STEP), double(kCaribbeanCards[seat].y)};
+    const Point pitch = tablepokerart::PitchPoint({at.x + TP_CARD_WIDTH / 2.0, at.y + TP_CARD_HEIGHT / 2.0});
+    const Point through = blackjackart::Lerp(pitch, kReadyA, 0.25);
+    const Point held{pitch.x - TP_CARD_WIDTH * HELD_SCALE / 2, pitch.y - TP_CARD_HEIGHT * HELD_SCALE / 2};
+    std::vector<std::string> cels;
+    for (int f = 0; f < land + kReturnCels; ++f) {
+        Point hand = kReadyA;
+        if (f >= 1 && f <= pitchFrame) {
+            // Taken at frame 1, at the pitch point by the last frame in hand.
+            const double k = pitchFrame == 1 ? 1 : double(f - 1) / (pitchFrame - 1);
+            hand = blackjackart::Lerp(take, pitch, blackjackart::Ease(k));
+            // The fingers close over the card.
+            cels.push_back(tablepokerart::ArmLayer(true, hand) + tablepokerart::HeldCards(hand, 1) +
+                           blackjackart::Hand(kArmA, hand, false, false));
+            continue;
+        }
+        std::string card;
+        if (f > pitchFrame && f < land) {
+            // The hand follows through a little while the card slides under it.
+            const double k = blackjackart::Ease(double(f - pitchFrame) / (land - pitchFrame));
+            hand = blackjackart::Lerp(pitch, through, k);
+            const Point c = blackjackart::Lerp(held, at, k);
+            card = tablepokerart::Stack(c.x, c.y, HELD_SCALE + (1 - HELD_SCALE) * k, 1);
+        } else if (f >= land) {
+            hand =
+                blackjackart::Lerp(through, kReadyA, blackjackart::Ease(double(f - land + 1) / kReturnCels));
+        }
+        cels.push_back(card + tablepokerart::ArmLayer(true, hand));
+    }
+    return Frames(number, cels);
+}
+
+std::vector<Picture> Carries() {
+    // Seats 2, 0, 1, 3 in the run, as the display asks for them; the dealer's apart.
+    return {CarryTo(PIC_CS_DEAL_TO + 0, 2), CarryTo(PIC_CS_DEAL_TO + 1, 0), CarryTo(PIC_CS_DEAL_TO + 2, 1),
+            CarryTo(PIC_CS_DEAL_TO + 3, 3), CarryTo(PIC_CS_DEAL_TO_DEALER, 4)};
+}
+
+// The pointer: the arrow with the jackpot's gold dollar tucked behind it.
+Picture Pointer() {
+    std::ostringstream o;
+    o << "<circle cx=\"16\" cy=\"16\" r=\"6.5\" fill=\"" << kGold << "\" stroke=\"" << kGoldDark
+      << "\" stroke-width=\"1\"/>" << Text(16.6, 19.3, 8.5, kGoldDark, "$");
+    return casinoart::TablePointer(PIC_CS_CURSOR, o.str());
+}
+
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all;
     all.push_back(Table());
@@ -238,6 +305,9 @@ std::vector<Picture> AllPictures() {
         all.push_back(SignDigits(colour));
         all.push_back(SignMiniDigits(colour));
     }
+    for (Picture& p : Carries())
+        all.push_back(std::move(p));
+    all.push_back(Pointer());
     return all;
 }
 

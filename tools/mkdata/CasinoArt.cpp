@@ -754,6 +754,16 @@ std::vector<Picture> AllPictures() {
     return all;
 }
 
+Picture TablePointer(int number, const std::string& behind) {
+    std::ostringstream o;
+    o << SvgOpen(24, 24) << "<defs>" << BlurFilter("ptrsh", 0.7) << "</defs>" << behind
+      << "<path d=\"M3 3 L3 19 L7.5 15 L10.5 22 L13.5 20.8 L10.6 14 L16.5 14 Z\" fill=\"" << kBlack
+      << "\" fill-opacity=\"0.45\" transform=\"translate(1 1)\" filter=\"url(#ptrsh)\"/>"
+      << "<path d=\"M2 2 L2 18 L6.5 14 L9.5 21 L12.5 19.8 L9.6 13 L15.5 13 Z\" fill=\"" << kNavy
+      << "\" stroke=\"" << kGoldLight << "\" stroke-width=\"1.3\" stroke-linejoin=\"round\"/></svg>\n";
+    return Sheet(number, kArchive, o.str(), 24, 24, 1, false, 2, 2);
+}
+
 namespace {
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.

@@ -62,6 +62,11 @@ Picture NetPlaque();
 // 1053: the small credit card, one cel per level 0 to 7.
 Picture SmallCards();
 
+// A table's pointer, 24 x 24 with its tip, the point, at (2, 2): `behind`
+// (what the table tucks behind the arrow, in the picture's pixels), then the
+// navy arrow rimmed in gold over its soft shadow.
+Picture TablePointer(int number, const std::string& behind);
+
 std::vector<Picture> AllPictures();
 
 } // namespace mkdata::casinoart

@@ -378,14 +378,14 @@ const Target kTargets[5] = {
 constexpr int kTakeFrame = 8;
 // Frames after the landing for the hand to come back.
 constexpr int kReturnCels = 6;
-constexpr double kHeldScale = 0.5;
 
 Point SlidCardCentre() {
     const Point c = SlidCard(kSlideCels - 1);
     return {c.x + CARD_W * DECK_SCALE / 2, c.y + CARD_H * DECK_SCALE / 2};
 }
 
-// How far A's hand goes towards the cards' place before they slide.
+} // namespace
+
 Point PitchPoint(Point centre) {
     const Point s = kArmA.shoulder;
     const double dx = centre.x - s.x, dy = centre.y - s.y;
@@ -394,24 +394,24 @@ Point PitchPoint(Point centre) {
     return {s.x + dx / d * reach, s.y + dy / d * reach};
 }
 
-// Three backs squared in a small stack, at top-left (x, y).
-std::string Stack(double x, double y, double scale) {
+std::string Stack(double x, double y, double scale, int cards) {
     std::ostringstream o;
     o << Placed(x + 2 * scale, y + 2 * scale, scale, Outline());
-    for (int k = 2; k >= 0; --k)
+    for (int k = cards - 1; k >= 0; --k)
         o << CardBack(x + k * 1.5 * scale, y + k * 1.2 * scale, scale);
     return o.str();
 }
 
-// The cards held in the hand: beyond the fingers, along the forearm.
-std::string HeldCards(Point hand) {
+std::string HeldCards(Point hand, int cards) {
     const Point e = blackjackart::Elbow(kArmA, hand);
     const double a = std::atan2(hand.y - e.y, hand.x - e.x);
     const Point c{hand.x + std::cos(a) * 9, hand.y + std::sin(a) * 9};
-    const double w = CARD_W * kHeldScale, h = CARD_H * kHeldScale;
+    const double w = CARD_W * HELD_SCALE, h = CARD_H * HELD_SCALE;
     return "<g transform=\"rotate(" + N(a * 180 / kPi - 90) + " " + N(c.x) + " " + N(c.y) + ")\">" +
-           Stack(c.x - w / 2, c.y - h / 2, kHeldScale) + "</g>";
+           Stack(c.x - w / 2, c.y - h / 2, HELD_SCALE, cards) + "</g>";
 }
+
+namespace {
 
 void DealToPictures(const Target& t, std::vector<Picture>* out) {
     const int cels = t.threshold + 3 + kReturnCels;
@@ -440,9 +440,9 @@ void DealToPictures(const Target& t, std::vector<Picture>* out) {
             cards = HeldCards(hand);
         } else if (f > slideStart && f <= t.threshold) {
             const double k = Ease(double(f - slideStart) / (t.threshold - slideStart));
-            const Point from{pitch.x - CARD_W * kHeldScale / 2, pitch.y - CARD_H * kHeldScale / 2};
+            const Point from{pitch.x - CARD_W * HELD_SCALE / 2, pitch.y - CARD_H * HELD_SCALE / 2};
             const Point at = Lerp(from, t.land, k);
-            cards = Stack(at.x, at.y, kHeldScale + (1 - kHeldScale) * k);
+            cards = Stack(at.x, at.y, HELD_SCALE + (1 - HELD_SCALE) * k);
         }
         path.push_back(hand);
         // The cards lie under the hand that holds them.

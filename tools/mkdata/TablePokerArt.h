@@ -42,6 +42,15 @@ extern const Point kReadyB;
 extern const Point kDeckTop;
 constexpr double DECK_SCALE = 0.72;
 
+// Dealing: how far arm A's hand goes towards a place's centre before what it
+// carries slides on alone; a squared stack of backs at top-left (x, y); the
+// stack held in A's hand, beyond the fingers along the forearm, at
+// HELD_SCALE.
+constexpr double HELD_SCALE = 0.5;
+Point PitchPoint(Point centre);
+std::string Stack(double x, double y, double scale, int cards = 3);
+std::string HeldCards(Point hand, int cards = 3);
+
 // The top of every poker table: the felt (all of the screen), the wall
 // behind the table, its edge, the dealer with his arms at rest, his chip
 // tray and the deck. A table draws its printing over it, clear of the dealer

@@ -18,6 +18,7 @@
 #include "games/tablepoker/ThreeCardPokerRoom.h"
 #include "games/tablepoker/ThreeCardPokerState.h"
 #include "tests/casino/CasinoSessionFixture.h"
+#include "tests/games/tablepoker/TablePokerDealSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelProp.h"
@@ -40,36 +41,11 @@ TEST(TablePokerCards, CelsOfTheCardPictures) {
     EXPECT_EQ(TablePokerCardCel(0, true), 53);
 }
 
-// The casino, noting each sound it is asked to play.
-class SoundShell : public CasinoShell {
-public:
-    SoundShell() : CasinoShell(MakeCasinoGame) {}
-    int32_t PlaySound(int32_t number, zelScript* timedScript, zelScript* caller, int32_t spare,
-                      int32_t pan) override {
-        sounds.push_back(number);
-        return CasinoShell::PlaySound(number, timedScript, caller, spare, pan);
-    }
-    int Count(int32_t number) const { return int(std::count(sounds.begin(), sounds.end(), number)); }
-    std::vector<int32_t> sounds;
-};
-
-class ThreeCardPokerTable : public casinotest::CasinoSessionFixture<SoundShell> {
+class ThreeCardPokerTable : public tptest::DealSession {
 protected:
-    ThreeCardPokerTable() {
-        m_uSeed = 12;
-        m_iPassLimit = 6000;
-        m_iBoxAnswer = ZID_YES;
-    }
-    void PrepareProfile(CasinoPlayer* p) override {
-        p->GetGameSettings()->ucAnimations = animations;
-        p->GetGameSettings()->ucSpeed = 5;
-        p->GetGameSettings()->ucSpeech = 0;
-        p->GetGameSettings()->cTalkLevel = 0;
-    }
+    ThreeCardPokerTable() : tptest::DealSession(12) {}
     void SetUp() override {
-        casinotest::CasinoSessionFixture<SoundShell>::SetUp();
-        if (HasFatalFailure()) return;
-        StartCasino(new SoundShell, "Dee");
+        if (!Start("Dee")) return;
         m_poShell->EnterGameRoom(ROOM_THREE_CARD_POKER, -1);
         ASSERT_TRUE(PassUntil([] { return g_poThreeCardPokerRoom != nullptr; }));
         ASSERT_TRUE(PassUntil([] {
@@ -114,7 +90,6 @@ protected:
             if (ticks[i].cards[hand] >= n) return int(i);
         return -1;
     }
-    uint8_t animations = 1;
 };
 
 TEST_F(ThreeCardPokerTable, TheArmsDealEveryHandAfterTheDecksCard) {
