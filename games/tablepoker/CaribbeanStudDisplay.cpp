@@ -566,7 +566,7 @@ void CaribbeanStudDealToScript::ChangeState() {
 }
 
 void CaribbeanStudDealToScript::Deal() {
-    if (m_bDealt) return;
+    if (m_bDealt || CaribbeanStudDisplay::GetDealToPicture(m_iHand) == -1) return;
     m_bDealt = true;
     m_poDisplay->DealCard(m_iHand);
     m_poDisplay->Refresh();
