@@ -94,56 +94,16 @@ void BaccaratDealScript::ChangeState() {
 
 // ---------------------------------------------------------------- the host
 
-CasinoPlayer* BaccaratRoomHost::GetSeatPlayer(int seat) {
-    return seat >= 0 && seat < BAC_SEATS ? ::GetPlayer(seat) : nullptr;
-}
-
-int32_t BaccaratRoomHost::GetMinimumBet() {
-    return m_poRoom->GetMinimumBet();
-}
-
-int32_t BaccaratRoomHost::GetMaximumBet() {
-    return m_poRoom->GetMaximumBet();
-}
+BaccaratRoomHost::BaccaratRoomHost(BaccaratRoom* room) : CasinoRoomTableHost(room), m_poRoom(room) {}
 
 uint8_t* BaccaratRoomHost::GetGameBlock(int seat) {
-    Player* p = seat < 0 ? (g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr)
-                         : static_cast<Player*>(GetSeatPlayer(seat));
+    Player* p = SeatOrLoggedInPlayer(seat);
     return p ? p->GetGameSpecificSettings(ROOM_BACCARAT) : nullptr;
 }
 
 int BaccaratRoomHost::GetGameBlockSize(int seat) {
-    Player* p = seat < 0 ? (g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr)
-                         : static_cast<Player*>(GetSeatPlayer(seat));
+    Player* p = SeatOrLoggedInPlayer(seat);
     return p ? p->GetGameSpecificSettingsSize(ROOM_BACCARAT) : 0;
-}
-
-void BaccaratRoomHost::SaveLoggedInPlayer() {
-    if (Player* me = g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr) me->SaveProfile();
-}
-
-bool BaccaratRoomHost::InATournament() {
-    return m_poRoom->InATournament();
-}
-
-bool BaccaratRoomHost::IsAnyTournamentMode() {
-    return m_poRoom->IsAnyTournamentMode();
-}
-
-void BaccaratRoomHost::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-    m_poRoom->TellPlayer(message, caption, minimum);
-}
-
-void BaccaratRoomHost::OnBetPlaced() {
-    m_poRoom->OnBetPlaced();
-}
-
-void BaccaratRoomHost::PlayChipSound() {
-    m_poRoom->PlayChipSound();
-}
-
-void BaccaratRoomHost::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
-    m_poRoom->ShowWaitIndicator(show, seat, enableLoan);
 }
 
 void BaccaratRoomHost::ShowSeatStack(int seat, int spot) {

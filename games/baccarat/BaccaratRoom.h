@@ -6,6 +6,7 @@
 // steps; the deal script lays the cards one by one.
 #pragma once
 #include "casino/CasinoRoom.h"
+#include "casino/CasinoRoomTableHost.h"
 #include "games/baccarat/BaccaratGame.h"
 #include "games/baccarat/BaccaratState.h"
 #include "zellib/zelScript.h"
@@ -56,23 +57,13 @@ private:
 };
 
 // What the table and the round ask of the room, answered from the casino.
-class BaccaratRoomHost : public BaccaratTableHost, public BaccaratGameHost {
+class BaccaratRoomHost : public CasinoRoomTableHost<BaccaratTableHost>, public BaccaratGameHost {
 public:
-    explicit BaccaratRoomHost(BaccaratRoom* room) : m_poRoom(room) {}
+    explicit BaccaratRoomHost(BaccaratRoom* room);
 
     // ---- the table's
-    CasinoPlayer* GetSeatPlayer(int seat) override;
-    int32_t GetMinimumBet() override;
-    int32_t GetMaximumBet() override;
     uint8_t* GetGameBlock(int seat) override;
     int GetGameBlockSize(int seat) override;
-    void SaveLoggedInPlayer() override;
-    bool InATournament() override;
-    bool IsAnyTournamentMode() override;
-    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
-    void OnBetPlaced() override;
-    void PlayChipSound() override;
-    void ShowWaitIndicator(bool show, int seat, bool enableLoan) override;
     void ShowSeatStack(int seat, int spot) override;
     void ShowBetResult(int seat, int spot, int outcome) override;
     void HideBetResult(int spot) override;

@@ -70,18 +70,12 @@ void BlackjackRoomScript::ChangeState() {
 
 // ---------------------------------------------------------------- the table's questions
 
+BlackjackRoomHost::BlackjackRoomHost(BlackjackRoom* room) : CasinoRoomTableHost(room), m_poRoom(room) {}
+
 CasinoPlayer* BlackjackRoomHost::GetSeatPlayer(int seat) {
     if (seat < 0 || seat >= BJ_SEATS) return nullptr;
     CasinoPlayer* p = ::GetPlayer(seat);
     return p && !p->IsEmpty() ? p : nullptr;
-}
-
-int32_t BlackjackRoomHost::GetMinimumBet() {
-    return m_poRoom->GetMinimumBet();
-}
-
-int32_t BlackjackRoomHost::GetMaximumBet() {
-    return m_poRoom->GetMaximumBet();
 }
 
 uint8_t* BlackjackRoomHost::GetGameBlock(int seat) {
@@ -95,46 +89,10 @@ void BlackjackRoomHost::SaveLoggedInPlayer() {
     if (g_poProductShell) g_poProductShell->SaveCurrentPlayer();
 }
 
-bool BlackjackRoomHost::InATournament() {
-    return m_poRoom->InATournament();
-}
-
-bool BlackjackRoomHost::IsAnyTournamentMode() {
-    return m_poRoom->IsAnyTournamentMode();
-}
-
-int32_t BlackjackRoomHost::GetTournamentRound() {
-    return m_poRoom->GetTournamentRound();
-}
-
-int32_t BlackjackRoomHost::GetTournamentRounds() {
-    return m_poRoom->GetTournamentRounds();
-}
-
-int32_t BlackjackRoomHost::GetTournamentBuyIn() {
-    return m_poRoom->GetTournamentBuyIn();
-}
-
 int BlackjackRoomHost::GetTournamentDeckCount() {
     CasinoShell* shell = Casino();
     const int decks = shell ? shell->GetTournamentTableSetting() : 0;
     return decks == 1 ? 1 : 2;
-}
-
-void BlackjackRoomHost::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-    m_poRoom->TellPlayer(message, caption, minimum);
-}
-
-void BlackjackRoomHost::OnBetPlaced() {
-    m_poRoom->OnBetPlaced();
-}
-
-void BlackjackRoomHost::PlayChipSound() {
-    m_poRoom->PlayChipSound();
-}
-
-void BlackjackRoomHost::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
-    m_poRoom->ShowWaitIndicator(show, seat, enableLoan);
 }
 
 void BlackjackRoomHost::ChangePlayerAtSeat(int seat) {

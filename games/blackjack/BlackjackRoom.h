@@ -6,6 +6,7 @@
 // keeps no saved game: what lasts is the player's profile.
 #pragma once
 #include "casino/CasinoRoom.h"
+#include "casino/CasinoRoomTableHost.h"
 #include "games/blackjack/BlackjackGame.h"
 #include "games/blackjack/BlackjackHost.h"
 #include "zellib/zelScript.h"
@@ -56,26 +57,15 @@ public:
 };
 
 // What the table and the round ask of the room.
-class BlackjackRoomHost : public BlackjackTableHost, public BlackjackGameHost {
+class BlackjackRoomHost : public CasinoRoomTableHost<BlackjackTableHost>, public BlackjackGameHost {
 public:
-    explicit BlackjackRoomHost(BlackjackRoom* room) : m_poRoom(room) {}
+    explicit BlackjackRoomHost(BlackjackRoom* room);
 
     // ---- the table
     CasinoPlayer* GetSeatPlayer(int seat) override;
-    int32_t GetMinimumBet() override;
-    int32_t GetMaximumBet() override;
     uint8_t* GetGameBlock(int seat) override;
     void SaveLoggedInPlayer() override;
-    bool InATournament() override;
-    bool IsAnyTournamentMode() override;
-    int32_t GetTournamentRound() override;
-    int32_t GetTournamentRounds() override;
-    int32_t GetTournamentBuyIn() override;
     int GetTournamentDeckCount() override;
-    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
-    void OnBetPlaced() override;
-    void PlayChipSound() override;
-    void ShowWaitIndicator(bool show, int seat, bool enableLoan) override;
     void ChangePlayerAtSeat(int seat) override;
     void ShowSeatStack(int seat, int hand) override;
     void RemoveChips(int seat, int hand) override;

@@ -103,62 +103,10 @@ void CrapsSettingsHelpText::HandleEvent(zelEvent* event) {
 
 // ---------------------------------------------------------------- the host: the table's
 
-CasinoPlayer* CrapsRoomHost::GetSeatPlayer(int seat) {
-    return seat >= 0 && seat < CRAPS_SEATS ? ::GetPlayer(seat) : nullptr;
-}
-
-int32_t CrapsRoomHost::GetMinimumBet() {
-    return m_poRoom->GetMinimumBet();
-}
-
-int32_t CrapsRoomHost::GetMaximumBet() {
-    return m_poRoom->GetMaximumBet();
-}
+CrapsRoomHost::CrapsRoomHost(CrapsRoom* room) : CasinoRoomTableHost(room), m_poRoom(room) {}
 
 uint8_t* CrapsRoomHost::GetGameBlock(int seat) {
-    Player* p = seat < 0 ? GetLoggedInCasinoPlayer() : static_cast<Player*>(GetSeatPlayer(seat));
-    if (!p || p->GetGameSpecificSettingsSize(ROOM_CRAPS) != CRAPS_OPTIONS_SIZE) return nullptr;
-    return p->GetGameSpecificSettings(ROOM_CRAPS);
-}
-
-void CrapsRoomHost::SaveLoggedInPlayer() {
-    if (Player* me = GetLoggedInCasinoPlayer()) me->SaveProfile();
-}
-
-bool CrapsRoomHost::InATournament() {
-    return m_poRoom->InATournament();
-}
-
-bool CrapsRoomHost::IsAnyTournamentMode() {
-    return m_poRoom->IsAnyTournamentMode();
-}
-
-int32_t CrapsRoomHost::GetTournamentRound() {
-    return m_poRoom->GetTournamentRound();
-}
-
-int32_t CrapsRoomHost::GetTournamentRounds() {
-    return m_poRoom->GetTournamentRounds();
-}
-
-int32_t CrapsRoomHost::GetTournamentBuyIn() {
-    return m_poRoom->GetTournamentBuyIn();
-}
-
-void CrapsRoomHost::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-    m_poRoom->TellPlayer(message, caption, minimum);
-}
-
-void CrapsRoomHost::OnBetPlaced() {
-    m_poRoom->OnBetPlaced();
-}
-
-void CrapsRoomHost::PlayChipSound() {
-    m_poRoom->PlayChipSound();
-}
-
-void CrapsRoomHost::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
-    m_poRoom->ShowWaitIndicator(show, seat, enableLoan);
+    return SeatGameBlock(seat, ROOM_CRAPS, CRAPS_OPTIONS_SIZE);
 }
 
 bool CrapsRoomHost::AskYesNo(int32_t text, int32_t caption, const char* name) {

@@ -8,6 +8,7 @@
 // settings dialog. The room keeps no saved game: the profile keeps what lasts.
 #pragma once
 #include "casino/CasinoRoom.h"
+#include "casino/CasinoRoomTableHost.h"
 #include "games/craps/CrapsGame.h"
 #include "games/craps/CrapsState.h"
 #include "zellib/zelScript.h"
@@ -53,25 +54,12 @@ public:
 };
 
 // What the table and the round ask of the room, answered from the casino.
-class CrapsRoomHost : public CrapsTableHost, public CrapsGameHost {
+class CrapsRoomHost : public CasinoRoomTableHost<CrapsTableHost>, public CrapsGameHost {
 public:
-    explicit CrapsRoomHost(CrapsRoom* room) : m_poRoom(room) {}
+    explicit CrapsRoomHost(CrapsRoom* room);
 
     // ---- the table's
-    CasinoPlayer* GetSeatPlayer(int seat) override;
-    int32_t GetMinimumBet() override;
-    int32_t GetMaximumBet() override;
     uint8_t* GetGameBlock(int seat) override;
-    void SaveLoggedInPlayer() override;
-    bool InATournament() override;
-    bool IsAnyTournamentMode() override;
-    int32_t GetTournamentRound() override;
-    int32_t GetTournamentRounds() override;
-    int32_t GetTournamentBuyIn() override;
-    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
-    void OnBetPlaced() override;
-    void PlayChipSound() override;
-    void ShowWaitIndicator(bool show, int seat, bool enableLoan) override;
     bool AskYesNo(int32_t text, int32_t caption, const char* name) override;
     void RefreshAreaStack(int spot, int seat) override;
     void ShowResultBadge(int spot, int seat, int outcome) override;

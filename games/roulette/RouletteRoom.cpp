@@ -80,62 +80,14 @@ void RouletteRoomScript::ChangeState() {
 
 // ---------------------------------------------------------------- the host
 
-CasinoPlayer* RouletteRoomHost::GetSeatPlayer(int seat) {
-    return seat >= 0 && seat < ROULETTE_SEATS ? ::GetPlayer(seat) : nullptr;
-}
-
-int32_t RouletteRoomHost::GetMinimumBet() {
-    return m_poRoom->GetMinimumBet();
-}
-
-int32_t RouletteRoomHost::GetMaximumBet() {
-    return m_poRoom->GetMaximumBet();
-}
+RouletteRoomHost::RouletteRoomHost(RouletteRoom* room) : CasinoRoomTableHost(room), m_poRoom(room) {}
 
 uint8_t* RouletteRoomHost::GetGameBlock(int seat) {
-    Player* p = seat < 0 ? LoggedIn() : static_cast<Player*>(GetSeatPlayer(seat));
-    if (!p || p->GetGameSpecificSettingsSize(ROOM_ROULETTE) != ROULETTE_SETTINGS_SIZE) return nullptr;
-    return p->GetGameSpecificSettings(ROOM_ROULETTE);
-}
-
-void RouletteRoomHost::SaveLoggedInPlayer() {
-    if (Player* me = LoggedIn()) me->SaveProfile();
-}
-
-bool RouletteRoomHost::InATournament() {
-    return m_poRoom->InATournament();
-}
-
-bool RouletteRoomHost::IsAnyTournamentMode() {
-    return m_poRoom->IsAnyTournamentMode();
-}
-
-int32_t RouletteRoomHost::GetTournamentRound() {
-    return m_poRoom->GetTournamentRound();
-}
-
-int32_t RouletteRoomHost::GetTournamentRounds() {
-    return m_poRoom->GetTournamentRounds();
-}
-
-int32_t RouletteRoomHost::GetTournamentBuyIn() {
-    return m_poRoom->GetTournamentBuyIn();
+    return SeatGameBlock(seat, ROOM_ROULETTE, ROULETTE_SETTINGS_SIZE);
 }
 
 void RouletteRoomHost::ShowMessage(int32_t text, int32_t caption) {
     ::ShowMessage(GetString(text), GetString(caption), ZMB_OK);
-}
-
-void RouletteRoomHost::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-    m_poRoom->TellPlayer(message, caption, minimum);
-}
-
-void RouletteRoomHost::OnBetPlaced() {
-    m_poRoom->OnBetPlaced();
-}
-
-void RouletteRoomHost::PlayChipSound() {
-    m_poRoom->PlayChipSound();
 }
 
 void RouletteRoomHost::ShowWaitIndicator(bool show, int seat, bool enableLoan) {

@@ -5,6 +5,7 @@
 // settings dialog. The room script runs the round's steps.
 #pragma once
 #include "casino/CasinoRoom.h"
+#include "casino/CasinoRoomTableHost.h"
 #include "games/roulette/RouletteGame.h"
 #include "games/roulette/RouletteState.h"
 #include "zellib/zelScript.h"
@@ -38,25 +39,13 @@ public:
 };
 
 // What the table and the round ask of the room, answered from the casino.
-class RouletteRoomHost : public RouletteTableHost, public RouletteGameHost {
+class RouletteRoomHost : public CasinoRoomTableHost<RouletteTableHost>, public RouletteGameHost {
 public:
-    explicit RouletteRoomHost(RouletteRoom* room) : m_poRoom(room) {}
+    explicit RouletteRoomHost(RouletteRoom* room);
 
     // ---- the table's
-    CasinoPlayer* GetSeatPlayer(int seat) override;
-    int32_t GetMinimumBet() override;
-    int32_t GetMaximumBet() override;
     uint8_t* GetGameBlock(int seat) override;
-    void SaveLoggedInPlayer() override;
-    bool InATournament() override;
-    bool IsAnyTournamentMode() override;
-    int32_t GetTournamentRound() override;
-    int32_t GetTournamentRounds() override;
-    int32_t GetTournamentBuyIn() override;
     void ShowMessage(int32_t text, int32_t caption) override;
-    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
-    void OnBetPlaced() override;
-    void PlayChipSound() override;
     void ShowWaitIndicator(bool show, int seat, bool enableLoan) override;
     void ShowStack(int spot, int seat) override;
     void UpdateRepeatBetsItem() override;
