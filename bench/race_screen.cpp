@@ -2,9 +2,6 @@
 // their lanes, the standings board kept every tenth step, the caller's
 // script and the frame drawn, with the player's bet on the board. The "tick"
 // counter is that time as a fraction of the 16.7 ms one tick allows.
-#include "app/CasinoGames.h"
-#include "casino/CasinoPlayer.h"
-#include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
 #include "games/horses/HorseRacingDisplay.h"
 #include "games/horses/HorseRacingRoom.h"
@@ -13,11 +10,9 @@
 #include "zellib/zelRadioButton.h"
 #include "zellib/zelShell.h"
 
-#include "bench/CasinoBenchApp.h"
+#include "bench/RoomStepBench.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
@@ -44,37 +39,15 @@ void AnswerForThePlayer(HorseRacingRoom* room) {
 
 void BM_RaceStepWithStandings(benchmark::State& state) {
     CasinoBenchApp bench("dovra-bench-race", {"dealers.prf", "race.prf"});
-    ManualTimer* timer = bench.timer;
-    CasinoShell* shell = new CasinoShell(MakeCasinoGame);
-    CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
-    me->GetCasinoSettings().SetBankroll(Money{4000, 0});
-    shell->SetNewRoom(ROOM_HORSE_RACING);
-    auto step = [&] {
-        timer->Advance(1);
-        shell->Doit();
-    };
-    for (int i = 0; i < 3; ++i)
-        step();
-    HorseRacingRoom* room = dynamic_cast<HorseRacingRoom*>(shell->GetCurrentRoom());
-    if (!room) state.SkipWithError("the track did not open");
-
-    double seconds = 0;
-    int64_t timed = 0;
-    for (auto _ : state) {
-        if (!room) break;
-        for (int guard = 0; guard < 20000 && !Running(); ++guard) {
-            AnswerForThePlayer(room);
-            step();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++timed;
+    BenchCasino casino(bench);
+    casino.me->GetCasinoSettings().SetBankroll(Money{4000, 0});
+    HorseRacingRoom* room = casino.Enter<HorseRacingRoom>(ROOM_HORSE_RACING);
+    if (!room) {
+        state.SkipWithError("the track did not open");
+        return;
     }
-    state.counters["tick"] = timed ? seconds / double(timed) / (1.0 / 60.0) : 0.0;
-
-    shell->DeletePlayersAndGames();
-    delete shell;
+    TimeOneStepWhenReady(
+        state, casino, [room] { AnswerForThePlayer(room); }, Running);
 }
 BENCHMARK(BM_RaceStepWithStandings)->Unit(benchmark::kMicrosecond);
 
