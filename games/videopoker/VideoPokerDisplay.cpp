@@ -30,8 +30,7 @@ constexpr int32_t kHeldPriority = 11;
 // Win sounds: loops by the payout.
 constexpr int kSmallWin = 20;
 constexpr int kMediumWin = 100;
-// The tutorial command and the advice's step.
-constexpr int32_t kTutorialCommand = 5007;
+// The tutorial's step that shows the advice.
 constexpr int kAdviceStep = 1;
 
 // Which of the eleven pay-table pictures each variant shows, from the first.

@@ -12,7 +12,8 @@ using namespace zeltest;
 
 namespace {
 
-constexpr int32_t kItems120 = 7101, kItems150 = 7102, kItems200 = 7103, kItems260 = 7104;
+// The item pictures 120, 150, 200 and 260 wide, from this number up.
+constexpr int32_t kItems120 = 7101;
 constexpr int32_t kArrow = 7110, kCheck = 7111;
 constexpr int32_t kBarFile = 7120, kBarGame = 7121, kBarHelp = 7122;
 
