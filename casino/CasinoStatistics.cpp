@@ -30,6 +30,12 @@ void AddMoneyStatisticsLine(StatisticsDialog* dialog, int32_t row, int32_t label
                               FormatMoney(amount, text, sizeof text, true, true, true));
 }
 
+void AddTableGameStatisticsLines(StatisticsDialog* dialog, Money table, Money tournament) {
+    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
+    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
+    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+}
+
 void ShowClearedStatisticsRows(StatisticsDialog* dialog, int32_t rows) {
     if (!dialog) return;
     for (int32_t row = 0; row < rows; ++row)

@@ -23,6 +23,8 @@ void AddOneGameStatistic(Money value, Money* total1, Money* total2);
 
 // A game's page: row n reads the label's message and the amount as money.
 void AddMoneyStatisticsLine(StatisticsDialog* dialog, int32_t row, int32_t label, Money amount);
+// A table game's first three rows: both results, the table's and the tournaments'.
+void AddTableGameStatisticsLines(StatisticsDialog* dialog, Money table, Money tournament);
 // The game's first rows as they will be once cleared: each value reads "0".
 void ShowClearedStatisticsRows(StatisticsDialog* dialog, int32_t rows);
 

@@ -7,12 +7,26 @@
 
 GameMenuTables::GameMenuTables() : m_aMenus(1), m_aItems(1) {}
 
-void GameMenuTables::AddMenu(int32_t id, const std::vector<int32_t>& items) {
+MenuDefinition MakeMenuDefinition(int32_t id, const std::vector<int32_t>& items) {
     MenuDefinition m;
     m.iMenuId = id;
     for (size_t i = 0; i < items.size() && i + 1 < size_t(MENU_MAX_ITEMS); ++i)
         m.aiItems[i] = items[i];
-    m_aMenus.insert(m_aMenus.end() - 1, m);
+    return m;
+}
+
+const MenuBarButtonDesc* GameMenuBarButton::Get(int32_t menuId) const {
+    if (menuId == -1 || menuId != m_oButton.iMenuId) return nullptr;
+    if (!m_bFilled) {
+        CasinoShell* shell = GetCasinoShell();
+        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
+        m_bFilled = shell != nullptr;
+    }
+    return &m_oButton;
+}
+
+void GameMenuTables::AddMenu(int32_t id, const std::vector<int32_t>& items) {
+    m_aMenus.insert(m_aMenus.end() - 1, MakeMenuDefinition(id, items));
 }
 
 void GameMenuTables::AddItem(int32_t id, int32_t text, int32_t submenu, char hotkey) {
@@ -29,16 +43,6 @@ const MenuItemDefinition* GameMenuTables::FindItem(int32_t id) const {
     for (const MenuItemDefinition& i : m_aItems)
         if (i.iId == id && id != -1) return &i;
     return nullptr;
-}
-
-const MenuBarButtonDesc* GameMenuTables::GetMenuBarButton(int32_t menuId) const {
-    if (menuId == -1 || menuId != m_oButton.iMenuId) return nullptr;
-    if (!m_bButtonFilled) {
-        CasinoShell* shell = GetCasinoShell();
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
-        m_bButtonFilled = shell != nullptr;
-    }
-    return &m_oButton;
 }
 
 void TidyMenuSeparators(zelMenu* menu) {

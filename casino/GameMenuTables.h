@@ -20,6 +20,24 @@ void TidyMenuSeparators(zelMenu* menu);
 // other menus, which the machine leaves as they are.
 bool TrimMachineMenu(zelMenu* menu, int32_t menuId, bool tutorialHint);
 
+// A menu record of items in order (MENU_SEPARATOR between groups); at most
+// MENU_MAX_ITEMS - 1 are kept, so the list ends as the shell reads it.
+MenuDefinition MakeMenuDefinition(int32_t id, const std::vector<int32_t>& items);
+
+// The record of a game's menu-bar button: the casino's Game button opening
+// the game's menu, its picture the casino shell's, asked once it is there.
+class GameMenuBarButton {
+public:
+    explicit GameMenuBarButton(int32_t menuId = -1) { m_oButton.iMenuId = menuId; }
+    void SetMenu(int32_t menuId) { m_oButton.iMenuId = menuId; }
+    // The record for that menu id, else null.
+    const MenuBarButtonDesc* Get(int32_t menuId) const;
+
+private:
+    mutable MenuBarButtonDesc m_oButton;
+    mutable bool m_bFilled = false;
+};
+
 class GameMenuTables {
 public:
     GameMenuTables();
@@ -37,14 +55,12 @@ public:
     const MenuItemDefinition* FindItem(int32_t id) const;
 
     // The game's menu on the menu bar: the casino's Game button opens it.
-    void SetMenuBarMenu(int32_t menuId) { m_oButton.iMenuId = menuId; }
+    void SetMenuBarMenu(int32_t menuId) { m_oButton.SetMenu(menuId); }
     // Its record for that menu id, else null.
-    const MenuBarButtonDesc* GetMenuBarButton(int32_t menuId) const;
+    const MenuBarButtonDesc* GetMenuBarButton(int32_t menuId) const { return m_oButton.Get(menuId); }
 
 private:
     std::vector<MenuDefinition> m_aMenus;
     std::vector<MenuItemDefinition> m_aItems;
-    // The picture is the casino shell's, asked once it is there.
-    mutable MenuBarButtonDesc m_oButton;
-    mutable bool m_bButtonFilled = false;
+    GameMenuBarButton m_oButton;
 };

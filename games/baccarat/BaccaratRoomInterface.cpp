@@ -8,7 +8,9 @@
 #include "games/baccarat/BaccaratSettings.h"
 #include "shell/Player.h"
 
-BaccaratRoomInterface::BaccaratRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_BACCARAT)) {}
+BaccaratRoomInterface::BaccaratRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_BACCARAT)) {
+    m_oButton.SetMenu(MENU_BACCARAT);
+}
 
 Room* BaccaratRoomInterface::CreateRoom() {
     return new BaccaratRoom;
@@ -46,25 +48,15 @@ const MenuItemDefinition* BaccaratRoomInterface::GetMenuItemDefinitions() const 
 }
 
 const MenuDefinition* BaccaratRoomInterface::GetMenuDefinitions() const {
-    static const MenuDefinition* kMenus = [] {
-        static MenuDefinition menus[2];
-        menus[0].iMenuId = MENU_BACCARAT;
-        menus[0].aiItems[0] = CMD_BACCARAT_SCORE_CARD;
-        return menus;
-    }();
+    static const MenuDefinition kMenus[] = {
+        MakeMenuDefinition(MENU_BACCARAT, {CMD_BACCARAT_SCORE_CARD}),
+        MenuDefinition{},
+    };
     return kMenus;
 }
 
 const MenuBarButtonDesc* BaccaratRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
-    if (menuId != MENU_BACCARAT) return nullptr;
-    if (!m_bButtonFilled) {
-        // The casino's game-menu button, filled once the casino is there.
-        CasinoShell* shell = GetCasinoShell();
-        m_oButton.iMenuId = MENU_BACCARAT;
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
-        m_bButtonFilled = shell != nullptr;
-    }
-    return &m_oButton;
+    return m_oButton.Get(menuId);
 }
 
 void BaccaratRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) {
@@ -82,9 +74,7 @@ void BaccaratRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player*
                            size_t(player->GetGameSpecificSettingsSize(ROOM_BACCARAT)));
     const Money table = block.GetMoney(BAC_MONEY_RESULT),
                 tournament = block.GetMoney(BAC_MONEY_TOURNAMENT_RESULT);
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
-    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
-    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+    AddTableGameStatisticsLines(dialog, table, tournament);
 }
 
 void BaccaratRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {

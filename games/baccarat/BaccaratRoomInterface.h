@@ -3,6 +3,7 @@
 // statistics), its part of the casino's money totals and its score-card
 // command. The games menu's table presets come from the casino's entry.
 #pragma once
+#include "casino/GameMenuTables.h"
 #include "casino/GameRegistration.h"
 
 class BaccaratRoomInterface : public CasinoGameEntry {
@@ -29,6 +30,5 @@ public:
 
 private:
     // Filled on first use, once the casino is there.
-    mutable MenuBarButtonDesc m_oButton;
-    mutable bool m_bButtonFilled = false;
+    GameMenuBarButton m_oButton;
 };

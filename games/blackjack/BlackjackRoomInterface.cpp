@@ -15,28 +15,23 @@
 
 namespace {
 
-MenuDefinition MakeMenu(int32_t id, std::initializer_list<int32_t> items) {
-    MenuDefinition m;
-    m.iMenuId = id;
-    int i = 0;
-    for (int32_t item : items)
-        if (i < MENU_MAX_ITEMS - 1) m.aiItems[i++] = item;
-    return m;
-}
-
 const MenuDefinition* Menus() {
     static const MenuDefinition menus[] = {
-        MakeMenu(BJ_MENU_GAME, {CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25,
-                                CMD_TABLE_MINIMUM_100, -2, CMD_TABLE_TOURNAMENT}),
-        MakeMenu(BJ_MENU_ACTIONS, {BJ_CMD_HIT, BJ_CMD_STAND, BJ_CMD_DOUBLE, BJ_CMD_SPLIT, BJ_CMD_SURRENDER}),
-        MakeMenu(BJ_MENU_RULES, {BJ_CMD_FIRST_PRESET, BJ_CMD_FIRST_PRESET + 1, BJ_CMD_FIRST_PRESET + 2,
-                                 BJ_CMD_FIRST_PRESET + 3, BJ_CMD_FIRST_PRESET + 4}),
-        MakeMenu(BJ_MENU_DECKS, {BJ_CMD_FIRST_DECKS, BJ_CMD_FIRST_DECKS + 1, BJ_CMD_FIRST_DECKS + 2,
-                                 BJ_CMD_FIRST_DECKS + 3}),
-        MakeMenu(BJ_MENU_DOUBLE, {BJ_CMD_FIRST_DOUBLE, BJ_CMD_FIRST_DOUBLE + 1, BJ_CMD_FIRST_DOUBLE + 2,
-                                  BJ_CMD_FIRST_DOUBLE + 3, BJ_CMD_FIRST_DOUBLE + 4}),
-        MakeMenu(BJ_MENU_SURRENDER, {BJ_CMD_FIRST_SURRENDER, BJ_CMD_FIRST_SURRENDER + 1}),
-        MakeMenu(BJ_MENU_SPLITS, {BJ_CMD_FIRST_SPLITS, BJ_CMD_FIRST_SPLITS + 1, BJ_CMD_FIRST_SPLITS + 2}),
+        MakeMenuDefinition(BJ_MENU_GAME, {CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25,
+                                          CMD_TABLE_MINIMUM_100, -2, CMD_TABLE_TOURNAMENT}),
+        MakeMenuDefinition(BJ_MENU_ACTIONS,
+                           {BJ_CMD_HIT, BJ_CMD_STAND, BJ_CMD_DOUBLE, BJ_CMD_SPLIT, BJ_CMD_SURRENDER}),
+        MakeMenuDefinition(BJ_MENU_RULES,
+                           {BJ_CMD_FIRST_PRESET, BJ_CMD_FIRST_PRESET + 1, BJ_CMD_FIRST_PRESET + 2,
+                            BJ_CMD_FIRST_PRESET + 3, BJ_CMD_FIRST_PRESET + 4}),
+        MakeMenuDefinition(BJ_MENU_DECKS, {BJ_CMD_FIRST_DECKS, BJ_CMD_FIRST_DECKS + 1, BJ_CMD_FIRST_DECKS + 2,
+                                           BJ_CMD_FIRST_DECKS + 3}),
+        MakeMenuDefinition(BJ_MENU_DOUBLE,
+                           {BJ_CMD_FIRST_DOUBLE, BJ_CMD_FIRST_DOUBLE + 1, BJ_CMD_FIRST_DOUBLE + 2,
+                            BJ_CMD_FIRST_DOUBLE + 3, BJ_CMD_FIRST_DOUBLE + 4}),
+        MakeMenuDefinition(BJ_MENU_SURRENDER, {BJ_CMD_FIRST_SURRENDER, BJ_CMD_FIRST_SURRENDER + 1}),
+        MakeMenuDefinition(BJ_MENU_SPLITS,
+                           {BJ_CMD_FIRST_SPLITS, BJ_CMD_FIRST_SPLITS + 1, BJ_CMD_FIRST_SPLITS + 2}),
         MenuDefinition{},
     };
     return menus;
@@ -78,6 +73,7 @@ const MenuItemDefinition* MenuItems() {
 } // namespace
 
 BlackjackRoomInterface::BlackjackRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_BLACKJACK)) {
+    m_oButton.SetMenu(BJ_MENU_ACTIONS);
     m_aMenuItems[0] = MenuItemDefinition{BJ_MENU_GAME, STR_TITLE_BLACKJACK, BJ_MENU_GAME, 0};
     m_aMenuItems[1] = MenuItemDefinition{};
 }
@@ -118,9 +114,7 @@ void BlackjackRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player
                                   size_t(player->GetGameSpecificSettingsSize(ROOM_BLACKJACK)));
     const Money table = block.GetMoney(BJ_MONEY_RESULT),
                 tournament = block.GetMoney(BJ_MONEY_TOURNAMENT_RESULT);
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
-    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
-    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+    AddTableGameStatisticsLines(dialog, table, tournament);
     const int counts[3] = {BJ_MONEY_COUNT_NEGATIVE, BJ_MONEY_COUNT_ZERO, BJ_MONEY_COUNT_POSITIVE};
     for (int i = 0; i < 3; ++i)
         AddMoneyStatisticsLine(dialog, 3 + i, kBlackjackCountStatisticLabels[i], block.GetMoney(counts[i]));
@@ -135,14 +129,7 @@ const MenuItemDefinition* BlackjackRoomInterface::GetFileMenuItems() const {
 }
 
 const MenuBarButtonDesc* BlackjackRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
-    if (menuId != BJ_MENU_ACTIONS) return nullptr;
-    if (!m_bButtonFilled) {
-        m_oButton.iMenuId = BJ_MENU_ACTIONS;
-        CasinoShell* shell = GetCasinoShell();
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
-        m_bButtonFilled = true;
-    }
-    return &m_oButton;
+    return m_oButton.Get(menuId);
 }
 
 const MenuDefinition* BlackjackRoomInterface::GetMenuDefinitions() const {

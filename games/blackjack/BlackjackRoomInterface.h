@@ -2,6 +2,7 @@
 // blackjack block (defaults, copy, cleared statistics), its part of the
 // casino's money totals and statistics page, and the table's menus.
 #pragma once
+#include "casino/GameMenuTables.h"
 #include "casino/GameRegistration.h"
 #include "games/blackjack/BlackjackSettings.h"
 
@@ -31,6 +32,5 @@ public:
 
 private:
     // Filled on first ask.
-    mutable MenuBarButtonDesc m_oButton;
-    mutable bool m_bButtonFilled = false;
+    GameMenuBarButton m_oButton;
 };

@@ -11,20 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-MenuDefinition MakeMenu(int32_t id, std::initializer_list<int32_t> items) {
-    MenuDefinition m;
-    m.iMenuId = id;
-    int i = 0;
-    for (int32_t item : items)
-        if (i < MENU_MAX_ITEMS - 1) m.aiItems[i++] = item;
-    return m;
-}
-
-} // namespace
-
 CrapsRoomInterface::CrapsRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_CRAPS)) {
+    m_oButton.SetMenu(MENU_CRAPS);
     m_oInfo.iBlockSize = CRAPS_OPTIONS_SIZE;
     m_aMenuItems[0] = MenuItemDefinition{MENU_CRAPS_TABLES, STR_TITLE_CRAPS, MENU_CRAPS_TABLES, 0};
     m_aMenuItems[1] = MenuItemDefinition{};
@@ -64,9 +52,7 @@ void CrapsRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* pl
                               size_t(player->GetGameSpecificSettingsSize(ROOM_CRAPS)));
     const Money table = block.GetMoney(CRAPS_MONEY_RESULT),
                 tournament = block.GetMoney(CRAPS_MONEY_TOURNAMENT_RESULT);
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
-    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
-    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+    AddTableGameStatisticsLines(dialog, table, tournament);
 }
 
 void CrapsRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
@@ -78,24 +64,18 @@ const MenuItemDefinition* CrapsRoomInterface::GetFileMenuItems() const {
 }
 
 const MenuBarButtonDesc* CrapsRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
-    if (menuId != MENU_CRAPS) return nullptr;
-    if (!m_bButtonFilled) {
-        // The casino's game-menu button, filled once the casino is there.
-        CasinoShell* shell = GetCasinoShell();
-        m_oButton.iMenuId = MENU_CRAPS;
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
-        m_bButtonFilled = shell != nullptr;
-    }
-    return &m_oButton;
+    return m_oButton.Get(menuId);
 }
 
 const MenuDefinition* CrapsRoomInterface::GetMenuDefinitions() const {
     static const MenuDefinition menus[] = {
-        MakeMenu(MENU_CRAPS_TABLES, {CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25,
-                                     CMD_TABLE_MINIMUM_100, -2, CMD_TABLE_TOURNAMENT}),
-        MakeMenu(MENU_CRAPS, {CMD_CRAPS_ROLL}),
-        MakeMenu(MENU_CRAPS_ODDS, {CMD_CRAPS_ODDS_FIRST, CMD_CRAPS_ODDS_FIRST + 1, CMD_CRAPS_ODDS_FIRST + 2,
-                                   CMD_CRAPS_ODDS_FIRST + 3, CMD_CRAPS_ODDS_FIRST + 4}),
+        MakeMenuDefinition(MENU_CRAPS_TABLES,
+                           {CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25,
+                            CMD_TABLE_MINIMUM_100, -2, CMD_TABLE_TOURNAMENT}),
+        MakeMenuDefinition(MENU_CRAPS, {CMD_CRAPS_ROLL}),
+        MakeMenuDefinition(MENU_CRAPS_ODDS,
+                           {CMD_CRAPS_ODDS_FIRST, CMD_CRAPS_ODDS_FIRST + 1, CMD_CRAPS_ODDS_FIRST + 2,
+                            CMD_CRAPS_ODDS_FIRST + 3, CMD_CRAPS_ODDS_FIRST + 4}),
         MenuDefinition{},
     };
     return menus;

@@ -4,6 +4,7 @@
 // page, and the table's menus: the games menu's tables and tournament, the
 // roll on the room's own menu and the odds allowed of the settings page.
 #pragma once
+#include "casino/GameMenuTables.h"
 #include "casino/GameRegistration.h"
 
 class CrapsRoomInterface : public CasinoGameEntry {
@@ -29,6 +30,5 @@ public:
     void AddStatistics(Player* player, Money* total, Money* atTables, Money* inTournaments) override;
 
 private:
-    mutable MenuBarButtonDesc m_oButton;
-    mutable bool m_bButtonFilled = false;
+    GameMenuBarButton m_oButton;
 };

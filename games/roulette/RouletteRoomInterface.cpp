@@ -21,6 +21,7 @@ RouletteSettings Block(Player* player) {
 } // namespace
 
 RouletteRoomInterface::RouletteRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(ROOM_ROULETTE)) {
+    m_oButton.SetMenu(MENU_ROULETTE);
     m_oInfo.iBlockSize = ROULETTE_SETTINGS_SIZE;
     m_aMenuItems[0].iSubMenuId = MENU_ROULETTE_TABLES;
 }
@@ -70,31 +71,18 @@ const MenuItemDefinition* RouletteRoomInterface::GetMenuItemDefinitions() const 
 }
 
 const MenuDefinition* RouletteRoomInterface::GetMenuDefinitions() const {
-    static const MenuDefinition* kMenus = [] {
-        static MenuDefinition menus[3];
-        menus[0].iMenuId = MENU_ROULETTE_TABLES;
-        const int32_t tables[] = {
-            CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25, CMD_TABLE_MINIMUM_100, -2,
-            CMD_TABLE_TOURNAMENT};
-        for (size_t i = 0; i < sizeof tables / sizeof tables[0]; ++i)
-            menus[0].aiItems[i] = tables[i];
-        menus[1].iMenuId = MENU_ROULETTE;
-        menus[1].aiItems[0] = CMD_ROULETTE_REPEAT_BETS;
-        return menus;
-    }();
+    static const MenuDefinition kMenus[] = {
+        MakeMenuDefinition(MENU_ROULETTE_TABLES,
+                           {CMD_TABLE_MINIMUM_5, CMD_TABLE_MINIMUM_10, CMD_TABLE_MINIMUM_25,
+                            CMD_TABLE_MINIMUM_100, -2, CMD_TABLE_TOURNAMENT}),
+        MakeMenuDefinition(MENU_ROULETTE, {CMD_ROULETTE_REPEAT_BETS}),
+        MenuDefinition{},
+    };
     return kMenus;
 }
 
 const MenuBarButtonDesc* RouletteRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
-    if (menuId != MENU_ROULETTE) return nullptr;
-    if (!m_bButtonFilled) {
-        // The casino's game-menu button, filled once the casino is there.
-        CasinoShell* shell = GetCasinoShell();
-        m_oButton.iMenuId = MENU_ROULETTE;
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
-        m_bButtonFilled = shell != nullptr;
-    }
-    return &m_oButton;
+    return m_oButton.Get(menuId);
 }
 
 void RouletteRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) {
@@ -110,9 +98,7 @@ void RouletteRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player*
     const RouletteSettings block = Block(player);
     const Money table = block.GetMoney(ROULETTE_MONEY_RESULT),
                 tournament = block.GetMoney(ROULETTE_MONEY_TOURNAMENT_RESULT);
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
-    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
-    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+    AddTableGameStatisticsLines(dialog, table, tournament);
 }
 
 void RouletteRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {

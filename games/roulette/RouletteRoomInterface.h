@@ -4,6 +4,7 @@
 // submenu of the four tables and the tournament, and the table's own menu
 // that repeats the last bets.
 #pragma once
+#include "casino/GameMenuTables.h"
 #include "casino/GameRegistration.h"
 
 class RouletteRoomInterface : public CasinoGameEntry {
@@ -32,6 +33,5 @@ public:
 
 private:
     // Filled on first use, once the casino is there.
-    mutable MenuBarButtonDesc m_oButton;
-    mutable bool m_bButtonFilled = false;
+    GameMenuBarButton m_oButton;
 };
