@@ -322,7 +322,7 @@ PayLayout LayoutOf(const SlotMachineDescription& d) {
         l.lines.push_back(PayLine{key, &r, r.payColumn});
     }
     std::sort(l.lines.begin(), l.lines.end(),
-              [byRow](const PayLine& a, const PayLine& b) { return a.key < b.key; });
+              [](const PayLine& a, const PayLine& b) { return a.key < b.key; });
     l.box = FormatOf(d).payTable;
     // The classic progressive machine: the scroller above, the coin lamps to the left.
     if (d.progressive && !d.largeFormat) l.box = Rect{192, 96, 438, 204};
