@@ -10,6 +10,7 @@
 #include "games/poker/PokerRoomInterface.h"
 #include "games/poker/PokerTournamentRoomInterface.h"
 #include "games/roulette/RouletteRoomInterface.h"
+#include "games/slots/RoadKillSlotRoomInterface.h"
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/slots/SultanSlotRoomInterface.h"
 #include "games/tablepoker/CaribbeanStudRoomInterface.h"
@@ -51,7 +52,7 @@ constexpr GameLine kGames[] = {
     {ROOM_VIDEO_BLACKJACK, Make<VideoBlackjackRoomInterface>},
     {ROOM_VIDEO_POKER, Make<VideoPokerRoomInterface>},
     {ROOM_SULTAN_SLOT, Make<SultanSlotRoomInterface>},
-    {ROOM_ROADKILL_SLOT, nullptr},
+    {ROOM_ROADKILL_SLOT, Make<RoadKillSlotRoomInterface>},
 };
 
 } // namespace

@@ -11,7 +11,7 @@ const double kOutcomeChance[ROADKILL_OUTCOMES] = {0.00002, 0.00001, 0.00005, 0.0
 const int32_t kOutcomePay[8] = {2500, 5000, 1000, 250, 50, 25, 10, 6};
 
 // The sound of a paid collection comes with the machine's own sounds.
-constexpr int kCollectionPaidSound = 103018;
+constexpr int kCollectionPaidSound = SND_RK_COLLECTION_PAID;
 
 const int32_t kTopics[5][3] = {
     {STR_TUTORIAL_BETTING, STR_THEMED_TUTORIAL_BETTING, 400},
@@ -239,8 +239,22 @@ int32_t RoadKillSlot::GetCollectionPay(int count) {
     return 500;
 }
 
+namespace {
+
+std::function<int()>& OutcomeStacker() {
+    static std::function<int()> stacker;
+    return stacker;
+}
+
+} // namespace
+
+void RoadKillSlot::SetOutcomeStacker(std::function<int()> next) {
+    OutcomeStacker() = std::move(next);
+}
+
 void RoadKillSlot::ChooseOutcome() {
-    int outcome = OutcomeForDraw(RandomNumber(1000000));
+    int outcome = OutcomeStacker() ? OutcomeStacker()() : -2;
+    if (outcome < -1 || outcome >= ROADKILL_OUTCOMES) outcome = OutcomeForDraw(RandomNumber(1000000));
     if (outcome >= 0)
         SetWinningReels(outcome);
     else

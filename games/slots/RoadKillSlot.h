@@ -7,6 +7,7 @@
 #include "games/slots/ThemedMachineHost.h"
 
 #include <cstdint>
+#include <functional>
 
 constexpr int32_t MAX_ROADKILL_CREDITS = 999999999;
 constexpr int32_t MAX_ROADKILL_BET = 2;
@@ -78,6 +79,8 @@ public:
     void RunSpinState();
     // The spin script's first step: the outcome the reels show and the pay pays.
     void ChooseOutcome();
+    // Tests set the outcomes of the next spins (0-9, -1 a loss; below -1 drawn as usual).
+    static void SetOutcomeStacker(std::function<int()> next);
     void PayOutcome();
 
     // The outcome of a draw of RandomNumber(1000000): 0-9, or -1 for a loss.

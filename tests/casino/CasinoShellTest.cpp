@@ -135,6 +135,11 @@ TEST_F(CasinoShellTest, EveryEntryAnswersAsItsGameWill) {
         // its menu of machine groups, which lists the Sultan's machine; the
         // lobby has its own item and text.
         const MenuItemDefinition* item = game->GetFileMenuItems();
+        // RoadKill is reached through the slot hall's menu only.
+        if (r.room == ROOM_ROADKILL_SLOT) {
+            EXPECT_EQ(item, nullptr);
+            continue;
+        }
         ASSERT_NE(item, nullptr);
         if (r.room == ROOM_SULTAN_SLOT) {
             EXPECT_EQ(item[0].iId, -1);
@@ -171,7 +176,7 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
         ASSERT_LE(at + 4, file.size()) << room;
         const uint32_t size = LoadLE32(&file[at]);
         const bool oneMoney = room == ROOM_KENO || room == ROOM_VIDEO_POKER || room == ROOM_VIDEO_BLACKJACK ||
-                              room == ROOM_SULTAN_SLOT;
+                              room == ROOM_SULTAN_SLOT || room == ROOM_ROADKILL_SLOT;
         const bool twenty = room == ROOM_BACCARAT || room == ROOM_CARIBBEAN_STUD ||
                             room == ROOM_LET_IT_RIDE || room == ROOM_THREE_CARD_POKER || room == ROOM_POKER;
         const uint32_t expected = oneMoney                        ? 8u

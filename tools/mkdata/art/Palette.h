@@ -606,4 +606,17 @@ inline constexpr const char* kKenoSleeveWine = "#6e1f36";
 // baccarat dealer's jacket).
 inline constexpr const char* kShooterSleeveAlt = "#6a2340";
 
+// The RoadKill machine: the highway at night, its warning signs and the critters.
+inline constexpr const char* kNightSky = "#0d1424";
+inline constexpr const char* kNightSkyLow = "#23304f";
+inline constexpr const char* kAsphalt = "#2b2d31";
+inline constexpr const char* kAsphaltLight = "#4a4d54";
+inline constexpr const char* kRoadSign = "#f2b705";
+inline constexpr const char* kRoadSignEdge = "#3a2c05";
+inline constexpr const char* kFur = "#8a6441";
+inline constexpr const char* kFurDark = "#4e3520";
+inline constexpr const char* kFurPale = "#d9c7a8";
+inline constexpr const char* kTailLight = "#ff3b30";
+inline constexpr const char* kSmoke = "#c9ccd2";
+
 } // namespace mkdata::palette
