@@ -1,36 +1,23 @@
 #include "games/slots/RoadKillSlotRoomInterface.h"
 
 #include "casino/CasinoShell.h"
-#include "casino/GameMoneyBlock.h"
 #include "data/DataIds.h"
 #include "games/slots/RoadKillSlotRoom.h"
 #include "games/slots/SlotMachineRoomInterface.h"
-#include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
 
 RoadKillSlotRoomInterface::RoadKillSlotRoomInterface()
-    : CasinoGameEntry(*FindGameEntryInfo(ROOM_ROADKILL_SLOT)) {
+    : MachineGameEntry(ROOM_ROADKILL_SLOT, RK_MENU_THEMED, STR_TITLE_ROADKILL_SLOT, RK_MENU_MACHINE) {
+    // Reached through the slot hall's menus only: no item of its own in the games menu.
+    m_aMenuItems[0] = MenuItemDefinition{};
     // The two machines' items and their coin menus are the slot hall's entry's.
     m_oMenus.AddMenu(RK_MENU_THEMED, {SLOT_MENU_ROADKILL, SLOT_MENU_SULTAN});
     m_oMenus.AddMenu(RK_MENU_MACHINE,
                      {SLOT_CMD_CASH_OUT, SLOT_CMD_SPIN, SLOT_CMD_BET_ONE, SLOT_CMD_PLAY_MAX});
-    m_oMenus.SetMenuBarMenu(RK_MENU_MACHINE);
 }
 
 Room* RoadKillSlotRoomInterface::CreateRoom() {
     return new RoadKillSlotRoom;
-}
-
-int RoadKillSlotRoomInterface::GetSizeOfGameSpecificSettings() const {
-    return GAME_MONEY_BLOCK_SIZE;
-}
-
-void RoadKillSlotRoomInterface::WriteDefaultSettings(uint8_t* block) {
-    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
-}
-
-void RoadKillSlotRoomInterface::ClearStatistics(uint8_t* block) {
-    WriteGameMoneyBlock(block, GAME_MONEY_BLOCK_SIZE, Money{});
 }
 
 bool RoadKillSlotRoomInterface::OpenGame(int id) {
@@ -39,13 +26,11 @@ bool RoadKillSlotRoomInterface::OpenGame(int id) {
     return true;
 }
 
-bool RoadKillSlotRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+bool RoadKillSlotRoomInterface::PickMachine(int32_t command, int32_t menuId, int* machine,
+                                            int* denomination) const {
     if (menuId != SLOT_MENU_ROADKILL || command < SLOT_CMD_FIRST_COIN || command > SLOT_CMD_LAST_COIN)
         return false;
-    if (CasinoShell* shell = GetCasinoShell()) {
-        shell->SetMachineSelection(-1);
-        shell->SetMachineDenomination(CasinoShell::MenuIdToDenomination(command));
-    }
-    if (Shell* shell = g_poProductShell) shell->EnterGameRoom(ROOM_ROADKILL_SLOT, -1);
+    *machine = -1;
+    *denomination = CasinoShell::MenuIdToDenomination(command);
     return true;
 }

@@ -137,7 +137,7 @@ TEST_F(CasinoShellTest, EveryEntryAnswersAsItsGameWill) {
         const MenuItemDefinition* item = game->GetFileMenuItems();
         // RoadKill is reached through the slot hall's menu only.
         if (r.room == ROOM_ROADKILL_SLOT) {
-            EXPECT_EQ(item, nullptr);
+            EXPECT_TRUE(!item || item[0].iId == -1);
             continue;
         }
         ASSERT_NE(item, nullptr);

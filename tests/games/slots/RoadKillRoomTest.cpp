@@ -39,7 +39,9 @@ TEST_F(RoadKillRoom, EntryBlockAndMenus) {
     entry.ClearStatistics(block);
     EXPECT_EQ(block[0], 0);
     EXPECT_STREQ(entry.GetKey(), "RoadKill");
-    EXPECT_EQ(entry.GetFileMenuItems(), nullptr);
+    // Not in the games menu of its own: the slot hall's classic group lists it.
+    const MenuItemDefinition* title = entry.GetFileMenuItems();
+    EXPECT_TRUE(!title || title[0].iId == -1);
     // The machine menu: cash out, spin, bet one, play max; no bet max.
     const MenuDefinition* menus = entry.GetMenuDefinitions();
     bool found = false;
