@@ -58,7 +58,8 @@ inline constexpr Box kButtons[4] = {
     {134, kDeckTop, 214, kDeckBottom},
     {410, kDeckTop, 526, kDeckBottom},
 };
-inline constexpr Box kCashOut = {540, kDeckTop, 620, kDeckBottom};
+// The Sultan's cabinet has cash out in the same place (one picture serves both).
+inline constexpr Box kCashOut = {540, 398, 626, 440};
 inline constexpr Box kMoneySlot = {572, 344, 612, 390};
 
 // Where the tutorial's box waits: over the marquee, clear of the reels, the pay table and the counters.
