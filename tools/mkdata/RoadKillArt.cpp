@@ -498,33 +498,14 @@ Picture Buttons() {
     return Cels(PIC_RK_BUTTONS, cels);
 }
 
-Picture CashOut() {
-    const std::vector<std::string> looks =
-        machineart::DeckButtonLooks(R(kCashOut), kOliveDark, "CASH", "OUT");
-    // Cel 0 the disabled look, 1 the normal, 2 the pressed.
-    return Cels(PIC_THEMED_CASH_OUT, {looks[2], looks[0], looks[1]});
-}
-
-// The bill acceptor: its lit mouth between BILLS and IN.
-Picture MoneySlot() {
-    std::ostringstream o;
-    const Rect slot = R(kMoneySlot);
-    o << slot.Grown(4).Svg("rx=\"5\" " + Fill(kChromeEdge)) << slot.Svg("rx=\"4\" " + Fill(kCharcoal))
-      << Rect{slot.left + 6, slot.top + 20, slot.right - 6, slot.top + 25}.Svg(Fill(kBlack))
-      << Rect{slot.left + 8, slot.top + 21.5, slot.right - 8, slot.top + 23.5}.Svg(Fill(kGlow))
-      << Text((slot.left + slot.right) / 2, slot.top + 13, 7, kRoadSign, "BILLS")
-      << Text((slot.left + slot.right) / 2, slot.top + 38, 7, kRoadSign, "IN");
-    return Cels(PIC_THEMED_MONEY_SLOT, {o.str()});
-}
-
 std::vector<Picture> AllPictures() {
-    return {Background(),  Reels(),   Spinning(),       SkidMarks(), EndOfSpin(), Hubcap(),
-            Props(),       PaySign(), CollectionSign(), CoinSign(),  Collected(), CounterDigits(),
-            TimerDigits(), Buttons(), CashOut(),        MoneySlot()};
+    return {Background(), Reels(),         Spinning(),    SkidMarks(),      EndOfSpin(),
+            Hubcap(),     Props(),         PaySign(),     CollectionSign(), CoinSign(),
+            Collected(),  CounterDigits(), TimerDigits(), Buttons()};
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const ROADKILL_ART_RULES = "roadkill art rules 2";
+const char* const ROADKILL_ART_RULES = "roadkill art rules 3";
 
 bool RunRoadKillArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "roadkillart", "roadkill art",
