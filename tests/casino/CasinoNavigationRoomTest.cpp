@@ -2,6 +2,7 @@
 // every hotspot of every area, the labels beside the pointer, the lights, the
 // login, the menus and the way back from a game.
 #include "casino/CasinoNavigationRoom.h"
+#include "app/CasinoGames.h"
 #include "casino/TournamentDialog.h"
 #include "shell/LoginDialog.h"
 #include "tests/casino/HighCardFixture.h"
@@ -435,9 +436,10 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     MoveTo(x, y);
     Screenshot("floor-area3");
     // The note of a game not built, as it stands over the floor; Enter answers it.
-    // The first table or machine whose game is not open yet, from area 3 on.
+    // The first table or machine whose game is not open yet, from area 3 on;
+    // once every game of the floor is open there is no note to show.
     int notOpen = -1;
-    for (int area = 3; notOpen == -1; area = area % FLOOR_AREAS + 1) {
+    for (int n = 0, area = 3; n < FLOOR_AREAS && notOpen == -1; ++n, area = area % FLOOR_AREAS + 1) {
         for (int i = 0; notOpen == -1; ++i) {
             const FloorAction* action = GetFloorAction(area, i);
             if (!action) break;
@@ -447,8 +449,8 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
             if (!want.tournament && entry && !entry->IsOpen()) notOpen = i;
         }
         if (notOpen != -1) Floor()->SetArea(area);
-        ASSERT_TRUE(notOpen != -1 || area != 2) << "every game of the floor is open";
     }
+    if (notOpen == -1) return;
     zelMessageBox::SetResponder(nullptr);
     auto old = zelMessageBox::SetShownHook([&](zelMessageBox*) {
         MainWindow()->FlushDirtyRects();
@@ -464,7 +466,22 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     zelMessageBox::SetShownHook(std::move(old));
 }
 
+// Whether a table or machine of the floor belongs to a game not open yet.
+bool SomeFloorGameIsClosed() {
+    for (int area = 1; area <= FLOOR_AREAS; ++area)
+        for (int i = 0; const FloorAction* action = GetFloorAction(area, i); ++i) {
+            if (action->eKind != FloorAction::COMMAND) continue;
+            const Outcome want = Expected(action->iCommand, action->iParameter);
+            if (want.tournament || want.room <= 0) continue;
+            std::unique_ptr<RoomInterface> game = MakeCasinoGame(want.room);
+            auto* entry = dynamic_cast<CasinoGameEntry*>(game.get());
+            if (!entry || !entry->IsOpen()) return true;
+        }
+    return false;
+}
+
 TEST(FloorScreens, TheFloorOnEveryScreen) {
-    zeltest::CheckScreenshotsOnEveryScreen("FloorTest.ScreenshotsOfTheFloor", "floor",
-                                           {"floor-map.png", "floor-area3.png", "floor-not-open.png"});
+    std::vector<std::string> names = {"floor-map.png", "floor-area3.png"};
+    if (SomeFloorGameIsClosed()) names.push_back("floor-not-open.png");
+    zeltest::CheckScreenshotsOnEveryScreen("FloorTest.ScreenshotsOfTheFloor", "floor", names);
 }

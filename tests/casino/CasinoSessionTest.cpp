@@ -412,8 +412,11 @@ TEST(CasinoSession, UnderXvfbWithScreenshots) {
     if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
     ASSERT_TRUE(run.ok) << run.log;
     const std::string& log = run.log;
-    for (const char* name : {"login-dialog.png", "save-dialog.png", "casino-login.png", "casino-not-open.png",
-                             "casino-setup-wizard.png"}) {
+    std::vector<const char*> names = {"login-dialog.png", "save-dialog.png", "casino-login.png",
+                                      "casino-setup-wizard.png"};
+    // The note of a game not built, while there is one.
+    if (!ClosedGameTitles().empty()) names.push_back("casino-not-open.png");
+    for (const char* name : names) {
         fs::path file = shots / name;
         ASSERT_TRUE(fs::exists(file)) << file << "\n" << log;
         std::vector<unsigned char> bytes = ReadFileBytes(file);
