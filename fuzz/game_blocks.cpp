@@ -15,11 +15,13 @@
 #include "casino/GameMoneyBlock.h"
 #include "casino/GameRegistration.h"
 #include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/PokerTournamentRestore.h"
 #include "games/baccarat/BaccaratSettings.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/craps/CrapsSettings.h"
 #include "games/horses/HorseRacingSettings.h"
 #include "games/poker/PokerSettings.h"
+#include "games/poker/PokerTournRecords.h"
 #include "games/roulette/RouletteSettings.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "shell/RoomInterface.h"
@@ -127,6 +129,20 @@ const std::map<int, std::function<void(uint8_t* block, int size)>> kBlockReaders
          ZEL_FUZZ_CHECK(actLike >= 13 && actLike <= 20);
          (void)s.GetPlayersAtTable(8);
          ZEL_FUZZ_CHECK(IsWholeMoney(s.GetTableResult()) && IsWholeMoney(s.GetTournamentResult()));
+     }},
+    // The tournament records after the leading word, as the lobby and the
+    // table take them when no tournament file is there: the records checked,
+    // then each one still in progress resumed.
+    {ROOM_POKER_TOURNAMENT,
+     [](uint8_t* block, int size) {
+         ZEL_FUZZ_CHECK(size_t(size) == POKERTOURN_BLOCK_SIZE);
+         std::vector<uint8_t> records(block + 4, block + POKERTOURN_BLOCK_SIZE);
+         CheckTournamentRecords(records.data());
+         for (int t = 0; t < POKERTOURN_NUM_TOURNAMENTS; ++t) {
+             PokerTournRecord r;
+             r.Read(records.data() + size_t(t) * POKERTOURN_RECORD_SIZE);
+             zelfuzz::CheckTournamentRecordRestores(t, r);
+         }
      }},
 };
 

@@ -634,6 +634,11 @@ std::vector<Bytes> GameBlockSeeds() {
     poker.SetActLikeCharacter(18);
     poker.SetTableResult(Money{-40, -25});
     poker.SetTournamentResult(Money{9000, 0});
+    // The tournament block: one tournament in progress beside another's statistics.
+    if (played.GetGameSpecificSettingsSize(ROOM_POKER_TOURNAMENT) == int(POKERTOURN_BLOCK_SIZE)) {
+        const Bytes file = PokerTournamentSeeds()[1];
+        memcpy(played.GetGameSpecificSettings(ROOM_POKER_TOURNAMENT) + 4, file.data(), POKERTOURN_FILE_SIZE);
+    }
     save(played);
     return out;
 }

@@ -560,11 +560,11 @@ void PokerGame::ResumeTournament() {
         m_poHooks->StartNewTournament();
         return;
     }
-    // The bankroll holds the saved chips and the money outside them: the
-    // rest is set aside (counted as taken, so every profile written holds
-    // both) before the chips are put back.
+    // While the tournament was away its chips lived in the record only, and
+    // the bankroll is the money outside them: all of it is set aside (counted
+    // as taken, so every profile written holds both) before the chips come back.
     const int cp = GetHumanCasinoSeat();
-    m_poCasino->SetSetAside(cp, m_poCasino->GetBankroll(cp) - MakeMoney(record.humanBankroll, 0), true);
+    m_poCasino->SetSetAside(cp, m_poCasino->GetBankroll(cp), true);
     RestoreTournamentState(record);
     SetForfeited(false);
     m_poCasino->SetPokerTournamentPlaying(true);

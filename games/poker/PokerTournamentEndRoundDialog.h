@@ -21,6 +21,7 @@ public:
 
     int32_t GetRound() const { return round; }
     int32_t GetAdvancingCount() const { return advancingCount; }
+    bool IsHumanOut() const { return humanOut; }
 
 private:
     int32_t round;

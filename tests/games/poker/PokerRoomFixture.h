@@ -19,6 +19,8 @@
 #include "games/poker/PokerTournRoom.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/zelMenu.h"
+#include "zellib/zelShell.h"
 
 #include <functional>
 
@@ -113,6 +115,28 @@ protected:
             Pass();
         }
         return false;
+    }
+    // A chip of the lobby clicked where its own pixels are.
+    void ClickChip(int32_t tournament) {
+        zelButton* chip = MainPlane()->FindButton(tournament);
+        ASSERT_NE(chip, nullptr);
+        int x = 0, y = 0;
+        ASSERT_TRUE(PointOnPicture(chip, &x, &y));
+        Click(x, y + 10);
+    }
+    // Opens a menu of the room's bar and clicks an item of the menu shown.
+    void ClickMenuItem(int32_t menuId, int32_t itemId) {
+        ::Room* room = m_poShell->GetCurrentRoom();
+        ASSERT_NE(room, nullptr);
+        ASSERT_NE(room->FindMenuButton(menuId), nullptr) << menuId;
+        Click(room->FindMenuButton(menuId));
+        zelMenu* menu = nullptr;
+        ASSERT_TRUE(PassUntil([&] {
+            menu = room->FindMenu(menuId);
+            return menu && menu->IsOpen() && menu->FindItem(itemId) && menu->FindItem(itemId)->IsVisible();
+        })) << "menu "
+            << menuId << " item " << itemId;
+        Click(menu->FindItem(itemId));
     }
     // Chips on disc: the profile as it was last written.
     int64_t CentsOnDisc(const char* file = "user0.log") {

@@ -41,13 +41,6 @@ protected:
         ASSERT_TRUE(PointOnPicture(chip, &x, &y));
         MoveTo(x, y + 10);
     }
-    void ClickChip(int32_t tournament) {
-        zelButton* chip = MainPlane()->FindButton(tournament);
-        ASSERT_NE(chip, nullptr);
-        int x = 0, y = 0;
-        ASSERT_TRUE(PointOnPicture(chip, &x, &y));
-        Click(x, y + 10);
-    }
 };
 
 TEST_F(PokerScreens, TheTableDuringAHandAndAtItsShowdown) {

@@ -4,14 +4,26 @@
 // turns. Every hand moves money between the seats only; the player's share of
 // it is what the profile on disc and the table's result hold once the player
 // leaves.
+#include "games/poker/PokerNewTournamentDialog.h"
 #include "games/poker/PokerSettings.h"
+#include "games/poker/PokerTournamentEndRoundDialog.h"
+#include "games/poker/PokerTournamentInProgressDialog.h"
+#include "games/poker/PokerTournamentSheet.h"
+#include "games/poker/PokerTournamentWinnerDialog.h"
 #include "tests/games/poker/PokerRoomFixture.h"
+
+#include <fstream>
 
 namespace pokertest {
 namespace {
 
 class PokerSession : public PokerRoomFixture {
 protected:
+    // The turn box's advice, or a call where it gives none.
+    static int32_t Advised() {
+        const int16_t advice = TurnBox() ? TurnBox()->GetSuggestedButton() : 0;
+        return advice > 0 ? int32_t(advice) : MAKE_PLAY_CALL_OR_CHECK;
+    }
     void PrepareProfile(CasinoPlayer* p) override {
         PokerRoomFixture::PrepareProfile(p);
         // Enough for the $1,000 table's bets, so that no box about money comes up.
@@ -36,6 +48,53 @@ protected:
     void Leave() {
         m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
         ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    }
+
+    // ---- tournaments
+    void EnterLobby() {
+        m_poShell->SetPokerTournamentGame(-1);
+        m_poShell->EnterGameRoom(ROOM_POKER_TOURNAMENT, -1);
+        ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
+    }
+    // A new tournament from the lobby: its chip, the tier's chip, OK; the table's deal box up.
+    void StartTournament(int32_t tournament, int32_t tier) {
+        EnterLobby();
+        ClickChip(tournament);
+        PokerNewTournamentDialog* sheet = Lobby()->GetNewTournamentDialog();
+        ASSERT_NE(sheet, nullptr);
+        Click(sheet->FindButton(PokerTournamentSheet::BUTTON_FIRST_TIER + tier));
+        Click(sheet->FindButton(PokerTournamentSheet::BUTTON_OK));
+        ASSERT_TRUE(PassUntil([] { return DealBoxOpen(); }));
+    }
+    static int64_t ChipsAndAside() {
+        CasinoPlayer* me = GetLoggedInCasinoPlayer();
+        return me->GetBankroll().ToCents() + me->GetSetAsideBankroll().ToCents();
+    }
+    // Tournament hands until the condition holds (checked between and within
+    // hands); after each hand the disc holds chips + set-aside. The number of
+    // hands played, or -1 when the table stalls.
+    int PlayTournamentUntil(const std::function<bool()>& stop, int limit = 400) {
+        for (int hand = 0; hand < limit; ++hand) {
+            if (stop()) return hand;
+            if (!DealBoxOpen()) {
+                if (!PassUntil([&] { return stop() || DealBoxOpen(); })) return -1;
+                if (stop()) return hand;
+            }
+            if (!PlayHand(stop)) return -1;
+            if (roomPoker) {
+                EXPECT_EQ(CentsOnDisc(), ChipsAndAside()) << "hand " << hand;
+            }
+        }
+        return -1;
+    }
+    PokerTournRecord RecordOnDisc(int tournament) {
+        PokerTournRecord r;
+        std::ifstream in(GetUserFilePath("user0.pok"), std::ios::binary);
+        std::vector<uint8_t> bytes(POKERTOURN_FILE_SIZE);
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+        EXPECT_EQ(size_t(in.gcount()), POKERTOURN_FILE_SIZE);
+        r.Read(bytes.data() + size_t(tournament) * POKERTOURN_RECORD_SIZE);
+        return r;
     }
 };
 
@@ -69,6 +128,123 @@ TEST_F(PokerSession, EveryGameAtEveryStakesMovesMoneyOnlyBetweenTheSeats) {
         EXPECT_EQ(TableResultOnDisc().ToCents(), startResult + net);
     }
     EXPECT_GT(answered, 0);
+}
+
+// Tier 0 of the first tournament: the fee paid from the lobby, a few hands at
+// the seven-seat table, the table left (the tournament saved), resumed from
+// the lobby with the same chips, round 1 played to its end, and forfeited by
+// the key x.
+TEST_F(PokerSession, ATournamentLeftResumedPlayedThroughRoundOneAndForfeited) {
+    CasinoPlayer* me = GetLoggedInCasinoPlayer();
+    const int64_t start = me->GetBankroll().ToCents();
+    turnAnswer = Advised;
+    StartTournament(0, 0);
+    EXPECT_EQ(Game()->GetNumberOfPlayersAtTable(), 7);
+    EXPECT_EQ(me->GetBankroll().ToCents(), 100000);
+    EXPECT_EQ(me->GetSetAsideBankroll().ToCents(), start - 100000);
+    EXPECT_EQ(CentsOnDisc(), start);
+    Screenshot("poker-session-tournament");
+    ASSERT_EQ(PlayTournamentUntil([] { return Game()->GetHandsPlayed() >= 5; }), 5);
+    const int64_t chips = me->GetBankroll().ToCents();
+    const int64_t aside = me->GetSetAsideBankroll().ToCents();
+    ASSERT_GT(chips, 0);
+
+    // Left between hands: the tournament is saved, nothing of the money lost.
+    m_aBoxes.clear();
+    ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    EXPECT_EQ(CountBoxes("saved"), 1);
+    // Away from the table the chips are the record's, the bankroll the money outside them.
+    EXPECT_EQ(me->GetBankroll().ToCents(), aside);
+    EXPECT_EQ(CentsOnDisc(), aside);
+    const PokerTournRecord saved = RecordOnDisc(0);
+    EXPECT_EQ(saved.savedTier, 0);
+    EXPECT_EQ(saved.round, 1);
+    EXPECT_EQ(saved.totalHands, 5);
+    EXPECT_EQ(int64_t(saved.humanBankroll) * 100, chips);
+    EXPECT_EQ(saved.played, 0);
+
+    // Resumed from the lobby's in-progress box: the same hand count and chips.
+    EnterLobby();
+    ClickChip(0);
+    PokerTournamentInProgressDialog* box = Lobby()->GetSavedTournamentDialog();
+    ASSERT_NE(box, nullptr);
+    Screenshot("poker-session-resume");
+    Click(box->FindButton(PokerTournamentSheet::BUTTON_OK));
+    ASSERT_TRUE(PassUntil([] { return DealBoxOpen(); }));
+    EXPECT_EQ(Game()->GetCurrentRound(), 1);
+    EXPECT_EQ(Game()->GetHandsPlayed(), 5);
+    EXPECT_EQ(Game()->GetNumberOfPlayersAtTable(), 7);
+    EXPECT_EQ(me->GetBankroll().ToCents(), chips);
+    EXPECT_EQ(me->GetSetAsideBankroll().ToCents(), aside);
+    EXPECT_EQ(CentsOnDisc(), chips + aside);
+    // Until it is left again the file holds no tournament to resume: after a
+    // crash the chips, now in the profile, are not resumed a second time.
+    EXPECT_EQ(RecordOnDisc(0).savedTier, -1);
+
+    // Round 1 to its end: the box names who goes on.
+    ASSERT_GT(PlayTournamentUntil([] { return roomPoker && Room()->GetEndOfRoundDialog(); }), 0);
+    EXPECT_EQ(Game()->GetHandsPlayed(), 14);
+    EXPECT_EQ(Room()->GetEndOfRoundDialog()->GetRound(), 1);
+    EXPECT_EQ(Room()->GetEndOfRoundDialog()->GetAdvancingCount(), 3);
+    Screenshot("poker-session-end-of-round");
+
+    // The key x asks, and the forfeit leaves for the lobby: the chips are
+    // gone, the money outside them back, the tournament counted once.
+    m_iBoxAnswer = ZID_OK;
+    m_aBoxes.clear();
+    const int64_t asideNow = me->GetSetAsideBankroll().ToCents();
+    EXPECT_EQ(asideNow, aside);
+    m_oEvents.Type("x");
+    ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
+    EXPECT_EQ(m_aBoxes.size(), 1u);
+    EXPECT_EQ(me->GetSetAsideBankroll().ToCents(), 0);
+    EXPECT_EQ(me->GetBankroll().ToCents(), aside);
+    EXPECT_EQ(CentsOnDisc(), aside);
+    EXPECT_EQ(GetTournamentRecord(0).played, 1);
+    EXPECT_EQ(GetSavedTier(0), -1);
+    Leave();
+    EXPECT_EQ(RecordOnDisc(0).played, 1);
+    EXPECT_EQ(RecordOnDisc(0).savedTier, -1);
+}
+
+// A whole tournament played as the turn box advises, to its end: the winner
+// box and its place's prize when the player reaches the last round, else out
+// after round 1 or 2 with the fee lost. Either way it is counted once.
+TEST_F(PokerSession, ATournamentPlayedToItsEnd) {
+    CasinoPlayer* me = GetLoggedInCasinoPlayer();
+    const int64_t start = me->GetBankroll().ToCents();
+    turnAnswer = Advised;
+    StartTournament(1, 0);
+    const int64_t aside = me->GetSetAsideBankroll().ToCents();
+    auto over = [] { return !roomPoker || Room()->GetWinnerDialog(); };
+    for (int round = 1; round <= 2 && roomPoker; ++round) {
+        ASSERT_GE(PlayTournamentUntil([&] { return over() || Room()->GetEndOfRoundDialog(); }), 0);
+        if (!roomPoker || Room()->GetWinnerDialog()) break;
+        EXPECT_EQ(Room()->GetEndOfRoundDialog()->GetRound(), round);
+        Click(Room()->GetEndOfRoundDialog()->FindButton(PokerTournamentEndRoundDialog::BUTTON_OK));
+        ASSERT_TRUE(PassUntil([] { return !roomPoker || DealBoxOpen(); }));
+    }
+    if (roomPoker) {
+        EXPECT_EQ(Game()->GetCurrentRound(), 3);
+        ASSERT_GE(PlayTournamentUntil(over, 3000), 0);
+        PokerTournamentWinnerDialog* winner = Room()->GetWinnerDialog();
+        ASSERT_NE(winner, nullptr);
+        Pass(10);
+        Screenshot("poker-session-winner");
+        // Tier 0 pays 1st $30,000, 2nd $10,000, 3rd $5,000.
+        const bool first = Game()->GetPokerTournamentWinner() == Game()->GetHumanPlayer();
+        Click(winner->FindButton(PokerTournamentWinnerDialog::BUTTON_OK));
+        ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
+        EXPECT_EQ(me->GetBankroll().ToCents(), aside + (first ? 3000000 : 1000000));
+        EXPECT_EQ(IsTierWon(1, 0), first);
+    } else {
+        ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
+        EXPECT_EQ(me->GetBankroll().ToCents(), start - 100000);
+    }
+    EXPECT_EQ(CentsOnDisc(), me->GetBankroll().ToCents());
+    EXPECT_EQ(GetTournamentRecord(1).played, 1);
+    EXPECT_EQ(GetSavedTier(1), -1);
 }
 
 } // namespace
