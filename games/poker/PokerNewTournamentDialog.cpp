@@ -6,7 +6,9 @@
 #include "games/poker/PokerTourn.h"
 #include "games/poker/PokerTournRecords.h"
 #include "games/poker/PokerTournRoom.h"
+#include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
+#include "shell/ShellUtilities.h"
 #include "zellib/platform/SystemServices.h"
 #include "zellib/zelButton.h"
 
@@ -62,7 +64,14 @@ void PokerNewTournamentDialog::Refresh() {
     RefreshSheet();
     int32_t message = 0;
     const bool open = CheckEntry(&message);
-    SetText(TEXT_HELP_LINE, GetString(message));
+    if (open && tierPicked) {
+        // Once a tier is picked the line says what OK does, not to pick again.
+        char fee[32];
+        FormatDollars(GetTournamentEntryFee(tier), fee);
+        SetText(TEXT_HELP_LINE, FormatMessageString(GetString(STR_POKER_SHEET_READY), {fee}).c_str());
+    } else {
+        SetText(TEXT_HELP_LINE, GetString(message));
+    }
     if (zelButton* ok = FindButton(BUTTON_OK)) ok->SetEnabled(open);
 }
 
@@ -94,6 +103,7 @@ void PokerNewTournamentDialog::OnButton(int32_t id) {
         if (id >= BUTTON_FIRST_TIER && id < BUTTON_FIRST_TIER + POKERTOURN_NUM_TIERS) {
             if (g_poProductShell)
                 g_poProductShell->PlaySound(SND_POKER_TOURNAMENT_CHIP, nullptr, nullptr, -1, -1);
+            tierPicked = true;
             SelectTier(id - BUTTON_FIRST_TIER);
         }
         break;

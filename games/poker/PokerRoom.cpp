@@ -593,6 +593,8 @@ void RoomPoker::ShowEndOfTournament(int32_t reason) {
         game->AddToStandings(game->GetHumanSeat());
         game->RecordFinalStandings();
     }
+    // The status panel shows the last hand, not the one before it.
+    if (statusDialog) statusDialog->Refresh(game);
     CloseEndOfTournament();
     winnerDialog = new PokerTournamentWinnerDialog(game, reason);
     winnerDialog->Build();

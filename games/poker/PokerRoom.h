@@ -95,6 +95,9 @@ public:
     void UpdateStatisticsA(int seat) override;
     void UpdateStatisticsB(int seat) override;
     bool IsTournamentOver() override;
+    // Every seat's chips show at a poker table, in a tournament too: the
+    // standings and the end-of-round box go by them.
+    bool IsSeatMoneyHidden(int seat) override { return (void)seat, false; }
     // After every hand of a tournament: the hand counted and recorded; false
     // once fewer than two seats can bet (the end of the tournament shown).
     bool EndTournamentRound() override;

@@ -106,6 +106,7 @@ TEST_F(PokerScreens, TheWinnerBoxOfAForfeitInTheLastRound) {
     game->SetCurrentRound(3);
     game->AddToStandings(game->GetHumanSeat() == 1 ? 2 : 1);
     game->AddToStandings(game->GetHumanSeat() == 3 ? 4 : 3);
+    Room()->ShowTournamentStatus();
     Room()->ShowEndOfTournament(3);
     ASSERT_NE(Room()->GetWinnerDialog(), nullptr);
     Pass(30);

@@ -11,6 +11,7 @@
 #include "games/poker/PokerTournamentSheet.h"
 #include "games/poker/PokerTournamentWinnerDialog.h"
 #include "tests/games/poker/PokerRoomFixture.h"
+#include "tests/support/XvfbRun.h"
 
 #include <fstream>
 
@@ -232,12 +233,17 @@ TEST_F(PokerSession, ATournamentPlayedToItsEnd) {
         ASSERT_NE(winner, nullptr);
         Pass(10);
         Screenshot("poker-session-winner");
-        // Tier 0 pays 1st $30,000, 2nd $10,000, 3rd $5,000.
-        const bool first = Game()->GetPokerTournamentWinner() == Game()->GetHumanPlayer();
+        // The player's place: standings slot 6 is first, 0 seventh.
+        int place = -1;
+        for (int slot = 0; slot < 7; ++slot)
+            if (Game()->GetStanding(slot) == Game()->GetHumanSeat()) place = 6 - slot;
+        ASSERT_GE(place, 0);
+        // Tier 0 ($1,000 fee) pays 30, 10 and 5 times the fee to the first three, the fee to the rest.
+        const int64_t prizeCents[7] = {3000000, 1000000, 500000, 100000, 100000, 100000, 100000};
         Click(winner->FindButton(PokerTournamentWinnerDialog::BUTTON_OK));
         ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
-        EXPECT_EQ(me->GetBankroll().ToCents(), aside + (first ? 3000000 : 1000000));
-        EXPECT_EQ(IsTierWon(1, 0), first);
+        EXPECT_EQ(me->GetBankroll().ToCents(), aside + prizeCents[place]) << "place " << place + 1;
+        EXPECT_EQ(IsTierWon(1, 0), place == 0);
     } else {
         ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
         EXPECT_EQ(me->GetBankroll().ToCents(), start - 100000);
@@ -245,6 +251,12 @@ TEST_F(PokerSession, ATournamentPlayedToItsEnd) {
     EXPECT_EQ(CentsOnDisc(), me->GetBankroll().ToCents());
     EXPECT_EQ(GetTournamentRecord(1).played, 1);
     EXPECT_EQ(GetSavedTier(1), -1);
+}
+
+TEST(PokerSessionXvfb, ScreenshotsOfATournamentLeftResumedAndPlayedOn) {
+    zeltest::CheckScreenshotsOnEveryScreen(
+        "PokerSession.ATournament*", "poker-session",
+        {"poker-session-tournament.png", "poker-session-resume.png", "poker-session-end-of-round.png"});
 }
 
 } // namespace

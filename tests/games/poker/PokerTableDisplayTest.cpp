@@ -112,7 +112,8 @@ TEST_F(PokerTableDisplay, PilesStayInsideTheirAreaOverManyDraws) {
         int32_t top, left, right;
     };
     // Hold'em leaves the board its place on the left; stud heaps further left.
-    const Area areas[] = {{0, 140, 315, 460}, {3, 170, 200, 440}};
+    // Both heap below the pot text and the game name.
+    const Area areas[] = {{0, 200, 315, 460}, {3, 200, 200, 440}};
     for (const Area& a : areas) {
         SCOPED_TRACE(a.game);
         m_poShell->SetPokerVariant(a.game);
@@ -127,6 +128,7 @@ TEST_F(PokerTableDisplay, PilesStayInsideTheirAreaOverManyDraws) {
                 EXPECT_GE(r.left, a.left);
                 EXPECT_LE(r.right, a.right);
                 EXPECT_GE(r.top, a.top + 20);
+                EXPECT_GE(r.top, D().GetGameNameView()->GetRect().bottom);
                 EXPECT_LE(r.bottom, 295 + 20);
                 minX = std::min(minX, r.left), maxX = std::max(maxX, r.right);
                 minY = std::min(minY, r.top), maxY = std::max(maxY, r.bottom);

@@ -548,3 +548,71 @@ TEST(PokerTournRecordStateTest, ThePlayerSitsOnlyWhereTheTableSeatsThem) {
         EXPECT_FALSE(r.IsRestorable()) << "seat " << seat << " kind " << kind;
     }
 }
+
+namespace {
+
+// A tournament's end by each of its reasons: where it leads, whether it is
+// counted played (once, whatever else counted it), whether it stays in
+// progress for a resume, and whether the player is told it was saved.
+class PokerTournamentEnd : public PokerTournRecordsTest {};
+
+struct EndingHooks : pokertest::RecordingHooks {
+    void EnterTournamentLobby() override { went.push_back("lobby"); }
+    void EnterExitScreen() override { went.push_back("exit"); }
+    void EnterPendingRoom() override { went.push_back("pending"); }
+    void Tell(const char* text, const char*) override { told.push_back(text); }
+    std::vector<std::string> went, told;
+};
+
+TEST_F(PokerTournamentEnd, EveryReasonAgainstTheRoom) {
+    struct Case {
+        int32_t reason;
+        const char* goesTo; // "" stays at the table
+        int32_t played;     // the record's count afterwards
+        bool inProgress;
+        bool told;
+        bool forfeited;
+        bool prizeFirst; // the winner box's OK gave the prize before the end
+    } cases[] = {
+        {2, "lobby", 0, false, false, false, false},   {2, "lobby", 1, false, false, false, true},
+        {3, "lobby", 1, false, false, true, false},    {3, "lobby", 1, false, false, true, true},
+        {4, "lobby", 1, false, false, false, false},   {5, "exit", 1, false, false, false, false},
+        {6, "exit", 0, true, true, false, false},      {7, "exit", 0, false, false, false, false},
+        {8, "pending", 0, false, false, false, false}, {9, "", 0, true, false, false, false},
+        {10, "", 0, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "reason " << c.reason << (c.prizeFirst ? " after the prize" : ""));
+        PutTournamentRecord(3, PokerTournRecord());
+        Random random(5);
+        ScopedRandomSource source(&random);
+        PokerTableCasino casino;
+        casino.SeatEveryone(MakeMoney(1000, 0));
+        casino.m_bInTournament = true;
+        casino.m_iTournament = 3;
+        casino.m_iTier = 1;
+        EndingHooks hooks;
+        PokerGame game(&casino, &hooks);
+        game.OpenTable();
+        game.SetTournamentIndex(3);
+        game.SetTier(1);
+        game.SetTournamentActive(true);
+        ASSERT_EQ(GetSavedTier(3), 1);
+        // Eliminated (reason 4) or quitting once out (5): the player's chips are gone.
+        if (c.reason == 4 || c.reason == 5) casino.At(game.GetHumanCasinoSeat()).bankroll = MakeMoney(0, 0);
+        if (c.prizeFirst) {
+            for (int slot = 0; slot < 7; ++slot)
+                game.AddToStandings((game.GetHumanSeat() + 1 + slot) % 7);
+            game.AwardTournamentPrize();
+        }
+        game.EndPokerTournament(c.reason);
+        EXPECT_EQ(hooks.went.empty() ? std::string() : hooks.went.back(), c.goesTo);
+        EXPECT_LE(hooks.went.size(), 1u);
+        EXPECT_EQ(GetTournamentRecord(3).played, c.played);
+        EXPECT_EQ(GetSavedTier(3) == 1, c.inProgress);
+        EXPECT_EQ(hooks.told.size(), c.told ? 1u : 0u);
+        EXPECT_EQ(game.IsForfeited(), c.forfeited);
+    }
+}
+
+} // namespace

@@ -3,8 +3,11 @@
 // chips and set-aside both, and a place's prize joining the set-aside.
 #include "games/poker/PokerNewTournamentDialog.h"
 #include "games/poker/PokerTournamentSheet.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "tests/casino/CasinoFixture.h"
 #include "tests/games/poker/PokerRoomFixture.h"
+#include "zellib/zelText.h"
 
 namespace pokertest {
 namespace {
@@ -42,6 +45,24 @@ TEST_F(PokerTournamentRound, TheFeeIsTakenTheRestSetAsideAndTheDiscHoldsBoth) {
     ASSERT_TRUE(PlayHand());
     const Money chips = Me()->GetBankroll();
     EXPECT_EQ(CentsOnDisc(), chips.ToCents() + 400050);
+}
+
+// The chips of every seat show on its plaque, the computers' too, between hands as in them.
+TEST_F(PokerTournamentRound, EverySeatsChipsShowOnItsPlaque) {
+    ASSERT_TRUE(EnterTournament(0, 0));
+    ASSERT_TRUE(PlayHand());
+    int shown = 0;
+    for (int seat = 0; seat < 8; ++seat) {
+        CasinoPlayer* p = GetPlayer(seat);
+        Character* c = p && !p->IsEmpty() ? p->GetCharacterObject() : nullptr;
+        if (!c || !c->GetPlaque() || !c->GetPlaque()->GetSecondText()) continue;
+        SCOPED_TRACE(p->GetName());
+        char money[MONEY_BUFFER_SIZE] = {};
+        FormatMoney(p->GetBankroll(), money, sizeof money);
+        EXPECT_STREQ(c->GetPlaque()->GetSecondText()->GetText(), money);
+        ++shown;
+    }
+    EXPECT_EQ(shown, 7);
 }
 
 TEST_F(PokerTournamentRound, ThirdPlacesPrizeJoinsTheMoneySetAside) {
