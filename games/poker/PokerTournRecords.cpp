@@ -357,8 +357,9 @@ void LoadTournamentRecords(const fs::path& path, uint8_t* records) {
     if (ReadTournamentFileBytes(bytes.data(), size_t(in.gcount()), records)) {
         DebugPrintf("The tournament file %s is damaged; it is kept as .bad when next written\r\n",
                     path.c_str());
+        // Read again before it is written anew, the same file is not told twice.
+        if (g_oDamagedFile != path) g_bDamagedUntold = true;
         g_oDamagedFile = path;
-        g_bDamagedUntold = true;
     }
 }
 

@@ -615,4 +615,45 @@ TEST_F(PokerTournamentEnd, EveryReasonAgainstTheRoom) {
     }
 }
 
+// The winner a casino tournament asks the table for: none while two seats
+// can still bet and hands are left, the richest seat once one of those
+// fails, and -2 when the richest banks are equal.
+TEST_F(PokerTournamentEnd, TheCasinoTournamentsWinnerAndATie) {
+    struct Hooks : pokertest::RecordingHooks {
+        int32_t GetTournamentHandsDealt() override { return dealt; }
+        int32_t dealt = 0;
+    };
+    struct Case {
+        int32_t dealt;
+        int32_t banks[8];
+        int32_t winner, bank;
+    } cases[] = {
+        {10, {1000, 1000, 3000, 1000, 1000, 1000, 1000, 1000}, -1, 0},
+        {10, {0, 0, 0, 0, 2500, 0, 0, 0}, 4, 2500},
+        {11, {1000, 1000, 3000, 1000, 1000, 1000, 1000, 1000}, 2, 3000},
+        {11, {1000, 1000, 3000, 1000, 1000, 3000, 1000, 1000}, -2, 0},
+        {10, {0, 0, 0, 0, 0, 0, 0, 0}, -2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "winner " << c.winner << " after " << c.dealt << " hands");
+        Random random(5);
+        ScopedRandomSource source(&random);
+        PokerTableCasino casino;
+        casino.SeatEveryone(MakeMoney(1000, 0));
+        casino.m_bInTournament = casino.m_bCasinoTournament = true;
+        casino.m_iTournamentRounds = 10;
+        Hooks hooks;
+        hooks.dealt = c.dealt;
+        PokerGame game(&casino, &hooks);
+        game.OpenTable();
+        for (int seat = 0; seat < game.GetNumberOfPlayersAtTable(); ++seat)
+            game.GetPlayer(seat)->SetBank(c.banks[seat]);
+        int16_t place = -1;
+        int32_t bank = 0;
+        EXPECT_EQ(game.GetTournamentWinner(&place, &bank), c.winner);
+        EXPECT_EQ(bank, c.bank);
+        EXPECT_EQ(place, 0); // no high scores without the program's settings file
+    }
+}
+
 } // namespace
