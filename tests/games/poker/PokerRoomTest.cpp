@@ -3,6 +3,10 @@
 // end, the wait indicator on the seat whose turn it is, the menus, keys and
 // commands, leaving between hands and during one, the money in play, the
 // statistics, the act-like items and the tutorial's pointer.
+#include "games/poker/PokerNewTournamentDialog.h"
+#include "games/poker/PokerSettings.h"
+#include "games/poker/PokerTournamentInProgressDialog.h"
+#include "games/poker/PokerTournamentSheet.h"
 #include "tests/games/poker/PokerRoomFixture.h"
 
 namespace pokertest {
@@ -21,6 +25,95 @@ TEST_F(PokerRoom, InFromThePokerMenuTheTableIsSetAndAHandIsPlayedToItsEnd) {
     ASSERT_TRUE(PlayHand());
     EXPECT_TRUE(Room()->HasDealtHand());
     EXPECT_TRUE(Room()->CanLeaveWithoutAsking());
+}
+
+// The room's script through one hand and into the next: each state in its turn.
+TEST_F(PokerRoom, TheScriptsStatesInTheirOrder) {
+    using S = RoomPokerScript;
+    std::vector<int32_t> seen;
+    auto note = [&seen] {
+        const int32_t s = ScriptState();
+        if (s >= 0 && (seen.empty() || seen.back() != s)) seen.push_back(s);
+    };
+    RoomInterface* entry = m_poShell->GetGame(ROOM_POKER);
+    ASSERT_TRUE(entry->HandleMenuCommand(CMD_POKER_FIRST_STAKES, MENU_POKER_FIRST_GAME));
+    ASSERT_TRUE(PassUntil([&] {
+        note();
+        return DealBoxOpen();
+    }));
+    ClickDeal();
+    bool left = false;
+    ASSERT_TRUE(PassUntil(
+        [&] {
+            note();
+            AnswerBoxes();
+            left = left || ScriptState() != S::STATE_DEAL;
+            return left && DealBoxOpen() && ScriptState() == S::STATE_DEAL;
+        },
+        60000));
+    const std::vector<int32_t> expected = {S::STATE_SET_UP,   S::STATE_NEXT_HAND, S::STATE_DEAL,
+                                           S::STATE_PLAY,     S::STATE_REMARKS,   S::STATE_ROUND_END,
+                                           S::STATE_AGAIN,    S::STATE_NEXT_HAND, S::STATE_DEAL};
+    // The script may be seen first in its start state or already setting up.
+    if (!seen.empty() && seen.front() == S::STATE_START) seen.erase(seen.begin());
+    EXPECT_EQ(seen, expected);
+}
+
+// The table menu's act-like items: the one picked is checked alone, the
+// table's characters follow it and the profile's block keeps it.
+TEST_F(PokerRoom, TheActLikeItemsCheckOneAndKeepItInTheProfile) {
+    EnterTable(5, 0);
+    for (int k : {0, 5, 7, 2}) {
+        SCOPED_TRACE(k);
+        ClickMenuItem(MENU_POKER_TABLE, CMD_POKER_FIRST_ACT_LIKE + k);
+        EXPECT_EQ(Game()->GetActLikeCharacter(), 13 + k);
+        for (int j = 0; j < 8; ++j) {
+            zelMenuItem* item = Room()->FindMenuItem(CMD_POKER_FIRST_ACT_LIKE + j);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->IsChecked(), j == k) << j;
+        }
+        CasinoPlayer probe;
+        ASSERT_TRUE(probe.LoadProfile("user0.log"));
+        EXPECT_EQ(PokerSettings(probe.GetGameSpecificSettings(ROOM_POKER),
+                                size_t(probe.GetGameSpecificSettingsSize(ROOM_POKER)))
+                      .GetActLikeCharacter(),
+                  13 + k);
+    }
+}
+
+// The letters i and x: nothing at the table, the status box and the forfeit's question in a tournament.
+TEST_F(PokerRoom, TheKeysIAndXOnlyInATournament) {
+    EnterTable(0, 0);
+    m_aBoxes.clear();
+    m_oEvents.Type("i");
+    m_oEvents.Type("x");
+    Pass(3);
+    EXPECT_EQ(Room()->GetInProgressDialog(), nullptr);
+    EXPECT_TRUE(m_aBoxes.empty());
+    EXPECT_TRUE(DealBoxOpen());
+
+    m_poShell->SetPokerTournamentGame(-1);
+    m_poShell->EnterGameRoom(ROOM_POKER_TOURNAMENT, -1);
+    ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
+    ClickChip(4);
+    PokerNewTournamentDialog* sheet = Lobby()->GetNewTournamentDialog();
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->FindButton(PokerTournamentSheet::BUTTON_FIRST_TIER));
+    Click(sheet->FindButton(PokerTournamentSheet::BUTTON_OK));
+    ASSERT_TRUE(PassUntil([] { return DealBoxOpen(); }));
+    m_oEvents.Type("i");
+    ASSERT_TRUE(PassUntil([] { return Room()->GetInProgressDialog() != nullptr; }));
+    Click(Room()->GetInProgressDialog()->FindButton(PokerTournamentSheet::BUTTON_CANCEL));
+    EXPECT_EQ(Room()->GetInProgressDialog(), nullptr);
+    // After a hand x asks first; Cancel keeps the tournament going.
+    ASSERT_TRUE(PlayHand());
+    m_iBoxAnswer = ZID_CANCEL;
+    m_oEvents.Type("x");
+    Pass(3);
+    ASSERT_EQ(m_aBoxes.size(), 1u);
+    EXPECT_NE(Room(), nullptr);
+    EXPECT_TRUE(Room()->InATournament());
+    EXPECT_EQ(GetSavedTier(4), 0);
 }
 
 } // namespace
