@@ -5,6 +5,7 @@
 // room's own script. The room's, the lobby's and the session's tests use it.
 #pragma once
 #include "app/CasinoGames.h"
+#include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoShell.h"
 #include "games/poker/DealDialog.h"
 #include "games/poker/DiscardDialog.h"
@@ -69,6 +70,31 @@ protected:
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(entry->HandleMenuCommand(CMD_POKER_FIRST_STAKES + stakes, MENU_POKER_FIRST_GAME + game));
         ASSERT_TRUE(PassUntil([] { return DealBoxOpen(); }));
+    }
+    // From the casino floor: the poker room's area shown and a click on the
+    // hotspot whose action is `command` of `menuId` (a game's $5 table, or the
+    // tournament desk with -1); the table's deal box or the lobby waited for.
+    void EnterFromTheFloor(int32_t command, int32_t menuId) {
+        m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+        ASSERT_TRUE(PassUntil([this] {
+            zelButton* region = g_poCasinoNavigationRoom ? m_poShell->GetMainPlane()->FindButton(1) : nullptr;
+            return region && !region->IsHidden();
+        }));
+        constexpr int kPokerArea = 2;
+        for (int i = 0; const FloorAction* a = GetFloorAction(kPokerArea, i); ++i) {
+            if (a->eKind != FloorAction::COMMAND || a->iCommand != command || a->iParameter != menuId)
+                continue;
+            g_poCasinoNavigationRoom->SetArea(kPokerArea);
+            Pass();
+            int x = 0, y = 0;
+            ASSERT_TRUE(
+                PointOnPicture(m_poShell->GetMainPlane()->FindButton(FLOOR_FIRST_HOTSPOT + i), &x, &y))
+                << i;
+            Click(x, y);
+            ASSERT_TRUE(PassUntil([menuId] { return menuId == -1 ? Lobby() != nullptr : DealBoxOpen(); }));
+            return;
+        }
+        FAIL() << "no hotspot of " << command << " in " << menuId << " on the floor";
     }
     // The deal box's button, clicked.
     void ClickDeal() {

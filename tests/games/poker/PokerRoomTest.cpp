@@ -51,9 +51,9 @@ TEST_F(PokerRoom, TheScriptsStatesInTheirOrder) {
             return left && DealBoxOpen() && ScriptState() == S::STATE_DEAL;
         },
         60000));
-    const std::vector<int32_t> expected = {S::STATE_SET_UP,   S::STATE_NEXT_HAND, S::STATE_DEAL,
-                                           S::STATE_PLAY,     S::STATE_REMARKS,   S::STATE_ROUND_END,
-                                           S::STATE_AGAIN,    S::STATE_NEXT_HAND, S::STATE_DEAL};
+    const std::vector<int32_t> expected = {S::STATE_SET_UP, S::STATE_NEXT_HAND, S::STATE_DEAL,
+                                           S::STATE_PLAY,   S::STATE_REMARKS,   S::STATE_ROUND_END,
+                                           S::STATE_AGAIN,  S::STATE_NEXT_HAND, S::STATE_DEAL};
     // The script may be seen first in its start state or already setting up.
     if (!seen.empty() && seen.front() == S::STATE_START) seen.erase(seen.begin());
     EXPECT_EQ(seen, expected);

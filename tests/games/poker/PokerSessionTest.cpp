@@ -1,9 +1,8 @@
 // Hands played at the poker table as a player plays them: each of the seven
-// games at the stakes in turn, from the poker menu, the deal box's button and
-// the turn and draw boxes clicked, the player calling, betting and folding by
-// turns. Every hand moves money between the seats only; the player's share of
-// it is what the profile on disc and the table's result hold once the player
-// leaves.
+// games, four from the floor's tables and three from the poker menu at the
+// other stakes, the deal box's button and the turn and draw boxes clicked,
+// the player calling, betting and folding by turns. Every hand moves money between the seats only; the
+// player's share of it is what the profile on disc and the table's result hold once the player leaves.
 #include "games/poker/PokerNewTournamentDialog.h"
 #include "games/poker/PokerSettings.h"
 #include "games/poker/PokerTournamentEndRoundDialog.h"
@@ -52,11 +51,8 @@ protected:
     }
 
     // ---- tournaments
-    void EnterLobby() {
-        m_poShell->SetPokerTournamentGame(-1);
-        m_poShell->EnterGameRoom(ROOM_POKER_TOURNAMENT, -1);
-        ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
-    }
+    // The floor's tournament desk.
+    void EnterLobby() { EnterFromTheFloor(CMD_POKER_TOURNAMENT_LOBBY, -1); }
     // A new tournament from the lobby: its chip, the tier's chip, OK; the table's deal box up.
     void StartTournament(int32_t tournament, int32_t tier) {
         EnterLobby();
@@ -104,12 +100,25 @@ TEST_F(PokerSession, EveryGameAtEveryStakesMovesMoneyOnlyBetweenTheSeats) {
     ASSERT_NE(me, nullptr);
     const int32_t answers[3] = {MAKE_PLAY_CALL_OR_CHECK, MAKE_PLAY_RAISE_OR_OPEN, MAKE_PLAY_FOLD};
     int answered = 0;
-    for (int game = 0; game < 7; ++game) {
-        const int stakes = game % 4;
+    // Hold'em, seven card stud, five card draw and Omaha at the floor's $5
+    // tables; the other three through the games menu at the higher stakes.
+    struct Visit {
+        int game, stakes;
+        bool floor;
+    } visits[] = {{0, 0, true}, {2, 1, false}, {3, 0, true}, {4, 2, false},
+                  {5, 0, true}, {6, 3, false}, {1, 0, true}};
+    for (const Visit& v : visits) {
+        const int game = v.game, stakes = v.stakes;
         SCOPED_TRACE(testing::Message() << "game " << game << " stakes " << stakes);
         const int64_t startCents = me->GetBankroll().ToCents();
         const int64_t startResult = TableResultOf(me).ToCents();
-        EnterTable(game, stakes);
+        if (v.floor)
+            EnterFromTheFloor(CMD_POKER_FIRST_STAKES, MENU_POKER_FIRST_GAME + game);
+        else
+            EnterTable(game, stakes);
+        ASSERT_EQ(m_poShell->GetPokerVariant(), game);
+        const int32_t kStakes[4] = {5, 25, 250, 1000};
+        ASSERT_EQ(m_poShell->GetTableMinimum(), kStakes[stakes]);
         ASSERT_NE(Game(), nullptr);
         EXPECT_EQ(Game()->GetNumberOfPlayersAtTable(), 8);
         for (int hand = 0; hand < 30; ++hand) {
