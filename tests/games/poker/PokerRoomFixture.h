@@ -142,13 +142,17 @@ protected:
         }
         return false;
     }
-    // A chip of the lobby clicked where its own pixels are.
-    void ClickChip(int32_t tournament) {
+    // A point of a chip of the lobby where its own pixels are.
+    static bool ChipPoint(int32_t tournament, int* x, int* y) {
         zelButton* chip = MainPlane()->FindButton(tournament);
-        ASSERT_NE(chip, nullptr);
+        if (!chip || !PointOnPicture(chip, x, y)) return false;
+        *y += 10;
+        return true;
+    }
+    void ClickChip(int32_t tournament) {
         int x = 0, y = 0;
-        ASSERT_TRUE(PointOnPicture(chip, &x, &y));
-        Click(x, y + 10);
+        ASSERT_TRUE(ChipPoint(tournament, &x, &y)) << tournament;
+        Click(x, y);
     }
     // Opens a menu of the room's bar and clicks an item of the menu shown.
     void ClickMenuItem(int32_t menuId, int32_t itemId) {

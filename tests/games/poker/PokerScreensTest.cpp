@@ -35,11 +35,9 @@ protected:
     }
     // Over a chip of the lobby, where its own pixels are.
     void HoverChip(int32_t tournament) {
-        zelButton* chip = MainPlane()->FindButton(tournament);
-        ASSERT_NE(chip, nullptr);
         int x = 0, y = 0;
-        ASSERT_TRUE(PointOnPicture(chip, &x, &y));
-        MoveTo(x, y + 10);
+        ASSERT_TRUE(ChipPoint(tournament, &x, &y)) << tournament;
+        MoveTo(x, y);
     }
 };
 
