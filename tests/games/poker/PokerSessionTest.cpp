@@ -205,9 +205,11 @@ TEST_F(PokerSession, ATournamentLeftResumedPlayedThroughRoundOneAndForfeited) {
     m_aBoxes.clear();
     const int64_t asideNow = me->GetSetAsideBankroll().ToCents();
     EXPECT_EQ(asideNow, aside);
+    // (A player whose chips are all gone is not asked.)
+    const bool asked = !Game()->HumanWasEliminated();
     m_oEvents.Type("x");
     ASSERT_TRUE(PassUntil([] { return Lobby() != nullptr; }));
-    EXPECT_EQ(m_aBoxes.size(), 1u);
+    EXPECT_EQ(m_aBoxes.size(), asked ? 1u : 0u);
     EXPECT_EQ(me->GetSetAsideBankroll().ToCents(), 0);
     EXPECT_EQ(me->GetBankroll().ToCents(), aside);
     EXPECT_EQ(CentsOnDisc(), aside);
