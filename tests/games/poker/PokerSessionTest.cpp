@@ -9,10 +9,13 @@
 #include "games/poker/PokerTournamentInProgressDialog.h"
 #include "games/poker/PokerTournamentSheet.h"
 #include "games/poker/PokerTournamentWinnerDialog.h"
+#include "shell/Character.h"
 #include "tests/games/poker/PokerRoomFixture.h"
 #include "tests/support/XvfbRun.h"
+#include "zellib/zelSound.h"
 
 #include <fstream>
+#include <set>
 
 namespace pokertest {
 namespace {
@@ -262,6 +265,35 @@ TEST_F(PokerSession, ATournamentPlayedToItsEnd) {
     EXPECT_EQ(CentsOnDisc(), me->GetBankroll().ToCents());
     EXPECT_EQ(GetTournamentRecord(1).played, 1);
     EXPECT_EQ(GetSavedTier(1), -1);
+}
+
+// With speech on, the remarks at the end of a tournament's round are heard:
+// a character's voice plays and its mouth moves with the line.
+TEST_F(PokerSession, TheRoundsEndRemarksAreSpokenWithLipSync) {
+    CasinoPlayer* me = GetLoggedInCasinoPlayer();
+    me->GetGameSettings()->ucSpeech = 1;
+    me->GetGameSettings()->cTalkLevel = 3;
+    turnAnswer = Advised;
+    StartTournament(2, 0);
+    ASSERT_TRUE(PlayTournamentUntil([] { return Game()->GetHandsPlayed() >= 13; }) >= 0);
+    bool voiced = false;
+    std::set<int32_t> mouths;
+    auto watch = [&] {
+        if (!roomPoker) return true;
+        if (ScriptState() == RoomPokerScript::STATE_REMARKS)
+            for (int cp = 1; cp < 8; ++cp) {
+                CasinoPlayer* p = GetPlayer(cp);
+                Character* c = p && !p->IsEmpty() ? p->GetCharacterObject() : nullptr;
+                if (!c) continue;
+                voiced |= c->GetVoice() && c->GetVoice()->GetPlayHandle() != 0;
+                if (c->IsTalking()) mouths.insert(c->GetHead()->GetCel() + 1000 * cp);
+            }
+        return Room()->GetEndOfRoundDialog() != nullptr;
+    };
+    ASSERT_GE(PlayTournamentUntil(watch), 0);
+    ASSERT_NE(Room()->GetEndOfRoundDialog(), nullptr);
+    EXPECT_TRUE(voiced);
+    EXPECT_GE(mouths.size(), 2u);
 }
 
 TEST(PokerSessionXvfb, ScreenshotsOfATournamentLeftResumedAndPlayedOn) {
