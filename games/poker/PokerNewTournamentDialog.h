@@ -17,10 +17,9 @@ public:
     void SelectTier(int32_t tier);
     // Whether the logged-in player may enter the tier, and the help line's message.
     bool CheckEntry(int32_t* message) const;
-    // Whether the player has picked a tier by its chip yet.
-    bool IsTierPicked() const { return tierPicked; }
 
 private:
+    // Whether the player has picked a tier by its chip yet.
     bool tierPicked = false;
 };
 
