@@ -354,6 +354,11 @@ bool CasinoNavigationRoom::FillMenu(zelMenu* menu, int32_t menuId) {
             menu->DeleteItem(CMD_GETTING_STARTED, 0);
             menu->DeleteItem(CMD_GAME_HELP, 0);
             menu->DeleteItem(MENU_SEPARATOR, 0);
+            // The floor's Help reaches the setup wizard, the about box and the credits,
+            // which no table menu holds.
+            for (int32_t id : {int32_t(CMD_SETUP_WIZARD), int32_t(MENU_SEPARATOR), int32_t(CMD_ABOUT),
+                               int32_t(CMD_CREDITS)})
+                if (id == MENU_SEPARATOR || !menu->FindItem(id)) menu->AddItemById(id, -1, -2, false);
             break;
         default:
             break;

@@ -562,6 +562,8 @@ void LoginDialog::OnNewPlayerClosed(bool created) {
     Room* room = CurrentRoom();
     if (m_iDestinationRoom == -1 && shell && !shell->IsGameRoom(-1) && m_poNewPlayer &&
         shell->GetNumSetupWizardPages() > 0 && room) {
+        // One at a time: the login steps aside for the wizard and comes back when it closes.
+        Close();
         room->OpenSetupWizard(m_poNewPlayer);
     } else {
         delete m_poNewPlayer;

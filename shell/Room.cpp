@@ -439,6 +439,9 @@ void Room::OpenSetupWizard(Player* player) {
 
 void Room::CloseSetupWizard() {
     CloseDialog(g_poSetupWizardDialog);
+    // The login that made the new player stepped aside for the wizard.
+    if (g_poLoginDialog && !g_poLoginDialog->IsOpen() && !g_poLoginDialog->IsDisposed())
+        g_poLoginDialog->Show();
 }
 
 void Room::OpenBackgroundsDialog() {

@@ -211,6 +211,8 @@ TEST(FirstStartSession, AnAccentedNameIsKeptAndItsDamagedProfileIsTold) {
             first.steps.push_back([&, page] {
                 SetupWizardDialog* wizard = g_poSetupWizardDialog;
                 if (!wizard || !wizard->IsOpen() || wizard->GetPage() != page) return false;
+                // The login that made the player stands aside: never drawn under the wizard.
+                EXPECT_TRUE(g_poLoginDialog && !g_poLoginDialog->IsOpen()) << "page " << page;
                 first.events.Click(wizard->FindButton(page < 3 ? WIZARD_NEXT : WIZARD_DONE));
                 return true;
             });
@@ -218,6 +220,7 @@ TEST(FirstStartSession, AnAccentedNameIsKeptAndItsDamagedProfileIsTold) {
             LoginDialog* login = g_poLoginDialog;
             if (g_poSetupWizardDialog || !login || login->GetNewPlayerDialog() || !login->GetSelectedItem())
                 return false;
+            EXPECT_TRUE(login->IsOpen());
             EXPECT_STREQ(login->GetSelectedItem()->GetText(), kJose);
             ProgramRun::Quit();
             return true;

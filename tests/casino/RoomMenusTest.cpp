@@ -4,12 +4,14 @@
 #include "app/CasinoGames.h"
 #include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
+#include "shell/MessageTable.h"
 #include "shell/Room.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/support/MenuChecks.h"
 #include "zellib/zelMenu.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,6 +47,42 @@ TEST_F(RoomMenus, EveryOpenRoomsMenusAreTidyAndEndWithQuit) {
     }
     for (int room : {int(ROOM_FLOOR_MAP), int(ROOM_BACCARAT), int(ROOM_BLACKJACK)})
         EXPECT_NE(std::find(visited.begin(), visited.end(), room), visited.end()) << room;
+}
+
+// The floor's Help menu reaches every dialog no table menu holds, and each way
+// a text names ("choose X in the Y menu") is an item of that menu where it says.
+TEST_F(RoomMenus, TheFloorsHelpReachesTheShellsDialogsAndTheTextsNameRealItems) {
+    StartCasino(new CasinoShell(MakeCasinoGame), "Tess");
+    ASSERT_TRUE(PassUntil([&] { return CurrentRoomNumber() == ROOM_FLOOR_MAP; }, 200));
+    Room* floor = CurrentRoom();
+    ASSERT_NE(floor, nullptr);
+    const std::vector<int32_t> help = zeltest::MenuItemIds(floor->CreateMenu(MENU_TABLE_HELP, MENU_POPUP, 0));
+    EXPECT_EQ(help,
+              (std::vector<int32_t>{CMD_HELP, CMD_SETUP_WIZARD, MENU_SEPARATOR, CMD_ABOUT, CMD_CREDITS}));
+
+    struct Named {
+        int32_t text;
+        const char* menuName;
+        int32_t menuId, command;
+    };
+    const Named named[] = {
+        {STR_WIZARD_DONE_LATER, "Help menu", MENU_TABLE_HELP, CMD_SETUP_WIZARD},
+        {STR_WIZARD_DONE_LATER, "Options menu", MENU_TABLE_OPTIONS, CMD_ENVIRONMENT},
+        {STR_SETTINGS_HELP_FIRST_SEAT, "File menu", MENU_TABLE_FILE, CMD_CHANGE_PLAYER},
+    };
+    for (const Named& n : named) {
+        const std::string text = GetString(n.text);
+        MenuItemDefinition item{};
+        ASSERT_TRUE(floor->GetMenuItemDefinition(n.command, &item));
+        std::string label = GetString(item.iTextNumber);
+        if (label.size() > 3 && label.compare(label.size() - 3, 3, "...") == 0)
+            label.resize(label.size() - 3);
+        const size_t at = text.find(label, text.find("choose "));
+        ASSERT_NE(at, std::string::npos) << text << " / " << label;
+        EXPECT_NE(text.find(n.menuName, at), std::string::npos) << text;
+        const std::vector<int32_t> ids = zeltest::MenuItemIds(floor->CreateMenu(n.menuId, MENU_POPUP, 0));
+        EXPECT_NE(std::find(ids.begin(), ids.end(), n.command), ids.end()) << text;
+    }
 }
 
 } // namespace
