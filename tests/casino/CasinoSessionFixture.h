@@ -4,6 +4,7 @@
 // window, the way a player's does. The table tests of the casino and of every
 // game derive their fixtures from it.
 #pragma once
+#include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoRoomSeams.h"
@@ -23,6 +24,7 @@
 #include "zellib/platform/sdl/Application.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelMenu.h"
 #include "zellib/zelMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +136,47 @@ protected:
     void MoveTo(int x, int y) {
         m_oEvents.MoveTo(x, y);
         Pass();
+    }
+    // Opens a menu of the room's bar by its button.
+    void OpenMenuBar(int32_t menuId) {
+        Room* room = m_poShell->GetCurrentRoom();
+        ASSERT_NE(room, nullptr);
+        ASSERT_NE(room->FindMenuButton(menuId), nullptr) << menuId;
+        Click(room->FindMenuButton(menuId));
+    }
+    // Clicks an item of the room's menu once the menu is open and the item shown.
+    void ClickMenuItem(int32_t menuId, int32_t itemId) {
+        Room* room = m_poShell->GetCurrentRoom();
+        ASSERT_NE(room, nullptr);
+        zelMenu* menu = room->FindMenu(menuId);
+        ASSERT_TRUE(PassUntil([&] {
+            menu = room->FindMenu(menuId);
+            return menu && menu->IsOpen() && menu->FindItem(itemId) && menu->FindItem(itemId)->IsVisible();
+        })) << "menu "
+            << menuId << " item " << itemId;
+        Click(menu->FindItem(itemId));
+    }
+    // The casino floor up and ready for a click.
+    bool FloorShown() {
+        return PassUntil([this] {
+            zelButton* region = g_poCasinoNavigationRoom ? m_poShell->GetMainPlane()->FindButton(1) : nullptr;
+            return region && !region->IsHidden();
+        });
+    }
+    void ToTheFloor() {
+        m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+        ASSERT_TRUE(FloorShown());
+    }
+    // A click on the floor's hotspot `index` of an area, where its picture is.
+    void ClickFloorHotspot(int area, int index) {
+        ASSERT_TRUE(FloorShown());
+        g_poCasinoNavigationRoom->SetArea(area);
+        Pass();
+        int x = 0, y = 0;
+        ASSERT_TRUE(
+            PointOnPicture(m_poShell->GetMainPlane()->FindButton(FLOOR_FIRST_HOTSPOT + index), &x, &y))
+            << area << " " << index;
+        Click(x, y);
     }
     // The window's picture as PNG, when the run under Xvfb asks for screenshots.
     void Screenshot(const char* name) {

@@ -1,14 +1,13 @@
-// The casino session fixture at a machine: the menus of the room's bar
-// clicked, credits bought through the machine's money slot and the credit
-// dialog, the bankroll in memory and on disc, and the way out by the Casino
-// menu. The machines' fixtures derive from it.
+// The casino session fixture at a machine: credits bought through the
+// machine's money slot and the credit dialog, the bankroll in memory and on
+// disc, and the way out by the Casino menu. The machines' fixtures derive
+// from it.
 #pragma once
 #include "app/CasinoGames.h"
 #include "casino/CasinoShell.h"
 #include "casino/CreditDialog.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "zellib/zelEditBox.h"
-#include "zellib/zelMenu.h"
 
 #include <functional>
 
@@ -25,24 +24,6 @@ protected:
     }
     zelPlane* Main() { return m_poShell->GetMainPlane(); }
 
-    // Opens a menu of the room's bar and clicks an item of the menu shown.
-    void ClickMenuItem(int32_t menuId, int32_t itemId) {
-        Room* room = m_poShell->GetCurrentRoom();
-        ASSERT_NE(room, nullptr);
-        zelMenu* menu = room->FindMenu(menuId);
-        ASSERT_TRUE(PassUntil([&] {
-            menu = room->FindMenu(menuId);
-            return menu && menu->IsOpen() && menu->FindItem(itemId) && menu->FindItem(itemId)->IsVisible();
-        })) << "menu "
-            << menuId << " item " << itemId;
-        Click(menu->FindItem(itemId));
-    }
-    void OpenMenuBar(int32_t menuId) {
-        Room* room = m_poShell->GetCurrentRoom();
-        ASSERT_NE(room, nullptr);
-        ASSERT_NE(room->FindMenuButton(menuId), nullptr) << menuId;
-        Click(room->FindMenuButton(menuId));
-    }
     // The money slot clicked, the number typed in the credit dialog and OK;
     // then the machine is waited for until `ready` holds.
     void BuyCreditsAt(zelButton* slot, const char* count, const std::function<bool()>& ready) {

@@ -20,7 +20,6 @@
 #include "games/poker/PokerTournRoom.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "zellib/platform/ResourceManager.h"
-#include "zellib/zelMenu.h"
 #include "zellib/zelShell.h"
 
 #include <functional>
@@ -75,22 +74,12 @@ protected:
     // hotspot whose action is `command` of `menuId` (a game's $5 table, or the
     // tournament desk with -1); the table's deal box or the lobby waited for.
     void EnterFromTheFloor(int32_t command, int32_t menuId) {
-        m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
-        ASSERT_TRUE(PassUntil([this] {
-            zelButton* region = g_poCasinoNavigationRoom ? m_poShell->GetMainPlane()->FindButton(1) : nullptr;
-            return region && !region->IsHidden();
-        }));
+        ToTheFloor();
         constexpr int kPokerArea = 2;
         for (int i = 0; const FloorAction* a = GetFloorAction(kPokerArea, i); ++i) {
             if (a->eKind != FloorAction::COMMAND || a->iCommand != command || a->iParameter != menuId)
                 continue;
-            g_poCasinoNavigationRoom->SetArea(kPokerArea);
-            Pass();
-            int x = 0, y = 0;
-            ASSERT_TRUE(
-                PointOnPicture(m_poShell->GetMainPlane()->FindButton(FLOOR_FIRST_HOTSPOT + i), &x, &y))
-                << i;
-            Click(x, y);
+            ClickFloorHotspot(kPokerArea, i);
             ASSERT_TRUE(PassUntil([menuId] { return menuId == -1 ? Lobby() != nullptr : DealBoxOpen(); }));
             return;
         }
@@ -153,20 +142,6 @@ protected:
         int x = 0, y = 0;
         ASSERT_TRUE(ChipPoint(tournament, &x, &y)) << tournament;
         Click(x, y);
-    }
-    // Opens a menu of the room's bar and clicks an item of the menu shown.
-    void ClickMenuItem(int32_t menuId, int32_t itemId) {
-        ::Room* room = m_poShell->GetCurrentRoom();
-        ASSERT_NE(room, nullptr);
-        ASSERT_NE(room->FindMenuButton(menuId), nullptr) << menuId;
-        Click(room->FindMenuButton(menuId));
-        zelMenu* menu = nullptr;
-        ASSERT_TRUE(PassUntil([&] {
-            menu = room->FindMenu(menuId);
-            return menu && menu->IsOpen() && menu->FindItem(itemId) && menu->FindItem(itemId)->IsVisible();
-        })) << "menu "
-            << menuId << " item " << itemId;
-        Click(menu->FindItem(itemId));
     }
     // Chips on disc: the profile as it was last written.
     int64_t CentsOnDisc(const char* file = "user0.log") {

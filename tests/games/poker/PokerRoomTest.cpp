@@ -65,6 +65,7 @@ TEST_F(PokerRoom, TheActLikeItemsCheckOneAndKeepItInTheProfile) {
     EnterTable(5, 0);
     for (int k : {0, 5, 7, 2}) {
         SCOPED_TRACE(k);
+        OpenMenuBar(MENU_POKER_TABLE);
         ClickMenuItem(MENU_POKER_TABLE, CMD_POKER_FIRST_ACT_LIKE + k);
         EXPECT_EQ(Game()->GetActLikeCharacter(), 13 + k);
         for (int j = 0; j < 8; ++j) {

@@ -164,6 +164,7 @@ TEST_F(PokerSession, ATournamentLeftResumedPlayedThroughRoundOneAndForfeited) {
 
     // Left between hands: the tournament is saved, nothing of the money lost.
     m_aBoxes.clear();
+    OpenMenuBar(MENU_TABLE_CASINO);
     ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
     ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
     EXPECT_EQ(CountBoxes("saved"), 1);

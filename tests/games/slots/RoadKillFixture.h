@@ -3,7 +3,6 @@
 // money slot, the next spins' outcomes stacked, and the deck's buttons, keys
 // and menu used as a player does.
 #pragma once
-#include "casino/CasinoNavigationRoom.h"
 #include "games/slots/RoadKillSlotRoom.h"
 #include "games/slots/RoadKillSlotRoomInterface.h"
 #include "games/slots/RoadKillSlotScreen.h"
@@ -41,15 +40,7 @@ protected:
     // A click on the floor's hotspot `index` of an area.
     void EnterFromTheFloor(int area, int index) {
         if (m_poShell->GetCurrentRoomNum() != ROOM_FLOOR_MAP) m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
-        ASSERT_TRUE(PassUntil([this] {
-            zelButton* region = g_poCasinoNavigationRoom ? Main()->FindButton(1) : nullptr;
-            return region && !region->IsHidden();
-        }));
-        g_poCasinoNavigationRoom->SetArea(area);
-        Pass();
-        int x = 0, y = 0;
-        ASSERT_TRUE(PointOnPicture(Main()->FindButton(FLOOR_FIRST_HOTSPOT + index), &x, &y)) << area << index;
-        Click(x, y);
+        ClickFloorHotspot(area, index);
         ASSERT_TRUE(PassUntil([this] { return InRoom(); })) << area << " " << index;
         ASSERT_TRUE(Idle());
     }

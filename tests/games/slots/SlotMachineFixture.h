@@ -3,36 +3,24 @@
 // money slot through the credit dialog, the machine's buttons, keys and arm
 // used as a player does, and the next spins' stops set when a test needs them.
 #pragma once
-#include "app/CasinoGames.h"
-#include "casino/CasinoNavigationRoom.h"
-#include "casino/CasinoShell.h"
-#include "casino/CreditDialog.h"
 #include "casino/OutOfMoneyDialog.h"
 #include "games/slots/SlotMachineDisplay.h"
 #include "games/slots/SlotMachineRoom.h"
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/slots/SlotMachines.h"
-#include "tests/casino/CasinoSessionFixture.h"
-#include "zellib/zelMenu.h"
+#include "tests/casino/MachineSessionFixture.h"
 
 #include <functional>
 #include <string>
 
 namespace slottest {
 
-class SlotMachineFixture : public casinotest::CasinoSessionFixture<> {
+class SlotMachineFixture : public casinotest::MachineSessionFixture {
 protected:
-    SlotMachineFixture() {
-        m_iPassLimit = 4000;
-        m_iBoxAnswer = ZID_YES;
-    }
-    CasinoShell* MakeCasino(const char* name = "Vic") {
-        return StartCasino(new CasinoShell(MakeCasinoGame), name);
-    }
+    SlotMachineFixture() { m_iPassLimit = 4000; }
     SlotMachineRoom* Machine() {
         return dynamic_cast<SlotMachineRoom*>(m_poShell ? m_poShell->GetCurrentRoom() : nullptr);
     }
-    zelPlane* Main() { return m_poShell->GetMainPlane(); }
     zelButton* Button(int command) { return Main()->FindButton(command); }
     SlotMachineDisplay* Screen() { return g_poSlotMachineDisplay; }
     SlotMachineState* State() { return g_poSlotMachineState; }
@@ -41,23 +29,6 @@ protected:
         return m ? m->GetDescription().id : 0;
     }
 
-    void ClickMenuItem(int32_t menuId, int32_t itemId) {
-        Room* room = m_poShell->GetCurrentRoom();
-        ASSERT_NE(room, nullptr);
-        zelMenu* menu = room->FindMenu(menuId);
-        ASSERT_TRUE(PassUntil([&] {
-            menu = room->FindMenu(menuId);
-            return menu && menu->IsOpen() && menu->FindItem(itemId) && menu->FindItem(itemId)->IsVisible();
-        })) << "menu "
-            << menuId << " item " << itemId;
-        Click(menu->FindItem(itemId));
-    }
-    void OpenMenuBar(int32_t menuId) {
-        Room* room = m_poShell->GetCurrentRoom();
-        ASSERT_NE(room, nullptr);
-        ASSERT_NE(room->FindMenuButton(menuId), nullptr) << menuId;
-        Click(room->FindMenuButton(menuId));
-    }
     // The hall's group that lists a machine's submenu.
     static int32_t GroupOf(int32_t machineMenu) {
         const SlotHallMachine* m = FindSlotHallMachineByMenu(machineMenu);
@@ -80,22 +51,10 @@ protected:
         EXPECT_TRUE(PassUntil([this] { return Machine() && State() && Screen(); }));
         return Machine();
     }
-    // Back to the floor, shown and ready for a click.
-    void ToTheFloor() {
-        m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
-        ASSERT_TRUE(PassUntil([this] {
-            zelButton* region = g_poCasinoNavigationRoom ? Main()->FindButton(1) : nullptr;
-            return region && !region->IsHidden();
-        }));
-    }
     // A click on the floor's hotspot i of an area.
     void ClickHotspot(int area, int i) {
         ToTheFloor();
-        g_poCasinoNavigationRoom->SetArea(area);
-        Pass();
-        int x = 0, y = 0;
-        ASSERT_TRUE(PointOnPicture(Main()->FindButton(FLOOR_FIRST_HOTSPOT + i), &x, &y)) << area << " " << i;
-        Click(x, y);
+        ClickFloorHotspot(area, i);
         ASSERT_TRUE(PassUntil([this] { return Machine() && State() && Screen(); })) << area << " " << i;
     }
     // Waits for the machine to take the player's next command: no arm, no spin.
@@ -104,18 +63,8 @@ protected:
     }
     // The money slot, the credit dialog, the number typed and OK.
     void BuyCredits(const char* count) {
-        Click(Button(SMC_MONEY_SLOT));
-        ASSERT_TRUE(PassUntil([] { return g_poCreditDialog && g_poCreditDialog->IsOpen(); }));
-        zelEditBox* box = g_poCreditDialog->FindEditBox(0);
-        ASSERT_NE(box, nullptr);
-        Click(box);
-        for (int i = 0; i < 8; ++i)
-            m_oEvents.Key(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
-        m_oEvents.Type(count);
-        Pass(2);
-        Click(g_poCreditDialog->FindButton(0));
-        ASSERT_TRUE(PassUntil([] { return !g_poCreditDialog || !g_poCreditDialog->IsOpen(); }));
-        ASSERT_TRUE(Ready());
+        BuyCreditsAt(Button(SMC_MONEY_SLOT), count, [this] { return Machine() && !Machine()->IsSpinning(); });
+        if (HasFatalFailure()) return;
         // The money goes in; the machine's screen follows once it is in.
         ASSERT_TRUE(PassUntil([this] { return Screen()->GetInsert()->IsHidden(); }));
     }
@@ -129,17 +78,6 @@ protected:
         for (int s = 0; s < SLOT_PHYSICAL_STOPS; ++s)
             if (State()->GetSymbolAt(reel, s) == symbol) return s;
         return -1;
-    }
-    int64_t BankrollCents() { return GetPlayer(0)->GetBankroll().ToCents(); }
-    int64_t CentsOnDisc() {
-        CasinoPlayer probe;
-        EXPECT_TRUE(probe.LoadProfile("user0.log"));
-        return probe.GetCasinoSettings().GetBankroll().ToCents();
-    }
-    void LeaveByMenu() {
-        OpenMenuBar(MENU_TABLE_CASINO);
-        ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
-        ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
     }
 };
 

@@ -3,7 +3,6 @@
 // slot, the next spins' reels and multiplier stacked, and the machine waited
 // for until it is idle again.
 #pragma once
-#include "casino/CasinoNavigationRoom.h"
 #include "games/slots/SlotMachineRoomInterface.h"
 #include "games/slots/SultanSlotRoom.h"
 #include "games/slots/SultanSlotScreen.h"
@@ -35,16 +34,8 @@ protected:
     }
     // A click on the hotspot `index` of the floor's area `area`.
     SultanSlotRoom* EnterFromTheFloor(int area, int index) {
-        m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
-        EXPECT_TRUE(PassUntil([this] {
-            zelButton* region = g_poCasinoNavigationRoom ? Main()->FindButton(1) : nullptr;
-            return region && !region->IsHidden();
-        }));
-        g_poCasinoNavigationRoom->SetArea(area);
-        Pass();
-        int x = 0, y = 0;
-        EXPECT_TRUE(PointOnPicture(Main()->FindButton(FLOOR_FIRST_HOTSPOT + index), &x, &y)) << area << index;
-        Click(x, y);
+        ToTheFloor();
+        ClickFloorHotspot(area, index);
         return Entered();
     }
     SultanSlotRoom* Entered() {

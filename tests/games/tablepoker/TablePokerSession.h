@@ -32,25 +32,15 @@ protected:
     // From the casino floor: the area with the table whose games menu is
     // `base` shown, and a click on the table; its minimum in `minimum`.
     void EnterFromTheFloor(int32_t base, int32_t* minimum) {
-        m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
-        ASSERT_TRUE(PassUntil([this] {
-            zelButton* region = g_poCasinoNavigationRoom ? m_poShell->GetMainPlane()->FindButton(1) : nullptr;
-            return region && !region->IsHidden();
-        }));
+        ToTheFloor();
         static const int32_t kMinimums[4] = {5, 10, 25, 100};
         for (int area = 1; area <= FLOOR_AREAS; ++area) {
             for (int i = 0; const FloorAction* a = GetFloorAction(area, i); ++i) {
                 if (a->eKind != FloorAction::COMMAND || a->iParameter != base || a->iCommand < 5008 ||
                     a->iCommand > 5011)
                     continue;
-                g_poCasinoNavigationRoom->SetArea(area);
-                Pass();
-                int x = 0, y = 0;
-                ASSERT_TRUE(
-                    PointOnPicture(m_poShell->GetMainPlane()->FindButton(FLOOR_FIRST_HOTSPOT + i), &x, &y))
-                    << area << " " << i;
                 *minimum = kMinimums[a->iCommand - 5008];
-                Click(x, y);
+                ClickFloorHotspot(area, i);
                 return;
             }
         }

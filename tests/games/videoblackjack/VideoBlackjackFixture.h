@@ -3,7 +3,6 @@
 // stacked, and the machine's buttons, touch buttons, keys and credit dialog
 // used as a player does.
 #pragma once
-#include "casino/CasinoNavigationRoom.h"
 #include "casino/OutOfMoneyDialog.h"
 #include "games/videoblackjack/VideoBlackjackDisplay.h"
 #include "games/videoblackjack/VideoBlackjackRoom.h"
@@ -36,16 +35,8 @@ protected:
     }
     // From the floor: a click on the hotspot of area `area` whose index is `index`.
     VideoBlackjackRoom* EnterFromTheFloor(int area, int index) {
-        m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
-        EXPECT_TRUE(PassUntil([this] {
-            zelButton* region = g_poCasinoNavigationRoom ? Main()->FindButton(1) : nullptr;
-            return region && !region->IsHidden();
-        }));
-        g_poCasinoNavigationRoom->SetArea(area);
-        Pass();
-        int x = 0, y = 0;
-        EXPECT_TRUE(PointOnPicture(Main()->FindButton(FLOOR_FIRST_HOTSPOT + index), &x, &y)) << area << index;
-        Click(x, y);
+        ToTheFloor();
+        ClickFloorHotspot(area, index);
         EXPECT_TRUE(PassUntil([this] { return Machine() && State() && Screen(); }));
         return Machine();
     }
