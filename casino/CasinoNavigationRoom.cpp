@@ -1,7 +1,9 @@
 #include "casino/CasinoNavigationRoom.h"
 
 #include "casino/BetAreaDisplay.h"
+#include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
+#include "casino/Money.h"
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Bytes.h"
@@ -297,6 +299,11 @@ CasinoNavigationRoom::~CasinoNavigationRoom() {
 
 void CasinoNavigationRoom::Init() {
     CasinoRoom::Init();
+    // The floor's strip is the tables' strip come to rest: the name and bankroll in its window.
+    if (MenuFrame* frame = GetMenuFrame()) {
+        frame->Show();
+        frame->SetCel(frame->GetLastCel());
+    }
     if (zelPlane* main = Main()) {
         main->AddView(new zelProp, 0, PIC_FLOOR_OPENING_LOWER, 0, 0, 2000, 0, 255, false);
         main->AddView(new zelProp, 1, PIC_FLOOR_OPENING_UPPER, 0, 0, 2001, 0, 255, false);
@@ -316,6 +323,54 @@ void CasinoNavigationRoom::Init() {
     if (g_poProductShell && g_poProductShell->NoHumanPlayers())
         OpenLoginDialogChecked(true, false, -1, false);
     SetScript(new CasinoNavigationRoomScript);
+}
+
+void CasinoNavigationRoom::Doit() {
+    CasinoRoom::Doit();
+    if (IsCovered()) HideHotspotLabel();
+    RefreshStrip();
+}
+
+void CasinoNavigationRoom::DoitWhileDialog() {
+    CasinoRoom::DoitWhileDialog();
+    HideHotspotLabel();
+    RefreshStrip();
+}
+
+bool CasinoNavigationRoom::IsCovered() const {
+    if (!g_poShell) return false;
+    if (g_poShell->GetDialog()) return true;
+    zelPlane* main = Main();
+    zelList& planes = g_poShell->GetPlanes();
+    for (int32_t i = 0; i < planes.Size(); ++i) {
+        auto* p = static_cast<zelPlane*>(planes.At(i));
+        if (p && p != main && p->IsOpen() && !p->IsDisposed()) return true;
+    }
+    return false;
+}
+
+void CasinoNavigationRoom::RefreshStrip() {
+    MenuFrame* frame = GetMenuFrame();
+    CasinoPlayer* me =
+        dynamic_cast<CasinoPlayer*>(g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr);
+    if (!frame || !me) return;
+    char money[MONEY_BUFFER_SIZE] = {};
+    FormatMoney(me->GetBankroll(), money, sizeof money, true, true, true);
+    zelText* name = GetNameText();
+    zelText* bankroll = GetBankrollText();
+    if (name && bankroll && strcmp(name->GetText(), me->GetName()) == 0 &&
+        strcmp(bankroll->GetText(), money) == 0)
+        return;
+    ShowMenuFrameBankroll();
+}
+
+void CasinoNavigationRoom::HandleCommand(int32_t command, int32_t menuId) {
+    if (command == CMD_HALL_OF_FAME) {
+        HideHotspotLabel();
+        ShowHallOfFameDialog();
+        return;
+    }
+    CasinoRoom::HandleCommand(command, menuId);
 }
 
 void CasinoNavigationRoom::OnButton(int32_t id) {
@@ -343,6 +398,9 @@ bool CasinoNavigationRoom::FillMenu(zelMenu* menu, int32_t menuId) {
         case MENU_TABLE_CASINO:
             menu->DeleteItem(CMD_LEAVE_TABLE, 0);
             menu->DeleteItem(MENU_SEPARATOR, 0);
+            // The hall of fame opens on its own at the top card; here a player finds it any time.
+            if (!menu->FindItem(CMD_HALL_OF_FAME))
+                menu->AddItemById(CMD_HALL_OF_FAME, -1, CMD_WEB_LINK, false);
             break;
         case MENU_TABLE_OPTIONS:
             for (int32_t id : {int32_t(CMD_SETTINGS_PLAYERS), int32_t(CMD_SETTINGS_GAME)})
@@ -468,6 +526,10 @@ void CasinoNavigationRoom::GetHotspotLabel(char* buffer, int32_t id) {
 }
 
 void CasinoNavigationRoom::ShowHotspotLabel(int32_t id) {
+    if (IsCovered()) {
+        HideHotspotLabel();
+        return;
+    }
     char text[FLOOR_LABEL_SIZE] = {};
     GetHotspotLabel(text, id);
     if (label && !label->IsHidden() && strcmp(label->GetText(), text) == 0) return;
@@ -503,6 +565,8 @@ void CasinoNavigationRoom::HideHotspotLabel() {
 void CasinoNavigationRoom::OnHotspot(int32_t id) {
     const FloorAction* action = GetFloorAction(area, id - FLOOR_FIRST_HOTSPOT);
     if (!action) return;
+    // What the click opens comes over the floor: the label goes first.
+    HideHotspotLabel();
     switch (action->eKind) {
     case FloorAction::AREA:
         SetArea(action->iCommand);

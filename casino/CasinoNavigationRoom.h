@@ -52,8 +52,11 @@ public:
     ~CasinoNavigationRoom() override;
 
     void Init() override;
+    void Doit() override;
+    void DoitWhileDialog() override;
     void OnButton(int32_t id) override;
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
+    void HandleCommand(int32_t command, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override { return true; }
 
     void SetArea(int area);
@@ -69,6 +72,10 @@ public:
     void ShowHotspotLabel(int32_t id);
     void HideHotspotLabel();
     BetTag* GetLabel() const { return label; }
+    // Whether a dialog or a menu lies over the floor; no label shows then.
+    bool IsCovered() const;
+    // The logged-in player's name and bankroll on the strip, when they changed.
+    void RefreshStrip();
     void OnHotspot(int32_t id);
 
 private:

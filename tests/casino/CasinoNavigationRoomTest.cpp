@@ -3,6 +3,9 @@
 // login, the menus and the way back from a game.
 #include "casino/CasinoNavigationRoom.h"
 #include "app/CasinoGames.h"
+#include "casino/HallOfFame.h"
+#include "casino/HallOfFameDialog.h"
+#include "casino/LoanDialog.h"
 #include "casino/TournamentDialog.h"
 #include "shell/LoginDialog.h"
 #include "tests/casino/HighCardFixture.h"
@@ -422,6 +425,105 @@ TEST_F(FloorTest, LeavingATableLeadsBackToTheFloorInArea8) {
     EXPECT_EQ(MainWindow()->GetTitle(), plain);
 }
 
+TEST_F(FloorTest, NoLabelShowsWhileADialogOrAMenuIsOverTheFloor) {
+    MakeCasino();
+    OpenDoors();
+    Floor()->SetArea(3);
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(PointOf(FLOOR_FIRST_HOTSPOT + 19, &x, &y));
+    ASSERT_TRUE(PointOf(FLOOR_FIRST_HOTSPOT + 20, &x2, &y2));
+    auto shown = [&] { return Floor()->GetLabel() && !Floor()->GetLabel()->IsHidden(); };
+    // The loan office by its key: the label shown before goes, and none comes while it is open.
+    MoveTo(x, y);
+    ASSERT_TRUE(shown());
+    m_oEvents.Type("l");
+    ASSERT_TRUE(PassUntil([] { return g_poLoanDialog && g_poLoanDialog->IsOpen(); }));
+    EXPECT_FALSE(shown());
+    MoveTo(x2, y2);
+    EXPECT_FALSE(shown());
+    Click(g_poLoanDialog->FindButton(1));
+    ASSERT_TRUE(PassUntil([] { return !g_poLoanDialog || !g_poLoanDialog->IsOpen(); }));
+    MoveTo(x, y);
+    EXPECT_TRUE(shown());
+    // An open menu: the same, over the hotspots it leaves uncovered too.
+    Room* room = m_poShell->GetCurrentRoom();
+    Click(room->FindMenuButton(MENU_TABLE_FILE));
+    ASSERT_TRUE(PassUntil([&] { return room->IsMenuOpen(MENU_TABLE_FILE); }));
+    EXPECT_FALSE(shown());
+    MoveTo(x2, y2);
+    EXPECT_FALSE(shown());
+    m_oEvents.Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    ASSERT_TRUE(PassUntil([&] { return !room->IsMenuOpen(MENU_TABLE_FILE); }));
+    MoveTo(x, y);
+    EXPECT_TRUE(shown());
+    // A click that opens a dialog (a table's tournament) takes its label away first.
+    ASSERT_TRUE(PointOf(FLOOR_FIRST_HOTSPOT + 18, &x, &y));
+    MoveTo(x, y);
+    ASSERT_TRUE(shown());
+    Click(x, y);
+    ASSERT_NE(g_poTournamentDialog, nullptr);
+    EXPECT_FALSE(shown());
+    g_poTournamentDialog->OnButton(1);
+}
+
+TEST_F(FloorTest, TheStripShowsTheNameAndBankrollAndFollowsALoan) {
+    MakeCasino();
+    MenuFrame* strip = Floor()->GetMenuFrame();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->IsHidden());
+    EXPECT_EQ(strip->GetCel(), strip->GetLastCel());
+    ASSERT_NE(Floor()->GetNameText(), nullptr);
+    ASSERT_NE(Floor()->GetBankrollText(), nullptr);
+    EXPECT_STREQ(Floor()->GetNameText()->GetText(), "Tess");
+    EXPECT_STREQ(Floor()->GetBankrollText()->GetText(), "$5,000.00");
+    EXPECT_FALSE(Floor()->GetBankrollText()->IsHidden());
+    // Down to $10, then a loan signed at the office: the strip follows each change.
+    GetPlayer(0)->SetBankroll(Money{10, 0});
+    Pass();
+    EXPECT_STREQ(Floor()->GetBankrollText()->GetText(), "$10.00");
+    m_oEvents.Type("l");
+    ASSERT_TRUE(PassUntil([] { return g_poLoanDialog && g_poLoanDialog->IsOpen(); }));
+    ASSERT_TRUE(g_poLoanDialog->OffersLoan());
+    Click(g_poLoanDialog->FindButton(0));
+    ASSERT_TRUE(PassUntil([] { return !g_poLoanDialog || !g_poLoanDialog->IsOpen(); }));
+    Pass();
+    EXPECT_STREQ(Floor()->GetBankrollText()->GetText(), "$2,510.00");
+    EXPECT_STREQ(Floor()->GetNameText()->GetText(), "Tess");
+}
+
+TEST_F(FloorTest, TheHallOfFameOpensFromTheCasinoMenuAndClosesOnAClick) {
+    ASSERT_TRUE(AddHallOfFameNameToFile("Marguerite"));
+    MakeCasino();
+    OpenDoors();
+    Room* room = m_poShell->GetCurrentRoom();
+    Click(room->FindMenuButton(MENU_TABLE_CASINO));
+    zelMenu* menu = nullptr;
+    ASSERT_TRUE(PassUntil([&] {
+        menu = room->FindMenu(MENU_TABLE_CASINO);
+        return menu && menu->IsOpen() && menu->FindItem(CMD_HALL_OF_FAME);
+    }));
+    // In the casino's own part of the menu, before the games.
+    ASSERT_GE(menu->GetItemCount(), 3);
+    EXPECT_EQ(menu->GetItem(0)->GetId(), CMD_WEB_LINK);
+    EXPECT_EQ(menu->GetItem(1)->GetId(), CMD_HALL_OF_FAME);
+    EXPECT_EQ(menu->GetItem(2)->GetId(), MENU_SEPARATOR);
+    std::string first;
+    bool clicked = false;
+    SetCasinoDialogLoopHook([&](zelDialogBox* dialog) {
+        auto* hall = dynamic_cast<HallOfFameDialog*>(dialog);
+        if (!hall || clicked || !hall->IsOpen()) return;
+        first = hall->FindText(0)->GetText();
+        clicked = true;
+        m_oEvents.ClickAt(320, 240);
+    });
+    Click(menu->FindItem(CMD_HALL_OF_FAME));
+    SetCasinoDialogLoopHook(nullptr);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(first, "Marguerite");
+    EXPECT_EQ(m_poShell->GetDialog(), nullptr);
+    EXPECT_NE(Floor(), nullptr);
+}
+
 // ---- under Xvfb
 
 TEST_F(FloorTest, ScreenshotsOfTheFloor) {
@@ -435,6 +537,43 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     ASSERT_TRUE(PointOf(FLOOR_FIRST_HOTSPOT + 14, &x, &y));
     MoveTo(x, y);
     Screenshot("floor-area3");
+    // Every area with its printed signs (the bar's in area 4), nothing pointed at.
+    MoveTo(320, 470);
+    for (int area = 1; area <= FLOOR_AREAS; ++area) {
+        if (area == 3) continue;
+        Floor()->SetArea(area);
+        Screenshot(("floor-area" + std::to_string(area)).c_str());
+    }
+    // The hall of fame from the Casino menu, with a few names on its plates.
+    for (const char* name : {"Marguerite", "Big Sal", "Oskar"})
+        ASSERT_TRUE(AddHallOfFameNameToFile(name));
+    Room* room = m_poShell->GetCurrentRoom();
+    Click(room->FindMenuButton(MENU_TABLE_CASINO));
+    zelMenu* menu = nullptr;
+    ASSERT_TRUE(PassUntil([&] {
+        menu = room->FindMenu(MENU_TABLE_CASINO);
+        return menu && menu->IsOpen() && menu->FindItem(CMD_HALL_OF_FAME);
+    }));
+    MoveTo(menu->FindItem(CMD_HALL_OF_FAME)->GetRect().left + 20 + menu->GetX(),
+           menu->FindItem(CMD_HALL_OF_FAME)->GetRect().top + 5 + menu->GetY());
+    Screenshot("floor-casino-menu");
+    bool shot = false;
+    SetCasinoDialogLoopHook([&](zelDialogBox* dialog) {
+        if (shot || !dynamic_cast<HallOfFameDialog*>(dialog) || !dialog->IsOpen()) return;
+        shot = true;
+        MainWindow()->FlushDirtyRects();
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(MainWindow()->ReadScreen(pixels, &width, &height));
+        ASSERT_TRUE(
+            zeltest::WritePng(std::filesystem::path(getenv("ZEL_SCREENSHOT_DIR")) / "floor-hall-of-fame.png",
+                              pixels, width, height));
+        m_oEvents.Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    });
+    Click(menu->FindItem(CMD_HALL_OF_FAME));
+    SetCasinoDialogLoopHook(nullptr);
+    ASSERT_TRUE(shot);
+    Floor()->SetArea(3);
     // The note of a game not built, as it stands over the floor; Enter answers it.
     // The first table or machine whose game is not open yet, from area 3 on;
     // once every game of the floor is open there is no note to show.
@@ -481,7 +620,9 @@ bool SomeFloorGameIsClosed() {
 }
 
 TEST(FloorScreens, TheFloorOnEveryScreen) {
-    std::vector<std::string> names = {"floor-map.png", "floor-area3.png"};
+    std::vector<std::string> names = {"floor-map.png", "floor-casino-menu.png", "floor-hall-of-fame.png"};
+    for (int area = 1; area <= FLOOR_AREAS; ++area)
+        names.push_back("floor-area" + std::to_string(area) + ".png");
     if (SomeFloorGameIsClosed()) names.push_back("floor-not-open.png");
     zeltest::CheckScreenshotsOnEveryScreen("FloorTest.ScreenshotsOfTheFloor", "floor", names);
 }
