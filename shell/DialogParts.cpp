@@ -1,13 +1,17 @@
 #include "shell/DialogParts.h"
 
 #include "data/DataIds.h"
+#include "shell/MessageFormat.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
+#include "shell/UserFiles.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/zelListBox.h"
 #include "zellib/zelPlane.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -114,12 +118,33 @@ zelScrollBox* AddPictureChooser(zelPlane* plane, zelScrollBox* box, int32_t x, i
                                 .iTrackHeight = 16});
 }
 
+std::string WriteFailureText(const WriteFailureTexts& texts, const std::filesystem::path& file, int error,
+                             bool earlier) {
+    std::string text;
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        text = Text(texts.full);
+    else if (error == EACCES || error == EPERM || error == EROFS)
+        text = FormatMessageString(Text(texts.folder), {file.parent_path().string()});
+    else
+        text = FormatMessageString(Text(STR_FILE_NOT_WRITTEN),
+                                   {file.string(), std::string(error ? strerror(error) : "unknown error")});
+    if (earlier && texts.kept) text += Text(texts.kept);
+    return text;
+}
+
+void TellProfileNotSaved(const Player* player, int error) {
+    if (error < 0) error = player ? player->GetLastSaveError() : 0;
+    const char* file = player ? player->GetProfileFile() : "";
+    std::string text = WriteFailureText({STR_PROFILE_NOT_SAVED, STR_PROFILE_NOT_SAVED_FOLDER, 0},
+                                        file[0] ? GetUserFilePath(file) : GetUserFolder() / "", error, false);
+    ShowMessage(text.c_str(), Text(STR_PROFILE_NOT_SAVED_CAP), ZMB_OK | ZMB_ICONWARNING);
+}
+
 bool SaveProfileOrSay(Player* player) {
     // A seat without a profile of its own has no file to keep.
     if (!player || !player->GetProfileFile()[0]) return false;
     if (player->SaveProfile()) return true;
-    std::string text = Text(STR_PROFILE_NOT_SAVED);
-    ShowMessage(text.c_str(), Text(STR_PROFILE_NOT_SAVED_CAP), ZMB_OK | ZMB_ICONWARNING);
+    TellProfileNotSaved(player);
     return false;
 }
 

@@ -1,8 +1,10 @@
 #include "shell/FaceMakerDialog.h"
 
 #include "data/DataIds.h"
+#include "shell/DialogParts.h"
 #include "shell/FMResourceManager.h"
 #include "shell/FaceMakerFace.h"
+#include "shell/FaceRecord.h"
 #include "shell/HumanSettingsDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/MessageFormat.h"
@@ -22,8 +24,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -45,11 +49,6 @@ constexpr int kTitleOfKind[NUM_FACE_PARTS] = {0, 1, 2, 5, 5, 3, 6, 7, 4, 4, 9, 8
 constexpr int32_t kPieceGroup = 3;
 constexpr int32_t kTitleTicks = 9;
 constexpr int32_t kRepeatTicks = 10;
-
-void Say(int32_t text, int32_t caption, unsigned flags = ZMB_OK) {
-    std::string t = GetString(text);
-    ShowMessage(t.c_str(), GetString(caption), flags);
-}
 
 // A face name as the save dialog takes it: 1 to 20 letters, digits and blanks.
 bool IsFaceName(const char* name) {
@@ -762,9 +761,16 @@ bool FaceMakerDialog::SaveFace(const char* name) {
 
 bool FaceMakerDialog::SaveFaceFile(const char* fileName) {
     if (!m_poFace || !IsFaceFileName(fileName)) return false;
+    std::error_code ec;
+    const std::filesystem::path path = GetFaceFilePath(fileName);
+    const bool earlier = std::filesystem::exists(path, ec);
+    errno = 0;
     if (!WriteFaceFile(fileName, m_poFace->GetRecord())) {
         // The old file, the face and the player's face name stay as they were.
-        Say(STR_FACE_SAVE_FAILED, STR_FACE_SAVE_FAILED_CAPTION, ZMB_OK | ZMB_ICONWARNING);
+        const std::string text =
+            WriteFailureText({STR_FACE_SAVE_FAILED, STR_FACE_SAVE_FAILED_FOLDER, STR_FACE_SAVE_FAILED_KEPT},
+                             path, errno, earlier);
+        ShowMessage(text.c_str(), GetString(STR_FACE_SAVE_FAILED_CAPTION), ZMB_OK | ZMB_ICONWARNING);
         return false;
     }
     if (!g_poLoginDialog && !g_poHumanSettingsDialog) {
@@ -773,8 +779,7 @@ bool FaceMakerDialog::SaveFaceFile(const char* fileName) {
             GameSettings* s = player->GetGameSettings();
             memset(s->szFaceFile, 0, sizeof s->szFaceFile);
             memcpy(s->szFaceFile, fileName, strnlen(fileName, sizeof s->szFaceFile - 1));
-            if (!shell->SaveCurrentPlayer())
-                Say(STR_PROFILE_NOT_SAVED, STR_PROFILE_NOT_SAVED_CAP, ZMB_OK | ZMB_ICONWARNING);
+            if (!shell->SaveCurrentPlayer()) TellProfileNotSaved(player);
         }
     } else {
         if (g_poLoginDialog) g_poLoginDialog->AddSavedFace(fileName);

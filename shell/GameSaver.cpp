@@ -1,6 +1,7 @@
 #include "shell/GameSaver.h"
 
 #include "data/DataIds.h"
+#include "shell/DialogParts.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
@@ -423,13 +424,9 @@ bool GameSaver::Write(const std::string& path, const char* name, const uint8_t* 
         if (!ok) {
             int error = errno;
             DebugPrintf("The game could not be saved to %s\r\n", path.c_str());
-            // Say what stopped it: a full disc and a folder the game may not
-            // write in need different things of the player.
-            bool full = error == ENOSPC || error == EDQUOT;
-            std::string text = full ? GetString(STR_SAVE_FAILED)
-                                    : FormatMessageString(GetString(STR_SAVE_FAILED_FOLDER),
-                                                          {FullPath(path).parent_path().string()});
-            if (replacing) text += GetString(STR_SAVE_FAILED_KEPT);
+            std::string text =
+                WriteFailureText({STR_SAVE_FAILED, STR_SAVE_FAILED_FOLDER, STR_SAVE_FAILED_KEPT},
+                                 FullPath(path), error, replacing);
             ShowMessage(text.c_str(), GetString(kSaveCaption), ZMB_OK | ZMB_ICONWARNING);
         }
         return ok;

@@ -402,7 +402,7 @@ void LoginDialog::TakePictureChoice(Player* player, const LoginListBoxItem* item
 bool LoginDialog::SaveProfileOrSay(Player* player) {
     if (!player || player->SaveProfile()) return true;
     DebugPrintf("The profile %s of %s could not be written\r\n", player->GetProfileFile(), player->GetName());
-    Say(STR_PROFILE_NOT_SAVED, STR_PROFILE_NOT_SAVED_CAP, ZMB_OK | ZMB_ICONWARNING);
+    TellProfileNotSaved(player);
     return false;
 }
 
@@ -534,7 +534,7 @@ bool LoginDialog::CreateNewProfile() {
     m_poNewPlayer->SetProfileFile(m_szNewProfileFile);
     if (m_szNewProfileFile[0] && m_poNewPlayer->SaveProfile()) return true;
     // Nothing was written; the dialog stays open with the name as typed.
-    Say(STR_PROFILE_NOT_SAVED, STR_PROFILE_NOT_SAVED_CAP, ZMB_OK | ZMB_ICONWARNING);
+    TellProfileNotSaved(m_poNewPlayer);
     delete m_poNewPlayer;
     m_poNewPlayer = nullptr;
     return false;

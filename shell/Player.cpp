@@ -11,6 +11,7 @@
 #include "zellib/platform/Debug.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -382,7 +383,10 @@ bool Player::SaveProfile() {
     std::vector<uint8_t> bytes = BuildProfileBytes();
     // An older write still queued is dropped, one under way ends first.
     CancelFileWrites(path);
-    return WriteFileReplacing(path, bytes.data(), bytes.size());
+    errno = 0;
+    const bool written = WriteFileReplacing(path, bytes.data(), bytes.size());
+    m_iLastSaveError = written ? 0 : errno;
+    return written;
 }
 
 bool Player::SaveProfileSoon() {

@@ -99,6 +99,8 @@ public:
     unsigned GetProfileResets() const { return m_uProfileResets; }
     // Writes the profile now and waits for the disc; false when it failed.
     bool SaveProfile();
+    // The errno of the last SaveProfile that failed to write; 0 after one that wrote.
+    int GetLastSaveError() const { return m_iLastSaveError; }
     // While the shell's frames run (SetProfileWritesDeferred), the profile is
     // written once at the end of the frame, or sooner at a room change or a
     // modal dialog, and the disc is not waited for; else at once.
@@ -156,6 +158,7 @@ private:
     bool m_bProfileDamaged = false;
     unsigned m_uProfileResets = 0;
     bool m_bProfileWriteDeferred = false;
+    int m_iLastSaveError = 0;
 
     void ForgetDeferredWrite();
     // Queues the deferred writes of file (every player with that profile) and

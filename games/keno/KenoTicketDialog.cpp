@@ -12,6 +12,7 @@
 #include "games/keno/KenoRoomInterface.h"
 #include "games/keno/KenoTicketHandModel.h"
 #include "games/keno/KenoTicketLists.h"
+#include "shell/DialogParts.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"
@@ -27,6 +28,7 @@
 #include "zellib/zelView.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -762,9 +764,11 @@ void KenoTicketDialog::SaveDrawInterval() {
 }
 
 void KenoTicketDialog::TellUnsaved(bool saved) {
+    // The ticket may be another seat's: the write's own errno says why.
+    const int error = errno;
     if (saved) return;
-    ShowMessage(GetString(STR_PROFILE_NOT_SAVED), GetString(STR_PROFILE_NOT_SAVED_CAP),
-                ZMB_OK | ZMB_ICONWARNING);
+    CasinoShell* shell = Casino();
+    TellProfileNotSaved(shell ? shell->GetLoggedInPlayer() : nullptr, error);
 }
 
 // ---------------------------------------------------------------- for the lists and the help

@@ -4,10 +4,12 @@
 #include "tests/casino/FaceMakerFixture.h"
 
 #include "data/DataIds.h"
+#include "shell/FaceRecord.h"
 #include "zellib/zelButton.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 namespace tabletest {
@@ -287,6 +289,42 @@ TEST_F(FaceMakerDialogTest, SkinTonesAndNudgesAtTheirLimits) {
     EXPECT_EQ(Face()->GetYOffset(MOUTH), top);
     EXPECT_FALSE(d->CanNudgeInDirection(0));
     EXPECT_TRUE(d->CanNudgeInDirection(2));
+}
+
+// A face folder the casino may not write in is told as such, and the face saved
+// earlier is said to be kept only when there was one.
+TEST_F(FaceMakerDialogTest, AFaceThatCannotBeWrittenSaysWhyAndWhatIsKept) {
+    MakeCasino();
+    FaceMakerDialog* d = OpenFaceMaker();
+    ASSERT_NE(d, nullptr);
+    Click(d->FindButton(FM_RANDOM));
+    const std::string folder = GetFaceFolder().string();
+    const std::string refused = "The face could not be saved: the casino may not write in the folder\n" +
+                                folder + "\nCheck that the folder is yours and not read-only.";
+    const std::string kept = "\n\nThe face saved earlier under this name is kept as it was.";
+    ASSERT_TRUE(d->SaveFaceFile("Old.fac"));
+    struct Case {
+        const char* file;
+        int error;
+        std::string told;
+    } cases[] = {
+        {"New.fac", EROFS, refused},
+        {"Old.fac", EACCES, refused + kept},
+        {"New.fac", ENOSPC, "The face could not be saved: there is no room left on the disk."},
+        {"Old.fac", EDQUOT, "The face could not be saved: there is no room left on the disk." + kept},
+    };
+    for (const Case& c : cases) {
+        SafeWriteFaults faults;
+        faults.failAfterBytes = 0;
+        faults.failErrno = c.error;
+        SetSafeWriteFaults(faults);
+        m_aBoxes.clear();
+        EXPECT_FALSE(d->SaveFaceFile(c.file)) << c.file;
+        ClearSafeWriteFaults();
+        ASSERT_EQ(m_aBoxes.size(), 1u) << c.file;
+        EXPECT_EQ(m_aBoxes[0], "Face Not Saved: " + c.told) << c.file << " " << c.error;
+        EXPECT_FALSE(IsFaceFile("New.fac"));
+    }
 }
 
 } // namespace tabletest

@@ -4,6 +4,7 @@
 #include "data/DataIds.h"
 
 #include "LoginFixture.h"
+#include "shell/DialogParts.h"
 #include "shell/GameSaver.h"
 #include "shell/PlayerProfiles.h"
 #include "shell/SaveRestoreDialog.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 #include <functional>
 
 using namespace shelltest;
@@ -106,6 +108,30 @@ TEST_F(MessageTexts, AsThePlayerReadsThem) {
              "\nCheck that the folder is yours and not read-only.\n\nThe earlier save of this name is kept "
              "as it "
              "was."},
+        {"a read-only folder, the profile",
+         [&] {
+             FailWrites(EROFS);
+             return Told([&] { SaveProfileOrSay(m_poShell->GetSeatPlayer(0)); });
+         },
+         "The player could not be saved: the casino may not write in the folder\n" +
+             m_oUserDir.Path().string() + "\nCheck that the folder is yours and not read-only."},
+        {"a full disc, the profile",
+         [&] {
+             FailWrites(ENOSPC);
+             return Told([&] { SaveProfileOrSay(m_poShell->GetSeatPlayer(0)); });
+         },
+         "The player could not be saved: there is no room left on the disk."},
+        {"a user folder that is a file",
+         [&] {
+             ClearSafeWriteFaults();
+             std::ofstream(m_oUserDir / "plain") << "not a folder";
+             SetUserFolder(m_oUserDir / "plain" / "casino");
+             std::string told = Told([&] { SaveProfileOrSay(m_poShell->GetSeatPlayer(0)); });
+             SetUserFolder(m_oUserDir.Path());
+             return told;
+         },
+         "The file\n" + (m_oUserDir / "plain" / "casino" / "user3.log").string() +
+             "\ncould not be written: Not a directory."},
         {"a damaged profile that kept its player",
          [&] {
              return DamagedProfilesNote({{"user4.log", "Jos\xE9", "user4.log.damaged",
