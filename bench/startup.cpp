@@ -7,6 +7,12 @@
 //                                frame: loading, linking and static set-up included
 //   BM_IdleInARoom               the processor time of every thread while the first
 //                                room shows and nothing moves, as a fraction of one core
+//   BM_QuitToProcessExit         a fresh process quits from its first room as the
+//                                player's Yes to the quit question does: from that
+//                                moment to the process's end, with the closing
+//                                picture waited out (skipped 0) or ended by a key at
+//                                its first frame (skipped 1); counters split the time
+//                                at the steps of the shutdown (seconds after the quit)
 // Headless (SDL's dummy drivers) unless DISPLAY is set and ZEL_BENCH_DISPLAY=1
 // asks for the real window (as under Xvfb).
 #include "shell/Startup.h"
@@ -14,14 +20,20 @@
 #include "casino/CasinoShell.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/sdl/Window.h"
+#include "zellib/zelEvent.h"
+#include "zellib/zelRoom.h"
+#include "zellib/zelShell.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -221,10 +233,109 @@ void BM_IdleInARoom(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleInARoom)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The quitting child: at its first frame it goes to the closing picture, as
+// the Yes to the quit question does, and writes to "<root>/steps" when each
+// step of the shutdown came, in seconds of the monotonic clock.
+constexpr const char* kQuitChildVariable = "ZEL_BENCH_QUIT_CHILD";
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+[[noreturn]] void RunQuitChild(const char* root) {
+    StartupOptions o = Options(root, true);
+    const bool skip = getenv("ZEL_BENCH_SKIP_EXIT_SCREEN") != nullptr;
+    std::ofstream steps(fs::path(root) / "steps");
+    steps.precision(17);
+    FirstFrame first;
+    bool quitting = false, skipped = false;
+    o.onPass = [&] {
+        zelShell* shell = GetStartupShell()->GetEngineShell();
+        if (!quitting) {
+            first.Pass([&] {
+                quitting = true;
+                steps << "quit " << Now() << "\n";
+                shell->SetNewRoom(ROOM_EXIT_SCREEN);
+            });
+            return;
+        }
+        if (skip && !skipped && shell->GetCurrentRoomNum() == ROOM_EXIT_SCREEN && g_poRoom) {
+            skipped = true;
+            steps << "key " << Now() << "\n";
+            zelEvent key;
+            key.m_iType = EVENT_KEY;
+            g_poRoom->HandleEvent(&key);
+        }
+    };
+    o.onStep = [&](const char* step) {
+        if (quitting) steps << '"' << step << "\" " << Now() << "\n" << std::flush;
+    };
+    RunProgram(o);
+    steps << "\"returned\" " << Now() << "\n";
+    steps.close();
+    exit(0);
+}
+
+void BM_QuitToProcessExit(benchmark::State& state) {
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0) {
+        state.SkipWithError("this program's own path is unknown");
+        return;
+    }
+    self[len] = 0;
+    std::map<std::string, double> sums;
+    for (auto _ : state) {
+        Folders f;
+        setenv(kQuitChildVariable, f.root.c_str(), 1);
+        if (state.range(0)) setenv("ZEL_BENCH_SKIP_EXIT_SCREEN", "1", 1);
+        char* argv[] = {self, nullptr};
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
+        const double end = Now();
+        unsetenv(kQuitChildVariable);
+        unsetenv("ZEL_BENCH_SKIP_EXIT_SCREEN");
+        std::ifstream in(f.root / "steps");
+        std::string line;
+        double quit = -1;
+        std::vector<std::pair<std::string, double>> seen;
+        while (std::getline(in, line)) {
+            const size_t cut = line.rfind(' ');
+            if (cut == std::string::npos) continue;
+            std::string name = line.substr(0, cut);
+            name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+            const double t = std::stod(line.substr(cut + 1));
+            if (name == "quit")
+                quit = t;
+            else
+                seen.emplace_back(name, t);
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || quit < 0) {
+            state.SkipWithError("the started program did not quit");
+            return;
+        }
+        for (const auto& [name, t] : seen)
+            sums[name] += t - quit;
+        sums["process ended"] += end - quit;
+        state.SetIterationTime(end - quit);
+    }
+    for (const auto& [name, total] : sums)
+        state.counters[name] = total / double(state.iterations());
+}
+BENCHMARK(BM_QuitToProcessExit)
+    ->ArgName("skipped")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (const char* root = getenv(kChildVariable)) RunChild(root);
+    if (const char* root = getenv(kQuitChildVariable)) RunQuitChild(root);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
