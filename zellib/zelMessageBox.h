@@ -7,7 +7,10 @@
 #include "data/DataIds.h"
 #include "zellib/zelDialogBox.h"
 
+#include <cstdint>
 #include <functional>
+
+class zelView;
 
 class zelMessageBox : public zelDialogBox {
 public:
@@ -43,9 +46,22 @@ public:
     // Called once the box is laid out and shown, before the wait (tests look at it).
     static std::function<void(zelMessageBox*)> SetShownHook(std::function<void(zelMessageBox*)> hook);
 
+    // The box's size for a caption and a text on a screen of that size: the
+    // picture's own while the wrapped text fits its area above the etched
+    // line, else larger (grown), up to the screen less a margin.
+    struct Size {
+        int32_t width, height;
+        bool grown;
+    };
+    static Size LayOut(const char* caption, const char* text, int32_t screenWidth, int32_t screenHeight);
+
+    // A grown box draws the picture's frame at its own size.
+    void FillBackground(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+
 private:
     void Wait(const char* caption, const char* text, unsigned flags);
 
+    zelView* m_pFace = nullptr; // the picture a grown box is built of
     bool m_bDone = false;
     int32_t m_iResult = 0;
     int32_t m_iFirstCode = 1;

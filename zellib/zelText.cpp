@@ -136,6 +136,12 @@ void zelText::SetAlpha(uint8_t alpha) {
 
 // ---- Layout
 
+namespace {
+bool IsPathSeparator(uint8_t c) {
+    return c == '/' || c == '\\';
+}
+} // namespace
+
 void zelText::GetNextLine(int32_t start, int32_t* lineStart, int32_t* next, int32_t* width,
                           const char* text) const {
     const char* t = text ? text : GetText();
@@ -146,27 +152,46 @@ void zelText::GetNextLine(int32_t start, int32_t* lineStart, int32_t* next, int3
     *next = start + 1;
     *width = 0;
     const int32_t available = m_iBoxWidth - m_iTextOffsetX;
+    const FontRecord& rec = m_oFont.GetRecord();
+    auto charWidth = [&](int32_t i) {
+        const int32_t following = t[i + 1] ? uint8_t(t[i + 1]) : -1;
+        return m_oFont.GetCharWidth(uint8_t(t[i]), following) - rec.extraWidth + rec.spacing;
+    };
+    // A word too long for any line, from its first character.
+    auto wordTooLong = [&](int32_t from) {
+        int32_t w = 0;
+        for (int32_t i = from; t[i] && t[i] != ' ' && t[i] != '\n'; ++i)
+            if ((w += charWidth(i)) > available) return true;
+        return false;
+    };
     bool haveBreak = false;
     int32_t breakIndex = 0, breakWidth = 0;
+    // Just after the last separator of the current word (a path breaks there).
+    int32_t wordStart = start, separatorNext = -1, separatorWidth = 0;
     for (int32_t i = start;; ++i) {
         const uint8_t c = uint8_t(t[i]);
         if (!c) return;
-        const int32_t following = t[i + 1] ? uint8_t(t[i + 1]) : -1;
-        const int32_t w =
-            m_oFont.GetCharWidth(c, following) - m_oFont.GetRecord().extraWidth + m_oFont.GetRecord().spacing;
-        const int32_t candidate = *width + w;
+        const int32_t candidate = *width + charWidth(i);
         if (c == ' ') {
             haveBreak = true;
             breakIndex = *next;
             breakWidth = *width;
+            wordStart = i + 1;
+            separatorNext = -1;
         }
         if (c == '\n') {
             *next = i + 1;
             return;
         }
         if (candidate > available) {
-            // A word wider than the box breaks inside; a first character that
-            // does not fit still forms a line of its own.
+            // A word longer than a line (a path) breaks after a separator,
+            // else inside; a first character that does not fit still forms a
+            // line of its own.
+            if (separatorNext > 0 && (!haveBreak || breakWidth == 0 || wordTooLong(wordStart))) {
+                *next = separatorNext;
+                *width = separatorWidth;
+                return;
+            }
             if (!haveBreak || breakWidth == 0) return;
             *next = breakIndex;
             *width = breakWidth;
@@ -174,6 +199,10 @@ void zelText::GetNextLine(int32_t start, int32_t* lineStart, int32_t* next, int3
         }
         *next = i + 1;
         *width = candidate;
+        if (IsPathSeparator(c) && i > wordStart) {
+            separatorNext = i + 1;
+            separatorWidth = candidate;
+        }
     }
 }
 

@@ -178,13 +178,17 @@ protected:
             << area << " " << index;
         Click(x, y);
     }
-    // The window's picture as PNG, when the run under Xvfb asks for screenshots.
-    void Screenshot(const char* name) {
+    // The window's picture as PNG, when the run under Xvfb asks for screenshots;
+    // after two passes, or as drawn now (a box that waits in a loop of its own).
+    void Screenshot(const char* name, bool passFirst = true) {
         const char* dir = getenv("ZEL_SCREENSHOT_DIR");
         Window* w = MainWindow();
         if (!dir || !*dir || !w) return;
         std::filesystem::create_directories(dir);
-        Pass(2);
+        if (passFirst)
+            Pass(2);
+        else
+            w->FlushDirtyRects();
         std::vector<uint32_t> pixels;
         int width = 0, height = 0;
         ASSERT_TRUE(w->ReadScreen(pixels, &width, &height)) << name;

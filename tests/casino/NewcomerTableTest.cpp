@@ -14,9 +14,13 @@
 #include "games/blackjack/BlackjackInsuranceDialog.h"
 #include "games/blackjack/BlackjackRoom.h"
 #include "games/blackjack/BlackjackState.h"
+#include "shell/MessageFormat.h"
+#include "shell/ShellUtilities.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelMenu.h"
+#include "zellib/zelMessageBox.h"
+#include "zellib/zelText.h"
 
 #include <string>
 #include <vector>
@@ -232,10 +236,37 @@ TEST_F(NewcomerTable, TheBaccaratTableWithEverySeatBetting) {
     Screenshot("newcomer-baccarat-table");
 }
 
+// A warning with a long path over the table: the box grows to hold it, the
+// path wraps after its separators, nothing crosses the etched line.
+TEST_F(NewcomerTable, ALongMessageWithAPathFitsItsBox) {
+    Enter(ROOM_BLACKJACK, 3201000);
+    ASSERT_TRUE(PassUntil([] { return g_poBlackjackState->GetCurrentSeat() == 0; }));
+    const std::string folder = "/home/nell/.local/share/dovra-casino-6/saved-games/tournaments/"
+                               "the-spring-tournament-second-round";
+    const std::string text = FormatMessageString(GetString(STR_SAVE_FAILED_FOLDER), {folder});
+    zelPlane* main = m_poShell->GetMainPlane();
+    Rect box, words;
+    int32_t wrapped = 0;
+    auto old = zelMessageBox::SetShownHook([&](zelMessageBox* b) {
+        box = b->GetRect();
+        words = b->FindText(1)->GetRect().Offset(box.left, box.top);
+        wrapped = b->FindText(1)->GetWrappedHeight();
+        Screenshot("newcomer-long-message", false);
+    });
+    ShowMessage(text.c_str(), GetString(STR_SAVE_TITLE), ZMB_OK | ZMB_ICONWARNING);
+    zelMessageBox::SetShownHook(std::move(old));
+    EXPECT_GT(box.Height(), 172);
+    EXPECT_LE(wrapped, words.Height());
+    EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= main->GetWidth() &&
+                box.bottom <= main->GetHeight());
+    EXPECT_EQ(CountBoxes(folder), 1);
+}
+
 TEST(NewcomerTableXvfb, ScreenshotsOfTheTables) {
     zeltest::CheckScreenshotsOnEveryScreen("NewcomerTable.*", "newcomer",
                                            {"newcomer-insurance.png", "newcomer-soft-total.png",
-                                            "newcomer-table-menu.png", "newcomer-baccarat-table.png"});
+                                            "newcomer-table-menu.png", "newcomer-baccarat-table.png",
+                                            "newcomer-long-message.png"});
 }
 
 } // namespace
