@@ -20,42 +20,10 @@ bool CanPlay(TablePokerHost* host, CasinoPlayer* p) {
 
 } // namespace
 
-void CaribbeanStudGame::StartRound(int32_t delay) {
-    bOpeningSaid = bBetPause = bBetsClosedSaid = bDecisionPause = bDealerShown = 0;
-    bTournamentCommentSaid = bRoyalAnnounced = 0;
-    if (delay == 0) {
-        m_poState->ResetRound();
-        m_poState->GetHost()->CueGameStep();
-    } else {
-        m_poState->GetHost()->CueNewRound(delay);
-    }
-}
-
-void CaribbeanStudGame::Queue(int32_t event, int speaker) {
-    m_poState->nPendingComment = event;
-    m_poState->nCommentSpeaker = speaker;
-}
-
-void CaribbeanStudGame::ContinueRound() {
+void CaribbeanStudGame::Step() {
     CaribbeanStudState& s = *m_poState;
     TablePokerHost* host = s.GetHost();
-    host->Refresh();
-    if (s.nPendingComment != -1) {
-        SpeakPendingEvent();
-        return;
-    }
-    if (!bOpeningSaid) {
-        bOpeningSaid = 1;
-        Queue(CS_EVENT_OPENING, DEALER_SEAT);
-        host->CueGameStep();
-        return;
-    }
-    if (const int seat = s.GetNextSeatToBet(); seat != -1) {
-        CasinoPlayer* p = s.GetPlayer(seat);
-        s.SetCurrentSeat(seat, p && p->IsHuman());
-        TakeBet(seat);
-        return;
-    }
+    if (OpeningStep(CS_EVENT_OPENING)) return;
     if (!bBetsClosedSaid) {
         bBetsClosedSaid = 1;
         Queue(CS_EVENT_BETS_CLOSED, DEALER_SEAT);
@@ -69,7 +37,7 @@ void CaribbeanStudGame::ContinueRound() {
     }
     if (const int seat = s.GetNextSeatToDecide(); seat != -1) {
         s.SetCurrentSeat(seat, false);
-        TakeDecision(seat);
+        DecisionStep(seat);
         return;
     }
     if (!bDealerShown) {
@@ -88,7 +56,7 @@ void CaribbeanStudGame::ContinueRound() {
             return;
         }
         bRoyalAnnounced = 0;
-        RevealAndSettle(seat);
+        SettleStep(seat);
         CasinoPlayer* p = s.GetPlayer(seat);
         Queue(CS_EVENT_SETTLED, p && p->IsHuman() ? -1 : seat);
         host->CueGameStep();
@@ -101,11 +69,8 @@ void CaribbeanStudGame::ContinueRound() {
         return;
     }
     s.SetCurrentSeat(-1, false);
-    if (host->InATournament() && !bTournamentCommentSaid) {
-        bTournamentCommentSaid = 1;
-        Queue(CS_EVENT_TOURNAMENT, -1);
-        host->CueGameStep();
-    } else if (!s.bHandFaceUp[DEALER_SEAT]) {
+    if (QueueTournamentComment(CS_EVENT_TOURNAMENT)) return;
+    if (!s.bHandFaceUp[DEALER_SEAT]) {
         s.bHandFaceUp[DEALER_SEAT] = 1;
         host->CueGameStep();
     } else {
@@ -113,7 +78,7 @@ void CaribbeanStudGame::ContinueRound() {
     }
 }
 
-void CaribbeanStudGame::TakeBet(int seat) {
+void CaribbeanStudGame::BetStep(int seat) {
     CaribbeanStudState& s = *m_poState;
     TablePokerHost* host = s.GetHost();
     CasinoPlayer* p = s.GetPlayer(seat);
@@ -123,27 +88,16 @@ void CaribbeanStudGame::TakeBet(int seat) {
         if (CanPlay(host, p)) {
             if (m_poView) m_poView->EnableJackpotButton(seat);
             host->ShowFinishedBettingDialog();
-        } else if (host->InATournament()) {
-            p->sitsOut = 1;
-            ContinueRound();
         } else {
-            host->ShowOutOfMoneyDialog(seat);
+            CannotPlay(seat);
         }
         return;
     }
     host->SetTutorialTopics(nullptr);
-    if (!bBetPause) {
-        bBetPause = 1;
-        host->PauseGameStep();
-        return;
-    }
+    if (PauseFirst(bBetPause)) return;
     bBetPause = 0;
     if (!CanPlay(host, p)) {
-        if (host->InATournament())
-            p->sitsOut = 1;
-        else
-            host->ChangePlayerAtSeat(seat);
-        host->CueGameStep();
+        CannotPlay(seat);
         return;
     }
     const Money ante = {m_poAI->GetAnteAmount(seat), 0};
@@ -156,28 +110,17 @@ void CaribbeanStudGame::TakeBet(int seat) {
     host->CueGameStep();
 }
 
-void CaribbeanStudGame::TakeDecision(int seat) {
+void CaribbeanStudGame::DecisionStep(int seat) {
     CaribbeanStudState& s = *m_poState;
     TablePokerHost* host = s.GetHost();
     CasinoPlayer* p = s.GetPlayer(seat);
     if (!p) return;
     if (p->IsHuman()) {
-        if (host->IsTutorialOn()) {
-            host->SetTutorialTopics(&kCaribbeanStudTutorial2);
-            s.SetDecisionAdvice(seat);
-        } else {
-            host->SetTutorialTopics(nullptr);
-        }
-        s.bHandFaceUp[seat] = 1;
-        host->ShowActionDialog();
+        HumanDecision(seat, &kCaribbeanStudTutorial2, &CaribbeanStudState::SetDecisionAdvice);
         return;
     }
     host->SetTutorialTopics(nullptr);
-    if (!bDecisionPause) {
-        bDecisionPause = 1;
-        host->PauseGameStep();
-        return;
-    }
+    if (PauseFirst(bDecisionPause)) return;
     bDecisionPause = 0;
     const bool raise = m_poAI->ShouldRaise(seat);
     s.CarryOutDecision(seat, !raise);
@@ -186,19 +129,11 @@ void CaribbeanStudGame::TakeDecision(int seat) {
     host->CueGameStep();
 }
 
-void CaribbeanStudGame::RevealAndSettle(int seat) {
-    CaribbeanStudState& s = *m_poState;
-    s.bHandFaceUp[seat] = 1;
-    s.GetHost()->Refresh();
-    s.SettleSeat(seat);
-    if (CasinoPlayer* p = s.GetPlayer(seat)) p->settled = 1;
-}
-
 void CaribbeanStudGame::CollectJackpot(int seat) {
     m_poState->PayJackpotBet(seat);
 }
 
-void CaribbeanStudGame::SpeakPendingEvent() {
+void CaribbeanStudGame::SayComment() {
     CaribbeanStudState& s = *m_poState;
     TablePokerHost* host = s.GetHost();
     const int32_t event = s.nPendingComment;
@@ -250,12 +185,6 @@ void CaribbeanStudGame::SpeakPendingEvent() {
     SpeakComment(host, c);
 }
 
-void CaribbeanStudGame::EndRound() {
-    CaribbeanStudState& s = *m_poState;
-    TablePokerHost* host = s.GetHost();
-    if (host->InATournament() && !host->EndTournamentRound()) return;
-    if (s.IsResultsDialogOn())
-        host->ShowResultsDialog();
-    else
-        StartRound(CS_NEXT_ROUND_DELAY);
+bool CaribbeanStudGame::ShowsResults() {
+    return m_poState->IsResultsDialogOn();
 }

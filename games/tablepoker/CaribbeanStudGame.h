@@ -1,5 +1,5 @@
 // The Caribbean stud round as the table plays it, one step per call of
-// ContinueRound, each doing the first thing still due and arranging the next
+// Step, each doing the first thing still due and arranging the next
 // (at once, after a pause, when the deal, a speech or a dialog is done): the
 // dealer's greeting, the antes in the order 2, 0, 1, 3 (the human through the
 // casino's finished-betting dialog and the jackpot button, the characters
@@ -9,7 +9,7 @@
 // each, the jackpot side bets collected, the tournament's standings, and the
 // end. The room answers the state's host and the view.
 #pragma once
-#include "zellib/zelObject.h"
+#include "games/tablepoker/TablePokerRound.h"
 
 #include <cstdint>
 
@@ -41,35 +41,23 @@ public:
     virtual void ShowJackpotCoin(int seat) { (void)seat; }
 };
 
-class CaribbeanStudGame : public zelObject {
+class CaribbeanStudGame : public TablePokerRound<CaribbeanStudState> {
 public:
     CaribbeanStudGame(CaribbeanStudState* state, CaribbeanStudAI* ai, CaribbeanStudView* view = nullptr)
-        : m_poState(state), m_poAI(ai), m_poView(view) {}
+        : TablePokerRound(state, CS_NEXT_ROUND_DELAY), m_poAI(ai), m_poView(view) {}
 
-    // The flags cleared; 0 clears the table and steps at once, else the table
-    // is cleared and the round begins after `delay` ticks.
-    void StartRound(int32_t delay);
-    void ContinueRound();
-    void TakeBet(int seat);
-    void TakeDecision(int seat);
-    void RevealAndSettle(int seat);
+    void Step() override;
+    void BetStep(int seat) override;
+    void DecisionStep(int seat);
     void CollectJackpot(int seat);
-    void SpeakPendingEvent();
-    // After the last step: the tournament's round, then the results dialog,
-    // or the next round after a pause when the player turned it off.
-    void EndRound();
+    void SayComment() override;
 
-    uint8_t bOpeningSaid = 0;
-    uint8_t bBetPause = 0;
-    uint8_t bBetsClosedSaid = 0;
-    uint8_t bDecisionPause = 0;
     uint8_t bDealerShown = 0;
-    uint8_t bTournamentCommentSaid = 0;
     uint8_t bRoyalAnnounced = 0;
 
 private:
-    void Queue(int32_t event, int speaker);
-    CaribbeanStudState* m_poState;
+    void ClearRoundFlags() override { bDealerShown = bRoyalAnnounced = 0; }
+    bool ShowsResults() override;
     CaribbeanStudAI* m_poAI;
     CaribbeanStudView* m_poView;
 };

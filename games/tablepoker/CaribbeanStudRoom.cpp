@@ -60,7 +60,7 @@ void CaribbeanStudRoom::Init() {
         new CaribbeanStudGame(g_poCaribbeanStudState, g_poCaribbeanStudAI, g_poCaribbeanStudDisplay);
     g_poCaribbeanStudDisplay->Init();
     StartRoomScript();
-    g_poCaribbeanStudGame->StartRound(0);
+    g_poCaribbeanStudGame->NewRound(0);
 }
 
 namespace {
@@ -125,7 +125,7 @@ void CaribbeanStudRoom::OnFinishedBetting() {
     // The chips left in hand go back to the rack.
     p->ShowChipStack(Money{}, false);
     CloseFinishedBettingDialog();
-    g_poCaribbeanStudGame->ContinueRound();
+    g_poCaribbeanStudGame->Step();
 }
 
 void CaribbeanStudRoom::StartTutorial(bool) {
@@ -180,7 +180,7 @@ bool CaribbeanStudRoom::IsAnySeatStillBetting() {
 }
 
 void CaribbeanStudRoom::StepRound() {
-    if (g_poCaribbeanStudGame) g_poCaribbeanStudGame->ContinueRound();
+    if (g_poCaribbeanStudGame) g_poCaribbeanStudGame->Step();
 }
 
 void CaribbeanStudRoom::ResetRound() {
@@ -188,7 +188,7 @@ void CaribbeanStudRoom::ResetRound() {
 }
 
 void CaribbeanStudRoom::StartNewRound() {
-    if (g_poCaribbeanStudGame) g_poCaribbeanStudGame->StartRound(0);
+    if (g_poCaribbeanStudGame) g_poCaribbeanStudGame->NewRound(0);
 }
 
 void CaribbeanStudRoom::RefreshTable() {

@@ -8,41 +8,10 @@
 #include "games/tablepoker/TablePokerTalk.h"
 #include "shell/SpeechSituations.h"
 
-void LetItRideGame::NewRound(int32_t delay) {
-    bOpeningSaid = bBetsClosedSaid = bBetPause = bDecisionPause = bTournamentCommentSaid = 0;
-    if (delay == 0) {
-        m_poState->ResetRound();
-        m_poState->GetHost()->CueGameStep();
-    } else {
-        m_poState->GetHost()->CueNewRound(delay);
-    }
-}
-
-void LetItRideGame::Queue(int32_t kind, int speaker) {
-    m_poState->nPendingComment = kind;
-    m_poState->nCommentSpeaker = speaker;
-}
-
 void LetItRideGame::Step() {
     LetItRideState& s = *m_poState;
     TablePokerHost* host = s.GetHost();
-    host->Refresh();
-    if (s.nPendingComment != -1) {
-        SayComment();
-        return;
-    }
-    if (!bOpeningSaid) {
-        bOpeningSaid = 1;
-        Queue(LIR_COMMENT_OPENING, DEALER_SEAT);
-        host->CueGameStep();
-        return;
-    }
-    if (const int seat = s.GetNextSeatToBet(); seat != -1) {
-        CasinoPlayer* p = s.GetPlayer(seat);
-        s.SetCurrentSeat(seat, p && p->IsHuman());
-        BetStep(seat);
-        return;
-    }
+    if (OpeningStep(LIR_COMMENT_OPENING)) return;
     if (!bBetsClosedSaid) {
         bBetsClosedSaid = 1;
         if (s.IsAnySeatInRound()) {
@@ -60,7 +29,7 @@ void LetItRideGame::Step() {
     if (s.AreAllHandsEmpty()) {
         host->HideMenus();
         s.SetCurrentSeat(-1, false);
-        StartDeal();
+        host->StartDeal();
         return;
     }
     if (const int seat = s.GetNextSeatToDecide(); seat != -1) {
@@ -84,12 +53,7 @@ void LetItRideGame::Step() {
         return;
     }
     s.SetCurrentSeat(-1, false);
-    if (host->InATournament() && !bTournamentCommentSaid) {
-        bTournamentCommentSaid = 1;
-        Queue(LIR_COMMENT_TOURNAMENT, -1);
-        host->CueGameStep();
-        return;
-    }
+    if (QueueTournamentComment(LIR_COMMENT_TOURNAMENT)) return;
     EndRound();
 }
 
@@ -101,28 +65,15 @@ void LetItRideGame::BetStep(int seat) {
     const bool broke = int64_t(p->GetBankrollDollars()) < int64_t(host->GetMinimumBet()) * 3;
     if (p->IsHuman()) {
         host->SetTutorialTopics(host->IsTutorialOn() ? &kLetItRideTutorial1 : nullptr);
-        if (!broke) return; // the human's chips finish the turn
-        if (host->InATournament()) {
-            p->sitsOut = 1;
-            Step();
-        } else {
-            host->ShowOutOfMoneyDialog(seat);
-        }
+        // Else the human's chips finish the turn.
+        if (broke) CannotPlay(seat);
         return;
     }
     host->SetTutorialTopics(nullptr);
-    if (!bBetPause) {
-        bBetPause = 1;
-        host->PauseGameStep();
-        return;
-    }
+    if (PauseFirst(bBetPause)) return;
     bBetPause = 0;
     if (broke) {
-        if (host->InATournament())
-            p->sitsOut = 1;
-        else
-            host->ChangePlayerAtSeat(seat);
-        host->CueGameStep();
+        CannotPlay(seat);
         return;
     }
     const Money amount{m_poAI->ChooseBet(seat), 0};
@@ -140,22 +91,11 @@ void LetItRideGame::DecisionStep(int seat) {
     CasinoPlayer* p = s.GetPlayer(seat);
     if (!p) return;
     if (p->IsHuman()) {
-        if (host->IsTutorialOn()) {
-            host->SetTutorialTopics(&kLetItRideTutorial2);
-            s.ShowTutorialAdvice(seat);
-        } else {
-            host->SetTutorialTopics(nullptr);
-        }
-        s.bHandFaceUp[seat] = 1;
-        host->ShowActionDialog();
+        HumanDecision(seat, &kLetItRideTutorial2, &LetItRideState::ShowTutorialAdvice);
         return;
     }
     host->SetTutorialTopics(nullptr);
-    if (!bDecisionPause) {
-        bDecisionPause = 1;
-        host->PauseGameStep();
-        return;
-    }
+    if (PauseFirst(bDecisionPause)) return;
     if (!s.bAIDecisionPending) {
         // The character says what it does before it does it.
         s.bAIDecisionPending = 1;
@@ -169,18 +109,6 @@ void LetItRideGame::DecisionStep(int seat) {
     s.ApplyDecision(seat, s.bAILetItRide != 0);
     s.bDecided[seat] = 1;
     host->CueGameStep();
-}
-
-void LetItRideGame::SettleStep(int seat) {
-    LetItRideState& s = *m_poState;
-    s.bHandFaceUp[seat] = 1;
-    s.GetHost()->Refresh();
-    s.SettleSeat(seat);
-    if (CasinoPlayer* p = s.GetPlayer(seat)) p->settled = 1;
-}
-
-void LetItRideGame::StartDeal() {
-    m_poState->GetHost()->StartDeal();
 }
 
 void LetItRideGame::SayComment() {
@@ -223,12 +151,6 @@ void LetItRideGame::SayComment() {
     SpeakComment(host, c);
 }
 
-void LetItRideGame::EndRound() {
-    LetItRideState& s = *m_poState;
-    TablePokerHost* host = s.GetHost();
-    if (host->InATournament() && !host->EndTournamentRound()) return;
-    if (!s.GetShowResults())
-        NewRound(LIR_NEXT_ROUND_DELAY);
-    else
-        host->ShowResultsDialog();
+bool LetItRideGame::ShowsResults() {
+    return m_poState->GetShowResults();
 }

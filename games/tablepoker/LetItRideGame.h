@@ -7,7 +7,7 @@
 // comment after each, the tournament's standings, and the end. The room
 // answers the state's host.
 #pragma once
-#include "zellib/zelObject.h"
+#include "games/tablepoker/TablePokerRound.h"
 
 #include <cstdint>
 
@@ -27,27 +27,17 @@ enum : int32_t {
 
 constexpr int32_t LIR_NEXT_ROUND_DELAY = 200;
 
-class LetItRideGame : public zelObject {
+class LetItRideGame : public TablePokerRound<LetItRideState> {
 public:
-    LetItRideGame(LetItRideState* state, LetItRideAI* ai) : m_poState(state), m_poAI(ai) {}
+    LetItRideGame(LetItRideState* state, LetItRideAI* ai)
+        : TablePokerRound(state, LIR_NEXT_ROUND_DELAY), m_poAI(ai) {}
 
-    void NewRound(int32_t delay);
-    void Step();
-    void BetStep(int seat);
+    void Step() override;
+    void BetStep(int seat) override;
     void DecisionStep(int seat);
-    void SettleStep(int seat);
-    void StartDeal();
-    void SayComment();
-    void EndRound();
-
-    uint8_t bOpeningSaid = 0;
-    uint8_t bBetsClosedSaid = 0;
-    uint8_t bBetPause = 0;
-    uint8_t bDecisionPause = 0;
-    uint8_t bTournamentCommentSaid = 0;
+    void SayComment() override;
 
 private:
-    void Queue(int32_t kind, int speaker);
-    LetItRideState* m_poState;
+    bool ShowsResults() override;
     LetItRideAI* m_poAI;
 };

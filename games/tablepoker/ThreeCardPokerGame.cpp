@@ -8,42 +8,10 @@
 #include "games/tablepoker/ThreeCardPokerState.h"
 #include "shell/SpeechSituations.h"
 
-void ThreeCardPokerGame::NewRound(int32_t delay) {
-    bOpeningSaid = bBetsClosedSaid = bDealerShown = bBetPause = bDecisionPause = 0;
-    bTournamentCommentSaid = bPairPlusCommentSaid = 0;
-    if (delay == 0) {
-        m_poState->ResetRound();
-        m_poState->GetHost()->CueGameStep();
-    } else {
-        m_poState->GetHost()->CueNewRound(delay);
-    }
-}
-
-void ThreeCardPokerGame::Queue(int32_t kind, int speaker) {
-    m_poState->nPendingComment = kind;
-    m_poState->nCommentSpeaker = speaker;
-}
-
 void ThreeCardPokerGame::Step() {
     ThreeCardPokerState& s = *m_poState;
     TablePokerHost* host = s.GetHost();
-    host->Refresh();
-    if (s.nPendingComment != -1) {
-        SayComment();
-        return;
-    }
-    if (!bOpeningSaid) {
-        bOpeningSaid = 1;
-        Queue(TCP_COMMENT_OPENING, DEALER_SEAT);
-        host->CueGameStep();
-        return;
-    }
-    if (const int seat = s.GetNextSeatToBet(); seat != -1) {
-        CasinoPlayer* p = s.GetPlayer(seat);
-        s.SetCurrentSeat(seat, p && p->IsHuman());
-        BetStep(seat);
-        return;
-    }
+    if (OpeningStep(TCP_COMMENT_OPENING)) return;
     if (!bBetsClosedSaid) {
         bBetsClosedSaid = 1;
         Queue(TCP_COMMENT_BETS_CLOSED, DEALER_SEAT);
@@ -53,7 +21,7 @@ void ThreeCardPokerGame::Step() {
     if (s.AreAllHandsEmpty()) {
         host->HideMenus();
         s.SetCurrentSeat(-1, false);
-        StartDeal();
+        host->StartDeal();
         return;
     }
     if (const int seat = s.GetNextSeatToDecide(); seat != -1) {
@@ -72,11 +40,8 @@ void ThreeCardPokerGame::Step() {
     const int seat = s.GetNextSeatToSettle();
     if (seat == -1) {
         s.SetCurrentSeat(-1, false);
-        if (host->InATournament() && !bTournamentCommentSaid) {
-            bTournamentCommentSaid = 1;
-            Queue(TCP_COMMENT_TOURNAMENT, -1);
-            host->CueGameStep();
-        } else if (!s.IsHandFaceUp(DEALER_SEAT)) {
+        if (QueueTournamentComment(TCP_COMMENT_TOURNAMENT)) return;
+        if (!s.IsHandFaceUp(DEALER_SEAT)) {
             s.bHandFaceUp[DEALER_SEAT] = 1;
             host->CueGameStep();
         } else {
@@ -107,29 +72,17 @@ void ThreeCardPokerGame::BetStep(int seat) {
     const bool broke = p->GetBankrollDollars() < host->GetMinimumBet();
     if (p->IsHuman()) {
         host->SetTutorialTopics(host->IsTutorialOn() ? &kThreeCardPokerTutorial1 : nullptr);
-        if (!broke) {
+        if (!broke)
             host->ShowFinishedBettingDialog();
-        } else if (host->InATournament()) {
-            p->sitsOut = 1;
-            Step();
-        } else {
-            host->ShowOutOfMoneyDialog(seat);
-        }
+        else
+            CannotPlay(seat);
         return;
     }
-    if (!bBetPause) {
-        bBetPause = 1;
-        host->PauseGameStep();
-        return;
-    }
+    if (PauseFirst(bBetPause)) return;
     bBetPause = 0;
     host->SetTutorialTopics(nullptr);
     if (broke) {
-        if (host->InATournament())
-            p->sitsOut = 1;
-        else
-            host->ChangePlayerAtSeat(seat);
-        host->CueGameStep();
+        CannotPlay(seat);
         return;
     }
     Money ante, pairPlus;
@@ -146,40 +99,17 @@ void ThreeCardPokerGame::DecisionStep(int seat) {
     CasinoPlayer* p = s.GetPlayer(seat);
     if (!p) return;
     if (p->IsHuman()) {
-        if (host->IsTutorialOn()) {
-            host->SetTutorialTopics(&kThreeCardPokerTutorial2);
-            s.ShowTutorialAdvice(seat);
-        } else {
-            host->SetTutorialTopics(nullptr);
-        }
-        s.bHandFaceUp[seat] = 1;
-        host->ShowActionDialog();
+        HumanDecision(seat, &kThreeCardPokerTutorial2, &ThreeCardPokerState::ShowTutorialAdvice);
         return;
     }
     host->SetTutorialTopics(nullptr);
-    if (!bDecisionPause) {
-        bDecisionPause = 1;
-        host->PauseGameStep();
-        return;
-    }
+    if (PauseFirst(bDecisionPause)) return;
     bDecisionPause = 0;
     const bool fold = m_poAI->ShouldFold(seat);
     s.ApplyDecision(seat, fold);
     Queue(fold ? TCP_COMMENT_FOLDS : TCP_COMMENT_PLAYS, seat);
     s.bDecided[seat] = 1;
     host->CueGameStep();
-}
-
-void ThreeCardPokerGame::SettleStep(int seat) {
-    ThreeCardPokerState& s = *m_poState;
-    s.bHandFaceUp[seat] = 1;
-    s.GetHost()->Refresh();
-    s.SettleSeat(seat);
-    if (CasinoPlayer* p = s.GetPlayer(seat)) p->settled = 1;
-}
-
-void ThreeCardPokerGame::StartDeal() {
-    m_poState->GetHost()->StartDeal();
 }
 
 void ThreeCardPokerGame::SayComment() {
@@ -222,12 +152,6 @@ void ThreeCardPokerGame::SayComment() {
     SpeakComment(host, c);
 }
 
-void ThreeCardPokerGame::EndRound() {
-    ThreeCardPokerState& s = *m_poState;
-    TablePokerHost* host = s.GetHost();
-    if (host->InATournament() && !host->EndTournamentRound()) return;
-    if (!s.GetShowResults())
-        NewRound(TCP_NEXT_ROUND_DELAY);
-    else
-        host->ShowResultsDialog();
+bool ThreeCardPokerGame::ShowsResults() {
+    return m_poState->GetShowResults();
 }

@@ -8,7 +8,7 @@
 // dealer's pair plus call before and a comment after each, the tournament's
 // standings, and the end. The room answers the state's host.
 #pragma once
-#include "zellib/zelObject.h"
+#include "games/tablepoker/TablePokerRound.h"
 
 #include <cstdint>
 
@@ -30,33 +30,21 @@ enum : int32_t {
 // Ticks between the last settlement and the next round without the results dialog.
 constexpr int32_t TCP_NEXT_ROUND_DELAY = 200;
 
-class ThreeCardPokerGame : public zelObject {
+class ThreeCardPokerGame : public TablePokerRound<ThreeCardPokerState> {
 public:
-    ThreeCardPokerGame(ThreeCardPokerState* state, ThreeCardPokerAI* ai) : m_poState(state), m_poAI(ai) {}
+    ThreeCardPokerGame(ThreeCardPokerState* state, ThreeCardPokerAI* ai)
+        : TablePokerRound(state, TCP_NEXT_ROUND_DELAY), m_poAI(ai) {}
 
-    // The flags cleared; 0 clears the table and steps at once, else the table
-    // is cleared and the round begins after `delay` ticks.
-    void NewRound(int32_t delay);
-    void Step();
-    void BetStep(int seat);
+    void Step() override;
+    void BetStep(int seat) override;
     void DecisionStep(int seat);
-    void SettleStep(int seat);
-    void StartDeal();
-    void SayComment();
-    // After the last settlement: the tournament's round, then the results
-    // dialog, or the next round after a pause when the player turned it off.
-    void EndRound();
+    void SayComment() override;
 
-    uint8_t bOpeningSaid = 0;
-    uint8_t bBetsClosedSaid = 0;
     uint8_t bDealerShown = 0;
-    uint8_t bBetPause = 0;
-    uint8_t bDecisionPause = 0;
-    uint8_t bTournamentCommentSaid = 0;
     uint8_t bPairPlusCommentSaid = 0;
 
 private:
-    void Queue(int32_t kind, int speaker);
-    ThreeCardPokerState* m_poState;
+    void ClearRoundFlags() override { bDealerShown = bPairPlusCommentSaid = 0; }
+    bool ShowsResults() override;
     ThreeCardPokerAI* m_poAI;
 };

@@ -41,10 +41,7 @@ protected:
     CaribbeanStudDisplay& D() { return *g_poCaribbeanStudDisplay; }
     // In by the games menu's table of that minimum.
     void EnterTable(int32_t command = 5008) {
-        RoomInterface* game = m_poShell->GetGame(ROOM_CARIBBEAN_STUD);
-        ASSERT_NE(game, nullptr);
-        ASSERT_TRUE(game->HandleMenuCommand(command, 3213000));
-        ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+        EnterByGamesMenu<CaribbeanStudRoom>(ROOM_CARIBBEAN_STUD, 3213000, command);
     }
     bool MyBettingTurn() {
         return PassUntil([] {
@@ -58,8 +55,6 @@ protected:
                    g_poCaribbeanStudDisplay->GetActionDialog()->IsOpen();
         });
     }
-    // The chip of the rack's button i (0: $1, 1: $5, 2: $10...).
-    void TakeChip(int i) { Click(Table()->GetBettingControls()->GetChipButton(i)); }
     // A click on the spot's printed oval, where its region takes the chip in hand.
     void BetOn(int index) { Click(kCaribbeanSpots[index].x, kCaribbeanSpots[index].y - 8); }
     void JackpotButton(bool right = false) {
@@ -67,7 +62,6 @@ protected:
         const int32_t y = kCaribbeanJackpotButtons[0].y + CS_SLOT_HEIGHT / 2;
         Click(x, y, right);
     }
-    void Done() { Click(g_poFinishedBettingDialog->FindButton(0)); }
     void Decide(bool raise) { Click(g_poCaribbeanStudDisplay->GetActionDialog()->FindButton(raise ? 1 : 0)); }
     // Once every seat has bet and before the deal: each hand's five cards
     // (the dealer's as hand 4, its last the up card), laid on the deck in the
@@ -372,13 +366,7 @@ TEST_F(CaribbeanStudSession, ANewProfileHoldsTheDefaultsAndTheEntryIsOpen) {
 
 class CaribbeanStudMarathon : public CaribbeanStudSession {
 protected:
-    // Animation, speech and pauses off, at the fastest speed.
-    void PrepareProfile(CasinoPlayer* p) override {
-        p->GetGameSettings()->ucAnimations = 0;
-        p->GetGameSettings()->ucSpeech = 0;
-        p->GetGameSettings()->cTalkLevel = 0;
-        p->GetGameSettings()->ucSpeed = 0;
-    }
+    void PrepareProfile(CasinoPlayer* p) override { PlayQuickly(p); }
 };
 
 TEST_F(CaribbeanStudMarathon, HundredsOfRoundsByClicksPayWhatTheRulesSettled) {

@@ -39,10 +39,7 @@ protected:
     LetItRideRoom* Table() { return dynamic_cast<LetItRideRoom*>(m_poShell->GetCurrentRoom()); }
     LetItRideState& S() { return *g_poLetItRideState; }
     void EnterTable(int32_t command = 5008) {
-        RoomInterface* game = m_poShell->GetGame(ROOM_LET_IT_RIDE);
-        ASSERT_NE(game, nullptr);
-        ASSERT_TRUE(game->HandleMenuCommand(command, 3214000));
-        ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+        EnterByGamesMenu<LetItRideRoom>(ROOM_LET_IT_RIDE, 3214000, command);
     }
     // The human's turn to bet: no dialog, the round waits for a chip.
     bool MyBettingTurn() {
@@ -58,7 +55,6 @@ protected:
     bool MyDecision() {
         return PassUntil([] { return DecisionOpen(); });
     }
-    void TakeChip(int i) { Click(Table()->GetBettingControls()->GetChipButton(i)); }
     void BetOn(int index) { Click(kLetItRideSpots[index].x, kLetItRideSpots[index].y - 8); }
     void Decide(bool ride) { Click(g_poLetItRideDisplay->GetActionDialog()->FindButton(ride ? 0 : 1)); }
     // Once every seat has bet and before the deal: the seats' cards (the
@@ -207,12 +203,7 @@ TEST_F(LetItRideSession, APlayerReplacedMidRoundGetsHisStakesBack) {
 
 class LetItRideMarathon : public LetItRideSession {
 protected:
-    void PrepareProfile(CasinoPlayer* p) override {
-        p->GetGameSettings()->ucAnimations = 0;
-        p->GetGameSettings()->ucSpeech = 0;
-        p->GetGameSettings()->cTalkLevel = 0;
-        p->GetGameSettings()->ucSpeed = 0;
-    }
+    void PrepareProfile(CasinoPlayer* p) override { PlayQuickly(p); }
 };
 
 TEST_F(LetItRideMarathon, HundredsOfRoundsByClicksPayWhatTheRulesSettled) {

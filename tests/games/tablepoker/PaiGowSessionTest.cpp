@@ -45,10 +45,7 @@ protected:
     PaiGowState& S() { return *g_poPaiGowState; }
     PaiGowDisplay& D() { return *g_poPaiGowDisplay; }
     void EnterTable(int32_t command = 5008) {
-        RoomInterface* game = m_poShell->GetGame(ROOM_PAI_GOW);
-        ASSERT_NE(game, nullptr);
-        ASSERT_TRUE(game->HandleMenuCommand(command, STR_TITLE_PAI_GOW));
-        ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+        EnterByGamesMenu<PaiGowRoom>(ROOM_PAI_GOW, STR_TITLE_PAI_GOW, command);
     }
     bool MyBettingTurn() {
         return PassUntil([] {
@@ -63,7 +60,6 @@ protected:
             return s && s->nCurrentSeat == 0 && s->handShown[0] && !s->handSet[0] && s->CountCards(0) == 7;
         });
     }
-    void TakeChip(int i) { Click(Table()->GetBettingControls()->GetChipButton(i)); }
     void Bet() { Click(kPaiGowSpots[0].x, kPaiGowSpots[0].y - 8); }
     // Once every seat has bet and before the deal: each hand's seven cards
     // laid on the deck in the order they are dealt, hand after hand from the
@@ -388,12 +384,9 @@ TEST_F(PaiGowSession, ANewProfileHoldsTheDefaultsAndTheEntryIsOpen) {
 
 class PaiGowMarathon : public PaiGowSession {
 protected:
-    // Animation, speech, pauses and the tutorial off, at the fastest speed.
+    // The tutorial off besides.
     void PrepareProfile(CasinoPlayer* p) override {
-        p->GetGameSettings()->ucAnimations = 0;
-        p->GetGameSettings()->ucSpeech = 0;
-        p->GetGameSettings()->cTalkLevel = 0;
-        p->GetGameSettings()->ucSpeed = 0;
+        PlayQuickly(p);
         p->SetTutorialSwitch(false, ROOM_PAI_GOW);
     }
 };

@@ -5,6 +5,7 @@
 #pragma once
 #include "app/CasinoGames.h"
 #include "casino/CasinoNavigationRoom.h"
+#include "casino/FinishedBettingDialog.h"
 #include "casino/FinishedViewingResultsDialog.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
@@ -29,6 +30,31 @@ protected:
         StartCasino(new CasinoShell(MakeCasinoGame), m_pcPlayer);
     }
 
+    // In by the games menu's table of that minimum (`command`) under the
+    // game's menu `menu`, until the room is `RoomT`.
+    template <class RoomT> void EnterByGamesMenu(int32_t room, int32_t menu, int32_t command) {
+        RoomInterface* game = m_poShell->GetGame(room);
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->HandleMenuCommand(command, menu));
+        ASSERT_TRUE(
+            PassUntil([this] { return dynamic_cast<RoomT*>(m_poShell->GetCurrentRoom()) != nullptr; }));
+    }
+    // The chip of the rack's button i (0: $1, 1: $5, 2: $10...).
+    void TakeChip(int i) {
+        auto* room = dynamic_cast<CasinoRoom*>(m_poShell->GetCurrentRoom());
+        ASSERT_NE(room, nullptr);
+        Click(room->GetBettingControls()->GetChipButton(i));
+    }
+    // The finished-betting dialog's button.
+    void Done() { Click(g_poFinishedBettingDialog->FindButton(0)); }
+    // Animation, speech and pauses off, at the fastest speed: hundreds of
+    // rounds in seconds.
+    static void PlayQuickly(CasinoPlayer* p) {
+        p->GetGameSettings()->ucAnimations = 0;
+        p->GetGameSettings()->ucSpeech = 0;
+        p->GetGameSettings()->cTalkLevel = 0;
+        p->GetGameSettings()->ucSpeed = 0;
+    }
     // From the casino floor: the area with the table whose games menu is
     // `base` shown, and a click on the table; its minimum in `minimum`.
     void EnterFromTheFloor(int32_t base, int32_t* minimum) {

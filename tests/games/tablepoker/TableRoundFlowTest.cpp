@@ -437,7 +437,7 @@ struct Caribbean {
     }
     // A new round (its shuffle), these cards on top of the deck, and on until the round waits.
     void Start(const std::string& cards = "") {
-        game.StartRound(0);
+        game.NewRound(0);
         Stack(state.GetDeck(), cards);
         PlayOn();
     }
@@ -456,7 +456,7 @@ struct Caribbean {
                 while (state.CountCards(DEALER_SEAT) < 5)
                     state.AddCard(state.GetNextSeatToDeal(), state.GetDeck()->DealCard());
             }
-            game.ContinueRound();
+            game.Step();
         }
     }
     void Ante(int seat, int32_t dollars) {

@@ -44,10 +44,7 @@ protected:
     ThreeCardPokerState& S() { return *g_poThreeCardPokerState; }
     // In by the games menu's table of that minimum.
     void EnterTable(int32_t command = 5008) {
-        RoomInterface* game = m_poShell->GetGame(ROOM_THREE_CARD_POKER);
-        ASSERT_NE(game, nullptr);
-        ASSERT_TRUE(game->HandleMenuCommand(command, 3215000));
-        ASSERT_TRUE(PassUntil([this] { return Table() != nullptr; }));
+        EnterByGamesMenu<ThreeCardPokerRoom>(ROOM_THREE_CARD_POKER, 3215000, command);
     }
     bool MyBettingTurn() {
         return PassUntil([] {
@@ -61,11 +58,8 @@ protected:
                    g_poThreeCardPokerDisplay->GetActionDialog()->IsOpen();
         });
     }
-    // The chip of the rack's button i (0: $1, 1: $5...).
-    void TakeChip(int i) { Click(Table()->GetBettingControls()->GetChipButton(i)); }
     // A click on the spot's printed oval, where its region takes the chip in hand.
     void BetOn(int index) { Click(kThreeCardPokerSpots[index].x, kThreeCardPokerSpots[index].y - 8); }
-    void Done() { Click(g_poFinishedBettingDialog->FindButton(0)); }
     void Decide(bool play) { Click(g_poThreeCardPokerDisplay->GetActionDialog()->FindButton(play ? 1 : 0)); }
     // Once every seat has bet and before the deal: each hand's cards (the
     // dealer's as hand 4), laid on the deck in the order they are dealt.
@@ -325,13 +319,7 @@ TEST_F(ThreeCardPokerSession, TheSettingsPageTurnsTheResultsBoxOff) {
 
 class ThreeCardPokerMarathon : public ThreeCardPokerSession {
 protected:
-    // Animation, speech and pauses off, at the fastest speed.
-    void PrepareProfile(CasinoPlayer* p) override {
-        p->GetGameSettings()->ucAnimations = 0;
-        p->GetGameSettings()->ucSpeech = 0;
-        p->GetGameSettings()->cTalkLevel = 0;
-        p->GetGameSettings()->ucSpeed = 0;
-    }
+    void PrepareProfile(CasinoPlayer* p) override { PlayQuickly(p); }
 };
 
 TEST_F(ThreeCardPokerMarathon, HundredsOfRoundsByClicksPayWhatTheRulesSettled) {
