@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int32_t kLabelWidth = 200, kLabelHeight = 20, kLabelPriority = 81;
+constexpr int32_t kLabelWidth = TP_LABEL_WIDTH, kLabelHeight = TP_LABEL_HEIGHT;
 constexpr int32_t kBadgePriority = 80;
 constexpr int32_t kSignPriority = 1, kFiguresPriority = 2;
 constexpr int32_t kCoinLanded = 3;
@@ -214,6 +214,8 @@ void CaribbeanStudActionDialog::OnButton(int32_t id) {
 
 // ---------------------------------------------------------------- the table
 
+template class TablePokerTableDisplay<CaribbeanStudState>;
+
 CaribbeanStudDisplay::~CaribbeanStudDisplay() {
     CloseActionDialog();
     for (auto*& s : m_apSeats) {
@@ -244,20 +246,11 @@ CaribbeanStudDisplay::~CaribbeanStudDisplay() {
 
 void CaribbeanStudDisplay::Init() {
     zelPlane* main = MainPlane();
-    if (g_poShell) g_poShell->SetWindowTitle(GetString(STR_CS_NAME));
-    if (CasinoRoom* room = GetCasinoRoom()) {
-        room->SetPicture(PIC_CS_TABLE);
-        room->DisableMenuItem(CMD_CS_FOLD);
-        room->DisableMenuItem(CMD_CS_RAISE);
-    }
+    InitTable(STR_CS_NAME, PIC_CS_TABLE);
     for (int s = 0; s < 5; ++s) {
         m_apSeats[s] = new CaribbeanStudPlayerDisplay;
         m_apSeats[s]->Init(s);
-        m_apLabels[s] = new zelText;
-        if (main) m_apLabels[s]->SetPlane(main);
-        m_apLabels[s]->Setup("", FONT_TABLE_LABEL, kLabelWidth, kLabelHeight, 0, 0, kLabelPriority,
-                             JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
-        m_apLabels[s]->Hide();
+        m_apLabels[s] = NewHandLabel(main);
     }
     for (int i = 0; i < 8; ++i) {
         m_apBetAreas[i] = new CaribbeanStudBetArea(i);
@@ -284,9 +277,7 @@ void CaribbeanStudDisplay::Init() {
     m_poJackpotSign = new CaribbeanStudJackpotDisplay;
     m_poJackpotSign->Init();
     m_poJackpotSign->Refresh();
-    m_poDealer = new CaribbeanStudDealerDisplay;
-    if (main) m_poDealer->SetPlane(main);
-    m_poDealer->InitView(0, 0, 0, 0, -1);
+    m_poDealer = NewDealer<CaribbeanStudDealerDisplay>(main);
     m_oArms.Init(main);
 }
 
@@ -347,20 +338,12 @@ void CaribbeanStudDisplay::RefreshLabel(int seat) {
 
 void CaribbeanStudDisplay::Refresh() {
     if (!m_poState) return;
-    CasinoRoom* room = GetCasinoRoom();
-    const bool tournament = room && room->InATournament();
     for (int s = 0; s < 5; ++s) {
         if (m_apSeats[s]) m_apSeats[s]->Refresh();
-        if (s < 4 && tournament && !room->IsSeatMoneyHidden(s)) {
-            CasinoPlayer* p = m_poState->GetPlayer(s);
-            if (p && p->inRound)
-                for (int kind = 0; kind < 2; ++kind)
-                    if (auto* area = m_apBetAreas[2 * s + kind]; area && area->GetTopChipIndex(s, 0) < 0)
-                        area->ShowStack(s, 0);
-        }
+        if (s < 4) ShowTournamentStakes(s, m_poState->GetPlayer(s), &m_apBetAreas[2 * s], 2);
         RefreshLabel(s);
     }
-    if (tournament && !g_poSettingsDialog) roomseams::ShowTournamentStatusDialog();
+    ShowTournamentStatus();
 }
 
 void CaribbeanStudDisplay::ShowBetStack(int seat, int betIndex) {
@@ -377,17 +360,11 @@ void CaribbeanStudDisplay::OpenActionDialog() {
         m_poActionDialog->Center(5, 160);
     }
     m_poActionDialog->Open();
-    if (CasinoRoom* room = GetCasinoRoom()) {
-        room->EnableMenuItem(CMD_CS_FOLD, true);
-        room->EnableMenuItem(CMD_CS_RAISE, true);
-    }
+    EnableActions(true);
 }
 
 void CaribbeanStudDisplay::CloseActionDialog() {
-    if (CasinoRoom* room = GetCasinoRoom()) {
-        room->DisableMenuItem(CMD_CS_FOLD);
-        room->DisableMenuItem(CMD_CS_RAISE);
-    }
+    EnableActions(false);
     if (!m_poActionDialog) return;
     CaribbeanStudActionDialog* dialog = m_poActionDialog;
     m_poActionDialog = nullptr;
@@ -444,18 +421,6 @@ int CaribbeanStudDisplay::GetNextHandToDeal() {
 
 bool CaribbeanStudDisplay::OpensWith(int) {
     return m_poState && m_poState->NoCardsDealt();
-}
-
-void CaribbeanStudDisplay::DealCard(int hand) {
-    if (m_poState && m_poState->GetDeck()) m_poState->AddCard(hand, m_poState->GetDeck()->DealCard());
-}
-
-bool CaribbeanStudDisplay::GetSkipAnimation() {
-    return m_poState && m_poState->bSkipAnimation;
-}
-
-void CaribbeanStudDisplay::ClearSkipAnimation() {
-    if (m_poState) m_poState->bSkipAnimation = 0;
 }
 
 int32_t CaribbeanStudDisplay::GetDealToPicture(int hand) {

@@ -7,8 +7,7 @@
 // It reads the table and never changes it; the deal script deals through it.
 #pragma once
 #include "games/tablepoker/CaribbeanStudGame.h"
-#include "games/tablepoker/TablePokerDeal.h"
-#include "games/tablepoker/TablePokerDisplay.h"
+#include "games/tablepoker/TablePokerTableDisplay.h"
 #include "zellib/zelObject.h"
 #include "zellib/zelProp.h"
 
@@ -89,9 +88,12 @@ public:
     void ShowAdvice(bool raise) { ShowHint(raise ? 1 : 0); }
 };
 
-class CaribbeanStudDisplay : public zelObject, public TablePokerDealTable, public CaribbeanStudView {
+extern template class TablePokerTableDisplay<CaribbeanStudState>;
+
+class CaribbeanStudDisplay : public TablePokerTableDisplay<CaribbeanStudState>, public CaribbeanStudView {
 public:
-    explicit CaribbeanStudDisplay(CaribbeanStudState* state) : m_poState(state) {}
+    explicit CaribbeanStudDisplay(CaribbeanStudState* state)
+        : TablePokerTableDisplay(state, CMD_CS_FOLD, CMD_CS_RAISE) {}
     ~CaribbeanStudDisplay() override;
 
     void Init();
@@ -120,25 +122,17 @@ public:
     zelButton* GetJackpotButton(int s) const { return s >= 0 && s < 4 ? m_apJackpotButtons[s] : nullptr; }
     zelProp* GetJackpotCoin(int s) const { return s >= 0 && s < 4 ? m_apJackpotCoins[s] : nullptr; }
     CaribbeanStudJackpotDisplay* GetJackpotSign() const { return m_poJackpotSign; }
-    const TablePokerArms& GetArms() const { return m_oArms; }
 
     // ---- the deal (the arms' opening and closing; the dealing arm's carry to
     // each hand, seats 0-3 and the dealer, 4)
     static int32_t GetDealToPicture(int hand);
     int GetNextHandToDeal() override;
     bool OpensWith(int hand) override;
-    void DealCard(int hand) override;
     int GetCardsPerHand() const override { return 5; }
-    bool GetSkipAnimation() override;
-    void ClearSkipAnimation() override;
-    zelProp* GetArmA() override { return m_oArms.GetArmA(); }
-    zelProp* GetArmB() override { return m_oArms.GetArmB(); }
-    zelProp* GetDeckProp() override { return m_oArms.GetDeckProp(); }
     bool CuesOnArmA() override { return true; }
 
 private:
     void RefreshLabel(int seat);
-    CaribbeanStudState* m_poState;
     CaribbeanStudPlayerDisplay* m_apSeats[5] = {};
     CaribbeanStudBetArea* m_apBetAreas[8] = {};
     CaribbeanStudDealerDisplay* m_poDealer = nullptr;
@@ -147,7 +141,6 @@ private:
     zelButton* m_apJackpotButtons[4] = {};
     CaribbeanStudJackpotCoinBet* m_apJackpotCoins[4] = {};
     zelText* m_apLabels[5] = {};
-    TablePokerArms m_oArms;
 };
 
 // The deal: one card a pass to every seat that bet, then the dealer, five

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kLabelWidth = 200, kLabelHeight = 20;
+constexpr int32_t kLabelWidth = TP_LABEL_WIDTH;
 constexpr int32_t kTagPriority = 80;
 
 bool IsDealing() {
@@ -98,6 +98,8 @@ void LetItRideActionDialog::OnButton(int32_t id) {
 
 // ---------------------------------------------------------------- the table
 
+template class TablePokerTableDisplay<LetItRideState>;
+
 LetItRideDisplay::~LetItRideDisplay() {
     HideActionDialog();
     for (auto*& p : m_apSeats) {
@@ -122,20 +124,11 @@ LetItRideDisplay::~LetItRideDisplay() {
 
 void LetItRideDisplay::Init() {
     zelPlane* main = MainPlane();
-    if (g_poShell) g_poShell->SetWindowTitle(GetString(STR_TITLE_LET_IT_RIDE));
-    if (CasinoRoom* room = GetCasinoRoom()) {
-        room->SetPicture(PIC_LIR_TABLE);
-        room->DisableMenuItem(CMD_LIR_PULL_BACK);
-        room->DisableMenuItem(CMD_LIR_LET_IT_RIDE);
-    }
+    InitTable(STR_TITLE_LET_IT_RIDE, PIC_LIR_TABLE);
     for (int seat = 0; seat < 4; ++seat) {
         m_apSeats[seat] = new LetItRidePlayerDisplay;
         m_apSeats[seat]->Init(seat);
-        m_apLabels[seat] = new zelText;
-        if (main) m_apLabels[seat]->SetPlane(main);
-        m_apLabels[seat]->Setup("", FONT_TABLE_LABEL, kLabelWidth, kLabelHeight, 0, 0, 81,
-                                JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
-        m_apLabels[seat]->Hide();
+        m_apLabels[seat] = NewHandLabel(main);
     }
     for (int i = 0; i < 12; ++i) {
         m_apBetAreas[i] = new LetItRideBetArea(i);
@@ -149,9 +142,7 @@ void LetItRideDisplay::Init() {
                                    i + 1, -1);
         m_apCommunity[i]->Hide();
     }
-    m_poDealer = new LetItRideDealerDisplay;
-    if (main) m_poDealer->SetPlane(main);
-    m_poDealer->InitView(0, 0, 0, 0, -1);
+    m_poDealer = NewDealer<LetItRideDealerDisplay>(main);
     m_oArms.Init(main);
 }
 
@@ -198,17 +189,9 @@ void LetItRideDisplay::DrawCommunityCard(int index, CardValue card) {
 
 void LetItRideDisplay::Refresh() {
     if (!m_poState) return;
-    CasinoRoom* room = GetCasinoRoom();
-    const bool tournament = room && room->InATournament();
     for (int seat = 0; seat < 4; ++seat) {
         if (m_apSeats[seat]) m_apSeats[seat]->Refresh();
-        if (tournament && !room->IsSeatMoneyHidden(seat)) {
-            CasinoPlayer* p = m_poState->GetPlayer(seat);
-            if (p && p->inRound)
-                for (int k = 0; k < 3; ++k)
-                    if (auto* area = m_apBetAreas[seat * 3 + k]; area && area->GetTopChipIndex(seat, 0) < 0)
-                        area->ShowStack(seat, 0);
-        }
+        ShowTournamentStakes(seat, m_poState->GetPlayer(seat), &m_apBetAreas[seat * 3], 3);
         zelText* label = m_apLabels[seat];
         const int cards = m_poState->CountCards(seat);
         if (label && m_poState->IsHandFaceUp(seat) && cards > 0) {
@@ -221,7 +204,7 @@ void LetItRideDisplay::Refresh() {
             label->Hide();
         }
     }
-    if (tournament && !g_poSettingsDialog) roomseams::ShowTournamentStatusDialog();
+    ShowTournamentStatus();
     for (int i = 0; i < 2; ++i) {
         if (m_poState->bCommunityUp[i])
             DrawCommunityCard(i, m_poState->GetCommunityCard(i));
@@ -245,10 +228,7 @@ void LetItRideDisplay::ShowActionDialog() {
         m_poActionDialog->Center(0, 170);
     }
     m_poActionDialog->Open();
-    if (CasinoRoom* room = GetCasinoRoom()) {
-        room->EnableMenuItem(CMD_LIR_PULL_BACK, true);
-        room->EnableMenuItem(CMD_LIR_LET_IT_RIDE, true);
-    }
+    EnableActions(true);
 }
 
 void LetItRideDisplay::HideActionDialog() {
@@ -257,10 +237,7 @@ void LetItRideDisplay::HideActionDialog() {
         m_poActionDialog = nullptr;
         dialog->Dispose();
     }
-    if (CasinoRoom* room = GetCasinoRoom()) {
-        room->DisableMenuItem(CMD_LIR_PULL_BACK);
-        room->DisableMenuItem(CMD_LIR_LET_IT_RIDE);
-    }
+    EnableActions(false);
 }
 
 void LetItRideDisplay::EndRound() {
@@ -275,18 +252,6 @@ int LetItRideDisplay::GetNextHandToDeal() {
 
 bool LetItRideDisplay::OpensWith(int) {
     return m_poState && m_poState->CountAllCards() == 0;
-}
-
-void LetItRideDisplay::DealCard(int seat) {
-    if (m_poState && m_poState->GetDeck()) m_poState->AddCard(seat, m_poState->GetDeck()->DealCard());
-}
-
-bool LetItRideDisplay::GetSkipAnimation() {
-    return m_poState && m_poState->bSkipAnimation;
-}
-
-void LetItRideDisplay::ClearSkipAnimation() {
-    if (m_poState) m_poState->bSkipAnimation = 0;
 }
 
 const TablePokerDealTo* LetItRideDisplay::GetDealTo(int seat) {

@@ -5,9 +5,7 @@
 // small dialog in which the human lets a bet ride or pulls it back. It reads
 // the table and never changes it; the deal script deals through it.
 #pragma once
-#include "games/tablepoker/TablePokerDeal.h"
-#include "games/tablepoker/TablePokerDisplay.h"
-#include "zellib/zelObject.h"
+#include "games/tablepoker/TablePokerTableDisplay.h"
 
 #include <cstdint>
 
@@ -49,9 +47,12 @@ public:
     void OnButton(int32_t id) override;
 };
 
-class LetItRideDisplay : public zelObject, public TablePokerDealTable {
+extern template class TablePokerTableDisplay<LetItRideState>;
+
+class LetItRideDisplay : public TablePokerTableDisplay<LetItRideState> {
 public:
-    explicit LetItRideDisplay(LetItRideState* state) : m_poState(state) {}
+    explicit LetItRideDisplay(LetItRideState* state)
+        : TablePokerTableDisplay(state, CMD_LIR_PULL_BACK, CMD_LIR_LET_IT_RIDE) {}
     ~LetItRideDisplay() override;
 
     void Init();
@@ -74,28 +75,19 @@ public:
     LetItRidePlayerDisplay* GetSeat(int s) const { return s >= 0 && s < 4 ? m_apSeats[s] : nullptr; }
     zelText* GetLabel(int s) const { return s >= 0 && s < 4 ? m_apLabels[s] : nullptr; }
     zelView* GetCommunityView(int i) const { return i >= 0 && i < 2 ? m_apCommunity[i] : nullptr; }
-    const TablePokerArms& GetArms() const { return m_oArms; }
 
     // ---- the deal
     int GetNextHandToDeal() override;
     bool OpensWith(int hand) override;
-    void DealCard(int hand) override;
     int GetCardsPerHand() const override { return 3; }
-    bool GetSkipAnimation() override;
-    void ClearSkipAnimation() override;
-    zelProp* GetArmA() override { return m_oArms.GetArmA(); }
-    zelProp* GetArmB() override { return m_oArms.GetArmB(); }
-    zelProp* GetDeckProp() override { return m_oArms.GetDeckProp(); }
     const TablePokerDealTo* GetDealTo(int hand) override;
     bool CuesOnArmA() override { return false; }
 
 private:
-    LetItRideState* m_poState;
     LetItRidePlayerDisplay* m_apSeats[4] = {};
     LetItRideBetArea* m_apBetAreas[12] = {};
     zelView* m_apCommunity[2] = {};
     LetItRideDealerDisplay* m_poDealer = nullptr;
     LetItRideActionDialog* m_poActionDialog = nullptr;
     zelText* m_apLabels[4] = {};
-    TablePokerArms m_oArms;
 };

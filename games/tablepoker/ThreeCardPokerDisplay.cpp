@@ -25,7 +25,7 @@ namespace {
 
 // The label is centred over the hand's cards.
 constexpr int32_t kLabelCentre = (48 + 35) / 2;
-constexpr int32_t kLabelWidth = 200, kLabelHeight = 20;
+constexpr int32_t kLabelWidth = TP_LABEL_WIDTH;
 
 bool IsDealing() {
     CasinoRoom* room = GetCasinoRoom();
@@ -94,6 +94,8 @@ void ThreeCardPokerActionDialog::OnButton(int32_t id) {
 
 // ---------------------------------------------------------------- the table
 
+template class TablePokerTableDisplay<ThreeCardPokerState>;
+
 ThreeCardPokerDisplay::~ThreeCardPokerDisplay() {
     HideActionDialog();
     for (auto*& h : m_apHands) {
@@ -114,30 +116,18 @@ ThreeCardPokerDisplay::~ThreeCardPokerDisplay() {
 
 void ThreeCardPokerDisplay::Init() {
     zelPlane* main = MainPlane();
-    if (g_poShell) g_poShell->SetWindowTitle(GetString(STR_TITLE_THREE_CARD_POKER));
-    CasinoRoom* room = GetCasinoRoom();
-    if (room) {
-        room->SetPicture(PIC_TCP_TABLE);
-        room->DisableMenuItem(CMD_TCP_FOLD);
-        room->DisableMenuItem(CMD_TCP_PLAY);
-    }
+    InitTable(STR_TITLE_THREE_CARD_POKER, PIC_TCP_TABLE);
     for (int h = 0; h < 5; ++h) {
         m_apHands[h] = new ThreeCardPokerPlayerDisplay;
         m_apHands[h]->Init(h);
-        m_apLabels[h] = new zelText;
-        if (main) m_apLabels[h]->SetPlane(main);
-        m_apLabels[h]->Setup("", FONT_TABLE_LABEL, kLabelWidth, kLabelHeight, 0, 0, 81,
-                             JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
-        m_apLabels[h]->Hide();
+        m_apLabels[h] = NewHandLabel(main);
     }
     for (int i = 0; i < 12; ++i) {
         m_apBetAreas[i] = new ThreeCardPokerBetArea(i);
         m_apBetAreas[i]->InitSpot(main, PIC_TCP_SPOT_REGIONS,
                                   m_poState ? m_poState->GetBet(i / 3, i % 3) : nullptr);
     }
-    m_poDealer = new ThreeCardPokerDealerDisplay;
-    if (main) m_poDealer->SetPlane(main);
-    m_poDealer->InitView(0, 0, 0, 0, -1);
+    m_poDealer = NewDealer<ThreeCardPokerDealerDisplay>(main);
     m_oArms.Init(main);
 }
 
@@ -196,20 +186,12 @@ void ThreeCardPokerDisplay::RefreshLabel(int hand) {
 
 void ThreeCardPokerDisplay::Refresh() {
     if (!m_poState) return;
-    CasinoRoom* room = GetCasinoRoom();
-    const bool tournament = room && room->InATournament();
     for (int h = 0; h < 5; ++h) {
         if (m_apHands[h]) m_apHands[h]->Refresh();
-        if (h < 4 && tournament && !room->IsSeatMoneyHidden(h)) {
-            CasinoPlayer* p = m_poState->GetPlayer(h);
-            if (p && p->inRound)
-                for (int kind = 0; kind < 3; ++kind)
-                    if (auto* area = m_apBetAreas[h * 3 + kind]; area && area->GetTopChipIndex(h, 0) < 0)
-                        area->ShowStack(h, 0);
-        }
+        if (h < 4) ShowTournamentStakes(h, m_poState->GetPlayer(h), &m_apBetAreas[h * 3], 3);
         RefreshLabel(h);
     }
-    if (tournament && !g_poSettingsDialog) roomseams::ShowTournamentStatusDialog();
+    ShowTournamentStatus();
 }
 
 void ThreeCardPokerDisplay::ShowBetStack(int seat, int betIndex) {
@@ -225,17 +207,11 @@ void ThreeCardPokerDisplay::ShowActionDialog() {
         m_poActionDialog->Center(0, 170);
     }
     m_poActionDialog->Open();
-    if (CasinoRoom* room = GetCasinoRoom()) {
-        room->EnableMenuItem(CMD_TCP_FOLD, true);
-        room->EnableMenuItem(CMD_TCP_PLAY, true);
-    }
+    EnableActions(true);
 }
 
 void ThreeCardPokerDisplay::HideActionDialog() {
-    if (CasinoRoom* room = GetCasinoRoom()) {
-        room->DisableMenuItem(CMD_TCP_FOLD);
-        room->DisableMenuItem(CMD_TCP_PLAY);
-    }
+    EnableActions(false);
     if (!m_poActionDialog) return;
     ThreeCardPokerActionDialog* dialog = m_poActionDialog;
     m_poActionDialog = nullptr;
@@ -254,16 +230,4 @@ int ThreeCardPokerDisplay::GetNextHandToDeal() {
 
 bool ThreeCardPokerDisplay::OpensWith(int) {
     return m_poState && m_poState->CountAllCards() == 0;
-}
-
-void ThreeCardPokerDisplay::DealCard(int hand) {
-    if (m_poState && m_poState->GetDeck()) m_poState->AddCard(hand, m_poState->GetDeck()->DealCard());
-}
-
-bool ThreeCardPokerDisplay::GetSkipAnimation() {
-    return m_poState && m_poState->bSkipAnimation;
-}
-
-void ThreeCardPokerDisplay::ClearSkipAnimation() {
-    if (m_poState) m_poState->bSkipAnimation = 0;
 }

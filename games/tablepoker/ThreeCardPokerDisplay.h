@@ -5,9 +5,7 @@
 // small dialog in which the human plays or folds. It reads the table and
 // never changes it; the deal script deals through it.
 #pragma once
-#include "games/tablepoker/TablePokerDeal.h"
-#include "games/tablepoker/TablePokerDisplay.h"
-#include "zellib/zelObject.h"
+#include "games/tablepoker/TablePokerTableDisplay.h"
 
 #include <cstdint>
 
@@ -44,9 +42,12 @@ public:
     void OnButton(int32_t id) override;
 };
 
-class ThreeCardPokerDisplay : public zelObject, public TablePokerDealTable {
+extern template class TablePokerTableDisplay<ThreeCardPokerState>;
+
+class ThreeCardPokerDisplay : public TablePokerTableDisplay<ThreeCardPokerState> {
 public:
-    explicit ThreeCardPokerDisplay(ThreeCardPokerState* state) : m_poState(state) {}
+    explicit ThreeCardPokerDisplay(ThreeCardPokerState* state)
+        : TablePokerTableDisplay(state, CMD_TCP_FOLD, CMD_TCP_PLAY) {}
     ~ThreeCardPokerDisplay() override;
 
     void Init();
@@ -68,27 +69,18 @@ public:
     ThreeCardPokerBetArea* GetBetArea(int i) const { return i >= 0 && i < 12 ? m_apBetAreas[i] : nullptr; }
     ThreeCardPokerPlayerDisplay* GetHand(int h) const { return h >= 0 && h < 5 ? m_apHands[h] : nullptr; }
     zelText* GetLabel(int h) const { return h >= 0 && h < 5 ? m_apLabels[h] : nullptr; }
-    const TablePokerArms& GetArms() const { return m_oArms; }
 
     // ---- the deal
     int GetNextHandToDeal() override;
     bool OpensWith(int hand) override;
-    void DealCard(int hand) override;
     int GetCardsPerHand() const override { return 3; }
-    bool GetSkipAnimation() override;
-    void ClearSkipAnimation() override;
-    zelProp* GetArmA() override { return m_oArms.GetArmA(); }
-    zelProp* GetArmB() override { return m_oArms.GetArmB(); }
-    zelProp* GetDeckProp() override { return m_oArms.GetDeckProp(); }
     bool CuesOnArmA() override { return true; }
 
 private:
     void RefreshLabel(int hand);
-    ThreeCardPokerState* m_poState;
     ThreeCardPokerPlayerDisplay* m_apHands[5] = {};
     ThreeCardPokerBetArea* m_apBetAreas[12] = {};
     ThreeCardPokerDealerDisplay* m_poDealer = nullptr;
     ThreeCardPokerActionDialog* m_poActionDialog = nullptr;
     zelText* m_apLabels[5] = {};
-    TablePokerArms m_oArms;
 };
