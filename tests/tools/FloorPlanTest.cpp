@@ -65,6 +65,49 @@ TEST(FloorPlan, EachDescribedObjectIsWhatItsHotspotReachesAndTheNumbersAreTheFlo
     EXPECT_EQ(lights, 98);
 }
 
+// Each object prints its name, stake or sign inside its rectangle, the signs of
+// the furniture lie under the objects, and the overview map and the lights
+// are drawn over everything: none of them may lie over a printed name.
+TEST(FloorPlan, NoPictureLiesOverAPrintedName) {
+    std::vector<mkdata::floor::FloorArea> areas;
+    std::string error;
+    ASSERT_TRUE(mkdata::floor::ReadFloor(zeltest::SourceDir() / "data", &areas, &error)) << error;
+    struct Box {
+        int x, y, w, h;
+    };
+    auto overlap = [](const Box& a, const Box& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const Box map{mkdata::floor::kMapX, mkdata::floor::kMapY, mkdata::floor::kMapW, mkdata::floor::kMapH};
+    for (const mkdata::floor::FloorArea& area : areas) {
+        const auto& objects = area.objects;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const Box o{objects[i].x, objects[i].y, objects[i].w, objects[i].h};
+            const std::string where = "floor/area" + std::to_string(area.number) + ".txt:";
+            EXPECT_FALSE(overlap(o, map)) << where << objects[i].line << " lies under the map";
+            for (size_t j = i + 1; j < objects.size(); ++j)
+                EXPECT_FALSE(overlap(o, {objects[j].x, objects[j].y, objects[j].w, objects[j].h}))
+                    << where << objects[i].line << " and " << objects[j].line << " overlap";
+            for (const mkdata::floor::FloorSign& g : area.signs)
+                EXPECT_FALSE(overlap(o, {g.x, g.y, g.w, g.h}))
+                    << where << objects[i].line << " covers the sign of line " << g.line;
+        }
+        for (const mkdata::floor::FloorSign& g : area.signs) {
+            const Box b{g.x, g.y, g.w, g.h};
+            EXPECT_FALSE(overlap(b, map)) << "area " << area.number << ": " << g.text;
+            for (const mkdata::floor::FloorLight& l : area.lights)
+                EXPECT_FALSE(overlap(b, {l.x, l.y, l.w, l.h}))
+                    << "area " << area.number << ": the light of line " << l.line << " covers " << g.text;
+        }
+    }
+    // The bar beside the tables of areas 4 and 6, the casino's name in the entrance.
+    for (int area : {4, 6})
+        ASSERT_EQ(areas[size_t(area - 1)].signs.size(), 1u) << area;
+    EXPECT_EQ(areas[3].signs[0].text, "The Lucky Bar");
+    ASSERT_EQ(areas[7].signs.size(), 1u);
+    EXPECT_EQ(areas[7].signs[0].kind, "welcome");
+}
+
 TEST(FloorPlan, ABadDescriptionIsRefusedWithItsLine) {
     struct Case {
         const char* text;
@@ -76,7 +119,10 @@ TEST(FloorPlan, ABadDescriptionIsRefusedWithItsLine) {
         {"area 2\nhotspot slot 10 10 20 20\n", "a.txt:2: the hotspot has no label"},
         {"area 2\nlight sign 10 10 20 20 13\n", "a.txt:2: a light plays 6 to 12 cels"},
         {"hotspot slot 10 10 20 20 X\n", "a.txt:1: no area line"},
-        {"area 2\nwall 1 2\n", "a.txt:2: a line is area, hotspot, light or a comment"},
+        {"area 2\nwall 1 2\n", "a.txt:2: a line is area, hotspot, light, sign or a comment"},
+        {"area 2\nsign banner 10 10 60 60 X\n", "a.txt:2: unknown sign kind banner"},
+        {"area 2\nsign bar 600 10 60 60 X\n", "a.txt:2: the sign lies outside the floor"},
+        {"area 2\nsign bar 10 10 60 60\n", "a.txt:2: the sign prints nothing"},
     };
     for (const Case& c : cases) {
         mkdata::floor::FloorArea area;

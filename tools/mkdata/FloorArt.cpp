@@ -23,6 +23,7 @@ namespace mkdata::floorart {
 using floor::FloorArea;
 using floor::FloorLight;
 using floor::FloorObject;
+using floor::FloorSign;
 using shellart::Cel;
 using shellart::N;
 using shellart::Picture;
@@ -36,7 +37,10 @@ const double kPi = 3.14159265358979;
 
 // The overview map's panel and its nine regions: region k's cell in a 3 x 3
 // grid (column, row), and the cel c(k) each region uses.
-constexpr int kMapX = 512, kMapY = 6, kMapW = 122, kMapH = 92;
+using floor::kMapH;
+using floor::kMapW;
+using floor::kMapX;
+using floor::kMapY;
 constexpr int kCellW = 36, kCellH = 22, kCellX0 = 518, kCellY0 = 24, kCellStepX = 38, kCellStepY = 24;
 struct RegionCell {
     int column, row;
@@ -725,8 +729,34 @@ std::string MenuBand() {
     return RectTag(0, 450, 640, 30, kNavyDeep) + RectTag(0, 450, 640, 1.5, "url(#gold)");
 }
 
+// A sign of the area's furniture, filling its rectangle: the bar's counter
+// with its bottles, its name and a row of stools in front; the entrance's
+// carpet with the casino's name.
+std::string Sign(const FloorSign& g) {
+    std::ostringstream s;
+    const double x = g.x, y = g.y, w = g.w, h = g.h;
+    if (g.kind == "bar") {
+        const double body = h - 20;
+        s << Shadow({x, y, w, body}, 4);
+        s << RectTag(x, y, w, body, "url(#wood)", 4, Stroke(kWoodDark));
+        s << RectTag(x + 6, y + 6, w - 12, 12, kNavyDeep, 2);
+        for (int i = 0; 14 * i + 14 <= w - 12; ++i)
+            s << RectTag(x + 10 + i * 14, y + 8, 4, 8, i % 2 ? kGold : kFelt, 1);
+        s << Text(x + w / 2, y + body * 0.73, 9, kGoldLight, Upper(g.text));
+        for (int i = 0; 24 * i + 20 <= w; ++i)
+            s << Ellipse(x + 10 + i * 24, y + h - 8, 6, 4, kVelvetRed, Stroke(kWoodDark));
+    } else {
+        s << RectTag(x, y, w, h, kVelvetRed, 0, " opacity=\"0.85\"");
+        s << RectTag(x + 4, y, w - 8, h, "none", 0, Stroke(kGold, "1"));
+        s << Text(x + w / 2, y + h * 0.54, 13, kGoldLight, Upper(g.text));
+        s << Text(x + w / 2, y + h * 0.72, 7, kCream, "WELCOME");
+    }
+    return s.str();
+}
+
 // What each area shows besides its objects: the entrance's doors and
-// fountain, a bar, the high-limit room's piano, lamps under the beacons.
+// fountain, the high-limit room's piano, lamps under the beacons, and the
+// area's signs.
 std::string Decor(const FloorArea& a) {
     std::ostringstream s;
     for (const FloorLight& l : a.lights)
@@ -748,10 +778,6 @@ std::string Decor(const FloorArea& a) {
         s << RectTag(256, 398, 62, 52, kChromeDark, 1, " opacity=\"0.55\"")
           << RectTag(322, 398, 62, 52, kChromeDark, 1, " opacity=\"0.55\"");
         s << RectTag(312, 420, 3, 12, "url(#gold)", 1) << RectTag(325, 420, 3, 12, "url(#gold)", 1);
-        s << RectTag(228, 300, 184, 92, kVelvetRed, 0, " opacity=\"0.85\"");
-        s << RectTag(232, 300, 176, 92, "none", 0, Stroke(kGold, "1"));
-        s << Text(320, 350, 13, kGoldLight, "DOVRA CASINO", "middle");
-        s << Text(320, 366, 7, kCream, "WELCOME", "middle");
     } else if (a.number == 7) {
         // A grand piano and a velvet rope.
         s << Ellipse(372, 372, 56, 30, kBlack, " opacity=\"0.45\" filter=\"url(#soft)\"");
@@ -761,17 +787,9 @@ std::string Decor(const FloorArea& a) {
         s << RectTag(100, 420, 300, 2, kVelvetRed);
         for (int i = 0; i < 6; ++i)
             s << RectTag(98 + i * 60, 408, 4, 16, "url(#gold)", 1);
-    } else if (a.number == 6 || a.number == 4) {
-        // A bar with stools along the right.
-        s << Shadow({494, 116, 140, 60}, 4);
-        s << RectTag(494, 116, 140, 60, "url(#wood)", 4, Stroke(kWoodDark));
-        s << RectTag(500, 122, 128, 12, kNavyDeep, 2);
-        for (int i = 0; i < 9; ++i)
-            s << RectTag(504 + i * 14, 124, 4, 8, i % 2 ? kGold : kFelt, 1);
-        s << Text(564, 160, 9, kGoldLight, "THE LUCKY BAR");
-        for (int i = 0; i < 6; ++i)
-            s << Ellipse(504 + i * 24, 188, 6, 4, kVelvetRed, Stroke(kWoodDark));
     }
+    for (const FloorSign& g : a.signs)
+        s << Sign(g);
     return s.str();
 }
 
@@ -996,7 +1014,7 @@ Picture Opening(int number, bool upper) {
 
 // ---------------------------------------------------------------- the step
 
-const char* const FLOOR_ART_RULES = "floor art rules 2";
+const char* const FLOOR_ART_RULES = "floor art rules 3";
 
 bool RunFloorArt(const Context& ctx) {
     std::vector<FloorArea> areas;

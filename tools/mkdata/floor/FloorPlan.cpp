@@ -46,6 +46,11 @@ const std::vector<std::string>& LightKinds() {
     return kinds;
 }
 
+const std::vector<std::string>& SignKinds() {
+    static const std::vector<std::string> kinds = {"bar", "welcome"};
+    return kinds;
+}
+
 bool ParseArea(const std::string& text, const std::string& fileName, FloorArea* area, std::string* error) {
     std::istringstream in(text);
     std::string raw;
@@ -85,8 +90,18 @@ bool ParseArea(const std::string& text, const std::string& fileName, FloorArea* 
             if (l.w < 4 || l.h < 4 || l.x < 0 || l.y < 0 || l.x + l.w > 640 || l.y + l.h > 450)
                 return fail("the light lies outside the floor");
             area->lights.push_back(l);
+        } else if (key == "sign") {
+            FloorSign g;
+            g.line = lineNo;
+            if (!(words >> g.kind >> g.x >> g.y >> g.w >> g.h)) return fail("sign KIND X Y W H TEXT");
+            if (!Known(SignKinds(), g.kind)) return fail("unknown sign kind " + g.kind);
+            std::getline(words >> std::ws, g.text);
+            if (g.text.empty()) return fail("the sign prints nothing");
+            if (g.w < 40 || g.h < 40 || g.x < 0 || g.y < 0 || g.x + g.w > 640 || g.y + g.h > 450)
+                return fail("the sign lies outside the floor");
+            area->signs.push_back(g);
         } else {
-            return fail("a line is area, hotspot, light or a comment");
+            return fail("a line is area, hotspot, light, sign or a comment");
         }
     }
     if (area->number == 0) {

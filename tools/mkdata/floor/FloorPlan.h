@@ -28,12 +28,25 @@ struct FloorLight {
     int line = 0;
 };
 
+// A sign of the area's own furniture, printed under the objects: the bar with
+// its name and stools, the entrance's carpet with the casino's.
+struct FloorSign {
+    std::string kind; // a word of SignKinds()
+    int x = 0, y = 0, w = 0, h = 0;
+    std::string text; // what it prints
+    int line = 0;
+};
+
 struct FloorArea {
     int number = 0; // 1 to 8
     std::string theme;
     std::vector<FloorObject> objects;
     std::vector<FloorLight> lights;
+    std::vector<FloorSign> signs;
 };
+
+// The overview map's panel, drawn over every area's top right corner.
+constexpr int kMapX = 512, kMapY = 6, kMapW = 122, kMapH = 92;
 
 // What each area must hold, and where its numbers start.
 struct AreaNumbers {
@@ -43,6 +56,7 @@ const AreaNumbers& NumbersOf(int area);
 
 const std::vector<std::string>& ObjectKinds();
 const std::vector<std::string>& LightKinds();
+const std::vector<std::string>& SignKinds();
 
 // Parses one area's text; false with "<file>:<line>: <what>" in error.
 bool ParseArea(const std::string& text, const std::string& fileName, FloorArea* area, std::string* error);
