@@ -117,6 +117,16 @@ protected:
             if (r.sWhat == what) ++n;
         return n;
     }
+    // The window as it stands, from inside a dialog's own wait (no pass).
+    void ScreenshotNow(const char* name) {
+        MainWindow()->FlushDirtyRects();
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(MainWindow()->ReadScreen(pixels, &width, &height));
+        ASSERT_TRUE(zeltest::WritePng(std::filesystem::path(getenv("ZEL_SCREENSHOT_DIR")) /
+                                          (std::string(name) + ".png"),
+                                      pixels, width, height));
+    }
     // A point of hotspot i of the area shown.
     bool PointOf(int32_t id, int* x, int* y) { return PointOnPicture(Main()->FindButton(id), x, y); }
 };
@@ -561,13 +571,7 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     SetCasinoDialogLoopHook([&](zelDialogBox* dialog) {
         if (shot || !dynamic_cast<HallOfFameDialog*>(dialog) || !dialog->IsOpen()) return;
         shot = true;
-        MainWindow()->FlushDirtyRects();
-        std::vector<uint32_t> pixels;
-        int width = 0, height = 0;
-        ASSERT_TRUE(MainWindow()->ReadScreen(pixels, &width, &height));
-        ASSERT_TRUE(
-            zeltest::WritePng(std::filesystem::path(getenv("ZEL_SCREENSHOT_DIR")) / "floor-hall-of-fame.png",
-                              pixels, width, height));
+        ScreenshotNow("floor-hall-of-fame");
         m_oEvents.Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     });
     Click(menu->FindItem(CMD_HALL_OF_FAME));
@@ -592,13 +596,7 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     if (notOpen == -1) return;
     zelMessageBox::SetResponder(nullptr);
     auto old = zelMessageBox::SetShownHook([&](zelMessageBox*) {
-        MainWindow()->FlushDirtyRects();
-        std::vector<uint32_t> pixels;
-        int width = 0, height = 0;
-        ASSERT_TRUE(MainWindow()->ReadScreen(pixels, &width, &height));
-        ASSERT_TRUE(
-            zeltest::WritePng(std::filesystem::path(getenv("ZEL_SCREENSHOT_DIR")) / "floor-not-open.png",
-                              pixels, width, height));
+        ScreenshotNow("floor-not-open");
         m_oEvents.Enter();
     });
     Floor()->OnHotspot(FLOOR_FIRST_HOTSPOT + notOpen);
