@@ -457,8 +457,8 @@ TEST_F(FloorTest, NoLabelShowsWhileADialogOrAMenuIsOverTheFloor) {
     EXPECT_TRUE(shown());
     // An open menu: the same, over the hotspots it leaves uncovered too.
     Room* room = m_poShell->GetCurrentRoom();
-    Click(room->FindMenuButton(MENU_TABLE_FILE));
-    ASSERT_TRUE(PassUntil([&] { return room->IsMenuOpen(MENU_TABLE_FILE); }));
+    OpenMenuBar(MENU_TABLE_FILE);
+    ASSERT_TRUE(room->IsMenuOpen(MENU_TABLE_FILE));
     EXPECT_FALSE(shown());
     MoveTo(x2, y2);
     EXPECT_FALSE(shown());
@@ -505,13 +505,9 @@ TEST_F(FloorTest, TheHallOfFameOpensFromTheCasinoMenuAndClosesOnAClick) {
     ASSERT_TRUE(AddHallOfFameNameToFile("Marguerite"));
     MakeCasino();
     OpenDoors();
-    Room* room = m_poShell->GetCurrentRoom();
-    Click(room->FindMenuButton(MENU_TABLE_CASINO));
-    zelMenu* menu = nullptr;
-    ASSERT_TRUE(PassUntil([&] {
-        menu = room->FindMenu(MENU_TABLE_CASINO);
-        return menu && menu->IsOpen() && menu->FindItem(CMD_HALL_OF_FAME);
-    }));
+    OpenMenuBar(MENU_TABLE_CASINO);
+    zelMenu* menu = m_poShell->GetCurrentRoom()->FindMenu(MENU_TABLE_CASINO);
+    ASSERT_TRUE(menu && menu->IsOpen());
     // In the casino's own part of the menu, before the games.
     ASSERT_GE(menu->GetItemCount(), 3);
     EXPECT_EQ(menu->GetItem(0)->GetId(), CMD_WEB_LINK);
@@ -526,7 +522,7 @@ TEST_F(FloorTest, TheHallOfFameOpensFromTheCasinoMenuAndClosesOnAClick) {
         clicked = true;
         m_oEvents.ClickAt(320, 240);
     });
-    Click(menu->FindItem(CMD_HALL_OF_FAME));
+    ClickMenuItem(MENU_TABLE_CASINO, CMD_HALL_OF_FAME);
     SetCasinoDialogLoopHook(nullptr);
     EXPECT_TRUE(clicked);
     EXPECT_EQ(first, "Marguerite");
@@ -557,15 +553,11 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
     // The hall of fame from the Casino menu, with a few names on its plates.
     for (const char* name : {"Marguerite", "Big Sal", "Oskar"})
         ASSERT_TRUE(AddHallOfFameNameToFile(name));
-    Room* room = m_poShell->GetCurrentRoom();
-    Click(room->FindMenuButton(MENU_TABLE_CASINO));
-    zelMenu* menu = nullptr;
-    ASSERT_TRUE(PassUntil([&] {
-        menu = room->FindMenu(MENU_TABLE_CASINO);
-        return menu && menu->IsOpen() && menu->FindItem(CMD_HALL_OF_FAME);
-    }));
-    MoveTo(menu->FindItem(CMD_HALL_OF_FAME)->GetRect().left + 20 + menu->GetX(),
-           menu->FindItem(CMD_HALL_OF_FAME)->GetRect().top + 5 + menu->GetY());
+    OpenMenuBar(MENU_TABLE_CASINO);
+    zelMenu* menu = m_poShell->GetCurrentRoom()->FindMenu(MENU_TABLE_CASINO);
+    ASSERT_TRUE(menu && menu->FindItem(CMD_HALL_OF_FAME));
+    const Rect item = menu->FindItem(CMD_HALL_OF_FAME)->GetRect();
+    MoveTo(menu->GetX() + item.left + 20, menu->GetY() + item.top + 5);
     Screenshot("floor-casino-menu");
     bool shot = false;
     SetCasinoDialogLoopHook([&](zelDialogBox* dialog) {
@@ -574,7 +566,7 @@ TEST_F(FloorTest, ScreenshotsOfTheFloor) {
         ScreenshotNow("floor-hall-of-fame");
         m_oEvents.Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     });
-    Click(menu->FindItem(CMD_HALL_OF_FAME));
+    ClickMenuItem(MENU_TABLE_CASINO, CMD_HALL_OF_FAME);
     SetCasinoDialogLoopHook(nullptr);
     ASSERT_TRUE(shot);
     Floor()->SetArea(3);
