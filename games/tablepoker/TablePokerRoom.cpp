@@ -80,21 +80,14 @@ void TablePokerSettingsHelpText::HandleEvent(zelEvent* event) {
 
 // ---------------------------------------------------------------- the host
 
+TablePokerRoomHost::TablePokerRoomHost(TablePokerRoom* room) : CasinoRoomTableHost(room), m_poRoom(room) {}
+
 CasinoPlayer* TablePokerRoomHost::GetPlayer(int seat) {
     return seat >= 0 && seat < TABLE_SEATS ? ::GetPlayer(seat) : nullptr;
 }
 
-int32_t TablePokerRoomHost::GetMinimumBet() {
-    return m_poRoom->GetMinimumBet();
-}
-
-int32_t TablePokerRoomHost::GetMaximumBet() {
-    return m_poRoom->GetMaximumBet();
-}
-
 uint8_t* TablePokerRoomHost::GetGameBlock(int seat) {
-    Player* p = seat < 0 ? (g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr)
-                         : static_cast<Player*>(GetPlayer(seat));
+    Player* p = seat < 0 ? LoggedInPlayer() : static_cast<Player*>(GetPlayer(seat));
     const int room = m_poRoom->GetRoomNumber();
     // A block of another size is no block of this table's.
     return p && p->GetGameSpecificSettingsSize(room) == Layout(room).size ? p->GetGameSpecificSettings(room)
@@ -103,26 +96,6 @@ uint8_t* TablePokerRoomHost::GetGameBlock(int seat) {
 
 void TablePokerRoomHost::SaveLoggedInPlayer() {
     if (g_poProductShell) g_poProductShell->SaveCurrentPlayer();
-}
-
-bool TablePokerRoomHost::InATournament() {
-    return m_poRoom->InATournament();
-}
-
-bool TablePokerRoomHost::IsAnyTournamentMode() {
-    return m_poRoom->IsAnyTournamentMode();
-}
-
-int32_t TablePokerRoomHost::GetTournamentRound() {
-    return m_poRoom->GetTournamentRound();
-}
-
-int32_t TablePokerRoomHost::GetTournamentRounds() {
-    return m_poRoom->GetTournamentRounds();
-}
-
-int32_t TablePokerRoomHost::GetTournamentBuyIn() {
-    return m_poRoom->GetTournamentBuyIn();
 }
 
 int32_t TablePokerRoomHost::GetTournamentRoundsLeft() {
@@ -143,22 +116,6 @@ int32_t TablePokerRoomHost::GetAmountBehindLeader(int seat) {
 
 void TablePokerRoomHost::ShowMessage(int32_t text, int32_t caption) {
     ::ShowMessage(GetString(text), GetString(caption), 0);
-}
-
-void TablePokerRoomHost::TellPlayer(int32_t message, int32_t caption, int32_t minimum) {
-    m_poRoom->TellPlayer(message, caption, minimum);
-}
-
-void TablePokerRoomHost::OnBetPlaced() {
-    m_poRoom->OnBetPlaced();
-}
-
-void TablePokerRoomHost::PlayChipSound() {
-    m_poRoom->PlayChipSound();
-}
-
-void TablePokerRoomHost::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
-    m_poRoom->ShowWaitIndicator(show, seat, enableLoan);
 }
 
 void TablePokerRoomHost::RemoveAllChips(int betIndex) {

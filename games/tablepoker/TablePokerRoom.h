@@ -7,6 +7,7 @@
 // players). Each room answers the few things that differ.
 #pragma once
 #include "casino/CasinoRoom.h"
+#include "casino/CasinoRoomTableHost.h"
 #include "games/tablepoker/TablePokerHost.h"
 #include "zellib/zelScript.h"
 #include "zellib/zelText.h"
@@ -33,29 +34,20 @@ public:
     void HandleEvent(zelEvent* event) override;
 };
 
-class TablePokerRoomHost : public TablePokerHost {
+// The seats, limits, tournament standing, refused chip, chip sound and wait
+// indicator come from the room as at every four-seat table.
+class TablePokerRoomHost : public CasinoRoomTableHost<TablePokerHost> {
 public:
-    explicit TablePokerRoomHost(TablePokerRoom* room) : m_poRoom(room) {}
+    explicit TablePokerRoomHost(TablePokerRoom* room);
 
     CasinoPlayer* GetPlayer(int seat) override;
-    int32_t GetMinimumBet() override;
-    int32_t GetMaximumBet() override;
     uint8_t* GetGameBlock(int seat) override;
     void SaveLoggedInPlayer() override;
-    bool InATournament() override;
-    bool IsAnyTournamentMode() override;
-    int32_t GetTournamentRound() override;
-    int32_t GetTournamentRounds() override;
-    int32_t GetTournamentBuyIn() override;
     int32_t GetTournamentRoundsLeft() override;
     Money GetTournamentLeaderBankroll() override;
     Money GetTournamentLeaderMargin() override;
     int32_t GetAmountBehindLeader(int seat) override;
     void ShowMessage(int32_t text, int32_t caption) override;
-    void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override;
-    void OnBetPlaced() override;
-    void PlayChipSound() override;
-    void ShowWaitIndicator(bool show, int seat, bool enableLoan) override;
     void RemoveAllChips(int betIndex) override;
     void ShowBetStack(int seat, int betIndex) override;
     void CueGameStep() override;
