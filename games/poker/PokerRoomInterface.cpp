@@ -127,17 +127,8 @@ const MenuItemDefinition* PokerRoomInterface::GetMenuItemDefinitions() const {
 }
 
 const MenuBarButtonDesc* PokerRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
-    if (menuId != MENU_POKER_TABLE && menuId != MENU_POKER_TOURNAMENT) return nullptr;
-    if (!m_bButtonsFilled) {
-        // The casino's game-menu button, filled once the casino is there.
-        CasinoShell* shell = GetCasinoShell();
-        for (int i = 0; i < 2; ++i) {
-            m_aButtons[i].iMenuId = i == 0 ? MENU_POKER_TABLE : MENU_POKER_TOURNAMENT;
-            m_aButtons[i].iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
-        }
-        m_bButtonsFilled = shell != nullptr;
-    }
-    return &m_aButtons[menuId == MENU_POKER_TABLE ? 0 : 1];
+    if (const MenuBarButtonDesc* table = m_aButtons[0].Get(menuId)) return table;
+    return m_aButtons[1].Get(menuId);
 }
 
 bool PokerRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
@@ -158,10 +149,7 @@ void PokerRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Player* pl
     if (!dialog || !player) return;
     CasinoGameEntry::FillStatisticsList(dialog, player);
     const PokerSettings block = BlockOf(player);
-    const Money table = block.GetTableResult(), tournament = block.GetTournamentResult();
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
-    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
-    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+    AddTableGameStatisticsLines(dialog, block.GetTableResult(), block.GetTournamentResult());
 }
 
 void PokerRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {

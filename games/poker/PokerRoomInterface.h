@@ -4,6 +4,7 @@
 // its four stakes and its tournament), and the table's two menu-bar menus,
 // at a table and in a tournament.
 #pragma once
+#include "casino/GameMenuTables.h"
 #include "casino/GameRegistration.h"
 
 #include <cstdint>
@@ -53,6 +54,6 @@ private:
     MenuItemDefinition m_aGamesItem[2];
     MenuDefinition m_aMenus[11];
     MenuItemDefinition m_aItems[32];
-    mutable MenuBarButtonDesc m_aButtons[2];
-    mutable bool m_bButtonsFilled = false;
+    GameMenuBarButton m_aButtons[2] = {GameMenuBarButton(MENU_POKER_TABLE),
+                                       GameMenuBarButton(MENU_POKER_TOURNAMENT)};
 };

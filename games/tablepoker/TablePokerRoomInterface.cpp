@@ -25,7 +25,7 @@ const TablePokerBlockLayout& LayoutOf(int room) {
 
 TablePokerRoomInterface::TablePokerRoomInterface(const TablePokerEntryDesc& desc)
     : CasinoGameEntry(*FindGameEntryInfo(desc.room)), m_oDesc(desc), m_oLayout(LayoutOf(desc.room)),
-      m_iBase(kRoomTableTextBases[RoomTableEntry(desc.room)]) {
+      m_iBase(kRoomTableTextBases[RoomTableEntry(desc.room)]), m_oButton(desc.actionMenu) {
     // The games menu: item, text and title menu are the game's message base.
     m_aGamesItem[0] = MenuItemDefinition{m_iBase, m_iBase, m_iBase, 0};
     m_aGamesItem[1] = MenuItemDefinition{};
@@ -82,10 +82,7 @@ void TablePokerRoomInterface::FillStatisticsList(StatisticsDialog* dialog, Playe
     if (!dialog || !player) return;
     CasinoGameEntry::FillStatisticsList(dialog, player);
     const TablePokerSettings block = BlockOf(player);
-    const Money table = block.GetRegular(), tournament = block.GetTournament();
-    AddMoneyStatisticsLine(dialog, 0, STR_STATS_CASINO_TOTAL, table + tournament);
-    AddMoneyStatisticsLine(dialog, 1, STR_STATS_CASINO_FIRST, table);
-    AddMoneyStatisticsLine(dialog, 2, STR_STATS_CASINO_SECOND, tournament);
+    AddTableGameStatisticsLines(dialog, block.GetRegular(), block.GetTournament());
 }
 
 void TablePokerRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
@@ -93,15 +90,7 @@ void TablePokerRoomInterface::SetListColumnFormats(StatisticsDialog* dialog) {
 }
 
 const MenuBarButtonDesc* TablePokerRoomInterface::GetMenuBarButtonDesc(int32_t menuId) const {
-    if (m_oDesc.actionMenu == -1 || menuId != m_oDesc.actionMenu) return nullptr;
-    if (!m_bButtonFilled) {
-        // The casino's game-menu button, filled once the casino is there.
-        CasinoShell* shell = GetCasinoShell();
-        m_oButton.iMenuId = menuId;
-        m_oButton.iPicture = shell ? shell->GetMenuFont() : PIC_MENU_BAR_GAME;
-        m_bButtonFilled = shell != nullptr;
-    }
-    return &m_oButton;
+    return m_oButton.Get(menuId);
 }
 
 void TablePokerRoomInterface::AddStatistics(Player* player, Money* total1, Money* total2, Money* total3) {

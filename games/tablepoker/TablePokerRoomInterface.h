@@ -4,6 +4,7 @@
 // minimums and tournament, the table's action menu and its menu-bar button),
 // each entry naming its room, its action menu and that menu's two items.
 #pragma once
+#include "casino/GameMenuTables.h"
 #include "casino/GameRegistration.h"
 #include "games/tablepoker/TablePokerSettings.h"
 
@@ -52,7 +53,5 @@ private:
     MenuItemDefinition m_aGamesItem[2];
     MenuDefinition m_aMenus[3];
     MenuItemDefinition m_aItems[8];
-    // Filled on first use, once the casino is there.
-    mutable MenuBarButtonDesc m_oButton;
-    mutable bool m_bButtonFilled = false;
+    GameMenuBarButton m_oButton;
 };
