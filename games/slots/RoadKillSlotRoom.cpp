@@ -2,7 +2,6 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
-#include "casino/GameMenuTables.h"
 #include "casino/TutorialDialog.h"
 #include "casino/TutorialTopics.h"
 #include "data/DataIds.h"
@@ -10,14 +9,13 @@
 #include "games/slots/RoadKillSlotRoomInterface.h"
 #include "games/slots/RoadKillSlotScreen.h"
 #include "games/slots/SlotMachineRoomInterface.h"
+#include "games/slots/ThemedMachineMenus.h"
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelSound.h"
-
-#include <cctype>
 
 RoadKillSlotRoom* g_poRoadKillSlotRoom = nullptr;
 RoadKillSlot* g_poRoadKillSlot = nullptr;
@@ -27,15 +25,6 @@ namespace {
 enum : int32_t { kStartState = 0, kIdleState = 1, kSpinState = 2, kPayState = 3 };
 // The song is looked at again this many ticks after it was last.
 constexpr int32_t kSongTicks = 2700;
-
-struct Key {
-    char key;
-    int32_t command;
-};
-constexpr Key kKeys[] = {
-    {'b', SLOT_CMD_BET_ONE},  {'c', SLOT_CMD_CASH_OUT}, {'m', SLOT_CMD_MAX_BET},
-    {'p', SLOT_CMD_PLAY_MAX}, {'s', SLOT_CMD_SPIN},
-};
 
 int ButtonOfCommand(int32_t command) {
     switch (command) {
@@ -152,15 +141,11 @@ bool RoadKillSlotRoom::IsSpinning() const {
 void RoadKillSlotRoom::HandleEvent(zelEvent* event) {
     CasinoRoom::HandleEvent(event);
     if (!event || event->m_bClaimed || event->m_iType != EVENT_KEY || !g_poRoadKillSlot) return;
-    const char key = char(tolower(event->m_ucKey));
-    for (const Key& k : kKeys) {
-        if (k.key != key) continue;
-        // Only a command the room's menus hold, and only while it is on (m has none here).
-        if (!FindMenuItem(k.command) || !IsMenuItemEnabled(k.command)) return;
-        event->m_bClaimed = true;
-        HandleCommand(k.command, -1);
-        return;
-    }
+    const int32_t command = ThemedMachineKeyCommand(event->m_ucKey);
+    // Only a command the room's menus hold, and only while it is on (m has none here).
+    if (command < 0 || !FindMenuItem(command) || !IsMenuItemEnabled(command)) return;
+    event->m_bClaimed = true;
+    HandleCommand(command, -1);
 }
 
 void RoadKillSlotRoom::OnButton(int32_t id) {
@@ -189,12 +174,12 @@ void RoadKillSlotRoom::UpdateMusic() {
 
 bool RoadKillSlotRoom::AdjustMenus() {
     CasinoShell* shell = GetCasinoShell();
-    InsertMenuButton(RK_MENU_MACHINE, shell ? shell->GetCasinoMenuNumber() : 56, MENU_TABLE_OPTIONS);
+    InsertMenuButton(THEMED_MENU_ACTIONS, shell ? shell->GetCasinoMenuNumber() : 56, MENU_TABLE_OPTIONS);
     return CasinoRoom::AdjustMenus();
 }
 
 bool RoadKillSlotRoom::FillMenu(zelMenu* menu, int32_t menuId) {
-    TrimMachineMenu(menu, menuId, false);
+    FillThemedMachineMenu(menu, menuId);
     return CasinoRoom::FillMenu(menu, menuId);
 }
 

@@ -4,16 +4,16 @@
 #include "data/DataIds.h"
 #include "games/slots/RoadKillSlotRoom.h"
 #include "games/slots/SlotMachineRoomInterface.h"
+#include "games/slots/ThemedMachineMenus.h"
 #include "shell/StatisticsDialog.h"
 
 RoadKillSlotRoomInterface::RoadKillSlotRoomInterface()
-    : MachineGameEntry(ROOM_ROADKILL_SLOT, RK_MENU_THEMED, STR_TITLE_ROADKILL_SLOT, RK_MENU_MACHINE) {
+    : MachineGameEntry(ROOM_ROADKILL_SLOT, THEMED_MENU_MACHINES, STR_TITLE_ROADKILL_SLOT,
+                       THEMED_MENU_ACTIONS) {
     // Reached through the slot hall's menus only: no item of its own in the games menu.
     m_aMenuItems[0] = MenuItemDefinition{};
-    // The two machines' items and their coin menus are the slot hall's entry's.
-    m_oMenus.AddMenu(RK_MENU_THEMED, {SLOT_MENU_ROADKILL, SLOT_MENU_SULTAN});
-    m_oMenus.AddMenu(RK_MENU_MACHINE,
-                     {SLOT_CMD_CASH_OUT, SLOT_CMD_SPIN, SLOT_CMD_BET_ONE, SLOT_CMD_PLAY_MAX});
+    // The two machines' coin menus are the slot hall's entry's.
+    m_oMenus = MakeThemedMachineMenus();
 }
 
 Room* RoadKillSlotRoomInterface::CreateRoom() {
@@ -21,7 +21,7 @@ Room* RoadKillSlotRoomInterface::CreateRoom() {
 }
 
 bool RoadKillSlotRoomInterface::OpenGame(int id) {
-    if (id != RK_MENU_THEMED) return false;
+    if (id != THEMED_MENU_MACHINES) return false;
     if (g_poStatisticsDialog) g_poStatisticsDialog->ShowGameStatistics(ROOM_SLOT_MACHINES);
     return true;
 }

@@ -10,12 +10,6 @@
 
 #include <cstdint>
 
-enum : int32_t {
-    // The themed machines' menu (RoadKill and the Sultan) and their machine menu.
-    RK_MENU_THEMED = 3212001,
-    RK_MENU_MACHINE = 3212002,
-};
-
 class RoadKillSlotRoomInterface : public MachineGameEntry {
 public:
     RoadKillSlotRoomInterface();

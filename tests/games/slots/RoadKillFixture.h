@@ -7,6 +7,7 @@
 #include "games/slots/RoadKillSlotRoomInterface.h"
 #include "games/slots/RoadKillSlotScreen.h"
 #include "games/slots/SlotMachineRoomInterface.h"
+#include "games/slots/ThemedMachineMenus.h"
 #include "tests/casino/MachineSessionFixture.h"
 
 #include <vector>

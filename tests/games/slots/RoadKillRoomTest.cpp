@@ -46,7 +46,7 @@ TEST_F(RoadKillRoom, EntryBlockAndMenus) {
     const MenuDefinition* menus = entry.GetMenuDefinitions();
     bool found = false;
     for (const MenuDefinition* m = menus; m->iMenuId != -1; ++m) {
-        if (m->iMenuId != RK_MENU_MACHINE) continue;
+        if (m->iMenuId != THEMED_MENU_ACTIONS) continue;
         found = true;
         EXPECT_EQ(m->aiItems[0], SLOT_CMD_CASH_OUT);
         EXPECT_EQ(m->aiItems[1], SLOT_CMD_SPIN);
@@ -55,7 +55,7 @@ TEST_F(RoadKillRoom, EntryBlockAndMenus) {
         EXPECT_EQ(m->aiItems[4], -1);
     }
     EXPECT_TRUE(found);
-    EXPECT_NE(entry.GetMenuBarButtonDesc(RK_MENU_MACHINE), nullptr);
+    EXPECT_NE(entry.GetMenuBarButtonDesc(THEMED_MENU_ACTIONS), nullptr);
     EXPECT_FALSE(entry.OpenGame(SLOT_MENU_ROADKILL));
 }
 

@@ -44,8 +44,8 @@ protected:
             m_oEvents.Type("b");
             break;
         default:
-            OpenMenuBar(RK_MENU_MACHINE);
-            ClickMenuItem(RK_MENU_MACHINE, SLOT_CMD_BET_ONE);
+            OpenMenuBar(THEMED_MENU_ACTIONS);
+            ClickMenuItem(THEMED_MENU_ACTIONS, SLOT_CMD_BET_ONE);
             break;
         }
         Pass();
@@ -59,8 +59,8 @@ protected:
             m_oEvents.Type("s");
             break;
         default:
-            OpenMenuBar(RK_MENU_MACHINE);
-            ClickMenuItem(RK_MENU_MACHINE, SLOT_CMD_SPIN);
+            OpenMenuBar(THEMED_MENU_ACTIONS);
+            ClickMenuItem(THEMED_MENU_ACTIONS, SLOT_CMD_SPIN);
             break;
         }
     }
