@@ -23,7 +23,6 @@ using shellart::N;
 using shellart::Picture;
 using shellart::SvgOpen;
 using tablepokerart::Point;
-using tablepokerart::SpotCentre;
 using tablepokerart::Text;
 using namespace palette;
 
@@ -116,19 +115,6 @@ Picture Table() {
                   SvgOpen(640, 480) + tablepokerart::TableTop() + Printing() + tablepokerart::TrayFloor() +
                       "</svg>\n",
                   false);
-}
-
-// Cel c is the region of the spot whose cel is c, for a view at (0, 0).
-Picture SpotRegions() {
-    std::vector<std::string> cels(8);
-    for (const TablePokerSpot& s : kCaribbeanSpots) {
-        const Point c = SpotCentre(s);
-        std::ostringstream o;
-        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"" << N(tablepokerart::kSpotRx + 1)
-          << "\" ry=\"" << N(tablepokerart::kSpotRy + 1) << "\" fill=\"" << kWhite << "\"/>";
-        cels[size_t(s.cel)] = o.str();
-    }
-    return Frames(PIC_CS_SPOT_REGIONS, cels);
 }
 
 Picture Chips() {
@@ -294,7 +280,7 @@ Picture Pointer() {
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all;
     all.push_back(Table());
-    all.push_back(SpotRegions());
+    all.push_back(tablepokerart::SpotRegions(PIC_CS_SPOT_REGIONS, kCaribbeanSpots, 8));
     all.push_back(Chips());
     for (int seat = 0; seat < 4; ++seat)
         all.push_back(JackpotButton(seat));

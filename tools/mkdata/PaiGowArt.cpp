@@ -20,8 +20,6 @@ using blackjackart::OneCel;
 using shellart::N;
 using shellart::Picture;
 using shellart::SvgOpen;
-using tablepokerart::Point;
-using tablepokerart::SpotCentre;
 using tablepokerart::Text;
 using namespace palette;
 
@@ -72,19 +70,6 @@ Picture Table() {
                   false);
 }
 
-// Cel c is the region of the spot whose cel is c, for a view at (0, 0).
-Picture SpotRegions() {
-    std::vector<std::string> cels(5);
-    for (const TablePokerSpot& s : kPaiGowSpots) {
-        const Point c = SpotCentre(s);
-        std::ostringstream o;
-        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"" << N(tablepokerart::kSpotRx + 1)
-          << "\" ry=\"" << N(tablepokerart::kSpotRy + 1) << "\" fill=\"" << kWhite << "\"/>";
-        cels[size_t(s.cel)] = o.str();
-    }
-    return Frames(PIC_PG_SPOT_REGIONS, cels);
-}
-
 // ---------------------------------------------------------------- the tokens
 
 // A round token: a rim, a face and its word.
@@ -128,7 +113,7 @@ Picture HintArrow() {
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all;
     all.push_back(Table());
-    all.push_back(SpotRegions());
+    all.push_back(tablepokerart::SpotRegions(PIC_PG_SPOT_REGIONS, kPaiGowSpots, 5));
     all.push_back(
         TokenPicture(PIC_PG_FIRST_HAND_TOKEN, 6, true, Token(kGoldLight, kGoldDark, kNavy, "1st", 7)));
     all.push_back(HintArrow());

@@ -486,6 +486,18 @@ Point SpotCentre(const TablePokerSpot& s) {
     return {double(s.x), s.y - kSpotLift};
 }
 
+shellart::Picture SpotRegions(int number, const TablePokerSpot* spots, int count) {
+    std::vector<std::string> cels(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Point c = SpotCentre(spots[i]);
+        std::ostringstream o;
+        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"" << N(kSpotRx + 1) << "\" ry=\""
+          << N(kSpotRy + 1) << "\" fill=\"" << kWhite << "\"/>";
+        cels[size_t(spots[i].cel)] = o.str();
+    }
+    return Frames(number, cels);
+}
+
 std::string PrintedSpot(const TablePokerSpot& s, const char* line1, const char* line2, bool filled) {
     const Point c = SpotCentre(s);
     std::ostringstream o;
@@ -602,19 +614,6 @@ Picture Table(int number, const std::string& printing) {
     return OneCel(number, SvgOpen(640, 480) + TableTop() + printing + TrayFloor() + "</svg>\n", false);
 }
 
-// Cel c is the region of the spot whose cel is c, for a view at (0, 0).
-Picture SpotRegions(int number, const TablePokerSpot (&spots)[12]) {
-    std::vector<std::string> cels(12);
-    for (const TablePokerSpot& s : spots) {
-        const Point c = SpotCentre(s);
-        std::ostringstream o;
-        o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"" << N(kSpotRx + 1) << "\" ry=\""
-          << N(kSpotRy + 1) << "\" fill=\"" << kWhite << "\"/>";
-        cels[size_t(s.cel)] = o.str();
-    }
-    return Frames(number, cels);
-}
-
 Picture Chips(int number) {
     Picture p = casinoart::TableChips();
     p.number = number;
@@ -625,8 +624,8 @@ std::vector<Picture> AllPictures() {
     std::vector<Picture> all;
     all.push_back(Table(PIC_TCP_TABLE, ThreeCardPrinting()));
     all.push_back(Table(PIC_LIR_TABLE, LetItRidePrinting()));
-    all.push_back(SpotRegions(PIC_TCP_SPOT_REGIONS, kThreeCardPokerSpots));
-    all.push_back(SpotRegions(PIC_LIR_SPOT_REGIONS, kLetItRideSpots));
+    all.push_back(SpotRegions(PIC_TCP_SPOT_REGIONS, kThreeCardPokerSpots, 12));
+    all.push_back(SpotRegions(PIC_LIR_SPOT_REGIONS, kLetItRideSpots, 12));
     all.push_back(Chips(PIC_TCP_CHIPS));
     all.push_back(Chips(PIC_LIR_CHIPS));
     for (int i = 0; i < PIC_TP_CARDS_COUNT; ++i)

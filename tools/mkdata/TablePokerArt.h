@@ -69,6 +69,9 @@ std::string Text(double x, double y, double size, const char* fill, const std::s
 // kSpotLift pixels above the stack's base point.
 constexpr double kSpotLift = 8, kSpotRx = 23, kSpotRy = 14;
 Point SpotCentre(const TablePokerSpot& s);
+// The picture of a table's spots' click regions: cel c is the region of
+// the spot whose cel is c, for a view at (0, 0).
+shellart::Picture SpotRegions(int number, const TablePokerSpot* spots, int count);
 // A betting spot: a ring with its name (one or two lines); filled for a side bet.
 std::string PrintedSpot(const TablePokerSpot& s, const char* line1, const char* line2, bool filled);
 // A pay table on a cream placard: the title, then a row per hand and pay.
