@@ -523,6 +523,21 @@ std::vector<Bytes> HallOfFameSeeds() {
     return out;
 }
 
+// A human at seat 0 with a portrait, as the casino seats a new player.
+void SeatNewHuman(CasinoPlayer* p, const char* name) {
+    p->InitSeat(0, KIND_HUMAN_PORTRAIT);
+    p->SetName(name);
+}
+
+// The player's profile as the casino writes it, added to the seeds (none when
+// the write fails).
+void AddSavedProfile(CasinoPlayer* p, std::vector<Bytes>* out) {
+    p->SetProfileFile("user1.log");
+    if (!p->SaveProfile()) return;
+    std::ifstream in(GetUserFilePath("user1.log"), std::ios::binary);
+    out->push_back(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
 // Casino profiles as the casino writes them: a new player, and one holding
 // keno tickets of every kind that play the history's last game (a ticket
 // ending there, one running on, one already paid and one left from before),
@@ -531,19 +546,11 @@ std::vector<Bytes> CasinoProfileSeeds() {
     std::vector<Bytes> out;
     SetUserFolder(g_scratch);
     CasinoShell casino(MakeCasinoGame);
-    auto save = [&](CasinoPlayer& p) {
-        p.SetProfileFile("user1.log");
-        if (!p.SaveProfile()) return;
-        std::ifstream in(GetUserFilePath("user1.log"), std::ios::binary);
-        out.push_back(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    };
     CasinoPlayer fresh;
-    fresh.InitSeat(0, KIND_HUMAN_PORTRAIT);
-    fresh.SetName("Tess");
-    save(fresh);
+    SeatNewHuman(&fresh, "Tess");
+    AddSavedProfile(&fresh, &out);
     CasinoPlayer keen;
-    keen.InitSeat(0, KIND_HUMAN_PORTRAIT);
-    keen.SetName("Keno Kate");
+    SeatNewHuman(&keen, "Keno Kate");
     cSettings block = keen.GetCasinoSettings();
     const int8_t modes[4] = {0, 4, 1, 6};
     const int32_t firsts[4] = {7, 5, 3, 990};
@@ -559,7 +566,7 @@ std::vector<Bytes> CasinoProfileSeeds() {
         block.SetKenoTicket(t, r);
     }
     block.SetKenoWinnings(999999000);
-    save(keen);
+    AddSavedProfile(&keen, &out);
     return out;
 }
 
@@ -570,19 +577,11 @@ std::vector<Bytes> GameBlockSeeds() {
     std::vector<Bytes> out;
     SetUserFolder(g_scratch);
     CasinoShell casino(MakeCasinoGame);
-    auto save = [&](CasinoPlayer& p) {
-        p.SetProfileFile("user1.log");
-        if (!p.SaveProfile()) return;
-        std::ifstream in(GetUserFilePath("user1.log"), std::ios::binary);
-        out.push_back(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-    };
     CasinoPlayer fresh;
-    fresh.InitSeat(0, KIND_HUMAN_PORTRAIT);
-    fresh.SetName("Tess");
-    save(fresh);
+    SeatNewHuman(&fresh, "Tess");
+    AddSavedProfile(&fresh, &out);
     CasinoPlayer played;
-    played.InitSeat(0, KIND_HUMAN_PORTRAIT);
-    played.SetName("Rounds Ray");
+    SeatNewHuman(&played, "Rounds Ray");
     BlackjackSettings blackjack(played.GetGameSpecificSettings(ROOM_BLACKJACK),
                                 size_t(played.GetGameSpecificSettingsSize(ROOM_BLACKJACK)));
     blackjack.ApplyRulePreset(2);
@@ -639,7 +638,7 @@ std::vector<Bytes> GameBlockSeeds() {
         const Bytes file = PokerTournamentSeeds()[1];
         memcpy(played.GetGameSpecificSettings(ROOM_POKER_TOURNAMENT) + 4, file.data(), POKERTOURN_FILE_SIZE);
     }
-    save(played);
+    AddSavedProfile(&played, &out);
     return out;
 }
 
