@@ -199,8 +199,7 @@ void CasinoRoom::Init() {
     if (IsTableGameRoom()) CreateBettingControls();
     SetUpTutorial();
 
-    if (!shell) return;
-    if (!entered) {
+    if (shell && !entered) {
         for (int seat = 0; seat < NumSeats(); ++seat) {
             CasinoPlayer* p = GetPlayer(seat);
             if (!p || !p->IsHuman()) continue;
@@ -210,18 +209,22 @@ void CasinoRoom::Init() {
             }
             if (p->UpgradeCreditLevel()) ShowCreditCardDialog(p);
         }
-        return;
+    } else if (shell) {
+        // The tournament starts in this room.
+        DisableMenuItem(CMD_CASINO_TUTORIAL);
+        DisableMenuItem(CMD_CASINO_TUTORIAL_SWITCH);
+        if (room != ROOM_POKER) roomseams::ShowTournamentStatusDialog();
+        if (shell->IsTournamentStartPending()) {
+            shell->SetTournamentStartPending(false);
+            OpenSettingsDialog(4);
+        }
+        shell->SetTournamentEntered(false);
+        shell->SetTournamentInProgress(true);
     }
-    // The tournament starts in this room.
-    DisableMenuItem(CMD_CASINO_TUTORIAL);
-    DisableMenuItem(CMD_CASINO_TUTORIAL_SWITCH);
-    if (room != ROOM_POKER) roomseams::ShowTournamentStatusDialog();
-    if (shell->IsTournamentStartPending()) {
-        shell->SetTournamentStartPending(false);
-        OpenSettingsDialog(4);
-    }
-    shell->SetTournamentEntered(false);
-    shell->SetTournamentInProgress(true);
+    // A table drawn as pieces over the room's picture stands on the player's
+    // felt: without one, the room change's curtain would stay behind it. The
+    // rooms of one player draw their whole screen.
+    if (GetPicture() == 0 && !IsOnePlayerRoomNumber(room)) ApplyBackground();
 }
 
 // ---------------------------------------------------------------- input and the idle comment

@@ -265,8 +265,6 @@ BlackjackRoom::~BlackjackRoom() {
 
 void BlackjackRoom::Init() {
     CasinoRoom::Init();
-    // The player's felt under the table's printing.
-    ApplyBackground();
     g_poBlackjackState = new BlackjackState(&m_oHost);
     g_poBlackjackState->InitTable();
     g_poBlackjackAI = new BlackjackAI(g_poBlackjackState);

@@ -234,7 +234,8 @@ RoomPoker::~RoomPoker() {
 
 void RoomPoker::Init() {
     CasinoRoom::Init();
-    ApplyBackground();
+    // The tournament lobby too stands on the felt.
+    if (GetPicture() == 0) ApplyBackground();
     if (TutorialDialog* tutorial = GetTutorialDialog()) tutorial->ClearTopics();
     game = nullptr;
     SetScript(new RoomPokerScript(this));

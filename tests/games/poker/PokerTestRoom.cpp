@@ -14,7 +14,6 @@ PokerTestRoom::~PokerTestRoom() {
 
 void PokerTestRoom::Init() {
     CasinoRoom::Init();
-    ApplyBackground();
     m_poGame = new PokerGame(&m_oCasino, this);
     m_poGame->OpenTable();
     CreatePlayerDialogs();
