@@ -17,10 +17,6 @@
 
 #include <cstdio>
 
-const BaccaratPlace kBaccaratSpotPlaces[BAC_SPOTS] = {
-    {350, 231}, {361, 273}, {350, 317}, {251, 231}, {241, 273}, {231, 317},
-    {444, 208}, {467, 245}, {490, 282}, {163, 210}, {136, 246}, {109, 282},
-};
 const int32_t kBaccaratSpotRegionCels[BAC_SPOTS] = {6, 7, 8, 3, 4, 5, 9, 10, 11, 0, 1, 2};
 const BaccaratPlace kBaccaratScoreViewPlaces[BAC_SEATS] = {{467, 352}, {144, 352}, {609, 276}, {3, 276}};
 const BaccaratPlace kBaccaratOutcomePlaces[3] = {{215, 144}, {357, 144}, {281, 155}};
@@ -28,9 +24,10 @@ const BaccaratPlace kBaccaratOutcomePlaces[3] = {{215, 144}, {357, 144}, {281, 1
 namespace {
 
 // Where each hand's cards lie, first to third.
-constexpr int32_t kPlayerCardX[BAC_HAND_CARDS] = {220, 240, 242};
-constexpr int32_t kBankerCardX[BAC_HAND_CARDS] = {327, 347, 349};
-constexpr int32_t kCardY[BAC_HAND_CARDS] = {101, 97, 104};
+const int32_t* CardXs(int position) {
+    return baclayout::kCardX[position == BAC_PLAYER_HAND ? 0 : 1];
+}
+using baclayout::kCardY;
 constexpr int32_t kTotalsFont = 56;
 
 bool HasCharacter(int seat) {
@@ -112,7 +109,7 @@ void BaccaratPlayerDisplay::Init(int position) {
     if (position == BAC_PLAYER_HAND || position == BAC_BANKER_HAND) {
         const int32_t first = position == BAC_PLAYER_HAND ? PIC_BAC_PLAYER_CARDS : PIC_BAC_BANKER_CARDS;
         const int32_t third = position == BAC_PLAYER_HAND ? PIC_BAC_PLAYER_THIRD : PIC_BAC_BANKER_THIRD;
-        const int32_t* xs = position == BAC_PLAYER_HAND ? kPlayerCardX : kBankerCardX;
+        const int32_t* xs = CardXs(position);
         for (int slot = 0; slot < BAC_HAND_CARDS; ++slot) {
             apCards[slot] = new zelView;
             if (main) apCards[slot]->SetPlane(main);
@@ -337,7 +334,7 @@ void BaccaratDisplay::DrawCard(int position, int slot) {
     if (!view || !m_poState) return;
     const CardValue card = m_poState->GetCard(position, slot);
     view->SetCel(m_poState->IsFaceUp(position) ? BaccaratCardCel(card) : CARD_CEL_BACK);
-    const int32_t* xs = position == BAC_PLAYER_HAND ? kPlayerCardX : kBankerCardX;
+    const int32_t* xs = CardXs(position);
     view->MoveTo(xs[slot], kCardY[slot]);
     view->SetPriority(slot + 5);
     view->Show();

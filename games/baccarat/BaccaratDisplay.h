@@ -9,6 +9,7 @@
 #include "casino/CasinoDealer.h"
 #include "data/DataIds.h"
 #include "games/baccarat/BaccaratState.h"
+#include "games/baccarat/BaccaratTableLayout.h"
 #include "zellib/zelObject.h"
 #include "zellib/zelView.h"
 
@@ -29,11 +30,9 @@ enum : int32_t {
     CARD_CEL_BACK = 53,
 };
 
-struct BaccaratPlace {
-    int32_t x, y;
-};
+using BaccaratPlace = baclayout::Point;
 // The chip stacks' base points by spot index, and each spot's region cel.
-extern const BaccaratPlace kBaccaratSpotPlaces[BAC_SPOTS];
+inline constexpr const BaccaratPlace (&kBaccaratSpotPlaces)[BAC_SPOTS] = baclayout::kSpots;
 extern const int32_t kBaccaratSpotRegionCels[BAC_SPOTS];
 // The little score cards by seat.
 extern const BaccaratPlace kBaccaratScoreViewPlaces[BAC_SEATS];

@@ -5,6 +5,7 @@
 // hands, the result badges of the spots, the little score cards by the seats
 // and the score-card dialog with its header and no-bet sign.
 #include "tools/mkdata/BaccaratArt.h"
+#include "games/baccarat/BaccaratTableLayout.h"
 #include "tools/mkdata/CasinoArt.h"
 #include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/ShellArt.h"
@@ -28,20 +29,13 @@ using namespace palette;
 const char* const kArchive = mkdata::MAIN_ARCHIVE;
 constexpr int PIC_BACCARAT_CURSOR_NUMBER = 3216000;
 
-// The chip stacks' base points by spot index, as the table places them.
-struct Spot {
-    int x, y;
-    int kind; // 0 tie, 1 banker, 2 player
-};
-const Spot kSpots[12] = {
-    {350, 231, 0}, {361, 273, 1}, {350, 317, 2}, {251, 231, 0}, {241, 273, 1}, {231, 317, 2},
-    {444, 208, 0}, {467, 245, 1}, {490, 282, 2}, {163, 210, 0}, {136, 246, 1}, {109, 282, 2},
-};
+using baclayout::kSpotLift;
+using baclayout::kSpotRx;
+using baclayout::kSpotRy;
+using baclayout::kSpots;
+
 // Which spot each cel of the region picture is.
 const int kRegionSpot[12] = {9, 10, 11, 3, 4, 5, 0, 1, 2, 6, 7, 8};
-
-// The spot's printed oval lies under its chips.
-constexpr double kSpotRx = 25, kSpotRy = 15, kSpotLift = 7;
 
 Picture Sheet(int number, const std::string& svg, int cellW, int cellH, int count, bool trim, int ox,
               int oy) {
@@ -109,16 +103,19 @@ std::string Shoe() {
     return o.str();
 }
 
-std::string SpotOval(const Spot& s, int seat) {
+// Spot `index`: seat index / 3's tie, banker or player spot.
+std::string SpotOval(int index) {
     static const char* const kLabels[3] = {"TIE", "BANKER", "PLAYER"};
     static const char* const kNotes[3] = {"8 TO 1", "95\xc2\xa2", "1 TO 1"};
+    const baclayout::Point& s = kSpots[index];
+    const int kind = index % 3, seat = index / 3;
     const double cy = s.y - kSpotLift;
     std::ostringstream o;
     o << "<ellipse cx=\"" << s.x << "\" cy=\"" << N(cy) << "\" rx=\"" << N(kSpotRx) << "\" ry=\""
-      << N(kSpotRy) << "\" fill=\"" << (s.kind == 0 ? kFeltLight : kFelt)
-      << "\" fill-opacity=\"0.55\" stroke=\"" << (s.kind == 0 ? kGoldLight : kGold)
-      << "\" stroke-width=\"1.6\"/>" << Text(s.x, cy - 1, 8, kGoldLight, kLabels[s.kind])
-      << Text(s.x, cy + 8, 6.5, kIvory, kNotes[s.kind], "normal")
+      << N(kSpotRy) << "\" fill=\"" << (kind == 0 ? kFeltLight : kFelt)
+      << "\" fill-opacity=\"0.55\" stroke=\"" << (kind == 0 ? kGoldLight : kGold)
+      << "\" stroke-width=\"1.6\"/>" << Text(s.x, cy - 1, 8, kGoldLight, kLabels[kind])
+      << Text(s.x, cy + 8, 6.5, kIvory, kNotes[kind], "normal")
       << Text(s.x + kSpotRx - 3, cy - kSpotRy + 5, 7, kIvory, std::to_string(seat + 1));
     return o.str();
 }
@@ -132,21 +129,27 @@ Picture Layout() {
       << "<path d=\"M0 76 L640 76\" stroke=\"" << kWoodHighlight << "\" stroke-width=\"3\"/>"
       << "<path d=\"M0 90 L640 90\" stroke=\"" << kGoldDark << "\" stroke-width=\"1.5\"/>";
     o << Shoe();
-    // The boxes of the two hands.
+    // The boxes of the two hands, each with its name under it.
     for (int side = 0; side < 2; ++side) {
-        const double x = side == 0 ? 212 : 319;
-        o << "<rect x=\"" << N(x) << "\" y=\"94\" width=\"92\" height=\"94\" rx=\"8\" fill=\"none\" stroke=\""
-          << kGold << "\" stroke-width=\"1.4\" stroke-dasharray=\"5 3\"/>";
-        o << Text(x + 46, 201, 10, kGoldLight, side == 0 ? "PLAYER" : "BANKER", "bold", "DejaVu Serif");
+        const baclayout::Box& b = baclayout::kHandBoxes[side];
+        o << "<rect x=\"" << b.left << "\" y=\"" << b.top << "\" width=\"" << b.right - b.left
+          << "\" height=\"" << b.bottom - b.top << "\" rx=\"8\" fill=\"none\" stroke=\"" << kGold
+          << "\" stroke-width=\"1.4\" stroke-dasharray=\"5 3\"/>";
+        o << Text((b.left + b.right) / 2.0, baclayout::kHandLabelBaseline, baclayout::kHandLabelSize,
+                  kGoldLight, side == 0 ? "PLAYER" : "BANKER", "bold", "DejaVu Serif");
     }
-    // The game's name and the house's terms between the two front seats.
-    o << "<path d=\"M250 358 Q320 346 390 358\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>"
-      << Text(320, 350, 18, kGoldLight, "Baccarat", "bold", "DejaVu Serif")
-      << Text(320, 368, 7, kIvory, "BANKER PAYS 95\xc2\xa2 ON THE DOLLAR", "normal")
-      << Text(320, 377, 7, kIvory, "TIE PAYS 8 TO 1 \xc2\xb7 A TIE RETURNS", "normal")
-      << Text(320, 386, 7, kIvory, "THE BANKER AND PLAYER BETS", "normal");
+    // The game's name and the house's terms between the two front seats,
+    // clear of their spots and plaques.
+    const baclayout::Box& t = baclayout::kTerms;
+    const double mid = (t.left + t.right) / 2.0;
+    o << Text(mid, t.top + 14, 15, kGoldLight, "Baccarat", "bold", "DejaVu Serif") << "<path d=\"M"
+      << t.left + 10 << " " << t.top + 21 << " Q" << N(mid) << " " << t.top + 16 << " " << t.right - 10 << " "
+      << t.top + 21 << "\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>"
+      << Text(mid, t.top + 29, 6, kIvory, "BANKER PAYS 95\xc2\xa2 ON $1", "normal")
+      << Text(mid, t.top + 36, 6, kIvory, "TIE PAYS 8 TO 1", "normal")
+      << Text(mid, t.top + 43, 6, kIvory, "A TIE PUSHES BANKER, PLAYER", "normal");
     for (int i = 0; i < 12; ++i)
-        o << SpotOval(kSpots[i], i / 3);
+        o << SpotOval(i);
     o << "</svg>\n";
     return Sheet(3216019, o.str(), 640, 480, 1, true, 0, 0);
 }
@@ -158,7 +161,7 @@ Picture Regions() {
     p.archive = kArchive;
     p.trim = true;
     for (int c = 0; c < 12; ++c) {
-        const Spot& s = kSpots[kRegionSpot[c]];
+        const baclayout::Point& s = kSpots[kRegionSpot[c]];
         std::ostringstream o;
         o << SvgOpen(640, 440) << "<ellipse cx=\"" << s.x << "\" cy=\"" << N(s.y - kSpotLift - 40)
           << "\" rx=\"" << N(kSpotRx + 2) << "\" ry=\"" << N(kSpotRy + 2) << "\" fill=\"" << kWhite
@@ -260,7 +263,8 @@ Picture TurnedCards(int number) {
           << "<g transform=\"translate(" << kCardH << " 0) rotate(90)\">" << Card(c) << "</g></g>";
     o << "</svg>\n";
     // Drawn 12 pixels left of and 36 below the view's position.
-    return Sheet(number, o.str(), cellW, cellH, 54, true, kPad + 12, kPad - 36);
+    return Sheet(number, o.str(), cellW, cellH, 54, true, kPad - baclayout::kTurnedOffset.x,
+                 kPad - baclayout::kTurnedOffset.y);
 }
 
 // ---------------------------------------------------------------- signs
@@ -455,7 +459,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const BACCARAT_ART_RULES = "baccarat art rules 2";
+const char* const BACCARAT_ART_RULES = "baccarat art rules 3";
 
 bool RunBaccaratArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "baccaratart", "baccarat art",

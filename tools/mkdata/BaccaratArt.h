@@ -1,11 +1,13 @@
 // What the baccarat table's art lends the other card games: its small cards
 // of 50 x 70, upright, drawn at the origin.
 #pragma once
+#include "games/baccarat/BaccaratTableLayout.h"
+
 #include <string>
 
 namespace mkdata::baccaratart {
 
-constexpr int kCardW = 50, kCardH = 70, kPad = 5;
+constexpr int kCardW = baclayout::kCardW, kCardH = baclayout::kCardH, kPad = baclayout::kCardPad;
 
 // Cel 0-51 the faces (spades, clubs, diamonds, hearts, ace first), 52 blank, 53 the back.
 std::string Card(int cel);

@@ -14,6 +14,8 @@
 #include "games/baccarat/BaccaratRoom.h"
 #include "games/baccarat/BaccaratScorecard.h"
 #include "games/baccarat/BaccaratSettings.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
 #include "tests/casino/CasinoSessionFixture.h"
@@ -420,6 +422,89 @@ TEST(BaccaratXvfb, ScreenshotsOfTheTableAndTheScoreCard) {
     zeltest::CheckScreenshotsOnEveryScreen(
         "BaccaratSession.*", "baccarat",
         {"baccarat-table.png", "baccarat-natural.png", "baccarat-scorecard.png", "baccarat-settings.png"});
+}
+
+// Nothing of the table lies on another piece or on the printing: the spots,
+// the four seats' plaques and little score cards, the three cards of each
+// hand and the totals, with every seat betting and both hands drawing.
+TEST_F(BaccaratSession, ThePiecesOfTheTableKeepOffEachOtherAndThePrinting) {
+    using baclayout::Box;
+    RoomInterface* game = m_poShell->GetGame(ROOM_BACCARAT);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->HandleMenuCommand(5008, 3216000));
+    ASSERT_TRUE(MyTurn());
+    Click(Table()->GetBettingControls()->GetChipButton(1));
+    for (int spot : {BAC_TIE, BAC_BANKER, BAC_PLAYER})
+        BetOn(spot);
+    // 0 against 0: both hands draw a third card.
+    Stack({10, 10, 10, 10, 10, 10});
+    Click(g_poFinishedBettingDialog->FindButton(0));
+    ASSERT_TRUE(ResultsShown());
+    ASSERT_EQ(g_poBaccaratState->GetNumCards(BAC_PLAYER_HAND), 3);
+    ASSERT_EQ(g_poBaccaratState->GetNumCards(BAC_BANKER_HAND), 3);
+
+    auto box = [](const Rect& r) { return Box{r.left, r.top, r.right, r.bottom}; };
+    struct Piece {
+        std::string name;
+        Box box;
+    };
+    std::vector<Piece> printing = {{"the Player's name", baclayout::HandLabel(0)},
+                                   {"the Banker's name", baclayout::HandLabel(1)},
+                                   {"the terms", baclayout::kTerms},
+                                   {"the rail", baclayout::kRail}};
+    std::vector<Piece> spots, plaques, cards, totals, scoreCards;
+    for (int spot = 0; spot < BAC_SPOTS; ++spot)
+        spots.push_back({"spot " + std::to_string(spot), baclayout::SpotOval(spot)});
+    BaccaratDisplay* display = g_poBaccaratDisplay;
+    for (int seat = 0; seat < BAC_SEATS; ++seat) {
+        Character* c = GetPlayer(seat)->GetCharacterObject();
+        ASSERT_TRUE(c && c->GetPlaque()) << "seat " << seat;
+        plaques.push_back({"seat " + std::to_string(seat) + "'s plaque", box(c->GetPlaque()->GetRect())});
+        BaccaratScoreCardView* view = display->GetPosition(seat)->GetScoreCardView();
+        ASSERT_TRUE(view && view->IsVisible()) << seat;
+        scoreCards.push_back({"seat " + std::to_string(seat) + "'s score card", box(view->GetRect())});
+    }
+    for (int hand : {BAC_PLAYER_HAND, BAC_BANKER_HAND})
+        for (int slot = 0; slot < BAC_HAND_CARDS; ++slot) {
+            zelView* card = display->GetPosition(hand)->GetCardView(slot);
+            ASSERT_TRUE(card->IsVisible());
+            // The card itself, without the room its picture keeps for the shadow.
+            Box b = box(card->GetRect());
+            b = {b.left + baclayout::kCardPad, b.top + baclayout::kCardPad, b.right - baclayout::kCardPad,
+                 b.bottom - baclayout::kCardPad};
+            const int index = hand == BAC_PLAYER_HAND ? 0 : 1;
+            EXPECT_TRUE(baclayout::Inside(b, baclayout::kHandBoxes[index]))
+                << "hand " << hand << ", card " << slot;
+            cards.push_back({"hand " + std::to_string(hand) + "'s card " + std::to_string(slot), b});
+        }
+    for (zelText* total : {display->GetPlayerTotal(), display->GetBankerTotal()}) {
+        ASSERT_TRUE(total->IsVisible());
+        totals.push_back({std::string("the total ") + total->GetText(), box(total->GetRect())});
+    }
+    std::vector<Piece> boxes = {{"the Player's box", baclayout::kHandBoxes[0]},
+                                {"the Banker's box", baclayout::kHandBoxes[1]}};
+
+    auto apart = [](const std::vector<Piece>& a, const std::vector<Piece>& b) {
+        for (const Piece& p : a)
+            for (const Piece& q : b)
+                if (&p != &q) {
+                    EXPECT_FALSE(baclayout::Overlap(p.box, q.box))
+                        << p.name << " (" << p.box.left << ", " << p.box.top << ") - (" << p.box.right << ", "
+                        << p.box.bottom << ") lies on " << q.name << " (" << q.box.left << ", " << q.box.top
+                        << ") - (" << q.box.right << ", " << q.box.bottom << ")";
+                }
+    };
+    apart(spots, spots);
+    apart(plaques, plaques);
+    for (const auto* some : {&spots, &plaques, &cards, &totals})
+        for (const auto* others : {&printing, &spots, &plaques, &cards, &totals})
+            if (some != others) apart(*some, *others);
+    // The cards lie in their boxes; nothing else touches them.
+    for (const auto* some : {&spots, &plaques, &totals, &scoreCards})
+        apart(*some, boxes);
+    apart(scoreCards, printing);
+    apart(scoreCards, spots);
+    apart(scoreCards, cards);
 }
 
 } // namespace
