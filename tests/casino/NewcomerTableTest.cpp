@@ -14,6 +14,7 @@
 #include "games/blackjack/BlackjackInsuranceDialog.h"
 #include "games/blackjack/BlackjackRoom.h"
 #include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackTableLayout.h"
 #include "shell/MessageFormat.h"
 #include "shell/ShellUtilities.h"
 #include "tests/casino/CasinoSessionFixture.h"
@@ -43,6 +44,14 @@ protected:
         ASSERT_TRUE(game->HandleMenuCommand(CMD_TABLE_MINIMUM_5, entry));
         ASSERT_TRUE(PassUntil([&] { return m_poShell->GetCurrentRoomNum() == room; }));
         ASSERT_EQ(m_poShell->GetTableMinimum(), 5);
+    }
+    // At the blackjack table when the player's circle takes the first chip.
+    void EnterBlackjackAtTheBet() {
+        Enter(ROOM_BLACKJACK, 3201000);
+        ASSERT_TRUE(PassUntil([] {
+            return g_poBlackjackState && g_poBlackjackState->GetCurrentSeat() == 0 &&
+                   g_poBlackjackState->GetBet(0)->CanAddChip();
+        }));
     }
     // The next cards out of a shoe, as ranks of spades.
     static void Stack(LogicalDeck* shoe, const std::vector<int>& ranks) {
@@ -123,11 +132,8 @@ TEST_F(NewcomerTable, ChipsClickedWhileTheCharactersBetCountAtBaccarat) {
 // The insurance and action boxes hide none of the current seat's cards and
 // totals, at every seat, with one hand of five cards and up to four split hands.
 TEST_F(NewcomerTable, TheBlackjackBoxesKeepOffTheSeatsCards) {
-    Enter(ROOM_BLACKJACK, 3201000);
-    ASSERT_TRUE(PassUntil([] {
-        return g_poBlackjackState && g_poBlackjackState->GetCurrentSeat() == 0 &&
-               g_poBlackjackState->GetBet(0)->CanAddChip();
-    }));
+    EnterBlackjackAtTheBet();
+    ASSERT_FALSE(HasFatalFailure());
     BlackjackState& s = *g_poBlackjackState;
     BlackjackDisplay& display = *g_poBlackjackDisplay;
     struct Layout {
@@ -169,6 +175,51 @@ TEST_F(NewcomerTable, TheBlackjackBoxesKeepOffTheSeatsCards) {
                 for (int i = 0; i < layout.cards; ++i)
                     s.SetPlayerCard(seat, hand, i, EMPTY_CARD);
         }
+}
+
+// However far a seat splits, no hand's cards or total lie on the table's
+// printed legend: every seat at once with four hands of five cards, and one
+// long hand each.
+TEST_F(NewcomerTable, SplitHandsKeepOffTheTablesLegend) {
+    EnterBlackjackAtTheBet();
+    ASSERT_FALSE(HasFatalFailure());
+    BlackjackState& s = *g_poBlackjackState;
+    BlackjackDisplay& display = *g_poBlackjackDisplay;
+    const Rect legend(bjlayout::kLegend.left, bjlayout::kLegend.top, bjlayout::kLegend.right,
+                      bjlayout::kLegend.bottom);
+    struct Layout {
+        int hands, cards;
+    };
+    for (const Layout& layout : {Layout{1, 9}, Layout{2, 6}, Layout{3, 5}, Layout{BJ_MAX_HANDS, 5}}) {
+        for (int seat = 0; seat < BJ_SEATS; ++seat)
+            for (int hand = 0; hand < layout.hands; ++hand)
+                for (int i = 0; i < layout.cards; ++i)
+                    s.SetPlayerCard(seat, hand, i, MakeCard(i < 2 ? 2 : 1, SUIT_HEARTS));
+        display.RefreshAll();
+        int shown = 0;
+        for (int seat = 0; seat < BJ_SEATS; ++seat) {
+            BlackjackPlayerDisplay* place = display.GetPosition(seat);
+            for (int hand = 0; hand < layout.hands; ++hand) {
+                const std::string what = "seat " + std::to_string(seat) + ", hand " + std::to_string(hand) +
+                                         " of " + std::to_string(layout.hands);
+                for (int i = 0; i < layout.cards; ++i) {
+                    zelView* v = place->GetCardView(hand, i);
+                    ASSERT_TRUE(v && v->IsVisible()) << what << ", card " << i;
+                    EXPECT_TRUE(v->GetRect().Intersect(legend).IsEmpty()) << what << ", card " << i;
+                    ++shown;
+                }
+                BetTag* tag = place->GetTotalTag(hand);
+                ASSERT_TRUE(tag && tag->IsVisible()) << what;
+                EXPECT_TRUE(tag->GetRect().Intersect(legend).IsEmpty()) << what << ", total";
+            }
+        }
+        EXPECT_EQ(shown, BJ_SEATS * layout.hands * layout.cards);
+        if (layout.hands == BJ_MAX_HANDS) Screenshot("newcomer-blackjack-split");
+        for (int seat = 0; seat < BJ_SEATS; ++seat)
+            for (int hand = 0; hand < BJ_MAX_HANDS; ++hand)
+                for (int i = 0; i < layout.cards; ++i)
+                    s.SetPlayerCard(seat, hand, i, EMPTY_CARD);
+    }
 }
 
 // A round as a newcomer sees it, kept as screenshots under Xvfb: the insurance
@@ -266,7 +317,7 @@ TEST(NewcomerTableXvfb, ScreenshotsOfTheTables) {
     zeltest::CheckScreenshotsOnEveryScreen("NewcomerTable.*", "newcomer",
                                            {"newcomer-insurance.png", "newcomer-soft-total.png",
                                             "newcomer-table-menu.png", "newcomer-baccarat-table.png",
-                                            "newcomer-long-message.png"});
+                                            "newcomer-long-message.png", "newcomer-blackjack-split.png"});
 }
 
 } // namespace

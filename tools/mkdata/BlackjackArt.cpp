@@ -6,6 +6,7 @@
 // the cut card, back to rest); the result badges; the action dialog, the
 // coach's highlights and the strategy charts with their cell marker.
 #include "tools/mkdata/BlackjackArt.h"
+#include "games/blackjack/BlackjackTableLayout.h"
 
 #include "data/DataIds.h"
 #include "tools/mkdata/CasinoArt.h"
@@ -24,6 +25,7 @@ using shellart::Cel;
 using shellart::N;
 using shellart::Picture;
 using shellart::SvgOpen;
+using svg::Text;
 using namespace palette;
 
 namespace {
@@ -424,18 +426,21 @@ namespace {
 Picture Layout() {
     std::ostringstream o;
     o << SvgOpen(640, 480);
-    // The table's printing, arcs round the dealer.
-    o << "<g opacity=\"0.9\">";
-    o << "<path d=\"M40 120 Q320 330 600 120\" fill=\"none\" stroke=\"" << kGold
-      << "\" stroke-width=\"1.2\" "
-         "opacity=\"0.8\"/>";
-    o << "<path d=\"M60 104 Q320 300 580 104\" fill=\"none\" stroke=\"" << kGold
-      << "\" stroke-width=\"0.8\" "
-         "opacity=\"0.7\"/>";
-    o << ArcText(320, -150, 316, 90, "BLACKJACK PAYS 3 TO 2", 15, kGoldLight, true);
-    o << ArcText(320, -150, 334, 90, "Dealer must draw to 16 and stand on all 17s", 9.5, kCream, false);
-    o << ArcText(320, -150, 358, 90, "INSURANCE PAYS 2 TO 1", 9.5, kGoldLight, true);
-    o << "</g>";
+    // The table's legend between the front seats, where no seat's hands reach
+    // however far it splits: the pay along a gentle arc, a gold rule, the rules.
+    {
+        using namespace bjlayout;
+        const double mid = kLegendMiddle;
+        o << "<g opacity=\"0.9\">"
+          << ArcText(mid, kPaysBaseline - 420, 420, 90, "BLACKJACK PAYS 3 TO 2", 11.5, kGoldLight, true)
+          << "<path d=\"M" << kLegend.left + 12 << " " << kPaysBaseline + 3 << " Q" << N(mid) << " "
+          << kPaysBaseline + 7 << " " << kLegend.right - 12 << " " << kPaysBaseline + 3
+          << "\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"0.8\"/>"
+          << Text(mid, kRuleBaseline, 7.5, kCream, "Dealer draws to 16 and stands on all 17s", "normal",
+                  "DejaVu Serif")
+          << Text(mid, kInsuranceBaseline, 8, kGoldLight, "INSURANCE PAYS 2 TO 1", "bold", "DejaVu Serif")
+          << "</g>";
+    }
     // The betting circles.
     for (const Point& c : kCircles) {
         o << "<ellipse cx=\"" << N(c.x) << "\" cy=\"" << N(c.y) << "\" rx=\"30\" ry=\"20\" fill=\"" << kWhite
@@ -723,7 +728,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const BLACKJACK_ART_RULES = "blackjack art rules 3";
+const char* const BLACKJACK_ART_RULES = "blackjack art rules 4";
 
 bool RunBlackjackArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "blackjackart", "blackjack art",
