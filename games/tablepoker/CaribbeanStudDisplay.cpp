@@ -2,7 +2,6 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
-#include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
 #include "games/tablepoker/CaribbeanStudLayout.h"
@@ -11,7 +10,6 @@
 #include "games/tablepoker/PokerRanker.h"
 #include "shell/Character.h"
 #include "shell/MessageTable.h"
-#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"

@@ -2,7 +2,6 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoom.h"
-#include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
 #include "data/DataIds.h"
 #include "games/tablepoker/PaiGowLayout.h"
@@ -10,7 +9,6 @@
 #include "games/tablepoker/PaiGowState.h"
 #include "shell/Character.h"
 #include "shell/MessageTable.h"
-#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelPlane.h"
@@ -183,8 +181,7 @@ PaiGowDisplay::~PaiGowDisplay() {
 
 void PaiGowDisplay::Init() {
     zelPlane* main = MainPlane();
-    if (g_poShell) g_poShell->SetWindowTitle(GetString(STR_TITLE_PAI_GOW));
-    if (CasinoRoom* room = GetCasinoRoom()) room->SetPicture(PIC_PG_TABLE);
+    InitTable(STR_TITLE_PAI_GOW, PIC_PG_TABLE);
     for (int seat = 0; seat < 5; ++seat) {
         m_apSeats[seat] = new PaiGowPlayerDisplay;
         m_apSeats[seat]->Init(seat);
@@ -192,9 +189,7 @@ void PaiGowDisplay::Init() {
         m_apBetAreas[seat]->InitSpot(main, PIC_PG_SPOT_REGIONS,
                                      m_poState ? m_poState->GetBet(seat) : nullptr);
     }
-    m_poDealer = new PaiGowDealerDisplay;
-    if (main) m_poDealer->SetPlane(main);
-    m_poDealer->InitView(0, 0, 0, 0, -1);
+    m_poDealer = NewDealer<PaiGowDealerDisplay>(main);
     m_oArms.Init(main);
     m_poFirstToken = NewView(PIC_PG_FIRST_HAND_TOKEN, kTokenPriority);
     m_poBankToken = NewView(PIC_PG_BANK_TOKEN, kTokenPriority);
@@ -276,18 +271,12 @@ void PaiGowDisplay::ShowResultTags(int seat) {
 
 void PaiGowDisplay::Refresh() {
     if (!m_poState) return;
-    CasinoRoom* room = GetCasinoRoom();
-    const bool tournament = room && room->InATournament();
     for (int seat = 0; seat < 5; ++seat) {
         if (m_apSeats[seat]) m_apSeats[seat]->Refresh();
         ShowResultTags(seat);
-        if (seat < 4 && tournament && !room->IsSeatMoneyHidden(seat)) {
-            CasinoPlayer* p = m_poState->GetPlayer(seat);
-            if (p && p->inRound && m_apBetAreas[seat] && m_apBetAreas[seat]->GetTopChipIndex(seat, 0) < 0)
-                m_apBetAreas[seat]->ShowStack(seat, 0);
-        }
+        if (seat < 4) ShowTournamentStakes(seat, m_poState->GetPlayer(seat), &m_apBetAreas[seat], 1);
     }
-    if (tournament && !g_poSettingsDialog) roomseams::ShowTournamentStatusDialog();
+    ShowTournamentStatus();
     const bool tokens = m_poState->IsTokensShown();
     const int first = m_poState->firstDealSeat;
     if (m_poFirstToken) {

@@ -8,8 +8,7 @@
 #pragma once
 #include "casino/CasinoDealer.h"
 #include "games/tablepoker/PaiGowGame.h"
-#include "games/tablepoker/TablePokerDeal.h"
-#include "games/tablepoker/TablePokerDisplay.h"
+#include "games/tablepoker/TablePokerTableDisplay.h"
 #include "shell/CardDisplay.h"
 #include "zellib/zelDialogBox.h"
 #include "zellib/zelObject.h"
@@ -66,9 +65,9 @@ public:
     void OnButton(int32_t id) override;
 };
 
-class PaiGowDisplay : public zelObject, public TablePokerDealTable, public PaiGowView {
+class PaiGowDisplay : public TablePokerTableView, public PaiGowView {
 public:
-    explicit PaiGowDisplay(PaiGowState* state) : m_poState(state) {}
+    explicit PaiGowDisplay(PaiGowState* state) : TablePokerTableView(-1, -1), m_poState(state) {}
     ~PaiGowDisplay() override;
 
     void Init();
@@ -96,7 +95,6 @@ public:
     zelView* GetHighTag(int seat) const { return seat >= 0 && seat < 5 ? m_apHighTags[seat] : nullptr; }
     zelView* GetLowTag(int seat) const { return seat >= 0 && seat < 5 ? m_apLowTags[seat] : nullptr; }
     zelView* GetHintArrow(int i) const { return i >= 0 && i < 2 ? m_apHints[i] : nullptr; }
-    const TablePokerArms& GetArms() const { return m_oArms; }
 
     // ---- the deal
     int GetNextHandToDeal() override;
@@ -105,9 +103,6 @@ public:
     int GetCardsPerHand() const override { return 7; }
     bool GetSkipAnimation() override;
     void ClearSkipAnimation() override;
-    zelProp* GetArmA() override { return m_oArms.GetArmA(); }
-    zelProp* GetArmB() override { return m_oArms.GetArmB(); }
-    zelProp* GetDeckProp() override { return m_oArms.GetDeckProp(); }
     int32_t GetDeckSound() override;
     bool CuesOnArmA() override { return true; }
     // Each hand sorted highest first, the joker first.
@@ -126,5 +121,4 @@ private:
     zelView* m_apLowTags[5] = {};
     zelView* m_apHints[2] = {};
     int m_iBankSeat = -1;
-    TablePokerArms m_oArms;
 };

@@ -27,6 +27,7 @@ void TablePokerTableView::EnableActions(bool on) {
     CasinoRoom* room = GetCasinoRoom();
     if (!room) return;
     for (int32_t command : m_aActions) {
+        if (command < 0) continue;
         if (on)
             room->EnableMenuItem(command, true);
         else

@@ -1,5 +1,6 @@
-// What the three card poker, let it ride and Caribbean stud tables' displays
-// share, over each game's own state: the table's title and picture, the
+// What the poker tables' displays share (TablePokerTableView, pai gow's too;
+// TablePokerTableDisplay over the state of three card poker, let it ride and
+// Caribbean stud): the table's title and picture, the
 // action menu's two commands (on while the human decides), the hands'
 // labels, the dealer, a tournament's stakes and standings, the dealer's arms
 // and the deal's cards and hurry. Each display draws its own hands and spots.
@@ -25,6 +26,7 @@ public:
     const TablePokerArms& GetArms() const { return m_oArms; }
 
 protected:
+    // The action menu's two commands, -1 for none.
     TablePokerTableView(int32_t firstAction, int32_t secondAction) : m_aActions{firstAction, secondAction} {}
     // The window's title and the room's picture; the action commands off.
     void InitTable(int32_t title, int32_t picture);
