@@ -524,7 +524,7 @@ void BlackjackRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDial
     setup.iMaximum = 80;
     zelSlider* slider = dialog->AddSlider(nullptr, BJ_SETTINGS_PENETRATION, setup);
     if (slider) {
-        page(slider->GetRuler());
+        page(slider); // the slider hides and shows its ruler and its thumb with it
         slider->SetValue(rules.GetPenetration(), true);
         if (fixed) slider->Disable();
     }

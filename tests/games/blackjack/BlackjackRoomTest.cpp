@@ -15,6 +15,7 @@
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelDropListButton.h"
 #include "zellib/zelSlider.h"
+#include "zellib/zelTab.h"
 #include "zellib/zelText.h"
 
 #include <cstring>
@@ -263,6 +264,35 @@ TEST_F(BlackjackRoomTest, TheBlockAndItsStatisticsInTheProfile) {
     EXPECT_EQ(memcmp(block, before, 16), 0);
     for (int i = 16; i < BLACKJACK_SETTINGS_SIZE; ++i)
         EXPECT_EQ(block[i], 0) << i;
+}
+
+// A tab switch hides every control of the page left, the slider's thumb with
+// its ruler, and shows them all again on the way back.
+TEST_F(BlackjackRoomTest, ThePlayersTabHidesTheGamePagesSliderWhole) {
+    BlackjackRoom* room = Open();
+    ASSERT_TRUE(MyBettingTurn());
+    room->OpenSettingsDialog(SETTINGS_GAME_TAB);
+    Pass(2);
+    SettingsDialog* d = g_poSettingsDialog;
+    ASSERT_NE(d, nullptr);
+    zelTabGroup* tabs = d->FindTabGroup(0);
+    ASSERT_NE(tabs, nullptr);
+    zelTab* game = tabs->FindById(SETTINGS_GAME_TAB);
+    ASSERT_TRUE(game && game->GetPage() && tabs->FindById(SETTINGS_PLAYERS_TAB));
+    zelSlider* slider = d->FindSlider(BJ_SETTINGS_PENETRATION);
+    ASSERT_NE(slider, nullptr);
+    for (bool onGame : {false, true, false}) {
+        SCOPED_TRACE(onGame ? "game page" : "players page");
+        Click(tabs->FindById(onGame ? SETTINGS_GAME_TAB : SETTINGS_PLAYERS_TAB));
+        Pass(2);
+        EXPECT_EQ(slider->IsShown(), onGame);
+        EXPECT_EQ(slider->GetRuler()->IsShown(), onGame);
+        EXPECT_EQ(slider->GetThumb()->IsShown(), onGame);
+        for (int32_t i = 0; i < game->GetPage()->Size(); ++i)
+            EXPECT_EQ(static_cast<zelFeature*>(game->GetPage()->At(i))->IsShown(), onGame) << i;
+    }
+    Click(d->FindButton(SETTINGS_CANCEL));
+    EXPECT_EQ(g_poSettingsDialog, nullptr);
 }
 
 TEST_F(BlackjackRoomTest, TheSettingsPagePresetsThenCustomRules) {

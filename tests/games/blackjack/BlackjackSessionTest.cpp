@@ -12,8 +12,11 @@
 
 #include "casino/BettingControls.h"
 #include "games/blackjack/BlackjackSettings.h"
+#include "shell/SettingsDialog.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelButton.h"
+#include "zellib/zelSlider.h"
+#include "zellib/zelTab.h"
 
 namespace bjtest {
 namespace {
@@ -224,11 +227,33 @@ TEST_F(BlackjackSession, TwoHundredRoundsThroughTheWindowPayWhatTheTableSettled)
     EXPECT_EQ(probe.GetCasinoSettings().GetBankroll().ToCents(), 500000 + net);
 }
 
+// The settings dialog's two pages, the game page's slider gone with its page.
+TEST_F(BlackjackSession, TheSettingsPagesOneAtATime) {
+    MakeCasino();
+    BlackjackRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(MyBettingTurn());
+    room->HandleCommand(CMD_SETTINGS_GAME, -1);
+    Pass(2);
+    SettingsDialog* d = g_poSettingsDialog;
+    ASSERT_NE(d, nullptr);
+    Screenshot("blackjack-settings-game");
+    zelTabGroup* tabs = d->FindTabGroup(0);
+    ASSERT_TRUE(tabs && tabs->FindById(SETTINGS_PLAYERS_TAB));
+    Click(tabs->FindById(SETTINGS_PLAYERS_TAB));
+    Pass(2);
+    EXPECT_TRUE(d->FindSlider(BJ_SETTINGS_PENETRATION)->GetThumb()->IsHidden());
+    Screenshot("blackjack-settings-players");
+    ClickButton(d, SETTINGS_CANCEL);
+    EXPECT_EQ(g_poSettingsDialog, nullptr);
+}
+
 // The session once more on an X server of its own, for each screen size, bare
 // and with a window manager.
 TEST(BlackjackXvfb, ScreenshotsOfTheTableAndTheSettledRound) {
     zeltest::CheckScreenshotsOnEveryScreen("BlackjackSession.*", "blackjack",
-                                           {"blackjack-table.png", "blackjack-settled.png"});
+                                           {"blackjack-table.png", "blackjack-settled.png",
+                                            "blackjack-settings-game.png", "blackjack-settings-players.png"});
 }
 
 } // namespace
