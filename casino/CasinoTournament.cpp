@@ -4,6 +4,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
+#include "casino/TournamentStatusDialog.h"
 #include "data/DataIds.h"
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"
@@ -100,6 +101,8 @@ bool CasinoRoom::EndTournamentRound() {
     CasinoShell* shell = GetCasinoShell();
     if (!shell || !InATournament()) return true;
     shell->SetTournamentRound(shell->GetTournamentRound() + 1);
+    // The counter in the corner follows the round, whatever the table refreshes.
+    if (g_poTournamentStatusDialog) g_poTournamentStatusDialog->Update();
     const TournamentTable table = GetTournamentTable();
     if (table.CountSeatsAbleToBet() == 0) {
         ShowMessage(GetString(STR_NOBODY_CAN_BET), GetString(STR_TOURNAMENT_OVER_CAPTION), ZMB_OK);

@@ -15,9 +15,10 @@ TournamentStatusDialog::~TournamentStatusDialog() {
 
 void TournamentStatusDialog::Build() {
     SetPicture(PIC_TOURNAMENT_STATUS, 0);
-    AddText(nullptr, -1, GetString(STR_TOURNAMENT_ITEM), FONT_DIALOG_TITLE, 100, 23, 8, 6, 2,
+    // The title's whole word left of the sunken counter (x 122 to 176), "25/25" inside it.
+    AddText(nullptr, -1, GetString(STR_TOURNAMENT_ITEM), FONT_DIALOG_TITLE, 116, 23, 5, 6, 2,
             JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
-    AddText(nullptr, 0, "", FONT_DIALOG_TITLE, 60, 23, 115, 7, 2, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
+    AddText(nullptr, 0, "", FONT_DIALOG_TITLE, 50, 23, 124, 7, 2, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
     Update();
 }
 

@@ -1,6 +1,7 @@
 #include "games/blackjack/BlackjackDisplay.h"
 
 #include "casino/CasinoPlayer.h"
+#include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
 #include "games/blackjack/BlackjackActionDialog.h"
 #include "games/blackjack/BlackjackCardCountDialog.h"
@@ -447,6 +448,8 @@ void BlackjackDisplay::RefreshAll() {
             if (state->HasBetOnTable(seat) && !room->IsSeatMoneyHidden(seat) && m_apBetAreas[seat] &&
                 m_apBetAreas[seat]->GetTopChipIndex(seat, 0) < 0)
                 m_apBetAreas[seat]->ShowStack(seat, 0);
+        // The round counter, brought up to date while no dialog is up.
+        if (!g_poShell || !g_poShell->GetDialog()) roomseams::ShowTournamentStatusDialog();
     }
 }
 

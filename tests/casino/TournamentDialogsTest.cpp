@@ -261,7 +261,41 @@ TEST_F(TournamentScreensTest, ScreenshotsOfTheEntryAndTheWinner) {
     SetCasinoDialogLoopHook(nullptr);
 }
 
+// The counter's title reads whole, left of the count, and the count follows
+// each round the table ends.
+TEST_F(TournamentScreensTest, TheCountersTitleFitsAndItsCountFollowsTheRounds) {
+    MakeCasino(ROOM_BLACKJACK);
+    tabletest::HighCardRoom* table = EnterTable();
+    ASSERT_NE(table, nullptr);
+    m_poShell->SetTournamentInProgress(true);
+    m_poShell->SetTournamentRounds(25);
+    m_poShell->SetTournamentRound(1);
+    ShowTournamentStatusDialog();
+    TournamentStatusDialog* d = g_poTournamentStatusDialog;
+    ASSERT_NE(d, nullptr);
+    zelText* title = d->FindText(-1);
+    zelText* count = d->FindText(0);
+    ASSERT_TRUE(title && count);
+    EXPECT_STREQ(title->GetText(), GetString(STR_TOURNAMENT_ITEM));
+    EXPECT_LE(title->GetTextWidth(), title->GetRect().Width());
+    EXPECT_LE(title->GetRect().right, count->GetRect().left);
+    EXPECT_LE(count->GetRect().right, d->GetWidth());
+    EXPECT_STREQ(count->GetText(), "1/25");
+    for (int round = 2; round <= 3; ++round) {
+        EXPECT_TRUE(table->EndTournamentRound());
+        EXPECT_STREQ(count->GetText(), (std::to_string(round) + "/25").c_str());
+    }
+    m_poShell->SetTournamentRound(25);
+    ShowTournamentStatusDialog();
+    EXPECT_LE(count->GetTextWidth(), count->GetRect().Width()) << count->GetText();
+    Pass(2);
+    Screenshot("tournament-counter");
+    CloseTournamentStatusDialog();
+    m_poShell->SetTournamentInProgress(false);
+}
+
 TEST(TournamentScreens, TheDialogsOnEveryScreen) {
-    zeltest::CheckScreenshotsOnEveryScreen("TournamentScreensTest.ScreenshotsOfTheEntryAndTheWinner",
-                                           "tournament", {"tournament-entry.png", "tournament-winner.png"});
+    zeltest::CheckScreenshotsOnEveryScreen(
+        "TournamentScreensTest.*", "tournament",
+        {"tournament-entry.png", "tournament-winner.png", "tournament-counter.png"});
 }

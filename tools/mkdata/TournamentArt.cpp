@@ -235,15 +235,15 @@ std::string StatusBox() {
     s << "<rect width=\"180\" height=\"35\" fill=\"" << kNavyDeep << "\"/>";
     s << "<rect x=\"1\" y=\"1\" width=\"178\" height=\"33\" fill=\"url(#navy)\" stroke=\"" << kGold << "\"/>";
     s << "<rect x=\"1\" y=\"31\" width=\"178\" height=\"2\" fill=\"url(#gold)\"/>";
-    // The sunken counter at the right.
-    s << "<rect x=\"112\" y=\"5\" width=\"64\" height=\"24\" rx=\"3\" fill=\"" << kNavyDeep << "\" stroke=\""
+    // The sunken counter at the right, the title's whole width left of it.
+    s << "<rect x=\"122\" y=\"5\" width=\"54\" height=\"24\" rx=\"3\" fill=\"" << kNavyDeep << "\" stroke=\""
       << kGoldDark << "\"/>";
-    s << "<rect x=\"113\" y=\"6\" width=\"62\" height=\"1\" fill=\"" << kBlack << "\" opacity=\"0.4\"/>";
+    s << "<rect x=\"123\" y=\"6\" width=\"52\" height=\"1\" fill=\"" << kBlack << "\" opacity=\"0.4\"/>";
     s << "</svg>\n";
     return s.str();
 }
 
-const char* const TOURNAMENT_ART_RULES = "tournament art rules 1";
+const char* const TOURNAMENT_ART_RULES = "tournament art rules 2";
 
 bool RunTournamentArt(const Context& ctx) {
     Picture winner;
