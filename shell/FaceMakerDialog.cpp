@@ -19,6 +19,7 @@
 #include "zellib/zelCycle.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelProp.h"
+#include "zellib/zelShell.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
 
@@ -50,11 +51,12 @@ constexpr int32_t kPieceGroup = 3;
 constexpr int32_t kTitleTicks = 9;
 constexpr int32_t kRepeatTicks = 10;
 
-// A face name as the save dialog takes it: 1 to 20 letters, digits and blanks.
+// A face name as the save dialog takes it: 1 to 20 letters (the player's name's
+// code page), digits and blanks.
 bool IsFaceName(const char* name) {
     if (!name || !*name || strlen(name) > size_t(FACE_NAME_MAX)) return false;
     for (const char* p = name; *p; ++p)
-        if (!isalnum(static_cast<unsigned char>(*p)) && *p != ' ') return false;
+        if (!IsFaceNameCharacter(static_cast<unsigned char>(*p))) return false;
     return true;
 }
 
@@ -236,6 +238,11 @@ FaceMakerDialog::~FaceMakerDialog() {
     ReleaseResources();
     delete m_poTitle;
     m_poTitle = nullptr;
+    // Unless the shell has deleted it already (it leaves the shell's planes then).
+    if (m_poTitleBand && g_poShell && g_poShell->GetPlanes().Contains(m_poTitleBand) &&
+        !m_poTitleBand->IsDisposed())
+        m_poTitleBand->Dispose();
+    m_poTitleBand = nullptr;
     // The piece buttons are the dialog's, in the group or not.
     if (m_poPieceGroup) m_poPieceGroup->RemoveAll();
     for (PieceSelectButton*& b : m_apPieceButtons) {
@@ -277,6 +284,15 @@ int32_t FaceMakerDialog::GetTorso() const {
 
 void FaceMakerDialog::Build() {
     SetDragHeight(0);
+    // The title, on a band of its own above the dialog's top edge (its picture places it), in
+    // the right of the band as the other dialogs' titles.
+    if (!m_poTitleBand) {
+        m_poTitleBand = new zelDialogBox(false, nullptr);
+        m_poTitleBand->SetPicture(PIC_FM_TITLE_BAND, 0);
+        m_poTitleBand->AddText(nullptr, 0, GetString(STR_FM_TITLE), FONT_DIALOG_TITLE,
+                               m_poTitleBand->GetWidth() - 12, 25, 6, 1, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE,
+                               -1);
+    }
     BuildButtons();
     BuildTabs();
     BuildPageNumbers();
@@ -375,6 +391,8 @@ void FaceMakerDialog::BuildPatches() {
 }
 
 void FaceMakerDialog::Show() {
+    // The band first: the modal dialog stays the top plane.
+    if (m_poTitleBand && !m_poTitleBand->IsOpen()) m_poTitleBand->Open();
     Open();
     if (m_poFace) m_poFace->UpdateAllFeatures();
 }

@@ -109,6 +109,8 @@ public:
     void Build();
     // Opens the dialog and draws the face.
     void Show();
+    // The band above the dialog that carries its title.
+    zelDialogBox* GetTitleBand() const { return m_poTitleBand; }
     // Deletes the face; before the room disposes of the dialog.
     void ReleaseResources();
 
@@ -188,6 +190,8 @@ private:
     void OpenSaveForm();
 
     FaceMakerFace* m_poFace = nullptr;
+    // The title's band above the dialog: a plane of its own, disposed with the dialog.
+    zelDialogBox* m_poTitleBand = nullptr;
     FMResourceManager* m_poCatalogue;
     char m_szFaceName[FACE_FILE_NAME_MAX + 1] = {};
     int32_t m_iCurrentKind = TORSO;

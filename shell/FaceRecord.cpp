@@ -9,6 +9,7 @@
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/IniFile.h"
 #include "zellib/platform/VApplication.h"
+#include "zellib/platform/Windows1252.h"
 
 #include <cstring>
 #include <fstream>
@@ -108,9 +109,14 @@ bool IsFaceFileName(const char* name) {
     return n > 4 && n <= size_t(FACE_FILE_NAME_MAX) && strcasecmp(name + n - 4, ".fac") == 0;
 }
 
+bool IsFaceNameCharacter(unsigned char c) {
+    return (c >= '0' && c <= '9') || c == ' ' || IsWindows1252Letter(c);
+}
+
 fs::path GetFaceFilePath(const char* fileName) {
     if (!IsFaceFileName(fileName)) return {};
-    return GetFaceFolder() / fileName;
+    // The name keeps the code page's letters; the system's file names are UTF-8.
+    return GetFaceFolder() / Windows1252ToUtf8(fileName);
 }
 
 bool IsFaceFile(const char* fileName) {

@@ -13,6 +13,9 @@ constexpr int FACE_RECORD_SIZE = 76;
 constexpr int FACE_NAME_MAX = 20;
 // The longest face file name, extension included; with its zero it fills 28 bytes.
 constexpr int FACE_FILE_NAME_MAX = 27;
+// What a face's name is made of, one byte each as the player's name keeps its
+// letters (Windows-1252): letters, accented ones too, digits and blanks.
+bool IsFaceNameCharacter(unsigned char c);
 
 // The part kinds, in the order of the record, the catalogue and the face maker.
 enum FacePartKind : int32_t {

@@ -1,6 +1,7 @@
 #include "shell/FaceSettings.h"
 
 #include "zellib/platform/Debug.h"
+#include "zellib/platform/Windows1252.h"
 
 #include <algorithm>
 #include <fstream>
@@ -19,7 +20,9 @@ bool FaceSettings::LoadAll() {
     std::error_code ec;
     std::vector<std::string> names;
     for (fs::directory_iterator it(GetFaceFolder(), ec), end; !ec && it != end; it.increment(ec)) {
-        std::string leaf = it->path().filename().string();
+        // The face's name as the game keeps it; a file the code page cannot name is no face of ours.
+        std::string leaf, problem;
+        if (!Utf8ToWindows1252Strict(it->path().filename().string(), &leaf, &problem)) continue;
         if (IsFaceFile(leaf.c_str())) names.push_back(leaf);
     }
     // The folder's order is the system's; sorted, the list is the same on every run.

@@ -85,7 +85,7 @@ void SavedFacesEditBox::HandleEvent(zelEvent* event) {
     const uint8_t key = event->m_ucKey;
     const bool editing = key == KEY_BACKSPACE || key == KEY_DELETE || key == KEY_HOME || key == KEY_END ||
                          key == KEY_LEFT || key == KEY_RIGHT || key == KEY_UP || key == KEY_DOWN;
-    if (!editing && !(key < 128 && (isalnum(key) || key == ' '))) return;
+    if (!editing && !IsFaceNameCharacter(key)) return;
     const bool before = event->m_bClaimed;
     zelEditBox::HandleEvent(event);
     if (before || !event->m_bClaimed) return;

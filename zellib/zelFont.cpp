@@ -398,11 +398,15 @@ bool zelFont::RenderGlyphCache(ResourceManager* manager, int32_t key, uint8_t r,
 
 int32_t zelFont::MapChar(uint8_t c) const {
     switch (m_iFontKind) {
-    case KIND_FONT:
+    case KIND_FONT: {
         if (c < 0x80) return c;
         for (int i = 0; i < 10; ++i)
             if (kFontExtraCodes[i] == c) return 0x7F + i;
-        return 0;
+        // A letter the sheet lacks is drawn as its plain letter ("é" as "e").
+        const char one[2] = {char(c), 0};
+        const std::string plain = FoldToFontCharacters(one);
+        return plain.empty() ? 0 : uint8_t(plain[0]);
+    }
     case KIND_SPRITE:
         if (c < 0x80) return c;
         if (c <= 0xA0) return 0;

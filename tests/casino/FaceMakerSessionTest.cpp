@@ -51,10 +51,21 @@ TEST_F(FaceMakerSession, ANewPlayerBuildsAFaceSavesItAndWearsIt) {
     FaceMakerDialog* d = Maker();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(login->IsClosed());
+    // Its title on the band above its top edge.
+    zelDialogBox* band = d->GetTitleBand();
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->IsOpen());
+    ASSERT_NE(band->FindText(0), nullptr);
+    EXPECT_STREQ(band->FindText(0)->GetText(), "Face Maker");
+    EXPECT_GE(band->GetY(), 0);
+    EXPECT_GE(band->GetY() + band->GetHeight(), d->GetY());
+    EXPECT_LE(band->GetY(), d->GetY() - 20);
+    EXPECT_EQ(m_poShell->GetDialog(), d);
     Click(Tab(HAIR));
     ClickPiece(5);
     Click(Tab(LEYE));
     ClickPatch(2);
+    Screenshot("face-maker-eyes");
     Click(Tab(LBROW));
     ClickPatch(1);
     Click(Tab(NOSE));
@@ -76,14 +87,14 @@ TEST_F(FaceMakerSession, ANewPlayerBuildsAFaceSavesItAndWearsIt) {
     // Saved under her name; the face maker stays open, and Done closes it.
     Click(d->FindButton(FM_SAVE));
     ASSERT_NE(SaveDialog(), nullptr);
-    m_oEvents.Type("Maya");
+    m_oEvents.Type("Beard Jos\xC3\xA9");
     Pass(3);
     Screenshot("save-face");
     m_oEvents.Enter();
     Pass(2);
     EXPECT_EQ(SaveDialog(), nullptr);
     FaceRecord onDisc;
-    ASSERT_TRUE(ReadFaceFile("Maya.fac", &onDisc));
+    ASSERT_TRUE(ReadFaceFile("Beard Jos\xE9.fac", &onDisc));
     EXPECT_TRUE(onDisc.SameFace(built));
     EXPECT_FALSE(d->IsModified());
     Click(d->FindButton(FM_DONE));
@@ -93,7 +104,7 @@ TEST_F(FaceMakerSession, ANewPlayerBuildsAFaceSavesItAndWearsIt) {
     ASSERT_EQ(g_poLoginDialog, login);
     EXPECT_TRUE(login->IsOpen());
     EXPECT_FALSE(login->IsPortraitMode());
-    EXPECT_STREQ(login->GetSelectedItem()->szFaceName, "Maya.fac");
+    EXPECT_STREQ(login->GetSelectedItem()->szFaceName, "Beard Jos\xE9.fac");
     FaceMakerFace* shown = login->GetPictureScroll()->GetFace();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->GetRecord().SameFace(onDisc));
@@ -107,7 +118,7 @@ TEST_F(FaceMakerSession, ANewPlayerBuildsAFaceSavesItAndWearsIt) {
     Player* main = m_poShell->GetLoggedInPlayer();
     EXPECT_STREQ(main->GetName(), "Maya");
     EXPECT_EQ(main->GetKind(), KIND_HUMAN_FACE);
-    EXPECT_STREQ(main->GetGameSettings()->szFaceFile, "Maya.fac");
+    EXPECT_STREQ(main->GetGameSettings()->szFaceFile, "Beard Jos\xE9.fac");
 
     // At the table her seat wears the face read from her file.
     ASSERT_NE(EnterTable(), nullptr);
@@ -126,7 +137,8 @@ TEST_F(FaceMakerSession, ANewPlayerBuildsAFaceSavesItAndWearsIt) {
 // build's "screenshots" folder under the plain names.
 TEST(FaceMakerXvfb, Screenshots) {
     zeltest::CheckScreenshotsOnEveryScreen(
-        "FaceMakerSession.*", "face", {"face-maker.png", "save-face.png", "face-login.png", "face-seat.png"});
+        "FaceMakerSession.*", "face",
+        {"face-maker.png", "face-maker-eyes.png", "save-face.png", "face-login.png", "face-seat.png"});
 }
 
 } // namespace

@@ -117,6 +117,41 @@ TEST_F(SaveFaceDialogTest, ANewNameIsSavedAndTheFaceMakerKeepsItsFace) {
     EXPECT_STREQ(back.GetGameSettings()->szFaceFile, "Grumpy.fac");
 }
 
+// A face's name keeps every letter typed, as the player's name does (one byte
+// each in the profile, UTF-8 in the folder), up to its 20 letters.
+TEST_F(SaveFaceDialogTest, AnAccentedNameIsSavedWholeAndReadBack) {
+    MakeCasino();
+    SaveFaceDialog* s = OpenForm(true);
+    ASSERT_NE(s, nullptr);
+    Type("Beard Jos\xC3\xA9");
+    EXPECT_EQ(s->GetTypedName(), "Beard Jos\xE9");
+    m_oEvents.Enter();
+    Pass(2);
+    ASSERT_EQ(SaveDialog(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(FaceFile("Beard Jos\xC3\xA9.fac")));
+    EXPECT_TRUE(OnDisc("Beard Jos\xE9.fac").SameFace(Face()->GetRecord()));
+    Player back;
+    ASSERT_TRUE(back.LoadProfile("user0.log"));
+    EXPECT_STREQ(back.GetGameSettings()->szFaceFile, "Beard Jos\xE9.fac");
+    // Listed again under its whole name.
+    Click(Maker()->FindButton(FM_LOAD));
+    ASSERT_NE(SaveDialog(), nullptr);
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Beard Jos\xE9"});
+    Click(SaveDialog()->FindButton(SAVE_FACE_CANCEL));
+
+    // An accented letter at the limit is one letter: the twentieth goes in whole, a
+    // twenty-first does not.
+    Click(Maker()->FindButton(FM_SAVE));
+    s = SaveDialog();
+    ASSERT_NE(s, nullptr);
+    Type("Nineteen Letters Ok\xC3\xA9\xC3\xA9");
+    EXPECT_EQ(s->GetTypedName(), "Nineteen Letters Ok\xE9");
+    m_oEvents.Enter();
+    Pass(2);
+    EXPECT_TRUE(OnDisc("Nineteen Letters Ok\xE9.fac").SameFace(Face()->GetRecord()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(FaceFile("Nineteen Letters Ok\xC3\xA9.fac")));
+}
+
 TEST_F(SaveFaceDialogTest, ASavedNameAsksFirstWhateverItsCase) {
     MakeCasino();
     SaveFaceFile("Smiley.fac", Record(2, 0));

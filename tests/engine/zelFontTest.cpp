@@ -91,8 +91,19 @@ TEST_F(FontTest, FontFontReadsItsRecordAndMapsTenExtraCodes) {
     struct Case {
         uint8_t code;
         int glyph;
-    } cases[] = {{'a', 'a'},   {0x8E, 0x7F}, {0xA1, 0x80}, {0xAA, 0x84}, {0xD2, 0x85},
-                 {0xD5, 0x88}, {0xE9, 0},    {0x80, 0},    {0xFF, 0}};
+    } cases[] = {{'a', 'a'},
+                 {0x8E, 0x7F},
+                 {0xA1, 0x80},
+                 {0xAA, 0x84},
+                 {0xD2, 0x85},
+                 {0xD5, 0x88},
+                 // A letter the sheet lacks takes its plain letter's glyph; other codes none.
+                 {0xE9, 'e'},
+                 {0xC9, 'E'},
+                 {0xFF, 'y'},
+                 {0xDF, 's'},
+                 {0x80, 0},
+                 {0xD7, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(f.MapChar(c.code), c.glyph) << int(c.code);
 

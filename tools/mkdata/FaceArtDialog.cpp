@@ -289,6 +289,15 @@ Picture FaceMakerBackground() {
     return p;
 }
 
+// The face maker's title band, standing on the dialog's top edge as tall as the
+// other dialogs' bands; the dialog writes its title on it.
+Picture FaceMakerTitleBand() {
+    std::ostringstream o;
+    const double x = kDialogX, w = kDialogW, top = kDialogY - 24;
+    o << Rect(x, top, w, 26, kNavyDeep) << Rect(x + 1, top + 1, w - 2, 25, "url(#navy)");
+    return SheetPicture(PIC_FM_TITLE_BAND, Svg(640, 480, LookDefs(), o.str()), 640, 480, 1);
+}
+
 // The frame of a piece's slot: whole, or the left or right half of a pair.
 std::string SlotFrame(int look, int half) {
     const char* top = look == 0   ? kChromeLight
@@ -308,23 +317,27 @@ std::string SlotFrame(int look, int half) {
         s += Rect(0.5, 0.5, kSlotW - 1, kSlotH - 1, "url(#" + id + ")", r,
                   " stroke=\"" + std::string(edge) + "\"");
     } else {
-        // A half keeps its outer corners round and meets the other half in a dashed line.
+        // A half keeps its outer corners round; the halves meet without a line, which
+        // would stand over the thumbnail's head.
         const double l = half == 1 ? 0.5 : 50, rr = half == 1 ? 50 : kSlotW - 0.5;
         std::string d =
             half == 1 ? "M50 0.5 L3.5 0.5 Q0.5 0.5 0.5 3.5 L0.5 80.5 Q0.5 83.5 3.5 83.5 L50 83.5 Z"
                       : "M50 0.5 L96.5 0.5 Q99.5 0.5 99.5 3.5 L99.5 80.5 Q99.5 83.5 96.5 83.5 L50 83.5 Z";
-        s += "<path d=\"" + d + "\" fill=\"url(#" + id + ")\" stroke=\"" + edge + "\"/>";
-        s += "<path d=\"M50 2 L50 82\" stroke=\"" + std::string(kChromeEdge) +
-             "\" stroke-opacity=\"0.5\" stroke-dasharray=\"2 2\"/>";
+        // Filled whole, framed on its outer sides only.
+        std::string open = d.substr(0, d.size() - 2);
+        s += "<path d=\"" + d + "\" fill=\"url(#" + id + ")\"/>";
+        s += "<path d=\"" + open + "\" fill=\"none\" stroke=\"" + edge + "\"/>";
         (void)l;
         (void)rr;
     }
     if (look == 1)
         s += Rect(x + 1.5, 1.5, w - 3, kSlotH - 3, "none", r - 1,
                   " stroke=\"" + std::string(kGold) + "\" stroke-width=\"2\"");
+    // The light along the top, and down the left of a slot's outer side (not the middle of a pair).
     if (look != 2)
-        s += "<path d=\"M" + N(x + 2) + " " + N(kSlotH - 4) + " L" + N(x + 2) + " 2 L" + N(x + w - 3) +
-             " 2\" stroke=\"" + kWhite + "\" stroke-opacity=\"0.8\" fill=\"none\"/>";
+        s += "<path d=\"M" +
+             (half == 2 ? N(x) + " 2" : N(x + 2) + " " + N(kSlotH - 4) + " L" + N(x + 2) + " 2") + " L" +
+             N(x + w - 3) + " 2\" stroke=\"" + kWhite + "\" stroke-opacity=\"0.8\" fill=\"none\"/>";
     return s;
 }
 
@@ -450,6 +463,7 @@ std::string Arrow(double cx, double cy, double size, int direction, const char* 
 std::vector<Picture> DialogPictures() {
     std::vector<Picture> out;
     out.push_back(FaceMakerBackground());
+    out.push_back(FaceMakerTitleBand());
     // The bottom row: Random, Remove, Start Over, Help; Load and Save; Done.
     out.push_back(LabelButton(PIC_FM_RANDOM, 10, 266, 96, 26, false));
     out.push_back(LabelButton(PIC_FM_REMOVE, 112, 266, 96, 26, false));

@@ -9,7 +9,7 @@ namespace mkdata {
 namespace {
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const FACE_ART_RULES = "face art rules 1";
+const char* const FACE_ART_RULES = "face art rules 2";
 
 bool BuildCatalogue(const Context& ctx) {
     const std::string text = faceart::CatalogueText();

@@ -24,6 +24,22 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 }
 } // namespace
 
+bool IsWindows1252Letter(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    switch (c) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F:
+        return true; // Š Œ Ž š œ ž Ÿ
+    default:
+        return c >= 0xC0 && c != 0xD7 && c != 0xF7; // À to ÿ but × and ÷
+    }
+}
+
 std::string Windows1252ToUtf8(const char* text) {
     std::string out;
     if (!text) return out;

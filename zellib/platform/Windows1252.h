@@ -4,6 +4,8 @@
 #include <string>
 
 std::string Windows1252ToUtf8(const char* text);
+// A letter of the code page: A-Z, a-z, the accented and other Latin letters.
+bool IsWindows1252Letter(unsigned char c);
 // Each character that Windows-1252 has becomes its byte; any other is dropped.
 std::string Utf8ToWindows1252(const char* text);
 // The same, counting in dropped the characters that were left out.

@@ -112,6 +112,15 @@ protected:
         });
     }
     BlackjackState& S() { return *g_poBlackjackState; }
+    // The table at the player's betting turn, its settings dialog open on the game page.
+    SettingsDialog* OpenGameSettings() {
+        BlackjackRoom* room = Open();
+        EXPECT_TRUE(MyBettingTurn());
+        if (!room) return nullptr;
+        room->OpenSettingsDialog(SETTINGS_GAME_TAB);
+        Pass(2);
+        return g_poSettingsDialog;
+    }
 };
 
 TEST_F(BlackjackRoomTest, TheSpaceBarBetsTheMinimumOnlyInTheBettingTurn) {
@@ -269,11 +278,7 @@ TEST_F(BlackjackRoomTest, TheBlockAndItsStatisticsInTheProfile) {
 // A tab switch hides every control of the page left, the slider's thumb with
 // its ruler, and shows them all again on the way back.
 TEST_F(BlackjackRoomTest, ThePlayersTabHidesTheGamePagesSliderWhole) {
-    BlackjackRoom* room = Open();
-    ASSERT_TRUE(MyBettingTurn());
-    room->OpenSettingsDialog(SETTINGS_GAME_TAB);
-    Pass(2);
-    SettingsDialog* d = g_poSettingsDialog;
+    SettingsDialog* d = OpenGameSettings();
     ASSERT_NE(d, nullptr);
     zelTabGroup* tabs = d->FindTabGroup(0);
     ASSERT_NE(tabs, nullptr);
@@ -296,12 +301,10 @@ TEST_F(BlackjackRoomTest, ThePlayersTabHidesTheGamePagesSliderWhole) {
 }
 
 TEST_F(BlackjackRoomTest, TheSettingsPagePresetsThenCustomRules) {
-    BlackjackRoom* room = Open();
-    ASSERT_TRUE(MyBettingTurn());
-    room->OpenSettingsDialog(SETTINGS_GAME_TAB);
-    Pass(2);
-    SettingsDialog* d = g_poSettingsDialog;
+    SettingsDialog* d = OpenGameSettings();
     ASSERT_NE(d, nullptr);
+    auto* room = dynamic_cast<BlackjackRoom*>(m_poShell->GetCurrentRoom());
+    ASSERT_NE(room, nullptr);
     zelDropListButton* rules = d->FindDropListButton(BJ_SETTINGS_RULES);
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->GetSelectedIndex(), 0);
