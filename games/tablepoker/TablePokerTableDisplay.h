@@ -1,9 +1,9 @@
-// What the poker tables' displays share (TablePokerTableView, pai gow's too;
-// TablePokerTableDisplay over the state of three card poker, let it ride and
-// Caribbean stud): the table's title and picture, the
+// What the poker tables' displays share: the table's title and picture, the
 // action menu's two commands (on while the human decides), the hands'
-// labels, the dealer, a tournament's stakes and standings, the dealer's arms
-// and the deal's cards and hurry. Each display draws its own hands and spots.
+// labels, the dealer, a tournament's stakes and standings and the dealer's
+// arms (TablePokerTableView, pai gow's too), and the deal's cards and hurry
+// over the state of three card poker, let it ride and Caribbean stud
+// (TablePokerTableDisplay). Each display draws its own hands and spots.
 #pragma once
 #include "games/tablepoker/TablePokerDeal.h"
 #include "games/tablepoker/TablePokerDisplay.h"
