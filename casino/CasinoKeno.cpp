@@ -84,8 +84,8 @@ bool CasinoShell::SaveKenoHistory() {
     // Settled games would be settled again after a restart: the player hears of it, once.
     if (!m_bKenoHistoryFailureTold) {
         m_bKenoHistoryFailureTold = true;
-        ShowMessage(::GetString(STR_KENO_HISTORY_NOT_SAVED), ::GetString(STR_KENO_HISTORY_NOT_SAVED_CAPTION),
-                    ZMB_OK);
+        ShowNote(::GetString(STR_KENO_HISTORY_NOT_SAVED), ::GetString(STR_KENO_HISTORY_NOT_SAVED_CAPTION),
+                 ZMB_OK);
     }
     return false;
 }

@@ -168,6 +168,9 @@ public:
     virtual bool HasGameMenus() { return true; }
     virtual void OnRoomHook() {}
     virtual bool CanLeaveWithoutAsking() { return false; }
+    // A round is being played: a note about something else waits for its end
+    // (ShowNote). Rooms without rounds never are.
+    virtual bool IsRoundUnderWay() { return false; }
     virtual void SetPaused(bool paused) { (void)paused; }
     virtual bool HasSaveState() { return true; }
     virtual int32_t GetSaveStateSize();

@@ -141,6 +141,8 @@ Shell::Shell(int width, int height) : zelShell(width, height) {
 Shell::~Shell() {
     SetCurrentGameNameHook(nullptr);
     DisposeRoom(-1);
+    // A note that waited for a round's end is not lost with the program.
+    ShowWaitingNotes(true);
     // Quitting: whatever waits for the disc is written before the program ends.
     Player::SetProfileWritesDeferred(false);
     WaitForAllFileWrites();
@@ -481,6 +483,7 @@ void Shell::OnFrameEnd() {
     // Once the frames run, a change is written at the end of its frame.
     if (!Player::AreProfileWritesDeferred()) Player::SetProfileWritesDeferred(true);
     Player::WriteDeferredProfiles();
+    ShowWaitingNotes();
 }
 
 void Shell::OnDialogOpened() {

@@ -2,6 +2,7 @@
 
 #include "data/DataIds.h"
 #include "shell/MessageTable.h"
+#include "shell/Room.h"
 #include "zellib/platform/Assert.h"
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/Random.h"
@@ -10,9 +11,26 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <string>
 
 namespace {
 thread_local Random* t_poRandomSource = nullptr;
+
+struct WaitingNote {
+    std::string text, caption;
+    unsigned flags;
+};
+std::deque<WaitingNote>& WaitingNotes() {
+    static std::deque<WaitingNote> notes;
+    return notes;
+}
+bool g_bShowingNotes = false;
+
+bool RoundUnderWay() {
+    Room* room = CurrentRoom();
+    return room && room->IsRoundUnderWay();
+}
 
 Random* AppRandom() {
     if (t_poRandomSource) return t_poRandomSource;
@@ -36,6 +54,28 @@ int ShowMessageBox(VWindow*, const char* text, const char* caption, unsigned fla
 
 int ShowMessage(const char* text, const char* caption, unsigned flags) {
     return ShowMessageBox(nullptr, text, caption, flags);
+}
+
+void ShowNote(const char* text, const char* caption, unsigned flags) {
+    WaitingNotes().push_back({text ? text : "", caption ? caption : "", flags});
+    ShowWaitingNotes();
+}
+
+void ShowWaitingNotes(bool evenMidRound) {
+    // A note's box runs a loop of its own: the notes behind it wait for it.
+    if (g_bShowingNotes) return;
+    std::deque<WaitingNote>& notes = WaitingNotes();
+    while (!notes.empty() && (evenMidRound || !RoundUnderWay())) {
+        const WaitingNote note = std::move(notes.front());
+        notes.pop_front();
+        g_bShowingNotes = true;
+        ShowMessage(note.text.c_str(), note.caption.c_str(), note.flags);
+        g_bShowingNotes = false;
+    }
+}
+
+size_t CountWaitingNotes() {
+    return WaitingNotes().size();
 }
 
 int RandomNumber(int n) {

@@ -13,6 +13,14 @@ class VWindow;
 int ShowMessage(const char* text, const char* caption, unsigned flags);
 // As ShowMessage; the owner is not used.
 int ShowMessageBox(VWindow* owner, const char* text, const char* caption, unsigned flags);
+// An OK note that is not about the game at hand (a write in the background
+// that failed): at once, unless the current room is in the middle of a round;
+// then it waits for the round's end and shows once, after the notes before it.
+void ShowNote(const char* text, const char* caption, unsigned flags);
+// The notes that wait, once the current room is between rounds (the end of
+// every frame), or all of them now (the program ends).
+void ShowWaitingNotes(bool evenMidRound = false);
+size_t CountWaitingNotes();
 
 class Random;
 

@@ -110,6 +110,8 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override;
+    // From the deal to the next round's bets.
+    bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
     void BuildGameSettingsPage(zelTab* gameTab, zelTab* playersTab, SettingsDialog* dialog,
                                int32_t value) override;
     void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) override;

@@ -109,6 +109,8 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override;
+    // From the deal to the next round's bets.
+    bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
     bool HasSaveState() override { return false; }
     void OnPlayersChanged(bool flag) override;
     int32_t GetSeatX(int seat) override;

@@ -23,6 +23,7 @@
 #include "zellib/zelMessageBox.h"
 #include "zellib/zelText.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,42 @@ TEST_F(NewcomerTable, ALongMessageWithAPathFitsItsBox) {
     EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= main->GetWidth() &&
                 box.bottom <= main->GetHeight());
     EXPECT_EQ(CountBoxes(folder), 1);
+}
+
+// The keno board's warning that its history could not be written comes in the
+// middle of a blackjack hand: it waits for the hand's end, then shows once.
+TEST_F(NewcomerTable, ANoteAboutAnotherGameWaitsForTheRoundsEnd) {
+    Enter(ROOM_BLACKJACK, 3201000);
+    auto* room = dynamic_cast<BlackjackRoom*>(m_poShell->GetCurrentRoom());
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(PassUntil([] {
+        return g_poBlackjackState->GetCurrentSeat() == 0 && g_poBlackjackState->GetBet(0)->CanAddChip();
+    }));
+    EXPECT_FALSE(room->IsRoundUnderWay()) << "the seats still bet";
+    // No ace up for the dealer: the player's ten-seven stands.
+    Stack(g_poBlackjackState->GetShoe(), {10, 10, 10, 10, 9, 7, 6, 9, 10, 8});
+    Click(363, 296);
+    BlackjackDisplay& display = *g_poBlackjackDisplay;
+    ASSERT_TRUE(PassUntil([&] { return display.GetActionDialog() && display.GetActionDialog()->IsOpen(); }));
+    EXPECT_TRUE(room->IsRoundUnderWay());
+    // A folder where the history file goes: the write of one draw fails, the next draw tells.
+    std::filesystem::create_directory(m_oUserDir.Path() / KENO_HISTORY_FILE);
+    m_poShell->DrawKenoGame();
+    m_poShell->DrawKenoGame();
+    const std::string keno = GetString(STR_KENO_HISTORY_NOT_SAVED);
+    auto told = [&] { return CountBoxes(keno); };
+    EXPECT_EQ(told(), 0);
+    EXPECT_EQ(CountWaitingNotes(), 1u);
+    Click(display.GetActionDialog()->FindButton(BJ_STAND));
+    ASSERT_TRUE(PassUntil(
+        [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); }));
+    EXPECT_EQ(told(), 0) << "not over the hand's results";
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(PassUntil([&] { return told() > 0; }));
+    EXPECT_FALSE(room->IsRoundUnderWay());
+    Pass(30);
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(CountWaitingNotes(), 0u);
 }
 
 TEST(NewcomerTableXvfb, ScreenshotsOfTheTables) {

@@ -8,6 +8,7 @@
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/TSprite.h"
 #include "zellib/zelButton.h"
+#include "zellib/zelDialogBox.h"
 #include "zellib/zelMessageBox.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
@@ -46,7 +47,7 @@ protected:
         std::vector<std::string> lines;
         std::vector<int32_t> widths;
         // Frame-buffer pixels of the box as drawn, and the picture's.
-        std::vector<uint32_t> drawn, picture256;
+        std::vector<uint32_t> drawn, screen;
         bool grown = false;
     };
     // Shows a box and keeps what it looked like.
@@ -74,15 +75,25 @@ protected:
                 index = next;
             }
             seen.first = box->FindButton(0)->GetRect();
-            DrawAllPlanes(box->GetWindow(), box->GetRect());
-            FrameBuffer* fb = box->GetWindow()->GetFrameBuffer();
+            // As the box's wait draws it: the window's dirty rectangles.
+            box->GetWindow()->FlushDirtyRects();
+            seen.screen = Screen();
             for (int32_t y = seen.box.top; y < seen.box.bottom; ++y)
                 for (int32_t x = seen.box.left; x < seen.box.right; ++x)
-                    seen.drawn.push_back(PixelToColor(fb->GetPixelRow(y)[x]) & 0xFFFFFF);
+                    seen.drawn.push_back(seen.screen[size_t(y * ScreenWidth() + x)]);
         });
         raise();
         zelMessageBox::SetShownHook(nullptr);
         return seen;
+    }
+    int32_t ScreenWidth() { return m_poShell->GetMainPlane()->GetWindow()->GetFrameBuffer()->GetWidth(); }
+    std::vector<uint32_t> Screen() {
+        FrameBuffer* fb = m_poShell->GetMainPlane()->GetWindow()->GetFrameBuffer();
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < fb->GetHeight(); ++y)
+            for (int32_t x = 0; x < fb->GetWidth(); ++x)
+                pixels.push_back(PixelToColor(fb->GetPixelRow(y)[x]) & 0xFFFFFF);
+        return pixels;
     }
     uint32_t Drawn(const Seen& s, int32_t x, int32_t y) const {
         return s.drawn[size_t(y * s.box.Width() + x)];
@@ -244,4 +255,41 @@ TEST_F(MessageBoxLayoutTest, TheQuitQuestionKeepsThePicturesBox) {
     for (const std::string& line : seen.lines)
         whole |= line.find(title) != std::string::npos;
     EXPECT_TRUE(whole) << testing::PrintToString(seen.lines);
+}
+
+// A box over a dialog, of the picture's size or larger: the dialog stays drawn
+// around it, and whole once the box has gone.
+TEST_F(MessageBoxLayoutTest, ADialogBehindTheBoxStaysDrawn) {
+    zelDialogBox* dialog = new zelDialogBox(true, nullptr);
+    dialog->SetPicture(PIC_DIALOG_SETTINGS, 0);
+    dialog->Center(0, 0);
+    dialog->Open();
+    dialog->AddText(nullptr, 5, "Behind the box", FONT_BODY, 200, 20, 20, 40, 1, JUSTIFY_LEFT, -1);
+    zelPlane* main = m_poShell->GetMainPlane();
+    main->GetWindow()->FlushDirtyRects();
+    const std::vector<uint32_t> before = Screen();
+    const int32_t width = ScreenWidth();
+    const Rect behind = dialog->GetRect();
+    std::string longText;
+    for (int i = 0; i < 8; ++i)
+        longText += "A long note over a dialog, which must stay where it was. ";
+    for (const std::string& text : {std::string("Short"), longText}) {
+        SCOPED_TRACE(text.size());
+        const Seen seen = Show(text.c_str());
+        ASSERT_FALSE(seen.screen.empty());
+        int changed = 0;
+        for (int32_t y = behind.top; y < behind.bottom; ++y)
+            for (int32_t x = behind.left; x < behind.right; ++x) {
+                const bool underBox =
+                    x >= seen.box.left && x < seen.box.right && y >= seen.box.top && y < seen.box.bottom;
+                const size_t at = size_t(y * width + x);
+                if (!underBox && seen.screen[at] != before[at]) ++changed;
+            }
+        EXPECT_EQ(changed, 0) << "dialog pixels lost around the box";
+        main->GetWindow()->FlushDirtyRects();
+        EXPECT_TRUE(Screen() == before) << "the dialog is whole again once the box is gone";
+        EXPECT_EQ(m_poShell->GetDialog(), dialog);
+    }
+    dialog->Close();
+    delete dialog;
 }
