@@ -23,8 +23,7 @@ CreditCardDialog::~CreditCardDialog() {
 void CreditCardDialog::Build(CasinoPlayer* who) {
     player = who;
     SetPicture(PIC_NEW_CARD, 0);
-    AddText(nullptr, -1, GetString(STR_NEW_CARD_TITLE), FONT_DIALOG_TITLE, 202, 25, 3, 3, 2,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, GetString(STR_NEW_CARD_TITLE), FONT_DIALOG_TITLE, 198, 2);
     EtchedLine(this, 204, 1, 2, 152, 0);
     AddButton(nullptr, 0, PIC_BUTTON_OK, 63, 163, 2, GetString(STR_LABEL_OK), FONT_BUTTON,
               FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);

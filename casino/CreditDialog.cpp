@@ -25,8 +25,7 @@ void CreditEditBox::OnKeyDown(zelEvent* event) {
 void CreditDialog::Build() {
     CasinoShell* shell = GetCasinoShell();
     SetPicture(PIC_DIALOG_SMALL, 0);
-    AddText(nullptr, -1, GetString(STR_BUY_CREDITS_TITLE), FONT_DIALOG_TITLE, 244, 25, 3, 3, 1,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, GetString(STR_BUY_CREDITS_TITLE), FONT_DIALOG_TITLE, 240, 1);
     EtchedLine(this, 252, 1, 2, 124);
     AddButton(nullptr, 0, PIC_BUTTON_OK, 43, 131, 1, GetString(STR_LABEL_OK), FONT_BUTTON,
               FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);

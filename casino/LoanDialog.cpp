@@ -40,8 +40,7 @@ void LoanDialog::Build() {
     const std::string amount = MoneyText(Money{player ? player->GetLoanAmount() : 0, 0});
 
     SetPicture(PIC_LOAN_OFFICE, 0);
-    AddText(nullptr, -1, GetString(STR_LOAN_OFFICE_TITLE), FONT_DIALOG_TITLE, 448, 25, 0, 1, 2,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, GetString(STR_LOAN_OFFICE_TITLE), FONT_DIALOG_TITLE, 441, 2);
     int32_t heading = STR_NO_LOAN_HEADING;
     std::string body;
     if (loanOut && offerRepay) {

@@ -19,8 +19,7 @@ OutOfMoneyDialog::~OutOfMoneyDialog() {
 void OutOfMoneyDialog::Build(CasinoPlayer* who) {
     player = who;
     SetPicture(PIC_OUT_OF_MONEY, 0);
-    AddText(nullptr, -1, GetString(STR_OUT_OF_MONEY_TITLE), FONT_DIALOG_TITLE, 322, 25, 3, 3, 2,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, GetString(STR_OUT_OF_MONEY_TITLE), FONT_DIALOG_TITLE, 318, 2);
     EtchedLine(this, 329, 1, 3, 148);
     AddButton(nullptr, 0, PIC_BUTTON, 122, 155, 2, GetString(STR_LABEL_OK), FONT_BUTTON, FONT_BUTTON_PRESSED,
               FONT_BUTTON_DISABLED, -1, 13);

@@ -13,8 +13,7 @@ RepayLoanDialog::~RepayLoanDialog() {
 
 void RepayLoanDialog::Build(const char* name) {
     SetPicture(PIC_LOAN_REPAID, 0);
-    AddText(nullptr, -1, GetString(STR_LOAN_OFFICE_TITLE), FONT_DIALOG_TITLE, 448, 25, 0, 1, 2,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, GetString(STR_LOAN_OFFICE_TITLE), FONT_DIALOG_TITLE, 441, 2);
     const std::string heading = FormatMessageString(GetString(STR_LOAN_PAID_HEADING), {name ? name : ""});
     AddText(nullptr, 0, heading.c_str(), FONT_BUTTON, 240, 45, 199, 50, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     AddText(nullptr, 1, GetString(STR_LOAN_PAID_TEXT), FONT_BODY, 230, 400, 199, 95, 3,

@@ -70,8 +70,7 @@ void TournamentDialog::Build() {
     char name[128] = {};
     if (g_poProductShell) g_poProductShell->GetGameName(room, name, int(sizeof name));
     const std::string title = std::string(name) + GetString(STR_TOURNAMENT_TITLE_SUFFIX);
-    AddText(nullptr, -1, title.c_str(), FONT_DIALOG_TITLE, 322, 25, 3, 2, 2, JUSTIFY_RIGHT | JUSTIFY_MIDDLE,
-            -1);
+    AddBandTitle(-1, title.c_str(), FONT_DIALOG_TITLE, 318, 2);
     AddButton(nullptr, 0, PIC_BUTTON, 80, 225, 2, GetString(STR_LABEL_OK), FONT_BUTTON, FONT_BUTTON_PRESSED,
               FONT_BUTTON_DISABLED, -1, 13);
     AddButton(nullptr, 1, PIC_BUTTON, 170, 225, 2, GetString(STR_LABEL_CANCEL), FONT_BUTTON,

@@ -59,8 +59,7 @@ AIBiographyDialog::~AIBiographyDialog() {
 }
 
 void AIBiographyDialog::Build() {
-    AddText(nullptr, -1, Text(STR_BIOGRAPHY_TITLE), FONT_DIALOG_TITLE, 322, 25, 3, 3, 1,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, Text(STR_BIOGRAPHY_TITLE), FONT_DIALOG_TITLE, 318, 1);
     AddButton(nullptr, 0, PIC_BUTTON_BIOGRAPHY_OK, 125, 225, 1, Text(STR_LABEL_OK), FONT_BUTTON,
               FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
     EtchedLine(this, 329, 1, 3, 218);

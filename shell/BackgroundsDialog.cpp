@@ -33,8 +33,7 @@ BackgroundsDialog::~BackgroundsDialog() {
 
 void BackgroundsDialog::Build() {
     Shell* shell = TheShell();
-    AddText(nullptr, 0, Text(STR_BACKGROUNDS_TITLE), FONT_DIALOG_TITLE, 546, 25, 3, 3, 1,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(0, Text(STR_BACKGROUNDS_TITLE), FONT_DIALOG_TITLE, 542, 1);
     EtchedLine(this, 554, 1, 3, 344);
     AddOkCancelApply(this, 284, 352, 90);
     AddText(nullptr, -1, Text(STR_BACKGROUNDS_LIST), FONT_BUTTON, 200, 20, 25, 58, 1,

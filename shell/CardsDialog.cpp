@@ -39,7 +39,7 @@ CardsDialog::~CardsDialog() {
 void CardsDialog::Build() {
     Shell* shell = TheShell();
     const bool choosable = !BackIsForced();
-    AddText(nullptr, 0, "Cards", FONT_DIALOG_TITLE, 427, 25, 3, 5, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
+    AddBandTitle(0, "Cards", FONT_DIALOG_TITLE, 423, 1);
     EtchedLine(this, 433, 1, 3, 337);
     AddOkCancelApply(this, 164, 349, 90);
     if (choosable) {

@@ -88,8 +88,7 @@ void EnvironmentDialog::Build() {
     const bool speed = shell && shell->HasSpeedSetting();
 
     // The title fills the band as the other dialogs' do, so that no line of it is cut.
-    AddText(nullptr, -1, Text(STR_ENV_TITLE), FONT_DIALOG_TITLE, 505, 25, 5, 3, 1,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, Text(STR_ENV_TITLE), FONT_DIALOG_TITLE, 503, 1);
     EtchedLine(this, 514, 1, 3, 384);
     EtchedLine(this, 1, 342, 259, 35);
     AddOkCancelApply(this, 244, 392, 90);

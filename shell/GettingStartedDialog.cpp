@@ -40,7 +40,7 @@ void GettingStartedDialog::Build() {
     if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), game, int(sizeof game));
     char title[256];
     snprintf(title, sizeof title, Text(STR_GETTING_STARTED_TITLE), game);
-    AddText(nullptr, -1, title, FONT_DIALOG_TITLE, 427, 25, 3, 5, 1, JUSTIFY_RIGHT | JUSTIFY_TOP, -1);
+    AddBandTitle(-1, title, FONT_DIALOG_TITLE, 423, 1);
 
     auto button = [&](int32_t id, int32_t picture, int32_t x, int32_t y, int32_t priority, int32_t label,
                       int32_t hotkey) {

@@ -152,8 +152,7 @@ HumanSettingsDialog::~HumanSettingsDialog() {
 }
 
 void HumanSettingsDialog::Build() {
-    AddText(nullptr, 0, Text(STR_HUMAN_SETTINGS_TITLE), FONT_DIALOG_TITLE, 322, 25, 3, 3, 1,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(0, Text(STR_HUMAN_SETTINGS_TITLE), FONT_DIALOG_TITLE, 318, 1);
     EtchedLine(this, 329, 1, 3, 218);
     const struct {
         int32_t id, picture, x, y, label, hotkey;

@@ -160,7 +160,7 @@ void LoginDialog::Build() {
     Shell* shell = TheShell();
     auto text = [](int32_t n) { return GetString(n); };
     int32_t title = m_bLogInAsMain && !m_bShowAllProfiles ? STR_LOGIN_TITLE_CHANGE : STR_LOGIN_TITLE;
-    AddText(nullptr, 0, text(title), FONT_DIALOG_TITLE, 505, 25, 5, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(0, text(title), FONT_DIALOG_TITLE, 503, 1);
     AddText(nullptr, 1, text(STR_LOGIN_LIST_CAPTION), FONT_BUTTON, 200, 20, 21, 43, 1,
             JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     AddText(nullptr, LOGIN_TEXT_SELECTED_NAME, "", FONT_BODY, 153, 17, 313, 46, 5,

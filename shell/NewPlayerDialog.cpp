@@ -31,8 +31,7 @@ NewPlayerDialog::~NewPlayerDialog() {
 
 void NewPlayerDialog::Build() {
     LoginDialog* login = g_poLoginDialog;
-    AddText(nullptr, -1, GetString(STR_NEW_PLAYER_TITLE), FONT_DIALOG_TITLE, 244, 25, 3, 3, 1,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, GetString(STR_NEW_PLAYER_TITLE), FONT_DIALOG_TITLE, 240, 1);
     AddButton(new NewPlayerButton, 0, PIC_BUTTON_OK, 43, 131, 1, GetString(STR_LABEL_OK), FONT_BUTTON,
               FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
     bool quitInstead = login && login->ShowsAllProfiles() && login->GetNumProfiles() == 0;

@@ -131,8 +131,8 @@ std::string SaveFaceDialog::GetTypedName() const {
 }
 
 void SaveFaceDialog::Build() {
-    AddText(nullptr, 0, GetString(m_bSaveForm ? STR_SAVE_FACE_TITLE : STR_LOAD_FACE_TITLE), FONT_DIALOG_TITLE,
-            470, 22, 12, 3, 2, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(0, GetString(m_bSaveForm ? STR_SAVE_FACE_TITLE : STR_LOAD_FACE_TITLE), FONT_DIALOG_TITLE,
+                 475, 2);
     AddText(nullptr, 1, GetString(m_bSaveForm ? STR_SAVE_FACE_HINT : STR_LOAD_FACE_HINT), FONT_BODY, 176, 46,
             16, 34, 2, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     AddText(nullptr, 2, GetString(STR_SAVED_FACES_CAPTION), FONT_BOLD_NAVY, 260, 14, 209,
@@ -377,8 +377,7 @@ SaveOverDialog::~SaveOverDialog() {
 
 void SaveOverDialog::Build(const char* fileName) {
     m_sFileName = fileName ? fileName : "";
-    AddText(nullptr, 0, GetString(STR_SAVE_OVER_TITLE), FONT_DIALOG_TITLE, 180, 22, 10, 3, 2,
-            JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(0, GetString(STR_SAVE_OVER_TITLE), FONT_DIALOG_TITLE, 183, 2);
     char text[512];
     FormatMessageText(text, GetString(STR_SAVE_OVER_QUESTION), {ListText(fileName)});
     AddText(nullptr, 1, text, FONT_BODY, 180, 52, 10, 33, 2, JUSTIFY_CENTER | JUSTIFY_TOP, -1);

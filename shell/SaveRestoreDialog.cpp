@@ -304,8 +304,7 @@ void SaveRestoreDialog::Build(bool isSave) {
                             .iDisabledFont = 66,
                             .iIconView = PIC_LIST_HIGHLIGHT_WIDE};
     if (isSave) {
-        AddText(nullptr, SAVE_TEXT_TITLE, text(STR_SAVE_TITLE), FONT_DIALOG_TITLE, 546, 25, 3, 3, 1,
-                JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+        AddBandTitle(SAVE_TEXT_TITLE, text(STR_SAVE_TITLE), FONT_DIALOG_TITLE, 542, 1);
         AddListBox(new SavedGamesListBox, 0, list);
         AddText(nullptr, SAVE_TEXT_NAME_CAPTION, text(STR_SAVE_NAME_CAPTION), FONT_BUTTON, 140, 25, 14, 40, 1,
                 JUSTIFY_LEFT | JUSTIFY_TOP, -1);
@@ -325,8 +324,7 @@ void SaveRestoreDialog::Build(bool isSave) {
         // The room as it is now, before this dialog covers it.
         m_poThumbnail->CaptureFrame();
     } else {
-        AddText(nullptr, SAVE_TEXT_TITLE, text(STR_RESTORE_TITLE), FONT_DIALOG_TITLE, 546, 25, 3, 3, 1,
-                JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+        AddBandTitle(SAVE_TEXT_TITLE, text(STR_RESTORE_TITLE), FONT_DIALOG_TITLE, 542, 1);
         AddButton(nullptr, SAVE_DELETE, PIC_BUTTON, 464, 352, 1, text(STR_LABEL_DELETE), FONT_BUTTON,
                   FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 127);
         AddListBox(new SavedGamesListBox, 0, list);

@@ -263,7 +263,7 @@ void SettingsDialog::Build() {
     if (shell) shell->GetGameName(shell->GetCurrentRoomNum(), game, int(sizeof game));
     char title[256];
     FormatMessageText(title, Text(STR_SETTINGS_TITLE), {game});
-    AddText(nullptr, -1, title, FONT_DIALOG_TITLE, 505, 25, 5, 3, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(-1, title, FONT_DIALOG_TITLE, 503, 1);
     AddButton(nullptr, SETTINGS_OK, PIC_BUTTON_OK, 334, 392, 1, Text(STR_LABEL_OK), FONT_BUTTON,
               FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
     AddButton(nullptr, SETTINGS_CANCEL, PIC_BUTTON, 424, 392, 1, Text(STR_LABEL_CANCEL), FONT_BUTTON,

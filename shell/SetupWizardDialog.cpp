@@ -31,8 +31,7 @@ SetupWizardDialog::~SetupWizardDialog() {
 }
 
 void SetupWizardDialog::Build() {
-    AddText(nullptr, 0, Text(STR_WIZARD_TITLE), FONT_DIALOG_TITLE, 477, 25, 3, 3, 1,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(0, Text(STR_WIZARD_TITLE), FONT_DIALOG_TITLE, 473, 1);
     const struct {
         int32_t id, picture, x, label, hotkey;
     } buttons[] = {{WIZARD_BACK, PIC_BUTTON, 214, STR_WIZARD_BACK, kKeyLeft},

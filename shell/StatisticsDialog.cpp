@@ -81,8 +81,7 @@ int32_t StatisticsDialog::GetEntryIdForRoom(int room) {
 
 void StatisticsDialog::Build() {
     Shell* shell = TheShell();
-    AddText(nullptr, 0, Text(STR_STATISTICS_TITLE), FONT_DIALOG_TITLE, 505, 25, 5, 3, 1,
-            JUSTIFY_RIGHT | JUSTIFY_MIDDLE, -1);
+    AddBandTitle(0, Text(STR_STATISTICS_TITLE), FONT_DIALOG_TITLE, 503, 1);
     const struct {
         int32_t picture, label, hotkey;
     } buttons[] = {{PIC_BUTTON_OK, STR_LABEL_OK, 13},

@@ -37,6 +37,17 @@ void zelDialogBox::SetTitle(const char* text, int32_t font, int32_t dx, int32_t 
     m_pTitle->Show();
 }
 
+zelText* zelDialogBox::AddBandTitle(int32_t id, const char* text, int32_t font, int32_t width,
+                                    int32_t priority) {
+    m_pBandTitle =
+        AddText(nullptr, id, text, font, width, 25, 7, 3, priority, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    return m_pBandTitle;
+}
+
+zelText* zelDialogBox::GetBandTitle() const {
+    return m_pBandTitle && m_oTexts.Contains(m_pBandTitle) ? m_pBandTitle : nullptr;
+}
+
 void zelDialogBox::AddEtchedHLine(int32_t x, int32_t y, int32_t length) {
     const uint32_t dark = g_poShell ? g_poShell->GetEtchDarkColor() : 0;
     const uint32_t light = g_poShell ? g_poShell->GetEtchLightColor() : 0xFFFFFF;

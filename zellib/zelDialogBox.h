@@ -24,6 +24,12 @@ public:
     // Made once and reused: left, vertically centred, at (7 + dx, 3 + dy).
     void SetTitle(const char* text, int32_t font, int32_t dx, int32_t dy);
     zelText* GetTitle() const { return m_pTitle; }
+    // A title in the band at the top of the dialog's picture, placed and
+    // aligned as SetTitle's (left, vertically centred, 7 pixels in), so that
+    // every dialog's title reads alike; one of the plane's texts.
+    zelText* AddBandTitle(int32_t id, const char* text, int32_t font, int32_t width, int32_t priority);
+    // The last band title added, while the plane still has it.
+    zelText* GetBandTitle() const;
     // A dark line with a light copy one pixel right and below.
     void AddEtchedHLine(int32_t x, int32_t y, int32_t length);
     // A dark line with a light copy one pixel right.
@@ -33,4 +39,5 @@ public:
 
 protected:
     zelText* m_pTitle = nullptr;
+    zelText* m_pBandTitle = nullptr; // the plane's
 };

@@ -193,8 +193,7 @@ void zelMessageBox::Build(const char* caption, const char* text, unsigned flags)
     Open();
     const int32_t textWidth = size.width - 2 * kTextLeft;
     const int32_t textHeight = size.grown ? size.height - kChromeHeight : kTextHeight;
-    AddText(nullptr, 0, caption, FONT_DIALOG_TITLE, size.width - 5, 25, 3, 3, 1,
-            JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);
+    AddBandTitle(0, caption, FONT_DIALOG_TITLE, size.width - 9, 1);
     const int32_t balanced = BalancedWidth(text, FONT_BODY, textWidth);
     AddText(nullptr, 1, text, FONT_BODY, balanced, textHeight, kTextLeft + (textWidth - balanced) / 2,
             kTextTop, 1, JUSTIFY_MIDDLE | JUSTIFY_CENTER, -1);

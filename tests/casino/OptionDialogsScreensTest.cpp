@@ -4,6 +4,7 @@
 #include "tests/casino/HighCardFixture.h"
 #include "tests/support/XvfbRun.h"
 
+#include <cstring>
 #include <functional>
 
 #include "games/blackjack/BlackjackSettings.h"
@@ -12,9 +13,11 @@
 #include "shell/EnvironmentDialog.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/HumanSettingsDialog.h"
+#include "shell/LoginDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/SetupWizardDialog.h"
 #include "shell/StatisticsDialog.h"
+#include "zellib/zelDialogBox.h"
 #include "zellib/zelDropListButton.h"
 #include "zellib/zelText.h"
 
@@ -50,6 +53,49 @@ TEST_F(OptionDialogsScreensTest, EachOptionDialogOpensFromItsCommandAndClosesWit
         Click(d->FindButton(c.closer));
         Pass(2);
         EXPECT_EQ(c.dialog(), nullptr);
+    }
+}
+
+// Every dialog of the menus puts its title alike: in the band at the top,
+// 7 pixels in, left-aligned and vertically centred, the whole text inside the dialog.
+TEST_F(OptionDialogsScreensTest, EveryDialogsTitleSitsAlikeInItsBand) {
+    MakeCasino(ROOM_BLACKJACK);
+    EnterTable();
+    struct Case {
+        int32_t command;
+        int32_t closer;
+    } const cases[] = {
+        {CMD_ABOUT, 0},
+        {CMD_ENVIRONMENT, ENV_CANCEL},
+        {CMD_BACKGROUNDS, 1},
+        {CMD_CARDS, 1},
+        {CMD_GETTING_STARTED, GETTING_STARTED_OK},
+        {CMD_SETUP_WIZARD, WIZARD_DONE},
+        {CMD_STATISTICS, STATISTICS_CANCEL},
+        {CMD_SETTINGS_PLAYERS, SETTINGS_CANCEL},
+        {CMD_CHANGE_PLAYER, LOGIN_CANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Table()->HandleCommand(c.command, -1);
+        Pass(2);
+        auto* d = dynamic_cast<zelDialogBox*>(m_poShell->GetDialog());
+        ASSERT_NE(d, nullptr);
+        zelText* title = d->GetBandTitle() ? d->GetBandTitle() : d->GetTitle();
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(strlen(title->GetText()), 0u);
+        EXPECT_EQ(title->GetX(), 7);
+        EXPECT_EQ(title->GetY(), 3);
+        EXPECT_EQ(title->GetJustification(), unsigned(JUSTIFY_LEFT | JUSTIFY_MIDDLE));
+        // On one line, inside the dialog.
+        int32_t width = 0, height = 0;
+        title->Measure(title->GetText(), &width, &height);
+        EXPECT_EQ(height, title->GetLineHeight()) << title->GetText();
+        EXPECT_LE(7 + width, d->GetWidth() - 7) << title->GetText();
+        ASSERT_NE(d->FindButton(c.closer), nullptr);
+        Click(d->FindButton(c.closer));
+        Pass(2);
+        EXPECT_EQ(m_poShell->GetDialog(), nullptr);
     }
 }
 
