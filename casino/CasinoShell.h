@@ -134,6 +134,8 @@ public:
     int32_t GetCreditsValue() const override { return PIC_CREDITS_SCROLL; }
     int32_t GetCreditsValue2() const override { return PIC_CREDITS_OVERLAY; }
     ShellPoint GetCreditsPosition() const override { return {0, 480}; }
+    // The first pass begins with the game's name just under the title band.
+    ShellPoint GetCreditsOpeningPosition() const override { return {0, 100}; }
     int32_t GetCreditsValue3() const override { return 1; }
     int32_t GetCreditsValue4() const override { return 5; }
     int32_t GetAboutPicture() const override { return PIC_ABOUT_EMBLEM; }

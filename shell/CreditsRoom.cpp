@@ -35,7 +35,7 @@ void CreditsRoom::Init() {
     Shell* shell = g_poProductShell;
     zelPlane* main = MainPlane();
     if (shell && main) {
-        const ShellPoint at = shell->GetCreditsPosition();
+        const ShellPoint at = shell->GetCreditsOpeningPosition();
         main->AddView(nullptr, 0, shell->GetCreditsValue(), at.iX, at.iY, 10, 0, 255, false);
         if (int32_t overlay = shell->GetCreditsValue2())
             main->AddView(nullptr, 1, overlay, 0, 0, 11, 0, 255, false);
@@ -62,7 +62,7 @@ void CreditsRoomScript::ChangeState() {
     const ShellPoint start = shell->GetCreditsPosition();
     switch (m_iState) {
     case 0:
-        g_iScrollY = start.iY;
+        g_iScrollY = shell->GetCreditsOpeningPosition().iY;
         g_iScrollX = start.iX;
         if (view) view->Show();
         Wait(1, 0);

@@ -313,6 +313,9 @@ public:
     virtual int32_t GetCreditsValue() const { return 0; }
     virtual int32_t GetCreditsValue2() const { return 0; }
     virtual ShellPoint GetCreditsPosition() const { return {}; }
+    // Where the credits' first pass starts, so that a product may show its
+    // first names at once; every later pass starts at GetCreditsPosition.
+    virtual ShellPoint GetCreditsOpeningPosition() const { return GetCreditsPosition(); }
     virtual int32_t GetCreditsValue3() const { return 0; }
     virtual int32_t GetCreditsValue4() const { return 0; }
     virtual int32_t GetAboutPicture() const { return 0; }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -1237,37 +1238,6 @@ std::vector<Picture> SpinBox() {
 
 // ---------------------------------------------------------------- the credits
 
-// The credits that scroll up the screen: the parts of the project, each under
-// its heading. A line added here moves everything below it down.
-struct CreditsPart {
-    const char* heading;
-    std::vector<const char*> lines;
-};
-const CreditsPart kCreditsParts[] = {
-    {"The Platform",
-     {"Objects, lists and random numbers", "Settings and ini files", "Resources and archives",
-      "The frame buffer and its sprites", "The window and the screen",
-      "The mixer, the sounds and the music"}},
-    {"The Engine",
-     {"Rooms, planes and features", "Views, props and actors", "Scripts, cyclers and motions",
-      "Text and fonts", "Buttons, check boxes and radio buttons",
-      "Menus, lists, sliders and every other control"}},
-    {"The Shell",
-     {"The start-up and the allocator", "Players and their profiles", "Logging in and saved games",
-      "The rooms, their menus and the about box", "What the characters say, and the music",
-      "The intro, the credits and the exit screen", "The celebrations of a big win"}},
-    {"The Casino",
-     {"The floor map and the tables", "Blackjack and baccarat", "Poker and its tournaments",
-      "Caribbean stud, three card poker, let it ride and pai gow", "Video poker and video blackjack",
-      "The slot machines", "Craps, roulette, the races and keno"}},
-    {"The Characters",
-     {"Eight regulars of the casino and their dealers", "Voices by espeak-ng, lips in sync"}},
-    {"Pictures", {"Drawn for this game in SVG", "Rendered with librsvg and cairo"}},
-    {"Sounds and Music", {"Every effect and every tune synthesised", "while the game is built"}},
-    {"Type", {"The DejaVu fonts, drawn with FreeType"}},
-    {"Built With", {"C++, SDL2, FreeType, GoogleTest and Google Benchmark"}},
-};
-
 std::string XmlText(const std::string& text) {
     std::string o;
     for (char c : text)
@@ -1275,36 +1245,65 @@ std::string XmlText(const std::string& text) {
     return o;
 }
 
-// A centred line of the credits with its shadow a pixel down and right.
-std::string CreditsLine(int y, bool serif, bool bold, int size, const char* fill, const std::string& text) {
-    const std::string font = std::string(" text-anchor=\"middle\" font-family=\"") +
+// A line of the credits with its shadow a pixel down and right; anchor
+// "middle", "end" or "start" at x.
+std::string CreditsLine(double x, int y, const char* anchor, bool serif, bool bold, int size,
+                        const char* fill, const std::string& text, double spacing = 0) {
+    const std::string font = std::string(" text-anchor=\"") + anchor + "\" font-family=\"" +
                              (serif ? "DejaVu Serif" : "DejaVu Sans") + "\" font-weight=\"" +
-                             (bold ? "bold" : "normal") + "\" font-size=\"" + std::to_string(size) + "\"";
-    return "  <text x=\"321\" y=\"" + std::to_string(y + 1) + "\"" + font + " fill=\"" + palette::kBlack +
-           "\" fill-opacity=\"0.6\">" + XmlText(text) + "</text>\n  <text x=\"320\" y=\"" +
-           std::to_string(y) + "\"" + font + " fill=\"" + fill + "\">" + XmlText(text) + "</text>\n";
+                             (bold ? "bold" : "normal") + "\" font-size=\"" + std::to_string(size) + "\"" +
+                             (spacing > 0 ? " letter-spacing=\"" + N(spacing) + "\"" : std::string());
+    return "  <text x=\"" + N(x + 1) + "\" y=\"" + std::to_string(y + 1) + "\"" + font + " fill=\"" +
+           palette::kBlack + "\" fill-opacity=\"0.6\">" + XmlText(text) + "</text>\n  <text x=\"" + N(x) +
+           "\" y=\"" + std::to_string(y) + "\"" + font + " fill=\"" + fill + "\">" + XmlText(text) +
+           "</text>\n";
 }
 
-Picture CreditsScroll() {
+std::string Upper(const std::string& text) {
+    std::string o = text;
+    for (char& c : o)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return o;
+}
+
+// The credits as one tall picture, 640 wide. The game's name stands at the
+// very top, so that it rises into sight the moment the credits begin.
+Picture CreditsScroll(const std::vector<CreditsEntry>& credits) {
     using namespace palette;
-    std::string body = CreditsLine(80, true, true, 40, kGoldLight, "Dovra Casino 6") +
-                       "  <rect x=\"200\" y=\"102\" width=\"240\" height=\"2\" fill=\"" + kGold + "\"/>\n" +
-                       CreditsLine(142, false, false, 16, kCream, "Made by the Dovra Casino 6 project");
-    // The first heading 70 below the subtitle, each further one 64 below the
-    // line before it; a part's first line 30 below its heading, the lines 24 apart.
-    int heading = 212, line = 0;
-    for (const CreditsPart& part : kCreditsParts) {
-        body += CreditsLine(heading, true, true, 20, kGold, part.heading);
-        line = heading + 30;
-        for (const char* text : part.lines) {
-            body += CreditsLine(line, false, false, 14, kCream, text);
-            line += 24;
+    std::string body;
+    int y = 0;
+    std::string last;
+    for (const CreditsEntry& e : credits) {
+        // The baseline of each entry, by what came before it.
+        if (e.kind == "title") {
+            y += 40;
+            body += CreditsLine(320, y, "middle", true, true, 40, kGoldLight, e.text);
+            y += 14;
+            body += "  <rect x=\"200\" y=\"" + std::to_string(y) + "\" width=\"240\" height=\"2\" fill=\"" +
+                    kGold + "\"/>\n";
+        } else if (e.kind == "heading") {
+            y += last.empty() ? 40 : 62;
+            body += CreditsLine(320, y, "middle", true, true, 20, kGold, e.text);
+        } else if (e.kind == "role") {
+            y += last == "heading" ? 30 : 32;
+            body += CreditsLine(320, y, "middle", false, false, 11, kChromeDark, Upper(e.text), 1.5);
+        } else if (e.kind == "name") {
+            y += last == "role" ? 21 : 22;
+            body += CreditsLine(320, y, "middle", false, false, 17, kCream, e.text);
+        } else if (e.kind == "cast") {
+            y += last == "heading" ? 32 : 25;
+            body += CreditsLine(306, y, "end", true, false, 16, kGoldLight, e.text);
+            body += CreditsLine(334, y, "start", false, false, 16, kCream, e.second);
+        } else if (e.kind == "line") {
+            y += last == "title" ? 30 : last == "line" ? 22 : 44;
+            body += CreditsLine(320, y, "middle", false, false, 14, kCream, e.text);
+        } else if (e.kind == "closing") {
+            y += 64;
+            body += CreditsLine(320, y, "middle", true, true, 24, kGoldLight, e.text);
         }
-        heading = line - 24 + 64;
+        last = e.kind;
     }
-    const int y = line - 24 + 104;
-    body += CreditsLine(y, true, true, 24, kGoldLight, "Thank you for playing!");
-    return OneSvgPicture(PIC_CREDITS_SCROLL, "credits_scroll.svg", svg::Open(640, y + 60) + body + "</svg>\n",
+    return OneSvgPicture(PIC_CREDITS_SCROLL, "credits_scroll.svg", svg::Open(640, y + 24) + body + "</svg>\n",
                          false);
 }
 
@@ -1771,7 +1770,7 @@ std::vector<Picture> Portraits() {
     return out;
 }
 
-std::vector<Picture> AllPictures() {
+std::vector<Picture> AllPictures(const std::vector<CreditsEntry>& credits) {
     std::vector<Picture> all;
     auto add = [&](std::vector<Picture> v) {
         for (Picture& p : v)
@@ -1795,9 +1794,58 @@ std::vector<Picture> AllPictures() {
     all.push_back(TutorialPanel());
     add(DialogFaces());
     add(SunkenFields());
-    all.push_back(CreditsScroll());
+    all.push_back(CreditsScroll(credits));
     all.push_back(SpinningChipPicture());
     return all;
+}
+
+bool ReadCredits(const std::filesystem::path& file, std::vector<CreditsEntry>* out, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = file.string() + ": cannot be read";
+        return false;
+    }
+    static const std::set<std::string> kinds = {"title", "line", "heading", "role",
+                                                "name",  "cast", "closing"};
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream words(text);
+        CreditsEntry e;
+        words >> e.kind;
+        std::getline(words >> std::ws, e.text);
+        const std::string where = file.string() + ":" + std::to_string(number) + ": ";
+        if (!kinds.count(e.kind)) {
+            *error = where + "\"" + e.kind + "\" is no kind of credits line";
+            return false;
+        }
+        if (e.kind == "cast") {
+            const size_t bar = e.text.find('|');
+            if (bar == std::string::npos) {
+                *error = where + "a cast line is \"character | voice\"";
+                return false;
+            }
+            e.second = e.text.substr(bar + 1);
+            e.text.erase(bar);
+            auto trim = [](std::string& t) {
+                t.erase(0, t.find_first_not_of(' '));
+                t.erase(t.find_last_not_of(' ') + 1);
+            };
+            trim(e.text);
+            trim(e.second);
+        }
+        if (e.text.empty()) {
+            *error = where + "a credits line needs its text";
+            return false;
+        }
+        out->push_back(e);
+    }
+    if (out->empty()) {
+        *error = file.string() + ": no credits";
+        return false;
+    }
+    return true;
 }
 
 } // namespace mkdata::shellart

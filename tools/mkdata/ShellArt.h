@@ -83,8 +83,16 @@ struct ButtonLook {
 };
 extern const ButtonLook kButtonLooks[4];
 
-// Every picture above.
-std::vector<Picture> AllPictures();
+// One line of data/credits.txt: its kind (title, line, heading, role, name,
+// cast, closing) and text; a cast line's second column in `second`.
+struct CreditsEntry {
+    std::string kind, text, second;
+};
+// False, with the file and line in error, for a line of no known kind.
+bool ReadCredits(const std::filesystem::path& file, std::vector<CreditsEntry>* out, std::string* error);
+
+// Every picture above; the credits' picture from those entries.
+std::vector<Picture> AllPictures(const std::vector<CreditsEntry>& credits);
 
 // Renders and stages every picture whose templates changed since the last
 // build; kind names their stamps and build folder, label their messages.

@@ -97,7 +97,13 @@ namespace {
 const char* const SHELL_ART_RULES = "shell art rules 1";
 
 bool RunShellArt(const Context& ctx) {
-    return shellart::BuildTemplatePictures(ctx, shellart::AllPictures(), "shellart", "shell art",
+    std::vector<shellart::CreditsEntry> credits;
+    std::string error;
+    if (!shellart::ReadCredits(ctx.source / "credits.txt", &credits, &error)) {
+        fprintf(stderr, "mkdata: %s\n", error.c_str());
+        return false;
+    }
+    return shellart::BuildTemplatePictures(ctx, shellart::AllPictures(credits), "shellart", "shell art",
                                            SHELL_ART_RULES);
 }
 
