@@ -85,6 +85,7 @@ constexpr int32_t kCaptionMargin = 8;
 // A grown box's text has this much room above and below it, shared.
 constexpr int32_t kGrownPadding = 8;
 
+// The wrapped text's height at that width.
 int32_t Measured(const char* text, int32_t font, int32_t width) {
     zelText measure;
     measure.SetFont(font);
@@ -98,12 +99,12 @@ int32_t Measured(const char* text, int32_t font, int32_t width) {
 // lines than at that width: the lines come out even, and a short last line
 // (a name cut from the rest of it) takes words from the lines above.
 int32_t BalancedWidth(const char* text, int32_t font, int32_t width) {
-    const int32_t lines = Measured(text, font, width);
-    if (lines <= Measured("", font, width)) return width;
+    const int32_t height = Measured(text, font, width);
+    if (height <= Measured("", font, width)) return width; // one line
     int32_t lo = 1, hi = width;
     while (lo < hi) {
         const int32_t mid = (lo + hi) / 2;
-        if (Measured(text, font, mid) <= lines)
+        if (Measured(text, font, mid) <= height)
             hi = mid;
         else
             lo = mid + 1;
