@@ -312,9 +312,8 @@ void CasinoRoom::FillCasinoMenu(zelMenu* menu, int32_t menuId, bool withTutorial
         // The loan first, in the place of the commands gone, so Quit stays last.
         if (!menu->FindItem(CMD_LOAN)) menu->AddItemById(CMD_LOAN, -1, -1, false);
     } else if (menuId == MENU_TABLE_HELP) {
-        menu->DeleteItem(CMD_GETTING_STARTED, 0);
-        // The separator under the getting-started item goes with it.
-        if (menu->GetItemCount() > 0 && menu->GetItem(0)->IsSeparator()) menu->DeleteItem(MENU_SEPARATOR, 0);
+        // Getting Started stays: the table's Help menu is its only way in, and
+        // its own page says it opens again from there.
         if (withTutorial) {
             if (!menu->FindItem(CMD_CASINO_TUTORIAL)) menu->AddItemById(CMD_CASINO_TUTORIAL, -1, -2, false);
             if (!menu->FindItem(CMD_CASINO_TUTORIAL_SWITCH))

@@ -43,6 +43,17 @@ TEST_F(RoomMenus, EveryOpenRoomsMenusAreTidyAndEndWithQuit) {
             EXPECT_EQ(std::count(ids.begin(), ids.end(), int32_t(CMD_LOAN)), 1) << "room " << room;
         }
         EXPECT_TRUE(file) << "room " << room;
+        // The card and dice tables' first steps open from their Help menu, as
+        // their page says (the rooms that drop it do so by their own tables).
+        const int kWithFirstSteps[] = {ROOM_BACCARAT,    ROOM_BLACKJACK, ROOM_CARIBBEAN_STUD,  ROOM_CRAPS,
+                                       ROOM_LET_IT_RIDE, ROOM_PAI_GOW,   ROOM_THREE_CARD_POKER};
+        if (std::find(std::begin(kWithFirstSteps), std::end(kWithFirstSteps), room) !=
+            std::end(kWithFirstSteps)) {
+            const std::vector<int32_t> help =
+                zeltest::MenuItemIds(current->CreateMenu(MENU_TABLE_HELP, MENU_POPUP, 0));
+            EXPECT_EQ(std::count(help.begin(), help.end(), int32_t(CMD_GETTING_STARTED)), 1)
+                << "room " << room;
+        }
         visited.push_back(room);
     }
     for (int room : {int(ROOM_FLOOR_MAP), int(ROOM_BACCARAT), int(ROOM_BLACKJACK)})

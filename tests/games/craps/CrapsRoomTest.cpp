@@ -150,7 +150,7 @@ TEST_F(CrapsRoom, TheMenusTheKeysAndTheRollCommand) {
     const std::vector<int32_t> help = items(MENU_TABLE_HELP);
     EXPECT_TRUE(has(help, CMD_CASINO_TUTORIAL));
     EXPECT_TRUE(has(help, CMD_CASINO_TUTORIAL_SWITCH));
-    EXPECT_FALSE(has(help, CMD_GETTING_STARTED));
+    EXPECT_TRUE(has(help, CMD_GETTING_STARTED));
 
     // Tess takes the dice: the command comes on with the hand, r throws once.
     m_iBoxAnswer = ZID_YES;
