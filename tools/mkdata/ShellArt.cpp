@@ -1297,6 +1297,8 @@ Picture CreditsScroll(const std::vector<CreditsEntry>& credits) {
         } else if (e.kind == "line") {
             y += last == "title" ? 30 : last == "line" ? 22 : 44;
             body += CreditsLine(320, y, "middle", false, false, 14, kCream, e.text);
+        } else if (e.kind == "gap") {
+            y += 24;
         } else if (e.kind == "closing") {
             y += 64;
             body += CreditsLine(320, y, "middle", true, true, 24, kGoldLight, e.text);
@@ -1806,7 +1808,7 @@ bool ReadCredits(const std::filesystem::path& file, std::vector<CreditsEntry>* o
         return false;
     }
     static const std::set<std::string> kinds = {"title", "line", "heading", "role",
-                                                "name",  "cast", "closing"};
+                                                "name",  "cast", "gap",     "closing"};
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -1835,7 +1837,7 @@ bool ReadCredits(const std::filesystem::path& file, std::vector<CreditsEntry>* o
             trim(e.text);
             trim(e.second);
         }
-        if (e.text.empty()) {
+        if (e.text.empty() && e.kind != "gap") {
             *error = where + "a credits line needs its text";
             return false;
         }

@@ -84,7 +84,7 @@ struct ButtonLook {
 extern const ButtonLook kButtonLooks[4];
 
 // One line of data/credits.txt: its kind (title, line, heading, role, name,
-// cast, closing) and text; a cast line's second column in `second`.
+// cast, gap, closing) and text; a cast line's second column in `second`.
 struct CreditsEntry {
     std::string kind, text, second;
 };
