@@ -401,6 +401,11 @@ bool CasinoNavigationRoom::FillMenu(zelMenu* menu, int32_t menuId) {
             // The hall of fame opens on its own at the top card; here a player finds it any time.
             if (!menu->FindItem(CMD_HALL_OF_FAME))
                 menu->AddItemById(CMD_HALL_OF_FAME, -1, CMD_WEB_LINK, false);
+            // The shell's record has no face maker; the floor's menu holds it.
+            if (!menu->FindItem(CMD_FACE_MAKER)) {
+                menu->AddItemById(CMD_FACE_MAKER, -1, -2, false);
+                menu->AddItemById(MENU_SEPARATOR, -1, -2, false);
+            }
             break;
         case MENU_TABLE_OPTIONS:
             for (int32_t id : {int32_t(CMD_SETTINGS_PLAYERS), int32_t(CMD_SETTINGS_GAME)})

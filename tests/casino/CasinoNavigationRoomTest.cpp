@@ -409,6 +409,7 @@ TEST_F(FloorTest, TheMenusOfTheFloorLeaveOutWhatOnlyATableOffers) {
     ASSERT_GE(casino.size(), 2u);
     EXPECT_EQ(std::count(casino.begin(), casino.end(), int32_t(CMD_LEAVE_TABLE)), 0);
     EXPECT_EQ(casino[0], CMD_WEB_LINK);
+    EXPECT_EQ(std::count(casino.begin(), casino.end(), int32_t(CMD_FACE_MAKER)), 1);
     const std::vector<int32_t> options = items(MENU_TABLE_OPTIONS);
     const std::vector<int32_t> wantOptions = {CMD_ENVIRONMENT, CMD_FULL_SCREEN};
     EXPECT_EQ(options, wantOptions);
