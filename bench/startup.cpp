@@ -151,14 +151,20 @@ BENCHMARK(BM_StartToFirstFrame)
     _exit(3); // ended without a frame
 }
 
+// This program's own path, to start it again as a child.
+bool OwnPath(char* self, size_t size) {
+    const ssize_t len = readlink("/proc/self/exe", self, size - 1);
+    if (len <= 0) return false;
+    self[len] = 0;
+    return true;
+}
+
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     char self[4096];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len <= 0) {
+    if (!OwnPath(self, sizeof self)) {
         state.SkipWithError("this program's own path is unknown");
         return;
     }
-    self[len] = 0;
     for (auto _ : state) {
         Folders f;
         setenv(kChildVariable, f.root.c_str(), 1);
@@ -278,12 +284,10 @@ double Now() {
 
 void BM_QuitToProcessExit(benchmark::State& state) {
     char self[4096];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len <= 0) {
+    if (!OwnPath(self, sizeof self)) {
         state.SkipWithError("this program's own path is unknown");
         return;
     }
-    self[len] = 0;
     std::map<std::string, double> sums;
     for (auto _ : state) {
         Folders f;
