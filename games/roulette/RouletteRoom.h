@@ -107,6 +107,8 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override;
+    // A note about another game waits while the bets are down.
+    bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
     void BuildGameSettingsPage(zelTab* gameTab, zelTab* playersTab, SettingsDialog* dialog,
                                int32_t value) override;
     void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) override;

@@ -29,6 +29,8 @@ public:
     // Space places the current seat's chip, t starts the tutorial.
     void HandleEvent(zelEvent* event) override;
     bool CanLeaveWithoutAsking() override;
+    // A note about another game waits while the bets are down.
+    bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
     // A human who banks the round keeps the seat.
     void OnSeatClicked(zelEvent* event, Player* player) override;
     void OnBetPlaced() override;

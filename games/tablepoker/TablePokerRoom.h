@@ -97,6 +97,8 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     // Free to go while somebody still bets; once the bets are in, the casino asks.
     bool CanLeaveWithoutAsking() override;
+    // A note about another game waits while the bets are down.
+    bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
     void BuildGameSettingsPage(zelTab* gameTab, zelTab* playersTab, SettingsDialog* dialog,
                                int32_t value) override;
     void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) override;
