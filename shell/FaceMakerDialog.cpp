@@ -284,14 +284,13 @@ int32_t FaceMakerDialog::GetTorso() const {
 
 void FaceMakerDialog::Build() {
     SetDragHeight(0);
-    // The title, on a band of its own above the dialog's top edge (its picture places it), in
-    // the right of the band as the other dialogs' titles.
+    // The title, on a band of its own above the dialog's top edge (its picture places it),
+    // where the other dialogs' titles sit in theirs.
     if (!m_poTitleBand) {
         m_poTitleBand = new zelDialogBox(false, nullptr);
         m_poTitleBand->SetPicture(PIC_FM_TITLE_BAND, 0);
-        m_poTitleBand->AddText(nullptr, 0, GetString(STR_FM_TITLE), FONT_DIALOG_TITLE,
-                               m_poTitleBand->GetWidth() - 12, 25, 6, 1, 1, JUSTIFY_RIGHT | JUSTIFY_MIDDLE,
-                               -1);
+        m_poTitleBand->AddBandTitle(0, GetString(STR_FM_TITLE), FONT_DIALOG_TITLE,
+                                    m_poTitleBand->GetWidth() - 14, 1);
     }
     BuildButtons();
     BuildTabs();
