@@ -349,17 +349,7 @@ TEST_F(CaribbeanStudSession, ANewProfileHoldsTheDefaultsAndTheEntryIsOpen) {
     EXPECT_TRUE(sign->GetSeparator(0)->IsVisible());
     EXPECT_FALSE(sign->GetSeparator(1)->IsVisible());
     // The adder adds both fields with Money addition: 10.75 + 2.50.
-    auto* adder = dynamic_cast<CasinoStatisticsAdder*>(m_poShell->GetGame(ROOM_CARIBBEAN_STUD));
-    ASSERT_NE(adder, nullptr);
-    TablePokerSettings block(*FindTablePokerBlockLayout(ROOM_CARIBBEAN_STUD),
-                             probe.GetGameSpecificSettings(ROOM_CARIBBEAN_STUD), 20);
-    block.SetRegular(Money{10, 75});
-    block.SetTournament(Money{2, 50});
-    Money total{1, 0}, table, tournaments;
-    adder->AddStatistics(&probe, &total, &table, &tournaments);
-    EXPECT_EQ(total, (Money{14, 25}));
-    EXPECT_EQ(table, (Money{10, 75}));
-    EXPECT_EQ(tournaments, (Money{2, 50}));
+    ExpectTheAdderAddsBothFields(ROOM_CARIBBEAN_STUD, probe, 20);
 }
 
 // ------------------------------------------------------------------ many rounds

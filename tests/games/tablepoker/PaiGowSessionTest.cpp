@@ -367,17 +367,7 @@ TEST_F(PaiGowSession, ANewProfileHoldsTheDefaultsAndTheEntryIsOpen) {
     // The tokens show: the first hand's at its seat.
     ASSERT_TRUE(MyBettingTurn());
     EXPECT_TRUE(D().GetFirstHandToken()->IsVisible());
-    auto* adder = dynamic_cast<CasinoStatisticsAdder*>(m_poShell->GetGame(ROOM_PAI_GOW));
-    ASSERT_NE(adder, nullptr);
-    TablePokerSettings block(*FindTablePokerBlockLayout(ROOM_PAI_GOW),
-                             probe.GetGameSpecificSettings(ROOM_PAI_GOW), 24);
-    block.SetRegular(Money{10, 75});
-    block.SetTournament(Money{2, 50});
-    Money total{1, 0}, table, tournaments;
-    adder->AddStatistics(&probe, &total, &table, &tournaments);
-    EXPECT_EQ(total, (Money{14, 25}));
-    EXPECT_EQ(table, (Money{10, 75}));
-    EXPECT_EQ(tournaments, (Money{2, 50}));
+    ExpectTheAdderAddsBothFields(ROOM_PAI_GOW, probe, 24);
 }
 
 // ------------------------------------------------------------------ many rounds

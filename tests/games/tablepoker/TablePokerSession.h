@@ -5,8 +5,10 @@
 #pragma once
 #include "app/CasinoGames.h"
 #include "casino/CasinoNavigationRoom.h"
+#include "casino/CasinoStatistics.h"
 #include "casino/FinishedBettingDialog.h"
 #include "casino/FinishedViewingResultsDialog.h"
+#include "games/tablepoker/TablePokerSettings.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
 
@@ -71,6 +73,22 @@ protected:
             }
         }
         FAIL() << "no table of " << base << " on the floor";
+    }
+    // The game's statistics adder adds both money fields of its block (the
+    // block at `offset` of the probe's settings) with Money addition:
+    // 1.00 + 10.75 + 2.50.
+    void ExpectTheAdderAddsBothFields(int32_t room, CasinoPlayer& probe, int offset) {
+        auto* adder = dynamic_cast<CasinoStatisticsAdder*>(m_poShell->GetGame(room));
+        ASSERT_NE(adder, nullptr);
+        TablePokerSettings block(*FindTablePokerBlockLayout(room), probe.GetGameSpecificSettings(room),
+                                 offset);
+        block.SetRegular(Money{10, 75});
+        block.SetTournament(Money{2, 50});
+        Money total{1, 0}, table, tournaments;
+        adder->AddStatistics(&probe, &total, &table, &tournaments);
+        EXPECT_EQ(total, (Money{14, 25}));
+        EXPECT_EQ(table, (Money{10, 75}));
+        EXPECT_EQ(tournaments, (Money{2, 50}));
     }
     bool ResultsShown() {
         return PassUntil(

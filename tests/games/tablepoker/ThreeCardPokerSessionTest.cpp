@@ -260,17 +260,7 @@ TEST_F(ThreeCardPokerSession, ANewProfileHoldsTheTablesDefaultsAndTheMenusSetThe
     ASSERT_NE(actions, nullptr);
     EXPECT_FALSE(Table()->IsMenuItemEnabled(CMD_TCP_FOLD));
     // The adder adds both fields with Money addition: 10.75 + 2.50.
-    auto* adder = dynamic_cast<CasinoStatisticsAdder*>(m_poShell->GetGame(ROOM_THREE_CARD_POKER));
-    ASSERT_NE(adder, nullptr);
-    TablePokerSettings block(*FindTablePokerBlockLayout(ROOM_THREE_CARD_POKER),
-                             probe.GetGameSpecificSettings(ROOM_THREE_CARD_POKER), 20);
-    block.SetRegular(Money{10, 75});
-    block.SetTournament(Money{2, 50});
-    Money total{1, 0}, table, tournaments;
-    adder->AddStatistics(&probe, &total, &table, &tournaments);
-    EXPECT_EQ(total, (Money{14, 25}));
-    EXPECT_EQ(table, (Money{10, 75}));
-    EXPECT_EQ(tournaments, (Money{2, 50}));
+    ExpectTheAdderAddsBothFields(ROOM_THREE_CARD_POKER, probe, 20);
     EXPECT_STREQ(m_poShell->GetGame(ROOM_THREE_CARD_POKER)->GetKey(), "ThreeCardPoker");
 }
 
