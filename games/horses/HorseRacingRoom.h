@@ -74,6 +74,8 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     // Not while a race runs or its results are up.
     bool CanLeaveWithoutAsking() override;
+    // Bets down or the race running.
+    bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
     void UpdateStatisticsB(int seat) override;
     bool CanSaveGame() override { return false; }
     bool HasSaveState() override { return false; }

@@ -77,6 +77,8 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override;
+    // A hand dealt and not over.
+    bool IsRoundUnderWay() override { return !RoomPoker::CanLeaveWithoutAsking(); }
     bool ShowsCharacters() override;
     bool HasNoGameOptions() override { return true; }
     void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) override;

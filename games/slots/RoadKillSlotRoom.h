@@ -36,6 +36,7 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool HasSaveState() override { return false; }
+    bool IsRoundUnderWay() override { return IsSpinning(); }
     void GetTutorialDialogPosition(int32_t* x, int32_t* y) override;
 
     // ---- the casino's hooks

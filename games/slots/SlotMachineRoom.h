@@ -34,6 +34,7 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool HasSaveState() override { return false; }
+    bool IsRoundUnderWay() override { return IsSpinning(); }
 
     // ---- the casino's hooks
     CasinoPlayer* GetCurrentPlayer() override;

@@ -51,6 +51,8 @@ public:
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override { return true; }
     bool HasSaveState() override { return false; }
+    // From the spin to the multiplier's end.
+    bool IsRoundUnderWay() override { return GetRoomState() > SRS_ATTRACT; }
 
     // ---- the casino's hooks
     CasinoPlayer* GetCurrentPlayer() override;

@@ -37,6 +37,7 @@ public:
     void HandleCommand(int32_t command, int32_t menuId) override;
     // A round dealt and not yet paid is lost by leaving: the player is asked first.
     bool CanLeaveWithoutAsking() override;
+    bool IsRoundUnderWay() override { return IsRoundInPlay(); }
     bool HasSaveState() override { return false; }
 
     // ---- the casino's hooks

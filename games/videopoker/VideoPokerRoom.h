@@ -36,6 +36,8 @@ public:
     void HandleCommand(int32_t command, int32_t menuId) override;
     // A hand dealt and not yet drawn is lost by leaving: the player is asked first.
     bool CanLeaveWithoutAsking() override;
+    // Dealt and not yet settled, the draw's reveal included.
+    bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking() || IsRevealing(); }
     bool HasSaveState() override { return false; }
 
     // ---- the casino's hooks

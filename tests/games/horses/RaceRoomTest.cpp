@@ -120,6 +120,7 @@ TEST_F(RaceRoom, LeavingIsAskedFromTheStartUntilTheNextRace) {
     ASSERT_EQ(State().horses[0].betType, HORSE_WIN);
     Click(Button(RACE_BUTTON_START));
     EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
+    EXPECT_TRUE(Track()->IsRoundUnderWay());
     ASSERT_TRUE(PassUntil([this] { return Display().GetSection() >= 0; }));
     EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
     ASSERT_TRUE(PassUntil([] {
@@ -131,6 +132,7 @@ TEST_F(RaceRoom, LeavingIsAskedFromTheStartUntilTheNextRace) {
     EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
     RaceAgain();
     EXPECT_TRUE(Track()->CanLeaveWithoutAsking());
+    EXPECT_FALSE(Track()->IsRoundUnderWay());
     // The leave button goes straight to the floor.
     Bet(1, "2", HORSE_SHOW);
     ASSERT_TRUE(RaceToResults());

@@ -41,11 +41,14 @@ TEST_F(PokerRoom, TheScriptsStatesInTheirOrder) {
         note();
         return DealBoxOpen();
     }));
+    EXPECT_FALSE(Room()->IsRoundUnderWay());
     ClickDeal();
     bool left = false;
+    int playing = 0, underWay = 0;
     ASSERT_TRUE(PassUntil(
         [&] {
             note();
+            if (ScriptState() == S::STATE_PLAY) ++playing, underWay += Room()->IsRoundUnderWay();
             AnswerBoxes();
             left = left || ScriptState() != S::STATE_DEAL;
             return left && DealBoxOpen() && ScriptState() == S::STATE_DEAL;
@@ -57,6 +60,10 @@ TEST_F(PokerRoom, TheScriptsStatesInTheirOrder) {
     // The script may be seen first in its start state or already setting up.
     if (!seen.empty() && seen.front() == S::STATE_START) seen.erase(seen.begin());
     EXPECT_EQ(seen, expected);
+    // A note about another game waits while the hand is played, not at the deal box.
+    EXPECT_GT(playing, 0);
+    EXPECT_EQ(underWay, playing);
+    EXPECT_FALSE(Room()->IsRoundUnderWay());
 }
 
 // The table menu's act-like items: the one picked is checked alone, the

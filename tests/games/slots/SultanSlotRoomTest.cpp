@@ -113,8 +113,10 @@ TEST_F(SultanSlotRoomTest, ASpinFadesItsSymbolsInAndPaysByTheTable) {
     BetOne(1);
     EXPECT_EQ(Slot()->curBet, 1);
     EXPECT_EQ(Slot()->credits, 49);
+    EXPECT_FALSE(Room()->IsRoundUnderWay()) << "a bet alone";
     Click(Button(SB_SPIN));
     ASSERT_TRUE(PassUntil([this] { return Room()->GetRoomState() == SRS_SPIN; }));
+    EXPECT_TRUE(Room()->IsRoundUnderWay());
     Pass(20);
     for (int id : {SB_BET_ONE, SB_BET_MAX, SB_PLAY_MAX, SB_SPIN, SB_CASH_OUT})
         EXPECT_FALSE(Button(id)->IsEnabled()) << id;
@@ -128,6 +130,7 @@ TEST_F(SultanSlotRoomTest, ASpinFadesItsSymbolsInAndPaysByTheTable) {
     ASSERT_NE(spin, nullptr);
     ASSERT_TRUE(PassUntil([&] { return Room()->GetRoomScript()->GetScript() == nullptr; }));
     ASSERT_TRUE(Idle());
+    EXPECT_FALSE(Room()->IsRoundUnderWay());
     const int32_t shown[3] = {2, 2, 5};
     for (int r = 0; r < 3; ++r) {
         EXPECT_TRUE(Screen()->Icon(r)->IsVisible()) << r;

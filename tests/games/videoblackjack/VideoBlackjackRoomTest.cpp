@@ -300,6 +300,7 @@ TEST_F(VideoBlackjackRoomTest, EachWayOutOfTheRoom) {
     Click(Button(VBM_BET_ONE));
     Click(Button(VBM_BET_ONE));
     EXPECT_TRUE(Machine()->CanLeaveWithoutAsking());
+    EXPECT_FALSE(Machine()->IsRoundUnderWay());
     LeaveByMenu();
     EXPECT_EQ(BankrollCents(), start);
 
@@ -309,6 +310,7 @@ TEST_F(VideoBlackjackRoomTest, EachWayOutOfTheRoom) {
     State()->StackCards(Cards("Tc 5d 6h 9s"));
     BetAndDeal(3);
     EXPECT_FALSE(Machine()->CanLeaveWithoutAsking());
+    EXPECT_TRUE(Machine()->IsRoundUnderWay());
     m_iBoxAnswer = ZID_NO;
     const size_t boxes = m_aBoxes.size();
     OpenMenuBar(MENU_TABLE_CASINO);

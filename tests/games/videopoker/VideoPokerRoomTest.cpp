@@ -248,6 +248,7 @@ TEST_F(VideoPokerRoomTest, EachWayOutOfTheRoom) {
     Click(Button(VPC_BET_ONE));
     Click(Button(VPC_BET_ONE));
     EXPECT_TRUE(Machine()->CanLeaveWithoutAsking());
+    EXPECT_FALSE(Machine()->IsRoundUnderWay());
     const size_t boxes = m_aBoxes.size();
     LeaveByMenu();
     EXPECT_EQ(m_aBoxes.size(), boxes);
@@ -262,6 +263,7 @@ TEST_F(VideoPokerRoomTest, EachWayOutOfTheRoom) {
     Click(Button(VPC_BET_MAX));
     ASSERT_TRUE(Ready());
     EXPECT_FALSE(Machine()->CanLeaveWithoutAsking());
+    EXPECT_TRUE(Machine()->IsRoundUnderWay());
     // Asked, and no: the hand stays.
     m_iBoxAnswer = ZID_NO;
     OpenMenuBar(MENU_TABLE_CASINO);
@@ -288,6 +290,7 @@ TEST_F(VideoPokerRoomTest, EachWayOutOfTheRoom) {
     Click(Button(VPC_DEAL_OR_DRAW));
     ASSERT_TRUE(Machine()->IsRevealing());
     EXPECT_TRUE(Machine()->CanLeaveWithoutAsking());
+    EXPECT_TRUE(Machine()->IsRoundUnderWay()) << "the draw's cards still turn";
     m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
     ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
     // Five credits left, fifteen paid: twenty back for ten paid in.
