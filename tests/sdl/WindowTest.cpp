@@ -433,6 +433,64 @@ TEST_F(SdlApp, OnAnXServerFullScreenShowsThePictureWholeAndCentred) {
     }
 }
 
+// On a real X server, with a window manager or without one: the framed
+// window lies whole on the screen, its picture's top and bottom rows shown,
+// also where it just fits (1280 x 720 under a window manager).
+TEST_F(SdlApp, OnAnXServerTheFramedWindowLiesWholeOnTheScreen) {
+    if (!getenv("ZEL_SCREENSHOT_DIR")) GTEST_SKIP() << "runs on an X server of its own";
+    MakeWindow(false);
+    ASSERT_FALSE(window->IsFullScreen());
+    // The window manager frames it in its own time.
+    for (int i = 0; i < 40; ++i) {
+        SDL_Delay(25);
+        app->DoEvents();
+    }
+    FrameBuffer* fb = window->GetFrameBuffer();
+    fb->FillRect(0, 0, 639, 479, MakeColor(0, 0, 255), BLEND_ALPHA);
+    fb->FillRect(0, 0, 639, 1, MakeColor(255, 255, 0), BLEND_ALPHA);
+    fb->FillRect(0, 478, 639, 479, MakeColor(255, 255, 0), BLEND_ALPHA);
+    window->AddDirtyRect(Rect(0, 0, 640, 480));
+    window->FlushDirtyRects();
+    for (int i = 0; i < 8; ++i) {
+        SDL_Delay(25);
+        app->DoEvents();
+    }
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(GrabXScreen(px, &w, &h));
+    const std::filesystem::path shots = getenv("ZEL_SCREENSHOT_DIR");
+    std::filesystem::create_directories(shots);
+    ASSERT_TRUE(WritePng(shots / "framed-window.png", px, w, h));
+    auto at = [&](int y) { return px[size_t(y) * size_t(w) + size_t(w / 2)]; };
+    auto yellow = [&](int y) {
+        const uint32_t c = at(y);
+        return (c >> 16 & 0xFF) > 150 && (c >> 8 & 0xFF) > 150 && (c & 0xFF) < 100;
+    };
+    auto blue = [&](int y) {
+        const uint32_t c = at(y);
+        return (c >> 16 & 0xFF) < 100 && (c >> 8 & 0xFF) < 100 && (c & 0xFF) > 150;
+    };
+    int first = -1, last = -1;
+    for (int y = 0; y < h; ++y)
+        if (blue(y)) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    ASSERT_GE(first, 0) << "the picture is on the screen";
+    bool top = false, bottom = false;
+    for (int d = 1; d <= 4; ++d) {
+        top = top || (first - d >= 0 && yellow(first - d));
+        bottom = bottom || (last + d < h && yellow(last + d));
+    }
+    EXPECT_TRUE(top) << "the picture's top row, above row " << first;
+    EXPECT_TRUE(bottom) << "the picture's bottom row, below row " << last << " of " << h;
+}
+
+TEST(WindowXvfb, TheFramedWindowOnEveryScreen) {
+    CheckScreenshotsOnEveryScreen("SdlApp.OnAnXServerTheFramedWindowLiesWholeOnTheScreen", "framed-window",
+                                  {"framed-window.png"});
+}
+
 TEST(WindowXvfb, FullScreenOnEveryScreen) {
     CheckScreenshotsOnEveryScreen("SdlApp.OnAnXServerFullScreenShowsThePictureWholeAndCentred", "window",
                                   {"full-screen.png"});

@@ -439,11 +439,13 @@ void Window::PlaceWindow() {
             usable = SDL_Rect{0, 0, m_imageRect.Width(), m_imageRect.Height()};
     }
     int top = 0, left = 0, bottom = 0, right = 0;
-    int frameW = kGuessFrameWidth, frameH = kGuessFrameHeight;
-    if (SDL_GetWindowBordersSize(m_pWindow, &top, &left, &bottom, &right) == 0 &&
-        top + left + bottom + right > 0) {
+    int frameW = kGuessFrameWidth, frameH = kGuessFrameHeight, frameTop = frameH - frameH / 4;
+    const bool known = SDL_GetWindowBordersSize(m_pWindow, &top, &left, &bottom, &right) == 0 &&
+                       top + left + bottom + right > 0;
+    if (known) {
         frameW = left + right;
         frameH = top + bottom;
+        frameTop = top;
     }
     int iw = m_imageRect.Width(), ih = m_imageRect.Height();
     int w = iw, h = ih;
@@ -452,13 +454,14 @@ void Window::PlaceWindow() {
         SDL_SetWindowBordered(m_pWindow, SDL_TRUE);
         SDL_SetWindowSize(m_pWindow, w, h);
         SDL_SetWindowPosition(m_pWindow, usable.x + (usable.w - w) / 2,
-                              usable.y + std::max(0, (usable.h - h - frameH) / 2) + (frameH - frameH / 4));
+                              usable.y + std::max(0, (usable.h - h - frameH) / 2) + frameTop);
     } else {
         // Too small a desktop for a framed window: a bare one over the whole work area.
         SDL_SetWindowBordered(m_pWindow, SDL_FALSE);
         SDL_SetWindowSize(m_pWindow, std::max(usable.w, 1), std::max(usable.h, 1));
         SDL_SetWindowPosition(m_pWindow, usable.x, usable.y);
     }
+    m_bFrameGuessed = !known && !m_bSmallScreen;
 }
 
 bool Window::EnterFullScreen() {
@@ -487,8 +490,11 @@ void Window::Show() {
     uint32_t flags = SDL_GetWindowFlags(m_pWindow);
     if (flags & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(m_pWindow);
     SDL_ShowWindow(m_pWindow);
-    if (!m_bFullScreen && m_bIsMainWindow && (ReadSetting("MaximizeWindow", false) || m_bSmallScreen))
+    if (!m_bFullScreen && m_bIsMainWindow && (ReadSetting("MaximizeWindow", false) || m_bSmallScreen)) {
+        // The window manager sizes it now: no second placing.
+        m_bFrameGuessed = false;
         SDL_MaximizeWindow(m_pWindow);
+    }
     VWindow::Show();
     SDL_RaiseWindow(m_pWindow);
     if (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_INPUT_FOCUS) m_bAppActive = true;
@@ -701,12 +707,19 @@ int Window::GetScreenHeight() const {
 
 void Window::UpdateRects() {
     if (!m_pWindow) return;
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(m_pWindow, &x, &y);
-    SDL_GetWindowSize(m_pWindow, &w, &h);
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(m_pWindow, &top, &left, &bottom, &right) != 0)
         top = left = bottom = right = 0;
+    if (m_bFrameGuessed && top + left + bottom + right > 0) {
+        // Placed before the window manager framed it: the place asked for may
+        // have become the frame's corner, pushing the picture's foot off a
+        // screen it just fits. Laid out again once, with the real frame.
+        m_bFrameGuessed = false;
+        if (!m_bFullScreen && !(SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MAXIMIZED)) PlaceWindow();
+    }
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(m_pWindow, &x, &y);
+    SDL_GetWindowSize(m_pWindow, &w, &h);
     m_iBorderLeft = left;
     m_iBorderTop = top;
     m_iBorderRight = right;

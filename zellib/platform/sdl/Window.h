@@ -147,6 +147,7 @@ private:
     bool m_bPresentPending = false;
     bool m_bHaveMouse = false;
     bool m_bSmallScreen = false;              // the desktop cannot hold a framed window of the image
+    bool m_bFrameGuessed = false;             // placed before the frame's size was known
     int m_iLastMouseX = 0, m_iLastMouseY = 0; // window coordinates
     int m_iBorderLeft = 0, m_iBorderTop = 0, m_iBorderRight = 0, m_iBorderBottom = 0;
     uint64_t m_uPresents = 0;
