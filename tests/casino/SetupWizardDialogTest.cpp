@@ -163,5 +163,20 @@ TEST_F(SetupWizardDialogTest, DoneStoresEveryPageAndSavesTheProfile) {
     EXPECT_EQ(me->GetCasinoSettings().GetSeatingSwitch(), 1);
 }
 
+// Nothing beneath shows through the wizard: its picture covers the whole
+// box, the band under the pages included (a closed menu's pixels stayed there).
+TEST_F(SetupWizardDialogTest, ItsPictureCoversTheWholeBox) {
+    SetupWizardDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    zelView* face = d->GetPicture();
+    ASSERT_TRUE(face && face->GetSprite());
+    const Rect box = d->GetRect();
+    int holes = 0;
+    for (int32_t y = 0; y < box.Height(); ++y)
+        for (int32_t x = 0; x < box.Width(); ++x)
+            holes += !face->GetSprite()->IsOpaqueAt(0, 0, x, y, 255);
+    EXPECT_EQ(holes, 0) << box.Width() << " x " << box.Height();
+}
+
 } // namespace
 } // namespace casinotest

@@ -1608,7 +1608,7 @@ std::vector<Picture> DialogFaces() {
             DialogFace(PIC_DIALOG_SMALL, "dialog_small.svg", 256, 166, 166),
             DialogFace(PIC_DIALOG_SAVE, "dialog_save.svg", 560, 388, 388),
             DialogFace(PIC_DIALOG_SETTINGS, "dialog_settings.svg", 515, 425, 425),
-            DialogFace(PIC_DIALOG_WIZARD, "dialog_wizard.svg", 483, 415, 380),
+            DialogFace(PIC_DIALOG_WIZARD, "dialog_wizard.svg", 483, 415, 415, 377),
             DialogFace(PIC_DIALOG_BIOGRAPHY, "dialog_biography.svg", 335, 255, 255),
             DialogFace(PIC_DIALOG_CARDS, "dialog_cards.svg", 440, 380, 380),
             DialogFace(PIC_MESSAGE_BOX, "message_box.svg", 256, 172, 172, 128)};
