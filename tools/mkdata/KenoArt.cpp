@@ -701,8 +701,9 @@ Picture Dialog() {
       << kKenoTicketRule << "\"/>";
     o << "<path d=\"M2 206 L276 206 M2 221 L276 221\" stroke=\"" << kKenoTicketRule << "\"/>";
     o << Text(44, 217, 7, kRed, "GAMES PLAYED");
-    // The game browser's plate: its arrows either side of the game it shows.
-    o << "<rect x=\"190.5\" y=\"203.5\" width=\"82\" height=\"21\" rx=\"4\" fill=\"url(#band)\" stroke=\""
+    // The game browser's plate: its arrows either side of the game it shows,
+    // in the gap between the board's halves (its cells end at 205 and start at 223).
+    o << "<rect x=\"190.5\" y=\"205.5\" width=\"82\" height=\"17\" rx=\"4\" fill=\"url(#band)\" stroke=\""
       << kNavyDeep << "\"/>";
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
         int32_t x = 0, y = 0;
