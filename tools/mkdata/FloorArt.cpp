@@ -712,7 +712,7 @@ std::string OverviewMap(int shownArea) {
     s << RectTag(kMapX + 2.5, kMapY + 2.5, kMapW - 5, kMapH - 5, "none", 2, Stroke(kGoldDark, "0.6"));
     s << Text(kMapX + kMapW / 2.0, kMapY + 13, 8, kGoldLight, "CASINO FLOOR");
     static const char* fills[9] = {kVelvetRed, kFelt, kFeltShade, kNavyLight, kNavyLight,
-                                   kNavy,      kFelt, kWood,      kChromeDark};
+                                   kSlate,     kFelt, kWood,      kChromeDark};
     static const char* marks[9] = {"KENO", "RACE", "POKER", "3 CARD", "STUD", "CRAPS", "21", "HIGH", "ENTRY"};
     for (int k = 0; k < 9; ++k) {
         const Rect c = CellOf(k);

@@ -57,8 +57,9 @@ std::string Printing() {
     // The dealer's place, where a banking player's table minimum stands.
     o << tablepokerart::PrintedSpot(kPaiGowSpots[4], "HOUSE", nullptr, true);
     o << Text(320, 420, 15, kGoldLight, "PAI GOW POKER", "bold", "middle", "DejaVu Serif");
-    o << Text(320, 436, 8.5, kCream, "Both hands must win: wins pay even money less 5% commission", "normal");
-    o << Text(320, 448, 8.5, kCream,
+    // The rules keep left of the chip rack (from x 405 down the right corner).
+    o << Text(225, 436, 8.5, kCream, "Both hands must win: wins pay even money less 5% commission", "normal");
+    o << Text(225, 448, 8.5, kCream,
               "Ties go to the banker. One joker: an ace, or to fill a straight or flush", "normal");
     return o.str();
 }

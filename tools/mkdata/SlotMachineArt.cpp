@@ -356,6 +356,11 @@ std::string Combination(const SlotMachineDescription& d, const CombinationRecord
     }
     std::ostringstream o;
     const double size = std::min(at.Height() - 1, 22.0);
+    if (shown[0] == SLOT_BLANK && shown[1] == SLOT_BLANK && shown[2] == SLOT_BLANK) {
+        // Three words side by side would run into each other: one across the three places.
+        return Text(at.left + 4 + (3 * size + 6) / 2, at.top + at.Height() / 2 + 3.5, 8, kGoldLight,
+                    "THREE BLANKS", "bold", "DejaVu Sans Condensed");
+    }
     for (int i = 0; i < 3; ++i) {
         const double x = at.left + 4 + i * (size + 3);
         if (shown[size_t(i)] < 0)
@@ -441,8 +446,11 @@ std::string PayTableSvg(const SlotMachineDescription& d, const PayLayout& l) {
         for (int c = 0; c < l.coins; ++c) {
             const int32_t pay = PayOf(d, c + 1, line.column) * std::max(1, int(line.record->multiplier));
             const bool top = line.column == 0 && c == l.coins - 1;
-            o << Text(l.ColumnLeft(c) + l.ColumnWidth() - 4, row.top + row.Height() / 2 + size * 0.36, size,
-                      top ? kGlow : kCream, top && d.progressive ? "JACKPOT" : std::to_string(pay), "bold",
+            const bool jackpot = top && d.progressive;
+            // The word is wider than any pay: sized to its column (about 4.6 ems for seven capitals).
+            const double ink = jackpot ? std::min(size, (l.ColumnWidth() - 6) / 4.6) : size;
+            o << Text(l.ColumnLeft(c) + l.ColumnWidth() - 4, row.top + row.Height() / 2 + ink * 0.36, ink,
+                      top ? kGlow : kCream, jackpot ? "JACKPOT" : std::to_string(pay), "bold",
                       "DejaVu Sans Condensed", "end");
         }
     }

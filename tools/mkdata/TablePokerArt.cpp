@@ -580,7 +580,7 @@ std::string ThreeCardPrinting() {
                   {"Flush", "4 to 1"},
                   {"Pair", "1 to 1"}});
     o << Text(320, 420, 15, kGoldLight, "THREE CARD POKER", "bold", "middle", "DejaVu Serif");
-    o << Text(320, 436, 8.5, kCream, "Dealer plays with queen high or better", "normal");
+    o << Text(300, 436, 8.5, kCream, "Dealer plays with queen high or better", "normal"); // clear of the rack
     return o.str();
 }
 
@@ -606,7 +606,9 @@ std::string LetItRidePrinting() {
                   {"Tens or better", "1 to 1"}},
                  nullptr, 8.6);
     o << Text(320, 420, 15, kGoldLight, "LET IT RIDE", "bold", "middle", "DejaVu Serif");
-    o << Text(320, 436, 8.5, kCream, "Bets 1 and 2 may be taken back; the $ bet stays", "normal");
+    // Two short lines, clear of the chip rack (from x 405 down the right corner).
+    o << Text(320, 436, 8.5, kCream, "Bets 1 and 2 may be taken back;", "normal");
+    o << Text(320, 447, 8.5, kCream, "the $ bet stays", "normal");
     return o.str();
 }
 

@@ -105,14 +105,17 @@ std::string Glass(bool bonus, bool lit) {
         lines.push_back({"SUITED 6-7-8", VB_BONUS});
         lines.push_back({"FIVE-CARD 21", VB_BONUS});
     }
+    // Six lines of the bonus table must keep clear of the rules under them,
+    // and its longest hands of their pays: closer rows, a size smaller.
+    const double step = bonus ? 18 : 22, size = bonus ? 9 : 10;
     double y = kPayTableTop + 44;
     for (const PayLine& l : lines) {
         const bool glow = lit && l.code == VB_BLACKJACK;
         if (glow) o << Box(kColumnLeft + 5, y - 13, kColumnRight - kColumnLeft - 10, 18, kRed, kGoldLight, 3);
-        o << Text(kColumnLeft + 10, y, 10, glow ? kWhite : kCream, l.hand, "start");
-        o << Text(kColumnRight - 10, y, 10, glow ? kWhite : kGoldLight,
+        o << Text(kColumnLeft + 10, y, size, glow ? kWhite : kCream, l.hand, "start");
+        o << Text(kColumnRight - 10, y, size, glow ? kWhite : kGoldLight,
                   l.code == VB_PUSH ? std::string("BET BACK") : Payout(l.code), "end");
-        y += 22;
+        y += step;
     }
     o << Text(cx, kPayTableBottom - 30, 8, kChromeLight, "DEALER STANDS ON ALL 17s");
     o << Text(cx, kPayTableBottom - 17, 8, kChromeLight, bonus ? "NO SPLITS" : "ONE SPLIT, DOUBLE ANY 2");
@@ -459,9 +462,9 @@ std::vector<Picture> AllPictures() {
     all.push_back(Sign(PIC_VB_SIGN_BLACKJACK, kBlackjackSignW, "BLACKJACK", kRed, 2));
     all.push_back(blackjackart::OneCel(
         PIC_VB_ROUND_OVER,
-        SvgOpen(640, 480) + Text((kScreenLeft + kScreenRight) / 2.0, 296, 13, kGoldLight, "GAME OVER") +
-            "</svg>\n",
-        true));
+        // In the player's panel under the hands: the screen's middle is the
+        // seam between the panels, and its foot their border.
+        SvgOpen(640, 480) + Text(148, 284, 13, kGoldLight, "GAME OVER") + "</svg>\n", true));
     all.push_back(Blinking(PIC_VB_PROMPT, 316, "BET TO PLAY"));
     all.push_back(MoneyIn());
     all.push_back(CashOut());
