@@ -97,6 +97,8 @@ std::string FormatBlackjackTotal(int hard, int soft) {
     char text[16];
     if (hard == soft || soft > 21)
         snprintf(text, sizeof text, "%d", hard);
+    else if (soft == 21)
+        snprintf(text, sizeof text, "21"); // nobody counts the ace low at 21
     else
         snprintf(text, sizeof text, "%d/%d", soft, hard);
     return text;

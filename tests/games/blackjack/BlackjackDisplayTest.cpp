@@ -21,6 +21,7 @@ TEST(BlackjackTableFaces, CelsAndTotals) {
     EXPECT_EQ(FormatBlackjackTotal(17, 27), "17");
     EXPECT_EQ(FormatBlackjackTotal(2, 12), "12/2");
     EXPECT_EQ(FormatBlackjackTotal(16, 16), "16");
+    EXPECT_EQ(FormatBlackjackTotal(11, 21), "21"); // a blackjack, or any soft 21
     EXPECT_EQ(GetBlackjackBadgeCel(BJ_WON), 0);
     EXPECT_EQ(GetBlackjackBadgeCel(BJ_LOST), 1);
     EXPECT_EQ(GetBlackjackBadgeCel(BJ_BUSTED), 2);
@@ -78,13 +79,13 @@ TEST_F(BlackjackDisplayTest, ACardsPictureCelPlacePriorityAndAlpha) {
 }
 
 TEST_F(BlackjackDisplayTest, ASoftTotalShowsWholeInItsTag) {
-    // Ace-ten reads "21/11": wider than the 30-pixel tag, which grows about
+    // Ace-nine reads "20/10": wider than the 30-pixel tag, which grows about
     // its middle; a one-number total keeps the tag as it was.
-    Give(0, {1, 10});
+    Give(0, {1, 9});
     Give(BJ_DEALER, {10, 9});
     D().RefreshAll();
     BetTag* tag = D().GetPosition(0)->GetTotalTag(0);
-    EXPECT_STREQ(tag->GetText(), "21/11");
+    EXPECT_STREQ(tag->GetText(), "20/10");
     EXPECT_TRUE(tag->IsVisible());
     EXPECT_LE(tag->GetTextWidth(), tag->GetBoxWidth() - 4);
     const int32_t middle = tag->GetX() + tag->GetBoxWidth() / 2;
