@@ -21,6 +21,17 @@ constexpr int32_t kStepTicks = 8;
 constexpr int32_t kScrollStep = 10;
 constexpr int32_t kTextMargin = 3;
 
+// The scroller's text is as wide as its message; it shows only inside the
+// display's box, whatever part of it has scrolled past the box's edges.
+class BoxedText : public zelText {
+public:
+    explicit BoxedText(const Rect& box) : m_oBox(box) {}
+    void Draw(const Rect& clip) override { zelText::Draw(clip.Intersect(m_oBox)); }
+
+private:
+    Rect m_oBox;
+};
+
 int CurrentDenomination() {
     CasinoShell* shell = GetCasinoShell();
     return shell ? shell->GetMachineDenomination() : -1;
@@ -65,7 +76,7 @@ int32_t GetSlotJackpotMeter() {
 SlotMachineTextScroller::SlotMachineTextScroller(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                                  int32_t priority)
     : m_iLeft(left), m_iTop(top), m_iRight(right), m_iBottom(bottom) {
-    m_poText = new zelText;
+    m_poText = new BoxedText(Rect(left, top, right, bottom));
     if (zelPlane* main = MainPlane()) {
         m_poText->SetPlane(main);
         SetPlane(main);

@@ -31,6 +31,8 @@ public:
     void FormatJackpot();
 
     zelText* GetText() const { return m_poText; }
+    // The display's box: no part of the text shows outside it.
+    Rect GetBox() const { return Rect(m_iLeft, m_iTop, m_iRight, m_iBottom); }
     int32_t GetStep() const { return m_iStep; }
     int32_t GetTextX() const { return m_iX; }
     int32_t GetTextWidth() const { return m_iWidth; }

@@ -8,6 +8,8 @@
 #include "games/slots/SlotMachineJackpotDisplays.h"
 #include "shell/MessageTable.h"
 #include "tests/support/XvfbRun.h"
+#include "zellib/platform/FrameBuffer.h"
+#include "zellib/platform/sdl/Window.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -284,6 +286,43 @@ TEST_F(SlotMachineRoomTest, LineLampsAndTheReaderBoard) {
     board->LayOutAmount();
     for (int i = 0; i < SLOT_READER_DIGITS; ++i)
         EXPECT_EQ(!board->GetDigit(i)->IsHidden(), i < 6) << i;
+}
+
+// The classic progressive machine's text scrolls inside its display only:
+// beside the display nothing changes while the amount leaves it and the next
+// message runs through it.
+TEST_F(SlotMachineRoomTest, TheScrollingTextStaysInItsDisplay) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(9, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    SlotMachineTextScroller* scroller = Screen()->GetScroller();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_TRUE(PassUntil([&] { return scroller->GetStep() == 3; }));
+    Pass(2);
+    FrameBuffer* fb = MainWindow() ? MainWindow()->GetFrameBuffer() : nullptr;
+    ASSERT_NE(fb, nullptr);
+    const Rect box = scroller->GetBox();
+    const int px = Main()->GetX(), py = Main()->GetY();
+    // The rows of the display, left and right of it, as drawn now: the amount is centred in it.
+    auto beside = [&] {
+        std::vector<uint32_t> pixels;
+        for (int y = box.top; y < box.bottom; ++y) {
+            const uint32_t* row = fb->GetPixelRow(py + y);
+            for (int x = 0; x < Main()->GetWidth(); ++x)
+                if (x < box.left || x >= box.right) pixels.push_back(row[px + x]);
+        }
+        return pixels;
+    };
+    const std::vector<uint32_t> before = beside();
+    // The count-up over: the amount scrolls away and a message follows.
+    m_poShell->SetJackpotMeter(1, GetSlotJackpotMeter() + GetSlotJackpotIncrement(3));
+    bool scrolled = false;
+    for (int i = 0; i < m_iPassLimit && !(scrolled && scroller->GetStep() != 4); ++i) {
+        Pass();
+        if (scroller->GetStep() == 4 && scroller->GetTextX() < box.left) scrolled = true;
+        ASSERT_EQ(beside(), before) << "step " << scroller->GetStep() << ", text at " << scroller->GetTextX();
+    }
+    EXPECT_TRUE(scrolled);
 }
 
 // Leaving with a bet not spun brings it back; leaving while the reels turn
