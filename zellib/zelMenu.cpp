@@ -16,6 +16,11 @@
 
 namespace {
 
+// The item pictures' sides (a dark line and a gold one): a check mark starts inside them.
+constexpr int32_t kItemSide = 2;
+// Space kept between an item's text and its sub-menu arrow.
+constexpr int32_t kArrowGap = 4;
+
 int32_t PictureWidth(int32_t number) {
     if (number <= 0 || !g_poApplication || !g_poApplication->m_poResourceManager) return 0;
     ResourceManager* rm = g_poApplication->m_poResourceManager;
@@ -127,7 +132,7 @@ void zelMenuItem::Show() {
     }
     const int32_t ax = GetViewX(), ay = GetViewY(), w = GetWidth();
     if (m_pCheckMark) {
-        m_pCheckMark->MoveTo(ax, ay);
+        m_pCheckMark->MoveTo(ax + kItemSide, ay);
         m_pCheckMark->Show();
     }
     if (m_pArrow) {
@@ -194,8 +199,8 @@ void zelMenuItem::Check() {
     if (m_pCheckMark) return;
     m_pCheckMark = new zelView;
     m_pCheckMark->SetPlane(m_pMenu);
-    m_pCheckMark->InitView(g_poShell ? g_poShell->GetCheckMarkPicture() : 0, GetViewX() + 1, GetViewY() + 5,
-                           GetPriority() + 1, -1);
+    m_pCheckMark->InitView(g_poShell ? g_poShell->GetCheckMarkPicture() : 0, GetViewX() + kItemSide,
+                           GetViewY(), GetPriority() + 1, -1);
     m_pCheckMark->SetCel(m_bEnabled ? (m_iLook == LOOK_HOVER ? 1 : 0) : 2);
     if (IsVisible()) m_pCheckMark->Show();
 }
@@ -511,7 +516,8 @@ int32_t zelMenu::PickItemPicture() {
         zelMenuItem* item = GetItem(i);
         if (item->IsSeparator()) continue;
         const char* hotkey = item->GetHotkeyText() ? item->GetHotkeyText()->GetText() : "";
-        w = std::max(w, MeasureItemWidth(item->GetText(), hotkey));
+        const int32_t gap = item->GetArrow() ? kArrowGap : 0;
+        w = std::max(w, MeasureItemWidth(item->GetText(), hotkey) + gap);
     }
     int32_t last = 0;
     for (int32_t index = 0; g_poShell; ++index) {

@@ -437,6 +437,30 @@ TEST_F(MenuTest, CheckMarksDisabledItemsAndTheRoomsVeto) {
     EXPECT_FALSE(stats->GetCheckMark()->IsVisible());
 }
 
+// An item's text keeps clear of its sub-menu arrow, even a text the narrowest
+// picture would all but fill, and a check mark sits inside the item's sides
+// (the pictures' dark and gold lines, two pixels).
+TEST_F(MenuTest, TextsKeepClearOfTheArrowAndCheckMarksLieInsideTheMenu) {
+    zelMenu* m = room->FindMenu(500);
+    // 90 pixels of text, 108 with check mark and arrow: the 120 picture would take it.
+    shell->strings[602] = std::string(15, 'x');
+    ASSERT_TRUE(m->AddItemById(602, -1, -2, true));
+    room->CheckMenuItem(100004);
+    Click(5, 455);
+    ASSERT_TRUE(m->IsOpen());
+    zelMenuItem* sub = m->FindItem(602);
+    ASSERT_NE(sub->GetArrow(), nullptr);
+    zelText* label = sub->GetLabel();
+    const int32_t textRight = label->GetX() + label->GetTextOffsetX() + label->GetWidth();
+    EXPECT_GE(sub->GetArrow()->GetViewX() - textRight, 4);
+    EXPECT_LE(sub->GetArrow()->GetRect().right, sub->GetRect().right);
+    zelView* check = m->FindItem(100004)->GetCheckMark();
+    ASSERT_NE(check, nullptr);
+    EXPECT_GE(check->GetRect().left, m->FindItem(100004)->GetRect().left + 2);
+    EXPECT_EQ(check->GetViewY(), m->FindItem(100004)->GetViewY());
+    room->HideMenus();
+}
+
 TEST_F(MenuTest, MenuBarButtonsAreInsertedAndRemoved) {
     // After the last button, at its place moved by the advance.
     ASSERT_TRUE(room->InsertMenuButton(504, 60, -2));
