@@ -28,7 +28,9 @@ namespace {
 
 // Rows of the betting screen, horse 0 (the bottom row) to horse 4.
 constexpr int32_t kBetBoxY[RACE_HORSES] = {357, 323, 290, 256, 224};
-constexpr int32_t kBetLineY[RACE_HORSES] = {372, 339, 305, 271, 238};
+// A row's odds and return, centred on its kind buttons (26 high) and the
+// horse's name beside them, not on the rule under the row.
+constexpr int32_t kBetLineY[RACE_HORSES] = {354, 321, 288, 255, 222};
 constexpr int32_t kTokenY[RACE_HORSES] = {154, 138, 122, 106, 90};
 constexpr int32_t kKindX[3] = {124, 177, 233};
 constexpr int32_t kOddsX[3] = {285, 386, 473};

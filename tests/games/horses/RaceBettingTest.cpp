@@ -1,9 +1,9 @@
 // The betting screen through the window's own keys and clicks: the focus in
 // the top box with Tab between the rows, the amounts a box takes (whole
 // dollars up to 1000), a $1 or $0 box tidied when left, the warning while an
-// amount has no kind, the bet lines' returns by the posted odds, and the
-// refusals of the start (no bet, an amount without a kind, more than the
-// bankroll) that take nothing.
+// amount has no kind, the bet lines' returns by the posted odds, each on its
+// own row, and the refusals of the start (no bet, an amount without a kind,
+// more than the bankroll) that take nothing.
 #include "casino/CasinoPlayer.h"
 #include "tests/games/horses/RaceSessionFixture.h"
 #include "zellib/zelCycle.h"
@@ -147,6 +147,20 @@ TEST_F(RaceBetting, TheBetLinesReturnByThePostedOdds) {
     }
     EXPECT_STREQ(Display().GetTotalBetText()->GetText(), "$0.00");
     EXPECT_TRUE(Display().GetTotalPayoutText()->IsHidden());
+}
+
+TEST_F(RaceBetting, EachRowsOddsAndReturnStandOnThatRow) {
+    for (int h = 0; h < RACE_HORSES; ++h)
+        Bet(h, "10", HORSE_WIN);
+    for (int h = 0; h < RACE_HORSES; ++h) {
+        const Rect row = Kind(h, HORSE_WIN)->GetRect();
+        for (zelText* t : {Display().GetBetOddsText(h), Display().GetBetPayoutText(h)}) {
+            ASSERT_FALSE(t->IsHidden()) << h;
+            const Rect r = t->GetRect();
+            // Its middle on the middle of the row's buttons, within a few pixels.
+            EXPECT_NEAR(r.top + r.bottom, row.top + row.bottom, 6) << h << " " << t->GetText();
+        }
+    }
 }
 
 TEST_F(RaceBetting, ARefusedStartTakesNothing) {
