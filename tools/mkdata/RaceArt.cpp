@@ -573,7 +573,14 @@ Picture Banner(int place) {
           << kCream << "\" stroke=\"" << kGold << "\" stroke-width=\"1.5\"/></g>";
         o << Text(x, y - r[place] * 0.35, place == 0 ? 12 : 10, kWoodDark, label[place]);
         o << SilksSquare(horse, x - 9, y - r[place] * 0.25, 18);
-        o << Text(x, y + r[place] * 0.55, place == 0 ? 10 : 8.5, kCharcoal, kRaceHorseNames[horse]);
+        // The name in two lines, one word each: on one line the longer names
+        // run past the disc onto the ring.
+        const std::string name = kRaceHorseNames[horse];
+        const size_t space = name.find(' ');
+        const double size = place == 0 ? 10 : 8.5, line = y + r[place] * 0.4;
+        o << Text(x, line, size, kCharcoal, name.substr(0, space));
+        if (space != std::string::npos)
+            o << Text(x, line + size * 1.1, size, kCharcoal, name.substr(space + 1));
     }
     o << "</svg>\n";
     Picture p;
