@@ -445,15 +445,15 @@ int32_t CasinoRoom::GetMenuFramePicture() {
     case ROOM_KENO:
     case ROOM_PAI_GOW:
     case ROOM_POKER_TOURNAMENT:
-    case ROOM_ROULETTE:
         return PIC_STRIP_NARROW;
-    // Baccarat's and craps' own menu-bar buttons need the room the wide strip leaves.
+    // Baccarat's, craps' and roulette's own menu-bar buttons need the room the wide strip leaves.
     case ROOM_BACCARAT:
     case ROOM_BLACKJACK:
     case ROOM_CARIBBEAN_STUD:
     case ROOM_CRAPS:
     case ROOM_LET_IT_RIDE:
     case ROOM_POKER:
+    case ROOM_ROULETTE:
     case ROOM_SLOT_MACHINES:
     case ROOM_THREE_CARD_POKER:
     case ROOM_VIDEO_BLACKJACK:

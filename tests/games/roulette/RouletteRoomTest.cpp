@@ -1,8 +1,9 @@
 // Roulette in the casino: its entry opens from the floor map and from the
 // games menu (no more "not open yet"), the block of a new profile and of a
-// damaged one, the menus and their commands, the statistics page and the
-// casino's totals, the tutorial's topics, the croupier's lines in the data
-// set, the limits a chip meets, and the room script's states.
+// damaged one, the menus and their commands, the menu bar clear of the
+// strip's window, the statistics page and the casino's totals, the
+// tutorial's topics, the croupier's lines in the data set, the limits a chip
+// meets, and the room script's states.
 #include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoStatistics.h"
 #include "casino/TournamentDialog.h"
@@ -15,6 +16,7 @@
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/PRF.h"
 #include "zellib/platform/Resource.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelText.h"
 
@@ -124,6 +126,41 @@ TEST_F(RouletteRoom, TheTablesMenusAndItsOwnButton) {
     // No saved games at this table.
     EXPECT_FALSE(room->CanSaveGame());
     EXPECT_FALSE(room->HasSaveState());
+}
+
+// The strip's window is a gold bezel on the wooden rail: every label of the
+// menu bar, Game among them, ends on the wood before it.
+TEST_F(RouletteRoom, TheMenuBarsLabelsEndBeforeTheStripsWindow) {
+    Enter();
+    ASSERT_TRUE(MyTurn());
+    ::RouletteRoom* room = Table();
+    MenuFrame* strip = room->GetMenuFrame();
+    ASSERT_NE(strip, nullptr);
+    const TSprite* sprite = strip->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    const int loop = strip->GetLoop(), cel = strip->GetCel();
+    // Along the top of the bezel, above the studs beside it and the display in it.
+    const int row = 3;
+    auto brass = [&](int x) {
+        uint32_t colour = 0;
+        int kind = 0;
+        sprite->GetPixel(loop, cel, x, row, &colour, &kind);
+        return (colour >> 8 & 0xFF) > 110; // the rail is brown
+    };
+    int window = 0, run = 0;
+    for (int x = 0; x < sprite->GetWidth(loop, cel) && run < 8; ++x) {
+        run = brass(x) ? run + 1 : 0;
+        window = x - run + 1;
+    }
+    window += strip->GetViewX() + sprite->GetXOffset(loop, cel);
+    ASSERT_LT(window, 400) << "no window on the rail";
+    const int32_t labels[] = {MENU_TABLE_FILE, MENU_TABLE_CASINO, MENU_TABLE_OPTIONS, MENU_ROULETTE,
+                              MENU_TABLE_HELP};
+    for (int32_t id : labels) {
+        zelMenuButton* b = room->FindMenuButton(id);
+        ASSERT_NE(b, nullptr) << id;
+        EXPECT_LE(b->GetRect().right, window) << id;
+    }
 }
 
 TEST_F(RouletteRoom, TheBlockOfANewProfileAndOfADamagedOne) {
