@@ -1,5 +1,6 @@
 #include "casino/CasinoRoom.h"
 
+#include "casino/BetAreaDisplay.h"
 #include "casino/BettingControls.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoomSeams.h"
@@ -241,6 +242,15 @@ void CasinoRoom::HandleEvent(zelEvent* event) {
         event->m_bClaimed = true;
     }
     Room::HandleEvent(event);
+}
+
+void CasinoRoom::DoitWhileDialog() {
+    Room::DoitWhileDialog();
+    if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr) {
+        const zelList& cast = main->GetCast();
+        for (int32_t i = 0; i < cast.Size(); ++i)
+            if (auto* area = dynamic_cast<BetAreaDisplay*>(cast.At(i))) area->HideTag();
+    }
 }
 
 void CasinoRoom::Doit() {

@@ -103,6 +103,9 @@ public:
     void HandleEvent(zelEvent* event) override;
     // The room's update, then the idle comment.
     void Doit() override;
+    // The characters keep talking; no bet tag stays up under the dialog,
+    // which takes the pointer's moves from the table.
+    void DoitWhileDialog() override;
     bool GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** table) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool ShowsCharacters() override;

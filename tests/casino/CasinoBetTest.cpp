@@ -6,6 +6,7 @@
 #include "tests/casino/HighCardFixture.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/zelActor.h"
+#include "zellib/zelDialogBox.h"
 #include "zellib/zelEvent.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,29 @@ TEST_F(BetAreaTest, TheTagSaysWhatTheStackHoldsAsEachRoomWantsIt) {
         TearDown();
         SetUp();
     }
+}
+
+// A modal box takes the pointer's moves from the table: the tag of the stack
+// the pointer was on must not stay up behind it.
+TEST_F(BetAreaTest, NoTagStaysUpUnderAModalBox) {
+    HighCardRoom* room = Open(ROOM_LET_IT_RIDE);
+    HighCardSpot* spot = room->GetSpot(0);
+    room->GetBet(0)->SetAmount(Money{25, 0}, 0, 0);
+    zelEvent on;
+    on.m_iType = EVENT_MOUSE_MOVE;
+    on.m_iX = kHighCardSpots[0].x;
+    on.m_iY = kHighCardSpots[0].y + 2;
+    on.m_pPlane = spot->GetPlane();
+    spot->OnMouseMove(&on);
+    ASSERT_NE(spot->GetTag(), nullptr);
+    ASSERT_FALSE(spot->GetTag()->IsHidden());
+    zelDialogBox* box = new zelDialogBox(true, nullptr);
+    box->SetPicture(PIC_DIALOG_SETTINGS, 0);
+    box->Center(0, 0);
+    box->Open();
+    Pass(1);
+    EXPECT_TRUE(spot->GetTag()->IsHidden());
+    delete box;
 }
 
 TEST_F(BetAreaTest, RouletteTagsListEverySeatOnTheSpot) {
