@@ -329,6 +329,10 @@ void CasinoRoom::FillCasinoMenu(zelMenu* menu, int32_t menuId, bool withTutorial
             if (!menu->FindItem(CMD_CASINO_TUTORIAL_SWITCH))
                 menu->AddItemById(CMD_CASINO_TUTORIAL_SWITCH, -1, -2, false);
         }
+    } else {
+        // Other menus are left whole: the shell still adds the games or the
+        // characters after their last separator.
+        return;
     }
     // What the deletions left first, last or doubled.
     TidyMenuSeparators(menu);

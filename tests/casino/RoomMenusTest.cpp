@@ -20,6 +20,14 @@ class RoomMenus : public casinotest::CasinoSessionFixture<> {};
 
 TEST_F(RoomMenus, EveryOpenRoomsMenusAreTidyAndEndWithQuit) {
     StartCasino(new CasinoShell(MakeCasinoGame), "Tess");
+    std::vector<int32_t> gameItems;
+    for (int g = 0; g < m_poShell->GetNumberOfRegisteredGames(); ++g)
+        if (RoomInterface* ri = m_poShell->FindGame(g))
+            for (const MenuItemDefinition* d = ri->GetFileMenuItems(); d && d->iId != -1; ++d)
+                if (d->iId != MENU_SEPARATOR) gameItems.push_back(d->iId);
+    auto isGame = [&](int32_t id) {
+        return std::find(gameItems.begin(), gameItems.end(), id) != gameItems.end();
+    };
     std::vector<int> visited;
     for (int room = 0; room < NUM_CASINO_ROOMS; ++room) {
         auto* entry = dynamic_cast<CasinoGameEntry*>(m_poShell->FindGame(room));
@@ -35,6 +43,14 @@ TEST_F(RoomMenus, EveryOpenRoomsMenusAreTidyAndEndWithQuit) {
         for (const MenuBarEntry* b = bar; b->iMenuId != -1; ++b) {
             zelMenu* menu = current->CreateMenu(b->iMenuId, MENU_POPUP, 0);
             EXPECT_TRUE(zeltest::IsTidyMenu(menu)) << "room " << room << ", menu " << b->iMenuId;
+            if (b->iMenuId == MENU_TABLE_CASINO || b->iMenuId == MENU_CASINO) {
+                // The list of games stands apart from the room's own items.
+                const std::vector<int32_t> ids = zeltest::MenuItemIds(menu);
+                const auto first = std::find_if(ids.begin(), ids.end(), isGame);
+                ASSERT_NE(first, ids.end()) << "room " << room;
+                ASSERT_NE(first, ids.begin()) << "room " << room;
+                EXPECT_EQ(*(first - 1), MENU_SEPARATOR) << "room " << room;
+            }
             if (b->iMenuId != MENU_TABLE_FILE && b->iMenuId != MENU_FILE) continue;
             file = true;
             const std::vector<int32_t> ids = zeltest::MenuItemIds(menu);
@@ -43,6 +59,16 @@ TEST_F(RoomMenus, EveryOpenRoomsMenusAreTidyAndEndWithQuit) {
             EXPECT_EQ(std::count(ids.begin(), ids.end(), int32_t(CMD_LOAN)), 1) << "room " << room;
         }
         EXPECT_TRUE(file) << "room " << room;
+        if (room != ROOM_FLOOR_MAP) {
+            // A seat's menu sets the characters apart from its commands too.
+            const std::vector<int32_t> seat =
+                zeltest::MenuItemIds(current->CreateMenu(MENU_SEAT_ALL, MENU_POPUP, 0));
+            const auto character = std::find_if(seat.begin(), seat.end(), [](int32_t id) {
+                return id >= CMD_FIRST_CHARACTER && id < CMD_FIRST_CHARACTER + 25;
+            });
+            if (character != seat.end() && character != seat.begin())
+                EXPECT_EQ(*(character - 1), MENU_SEPARATOR) << "room " << room;
+        }
         // The card and dice tables' first steps open from their Help menu, as
         // their page says (the rooms that drop it do so by their own tables).
         const int kWithFirstSteps[] = {ROOM_BACCARAT,    ROOM_BLACKJACK, ROOM_CARIBBEAN_STUD,  ROOM_CRAPS,
