@@ -204,7 +204,16 @@ void BetAreaDisplay::OnRightMouseUp(zelEvent* event) {
 }
 
 void BetAreaDisplay::OnMouseMove(zelEvent* event) {
-    if (event->m_bClaimed) return;
+    // Something over the stack has the pointer: another spot, or a box or
+    // menu that opened there (the box need not claim the move).
+    zelPlane* plane = GetPlane();
+    const bool covered = g_poShell && plane && event->m_pPlane == plane &&
+                         g_poShell->FindPlaneAt(event->m_iX + plane->GetX(), event->m_iY + plane->GetY(),
+                                                plane->GetWindow()) != plane;
+    if (event->m_bClaimed || covered) {
+        HideTag();
+        return;
+    }
     int seat = 0, part = 0;
     if (FindChipAt(event, &seat, &part)) {
         DescribeBet(seat, part);
@@ -251,5 +260,5 @@ zelActor* BetAreaDisplay::GetChip(int seat, int part, int index) const {
 }
 
 void BetAreaDisplay::HideTag() {
-    if (m_pTag) m_pTag->Hide();
+    if (m_pTag && !m_pTag->IsHidden()) m_pTag->Hide();
 }

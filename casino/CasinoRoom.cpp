@@ -244,17 +244,27 @@ void CasinoRoom::HandleEvent(zelEvent* event) {
     Room::HandleEvent(event);
 }
 
+void CasinoRoom::HideBetTags(bool onlyUnderAnotherPlane) {
+    zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+    if (!main) return;
+    // A box or menu that opened under a still pointer sends the table no move.
+    if (onlyUnderAnotherPlane &&
+        g_poShell->FindPlaneAt(main->GetX() + main->GetMouseX(), main->GetY() + main->GetMouseY(),
+                               main->GetWindow()) == main)
+        return;
+    const zelList& cast = main->GetCast();
+    for (int32_t i = 0; i < cast.Size(); ++i)
+        if (auto* area = dynamic_cast<BetAreaDisplay*>(cast.At(i))) area->HideTag();
+}
+
 void CasinoRoom::DoitWhileDialog() {
     Room::DoitWhileDialog();
-    if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr) {
-        const zelList& cast = main->GetCast();
-        for (int32_t i = 0; i < cast.Size(); ++i)
-            if (auto* area = dynamic_cast<BetAreaDisplay*>(cast.At(i))) area->HideTag();
-    }
+    HideBetTags(false);
 }
 
 void CasinoRoom::Doit() {
     Room::Doit();
+    HideBetTags(true);
     const uint32_t now = CasinoRoomMilliseconds();
     if (now - lastInputTime < IDLE_COMMENT_MS) return;
     lastInputTime = now;

@@ -284,27 +284,35 @@ TEST_F(BetAreaTest, TheTagSaysWhatTheStackHoldsAsEachRoomWantsIt) {
     }
 }
 
-// A modal box takes the pointer's moves from the table: the tag of the stack
-// the pointer was on must not stay up behind it.
-TEST_F(BetAreaTest, NoTagStaysUpUnderAModalBox) {
-    HighCardRoom* room = Open(ROOM_LET_IT_RIDE);
-    HighCardSpot* spot = room->GetSpot(0);
-    room->GetBet(0)->SetAmount(Money{25, 0}, 0, 0);
-    zelEvent on;
-    on.m_iType = EVENT_MOUSE_MOVE;
-    on.m_iX = kHighCardSpots[0].x;
-    on.m_iY = kHighCardSpots[0].y + 2;
-    on.m_pPlane = spot->GetPlane();
-    spot->OnMouseMove(&on);
-    ASSERT_NE(spot->GetTag(), nullptr);
-    ASSERT_FALSE(spot->GetTag()->IsHidden());
-    zelDialogBox* box = new zelDialogBox(true, nullptr);
-    box->SetPicture(PIC_DIALOG_SETTINGS, 0);
-    box->Center(0, 0);
-    box->Open();
-    Pass(1);
-    EXPECT_TRUE(spot->GetTag()->IsHidden());
-    delete box;
+// A box that opens over the stack under the pointer takes the pointer: the
+// stack's tag must not stay up beside it. A modal box takes every move from
+// the table; another one may let the moves through to the table beneath.
+TEST_F(BetAreaTest, NoTagStaysUpUnderABoxThatOpensOverTheStack) {
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal);
+        HighCardRoom* room = Open(ROOM_LET_IT_RIDE);
+        HighCardSpot* spot = room->GetSpot(0);
+        room->GetBet(0)->SetAmount(Money{25, 0}, 0, 0);
+        const int32_t x = kHighCardSpots[0].x, y = kHighCardSpots[0].y + 2;
+        MoveTo(x, y);
+        ASSERT_NE(spot->GetTag(), nullptr);
+        ASSERT_FALSE(spot->GetTag()->IsHidden());
+        zelDialogBox* box = new zelDialogBox(modal, nullptr);
+        box->SetPicture(PIC_DIALOG_SETTINGS, 0);
+        box->MoveTo(x - 40, y - 40);
+        // The pointer stays where it was: the table hears no move.
+        box->Open();
+        Pass(2);
+        EXPECT_TRUE(spot->GetTag()->IsHidden());
+        MoveTo(x + 1, y);
+        EXPECT_TRUE(spot->GetTag()->IsHidden());
+        delete box;
+        // Once the box has gone, the stack tells its amount again.
+        MoveTo(x, y);
+        EXPECT_FALSE(spot->GetTag()->IsHidden());
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(BetAreaTest, RouletteTagsListEverySeatOnTheSpot) {
