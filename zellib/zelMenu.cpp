@@ -186,6 +186,9 @@ void zelMenuItem::UpdateLook() {
 void zelMenuItem::Enable() {
     if (m_bEnabled) return;
     zelButton::Enable();
+    // No pointer is on an item of a closed menu, which may not even be placed
+    // yet: the menu would open with it lit.
+    if (m_pPlane && !m_pPlane->IsOpen()) SetState(LOOK_NORMAL);
     SetMarkCels(0);
 }
 

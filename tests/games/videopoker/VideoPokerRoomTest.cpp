@@ -423,6 +423,14 @@ TEST_F(VideoPokerRoomTest, TheMenusOfTheMachine) {
     EXPECT_EQ(game->GetView(), PIC_MENU_BAR_GAME);
     EXPECT_GT(game->GetViewX(), room->FindMenuButton(MENU_TABLE_OPTIONS)->GetViewX());
     EXPECT_GT(room->FindMenuButton(MENU_TABLE_HELP)->GetViewX(), game->GetViewX());
+    // Opened from its button, the menu lights no item: the pointer is on none.
+    OpenMenuBar(VP_MENU_ACTIONS);
+    zelMenu* actions = room->FindMenu(VP_MENU_ACTIONS);
+    ASSERT_TRUE(actions && actions->IsOpen());
+    for (int32_t i = 0; i < actions->GetItemCount(); ++i)
+        EXPECT_NE(actions->GetItem(i)->GetState(), LOOK_HOVER) << actions->GetItem(i)->GetId();
+    m_oEvents.Type("\x1b");
+    Pass();
 
     // The tutorial by phase: the betting topics, then the holding topics with
     // the advice for the hand in step 1, then the betting topics again.
