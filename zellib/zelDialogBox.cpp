@@ -4,6 +4,8 @@
 #include "zellib/zelShell.h"
 #include "zellib/zelText.h"
 
+#include <algorithm>
+
 namespace {
 zelPlane* ParentOrMain(zelPlane* parent) {
     if (parent) return parent;
@@ -28,12 +30,25 @@ void zelDialogBox::Center(int16_t dx, int16_t dy) {
     if (!main) return;
     zelPlane::MoveTo((main->GetWidth() - GetWidth()) / 2 + dx, (main->GetHeight() - GetHeight()) / 2 + dy);
     if (m_pTitle) m_pTitle->SetWidth(GetWidth());
+    FitTitle();
+}
+
+void zelDialogBox::FitTitle() {
+    if (!m_pTitle) return;
+    // A title too wide for its place beside the left edge runs into the right
+    // border there: it is centred across the dialog instead.
+    constexpr int32_t kMargin = 4;
+    const int32_t w = m_pTitle->GetWidth();
+    if (m_pTitle->GetX() + w <= GetWidth() - kMargin) return;
+    if (m_pTitle->GetBoxWidth() < w) m_pTitle->SetWidth(w);
+    m_pTitle->MoveTo(std::max(0, (GetWidth() - w) / 2), m_pTitle->GetY());
 }
 
 void zelDialogBox::SetTitle(const char* text, int32_t font, int32_t dx, int32_t dy) {
     if (!m_pTitle) m_pTitle = new zelText;
     m_pTitle->SetPlane(this);
     m_pTitle->Setup(text, font, GetWidth() - 20, 20, 7 + dx, 3 + dy, 3, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    FitTitle();
     m_pTitle->Show();
 }
 

@@ -38,6 +38,9 @@ public:
     bool m_bClaimEveryEvent = false;
 
 protected:
+    // Centres a title too wide to sit at its place.
+    void FitTitle();
+
     zelText* m_pTitle = nullptr;
     zelText* m_pBandTitle = nullptr; // the plane's
 };

@@ -56,6 +56,29 @@ TEST_F(DialogBoxTest, CentresAndTitles) {
     EXPECT_EQ(d.GetX(), 5);
 }
 
+// A title too wide to start at its place would run into the right border of
+// a narrow dialog: it is centred across the band instead, and stays so once
+// the dialog is centred on the screen. A title that fits keeps its place.
+TEST_F(DialogBoxTest, ATitleTooWideForItsPlaceIsCentred) {
+    RecordingDialog d;
+    d.SetSize(300, 100);
+    d.SetTitle("Your Move", 73, 0, 3);
+    zelText* title = d.GetTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetX(), 7);
+    const int32_t w = title->GetWidth();
+    ASSERT_GT(w, 20);
+    d.SetSize(w + 8, 100);
+    d.SetTitle("Your Move", 73, 0, 3);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(title->GetX(), 4);
+        EXPECT_EQ(title->GetY(), 6);
+        EXPECT_GE(title->GetBoxWidth(), w);
+        d.Center(0, 0);
+    }
+}
+
 TEST_F(DialogBoxTest, EtchedLines) {
     RecordingDialog d;
     d.SetBackgroundColor(0x808080);
