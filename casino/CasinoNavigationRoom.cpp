@@ -358,7 +358,7 @@ void CasinoNavigationRoom::RefreshStrip() {
     FormatMoney(me->GetBankroll(), money, sizeof money, true, true, true);
     zelText* name = GetNameText();
     zelText* bankroll = GetBankrollText();
-    if (name && bankroll && strcmp(name->GetText(), me->GetName()) == 0 &&
+    if (name && bankroll && !bankroll->IsHidden() && strcmp(name->GetText(), me->GetName()) == 0 &&
         strcmp(bankroll->GetText(), money) == 0)
         return;
     ShowMenuFrameBankroll();

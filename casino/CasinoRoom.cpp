@@ -497,6 +497,13 @@ void CasinoRoom::ShowMenuFrameBankroll() {
     CasinoPlayer* me =
         dynamic_cast<CasinoPlayer*>(g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr);
     if (!me) return;
+    // Until the login seats a player, the seat's record holds only the
+    // default bankroll, which is nobody's.
+    if (g_poProductShell->NoHumanPlayers()) {
+        for (zelText* t : {nameText, bankrollText})
+            if (t && !t->IsHidden()) t->Hide();
+        return;
+    }
     char money[MONEY_BUFFER_SIZE] = {};
     FormatMoney(me->GetBankroll(), money, sizeof money, true, true, true);
     zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;

@@ -13,6 +13,7 @@
 #include "zellib/zelCycle.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelMenu.h"
+#include "zellib/zelText.h"
 
 #include <map>
 #include <set>
@@ -390,6 +391,10 @@ TEST_F(FloorTest, NobodySeatedOpensTheLoginAndTheTitleIsThePlainProductTitle) {
     EXPECT_NE(g_poLoginDialog, nullptr);
     EXPECT_TRUE(Floor()->CanLeaveWithoutAsking());
     EXPECT_FALSE(Floor()->ShowsCharacters());
+    // The bar tells no bankroll before the login has seated anyone.
+    Pass(60);
+    for (zelText* t : {Floor()->GetNameText(), Floor()->GetBankrollText()})
+        EXPECT_TRUE(!t || t->IsHidden());
 }
 
 TEST_F(FloorTest, TheMenusOfTheFloorLeaveOutWhatOnlyATableOffers) {
