@@ -134,12 +134,12 @@ std::string Star(double cx, double cy, double r, const char* fill, const char* s
     return o.str();
 }
 
-// Pai gow's joker: its index a squeezed "JK" over a star, a gold star and
-// its name in the middle.
+// Pai gow's joker: its index a squeezed "JK" over a star (the J's hook kept
+// clear of the outline), a gold star and its name in the middle.
 std::string JokerBody() {
     std::ostringstream o;
     o << Face();
-    o << "<text x=\"0\" y=\"0\" transform=\"translate(6.5 13.5) scale(0.62 1)\" font-family=\"DejaVu Sans "
+    o << "<text x=\"0\" y=\"0\" transform=\"translate(9 13.5) scale(0.54 1)\" font-family=\"DejaVu Sans "
          "Condensed\" font-weight=\"bold\" font-size=\"12.5\" text-anchor=\"middle\" fill=\""
       << kRed << "\">JK</text>";
     o << Star(6.5, 22, 4.5, kRed, kRed);
@@ -645,7 +645,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const TABLE_POKER_ART_RULES = "table poker art rules 4";
+const char* const TABLE_POKER_ART_RULES = "table poker art rules 6";
 
 bool RunTablePokerArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "tablepokerart", "table poker art",
