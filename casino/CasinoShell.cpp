@@ -201,8 +201,29 @@ int32_t CasinoShell::GetTextBase(int room) const {
     return 0;
 }
 
+void CasinoShell::ChooseMachine(int room, int32_t selection, int32_t denomination) {
+    if (!IsMachineRoomNumber(GetCurrentRoomNum())) {
+        m_iMachineSelection = selection;
+        m_iMachineDenomination = denomination;
+        m_iChosenMachineRoom = -1;
+        return;
+    }
+    m_iChosenMachineRoom = room;
+    m_iChosenMachineSelection = selection;
+    m_iChosenMachineDenomination = denomination;
+}
+
 Room* CasinoShell::CreateRoom(int room) {
     g_poCurrentCasinoRoom = nullptr;
+    // The room left is gone by now; a choice made for another room (its move
+    // refused) lapses.
+    if (m_iChosenMachineRoom != -1) {
+        if (m_iChosenMachineRoom == room) {
+            m_iMachineSelection = m_iChosenMachineSelection;
+            m_iMachineDenomination = m_iChosenMachineDenomination;
+        }
+        m_iChosenMachineRoom = -1;
+    }
     Room* made = nullptr;
     if (room >= 0 && room < NUM_CASINO_ROOMS) {
         if (RoomInterface* game = GetGame(room)) made = game->CreateRoom();

@@ -217,6 +217,11 @@ public:
     void SetMachineDenomination(int32_t index) { m_iMachineDenomination = index; }
     int32_t GetMachineSelection() const { return m_iMachineSelection; }
     void SetMachineSelection(int32_t selection) { m_iMachineSelection = selection; }
+    // The machine and coin a menu chose for the room it enters. At a machine
+    // they take effect only when that room is built, after the machine is
+    // gone: it pays its credits back at its own coin, and keeps it when the
+    // move is refused. Elsewhere they take effect at once.
+    void ChooseMachine(int room, int32_t selection, int32_t denomination);
     // Video blackjack's machine: 0 standard, 1 bonus.
     int32_t GetMachineVariant() const { return m_iMachineVariant; }
     void SetMachineVariant(int32_t variant) { m_iMachineVariant = variant; }
@@ -338,6 +343,9 @@ private:
     int32_t m_iTableMinimum = 5;
     int32_t m_iMachineDenomination = 1;
     int32_t m_iMachineSelection = 0;
+    int m_iChosenMachineRoom = -1; // -1: no choice waits
+    int32_t m_iChosenMachineSelection = 0;
+    int32_t m_iChosenMachineDenomination = 1;
     int32_t m_iPokerVariant = 0;
     int32_t m_iMachineVariant = 0;
     int32_t m_iNextJackpotTick = 0;

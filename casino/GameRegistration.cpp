@@ -115,6 +115,19 @@ bool IsTableGameRoomNumber(int room) {
     }
 }
 
+bool IsMachineRoomNumber(int room) {
+    switch (room) {
+    case ROOM_SLOT_MACHINES:
+    case ROOM_VIDEO_POKER:
+    case ROOM_VIDEO_BLACKJACK:
+    case ROOM_SULTAN_SLOT:
+    case ROOM_ROADKILL_SLOT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsChipRackRoomNumber(int room) {
     return room != ROOM_POKER && IsTableGameRoomNumber(room);
 }
@@ -246,42 +259,34 @@ bool CasinoGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
         break;
     case EntryMenuRule::SlotMachines:
         if (const Pair* machine = Find(kSlotMachines, menuId)) {
-            if (shell) {
-                shell->SetMachineSelection(machine->iValue);
-                shell->SetMachineDenomination(CasinoShell::MenuIdToDenomination(command));
-            }
+            if (shell)
+                shell->ChooseMachine(ROOM_SLOT_MACHINES, machine->iValue,
+                                     CasinoShell::MenuIdToDenomination(command));
             Enter(ROOM_SLOT_MACHINES);
             return true;
         }
         break;
     case EntryMenuRule::ThemedSlot:
         if (menuId == title) {
-            if (shell) {
-                shell->SetMachineSelection(-1);
-                shell->SetMachineDenomination(CasinoShell::MenuIdToDenomination(command));
-            }
+            if (shell) shell->ChooseMachine(room, -1, CasinoShell::MenuIdToDenomination(command));
             Enter(room);
             return true;
         }
         break;
     case EntryMenuRule::VideoPoker:
         if (const Pair* variant = Find(kVideoPokerVariants, menuId)) {
-            if (shell) {
-                shell->SetMachineSelection(variant->iValue);
-                shell->SetMachineDenomination(
-                    VideoMachineCoinDenomination(command, CMD_VIDEO_POKER_FIRST_COIN));
-            }
+            if (shell)
+                shell->ChooseMachine(ROOM_VIDEO_POKER, variant->iValue,
+                                     VideoMachineCoinDenomination(command, CMD_VIDEO_POKER_FIRST_COIN));
             Enter(ROOM_VIDEO_POKER);
             return true;
         }
         break;
     case EntryMenuRule::VideoBlackjack:
         if (menuId == MENU_VIDEO_BLACKJACK_STANDARD || menuId == MENU_VIDEO_BLACKJACK_BONUS) {
-            if (shell) {
-                shell->SetMachineSelection(menuId - MENU_VIDEO_BLACKJACK_STANDARD);
-                shell->SetMachineDenomination(
-                    VideoMachineCoinDenomination(command, CMD_VIDEO_BLACKJACK_FIRST_COIN));
-            }
+            if (shell)
+                shell->ChooseMachine(ROOM_VIDEO_BLACKJACK, menuId - MENU_VIDEO_BLACKJACK_STANDARD,
+                                     VideoMachineCoinDenomination(command, CMD_VIDEO_BLACKJACK_FIRST_COIN));
             Enter(ROOM_VIDEO_BLACKJACK);
             return true;
         }

@@ -60,6 +60,8 @@ enum : int32_t {
 bool IsTableGameRoomNumber(int room);
 // The rooms with the chip rack: the table games but poker.
 bool IsChipRackRoomNumber(int room);
+// The machines: their credits are worth the shell's machine coin.
+bool IsMachineRoomNumber(int room);
 // The rooms of one player: horse racing, keno, the poker tournament lobby and the machines.
 bool IsOnePlayerRoomNumber(int room);
 

@@ -51,10 +51,7 @@ void MachineGameEntry::AddStatistics(Player* player, Money* total1, Money* total
 bool MachineGameEntry::HandleMenuCommand(int32_t command, int32_t menuId) {
     int machine = 0, denomination = 0;
     if (!PickMachine(command, menuId, &machine, &denomination)) return false;
-    if (CasinoShell* shell = GetCasinoShell()) {
-        shell->SetMachineSelection(machine);
-        shell->SetMachineDenomination(denomination);
-    }
+    if (CasinoShell* shell = GetCasinoShell()) shell->ChooseMachine(GetRoom(), machine, denomination);
     if (Shell* shell = g_poProductShell) shell->EnterGameRoom(GetRoom(), -1);
     return true;
 }

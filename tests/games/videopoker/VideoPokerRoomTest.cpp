@@ -302,6 +302,42 @@ TEST_F(VideoPokerRoomTest, EachWayOutOfTheRoom) {
     EXPECT_EQ(GetVideoPokerWinnings(&probe), (Money{5, 0}));
 }
 
+// Another machine chosen from the Casino menu: the credits go back at this
+// machine's coin, not the next one's; a move refused keeps the coin.
+TEST_F(VideoPokerRoomTest, AnotherMachineFromTheMenuPaysTheCreditsAtThisMachinesCoin) {
+    MakeCasino();
+    const int64_t start = BankrollCents();
+    ASSERT_NE(EnterFromGamesMenu(3208016, 3208023), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("10");
+    ASSERT_EQ(BankrollCents(), start - 1000);
+    // The same variant at $5 coins: ten $1 credits are worth $10.
+    ASSERT_NE(EnterFromGamesMenu(3208016, 3208024), nullptr);
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(BankrollCents(), start);
+    EXPECT_EQ(State()->CreditsToMoney(1), (Money{5, 0}));
+
+    // A $5 hand dealt; another machine asked for and refused: the machine
+    // keeps its coin, and the bet lost on leaving is five $5 coins.
+    BuyCredits("10");
+    Stack({C(2, SUIT_CLUBS), C(5, SUIT_HEARTS), C(9, SUIT_SPADES), C(11, SUIT_DIAMONDS), C(14, SUIT_CLUBS)});
+    Click(Button(VPC_BET_MAX));
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Machine()->IsRoundUnderWay());
+    m_iBoxAnswer = ZID_NO;
+    OpenMenuBar(MENU_TABLE_CASINO);
+    ClickMenuItem(MENU_TABLE_CASINO, VP_MENU_TITLE);
+    ClickMenuItem(VP_MENU_TITLE, 3208016);
+    ClickMenuItem(3208016, 3208023);
+    Pass(3);
+    ASSERT_NE(Machine(), nullptr);
+    EXPECT_EQ(State()->CreditsToMoney(1), (Money{5, 0}));
+    m_iBoxAnswer = ZID_YES;
+    LeaveByMenu();
+    EXPECT_EQ(BankrollCents(), start - 2500);
+    EXPECT_EQ(CentsOnDisc(), start - 2500);
+}
+
 // A bankroll that cannot pay one coin: the bill slot offers the way out of
 // money, at a cent coin too, and so does the machine as it opens.
 TEST_F(VideoPokerRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
