@@ -14,6 +14,8 @@
 #include "zellib/zelShell.h"
 #include "zellib/zelView.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t TUTORIAL_TITLE = 108;
@@ -327,11 +329,29 @@ void TutorialDialog::Start() {
     if (!m_poInfoBox) return;
     m_poInfoBox->HideStep();
     // Step 1 only when the table has one.
-    if (TutorialTitle* row = GetRow(1)) {
-        m_poInfoBox->MoveTo(GetX() + row->GetX() + row->GetWidth(), GetY() + row->GetY() - 4);
-        m_poInfoBox->ShowStep(1);
-    }
+    if (TutorialTitle* row = GetRow(1)) ShowBeside(1, row->GetX() + row->GetWidth(), row->GetY());
     Refresh();
+}
+
+void TutorialDialog::ShowBeside(int step, int32_t x, int32_t y) {
+    m_poInfoBox->MoveTo(GetX() + x, GetY() + y - 4);
+    m_poInfoBox->ShowStep(step);
+    // Kept on the screen: on the panel's other side when it would run off the
+    // right edge; too wide for either side, above the panel (or below it).
+    zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+    if (!main) return;
+    const int32_t w = m_poInfoBox->GetWidth(), h = m_poInfoBox->GetHeight();
+    int32_t bx = m_poInfoBox->GetX(), by = m_poInfoBox->GetY();
+    if (bx + w > main->GetWidth()) {
+        if (GetX() - w >= 0) {
+            bx = GetX() - w;
+        } else {
+            bx = std::max(0, main->GetWidth() - w);
+            by = GetY() - h >= 0 ? GetY() - h : GetY() + GetHeight();
+        }
+    }
+    by = std::max(0, std::min(by, main->GetHeight() - h));
+    if (bx != m_poInfoBox->GetX() || by != m_poInfoBox->GetY()) m_poInfoBox->MoveTo(bx, by);
 }
 
 bool TutorialDialog::HasTopics() const {
@@ -351,6 +371,23 @@ void TutorialDialog::Refresh() {
     if (GetPictureCel() != cel || GetPictureNumber() != PIC_TUTORIAL_PANEL) {
         SetPicture(PIC_TUTORIAL_PANEL, cel);
         if (m_pTitle) m_pTitle->SetWidth(GetWidth() - 30);
+        // A panel placed near the foot of the screen opens upward so that its
+        // topics stay above the menu bar, and goes back to its place folded.
+        if (cel && m_iFoldedY < 0) {
+            zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+            int32_t foot = main ? main->GetHeight() : 0;
+            if (g_poProductShell) {
+                const int32_t bar = g_poProductShell->GetMenuBarPosition().iY;
+                if (bar > 0 && bar < foot) foot = bar;
+            }
+            if (main && GetY() + GetHeight() > foot) {
+                m_iFoldedY = GetY();
+                MoveTo(GetX(), std::max(0, foot - GetHeight()));
+            }
+        } else if (!cel && m_iFoldedY >= 0) {
+            MoveTo(GetX(), m_iFoldedY);
+            m_iFoldedY = -1;
+        }
     }
     for (int id = 0; id < 2; ++id)
         if (zelRect* sep = FindRect(id)) cel ? sep->Show() : sep->Hide();
@@ -410,8 +447,7 @@ void TutorialDialog::UpdateMenu() {
 void TutorialDialog::PointAt(int step, int32_t x, int32_t y) {
     if (!m_poInfoBox || step < 0 || m_poInfoBox->GetCurrentStep() == step) return;
     m_poInfoBox->HideStep();
-    m_poInfoBox->MoveTo(GetX() + x, GetY() + y - 4);
-    m_poInfoBox->ShowStep(step);
+    ShowBeside(step, x, y);
     Refresh();
 }
 

@@ -125,12 +125,17 @@ private:
     bool IsDialogOpen() const { return m_bExpanded || m_bFirstShow; }
     // Hides the box's step, puts it beside (x, y) of the dialog and shows `step`.
     void PointAt(int step, int32_t x, int32_t y);
+    // Shows `step` in the box beside (x, y) of the dialog, on the screen.
+    void ShowBeside(int step, int32_t x, int32_t y);
 
     int32_t m_iKind = 0;
     bool m_bShowStartButton = false;
     int32_t m_iHeaderText = 0;
     bool m_bExpanded = false;
     bool m_bFirstShow = false;
+    // Where the folded panel stood while the open one is raised to fit the
+    // screen; -1 while it is not raised.
+    int32_t m_iFoldedY = -1;
     std::vector<Step> m_aSteps;
     std::vector<TutorialTitle*> m_apRows;
     TutorialInfoBox* m_poInfoBox = nullptr;

@@ -428,6 +428,26 @@ TEST_F(VideoBlackjackRoomTest, TheMenusOfTheMachine) {
     TutorialDialog* tutorial = GetTutorialDialog();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->GetStepCount(), 5);
+    // Placed near the foot of the screen, the panel opens upward with its
+    // topics on the screen, and goes back to its place folded.
+    ASSERT_TRUE(tutorial->IsOpen());
+    const int32_t foldedY = tutorial->GetY();
+    MoveTo(tutorial->GetX() + 20, tutorial->GetY() + 10);
+    ASSERT_TRUE(PassUntil([&] { return tutorial->IsExpanded(); }));
+    EXPECT_LT(tutorial->GetY(), foldedY);
+    EXPECT_LE(tutorial->GetY() + tutorial->GetHeight(), m_poShell->GetMenuBarPosition().iY);
+    // A topic's box beside the panel at the screen's right edge stays on the screen.
+    TutorialTitle* row = tutorial->GetRow(tutorial->GetStepCount() - 1);
+    ASSERT_NE(row, nullptr);
+    MoveTo(tutorial->GetX() + row->GetX() + 5, tutorial->GetY() + row->GetY() + 3);
+    TutorialInfoBox* box = tutorial->GetInfoBox();
+    ASSERT_TRUE(PassUntil([&] { return box && box->GetCurrentStep() >= 0; }));
+    EXPECT_GE(box->GetX(), 0);
+    EXPECT_LE(box->GetX() + box->GetWidth(), Main()->GetWidth());
+    EXPECT_LE(box->GetY() + box->GetHeight(), Main()->GetHeight());
+    MoveTo(20, 20);
+    ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
+    EXPECT_EQ(tutorial->GetY(), foldedY);
 }
 
 // A hand in play with its totals and live buttons, for the screenshots.
