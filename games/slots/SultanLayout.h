@@ -29,8 +29,8 @@ inline constexpr Box kTopArt = {236, 26, 452, 204};
 // sevens' row; a column for each bet.
 inline constexpr Box kPayTable = {460, 40, 626, 330};
 inline constexpr int32_t kPayRowTop = 76, kPayRowH = 28;
-inline constexpr int32_t kPayNameRight = 524;
-inline constexpr int32_t kPayColumnLeft[3] = {526, 560, 594};
+inline constexpr int32_t kPayNameRight = 520;
+inline constexpr int32_t kPayColumnLeft[3] = {522, 556, 590};
 inline constexpr int32_t kPayColumnW = 32;
 
 // The lamp of the multiplier, its value and the frame round them.

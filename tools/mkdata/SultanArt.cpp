@@ -534,7 +534,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const SULTAN_ART_RULES = "sultan art rules 2";
+const char* const SULTAN_ART_RULES = "sultan art rules 3";
 
 bool RunSultanArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "sultanart", "sultan art", SULTAN_ART_RULES);
