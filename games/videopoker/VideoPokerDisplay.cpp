@@ -214,9 +214,13 @@ void VideoPokerDisplay::Init(VideoPokerState* state) {
     m_poBet = MakeText("0", FONT_VP_METER, 35, 25, 149, 385, 2, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
     m_poWin = MakeText(GetString(STR_VP_NO_WIN), FONT_VP_METER, 80, 25, 300, 216, 2,
                        JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
-    // The coin's whole value, cents and all.
+    // The coin's value: cents only for a cent coin, so that "$100" still ends
+    // before the glass's "A COIN".
     char coin[MONEY_BUFFER_SIZE] = {};
-    if (state) FormatMoney(state->CreditsToMoney(1), coin, sizeof coin, true, true, true);
+    if (state) {
+        const Money one = state->CreditsToMoney(1);
+        FormatMoney(one, coin, sizeof coin, one.cents != 0 || one.dollars == 0, true, true);
+    }
     m_apLabels[0] = MakeText(GetString(STR_VP_BET_LABEL), FONT_VP_METER, 100, 20, 145, 370, 2,
                              JUSTIFY_LEFT | JUSTIFY_TOP);
     m_apLabels[1] = MakeText(GetString(STR_VP_CREDITS_LABEL), FONT_VP_METER, 100, 20, 360, 370, 2,

@@ -11,6 +11,7 @@
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelSound.h"
+#include "zellib/zelText.h"
 
 namespace vptest {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(VideoPokerRoomTest, AHandFromTheGamesMenuToThePaidWin) {
     EXPECT_EQ(m_poShell->GetMachineSelection(), 0);
     EXPECT_EQ(m_poShell->GetMachineDenomination(), 4);
     ASSERT_TRUE(Ready());
-    EXPECT_STREQ(Screen()->GetCoinLabel()->GetText(), "$5.00");
+    EXPECT_STREQ(Screen()->GetCoinLabel()->GetText(), "$5");
     // The opening hand shows, unpaid: no credits on the machine.
     EXPECT_EQ(State()->GetCredits(), 0);
     const int64_t start = BankrollCents();
@@ -300,6 +301,23 @@ TEST_F(VideoPokerRoomTest, EachWayOutOfTheRoom) {
     CasinoPlayer probe;
     ASSERT_TRUE(probe.LoadProfile("user0.log"));
     EXPECT_EQ(GetVideoPokerWinnings(&probe), (Money{5, 0}));
+}
+
+// Every coin's value ends before the glass's "A COIN" (printed from x 201).
+TEST_F(VideoPokerRoomTest, TheCoinsValueEndsBeforeACoin) {
+    MakeCasino();
+    const struct {
+        int32_t command;
+        const char* text;
+    } cases[] = {{3208023, "$1"}, {3208024, "$5"}, {3208025, "$25"}, {3208026, "$100"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_NE(EnterFromGamesMenu(3208016, c.command), nullptr);
+        ASSERT_TRUE(Ready());
+        zelText* label = Screen()->GetCoinLabel();
+        EXPECT_STREQ(label->GetText(), c.text);
+        EXPECT_LE(label->GetX() + label->GetWidth(), 198);
+    }
 }
 
 // Another machine chosen from the Casino menu: the credits go back at this
