@@ -255,6 +255,8 @@ void CasinoRoom::HideBetTags(bool onlyUnderAnotherPlane) {
     const zelList& cast = main->GetCast();
     for (int32_t i = 0; i < cast.Size(); ++i)
         if (auto* area = dynamic_cast<BetAreaDisplay*>(cast.At(i))) area->HideTag();
+    // The turn arrow's tag too.
+    if (BetTag* tag = waitIndicator ? waitIndicator->GetTag() : nullptr; tag && !tag->IsHidden()) tag->Hide();
 }
 
 void CasinoRoom::DoitWhileDialog() {

@@ -106,7 +106,8 @@ public:
     // The characters keep talking; no bet tag stays up under the dialog,
     // which takes the pointer's moves from the table.
     void DoitWhileDialog() override;
-    // Hides the bet tags: all, or only while the pointer is on another plane.
+    // Hides the bet tags and the turn arrow's: always, or only while the
+    // pointer is on another plane.
     void HideBetTags(bool onlyUnderAnotherPlane);
     bool GetMenuBar(int32_t* x, int32_t* y, const MenuBarEntry** table) override;
     void HandleCommand(int32_t command, int32_t menuId) override;

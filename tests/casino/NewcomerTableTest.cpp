@@ -19,6 +19,7 @@
 #include "shell/ShellUtilities.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/support/XvfbRun.h"
+#include "zellib/zelDialogBox.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelMessageBox.h"
 #include "zellib/zelText.h"
@@ -101,6 +102,16 @@ TEST_F(NewcomerTable, TheTurnMarkerSaysWhoseTurnItIs) {
     EXPECT_NE(theirs.find(GetPlayer(2)->GetName()), std::string::npos) << theirs;
     MoveTo(1, 300);
     EXPECT_FALSE(room->GetWaitIndicator()->GetTag()->IsVisible());
+    // A modal box takes the pointer from the table: the arrow's tag goes with it.
+    EXPECT_FALSE(pointAt(room->GetWaitIndicator()).empty());
+    auto* box = new zelDialogBox(true, nullptr);
+    box->SetPicture(PIC_DIALOG_SETTINGS, 0);
+    box->Center(0, 0);
+    box->Open();
+    Pass(2);
+    EXPECT_FALSE(room->GetWaitIndicator()->GetTag()->IsVisible());
+    delete box;
+    MoveTo(1, 300);
     ASSERT_TRUE(
         PassUntil([&] { return g_poBlackjackState->GetCurrentSeat() == 0 && room->GetWaitIndicator(); }));
     EXPECT_EQ(pointAt(room->GetWaitIndicator()), GetString(STR_TURN_MARKER_YOURS));
