@@ -126,7 +126,8 @@ void DealDialog::BuildTournamentLayout() {
     stakesRaisedLine = MakeLine(this, FONT_BODY, 170, 16, 125, 45, kCentred);
     earlyBetLine = MakeLine(this, FONT_BODY, 170, 16, 125, 65, kCentred);
     lateBetLine = MakeLine(this, FONT_BODY, 170, 16, 125, 85, kCentred);
-    noticeText = MakeLine(this, FONT_HELP, 250, 45, 6, 87, JUSTIFY_LEFT);
+    // Four lines: the save notice wraps to four in the help font.
+    noticeText = MakeLine(this, FONT_HELP, 250, 66, 6, 87, JUSTIFY_LEFT);
     AddControl(dealButton, true);
     AddControl(leaveButton, false);
     AddControl(gameLine, false);

@@ -244,7 +244,7 @@ std::vector<Picture> AllPictures() {
         shellart::DialogBackground(PIC_POKER_TURN_DIALOG, kArchive, "turn.svg", 152, 150),
         shellart::DialogBackground(PIC_POKER_DRAW_DIALOG, kArchive, "draw.svg", 337, 200),
         DealFace(PIC_POKER_DEAL_DIALOG, 176, 90),
-        DealFace(PIC_POKER_TOURNAMENT_DEAL_DIALOG, 262, 135),
+        DealFace(PIC_POKER_TOURNAMENT_DEAL_DIALOG, 262, 158),
         shellart::PushButtonPicture(PIC_BUTTON_CANCEL, kArchive, "cancel.svg", 84, 24, false, "Cancel", 13),
         shellart::PushButtonPicture(PIC_BUTTON_HELP, kArchive, "help.svg", 84, 24, false, "Help", 13)};
     for (Picture& p : Markers())
@@ -257,7 +257,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const POKER_ART_RULES = "poker art rules 1";
+const char* const POKER_ART_RULES = "poker art rules 2";
 
 bool RunPokerArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "pokerart", "poker art", POKER_ART_RULES);

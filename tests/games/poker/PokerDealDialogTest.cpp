@@ -128,6 +128,9 @@ TEST_F(PokerDealDialog, TheRaisedStakesMoveTheBetLinesDown) {
         EXPECT_STREQ(D().GetNoticeText()->GetText(),
                      "If you leave the game while this dialog box is showing, "
                      "your tournament will be saved automatically.");
+        // Every line of it shows, inside the box.
+        EXPECT_LE(D().GetNoticeText()->GetWrappedHeight(), D().GetNoticeText()->GetBoxHeight());
+        EXPECT_LE(D().GetNoticeText()->GetY() + D().GetNoticeText()->GetBoxHeight(), D().GetHeight());
         D().Close();
     }
 }
