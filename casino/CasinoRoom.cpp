@@ -262,6 +262,9 @@ void CasinoRoom::HideBetTags(bool onlyUnderAnotherPlane) {
 void CasinoRoom::DoitWhileDialog() {
     Room::DoitWhileDialog();
     HideBetTags(false);
+    // A box opened with the room (keno's ticket) would hold the strip shut.
+    if (menuFrame && !menuFrame->IsHidden() && menuFrame->GetCel() != menuFrame->GetLastCel())
+        menuFrame->Doit();
 }
 
 void CasinoRoom::Doit() {

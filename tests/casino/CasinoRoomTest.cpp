@@ -8,6 +8,7 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/SpeechSituations.h"
+#include "zellib/zelDialogBox.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelText.h"
 
@@ -166,6 +167,22 @@ TEST_F(CasinoRoomTest, AOnePlayerRoomOpensTheStripOnTheBankroll) {
     EXPECT_STREQ(room->GetBankrollText()->GetText(), "$4,987.50");
     // The loan is on offer at the machines.
     EXPECT_TRUE(room->IsMenuItemEnabled(CMD_LOAN));
+}
+
+TEST_F(CasinoRoomTest, TheStripOpensOnTheBankrollUnderABoxOpenedAtEntry) {
+    // Keno opens its ticket box as the room opens: the strip must not stay
+    // closed behind it.
+    MakeCasino(ROOM_SLOT_MACHINES);
+    HighCardRoom* room = EnterTable();
+    ASSERT_NE(room, nullptr);
+    ASSERT_LT(room->GetMenuFrame()->GetCel(), room->GetMenuFrame()->GetLastCel());
+    zelDialogBox* box = new zelDialogBox(true, nullptr);
+    box->SetPicture(PIC_DIALOG_SETTINGS, 0);
+    box->Open();
+    ASSERT_TRUE(PassUntil([&] { return room->GetNameText() != nullptr; }, 100));
+    EXPECT_FALSE(room->GetNameText()->IsHidden());
+    EXPECT_STREQ(room->GetBankrollText()->GetText(), "$5,000.00");
+    delete box;
 }
 
 TEST_F(CasinoRoomTest, TheLoanKeyWorksOnlyWhileTheLoanItemIsOn) {
