@@ -570,17 +570,22 @@ std::string ThreeCardPrinting() {
         o << PrintedSpot(kThreeCardPokerSpots[seat * 3 + 1], "ANTE", nullptr, false);
         o << PrintedSpot(kThreeCardPokerSpots[seat * 3 + 0], "PLAY", nullptr, false);
     }
-    o << Placard(214, 152, 100, "ANTE BONUS",
+    // The pay tables end above the labels over seats 0 and 1's cards.
+    o << Placard(214, 150, 100, "ANTE BONUS",
                  {{"Straight flush", "5 to 1"}, {"Three of a kind", "4 to 1"}, {"Straight", "1 to 1"}},
-                 "paid on the ante");
-    o << Placard(323, 152, 100, "PAIR PLUS",
+                 "paid on the ante", 9.5);
+    o << Placard(323, 150, 100, "PAIR PLUS",
                  {{"Straight flush", "40 to 1"},
                   {"Three of a kind", "30 to 1"},
                   {"Straight", "6 to 1"},
                   {"Flush", "4 to 1"},
-                  {"Pair", "1 to 1"}});
-    o << Text(320, 420, 15, kGoldLight, "THREE CARD POKER", "bold", "middle", "DejaVu Serif");
-    o << Text(300, 436, 8.5, kCream, "Dealer plays with queen high or better", "normal"); // clear of the rack
+                  {"Pair", "1 to 1"}},
+                 nullptr, 9.5);
+    // The name and the dealer's rule in the corner below seat 1's name plate:
+    // the bottom centre is the round's dialogs' place.
+    o << Text(80, 410, 12, kGoldLight, "THREE CARD POKER", "bold", "middle", "DejaVu Serif");
+    o << Text(80, 423, 7.5, kCream, "Dealer plays with", "normal");
+    o << Text(80, 433, 7.5, kCream, "queen high or better", "normal");
     return o.str();
 }
 
@@ -594,7 +599,8 @@ std::string LetItRidePrinting() {
         o << PrintedSpot(kLetItRideSpots[seat * 3 + 1], "2", nullptr, false);
         o << PrintedSpot(kLetItRideSpots[seat * 3 + 0], "1", nullptr, false);
     }
-    o << Placard(264, 130, 112, "LET IT RIDE PAYS",
+    // Above the labels over seats 0 and 1's cards, below the shared cards' place.
+    o << Placard(264, 128, 112, "LET IT RIDE PAYS",
                  {{"Royal flush", "1000 to 1"},
                   {"Straight flush", "200 to 1"},
                   {"Four of a kind", "50 to 1"},
@@ -604,11 +610,12 @@ std::string LetItRidePrinting() {
                   {"Three of a kind", "3 to 1"},
                   {"Two pair", "2 to 1"},
                   {"Tens or better", "1 to 1"}},
-                 nullptr, 8.6);
-    o << Text(320, 420, 15, kGoldLight, "LET IT RIDE", "bold", "middle", "DejaVu Serif");
-    // Two short lines, clear of the chip rack (from x 405 down the right corner).
-    o << Text(320, 436, 8.5, kCream, "Bets 1 and 2 may be taken back;", "normal");
-    o << Text(320, 447, 8.5, kCream, "the $ bet stays", "normal");
+                 nullptr, 7.6);
+    // The name and the rule in the corner below seat 1's name plate: the
+    // bottom centre is the round's dialogs' place.
+    o << Text(80, 404, 13, kGoldLight, "LET IT RIDE", "bold", "middle", "DejaVu Serif");
+    o << Text(80, 418, 7.5, kCream, "Bets 1 and 2 may be taken back;", "normal");
+    o << Text(80, 428, 7.5, kCream, "the $ bet stays", "normal");
     return o.str();
 }
 
@@ -645,7 +652,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const TABLE_POKER_ART_RULES = "table poker art rules 6";
+const char* const TABLE_POKER_ART_RULES = "table poker art rules 7";
 
 bool RunTablePokerArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "tablepokerart", "table poker art",

@@ -3,7 +3,8 @@
 // opening once, the deck's card before every hand, the cards a frame apart
 // after the hand's frame), a click that makes the rest of the deal instant,
 // the deal without animation, arms' pictures too short for their hand, the
-// action dialog's hint and keys, and let it ride's three-card labels.
+// action dialog's hint and keys, let it ride's three-card labels, and the
+// felt's printing left in sight by the round's dialogs and the hands' labels.
 #include "app/CasinoGames.h"
 #include "casino/BettingControls.h"
 #include "casino/FinishedBettingDialog.h"
@@ -20,16 +21,69 @@
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/games/tablepoker/TablePokerDealSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
+#include "zellib/platform/Resource.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelText.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A table's felt as built into the main archive: where something is printed on it.
+class Felt {
+public:
+    explicit Felt(int32_t picture)
+        : m_oBytes(zeltest::ReadFileBytes(zeltest::StagingDir() / "Dovra Casino 6.prf" /
+                                          (std::to_string(picture) + ".TEX"))) {
+        if (!m_oBytes.empty())
+            m_poSprite = std::make_unique<TSprite>(kResTEX, picture, m_oBytes.data(),
+                                                   uint32_t(m_oBytes.size()), nullptr);
+    }
+    bool Loaded() const { return m_poSprite != nullptr; }
+    // The first point of the box, above the menu strip and outside the spots'
+    // rings, where the felt is not bare green (a shadow on it still is); ""
+    // when there is none.
+    std::string FirstPrinted(const Rect& box, const TablePokerSpot* spots = nullptr, int count = 0) const {
+        for (int y = std::max(box.top, 0); y < std::min(box.bottom, 450); ++y)
+            for (int x = std::max(box.left, 0); x < std::min(box.right, 640); ++x) {
+                bool onSpot = false;
+                for (int i = 0; i < count && !onSpot; ++i) {
+                    const double dx = (x - spots[i].x) / 26.0, dy = (y - spots[i].y + 8) / 17.0;
+                    onSpot = dx * dx + dy * dy <= 1;
+                }
+                uint32_t colour = 0;
+                int kind = 0;
+                m_poSprite->GetPixel(0, 0, x - m_poSprite->GetXOffset(0, 0), y - m_poSprite->GetYOffset(0, 0),
+                                     &colour, &kind);
+                const int r = int(colour & 0xFF), g = int(colour >> 8 & 0xFF), b = int(colour >> 16 & 0xFF);
+                if (!onSpot && !(g > r + 20 && g > b)) return std::to_string(x) + ", " + std::to_string(y);
+            }
+        return "";
+    }
+    std::string UnderDialog(zelPlane* dialog, const TablePokerSpot* spots, int count) const {
+        if (!dialog || !MainPlane()) return "no dialog";
+        const int32_t x = dialog->GetX() - MainPlane()->GetX(), y = dialog->GetY() - MainPlane()->GetY();
+        return FirstPrinted(Rect(x, y, x + dialog->GetWidth(), y + dialog->GetHeight()), spots, count);
+    }
+    // Under a label's words, centred in its box.
+    std::string UnderLabel(zelText* label) const {
+        if (!label || label->IsHidden()) return "no label";
+        const Rect box = label->GetRect();
+        const int32_t w = label->GetTextWidth(), h = label->GetTextHeight();
+        const int32_t x = (box.left + box.right - w) / 2, y = (box.top + box.bottom - h) / 2;
+        return FirstPrinted(Rect(x, y, x + w, y + h));
+    }
+
+private:
+    std::vector<unsigned char> m_oBytes;
+    std::unique_ptr<TSprite> m_poSprite;
+};
 
 TEST(TablePokerCards, CelsOfTheCardPictures) {
     EXPECT_EQ(TablePokerCardCel(tptest::Card("As"), true), 0);
@@ -249,6 +303,25 @@ TEST_F(ThreeCardPokerTable, TheActionDialogsHintAndKeys) {
     EXPECT_EQ(S().GetBet(0, THREE_CARD_PLAY)->GetAmount(0, 0), (Money{5, 0}));
 }
 
+// The Bets in?, Your Move and Round over boxes cover nothing printed but the
+// spots, and the name over the human's hand stands clear of the pay tables.
+TEST_F(ThreeCardPokerTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
+    const Felt felt(PIC_TCP_TABLE);
+    ASSERT_TRUE(felt.Loaded());
+    EXPECT_EQ(felt.UnderDialog(g_poFinishedBettingDialog, kThreeCardPokerSpots, 12), "");
+    BetAndDone();
+    ASSERT_TRUE(PassUntil([this] { return D().GetActionDialog() && D().GetActionDialog()->IsOpen(); }));
+    EXPECT_EQ(felt.UnderDialog(D().GetActionDialog(), kThreeCardPokerSpots, 12), "");
+    for (int i = 0; i < 3; ++i)
+        S().SetCard(0, i, tptest::Cards("Qh Qs Qd")[size_t(i)]);
+    D().Refresh();
+    EXPECT_EQ(felt.UnderLabel(D().GetLabel(0)), "");
+    m_oEvents.Type("p");
+    ASSERT_TRUE(PassUntil(
+        [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); }));
+    EXPECT_EQ(felt.UnderDialog(g_poFinishedViewingResultsDialog, kThreeCardPokerSpots, 12), "");
+}
+
 // ---------------------------------------------------------------- let it ride
 
 class LetItRideTable : public casinotest::CasinoSessionFixture<> {
@@ -292,6 +365,25 @@ TEST_F(LetItRideTable, ThreeCardsNameNoStraightOrFlushAndFoldedSeatsShowNoCards)
     Pass(2);
     EXPECT_FALSE(s.GetBet(0, 0)->HasBet(0, 0));
     EXPECT_TRUE(s.bDecided[0] || s.nStage == 1);
+}
+
+TEST_F(LetItRideTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
+    const Felt felt(PIC_LIR_TABLE);
+    ASSERT_TRUE(felt.Loaded());
+    LetItRideState& s = *g_poLetItRideState;
+    Click(kLetItRideSpots[0].x, kLetItRideSpots[0].y - 8);
+    ASSERT_TRUE(PassUntil([] { return g_poLetItRideDisplay->GetActionDialog() != nullptr; }));
+    EXPECT_EQ(felt.UnderDialog(g_poLetItRideDisplay->GetActionDialog(), kLetItRideSpots, 12), "");
+    for (int i = 0; i < 3; ++i)
+        s.SetCard(0, i, tptest::Cards("Qh Qs Qd")[size_t(i)]);
+    g_poLetItRideDisplay->Refresh();
+    EXPECT_EQ(felt.UnderLabel(g_poLetItRideDisplay->GetLabel(0)), "");
+    ASSERT_TRUE(PassUntil([] {
+        if (LetItRideActionDialog* d = g_poLetItRideDisplay->GetActionDialog(); d && d->IsOpen())
+            d->OnButton(0);
+        return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen();
+    }));
+    EXPECT_EQ(felt.UnderDialog(g_poFinishedViewingResultsDialog, kLetItRideSpots, 12), "");
 }
 
 } // namespace
