@@ -13,6 +13,8 @@
 #include "zellib/zelSound.h"
 #include "zellib/zelText.h"
 
+#include <algorithm>
+
 namespace vptest {
 namespace {
 
@@ -63,14 +65,22 @@ TEST_F(VideoPokerRoomTest, AHandFromTheGamesMenuToThePaidWin) {
     EXPECT_EQ(CentsOnDisc(), start + 5000);
 }
 
+// With nothing on the machine the columns take turns, and only the columns.
 // Bet one lights the columns of one and two coins at once and sweeps to the
 // third from the first; bet max sweeps to the fifth and deals.
 TEST_F(VideoPokerRoomTest, TheBetsColumnsSweepAndTheMeterStopsAt999999) {
     MakeCasino();
     ASSERT_NE(EnterFromGamesMenu(3208016, 3208023), nullptr);
     ASSERT_TRUE(Ready());
-    BuyCredits("10");
     zelProp* column = Screen()->GetColumnHighlight();
+    int last = 0;
+    for (int tick = 0; tick < 600; ++tick) {
+        Pass();
+        ASSERT_LT(column->GetCel(), VP_MAX_COINS) << tick;
+        last = std::max(last, int(column->GetCel()));
+    }
+    EXPECT_EQ(last, VP_MAX_COINS - 1);
+    BuyCredits("10");
     for (int press = 1; press <= 3; ++press) {
         Click(Button(VPC_BET_ONE));
         EXPECT_EQ(State()->GetCreditsBet(), press);
@@ -493,6 +503,14 @@ TEST_F(VideoPokerRoomTest, TheMenusOfTheMachine) {
     EXPECT_EQ(tutorial->GetKind(), 0);
     EXPECT_EQ(tutorial->GetStepCount(), 7);
     EXPECT_FALSE(room->IsMenuItemEnabled(CMD_CASINO_TUTORIAL));
+    // Opened under the pointer, every topic's title keeps to its one line.
+    MoveTo(tutorial->GetX() + 20, tutorial->GetY() + 10);
+    ASSERT_TRUE(PassUntil([&] { return tutorial->IsExpanded(); }));
+    for (int i = 0; i < tutorial->GetStepCount(); ++i)
+        if (TutorialTitle* row = tutorial->GetRow(i); row && !row->IsHidden())
+            EXPECT_EQ(row->CountLines(), 1) << row->GetText();
+    MoveTo(600, 300);
+    ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
     BuyCredits("10");
     // Deuces wild 16/13: four deuces dealt, the advice keeps them.
     Stack({C(2, SUIT_CLUBS), C(2, SUIT_HEARTS), C(2, SUIT_SPADES), C(2, SUIT_DIAMONDS), C(9, SUIT_CLUBS)});
