@@ -44,6 +44,16 @@ zelText* MakeText(const char* text, int32_t font, int32_t w, int32_t h, int32_t 
     return t;
 }
 
+// With nothing on the machine the columns take turns: the highlight's first
+// cels only, never the rows and cells stored after them.
+class ColumnSweep : public zelCycleForward {
+public:
+    void Init(zelProp* client, bool hideWhenDone) override {
+        zelCycleForward::Init(client, hideWhenDone);
+        m_iEndCel = VP_MAX_COINS - 1;
+    }
+};
+
 template <class T> T* MakeView(T* v, int32_t picture, int32_t x, int32_t y, int32_t priority) {
     if (zelPlane* main = MainPlane()) v->SetPlane(main);
     v->InitView(picture, x, y, priority, -1);
@@ -207,7 +217,7 @@ void VideoPokerDisplay::Init(VideoPokerState* state) {
     m_poCell = MakeView(new zelProp, highlight, 0, 0, 100);
     for (zelProp* p : {m_poColumn, m_poRow, m_poCell})
         p->SetCycleSpeed(kHighlightSpeed);
-    m_poColumn->SetCycle(new zelCycleForward);
+    m_poColumn->SetCycle(new ColumnSweep);
     m_poColumn->Show();
 
     m_poCredits = MakeText("0", FONT_VP_METER, 80, 25, 310, 385, 2, JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
@@ -303,7 +313,7 @@ void VideoPokerDisplay::RefreshMeters() {
     EnableCommand(VP_CMD_CASH_OUT, credits);
     if (!credits && m_poState->GetCreditsBet() == 0) {
         // Nothing on the machine: the columns take turns, the hand's lights go.
-        m_poColumn->SetCycle(new zelCycleForward);
+        m_poColumn->SetCycle(new ColumnSweep);
         m_poColumn->Show();
         for (zelProp* p : {m_poRow, m_poCell}) {
             StopCycle(p);
