@@ -62,7 +62,8 @@ inline constexpr Box kButtons[4] = {
 inline constexpr Box kCashOut = {540, 398, 626, 440};
 inline constexpr Box kMoneySlot = {572, 344, 612, 390};
 
-// Where the tutorial's box waits: over the marquee, clear of the reels, the pay table and the counters.
-inline constexpr Point kTutorialBox = {30, 20};
+// Where the tutorial's box waits folded: on the bare cabinet under the bonus
+// clock, clear of the pickup, the deer sign and the right reels.
+inline constexpr Point kTutorialBox = {396, 100};
 
 } // namespace rklayout

@@ -37,8 +37,9 @@ inline constexpr int32_t kPayColumnW = 32;
 inline constexpr Box kMultiplier = {24, 214, 190, 326};
 inline constexpr int32_t kMultiplierValueY = 290;
 
-// Where the tutorial's box waits: over the small print under the lamp.
-inline constexpr int32_t kTutorialX = 40, kTutorialY = 334;
+// Where the tutorial's box waits folded: on the bare cabinet between the
+// reels' frame, the pay table and the money slot.
+inline constexpr int32_t kTutorialX = 431, kTutorialY = 342;
 
 // The credit glow round the credits counter.
 inline constexpr Box kCreditGlow = {22, 66, 194, 128};

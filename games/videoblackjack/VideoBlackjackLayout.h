@@ -46,8 +46,9 @@ inline constexpr int32_t kMachineButtonTop = 398, kMachineButtonBottom = 432;
 inline constexpr int32_t kMachineButtonLeft[3] = {60, 168, 276};
 inline constexpr int32_t kMachineButtonW = 100;
 
-// Where the tutorial's box waits, clear of the hands and the live buttons.
-inline constexpr Point kTutorialBox = {392, 378};
+// Where the tutorial's box waits folded: in the column under the money slot,
+// clear of the glass's bezel, the deck and the live buttons.
+inline constexpr Point kTutorialBox = {503, 390};
 
 // The result signs: 50 x 24, a blackjack's 86 x 24.
 inline constexpr int32_t kSignW = 50, kBlackjackSignW = 86, kSignH = 24;

@@ -59,6 +59,14 @@ TEST_F(RoadKillRoom, EntryBlockAndMenus) {
     EXPECT_FALSE(entry.OpenGame(SLOT_MENU_ROADKILL));
 }
 
+// The folded tutorial panel waits over plain cabinet, clear of the
+// marquee, the signs and the counters.
+TEST_F(RoadKillRoom, TheFoldedTutorialCoversNoArt) {
+    MakeCasino();
+    EnterFromGamesMenu(3);
+    EXPECT_LE(StepUnderFoldedTutorial(), kPlainStep);
+}
+
 TEST_F(RoadKillRoom, CountersRollDigitByDigit) {
     uint32_t ms = 0;
     SetRoadKillCounterClock([&ms] { return ms; });

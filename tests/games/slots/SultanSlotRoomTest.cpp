@@ -70,6 +70,8 @@ TEST_F(SultanSlotRoomTest, TwoHundredFiftyDollarsAPlayFromTheGamesMenu) {
     TutorialDialog* tutorial = GetTutorialDialog();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->GetStepCount(), 5);
+    // The folded panel waits over plain cabinet, clear of the art's words and frames.
+    EXPECT_LE(StepUnderFoldedTutorial(), kPlainStep);
 }
 
 // A purchase buys what the bankroll covers; nothing when it covers nothing;

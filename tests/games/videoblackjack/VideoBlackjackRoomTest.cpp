@@ -448,6 +448,8 @@ TEST_F(VideoBlackjackRoomTest, TheMenusOfTheMachine) {
     MoveTo(20, 20);
     ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
     EXPECT_EQ(tutorial->GetY(), foldedY);
+    // Folded, it waits over plain cabinet, clear of the glass's bezel and the deck.
+    EXPECT_LE(StepUnderFoldedTutorial(), kPlainStep);
 }
 
 // A hand in play with its totals and live buttons, for the screenshots.
