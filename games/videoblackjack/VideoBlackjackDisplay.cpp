@@ -698,7 +698,8 @@ void VideoBlackjackDisplay::OnCreditsBought() {
 
 void VideoBlackjackDisplay::PlayCashOut() {
     m_poCashOutAnim->SetCycle(new VideoBlackjackCycleCashOut);
-    SetPromptBlinking(true);
+    // A hand still in play asks for no bet: the round-over sign does once it is paid.
+    if (!m_poState || !m_poState->roundDealt || m_poState->roundOver) SetPromptBlinking(true);
 }
 
 void VideoBlackjackDisplay::PlaySound(int sound) {

@@ -155,8 +155,9 @@ CasinoPlayer* VideoBlackjackRoom::GetCurrentPlayer() {
 
 void VideoBlackjackRoom::RefreshBankrollDisplay() {
     // Mid-purchase the bankroll has paid before the credits are on the
-    // machine: no out-of-money question then.
-    if (m_poDisplay && !m_bBuying) m_poDisplay->UpdateMachineButtons();
+    // machine: no out-of-money question then. A hand in play (a cash-out
+    // mid-hand) keeps the bet buttons off until it is paid.
+    if (m_poDisplay && !m_bBuying && !IsRoundInPlay()) m_poDisplay->UpdateMachineButtons();
 }
 
 void VideoBlackjackRoom::AddPlayerMoneyInPlay(int seat, Money* money) {

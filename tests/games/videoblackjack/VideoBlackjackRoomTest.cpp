@@ -223,6 +223,32 @@ TEST_F(VideoBlackjackRoomTest, ABustTurnsTheHoleCardAndADoubleTakesOneCard) {
     EXPECT_EQ(State()->GetCredits(), 94 + 8);
 }
 
+// Cashing out with a hand in play pays the credits not bet and leaves the
+// hand to be played out: no bet button and no bet prompt until it is paid.
+TEST_F(VideoBlackjackRoomTest, ACashOutMidHandLeavesTheHandToPlayOut) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    const int64_t bankroll = BankrollCents();
+    // 10 + 9 against a 6 up; the dealer turns a 7 and busts with a king.
+    State()->StackCards(Cards("Tc 7d 9h 6s Kd"));
+    BetAndDeal(3);
+    ASSERT_TRUE(Machine()->IsRoundInPlay());
+    Click(Button(VBM_CASH_OUT));
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(State()->GetCredits(), 0);
+    EXPECT_EQ(BankrollCents(), bankroll + 9700);
+    EXPECT_FALSE(Screen()->IsMachineButtonEnabled(VBM_BET_ONE));
+    EXPECT_FALSE(Screen()->IsMachineButtonEnabled(VBM_BET_MAX));
+    EXPECT_FALSE(Screen()->Prompt()->IsVisible());
+    EXPECT_EQ(State()->GetCreditsBet(), 3);
+    EXPECT_EQ(Shown(VB_PLAYER_HAND1), "Tc 9h");
+    TouchOn(VBT_STAND);
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(State()->roundOver);
+    // The 3 credits bet come back with 3 won.
+    EXPECT_EQ(State()->GetCredits(), 6);
+    EXPECT_TRUE(Screen()->IsMachineButtonEnabled(VBM_BET_ONE));
+}
+
 // Help only between actions; it saves every button and gives each back.
 TEST_F(VideoBlackjackRoomTest, TheHelpScreenSavesAndRestoresTheButtons) {
     EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
