@@ -3,7 +3,8 @@
 // and the seats. The table's display places its pictures by it and mkdata
 // draws the felt's printing and the shapes from it, so the two agree.
 // Chip points are stored as the layout gives them: a chip stands 45 pixels
-// above its stored point on the screen.
+// above its stored point on the screen. Seat 0's points on the boxes at the
+// felt's left edge stand far enough in for a chip to clear the box's border.
 #pragma once
 #include <cstdint>
 
@@ -23,12 +24,12 @@ constexpr CrapsAreaPlace kCrapsAreaPlaces[76] = {
     {5, 3, {437, 425, 437, 427}, {161, 139, 123, 100}},
     {6, 4, {416, 425, 452, 433}, {277, 300, 286, 267}},
     {7, 5, {439, 467, 474, 456}, {250, 267, 240, 235}},
-    {8, 6, {7, 16, 37, 50}, {249, 264, 249, 268}},
-    {9, 7, {6, 18, 39, 54}, {213, 231, 214, 233}},
+    {8, 6, {10, 16, 37, 50}, {249, 264, 249, 268}},
+    {9, 7, {10, 18, 39, 54}, {213, 231, 214, 233}},
     {10, 8, {75, 87, 102, 123}, {209, 231, 211, 232}},
     {11, 9, {72, 84, 100, 121}, {247, 264, 246, 266}},
-    {12, 10, {6, 10, 33, 34}, {312, 329, 329, 311}},
-    {13, 11, {4, 11, 27, 51}, {345, 362, 345, 362}},
+    {12, 10, {10, 10, 33, 34}, {312, 329, 329, 311}},
+    {13, 11, {10, 11, 27, 51}, {345, 362, 345, 362}},
     {14, 12, {90, 92, 115, 123}, {345, 361, 344, 361}},
     {14, 13, {169, 169, 169, 169}, {205, 205, 205, 205}},
     {14, 14, {169, 169, 169, 169}, {229, 229, 229, 229}},

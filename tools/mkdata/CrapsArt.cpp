@@ -51,7 +51,7 @@ constexpr double kDpBottomTop = 278, kDpBottomBottom = 308, kDpRightLeft = 452, 
 constexpr double kLineTop = 90;
 constexpr double kPassTop = 310, kPassBottom = 358, kPassRightLeft = 480, kPassRight = 524;
 // The proposition box at the left: two columns of boxes, the horn between them.
-constexpr double kPropLeft = 0, kPropMid = 65, kPropRight = 132;
+constexpr double kPropLeft = 1, kPropMid = 65, kPropRight = 132;
 constexpr double kHornX = 65, kHornY = 339, kHornR = 17;
 constexpr double kCircleR = 8;
 
@@ -378,9 +378,9 @@ std::string Propositions() {
                            "prop" + std::to_string(p.cel));
         else
             o << Outline(RectPath(b), kGold, 1.2);
-        // The dice away from the horn, the payout under them.
+        // The dice away from the horn and, at the left, from the player's chip; the payout under them.
         const bool left = b.x0 < kPropMid;
-        const double dx = low ? (left ? b.x0 + 14 : b.x1 - 24) : (b.x0 + b.x1) / 2 - 6;
+        const double dx = low ? (left ? b.x0 + 22 : b.x1 - 24) : (b.x0 + b.x1) / 2 - 6;
         const double dy = Y(b.y0) + 9;
         o << Die(dx, dy, 10, p.d1, -6) << Die(dx + 12, dy, 10, p.d2, 5)
           << Text(low ? dx + 6 : (b.x0 + b.x1) / 2, Y(b.y1) - 4, 7, kIvory, p.pays);

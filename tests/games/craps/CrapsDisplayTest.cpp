@@ -9,6 +9,7 @@
 #include "games/craps/CrapsRules.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelActor.h"
 #include "zellib/zelText.h"
 
@@ -187,6 +188,49 @@ TEST_F(CrapsBetAreas, EveryPrintedSpotTakesTheChipAtEachSeatsPlace) {
     }
     S().ClearSeatBets(0);
     S().point = 0;
+}
+
+// The boxes along the felt's left edge print their border on its first two
+// columns; every seat's chip on them starts right of that border, whole on
+// the screen, and the player's chip leaves the box's dice in view.
+TEST_F(CrapsBetAreas, TheChipsOnTheBoxesAtTheLeftEdgeKeepClearOfTheBorderAndTheDice) {
+    SetUpTable(true);
+    constexpr int32_t kBorder = 2;
+    zelView* felt = D().GetTable();
+    TSprite* printing = felt->GetSprite();
+    ASSERT_NE(printing, nullptr);
+    auto dieUnder = [&](const Rect& r) {
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x) {
+                uint32_t colour = 0;
+                int kind = 0;
+                printing->GetPixel(0, felt->GetCel(), x - felt->GetRect().left, y - felt->GetRect().top,
+                                   &colour, &kind);
+                const int red = int(colour & 0xFF), green = int(colour >> 8 & 0xFF),
+                          blue = int(colour >> 16 & 0xFF);
+                if (colour >> 24 == 0xFF && red >= 120 && green <= 70 && blue <= 70)
+                    return std::to_string(x) + ", " + std::to_string(y);
+            }
+        return std::string();
+    };
+    for (int area = 0; area < CRAPS_SPOTS; ++area) {
+        for (int seat = 0; seat < 4; ++seat) {
+            if (!D().GetArea(area)->Contains(kBorder, SpotY(area, seat))) continue;
+            SCOPED_TRACE(std::to_string(area) + " at seat " + std::to_string(seat));
+            S().GetBet(area)->SetAmount(Money{1, 0}, seat, 0);
+            zelActor* chip = Chip(area, seat, 0);
+            ASSERT_NE(chip, nullptr);
+            Rect ink;
+            chip->GetOpaqueBounds(&ink);
+            const Rect r = chip->GetRect();
+            EXPECT_GT(r.left + ink.left, kBorder);
+            if (seat == 0)
+                EXPECT_EQ(dieUnder(Rect(r.left + ink.left, r.top + ink.top, r.left + ink.right,
+                                        r.top + ink.bottom)),
+                          "");
+            S().GetBet(area)->ClearAmount(seat, 0);
+        }
+    }
 }
 
 TEST_F(CrapsBetAreas, TheLinePairClickOffTheSpotsAndTheCasinosRefusals) {
