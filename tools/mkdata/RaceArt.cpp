@@ -346,14 +346,15 @@ std::string PhotoOverlay() {
 }
 
 // The standings board in the top left corner, over every stretch.
-constexpr double kBoardX = 10, kBoardY = 8, kTagX = 18, kTagY = 34, kTagW = 150, kTagH = 18;
+// The place numbers stand on the felt between the board's inner line and the tags.
+constexpr double kBoardX = 10, kBoardY = 8, kBoardW = 174, kTagX = 26, kTagY = 34, kTagW = 150, kTagH = 18;
 
 std::string Backdrop() {
     std::ostringstream o;
-    o << SvgOpen(640, 480) << Board(kBoardX, kBoardY, 166, 132)
-      << Text(kBoardX + 83, kBoardY + 20, 12, kGoldLight, "STANDINGS");
+    o << SvgOpen(640, 480) << Board(kBoardX, kBoardY, kBoardW, 132)
+      << Text(kBoardX + kBoardW / 2, kBoardY + 20, 12, kGoldLight, "STANDINGS");
     for (int p = 0; p < kHorses; ++p)
-        o << Text(kBoardX + 2, kTagY + 20 * p + 13, 9, kGoldLight, std::to_string(p + 1), "bold",
+        o << Text(kBoardX + 8, kTagY + 20 * p + 13, 9, kGoldLight, std::to_string(p + 1), "bold",
                   "DejaVu Sans", "start");
     o << "</svg>\n";
     return o.str();

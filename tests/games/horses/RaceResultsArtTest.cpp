@@ -1,6 +1,6 @@
-// The results' rosettes as built into the track's archive: each horse's name
-// and silks lie inside the rosette's white disc, none of their ink on the
-// coloured ring round it.
+// The track's pictures as built into its archive: each horse's name and silks
+// lie inside the results' rosette's white disc, none of their ink on the
+// coloured ring round it; the standings board's place numbers keep off its frame.
 #include "data/DataIds.h"
 #include "games/horses/HorseRacingState.h"
 #include "tests/support/TestSupport.h"
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -44,6 +45,49 @@ TEST(RaceResultsArt, EveryRosettesInkStaysOnItsDisc) {
                 }
             EXPECT_EQ(stray, "") << "ink on the ring";
         }
+    }
+}
+
+TEST(RaceResultsArt, TheStandingsPlaceNumbersLieOnTheFeltClearOfTheFrame) {
+    auto load = [](int32_t number) {
+        return zeltest::ReadFileBytes(zeltest::StagingDir() / "race.prf" / (std::to_string(number) + ".TEX"));
+    };
+    const auto backBytes = load(PIC_RACE_BACKDROP), tagBytes = load(PIC_RACE_TAGS);
+    ASSERT_FALSE(backBytes.empty());
+    ASSERT_FALSE(tagBytes.empty());
+    TSprite back(kResTEX, PIC_RACE_BACKDROP, backBytes.data(), uint32_t(backBytes.size()), nullptr);
+    TSprite tags(kResTEX, PIC_RACE_TAGS, tagBytes.data(), uint32_t(tagBytes.size()), nullptr);
+    auto pixel = [&back](int x, int y) {
+        uint32_t colour = 0;
+        int kind = 0;
+        back.GetPixel(0, 0, x, y, &colour, &kind);
+        return colour;
+    };
+    auto channel = [](uint32_t colour, int i) { return int(colour >> (8 * i) & 0xFF); };
+    // The numbers' light gold ink; the frame's brass is darker.
+    auto ink = [&](uint32_t c) { return c >> 24 == 0xFF && channel(c, 0) > 200 && channel(c, 1) > 170; };
+    // The tag of place p stands at (0, 20 p) and hides the board under it; left
+    // of it the board's frame and, on its felt, the place number. On the row
+    // above the first tag, the frame is whatever is not felt.
+    const int left = tags.GetXOffset(0, 0), top = tags.GetYOffset(0, 0), right = left + tags.GetWidth(0, 0);
+    const uint32_t felt = pixel(left - 1, top - 1);
+    auto frame = [&](int x) {
+        const uint32_t c = pixel(x, top - 1);
+        for (int i = 0; i < 4; ++i)
+            if (std::abs(channel(c, i) - channel(felt, i)) > 24) return true;
+        return false;
+    };
+    for (int place = 0; place < RACE_HORSES; ++place) {
+        std::string shown, astray;
+        for (int y = top + 20 * place; y < top + 20 * place + tags.GetHeight(0, 0); ++y)
+            for (int x = 0; x < right; ++x) {
+                if (!ink(pixel(x, y))) continue;
+                shown = "yes";
+                if ((x >= left || frame(x)) && astray.empty())
+                    astray = std::to_string(x) + ", " + std::to_string(y);
+            }
+        EXPECT_EQ(shown, "yes") << "place " << place + 1;
+        EXPECT_EQ(astray, "") << "place " << place + 1;
     }
 }
 
