@@ -530,6 +530,8 @@ Picture Ball() {
 constexpr double kWheelX = 320, kWheelY = 222;
 constexpr double kPocketInner = 112, kPocketOuter = 150, kNumberOuter = 176, kRimOuter = 184;
 constexpr double kRestRadius = (kPocketInner + kPocketOuter) / 2, kTrackRadius = 200;
+// The wooden bowl round the ball's track, whole between the screen's top and the menu bar.
+constexpr double kBowlRadius = 218;
 constexpr double kPocketDegrees = 360.0 / ROULETTE_NUMBERS;
 // The size of a wheel frame's drawing, the wheel in its middle.
 constexpr int kWheelCanvas = 380;
@@ -693,10 +695,10 @@ Picture Backdrop() {
       << "\"/><stop offset=\"1\" stop-color=\"" << kWoodDark << "\"/></radialGradient>" << DropShadow("cs", 4)
       << "</defs>"
       << "<rect width=\"640\" height=\"480\" fill=\"url(#room)\"/>";
-    o << "<g filter=\"url(#cs)\"><circle cx=\"" << N(kWheelX) << "\" cy=\"" << N(kWheelY)
-      << "\" r=\"232\" fill=\"url(#bowl)\" stroke=\"" << kGoldDark << "\" stroke-width=\"3\"/></g>"
-      << "<circle cx=\"" << N(kWheelX) << "\" cy=\"" << N(kWheelY) << "\" r=\"214\" fill=\"none\" stroke=\""
-      << kWoodHighlight << "\" stroke-width=\"1.5\"/>"
+    o << "<g filter=\"url(#cs)\"><circle cx=\"" << N(kWheelX) << "\" cy=\"" << N(kWheelY) << "\" r=\""
+      << N(kBowlRadius) << "\" fill=\"url(#bowl)\" stroke=\"" << kGoldDark << "\" stroke-width=\"3\"/></g>"
+      << "<circle cx=\"" << N(kWheelX) << "\" cy=\"" << N(kWheelY) << "\" r=\"" << N(kBowlRadius - 4)
+      << "\" fill=\"none\" stroke=\"" << kWoodHighlight << "\" stroke-width=\"1.5\"/>"
       << "<circle cx=\"" << N(kWheelX) << "\" cy=\"" << N(kWheelY) << "\" r=\"" << N(kTrackRadius)
       << "\" fill=\"none\" stroke=\"" << kWood << "\" stroke-width=\"24\"/>"
       << "<circle cx=\"" << N(kWheelX) << "\" cy=\"" << N(kWheelY) << "\" r=\"" << N(kTrackRadius + 11)
@@ -712,7 +714,9 @@ Picture Backdrop() {
           << "\" stroke=\"" << kChromeEdge << "\" stroke-width=\"0.7\" transform=\"rotate("
           << N(i * 45 + 22.5) << " " << N(x) << " " << N(y) << ")\"/>";
     }
-    o << Text(320, 444, 11, kGoldLight, "Click or press a key to see the number", "normal");
+    // The bowl leaves the screen's lower corners free for the prompt.
+    o << Text(12, 444, 11, kGoldLight, "Click or press a key to see the number", "normal", "DejaVu Sans",
+              "start");
     o << "</svg>\n";
     Picture p;
     p.number = PIC_BACKDROP;

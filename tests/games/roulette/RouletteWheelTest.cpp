@@ -3,7 +3,8 @@
 // key with the number it would have shown, no close-up with animations off,
 // the board of the last 26 numbers, the ball's spiral onto its number, and
 // the built pictures: each spin's last frame shows the ball in the pocket of
-// the number drawn.
+// the number drawn, and the close-up's bowl lies whole on the screen with its
+// prompt off it.
 #include "data/DataIds.h"
 #include "tests/games/roulette/RouletteSessionFixture.h"
 #include "tests/support/TestSupport.h"
@@ -13,8 +14,10 @@
 #include "zellib/zelMotion.h"
 #include "zellib/zelProp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -175,6 +178,44 @@ TEST_F(RouletteWheel, TheBoardShowsTheLastTwentySixNumbersNewestFirst) {
         EXPECT_GE(tile->GetRect().top, 0);
         EXPECT_LE(tile->GetRect().bottom, 47);
     }
+}
+
+// The close-up's backdrop: the wooden bowl round the wheel starts below the
+// screen's top edge, and its prompt stands on the room, none of the bowl's
+// wood inside the prompt's box.
+TEST_F(RouletteWheel, TheCloseUpsBowlIsWholeAndItsPromptKeepsOffIt) {
+    const std::vector<unsigned char> bytes =
+        zeltest::ReadFileBytes(zeltest::StagingDir() / "roulette.prf" / "110010.TEX");
+    ASSERT_FALSE(bytes.empty());
+    TSprite back(kResTEX, PIC_ROULETTE_WHEEL_BACKDROP, bytes.data(), uint32_t(bytes.size()), nullptr);
+    const int w = back.GetWidth(0, 0), h = back.GetHeight(0, 0);
+    auto rgb = [&back](int x, int y, int i) {
+        uint32_t colour = 0;
+        int kind = 0;
+        back.GetPixel(0, 0, x, y, &colour, &kind);
+        return int(colour >> (8 * i) & 0xFF);
+    };
+    // The wood is a warm brown, its green well under its red; the room is cool
+    // and the prompt a light gold.
+    auto wood = [&](int x, int y) { return rgb(x, y, 0) > 40 && rgb(x, y, 1) * 10 < rgb(x, y, 0) * 8; };
+    auto prompt = [&](int x, int y) { return rgb(x, y, 0) > 200 && rgb(x, y, 1) > 170; };
+    std::string onTop;
+    for (int x = 0; x < w && onTop.empty(); ++x)
+        if (wood(x, 0)) onTop = std::to_string(x);
+    EXPECT_EQ(onTop, "");
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = h * 7 / 8; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (prompt(x, y)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    std::string under;
+    for (int y = top - 2; y <= bottom + 2 && under.empty(); ++y)
+        for (int x = left - 2; x <= right + 2 && under.empty(); ++x)
+            if (wood(x, y)) under = std::to_string(x) + ", " + std::to_string(y);
+    EXPECT_EQ(under, "");
 }
 
 TEST_F(RouletteWheel, TheBallSpiralsOntoItsNumber) {
