@@ -56,11 +56,14 @@ std::string Printing() {
         o << tablepokerart::PrintedSpot(kPaiGowSpots[seat], "BET", nullptr, false);
     // The dealer's place, where a banking player's table minimum stands.
     o << tablepokerart::PrintedSpot(kPaiGowSpots[4], "HOUSE", nullptr, true);
-    o << Text(320, 420, 15, kGoldLight, "PAI GOW POKER", "bold", "middle", "DejaVu Serif");
-    // The rules keep left of the chip rack (from x 405 down the right corner).
-    o << Text(225, 436, 8.5, kCream, "Both hands must win: wins pay even money less 5% commission", "normal");
-    o << Text(225, 448, 8.5, kCream,
-              "Ties go to the banker. One joker: an ace, or to fill a straight or flush", "normal");
+    // The name and the rules between the two front seats' spots and below
+    // them, clear of the round's boxes in the bottom centre.
+    o << Text(298, 322, 12, kGoldLight, "PAI GOW POKER", "bold", "middle", "DejaVu Serif");
+    const char* const rules[] = {"Both hands must win:", "wins pay even money", "less 5% commission",
+                                 "Ties go to the banker"};
+    for (int line = 0; line < 4; ++line)
+        o << Text(298, 333 + 8.4 * line, 7.2, kCream, rules[line], "normal");
+    o << Text(298, 368, 7.2, kCream, "One joker: an ace, or to fill a straight or flush", "normal");
     return o.str();
 }
 
@@ -124,7 +127,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const PAI_GOW_ART_RULES = "pai gow art rules 1";
+const char* const PAI_GOW_ART_RULES = "pai gow art rules 2";
 
 bool RunPaiGowArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "paigowart", "pai gow art", PAI_GOW_ART_RULES);

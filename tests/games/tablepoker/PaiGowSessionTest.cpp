@@ -23,11 +23,14 @@
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
 #include "tests/games/tablepoker/TablePokerTournamentWatch.h"
 #include "tests/support/XvfbRun.h"
+#include "zellib/platform/Resource.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelText.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -258,6 +261,40 @@ TEST_F(PaiGowSession, ARoundByClicksOnTheSevenCardsAndTheDoneDialog) {
     EXPECT_EQ(block.GetRegular(), (Money{9, 50}));
     EXPECT_EQ(block.GetTournament(), Money{});
     EXPECT_EQ(probe.GetGameSpecificSettings(ROOM_PAI_GOW)[2], 0);
+}
+
+// The Hands set? and Round over boxes cover nothing printed on the felt: the
+// first point under a box that is not bare green felt, or "".
+std::string PrintedUnder(zelPlane* box) {
+    const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
+        zeltest::StagingDir() / "Dovra Casino 6.prf" / (std::to_string(PIC_PG_TABLE) + ".TEX"));
+    if (bytes.empty() || !box || !MainPlane()) return "no felt or box";
+    TSprite felt(kResTEX, PIC_PG_TABLE, bytes.data(), uint32_t(bytes.size()), nullptr);
+    const int32_t left = box->GetX() - MainPlane()->GetX(), top = box->GetY() - MainPlane()->GetY();
+    for (int y = std::max(top, 0); y < std::min(top + box->GetHeight(), 450); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + box->GetWidth(), 640); ++x) {
+            uint32_t colour = 0;
+            int kind = 0;
+            felt.GetPixel(0, 0, x - felt.GetXOffset(0, 0), y - felt.GetYOffset(0, 0), &colour, &kind);
+            const int r = int(colour & 0xFF), g = int(colour >> 8 & 0xFF), b = int(colour >> 16 & 0xFF);
+            if (!(g > r + 20 && g > b)) return std::to_string(x) + ", " + std::to_string(y);
+        }
+    return "";
+}
+
+TEST_F(PaiGowSession, TheRoundsBoxesLeaveTheFeltsNameAndRulesInSight) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    Bet();
+    StackHands({{0, "As Ks Qs Js 9s Qh Jd"}, {4, "2c 3d 5h 6c 9d Jc Kd"}});
+    ASSERT_TRUE(MySplit());
+    ClickCard("Qh");
+    ClickCard("Jd");
+    ASSERT_TRUE(DoneDialogOpen());
+    EXPECT_EQ(PrintedUnder(D().GetDoneDialog()), "");
+    Confirm();
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_EQ(PrintedUnder(g_poFinishedViewingResultsDialog), "");
 }
 
 // A click on one of the floor's pai gow tables opens it at that table's
