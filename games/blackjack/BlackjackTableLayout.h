@@ -10,10 +10,12 @@ struct Box {
     int32_t left, top, right, bottom;
 };
 
-// The legend's box, and the baselines of its three lines: the blackjack's
-// pay, the dealer's rule, the insurance's pay.
-inline constexpr Box kLegend = {236, 320, 404, 362};
+// The legend's box, and the baselines of its lines: the blackjack's pay,
+// the dealer's rule in two lines, the insurance's pay. It keeps left of the
+// arrow that marks the player's turn by the name plate.
+inline constexpr Box kLegend = {228, 319, 349, 367};
 inline constexpr int32_t kLegendMiddle = (kLegend.left + kLegend.right) / 2;
-inline constexpr int32_t kPaysBaseline = 333, kRuleBaseline = 346, kInsuranceBaseline = 358;
+inline constexpr int32_t kPaysBaseline = 330, kRuleBaseline = 345, kRuleSecondBaseline = 354,
+                         kInsuranceBaseline = 364;
 
 } // namespace bjlayout

@@ -432,13 +432,13 @@ Picture Layout() {
         using namespace bjlayout;
         const double mid = kLegendMiddle;
         o << "<g opacity=\"0.9\">"
-          << ArcText(mid, kPaysBaseline - 420, 420, 90, "BLACKJACK PAYS 3 TO 2", 11.5, kGoldLight, true)
+          << ArcText(mid, kPaysBaseline - 420, 420, 90, "BLACKJACK PAYS 3 TO 2", 9, kGoldLight, true)
           << "<path d=\"M" << kLegend.left + 12 << " " << kPaysBaseline + 3 << " Q" << N(mid) << " "
           << kPaysBaseline + 7 << " " << kLegend.right - 12 << " " << kPaysBaseline + 3
           << "\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"0.8\"/>"
-          << Text(mid, kRuleBaseline, 7.5, kCream, "Dealer draws to 16 and stands on all 17s", "normal",
-                  "DejaVu Serif")
-          << Text(mid, kInsuranceBaseline, 8, kGoldLight, "INSURANCE PAYS 2 TO 1", "bold", "DejaVu Serif")
+          << Text(mid, kRuleBaseline, 7.5, kCream, "Dealer draws to 16", "normal", "DejaVu Serif")
+          << Text(mid, kRuleSecondBaseline, 7.5, kCream, "and stands on all 17s", "normal", "DejaVu Serif")
+          << Text(mid, kInsuranceBaseline, 7.5, kGoldLight, "INSURANCE PAYS 2 TO 1", "bold", "DejaVu Serif")
           << "</g>";
     }
     // The betting circles.
@@ -728,7 +728,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const BLACKJACK_ART_RULES = "blackjack art rules 4";
+const char* const BLACKJACK_ART_RULES = "blackjack art rules 5";
 
 bool RunBlackjackArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "blackjackart", "blackjack art",

@@ -4,7 +4,10 @@
 // and third card, the insurance's place, and a card counted only once.
 #include "tests/games/blackjack/BlackjackRoomFixture.h"
 
+#include "casino/TurnMarker.h"
 #include "games/blackjack/BlackjackSettings.h"
+#include "zellib/platform/Resource.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelActor.h"
 #include "zellib/zelView.h"
 
@@ -235,6 +238,26 @@ TEST_F(BlackjackDisplayTest, TheBadgeOfASettledHandSitsOnItsCards) {
     const int32_t cy = last->GetY() + (first->GetY() + first->GetHeight() - last->GetY()) / 2;
     EXPECT_NEAR(badge->GetX() + badge->GetWidth() / 2, cx, 1);
     EXPECT_NEAR(badge->GetY() + badge->GetHeight() / 2, cy, 1);
+}
+
+// The arrow that marks the player's turn by the name plate stands clear of
+// the table's printed legend: nothing of the layout picture lies under it.
+TEST_F(BlackjackDisplayTest, TheTurnMarkerAtThePlayersSeatLeavesTheLegendInSight) {
+    BlackjackRoom* room = Table();
+    ASSERT_TRUE(PassUntil([&] {
+        return S().GetCurrentSeat() == 0 && room->GetWaitIndicator() && room->GetWaitIndicator()->IsVisible();
+    }));
+    const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
+        zeltest::StagingDir() / "Dovra Casino 6.prf" / (std::to_string(PIC_BLACKJACK_LAYOUT) + ".TEX"));
+    ASSERT_FALSE(bytes.empty());
+    const TSprite layout(kResTEX, PIC_BLACKJACK_LAYOUT, bytes.data(), uint32_t(bytes.size()), nullptr);
+    TurnMarker* marker = room->GetWaitIndicator();
+    std::string printed;
+    for (int y = marker->GetY(); y < marker->GetY() + marker->GetHeight() && printed.empty(); ++y)
+        for (int x = marker->GetX(); x < marker->GetX() + marker->GetWidth() && printed.empty(); ++x)
+            if (layout.IsOpaqueAt(0, 0, x - layout.GetXOffset(0, 0), y - layout.GetYOffset(0, 0), 40))
+                printed = std::to_string(x) + ", " + std::to_string(y);
+    EXPECT_EQ(printed, "");
 }
 
 } // namespace
