@@ -53,8 +53,9 @@ constexpr Box HandLabel(int hand) {
 }
 
 // The game's name and the house's terms, printed between the two front
-// seats: under the front spots, above the plaques.
-inline constexpr Box kTerms = {262, 328, 370, 374};
+// seats: under the front spots, above the plaques, left of the arrow that
+// marks the player's turn.
+inline constexpr Box kTerms = {246, 328, 340, 374};
 
 // The rail of the far edge, with the dealer, the discard box and the shoe.
 inline constexpr Box kRail = {0, 74, 640, 91};

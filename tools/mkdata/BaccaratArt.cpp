@@ -147,7 +147,7 @@ Picture Layout() {
       << t.top + 21 << "\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"1\"/>"
       << Text(mid, t.top + 29, 6, kIvory, "BANKER PAYS 95\xc2\xa2 ON $1", "normal")
       << Text(mid, t.top + 36, 6, kIvory, "TIE PAYS 8 TO 1", "normal")
-      << Text(mid, t.top + 43, 6, kIvory, "A TIE PUSHES BANKER, PLAYER", "normal");
+      << Text(mid, t.top + 43, 6, kIvory, "TIES PUSH BANKER, PLAYER", "normal");
     for (int i = 0; i < 12; ++i)
         o << SpotOval(i);
     o << "</svg>\n";
@@ -459,7 +459,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const BACCARAT_ART_RULES = "baccarat art rules 3";
+const char* const BACCARAT_ART_RULES = "baccarat art rules 4";
 
 bool RunBaccaratArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "baccaratart", "baccarat art",

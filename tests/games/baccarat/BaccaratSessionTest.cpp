@@ -507,4 +507,20 @@ TEST_F(BaccaratSession, ThePiecesOfTheTableKeepOffEachOtherAndThePrinting) {
     apart(scoreCards, cards);
 }
 
+// The arrow that marks the player's turn by the name plate lies off the
+// table's printed name and terms.
+TEST_F(BaccaratSession, TheTurnMarkerAtThePlayersSeatLeavesTheTermsInSight) {
+    RoomInterface* game = m_poShell->GetGame(ROOM_BACCARAT);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->HandleMenuCommand(5008, 3216000));
+    ASSERT_TRUE(MyTurn());
+    zelProp* marker = Table()->GetWaitIndicator();
+    ASSERT_TRUE(marker && marker->IsVisible());
+    const Rect r = marker->GetRect();
+    const baclayout::Box& t = baclayout::kTerms;
+    EXPECT_FALSE(baclayout::Overlap({r.left, r.top, r.right, r.bottom}, t))
+        << "the arrow (" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ") lies on ("
+        << t.left << ", " << t.top << ") - (" << t.right << ", " << t.bottom << ")";
+}
+
 } // namespace
