@@ -12,15 +12,19 @@
 #include "shell/EnvironmentDialog.h"
 #include "shell/HelpGroupBox.h"
 #include "shell/LoginDialog.h"
+#include "zellib/platform/Resource.h"
 #include "zellib/platform/SafeWrite.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelGroupBox.h"
 #include "zellib/zelMessageBox.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tabletest {
 namespace {
@@ -126,6 +130,37 @@ TEST_F(AboutHelpCredits, TheCreditsOpenOnTheGamesNameAndItsMakers) {
     Click(320, 240);
     Pass(2);
     EXPECT_NE(m_poShell->GetCurrentRoomNum(), ROOM_CREDITS);
+}
+
+// The way back at the foot of the credits: the band in front of the rolling
+// names hides them wholly behind its words, so no name shows through them.
+TEST(AboutHelpCreditsArt, TheWayBackHidesTheNamesPassingUnderIt) {
+    const std::vector<unsigned char> bytes =
+        zeltest::ReadFileBytes(zeltest::StagingDir() / "Dovra Casino 6.prf" / "1261.TEX");
+    ASSERT_FALSE(bytes.empty());
+    TSprite band(kResTEX, 1261, bytes.data(), uint32_t(bytes.size()), nullptr);
+    const int w = band.GetWidth(0, 0), h = band.GetHeight(0, 0);
+    ASSERT_EQ(h, 480);
+    // The words are a light grey, lighter than anything else at the foot.
+    auto words = [&band](int x, int y) {
+        uint32_t c = 0;
+        int kind = 0;
+        band.GetPixel(0, 0, x, y, &c, &kind);
+        return (c >> 24) > 200 && (c & 0xFF) > 150 && (c >> 8 & 0xFF) > 150 && (c >> 16 & 0xFF) > 150;
+    };
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 400; y < h - 20; ++y)
+        for (int x = 20; x < w - 20; ++x)
+            if (words(x, y)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    std::string seeThrough;
+    for (int y = top - 3; y <= bottom + 3 && seeThrough.empty(); ++y)
+        for (int x = left - 3; x <= right + 3 && seeThrough.empty(); ++x)
+            if (!band.IsOpaqueAt(0, 0, x, y, 255)) seeThrough = std::to_string(x) + ", " + std::to_string(y);
+    EXPECT_EQ(seeThrough, "");
 }
 
 TEST_F(AboutHelpCredits, AReadOnlyFolderIsToldForWhatItIs) {
