@@ -4,10 +4,16 @@
 #include "tools/mkdata/floor/FloorPlan.h"
 #include "casino/CasinoNavigationRoom.h"
 #include "tests/support/TestSupport.h"
+#include "zellib/platform/Resource.h"
+#include "zellib/platform/TSprite.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,4 +136,68 @@ TEST(FloorPlan, ABadDescriptionIsRefusedWithItsLine) {
         EXPECT_FALSE(mkdata::floor::ParseArea(c.text, "a.txt", &area, &error)) << c.text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+// The half-moon tables print their game's name on the felt between the
+// dealer's tray and the players' betting spots: no letter runs into a spot.
+// The print and the spots are the same light gold; on the felt each spot is a
+// ring of its own and the name's letters stand in one row above them, so a
+// letter touching a spot shows as one piece taller than a spot.
+TEST(FloorPlan, TheTablesNamesStandClearOfTheirBettingSpots) {
+    std::vector<mkdata::floor::FloorArea> areas;
+    std::string error;
+    ASSERT_TRUE(mkdata::floor::ReadFloor(zeltest::SourceDir() / "data", &areas, &error)) << error;
+    const std::set<std::string> halfMoons = {"blackjack", "caribbean", "let-it-ride", "three-card",
+                                             "pai-gow"};
+    int tables = 0;
+    for (const mkdata::floor::FloorArea& area : areas) {
+        const int32_t number = mkdata::floor::NumbersOf(area.number).background;
+        const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
+            zeltest::StagingDir() / "Dovra Casino 6.prf" / (std::to_string(number) + ".TEX"));
+        ASSERT_FALSE(bytes.empty()) << number;
+        TSprite floor(kResTEX, number, bytes.data(), uint32_t(bytes.size()), nullptr);
+        const int ox = floor.GetXOffset(0, 0), oy = floor.GetYOffset(0, 0);
+        // Gold on green or blue felt: red well over blue.
+        auto gold = [&](int x, int y) {
+            uint32_t c = 0;
+            int kind = 0;
+            floor.GetPixel(0, 0, x - ox, y - oy, &c, &kind);
+            const int r = int(c & 0xFF), b = int(c >> 16 & 0xFF);
+            return r > 110 && r > b + 40;
+        };
+        for (const mkdata::floor::FloorObject& o : area.objects) {
+            if (!halfMoons.count(o.kind)) continue;
+            ++tables;
+            SCOPED_TRACE("floor/area" + std::to_string(area.number) + ".txt:" + std::to_string(o.line));
+            // The felt inside the rail, below the dealer's tray.
+            const double cx = o.x + o.w / 2.0, top = o.y + 10, rx = o.w / 2.0 - 9, ry = o.h - 31;
+            auto felt = [&](int x, int y) {
+                const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - top) / ry;
+                return y >= top + 7 && dx * dx + dy * dy < 1;
+            };
+            std::set<std::pair<int, int>> seen;
+            for (int y = int(top) + 7; y < int(top + ry); ++y)
+                for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
+                    if (seen.count({x, y}) || !felt(x, y) || !gold(x, y)) continue;
+                    int y0 = y, y1 = y;
+                    std::vector<std::pair<int, int>> todo = {{x, y}};
+                    seen.insert({x, y});
+                    while (!todo.empty()) {
+                        const auto [px, py] = todo.back();
+                        todo.pop_back();
+                        y0 = std::min(y0, py), y1 = std::max(y1, py);
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const int qx = px + dx, qy = py + dy;
+                                if (seen.count({qx, qy}) || !felt(qx, qy) || !gold(qx, qy)) continue;
+                                seen.insert({qx, qy});
+                                todo.push_back({qx, qy});
+                            }
+                    }
+                    EXPECT_LE(y1 - y0 + 1, 8)
+                        << "a piece of gold from " << x << ", " << y0 << " to row " << y1;
+                }
+        }
+    }
+    EXPECT_GT(tables, 0);
 }

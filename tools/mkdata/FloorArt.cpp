@@ -295,10 +295,10 @@ std::string HalfMoonTable(const FloorObject& o, const char* feltFill, const std:
     s << "<path d=\"" << moon(0, 0) << "\" fill=\"url(#wood)\" stroke=\"" << kWoodDark
       << "\" stroke-width=\"0.8\"/>";
     s << "<path d=\"" << moon(5, 0) << "\" fill=\"" << feltFill << "\"/>";
-    // Betting spots along the curve.
+    // Betting spots along the curve, near the rail so the name fits above them.
     for (int i = 0; i < seats; ++i) {
         const double a = kPi * (0.12 + 0.76 * (i + 0.5) / seats);
-        const double bx = cx + std::cos(a) * (rx - 14), by = top + std::sin(a) * (ry - 11);
+        const double bx = cx + std::cos(a) * (rx - 10), by = top + std::sin(a) * (ry - 7);
         s << Ellipse(bx, by, 4.5, 2.8, "none", Stroke(kGoldLight, "0.8"));
     }
     // The dealer's chip tray and the game's name printed on the felt.
@@ -309,7 +309,7 @@ std::string HalfMoonTable(const FloorObject& o, const char* feltFill, const std:
                      : i % 3 == 1 ? kCream
                                   : kNavy,
                      0.8);
-    s << Text(cx, top + ry * 0.55, 6, kGoldLight, name);
+    s << Text(cx, top + 12.5, 6, kGoldLight, name);
     // The stake placard at the dealer's left.
     const std::string stake = StakeOf(o.label);
     if (!stake.empty()) {
