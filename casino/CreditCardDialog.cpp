@@ -16,6 +16,12 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+constexpr int32_t kCardX = 5, kCardY = -6;
+
+} // namespace
+
 CreditCardDialog::~CreditCardDialog() {
     if (g_poCreditCardDialog == this) g_poCreditCardDialog = nullptr;
 }
@@ -28,11 +34,15 @@ void CreditCardDialog::Build(CasinoPlayer* who) {
     AddButton(nullptr, 0, PIC_BUTTON_OK, 63, 163, 2, GetString(STR_LABEL_OK), FONT_BUTTON,
               FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 13);
     const std::string number = player ? player->GetCardNumber() : "";
-    AddText(nullptr, 0, number.c_str(), FONT_CARD_NUMBER, 200, 15, 29, 97, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
-    nameText = AddText(nullptr, 1, "", FONT_CARD_NUMBER, 200, 15, 29, 125, 3, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    AddText(nullptr, 0, number.c_str(), FONT_CARD_NUMBER, 200, 15, 29 + kCardX, 97 + kCardY, 3,
+            JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    nameText = AddText(nullptr, 1, "", FONT_CARD_NUMBER, 200, 15, 29 + kCardX, 125 + kCardY, 3,
+                       JUSTIFY_LEFT | JUSTIFY_TOP, -1);
     cardPicture = new zelProp;
     cardPicture->SetPlane(this);
-    cardPicture->InitView(PIC_CASINO_CARD, 0, 0, 1, -1);
+    // The card in the middle of its tray, clear of its rim and of the line over OK; its
+    // number and name sit on it as on the card of the login.
+    cardPicture->InitView(PIC_CASINO_CARD, kCardX, kCardY, 1, -1);
     cardPicture->SetCel(player ? player->GetCreditLevel() : 0);
     cardPicture->Show();
     AddToProps(cardPicture);

@@ -8,6 +8,7 @@
 #include "casino/GamblerStatsDialog.h"
 #include "casino/LoanDialog.h"
 #include "tests/casino/HighCardFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include "casino/CasinoWaitingDialog.h"
 #include "casino/CreditCardDialog.h"
@@ -16,8 +17,11 @@
 #include "casino/OutOfMoneyDialog.h"
 #include "shell/Character.h"
 #include "shell/Room.h"
+#include "zellib/platform/Resource.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelProp.h"
 #include "zellib/zelRadioButton.h"
 #include "zellib/zelShell.h"
 #include "zellib/zelSound.h"
@@ -25,7 +29,9 @@
 #include "zellib/zelView.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tabletest {
 namespace {
@@ -158,6 +164,40 @@ TEST_F(MoneyDialogsTest, TheNewCardTypesTheNameOneClickAtATime) {
     const int32_t lastClick = click->GetStartTick();
     Pass(4 * gap + 10);
     EXPECT_EQ(click->GetStartTick(), lastClick);
+}
+
+// The new card lies whole on the velvet of its tray: no solid pixel of the
+// card on the tray's gold rim or beyond it, none on the line over the OK button.
+TEST_F(MoneyDialogsTest, TheNewCardLiesWholeOnItsTray) {
+    Open();
+    me->GetCasinoSettings().SetLevel(1);
+    room->ShowCreditCardDialog(me);
+    CreditCardDialog* dialog = g_poCreditCardDialog;
+    ASSERT_NE(dialog, nullptr);
+    auto sprite = [](int32_t number) {
+        const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
+            zeltest::StagingDir() / "Dovra Casino 6.prf" / (std::to_string(number) + ".TEX"));
+        return std::make_unique<TSprite>(kResTEX, number, bytes.data(), uint32_t(bytes.size()), nullptr);
+    };
+    const auto card = sprite(PIC_CASINO_CARD);
+    const auto tray = sprite(PIC_NEW_CARD);
+    ASSERT_GT(card->GetNumCels(0), 1);
+    const Rect at = dialog->GetCardPicture()->GetRect();
+    auto velvet = [&tray](int x, int y) {
+        uint32_t c = 0;
+        int kind = 0;
+        tray->GetPixel(0, 0, x, y, &c, &kind);
+        const int r = int(c & 0xFF), g = int(c >> 8 & 0xFF), b = int(c >> 16 & 0xFF);
+        return r > 40 && r > 2 * g && r > 2 * b;
+    };
+    std::string off;
+    for (int y = 0; y < card->GetHeight(0, 1) && off.empty(); ++y)
+        for (int x = 0; x < card->GetWidth(0, 1) && off.empty(); ++x) {
+            if (!card->IsOpaqueAt(0, 1, x, y, 255)) continue;
+            const int dx = at.left + x, dy = at.top + y;
+            if (!velvet(dx, dy) || dy >= 152) off = std::to_string(dx) + ", " + std::to_string(dy);
+        }
+    EXPECT_EQ(off, "");
 }
 
 TEST_F(MoneyDialogsTest, LevelSixGoesIntoTheHallOfFameAndStartsOver) {
