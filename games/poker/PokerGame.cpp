@@ -423,7 +423,8 @@ int32_t PokerGame::DealCard(PokerPlayer* dealToPlayer, int32_t numCards, bool bF
             else
                 pCard->ShowBack(bRaisedBack);
         }
-        StartCardFlight(pCard, x, y, n + 100, m_poCasino->GetDelayValue(4) > 3 ? 1 : 0, caller);
+        StartCardFlight(pCard, x, y, n + PokerPlayer::kCardPriority + 10,
+                        m_poCasino->GetDelayValue(4) > 3 ? 1 : 0, caller);
     } else if (caller) {
         caller->SetTicks(0);
     }

@@ -76,6 +76,9 @@ public:
     static constexpr int32_t FOLDED = 3;
     static constexpr int MAX_TAGS = PokerSeatLabels::MAX_TAGS;
     static constexpr int MAX_HOLE_TAGS = PokerSeatLabels::MAX_HOLE_TAGS;
+    // A seat's cards and their tags lie above every seated character's
+    // portrait and face (up to about 230) and below the name plaques.
+    static constexpr int32_t kCardPriority = 240;
     // The casino's poker characters, and the strategy an unknown one plays.
     static constexpr int32_t FIRST_POKER_CHARACTER = 13;
     static constexpr int32_t LAST_POKER_CHARACTER = 20;

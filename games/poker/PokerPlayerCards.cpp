@@ -131,7 +131,7 @@ void PokerPlayer::LayOutCards() {
         const int32_t x = nSeatX + (LaysOutLeft() ? -85 : 86) + 13 * (n - 1 - i);
         c->GetView()->MoveTo(x, nSeatY + 8);
         c->ShowFace();
-        c->GetView()->SetPriority(90 + (n - i));
+        c->GetView()->SetPriority(kCardPriority + (n - i));
     }
 }
 
@@ -149,7 +149,7 @@ void PokerPlayer::LayOutCardsAtPriority(bool bFront) {
         if (!c || !c->GetView()) continue;
         CardView* v = c->GetView();
         v->MoveTo(nSeatX + (LaysOutLeft() ? -85 : 86) + 13 * (n - 1 - i), nSeatY + 8);
-        v->SetPriority(bFront ? 104 - i : 13 - i);
+        v->SetPriority(bFront ? kCardPriority + 14 - i : 13 - i);
         v->Show();
     }
 }

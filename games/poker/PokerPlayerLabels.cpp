@@ -15,8 +15,8 @@ namespace {
 
 constexpr int32_t kBalloonPriority = 400;
 constexpr int32_t kMarkerPriority = 500;
-constexpr int32_t kPairTagPriority = 101;
-constexpr int32_t kHoleTagPriority = 121;
+constexpr int32_t kPairTagPriority = PokerPlayer::kCardPriority + 11;
+constexpr int32_t kHoleTagPriority = PokerPlayer::kCardPriority + 31;
 constexpr int32_t kHandTextWidth = 94;
 constexpr int32_t kActionTextWidth = 83;
 constexpr int32_t kTextHeight = 20;

@@ -331,7 +331,7 @@ TEST_F(PokerDealingTest, CardsFlyFromTheDealerToTheirPlaces) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->GetTargetX(), 14 + 86);
     EXPECT_EQ(m->GetTargetY(), 30 + 8);
-    EXPECT_EQ(m->GetSavedPriority(), 101);
+    EXPECT_EQ(m->GetSavedPriority(), PokerPlayer::kCardPriority + 11);
     t.game->DealCard(right, 1, true, nullptr, false, 0, false);
     t.game->DealCard(right, 1, true, nullptr, false, 0, true);
     t.game->DealCard(left, 1, true, nullptr, false, 0, false);
@@ -341,6 +341,7 @@ TEST_F(PokerDealingTest, CardsFlyFromTheDealerToTheirPlaces) {
     ASSERT_TRUE(Land(right->GetHandSecondRow()));
     ASSERT_TRUE(Land(left->GetHand()));
     ASSERT_TRUE(Land(left->GetHandSecondRow()));
+    const int32_t kFirst = PokerPlayer::kCardPriority + 11;
     struct Expect {
         PokerPlayer* p;
         bool secondRow;
@@ -348,11 +349,11 @@ TEST_F(PokerDealingTest, CardsFlyFromTheDealerToTheirPlaces) {
         int32_t x, y, priority;
         bool face;
     } expects[] = {
-        {right, false, 1, 100, 38, 101, false}, // the first card, face down
-        {right, false, 0, 113, 38, 102, true},
-        {right, true, 0, 14 + 86 + 2 * 13, 20, 102, true}, // (m + 1) cards on from the first place
-        {left, false, 0, 530 - 85, 178, 101, true},
-        {left, true, 0, 530 - 85 + 2 * 13, 160, 101, true},
+        {right, false, 1, 100, 38, kFirst, false}, // the first card, face down
+        {right, false, 0, 113, 38, kFirst + 1, true},
+        {right, true, 0, 14 + 86 + 2 * 13, 20, kFirst + 1, true}, // (m + 1) cards on from the first place
+        {left, false, 0, 530 - 85, 178, kFirst, true},
+        {left, true, 0, 530 - 85 + 2 * 13, 160, kFirst, true},
     };
     for (const Expect& e : expects) {
         zelList* row = e.secondRow ? e.p->GetHandSecondRow() : e.p->GetHand();

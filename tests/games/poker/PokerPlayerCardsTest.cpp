@@ -216,7 +216,7 @@ TEST_F(PokerPlayerCardsLayoutTest, BesideTheSeatWithTagsUnderTheCards) {
             ASSERT_NE(v, nullptr);
             EXPECT_EQ(v->GetViewX() - p->GetSeatX(), first + 13 * (3 - i)) << seat << " " << i;
             EXPECT_EQ(v->GetViewY(), p->GetSeatY() + 8);
-            EXPECT_EQ(v->GetPriority(), 90 + (4 - i));
+            EXPECT_EQ(v->GetPriority(), PokerPlayer::kCardPriority + (4 - i));
             EXPECT_EQ(v->GetCel(), static_cast<Card*>(p->GetHand()->At(i))->GetNumber());
             EXPECT_TRUE(v->IsVisible());
         }
@@ -225,7 +225,8 @@ TEST_F(PokerPlayerCardsLayoutTest, BesideTheSeatWithTagsUnderTheCards) {
             EXPECT_EQ(static_cast<Card*>(p->GetHand()->At(i))->GetView()->GetPriority(), 13 - i);
         p->LayOutCardsAtPriority(true);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(static_cast<Card*>(p->GetHand()->At(i))->GetView()->GetPriority(), 104 - i);
+            EXPECT_EQ(static_cast<Card*>(p->GetHand()->At(i))->GetView()->GetPriority(),
+                      PokerPlayer::kCardPriority + 14 - i);
     }
     // Tags under the matching cards (matched naturally), as many as the set has.
     PokerPlayer* p = t.Seat(0);
@@ -245,7 +246,7 @@ TEST_F(PokerPlayerCardsLayoutTest, BesideTheSeatWithTagsUnderTheCards) {
     p->TagCards(Hand("5s As 9c"), 3);
     EXPECT_EQ(l.holeTags[2].x, x0 + 5);
     EXPECT_EQ(l.holeTags[2].y, y0 + 35);
-    EXPECT_EQ(l.holeTags[2].priority, 121);
+    EXPECT_EQ(l.holeTags[2].priority, PokerPlayer::kCardPriority + 31);
     {
         zeltest::LogCapture log;
         p->TagCards(Hand("As Kh 9c 5s"), 1); // three more matches than two tags

@@ -120,9 +120,9 @@ TEST_F(PokerPlayerLabelsTest, LabelsAreMadeOnceAtTheirPlaces) {
         EXPECT_EQ(l.showdownWinMarker.picture, 100008);
         EXPECT_EQ(l.showdownMarker.picture, 100009);
         EXPECT_EQ(l.firstPairTags[1].picture, 101003);
-        EXPECT_EQ(l.secondPairTags[0].priority, 101);
+        EXPECT_EQ(l.secondPairTags[0].priority, PokerPlayer::kCardPriority + 11);
         EXPECT_EQ(l.holeTags[2].picture, 101002);
-        EXPECT_EQ(l.holeTags[2].priority, 121);
+        EXPECT_EQ(l.holeTags[2].priority, PokerPlayer::kCardPriority + 31);
         // Made once: a second call, even after a move, keeps every label as it is.
         PokerSeatLabels before = l;
         p.SetSeatNumber(pl.seat == 0 ? 4 : 6);

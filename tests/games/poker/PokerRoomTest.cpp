@@ -3,10 +3,13 @@
 // end, the wait indicator on the seat whose turn it is, the menus, keys and
 // commands, leaving between hands and during one, the money in play, the
 // statistics, the act-like items and the tutorial's pointer.
+#include "games/poker/CardView.h"
+#include "games/poker/Deck.h"
 #include "games/poker/PokerNewTournamentDialog.h"
 #include "games/poker/PokerSettings.h"
 #include "games/poker/PokerTournamentInProgressDialog.h"
 #include "games/poker/PokerTournamentSheet.h"
+#include "shell/Character.h"
 #include "tests/games/poker/PokerRoomFixture.h"
 
 namespace pokertest {
@@ -122,6 +125,29 @@ TEST_F(PokerRoom, TheKeysIAndXOnlyInATournament) {
     EXPECT_NE(Room(), nullptr);
     EXPECT_TRUE(Room()->InATournament());
     EXPECT_EQ(GetSavedTier(4), 0);
+}
+
+// Seven stud cards reach into the seat's portrait: they lie in front of it,
+// not under the character's head or shoulders.
+TEST_F(PokerRoom, EverySeatsCardsLieInFrontOfItsCharacter) {
+    EnterTable(3, 0);
+    PokerPlayer* me = Game()->GetPlayer(Game()->GetHumanSeat());
+    ASSERT_NE(me, nullptr);
+    for (int hand = 0; hand < 10 && !(me->GetHand() && me->GetHand()->Size() == 7); ++hand)
+        ASSERT_TRUE(PlayHand());
+    ASSERT_EQ(me->GetHand()->Size(), 7);
+    for (int seat = 0; seat < 8; ++seat) {
+        CasinoPlayer* p = GetPlayer(seat);
+        Character* c = p ? p->GetCharacterObject() : nullptr;
+        PokerPlayer* pp = Room()->GetPokerPlayerOfSeat(seat);
+        if (!c || !c->GetHead() || !c->GetBody() || !pp || !pp->GetHand()) continue;
+        for (int i = 0; i < pp->GetHand()->Size(); ++i) {
+            CardView* v = static_cast<Card*>(pp->GetHand()->At(i))->GetView();
+            if (!v || !v->IsVisible()) continue;
+            EXPECT_GT(v->GetPriority(), c->GetHead()->GetPriority()) << seat << " " << i;
+            EXPECT_GT(v->GetPriority(), c->GetBody()->GetPriority()) << seat << " " << i;
+        }
+    }
 }
 
 } // namespace
