@@ -191,16 +191,16 @@ TEST_F(PokerPlayerLabelsTest, HandNamesAndRanks) {
         {PokerHandValue(NoPair, AceHighValue, QueenValue, FourValue, ThreeValue, TwoValue), "A-Q-4-3-2"},
         {PokerHandValue(OnePair, QueenValue, AceHighValue), "One Pair"},
         {PokerHandValue(FourFlush, AceHighValue), "Four Flush"},
-        {PokerHandValue(ThreeOfAKind, TwoValue), "Three of a Kind"},
+        {PokerHandValue(ThreeOfAKind, TwoValue), "3 of a Kind"},
         {PokerHandValue(Dog, NineValue), "Dog"},
         {PokerHandValue(Tiger, KingValue), "Tiger"},
         {PokerHandValue(FullHouse, SixValue, TwoValue), "Full House"},
-        {PokerHandValue(FourOfAKind, EightValue), "Four of a Kind"},
+        {PokerHandValue(FourOfAKind, EightValue), "4 of a Kind"},
         {PokerHandValue(StraightFlush, KingValue), "Straight Flush"},
         {PokerHandValue(StraightFlush, AceHighValue), "Royal Flush"},
         {PokerHandValue(DogFlush, EightValue), "Dog Flush"},
         {PokerHandValue(TigerFlush, KingValue), "Tiger Flush"},
-        {PokerHandValue(FiveOfAKind, AceHighValue), "Five of a Kind"},
+        {PokerHandValue(FiveOfAKind, AceHighValue), "5 of a Kind"},
     };
     for (const Case& c : cases) {
         p->ShowHandValue(c.value);

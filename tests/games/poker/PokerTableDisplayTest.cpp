@@ -204,6 +204,25 @@ TEST_F(PokerTableDisplay, TheBoardTextsStayHiddenWithTheirText) {
     }
 }
 
+// Each hand's name of the room's own strings reads whole in its balloon beside the seat.
+TEST_F(PokerTableDisplay, TheRoomsHandNamesFitTheirBalloon) {
+    PokerTableCasino casino;
+    casino.SeatEveryone(MakeMoney(1000, 0));
+    PokerTableHooks hooks;
+    PokerGame game(&casino, &hooks);
+    game.OpenTable();
+    ::PokerTableDisplay& d = *hooks.GetDisplay();
+    PokerPlayer* p = game.GetPlayer(1);
+    // Four flush, three of a kind, dog, tiger, four of a kind, dog and tiger flush, five of a kind.
+    for (uint8_t category : {0x30, 0x50, 0x70, 0x80, 0xB0, 0xD0, 0xE0, 0xF0}) {
+        p->ShowHandCategory(category);
+        d.RefreshLabels();
+        auto* text = dynamic_cast<zelText*>(d.GetLabelView(1, ::PokerTableDisplay::HAND_TEXT));
+        ASSERT_NE(text, nullptr);
+        EXPECT_LE(text->GetTextWidth(), text->GetRect().Width()) << text->GetText();
+    }
+}
+
 TEST_F(PokerTableDisplay, LabelsFollowTheirStateAndAnEmptySeatHasNone) {
     // A table of the tests' own over the room's display slots, seat 3's
     // casino player (4) gone.
