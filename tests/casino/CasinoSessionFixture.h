@@ -11,6 +11,7 @@
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
 #include "casino/CasinoWaitingDialog.h"
+#include "casino/TutorialDialog.h"
 #include "shell/EngineHooks.h"
 #include "shell/Input.h"
 #include "shell/MessageTable.h"
@@ -136,6 +137,18 @@ protected:
     void MoveTo(int x, int y) {
         m_oEvents.MoveTo(x, y);
         Pass();
+    }
+    // Opens the folded tutorial panel under the pointer, checks that every
+    // topic's title keeps to its one line, and folds it again.
+    void ExpectTutorialTitlesOnOneLine(TutorialDialog* tutorial) {
+        ASSERT_NE(tutorial, nullptr);
+        MoveTo(tutorial->GetX() + 20, tutorial->GetY() + 10);
+        ASSERT_TRUE(PassUntil([&] { return tutorial->IsExpanded(); }));
+        for (int i = 0; i < tutorial->GetStepCount(); ++i)
+            if (TutorialTitle* row = tutorial->GetRow(i); row && !row->IsHidden())
+                EXPECT_EQ(row->CountLines(), 1) << row->GetText();
+        MoveTo(600, 300);
+        ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
     }
     // Opens a menu of the room's bar by its button.
     void OpenMenuBar(int32_t menuId) {

@@ -197,14 +197,7 @@ TEST_F(CrapsRoom, TheTutorialsTopicsAndWhatItLights) {
     for (int i = 0; i < 11; ++i)
         EXPECT_STREQ(tutorial->StepTitle(i), GetString(titles[i])) << i;
     EXPECT_STREQ(tutorial->StepText(0), GetString(STR_CRAPS_COACH_COME_OUT));
-    // Opened under the pointer, every topic's title keeps to its one line.
-    MoveTo(tutorial->GetX() + 20, tutorial->GetY() + 10);
-    ASSERT_TRUE(PassUntil([&] { return tutorial->IsExpanded(); }));
-    for (int i = 0; i < tutorial->GetStepCount(); ++i)
-        if (TutorialTitle* row = tutorial->GetRow(i); row && !row->IsHidden())
-            EXPECT_EQ(row->CountLines(), 1) << row->GetText();
-    MoveTo(600, 300);
-    ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
+    ASSERT_NO_FATAL_FAILURE(ExpectTutorialTitlesOnOneLine(tutorial));
     // The t key lights the line bets on a come-out.
     m_oEvents.Type("t");
     Pass(2);

@@ -503,14 +503,7 @@ TEST_F(VideoPokerRoomTest, TheMenusOfTheMachine) {
     EXPECT_EQ(tutorial->GetKind(), 0);
     EXPECT_EQ(tutorial->GetStepCount(), 7);
     EXPECT_FALSE(room->IsMenuItemEnabled(CMD_CASINO_TUTORIAL));
-    // Opened under the pointer, every topic's title keeps to its one line.
-    MoveTo(tutorial->GetX() + 20, tutorial->GetY() + 10);
-    ASSERT_TRUE(PassUntil([&] { return tutorial->IsExpanded(); }));
-    for (int i = 0; i < tutorial->GetStepCount(); ++i)
-        if (TutorialTitle* row = tutorial->GetRow(i); row && !row->IsHidden())
-            EXPECT_EQ(row->CountLines(), 1) << row->GetText();
-    MoveTo(600, 300);
-    ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
+    ASSERT_NO_FATAL_FAILURE(ExpectTutorialTitlesOnOneLine(tutorial));
     BuyCredits("10");
     // Deuces wild 16/13: four deuces dealt, the advice keeps them.
     Stack({C(2, SUIT_CLUBS), C(2, SUIT_HEARTS), C(2, SUIT_SPADES), C(2, SUIT_DIAMONDS), C(9, SUIT_CLUBS)});
