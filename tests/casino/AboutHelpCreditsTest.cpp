@@ -135,17 +135,15 @@ TEST_F(AboutHelpCredits, TheCreditsOpenOnTheGamesNameAndItsMakers) {
 // The way back at the foot of the credits: the band in front of the rolling
 // names hides them wholly behind its words, so no name shows through them.
 TEST(AboutHelpCreditsArt, TheWayBackHidesTheNamesPassingUnderIt) {
-    const std::vector<unsigned char> bytes =
-        zeltest::ReadFileBytes(zeltest::StagingDir() / "Dovra Casino 6.prf" / "1261.TEX");
-    ASSERT_FALSE(bytes.empty());
-    TSprite band(kResTEX, 1261, bytes.data(), uint32_t(bytes.size()), nullptr);
-    const int w = band.GetWidth(0, 0), h = band.GetHeight(0, 0);
+    const auto band = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", 1261);
+    ASSERT_NE(band, nullptr);
+    const int w = band->GetWidth(0, 0), h = band->GetHeight(0, 0);
     ASSERT_EQ(h, 480);
     // The words are a light grey, lighter than anything else at the foot.
     auto words = [&band](int x, int y) {
         uint32_t c = 0;
         int kind = 0;
-        band.GetPixel(0, 0, x, y, &c, &kind);
+        band->GetPixel(0, 0, x, y, &c, &kind);
         return (c >> 24) > 200 && (c & 0xFF) > 150 && (c >> 8 & 0xFF) > 150 && (c >> 16 & 0xFF) > 150;
     };
     int left = w, top = h, right = -1, bottom = -1;
@@ -159,7 +157,7 @@ TEST(AboutHelpCreditsArt, TheWayBackHidesTheNamesPassingUnderIt) {
     std::string seeThrough;
     for (int y = top - 3; y <= bottom + 3 && seeThrough.empty(); ++y)
         for (int x = left - 3; x <= right + 3 && seeThrough.empty(); ++x)
-            if (!band.IsOpaqueAt(0, 0, x, y, 255)) seeThrough = std::to_string(x) + ", " + std::to_string(y);
+            if (!band->IsOpaqueAt(0, 0, x, y, 255)) seeThrough = std::to_string(x) + ", " + std::to_string(y);
     EXPECT_EQ(seeThrough, "");
 }
 

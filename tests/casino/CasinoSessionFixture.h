@@ -144,9 +144,11 @@ protected:
         ASSERT_NE(tutorial, nullptr);
         MoveTo(tutorial->GetX() + 20, tutorial->GetY() + 10);
         ASSERT_TRUE(PassUntil([&] { return tutorial->IsExpanded(); }));
-        for (int i = 0; i < tutorial->GetStepCount(); ++i)
-            if (TutorialTitle* row = tutorial->GetRow(i); row && !row->IsHidden())
+        for (int i = 0; i < tutorial->GetStepCount(); ++i) {
+            if (TutorialTitle* row = tutorial->GetRow(i); row && !row->IsHidden()) {
                 EXPECT_EQ(row->CountLines(), 1) << row->GetText();
+            }
+        }
         MoveTo(600, 300);
         ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
     }

@@ -174,13 +174,10 @@ TEST_F(MoneyDialogsTest, TheNewCardLiesWholeOnItsTray) {
     room->ShowCreditCardDialog(me);
     CreditCardDialog* dialog = g_poCreditCardDialog;
     ASSERT_NE(dialog, nullptr);
-    auto sprite = [](int32_t number) {
-        const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
-            zeltest::StagingDir() / "Dovra Casino 6.prf" / (std::to_string(number) + ".TEX"));
-        return std::make_unique<TSprite>(kResTEX, number, bytes.data(), uint32_t(bytes.size()), nullptr);
-    };
-    const auto card = sprite(PIC_CASINO_CARD);
-    const auto tray = sprite(PIC_NEW_CARD);
+    const auto card = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_CASINO_CARD);
+    const auto tray = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_NEW_CARD);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(tray, nullptr);
     ASSERT_GT(card->GetNumCels(0), 1);
     const Rect at = dialog->GetCardPicture()->GetRect();
     auto velvet = [&tray](int x, int y) {

@@ -66,8 +66,9 @@ TEST_F(RoomMenus, EveryOpenRoomsMenusAreTidyAndEndWithQuit) {
             const auto character = std::find_if(seat.begin(), seat.end(), [](int32_t id) {
                 return id >= CMD_FIRST_CHARACTER && id < CMD_FIRST_CHARACTER + 25;
             });
-            if (character != seat.end() && character != seat.begin())
+            if (character != seat.end() && character != seat.begin()) {
                 EXPECT_EQ(*(character - 1), MENU_SEPARATOR) << "room " << room;
+            }
         }
         // The card and dice tables' first steps open from their Help menu, as
         // their page says (the rooms that drop it do so by their own tables).

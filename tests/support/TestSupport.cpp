@@ -2,6 +2,7 @@
 
 #include "zellib/platform/Debug.h"
 #include "zellib/platform/ResourceManager.h"
+#include "zellib/platform/TSprite.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -104,6 +105,13 @@ std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path) {
 void WriteFileBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
     std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::unique_ptr<TSprite> LoadBuiltPicture(const std::string& archive, int32_t number) {
+    const std::vector<unsigned char> bytes =
+        ReadFileBytes(StagingDir() / archive / (std::to_string(number) + ".TEX"));
+    if (bytes.empty()) return nullptr;
+    return std::make_unique<TSprite>(kResTEX, number, bytes.data(), uint32_t(bytes.size()), nullptr);
 }
 
 } // namespace zeltest

@@ -4,9 +4,13 @@
 #include "zellib/platform/MessageBoxHook.h"
 #include "zellib/platform/SystemServices.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TSprite;
 
 namespace zeltest {
 
@@ -90,5 +94,8 @@ private:
 
 std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
+// A picture as the data build staged it in one of its archives (for example
+// "Dovra Casino 6.prf"); null when the build has not made it.
+std::unique_ptr<TSprite> LoadBuiltPicture(const std::string& archive, int32_t number);
 
 } // namespace zeltest

@@ -152,16 +152,14 @@ TEST(FloorPlan, TheTablesNamesStandClearOfTheirBettingSpots) {
     int tables = 0;
     for (const mkdata::floor::FloorArea& area : areas) {
         const int32_t number = mkdata::floor::NumbersOf(area.number).background;
-        const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
-            zeltest::StagingDir() / "Dovra Casino 6.prf" / (std::to_string(number) + ".TEX"));
-        ASSERT_FALSE(bytes.empty()) << number;
-        TSprite floor(kResTEX, number, bytes.data(), uint32_t(bytes.size()), nullptr);
-        const int ox = floor.GetXOffset(0, 0), oy = floor.GetYOffset(0, 0);
+        const auto floor = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", number);
+        ASSERT_NE(floor, nullptr) << number;
+        const int ox = floor->GetXOffset(0, 0), oy = floor->GetYOffset(0, 0);
         // Gold on green or blue felt: red well over blue.
         auto gold = [&](int x, int y) {
             uint32_t c = 0;
             int kind = 0;
-            floor.GetPixel(0, 0, x - ox, y - oy, &c, &kind);
+            floor->GetPixel(0, 0, x - ox, y - oy, &c, &kind);
             const int r = int(c & 0xFF), b = int(c >> 16 & 0xFF);
             return r > 110 && r > b + 40;
         };

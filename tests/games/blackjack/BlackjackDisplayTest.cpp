@@ -247,15 +247,13 @@ TEST_F(BlackjackDisplayTest, TheTurnMarkerAtThePlayersSeatLeavesTheLegendInSight
     ASSERT_TRUE(PassUntil([&] {
         return S().GetCurrentSeat() == 0 && room->GetWaitIndicator() && room->GetWaitIndicator()->IsVisible();
     }));
-    const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
-        zeltest::StagingDir() / "Dovra Casino 6.prf" / (std::to_string(PIC_BLACKJACK_LAYOUT) + ".TEX"));
-    ASSERT_FALSE(bytes.empty());
-    const TSprite layout(kResTEX, PIC_BLACKJACK_LAYOUT, bytes.data(), uint32_t(bytes.size()), nullptr);
+    const auto layout = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_BLACKJACK_LAYOUT);
+    ASSERT_NE(layout, nullptr);
     TurnMarker* marker = room->GetWaitIndicator();
     std::string printed;
     for (int y = marker->GetY(); y < marker->GetY() + marker->GetHeight() && printed.empty(); ++y)
         for (int x = marker->GetX(); x < marker->GetX() + marker->GetWidth() && printed.empty(); ++x)
-            if (layout.IsOpaqueAt(0, 0, x - layout.GetXOffset(0, 0), y - layout.GetYOffset(0, 0), 40))
+            if (layout->IsOpaqueAt(0, 0, x - layout->GetXOffset(0, 0), y - layout->GetYOffset(0, 0), 40))
                 printed = std::to_string(x) + ", " + std::to_string(y);
     EXPECT_EQ(printed, "");
 }

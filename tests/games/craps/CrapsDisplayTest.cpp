@@ -224,10 +224,11 @@ TEST_F(CrapsBetAreas, TheChipsOnTheBoxesAtTheLeftEdgeKeepClearOfTheBorderAndTheD
             chip->GetOpaqueBounds(&ink);
             const Rect r = chip->GetRect();
             EXPECT_GT(r.left + ink.left, kBorder);
-            if (seat == 0)
+            if (seat == 0) {
                 EXPECT_EQ(dieUnder(Rect(r.left + ink.left, r.top + ink.top, r.left + ink.right,
                                         r.top + ink.bottom)),
                           "");
+            }
             S().GetBet(area)->ClearAmount(seat, 0);
         }
     }

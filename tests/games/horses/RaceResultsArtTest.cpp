@@ -49,18 +49,14 @@ TEST(RaceResultsArt, EveryRosettesInkStaysOnItsDisc) {
 }
 
 TEST(RaceResultsArt, TheStandingsPlaceNumbersLieOnTheFeltClearOfTheFrame) {
-    auto load = [](int32_t number) {
-        return zeltest::ReadFileBytes(zeltest::StagingDir() / "race.prf" / (std::to_string(number) + ".TEX"));
-    };
-    const auto backBytes = load(PIC_RACE_BACKDROP), tagBytes = load(PIC_RACE_TAGS);
-    ASSERT_FALSE(backBytes.empty());
-    ASSERT_FALSE(tagBytes.empty());
-    TSprite back(kResTEX, PIC_RACE_BACKDROP, backBytes.data(), uint32_t(backBytes.size()), nullptr);
-    TSprite tags(kResTEX, PIC_RACE_TAGS, tagBytes.data(), uint32_t(tagBytes.size()), nullptr);
+    const auto back = zeltest::LoadBuiltPicture("race.prf", PIC_RACE_BACKDROP);
+    const auto tags = zeltest::LoadBuiltPicture("race.prf", PIC_RACE_TAGS);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(tags, nullptr);
     auto pixel = [&back](int x, int y) {
         uint32_t colour = 0;
         int kind = 0;
-        back.GetPixel(0, 0, x, y, &colour, &kind);
+        back->GetPixel(0, 0, x, y, &colour, &kind);
         return colour;
     };
     auto channel = [](uint32_t colour, int i) { return int(colour >> (8 * i) & 0xFF); };
@@ -69,7 +65,8 @@ TEST(RaceResultsArt, TheStandingsPlaceNumbersLieOnTheFeltClearOfTheFrame) {
     // The tag of place p stands at (0, 20 p) and hides the board under it; left
     // of it the board's frame and, on its felt, the place number. On the row
     // above the first tag, the frame is whatever is not felt.
-    const int left = tags.GetXOffset(0, 0), top = tags.GetYOffset(0, 0), right = left + tags.GetWidth(0, 0);
+    const int left = tags->GetXOffset(0, 0), top = tags->GetYOffset(0, 0),
+              right = left + tags->GetWidth(0, 0);
     const uint32_t felt = pixel(left - 1, top - 1);
     auto frame = [&](int x) {
         const uint32_t c = pixel(x, top - 1);
@@ -79,7 +76,7 @@ TEST(RaceResultsArt, TheStandingsPlaceNumbersLieOnTheFeltClearOfTheFrame) {
     };
     for (int place = 0; place < RACE_HORSES; ++place) {
         std::string shown, astray;
-        for (int y = top + 20 * place; y < top + 20 * place + tags.GetHeight(0, 0); ++y)
+        for (int y = top + 20 * place; y < top + 20 * place + tags->GetHeight(0, 0); ++y)
             for (int x = 0; x < right; ++x) {
                 if (!ink(pixel(x, y))) continue;
                 shown = "yes";

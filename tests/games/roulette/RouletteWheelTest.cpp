@@ -184,15 +184,13 @@ TEST_F(RouletteWheel, TheBoardShowsTheLastTwentySixNumbersNewestFirst) {
 // screen's top edge, and its prompt stands on the room, none of the bowl's
 // wood inside the prompt's box.
 TEST_F(RouletteWheel, TheCloseUpsBowlIsWholeAndItsPromptKeepsOffIt) {
-    const std::vector<unsigned char> bytes =
-        zeltest::ReadFileBytes(zeltest::StagingDir() / "roulette.prf" / "110010.TEX");
-    ASSERT_FALSE(bytes.empty());
-    TSprite back(kResTEX, PIC_ROULETTE_WHEEL_BACKDROP, bytes.data(), uint32_t(bytes.size()), nullptr);
-    const int w = back.GetWidth(0, 0), h = back.GetHeight(0, 0);
+    const auto back = zeltest::LoadBuiltPicture("roulette.prf", PIC_ROULETTE_WHEEL_BACKDROP);
+    ASSERT_NE(back, nullptr);
+    const int w = back->GetWidth(0, 0), h = back->GetHeight(0, 0);
     auto rgb = [&back](int x, int y, int i) {
         uint32_t colour = 0;
         int kind = 0;
-        back.GetPixel(0, 0, x, y, &colour, &kind);
+        back->GetPixel(0, 0, x, y, &colour, &kind);
         return int(colour >> (8 * i) & 0xFF);
     };
     // The wood is a warm brown, its green well under its red; the room is cool

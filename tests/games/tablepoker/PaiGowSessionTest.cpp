@@ -266,16 +266,14 @@ TEST_F(PaiGowSession, ARoundByClicksOnTheSevenCardsAndTheDoneDialog) {
 // The Hands set? and Round over boxes cover nothing printed on the felt: the
 // first point under a box that is not bare green felt, or "".
 std::string PrintedUnder(zelPlane* box) {
-    const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
-        zeltest::StagingDir() / "Dovra Casino 6.prf" / (std::to_string(PIC_PG_TABLE) + ".TEX"));
-    if (bytes.empty() || !box || !MainPlane()) return "no felt or box";
-    TSprite felt(kResTEX, PIC_PG_TABLE, bytes.data(), uint32_t(bytes.size()), nullptr);
+    const auto felt = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_PG_TABLE);
+    if (!felt || !box || !MainPlane()) return "no felt or box";
     const int32_t left = box->GetX() - MainPlane()->GetX(), top = box->GetY() - MainPlane()->GetY();
     for (int y = std::max(top, 0); y < std::min(top + box->GetHeight(), 450); ++y)
         for (int x = std::max(left, 0); x < std::min(left + box->GetWidth(), 640); ++x) {
             uint32_t colour = 0;
             int kind = 0;
-            felt.GetPixel(0, 0, x - felt.GetXOffset(0, 0), y - felt.GetYOffset(0, 0), &colour, &kind);
+            felt->GetPixel(0, 0, x - felt->GetXOffset(0, 0), y - felt->GetYOffset(0, 0), &colour, &kind);
             const int r = int(colour & 0xFF), g = int(colour >> 8 & 0xFF), b = int(colour >> 16 & 0xFF);
             if (!(g > r + 20 && g > b)) return std::to_string(x) + ", " + std::to_string(y);
         }

@@ -38,13 +38,7 @@ namespace {
 // A table's felt as built into the main archive: where something is printed on it.
 class Felt {
 public:
-    explicit Felt(int32_t picture)
-        : m_oBytes(zeltest::ReadFileBytes(zeltest::StagingDir() / "Dovra Casino 6.prf" /
-                                          (std::to_string(picture) + ".TEX"))) {
-        if (!m_oBytes.empty())
-            m_poSprite = std::make_unique<TSprite>(kResTEX, picture, m_oBytes.data(),
-                                                   uint32_t(m_oBytes.size()), nullptr);
-    }
+    explicit Felt(int32_t picture) : m_poSprite(zeltest::LoadBuiltPicture("Dovra Casino 6.prf", picture)) {}
     bool Loaded() const { return m_poSprite != nullptr; }
     // The first point of the box, above the menu strip and outside the spots'
     // rings, where the felt is not bare green (a shadow on it still is); ""
@@ -81,7 +75,6 @@ public:
     }
 
 private:
-    std::vector<unsigned char> m_oBytes;
     std::unique_ptr<TSprite> m_poSprite;
 };
 
