@@ -4,11 +4,13 @@
 #include "casino/CasinoWaitingDialog.h"
 #include "casino/HallOfFameDialog.h"
 #include "data/DataIds.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace casinotest;
@@ -102,7 +104,7 @@ TEST_F(HallOfFameTest, TheDialogPutsTheNamesOnTheirPlatesAndClosesOnEscapeOrACli
     HallOfFameDialog dialog;
     dialog.LoadHallOfFame();
     EXPECT_EQ(dialog.GetWidth(), 495);
-    EXPECT_EQ(dialog.GetHeight(), 330);
+    EXPECT_EQ(dialog.GetHeight(), 346);
     struct Plate {
         int id;
         const char* name;
@@ -152,6 +154,33 @@ TEST_F(HallOfFameTest, TheDialogPutsTheNamesOnTheirPlatesAndClosesOnEscapeOrACli
     EXPECT_EQ(passes, 3);
     EXPECT_TRUE(waiting.IsDone());
     EXPECT_TRUE(waiting.IsClosed());
+}
+
+// The board has no button: a line at its foot, under the plates, says how to
+// leave it.
+TEST(HallOfFameArt, TheFootOfTheBoardSaysHowToLeave) {
+    const auto board = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_HALL_OF_FAME);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->GetHeight(0, 0), 346);
+    auto lettering = [&board](int x, int y) {
+        uint32_t c = 0;
+        int kind = 0;
+        board->GetPixel(0, 0, x, y, &c, &kind);
+        return (c & 0xFF) > 200 && (c >> 8 & 0xFF) > 170;
+    };
+    int left = 495, right = -1, top = 346, bottom = -1;
+    // Below the last row of plates (274 + 34 and its shadow), inside the frame.
+    for (int y = 311; y < 331; ++y)
+        for (int x = 16; x < 479; ++x)
+            if (lettering(x, y)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left) << "no line under the plates";
+    EXPECT_GT(right - left, 200);
+    EXPECT_NEAR((left + right) / 2, 247, 6);
+    EXPECT_GE(top, 314);
+    EXPECT_LE(bottom, 329);
 }
 
 } // namespace

@@ -535,19 +535,20 @@ std::vector<Picture> RackArrows() {
 }
 
 // The hall of fame: a navy and gold board on wood with fifteen brass name
-// plates, three columns of five (the dialog writes the names on them).
+// plates, three columns of five (the dialog writes the names on them). The
+// board has no button, so its foot tells how to leave it.
 Picture HallOfFame() {
     std::ostringstream o;
-    o << SvgOpen(495, 330) << "  <defs>\n"
+    o << SvgOpen(495, 346) << "  <defs>\n"
       << "    " << svg::VerticalGradient("board", {{"0", kNavyLight}, {"1", kNavyDeep}}) << "\n"
       << "    " << svg::VerticalGradient("plate", {{"0", kGoldLight}, {"0.55", kGold}, {"1", kGoldDark}})
       << "\n"
       << "    " << svg::VerticalGradient("wood", {{"0", kWoodHighlight}, {"1", kWoodDark}}) << "\n"
       << "  </defs>\n"
-      << "  <rect x=\"0\" y=\"0\" width=\"495\" height=\"330\" fill=\"url(#wood)\"/>\n"
-      << "  <rect x=\"8\" y=\"8\" width=\"479\" height=\"314\" fill=\"url(#board)\" stroke=\"" << kGold
+      << "  <rect x=\"0\" y=\"0\" width=\"495\" height=\"346\" fill=\"url(#wood)\"/>\n"
+      << "  <rect x=\"8\" y=\"8\" width=\"479\" height=\"330\" fill=\"url(#board)\" stroke=\"" << kGold
       << "\" stroke-width=\"2\"/>\n"
-      << "  <rect x=\"14\" y=\"14\" width=\"467\" height=\"302\" fill=\"none\" stroke=\"" << kGoldDark
+      << "  <rect x=\"14\" y=\"14\" width=\"467\" height=\"318\" fill=\"none\" stroke=\"" << kGoldDark
       << "\" stroke-width=\"1\"/>\n";
     o << "  <text x=\"247.5\" y=\"58\" text-anchor=\"middle\" font-family=\"DejaVu Serif\" "
          "font-weight=\"bold\" "
@@ -574,8 +575,11 @@ Picture HallOfFame() {
                 o << "  <circle cx=\"" << screw << "\" cy=\"" << y + 17 << "\" r=\"1.6\" fill=\"" << kGoldDark
                   << "\"/>\n";
         }
+    o << "  <text x=\"247.5\" y=\"326\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-size=\"11\" "
+         "font-style=\"italic\" fill=\""
+      << kGoldLight << "\">Click anywhere or press Esc to return to the casino</text>\n";
     o << "</svg>\n";
-    return SheetPicture(PIC_HALL_OF_FAME, o.str(), 495, 330, 1, false, 0, 0);
+    return SheetPicture(PIC_HALL_OF_FAME, o.str(), 495, 346, 1, false, 0, 0);
 }
 
 // The player's casino card in the login dialog, one cel of 200 x 158 per
