@@ -45,7 +45,7 @@ void LoanDialog::Build() {
     std::string body;
     if (loanOut && offerRepay) {
         heading = STR_LOAN_REPAY_HEADING;
-        body = FormatMessageString(GetString(STR_LOAN_REPAY_TEXT), {name});
+        body = FormatMessageString(GetString(STR_LOAN_REPAY_TEXT), {name, amount});
     } else if (loanOut) {
         heading = STR_LOAN_OPEN_HEADING;
         body = FormatMessageString(GetString(STR_LOAN_OPEN_TEXT), {name, amount});

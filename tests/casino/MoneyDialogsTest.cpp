@@ -89,6 +89,9 @@ TEST_F(MoneyDialogsTest, TheLoanOfficeSaysWhatItCanDo) {
     room->ShowLoanDialog();
     ASSERT_TRUE(g_poLoanDialog->OffersRepay());
     EXPECT_EQ(TextOf(g_poLoanDialog, 0), GetString(STR_LOAN_REPAY_HEADING));
+    // The box names what is owed before the player signs it away.
+    EXPECT_NE(TextOf(g_poLoanDialog, 1).find("your loan of $2,500.00 in full"), std::string::npos)
+        << TextOf(g_poLoanDialog, 1);
     Press(g_poLoanDialog, 0);
     EXPECT_FALSE(me->HasLoan());
     EXPECT_EQ(me->GetBankrollDollars(), 87500);
