@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -324,6 +325,33 @@ TEST_F(FaceMakerDialogTest, AFaceThatCannotBeWrittenSaysWhyAndWhatIsKept) {
         ASSERT_EQ(m_aBoxes.size(), 1u) << c.file;
         EXPECT_EQ(m_aBoxes[0], "Face Not Saved: " + c.told) << c.file << " " << c.error;
         EXPECT_FALSE(IsFaceFile("New.fac"));
+    }
+}
+
+// The animated titles' cels lie side by side in one sheet: the glow of the
+// leftmost tab must not spill into the cel before it, where it showed as a
+// gold stripe beside the Save button. Right of the tab row nothing is drawn
+// below the title's plate.
+TEST(FaceMakerArt, TheTitlesDrawNothingBesideTheTabRow) {
+    for (int title = 0; title < 10; ++title) {
+        const auto picture = zeltest::LoadBuiltPicture("1000000.prf", PIC_FM_TITLES + title);
+        ASSERT_NE(picture, nullptr) << title;
+        for (int cel = 0; cel < picture->GetNumCels(0); ++cel) {
+            std::string stray;
+            int plateLeft = 640;
+            for (int y = 0; y < picture->GetHeight(0, cel) && stray.empty(); ++y)
+                for (int x = 0; x < picture->GetWidth(0, cel) && stray.empty(); ++x) {
+                    if (!picture->IsOpaqueAt(0, cel, x, y, 1)) continue;
+                    // In the dialog's coordinates.
+                    const int dx = x + picture->GetXOffset(0, cel), dy = y + picture->GetYOffset(0, cel);
+                    if (dy < 150)
+                        plateLeft = std::min(plateLeft, dx);
+                    else if (dx >= 470)
+                        stray = std::to_string(dx) + ", " + std::to_string(dy);
+                }
+            EXPECT_NEAR(plateLeft, 496, 1) << title << " cel " << cel;
+            EXPECT_EQ(stray, "") << title << " cel " << cel;
+        }
     }
 }
 

@@ -91,12 +91,18 @@ const char* Ink(int look) {
 }
 
 // A picture of cels of w x h each, placed so that its cels stand at (x, y) of the dialog.
+// Each cel is clipped to its own box: a glow or blur at a cel's edge would
+// otherwise bleed into its neighbour and show beside the control.
 Picture Placed(int number, int x, int y, int w, int h, const std::vector<std::string>& cels,
                const std::string& defs) {
+    const std::string clip = "<clipPath id=\"cel\"><rect x=\"0\" y=\"0\" width=\"" + std::to_string(w) +
+                             "\" height=\"" + std::to_string(h) + "\"/></clipPath>";
     std::string body;
     for (size_t i = 0; i < cels.size(); ++i)
-        body += "<g transform=\"translate(" + std::to_string(int(i) * w) + " 0)\">" + cels[i] + "</g>";
-    return SheetPicture(number, Svg(w * int(cels.size()), h, defs, body), w, h, int(cels.size()), -x, -y);
+        body += "<g transform=\"translate(" + std::to_string(int(i) * w) +
+                " 0)\"><g clip-path=\"url(#cel)\">" + cels[i] + "</g></g>";
+    return SheetPicture(number, Svg(w * int(cels.size()), h, defs + clip, body), w, h, int(cels.size()), -x,
+                        -y);
 }
 
 // A push button of four looks at (x, y), with an icon drawn by the caller for each look.
