@@ -346,6 +346,22 @@ void BlackjackPlayerDisplay::ShowResults() {
     if (!state || m_iPosition == BJ_DEALER) return;
     for (zelView* b : m_apBadges)
         b->Hide();
+    // What a badge must leave in sight: every card on the table and every total.
+    std::vector<Rect> taken;
+    for (int position = 0; position <= BJ_DEALER; ++position) {
+        const BlackjackPlayerDisplay* p = m_poDisplay->GetPosition(position);
+        if (!p) continue;
+        for (int hand = 0; hand < BJ_MAX_HANDS; ++hand) {
+            for (int i = 0; i < BJ_HAND_CARDS; ++i)
+                if (const zelView* card = p->GetCardView(hand, i); card && card->IsVisible())
+                    taken.push_back(card->GetRect());
+            if (const BetTag* tag = p->GetTotalTag(hand); tag && tag->IsVisible())
+                taken.push_back(tag->GetRect());
+        }
+    }
+    const zelPlane* plane = m_apBadges[0]->GetPlane();
+    const int32_t screenW = plane ? plane->GetWidth() : 640,
+                  screenH = (plane ? plane->GetHeight() : 480) - kMenuBarHeight;
     for (int hand = 0; hand < state->GetNumHands(m_iPosition) && hand < BJ_MAX_HANDS; ++hand) {
         const int32_t cel = GetBlackjackBadgeCel(state->GetHandResult(m_iPosition, hand));
         if (cel < 0) continue;
@@ -356,14 +372,32 @@ void BlackjackPlayerDisplay::ShowResults() {
         zelView* lastCard = m_apCards[hand][last < 0 ? 0 : last];
         const int32_t fx = first->GetX(), fy = first->GetY();
         const int32_t lx = lastCard->GetX(), ly = lastCard->GetY();
-        // Centred on the box the hand's first and last cards span.
-        const int32_t cx = fx + ((lx + lastCard->GetWidth()) - fx) / 2;
-        const int32_t cy = ly + ((fy + first->GetHeight()) - ly) / 2;
+        const int32_t right = lx + lastCard->GetWidth(), bottom = fy + first->GetHeight();
         // The badge's picture lies off its position by its own origin: measured at (0, 0).
         badge->MoveTo(0, 0);
         const int32_t dx = badge->GetX(), dy = badge->GetY();
-        badge->MoveTo(cx - badge->GetWidth() / 2 - dx, cy - badge->GetHeight() / 2 - dy);
+        const int32_t w = badge->GetWidth(), h = badge->GetHeight();
+        // Beside the hand rather than on it, where it hides no card and no
+        // total: above the last card, under the first, right, then left; on
+        // a table too crowded for any, centred on the hand's cards.
+        const int32_t midY = ly + (bottom - ly) / 2 - h / 2;
+        const Rect places[] = {Rect(right - w, ly - 2 - h, right, ly - 2),
+                               Rect(fx + (right - fx) / 2 - w / 2, bottom + 2,
+                                    fx + (right - fx) / 2 - w / 2 + w, bottom + 2 + h),
+                               Rect(right + 2, midY, right + 2 + w, midY + h),
+                               Rect(fx - 2 - w, midY, fx - 2, midY + h)};
+        Rect chosen(fx + (right - fx) / 2 - w / 2, midY, fx + (right - fx) / 2 - w / 2 + w, midY + h);
+        for (const Rect& r : places) {
+            if (r.left < 0 || r.top < 0 || r.right > screenW || r.bottom > screenH) continue;
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&r](const Rect& t) { return !r.Intersect(t).IsEmpty(); })) {
+                chosen = r;
+                break;
+            }
+        }
+        badge->MoveTo(chosen.left - dx, chosen.top - dy);
         badge->Show();
+        taken.push_back(badge->GetRect());
     }
 }
 

@@ -223,21 +223,69 @@ TEST_F(BlackjackDisplayTest, AnInsuredSeatsInsuranceLiesAtItsOwnPlace) {
     EXPECT_EQ(area->GetTagX(0, 0), 363);
 }
 
-TEST_F(BlackjackDisplayTest, TheBadgeOfASettledHandSitsOnItsCards) {
-    Give(0, {10, 9});
-    Give(BJ_DEALER, {10, 7});
-    S().SetHandResult(0, 0, BJ_WON);
-    D().RefreshAll();
-    zelView* badge = D().GetPosition(0)->GetBadge(0);
-    ASSERT_TRUE(badge->IsVisible());
-    EXPECT_EQ(badge->GetCel(), 0);
-    // Centred on the box of the two cards.
-    zelView* first = Card(0, 0, 0);
-    zelView* last = Card(0, 0, 1);
-    const int32_t cx = first->GetX() + (last->GetX() + last->GetWidth() - first->GetX()) / 2;
-    const int32_t cy = last->GetY() + (first->GetY() + first->GetHeight() - last->GetY()) / 2;
-    EXPECT_NEAR(badge->GetX() + badge->GetWidth() / 2, cx, 1);
-    EXPECT_NEAR(badge->GetY() + badge->GetHeight() / 2, cy, 1);
+// A settled hand's badge stands beside its cards, hiding no card's index or
+// suit and no total, at the front and back seats, after splits and on long
+// hands, with every seat and the dealer holding cards.
+TEST_F(BlackjackDisplayTest, TheBadgeOfASettledHandHidesNoCard) {
+    struct Case {
+        const char* name;
+        int seat;
+        std::vector<std::vector<int>> hands;
+    };
+    const Case cases[] = {
+        {"front seat", 0, {{10, 9}}},
+        {"front left seat", 1, {{10, 2, 3, 4, 1}}},
+        {"back seat", 2, {{10, 6}}},
+        {"back left seat, six cards", 3, {{2, 3, 2, 3, 2, 3}}},
+        {"split front seat", 0, {{8, 3}, {8, 10}}},
+        {"split back seat, three hands", 2, {{8, 3, 2}, {8, 10}, {8, 9}}},
+        {"split front seat, four hands", 0, {{8, 3}, {8, 10}, {8, 2}, {8, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        S().ClearTable();
+        for (int seat = 0; seat < BJ_SEATS; ++seat)
+            if (seat != c.seat) Give(seat, {10, 7});
+        for (size_t hand = 0; hand < c.hands.size(); ++hand)
+            for (int rank : c.hands[hand])
+                Give(c.seat, {rank}, int(hand));
+        Give(BJ_DEALER, {10, 7, 2});
+        ASSERT_EQ(S().GetNumHands(c.seat), int(c.hands.size()));
+        for (size_t hand = 0; hand < c.hands.size(); ++hand)
+            S().SetHandResult(c.seat, int(hand), hand % 2 ? BJ_LOST : BJ_WON);
+        D().RefreshAll();
+        std::vector<Rect> shown;
+        for (int position = 0; position <= BJ_DEALER; ++position)
+            for (int hand = 0; hand < BJ_MAX_HANDS; ++hand) {
+                for (int i = 0; i < BJ_HAND_CARDS; ++i)
+                    if (zelView* card = Card(position, hand, i); card->IsVisible())
+                        shown.push_back(card->GetRect());
+                if (BetTag* tag = D().GetPosition(position)->GetTotalTag(hand); tag->IsVisible())
+                    shown.push_back(tag->GetRect());
+            }
+        for (size_t hand = 0; hand < c.hands.size(); ++hand) {
+            zelView* badge = D().GetPosition(c.seat)->GetBadge(int(hand));
+            ASSERT_TRUE(badge->IsVisible()) << hand;
+            EXPECT_EQ(badge->GetCel(), hand % 2 ? 1 : 0);
+            const Rect b = badge->GetRect();
+            EXPECT_GE(b.left, 0);
+            EXPECT_GE(b.top, 0);
+            EXPECT_LE(b.right, 640);
+            EXPECT_LE(b.bottom, 480 - 28);
+            for (const Rect& r : shown)
+                EXPECT_TRUE(b.Intersect(r).IsEmpty()) << "hand " << hand << " badge at " << b.left << ", "
+                                                      << b.top << " over " << r.left << ", " << r.top;
+            // Still by its own hand: within a few pixels of its cards' box.
+            zelView* first = Card(c.seat, int(hand), 0);
+            zelView* last = Card(c.seat, int(hand), int(c.hands[hand].size()) - 1);
+            const Rect cards(first->GetX(), last->GetY(), last->GetX() + last->GetWidth(),
+                             first->GetY() + first->GetHeight());
+            const Rect near(cards.left - 30, cards.top - 30, cards.right + 30, cards.bottom + 30);
+            EXPECT_FALSE(b.Intersect(near).IsEmpty()) << hand;
+            EXPECT_EQ(b.Intersect(near).Width(), b.Width()) << hand;
+            EXPECT_EQ(b.Intersect(near).Height(), b.Height()) << hand;
+        }
+    }
 }
 
 // The arrow that marks the player's turn by the name plate stands clear of
