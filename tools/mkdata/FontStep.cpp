@@ -151,21 +151,6 @@ bool Parse(const std::string& text, const std::string& file, std::vector<FontBlo
     return true;
 }
 
-// The font files of the system, by file name.
-std::map<std::string, fs::path> FindFaces() {
-    std::map<std::string, fs::path> faces;
-    std::error_code ec;
-    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        if (!fs::is_directory(root, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            if (ec) break;
-            if (it->is_regular_file(ec)) faces.emplace(it->path().filename().string(), it->path());
-        }
-    }
-    return faces;
-}
-
 int Px(long v) {
     return v >= 0 ? int((v + 32) >> 6) : -int((-v + 32) >> 6);
 }
@@ -514,4 +499,19 @@ bool RunFonts(const Context& ctx) {
 Registrar fonts("fonts", 25, &RunFonts);
 
 } // namespace
+
+std::map<std::string, fs::path> FindFaces() {
+    std::map<std::string, fs::path> faces;
+    std::error_code ec;
+    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        if (!fs::is_directory(root, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (ec) break;
+            if (it->is_regular_file(ec)) faces.emplace(it->path().filename().string(), it->path());
+        }
+    }
+    return faces;
+}
+
 } // namespace mkdata

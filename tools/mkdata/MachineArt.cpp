@@ -1,8 +1,13 @@
 #include "tools/mkdata/MachineArt.h"
 
+#include "tools/mkdata/Mkdata.h"
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <map>
 #include <sstream>
 
 namespace mkdata::machineart {
@@ -37,6 +42,27 @@ std::string Text(double x, double y, double size, const char* fill, const std::s
       << weight << "\" font-size=\"" << Num(size) << "\" text-anchor=\"" << anchor << "\" fill=\"" << fill
       << "\">" << Escape(text) << "</text>";
     return o.str();
+}
+
+double TextWidth(const std::string& text, double size, const char* fontFile) {
+    // One library and one face per file for the whole step; the step's process ends with them.
+    static FT_Library library = nullptr;
+    static std::map<std::string, FT_Face> faces;
+    if (!library && FT_Init_FreeType(&library) != 0) return 0;
+    auto it = faces.find(fontFile);
+    if (it == faces.end()) {
+        static const std::map<std::string, fs::path> files = FindFaces();
+        const auto file = files.find(fontFile);
+        FT_Face face = nullptr;
+        if (file == files.end() || FT_New_Face(library, file->second.c_str(), 0, &face) != 0) face = nullptr;
+        it = faces.emplace(fontFile, face).first;
+    }
+    FT_Face face = it->second;
+    if (!face || face->units_per_EM == 0) return 0;
+    long units = 0;
+    for (unsigned char c : text)
+        if (FT_Load_Char(face, c, FT_LOAD_NO_SCALE) == 0) units += face->glyph->advance.x;
+    return double(units) * size / face->units_per_EM;
 }
 
 std::string LedPanel(const Rect& r) {

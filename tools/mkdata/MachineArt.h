@@ -25,6 +25,10 @@ std::string Escape(const std::string& text);
 std::string Text(double x, double y, double size, const char* fill, const std::string& text,
                  const char* weight = "bold", const char* family = "DejaVu Sans",
                  const char* anchor = "middle");
+// The width of one line of text at `size` pixels in the font file named (a
+// file of the system's fonts, "DejaVuSans-Bold.ttf"), from the font's own
+// advances; 0 when the font is not installed.
+double TextWidth(const std::string& text, double size, const char* fontFile);
 // The dark glass a meter's digits shine through, with its bezel.
 std::string LedPanel(const Rect& r);
 // A sheet of `count` cels of cellW x cellH side by side, one picture.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ struct Registrar {
 };
 
 std::vector<Step>& Steps();
+
+// The font files of the system, by file name.
+std::map<std::string, fs::path> FindFaces();
 
 // Incremental builds: a named product is rebuilt only when the contents of its
 // inputs (or the salt, for a change of the tool's own rules) differ from the last build.

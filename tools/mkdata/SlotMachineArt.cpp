@@ -233,16 +233,22 @@ std::string Symbol(int machine, int symbol, double x, double y, double w, double
               << Text(cx, cy + r * 0.38, r * 1.05, kCream, Upper(name.substr(0, 1)), "bold", "DejaVu Serif");
         }
     }
-    if (withLabel)
-        o << Text(cx, y + h - 2, std::min(9.0, h * 0.2), kTrimBlack, Upper(name), "bold",
-                  "DejaVu Sans Condensed");
+    if (withLabel) {
+        // A long name is set smaller, so that it keeps to the strip's cream between its chrome edges.
+        const std::string label = Upper(name);
+        const double room = w - 12;
+        double size = std::min(9.0, h * 0.2);
+        const double width = machineart::TextWidth(label, size, "DejaVuSansCondensed-Bold.ttf");
+        if (width > room) size *= room / width;
+        o << Text(cx, y + h - 2, size, kTrimBlack, label, "bold", "DejaVu Sans Condensed");
+    }
     return o.str();
 }
 
 // A symbol that slides shows its way: an arrow over its base symbol.
 std::string ShiftArrow(double x, double y, double w, int direction) {
     std::ostringstream o;
-    const double cx = x + w - 9, cy = y + 10;
+    const double cx = x + w - 12, cy = y + 10;
     const double d = direction > 0 ? 1 : -1;
     o << "<path d=\"M" << N(cx - 6) << " " << N(cy - 4 * d) << " L" << N(cx + 6) << " " << N(cy - 4 * d)
       << " L" << N(cx) << " " << N(cy + 5 * d) << " Z\" fill=\"" << kGold << "\" stroke=\"" << kGoldDark
@@ -345,7 +351,11 @@ std::string Combination(const SlotMachineDescription& d, const CombinationRecord
         shown = {r.symbols[0], r.symbols[0], -2};
         break;
     case 4:
+    case 10:
         shown = {r.symbols[0], -2, -2};
+        break;
+    case 11:
+        shown = {r.symbols[0], r.symbols[0], -2};
         break;
     default:
         for (int i = 0; i < std::min(listed, 3); ++i)
@@ -363,13 +373,15 @@ std::string Combination(const SlotMachineDescription& d, const CombinationRecord
     }
     for (int i = 0; i < 3; ++i) {
         const double x = at.left + 4 + i * (size + 3);
+        // In a short row the words shrink with the places, so that two of them never run together.
         if (shown[size_t(i)] < 0)
-            o << Text(x + size / 2, at.top + at.Height() / 2 + 3.5, 8, kGoldLight,
+            o << Text(x + size / 2, at.top + at.Height() / 2 + 3.5, std::min(8.0, size * 0.42), kGoldLight,
                       shown[size_t(i)] == SLOT_BLANK ? "BLANK" : "ANY", "bold", "DejaVu Sans Condensed");
         else
             o << Symbol(d.id, shown[size_t(i)], x, at.top + (at.Height() - size) / 2, size, size, false);
     }
-    if (r.kind == 2 || r.kind == 6 || r.kind == 7)
+    // Kinds 3 and 4 count the symbol on any reels, kinds 10 and 11 only on the first ones.
+    if (r.kind == 2 || r.kind == 3 || r.kind == 4 || r.kind == 6 || r.kind == 7)
         o << Text(at.left + 8 + 3 * (size + 3), at.top + at.Height() / 2 + 3.5, 8, kGoldLight,
                   r.kind == 2   ? "MIXED"
                   : r.kind == 6 ? "ANY ORDER"
@@ -447,11 +459,13 @@ std::string PayTableSvg(const SlotMachineDescription& d, const PayLayout& l) {
             const int32_t pay = PayOf(d, c + 1, line.column) * std::max(1, int(line.record->multiplier));
             const bool top = line.column == 0 && c == l.coins - 1;
             const bool jackpot = top && d.progressive;
-            // The word is wider than any pay: sized to its column (about 4.6 ems for seven capitals).
-            const double ink = jackpot ? std::min(size, (l.ColumnWidth() - 6) / 4.6) : size;
+            // A pay too wide for its column (the word, or five digits in a narrow one) is set smaller.
+            const std::string text = jackpot ? "JACKPOT" : std::to_string(pay);
+            const double room = l.ColumnWidth() - 6;
+            const double width = machineart::TextWidth(text, size, "DejaVuSansCondensed-Bold.ttf");
+            const double ink = width > room ? size * room / width : size;
             o << Text(l.ColumnLeft(c) + l.ColumnWidth() - 4, row.top + row.Height() / 2 + ink * 0.36, ink,
-                      top ? kGlow : kCream, jackpot ? "JACKPOT" : std::to_string(pay), "bold",
-                      "DejaVu Sans Condensed", "end");
+                      top ? kGlow : kCream, text, "bold", "DejaVu Sans Condensed", "end");
         }
     }
     return o.str();

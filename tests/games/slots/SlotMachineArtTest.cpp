@@ -1,0 +1,139 @@
+// The slot hall's pictures as built into the casino's archive: every symbol,
+// its name and its slide arrow included, lies on the cream of its reel strip,
+// clear of the strip's chrome edges, so that no name is cut or runs onto its
+// neighbour; a pay-table row that wants a symbol on the first two reels shows
+// it twice, not as the row that wants it on the first reel only; every pay
+// keeps to its own column of the table.
+#include "games/slots/SlotMachines.h"
+#include "tests/support/TestSupport.h"
+#include "zellib/platform/TSprite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SlotMachineArt, EverySymbolKeepsToTheCreamOfItsStrip) {
+    // The strip is 70 pixels wide with a chrome edge of 4 on each side.
+    const int kStrip = 70, kEdge = 4;
+    std::set<int32_t> seen;
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        const int32_t number = d->screen.symbols;
+        if (!seen.insert(number).second) continue;
+        SCOPED_TRACE("machine " + std::to_string(d->id) + ", picture " + std::to_string(number));
+        const auto symbols = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", number);
+        ASSERT_NE(symbols, nullptr);
+        for (int cel = 0; cel < symbols->GetNumCels(0); ++cel) {
+            ASSERT_EQ(symbols->GetWidth(0, cel), kStrip) << cel;
+            std::string stray;
+            for (int y = 0; y < symbols->GetHeight(0, cel) && stray.empty(); ++y)
+                for (int x = 0; x < kStrip && stray.empty(); ++x) {
+                    if (x >= kEdge && x < kStrip - kEdge) continue;
+                    uint32_t colour = 0;
+                    int kind = 0;
+                    symbols->GetPixel(0, cel, x, y, &colour, &kind);
+                    if (colour >> 24 >= 0x40) stray = std::to_string(x) + ", " + std::to_string(y);
+                }
+            EXPECT_EQ(stray, "") << "cel " << cel << " has ink on the strip's edge";
+        }
+    }
+}
+
+// The pay table's box on a machine's glass (screen coordinates), and the y at which the glass stands.
+struct PayBox {
+    double left, top, right, bottom;
+    int y0;
+};
+PayBox PayBoxOf(const SlotMachineDescription& d) {
+    if (d.progressive && !d.largeFormat) return {192, 96, 438, 204, 10};
+    if (d.largeFormat) return {140, 80, 500, 232, 0};
+    return {156, 62, 438, 204, 10};
+}
+
+TEST(SlotMachineArt, EveryPayKeepsToItsColumn) {
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        SCOPED_TRACE("machine " + std::to_string(d->id));
+        const PayBox box = PayBoxOf(*d);
+        const int coins = std::max(1, d->tables.rows);
+        const double nameW = (box.right - box.left) * (coins > 3 ? 0.5 : 0.56);
+        const double columnW = (box.right - box.left - nameW) / coins;
+        const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
+        ASSERT_NE(glass, nullptr);
+        // The rule between two columns is dark; a pay that runs over it lights it with its cream.
+        for (int c = 1; c < coins; ++c) {
+            const int x = int(box.left + nameW + c * columnW);
+            std::string lit;
+            for (int y = int(box.top) + 2; y < int(box.bottom) - 2 && lit.empty(); ++y) {
+                uint32_t colour = 0;
+                int kind = 0;
+                glass->GetPixel(0, 0, x - glass->GetXOffset(0, 0), y - box.y0 - glass->GetYOffset(0, 0),
+                                &colour, &kind);
+                int least = 255;
+                for (int k = 0; k < 3; ++k)
+                    least = std::min(least, int(colour >> (8 * k) & 0xFF));
+                if (least > 150) lit = std::to_string(x) + ", " + std::to_string(y);
+            }
+            EXPECT_EQ(lit, "") << "a pay runs over the rule before column " << c;
+        }
+    }
+}
+
+TEST(SlotMachineArt, ARowOfTwoOfASymbolShowsItTwice) {
+    int rowsSeen = 0;
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        if (d->lines != 1) continue;
+        SCOPED_TRACE("machine " + std::to_string(d->id));
+        const SlotMachineTables& t = d->tables;
+        // One row per pay column, in column order, decided by the column's first record.
+        std::vector<int> columns;
+        for (int i = 0; i < t.combinationCount; ++i)
+            if (std::find(columns.begin(), columns.end(), t.combinations[i].payColumn) == columns.end())
+                columns.push_back(t.combinations[i].payColumn);
+        std::sort(columns.begin(), columns.end());
+        const PayBox box = PayBoxOf(*d);
+        const double left = box.left, top = box.top, bottom = box.bottom;
+        const int y0 = box.y0;
+        const double rowH = (bottom - top) / double(columns.size());
+        const double size = std::min(rowH - 1, 22.0);
+        const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
+        ASSERT_NE(glass, nullptr);
+        // How far the second place's picture differs from the first's: the
+        // share of its pixels that another symbol or a word changes outright.
+        auto unlike = [&](int row) {
+            int differ = 0, all = 0;
+            const int rowTop = int(top + row * rowH + (rowH - size) / 2);
+            for (int y = 0; y < int(size); ++y)
+                for (int x = 0; x < int(size); ++x) {
+                    uint32_t a = 0, b = 0;
+                    int kind = 0;
+                    const int px = int(left + 4) + x, py = rowTop - y0 + y;
+                    glass->GetPixel(0, 0, px - glass->GetXOffset(0, 0), py - glass->GetYOffset(0, 0), &a,
+                                    &kind);
+                    glass->GetPixel(0, 0, px + int(size + 3) - glass->GetXOffset(0, 0),
+                                    py - glass->GetYOffset(0, 0), &b, &kind);
+                    int most = 0;
+                    for (int c = 0; c < 3; ++c)
+                        most = std::max(most, std::abs(int(a >> (8 * c) & 0xFF) - int(b >> (8 * c) & 0xFF)));
+                    differ += most > 80;
+                    ++all;
+                }
+            return double(differ) / all;
+        };
+        for (size_t row = 0; row < columns.size(); ++row) {
+            const CombinationRecord* first = nullptr;
+            for (int i = 0; i < t.combinationCount && !first; ++i)
+                if (t.combinations[i].payColumn == columns[row]) first = &t.combinations[i];
+            if (first->kind != 11) continue;
+            ++rowsSeen;
+            EXPECT_LT(unlike(int(row)), 0.2) << "row " << row << " shows its symbol once";
+        }
+    }
+    EXPECT_GT(rowsSeen, 0);
+}
+
+} // namespace
