@@ -300,8 +300,8 @@ std::string NumberColumns() {
         o << Outline(RectPath({x, kLayTop, x + kColumnWidth, kBoxBottom}), kGold, 1.4);
         o << Line(x, kDontComeTop, x + kColumnWidth, kDontComeTop, kGold, 1)
           << Line(x, kBoxTop, x + kColumnWidth, kBoxTop, kGold, 1.4)
-          << Outline(RectPath({x + 4, kBuyTop, x + kColumnWidth - 4, kBuyBottom}), kGoldLight, 0.8,
-                     kFeltShade, 0.35);
+          << Outline(RectPath({x + 4, kBuyTop, x + kColumnWidth - 4, kBuyBottom}), kGoldLight, 0.8, kCharcoal,
+                     0.35);
         o << Text(cx, Y(kLayTop) + 13, 7.5, kIvory, "LAY") << Text(cx, Y(kBuyTop) + 11.5, 7.5, kIvory, "BUY");
         const bool red = i == 2 || i == 3;
         o << Text(cx, Y(kComeZoneBottom) - 5, std::string(kNames[i]).size() > 2 ? 15 : 21,
@@ -389,7 +389,8 @@ std::string Propositions() {
       << Text((kPropLeft + kPropRight) / 2, Y(305) - 7, 11, kRed, "SEVEN", "bold", "DejaVu Serif")
       << Text(kPropRight - 16, Y(305) - 7.5, 6, kIvory, "4 TO 1", "normal")
       << Text(kPropLeft + 16, Y(305) - 7.5, 6, kIvory, "4 TO 1", "normal");
-    o << Outline(CirclePath(kHornX, kHornY, kHornR), kGoldLight, 1.4, kFeltShade, 0.5)
+    // Grey shade, not green: the player's felt may be any colour.
+    o << Outline(CirclePath(kHornX, kHornY, kHornR), kGoldLight, 1.4, kCharcoal, 0.5)
       << Text(kHornX, Y(kHornY) + 2.5, 7, kGoldLight, "HORN");
     o << Outline(RectPath(PropBox(22)), kGold, 1.2)
       << Text((kPropLeft + kPropRight) / 2, Y(394) - 7, 9, kRed, "ANY CRAPS", "bold")
