@@ -189,11 +189,13 @@ std::string Symbol(int machine, int symbol, double x, double y, double w, double
     std::ostringstream o;
     const bool gold = symbol == TopSymbol(machine);
     if (name.find("seven") != std::string::npos) {
+        // The outline thins with a small seven, so that its colour still shows in the pay table.
         const char* ink = name.find("blue") != std::string::npos ? kChipBlue : gold ? kGold : kRed;
         o << Text(cx, cy + r * 0.95, r * 2.6, ink, "7", "bold", "DejaVu Serif") << "<text x=\"" << N(cx)
           << "\" y=\"" << N(cy + r * 0.95) << "\" font-family=\"DejaVu Serif\" "
           << "font-weight=\"bold\" font-size=\"" << N(r * 2.6) << "\" text-anchor=\"middle\" fill=\"none\" "
-          << "stroke=\"" << kTrimBlack << "\" stroke-width=\"1.2\">7</text>";
+          << "stroke=\"" << kTrimBlack << "\" stroke-width=\"" << N(std::min(1.2, r * 2.6 * 0.035))
+          << "\">7</text>";
     } else if (name.find("bar") != std::string::npos && name.find("gold bar") == std::string::npos) {
         const int bars = name.find("triple") != std::string::npos   ? 3
                          : name.find("double") != std::string::npos ? 2

@@ -3,7 +3,8 @@
 // clear of the strip's chrome edges, so that no name is cut or runs onto its
 // neighbour; a pay-table row that wants a symbol on the first two reels shows
 // it twice, not as the row that wants it on the first reel only; every pay
-// keeps to its own column of the table.
+// keeps to its own column of the table, and the golden sevens of the top
+// award show their gold there however small the row.
 #include "games/slots/SlotMachines.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/TSprite.h"
@@ -81,6 +82,32 @@ TEST(SlotMachineArt, EveryPayKeepsToItsColumn) {
             EXPECT_EQ(lit, "") << "a pay runs over the rule before column " << c;
         }
     }
+}
+
+TEST(SlotMachineArt, TheTopAwardsSevensShowTheirGoldInThePayTable) {
+    int machines = 0;
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        if (!d->progressive || d->largeFormat) continue;
+        ++machines;
+        SCOPED_TRACE("machine " + std::to_string(d->id));
+        const PayBox box = PayBoxOf(*d);
+        const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
+        ASSERT_NE(glass, nullptr);
+        // The top row's first place: a 7 in the gold of the top award (#d4a637), outlined in black.
+        int gold = 0, inked = 0;
+        for (int y = int(box.top) + 1; y < int(box.top) + 15; ++y)
+            for (int x = int(box.left) + 4; x < int(box.left) + 18; ++x) {
+                uint32_t colour = 0;
+                int kind = 0;
+                glass->GetPixel(0, 0, x - glass->GetXOffset(0, 0), y - box.y0 - glass->GetYOffset(0, 0),
+                                &colour, &kind);
+                const int r = int(colour & 0xFF), g = int(colour >> 8 & 0xFF), b = int(colour >> 16 & 0xFF);
+                if (std::abs(r - 0xd4) < 40 && std::abs(g - 0xa6) < 40 && std::abs(b - 0x37) < 50) ++gold;
+                if (std::max({r, g, b}) < 40) ++inked;
+            }
+        EXPECT_GT(gold, inked) << gold << " gold, " << inked << " black";
+    }
+    EXPECT_GT(machines, 0);
 }
 
 TEST(SlotMachineArt, ARowOfTwoOfASymbolShowsItTwice) {
