@@ -395,8 +395,9 @@ void SultanSlotScreen::Build(SultanSlot* slot) {
             zelButton* b = main->AddButton(new SultanMachineButton, id, pictures[id], 0, 0, 1500, "",
                                            FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 0);
             if (!b) continue;
+            // The greyed faces follow the twelve lit ones.
             if (id < 4)
-                b->SetCels(3 * id, 3 * id + 2, 3 * id, 3 * id + 1);
+                b->SetCels(3 * id, 3 * id + 2, 12 + id, 3 * id + 1);
             else
                 b->SetCels(1, 2, 0, 1);
             if (id <= SB_PLAY_MAX)

@@ -344,10 +344,14 @@ Picture Buttons() {
     std::vector<std::string> cels;
     for (int i = 0; i < 4; ++i) {
         const Area b{kButtonLeft[i], kButtonTop, kButtonLeft[i] + kButtonW, kButtonBottom};
-        // Normal (the disabled look too), under the pointer, pressed.
+        // Normal, under the pointer, pressed.
         for (int look = 0; look < 3; ++look)
             cels.push_back(ButtonFace(b, look, labels[i][0], labels[i][1]));
     }
+    // The greyed looks after them, one a button: a button that does nothing shows it.
+    for (int i = 0; i < 4; ++i)
+        cels.push_back(ButtonFace({kButtonLeft[i], kButtonTop, kButtonLeft[i] + kButtonW, kButtonBottom}, 3,
+                                  labels[i][0], labels[i][1]));
     return Frames(PIC_SULTAN_BUTTONS, cels);
 }
 

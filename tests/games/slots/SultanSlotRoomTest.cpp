@@ -374,5 +374,32 @@ TEST(SultanSlotXvfb, ScreenshotsOfTheMachine) {
                                            "sultan", {"sultan.png", "sultan-multiplier.png"});
 }
 
+// A button that does nothing looks it: with nothing bet the spin button wears
+// its greyed face, unlike its lit one, and takes the lit one with a bet.
+TEST_F(SultanSlotRoomTest, TheSpinButtonLooksDisabledUntilABet) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(3), nullptr);
+    zelButton* spin = Button(SB_SPIN);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_FALSE(spin->IsEnabled());
+    const int32_t lit = spin->GetCelForLook(0), greyed = spin->GetCelForLook(2);
+    EXPECT_EQ(spin->GetCel(), greyed);
+    const auto faces = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_SULTAN_BUTTONS);
+    ASSERT_NE(faces, nullptr);
+    ASSERT_LT(greyed, faces->GetNumCels(0));
+    // The face's middle, beside its word.
+    auto face = [&faces](int cel) {
+        uint32_t colour = 0;
+        int kind = 0;
+        faces->GetPixel(0, cel, 6, faces->GetHeight(0, cel) / 2, &colour, &kind);
+        return colour;
+    };
+    EXPECT_NE(face(greyed), face(lit));
+    BuyCredits("5");
+    Click(Button(SB_BET_ONE));
+    ASSERT_TRUE(spin->IsEnabled());
+    EXPECT_EQ(spin->GetCel(), lit);
+}
+
 } // namespace
 } // namespace sultantest
