@@ -156,4 +156,17 @@ TEST_F(SlotHallEntryTest, TheBlockIsOneMoneyAndJoinsTheCasinosTotals) {
     EXPECT_TRUE(IsMoney(GetSlotMachineWinnings(&probe), 0, 0));
 }
 
+// The hall's help page tells the machine's own controls by the names their
+// buttons and the cabinet wear, and only those.
+TEST(SlotMachineHelp, ThePageNamesTheButtonsOnTheDeck) {
+    const std::vector<unsigned char> bytes = zeltest::ReadFileBytes(
+        zeltest::DataDir() / "help" / ("topic-" + std::to_string(STR_TITLE_SLOT_MACHINES) + ".html"));
+    const std::string page(bytes.begin(), bytes.end());
+    ASSERT_FALSE(page.empty());
+    for (const char* control : {"Insert", "Bet One", "Max Bet", "Play Max", "Spin", "Cash Out"})
+        EXPECT_NE(page.find(control), std::string::npos) << control;
+    // The deck has no control that sets coins per line or a number of lines.
+    EXPECT_EQ(page.find("coins per line"), std::string::npos);
+}
+
 } // namespace
