@@ -29,7 +29,7 @@ int32_t GetPokerCategoryNameMessage(PokerCategory pcat) {
     case 0xB0:
         return STR_POKER_HAND_FOUR_OF_A_KIND;
     case 0xC0:
-        return STR_HAND_STRAIGHT_FLUSH;
+        return STR_POKER_HAND_STRAIGHT_FLUSH;
     case 0xD0:
         return STR_POKER_HAND_DOG_FLUSH;
     case 0xE0:

@@ -196,7 +196,7 @@ TEST_F(PokerPlayerLabelsTest, HandNamesAndRanks) {
         {PokerHandValue(Tiger, KingValue), "Tiger"},
         {PokerHandValue(FullHouse, SixValue, TwoValue), "Full House"},
         {PokerHandValue(FourOfAKind, EightValue), "4 of a Kind"},
-        {PokerHandValue(StraightFlush, KingValue), "Straight Flush"},
+        {PokerHandValue(StraightFlush, KingValue), "Str. Flush"},
         {PokerHandValue(StraightFlush, AceHighValue), "Royal Flush"},
         {PokerHandValue(DogFlush, EightValue), "Dog Flush"},
         {PokerHandValue(TigerFlush, KingValue), "Tiger Flush"},
@@ -217,7 +217,7 @@ TEST_F(PokerPlayerLabelsTest, HandNamesAndRanks) {
     p->ShowHandCategory(0xCE);
     EXPECT_EQ(l.handText.message, 3205101);
     p->ShowHandCategory(0xC0);
-    EXPECT_EQ(l.handText.message, 3205100);
+    EXPECT_EQ(l.handText.message, STR_POKER_HAND_STRAIGHT_FLUSH);
     p->ShowHandCategory(0x10);
     EXPECT_EQ(l.handText.message, 3205089);
     p->ShowLowHandValue(PokerHandValue(OnePair, SixValue));

@@ -204,7 +204,7 @@ TEST_F(PokerTableDisplay, TheBoardTextsStayHiddenWithTheirText) {
     }
 }
 
-// Each hand's name of the room's own strings reads whole in its balloon beside the seat.
+// Every hand's name, the royal flush's too, reads whole in its balloon beside the seat.
 TEST_F(PokerTableDisplay, TheRoomsHandNamesFitTheirBalloon) {
     PokerTableCasino casino;
     casino.SeatEveryone(MakeMoney(1000, 0));
@@ -213,9 +213,12 @@ TEST_F(PokerTableDisplay, TheRoomsHandNamesFitTheirBalloon) {
     game.OpenTable();
     ::PokerTableDisplay& d = *hooks.GetDisplay();
     PokerPlayer* p = game.GetPlayer(1);
-    // Four flush, three of a kind, dog, tiger, four of a kind, dog and tiger flush, five of a kind.
-    for (uint8_t category : {0x30, 0x50, 0x70, 0x80, 0xB0, 0xD0, 0xE0, 0xF0}) {
-        p->ShowHandCategory(category);
+    std::vector<PokerHandValue> hands;
+    for (int category = 0x20; category <= 0xF0; category += 0x10)
+        hands.push_back(PokerHandValue(PokerCategory{uint8_t(category)}, KingValue));
+    hands.push_back(PokerHandValue(StraightFlush, AceHighValue));
+    for (const PokerHandValue& hand : hands) {
+        p->ShowHandValue(hand);
         d.RefreshLabels();
         auto* text = dynamic_cast<zelText*>(d.GetLabelView(1, ::PokerTableDisplay::HAND_TEXT));
         ASSERT_NE(text, nullptr);
