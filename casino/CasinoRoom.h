@@ -183,6 +183,12 @@ public:
     // ---- seats
     void ShowWaitIndicator(bool show, int seat, bool enableLoan);
     TurnMarker* GetWaitIndicator() const { return waitIndicator; }
+    // Where the wait indicator stands from the seat's plaque: up and to the
+    // left of it, unless the room's cards or printing lie there.
+    virtual void GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
+        (void)seat;
+        *dx = -30, *dy = -49;
+    }
     void ChangePlayerAtSeat(int seat);
     void SetComputerPlayerBankrolls();
     CasinoPlayer* FindPlayerByCharacter(Character* character);

@@ -177,14 +177,17 @@ void CasinoRoom::ShowWaitIndicator(bool show, int seat, bool enableLoan) {
     }
     int32_t x = 0, y = 0;
     const bool placed = GetSeatPlaquePosition(seat, &x, &y);
+    int32_t dx = 0, dy = 0;
+    GetWaitIndicatorOffset(seat, &dx, &dy);
+    x += dx, y += dy;
     if (!waitIndicator) {
         waitIndicator = new TurnMarker;
         if (zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr) waitIndicator->SetPlane(main);
-        waitIndicator->InitView(PIC_WAIT_INDICATOR, x - 30, y - 49, 1000, -1);
+        waitIndicator->InitView(PIC_WAIT_INDICATOR, x, y, 1000, -1);
         waitIndicator->SetCycleSpeed(6);
         waitIndicator->SetCycle(new zelCycleForward);
     } else if (placed) {
-        waitIndicator->MoveTo(x - 30, y - 49);
+        waitIndicator->MoveTo(x, y);
     }
     waitIndicator->SetSeat(seat);
     waitIndicator->Show();

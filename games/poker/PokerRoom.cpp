@@ -36,6 +36,13 @@ namespace {
 // Where the seats' characters stand, by casino seat (the human at 0).
 constexpr int32_t kSeatX[8] = {321, 14, 218, 530, 530, 530, 14, 14};
 constexpr int32_t kSeatY[8] = {310, 30, 30, 30, 170, 310, 310, 170};
+// The turn arrow from each seat's plaque: on the portrait's top corner away
+// from the cards; the top middle seat, between two hands, above its portrait.
+struct ArrowOffset {
+    int32_t dx, dy;
+};
+constexpr ArrowOffset kArrowOffsets[8] = {{91, -70}, {17, -70}, {54, -104}, {91, -70},
+                                          {91, -70}, {91, -70}, {17, -70},  {17, -70}};
 
 // The table's place in the tutorial's pointer: one pixel in from the button.
 constexpr int32_t kPointerPriority = 100;
@@ -454,6 +461,11 @@ void RoomPoker::OpenStatisticsDialog() {
         ShowTournamentStatistics(true);
     else
         Room::OpenStatisticsDialog();
+}
+
+void RoomPoker::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
+    if (seat < 0 || seat >= 8) return CasinoRoom::GetWaitIndicatorOffset(seat, dx, dy);
+    *dx = kArrowOffsets[seat].dx, *dy = kArrowOffsets[seat].dy;
 }
 
 int32_t RoomPoker::GetSeatX(int seat) {

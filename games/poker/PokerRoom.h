@@ -86,6 +86,7 @@ public:
     bool ConfirmLeave() override;
     void OpenStatisticsDialog() override;
     int32_t GetSeatX(int seat) override;
+    void GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) override;
     int32_t GetSeatY(int seat) override;
     // No saved games: a tournament keeps its own records.
     bool CanSaveGame() override { return false; }

@@ -419,6 +419,12 @@ void RouletteRoom::GetTutorialDialogPosition(int32_t* x, int32_t* y) {
     if (y) *y = 0;
 }
 
+void RouletteRoom::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
+    CasinoRoom::GetWaitIndicatorOffset(seat, dx, dy);
+    // Up and left of the two seats at the layout's right end lies its "2 to 1"; below their plaques is clear.
+    if (seat == 2 || seat == 3) *dx = 8, *dy = 54;
+}
+
 int32_t RouletteRoom::GetSeatX(int seat) {
     return seat >= 0 && seat < ROULETTE_SEATS ? kRouletteSeatX[seat] : 0;
 }

@@ -114,6 +114,7 @@ public:
     void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) override;
     void OnPlayersChanged(bool flag) override;
     int32_t GetSeatX(int seat) override;
+    void GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) override;
     // The tutorial's panel in the top right corner, clear of the croupier and the board of numbers.
     void GetTutorialDialogPosition(int32_t* x, int32_t* y) override;
     int32_t GetSeatY(int seat) override;

@@ -53,6 +53,11 @@ void LetItRideRoom::Init() {
     g_poLetItRideGame->NewRound(0);
 }
 
+void LetItRideRoom::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
+    if (seat < 0 || seat >= 4) return TablePokerRoom::GetWaitIndicatorOffset(seat, dx, dy);
+    *dx = kLetItRideTurnArrows[seat].x, *dy = kLetItRideTurnArrows[seat].y;
+}
+
 void LetItRideRoom::HandleCommand(int32_t command, int32_t menuId) {
     LetItRideState* s = g_poLetItRideState;
     if ((command == CMD_LIR_PULL_BACK || command == CMD_LIR_LET_IT_RIDE) && s) {

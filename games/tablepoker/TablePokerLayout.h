@@ -30,6 +30,9 @@ inline constexpr TablePokerSpot kThreeCardPokerSpots[12] = {
 inline constexpr TablePokerPlace kLetItRideCards[4] = {{336, 237}, {222, 237}, {433, 148}, {113, 148}};
 inline constexpr int32_t LIR_CARD_STEP = 17;
 inline constexpr TablePokerPlace kLetItRideCommunity[2] = {{276, 77}, {293, 77}};
+// Where the turn arrow stands from each seat's plaque: beside it, clear of
+// the seat's cards and spots.
+inline constexpr TablePokerPlace kLetItRideTurnArrows[4] = {{134, 10}, {-34, 10}, {49, 56}, {138, 18}};
 // Where a seat's result tag stands.
 inline constexpr TablePokerPlace kLetItRideTags[4] = {{308, 283}, {266, 286}, {414, 242}, {132, 231}};
 // By bet index: seat x 3 + the first, second and third bet.

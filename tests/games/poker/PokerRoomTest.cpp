@@ -10,6 +10,7 @@
 #include "games/poker/PokerTournamentInProgressDialog.h"
 #include "games/poker/PokerTournamentSheet.h"
 #include "shell/Character.h"
+#include "tests/games/poker/PokerPlayerTestUtil.h"
 #include "tests/games/poker/PokerRoomFixture.h"
 
 namespace pokertest {
@@ -147,6 +148,36 @@ TEST_F(PokerRoom, EverySeatsCardsLieInFrontOfItsCharacter) {
             EXPECT_GT(v->GetPriority(), c->GetHead()->GetPriority()) << seat << " " << i;
             EXPECT_GT(v->GetPriority(), c->GetBody()->GetPriority()) << seat << " " << i;
         }
+    }
+}
+
+// The turn arrow by each seat stands on the screen and covers no card of a
+// seven card stud hand at any seat.
+TEST_F(PokerRoom, TheTurnArrowCoversNoCard) {
+    EnterTable(3, 0);
+    ASSERT_TRUE(PlayHand());
+    std::vector<Rect> cards;
+    for (int seat = 0; seat < 8; ++seat) {
+        if (PokerPlayer* pp = Room()->GetPokerPlayerOfSeat(seat); pp && pp->GetHand()) pp->ClearCards();
+    }
+    for (int seat = 0; seat < 8; ++seat) {
+        PokerPlayer* pp = Room()->GetPokerPlayerOfSeat(seat);
+        if (!pp || !pp->GetHand()) continue;
+        GiveCards(*Game(), pp->GetHand(), {0, 13, 26, 39, 1, 14, 27});
+        pp->LayOutCards();
+        for (int i = 0; i < 7; ++i)
+            cards.push_back(static_cast<Card*>(pp->GetHand()->At(i))->GetView()->GetRect());
+        pp->HideCards();
+        pp->ClearCards();
+    }
+    ASSERT_EQ(cards.size(), 56u);
+    for (int seat = 0; seat < 8; ++seat) {
+        SCOPED_TRACE(seat);
+        Room()->ShowWaitIndicator(true, seat, false);
+        const Rect arrow = Room()->GetWaitIndicator()->GetRect();
+        EXPECT_TRUE(arrow.left >= 0 && arrow.top >= 0 && arrow.right <= 640 && arrow.bottom <= 480);
+        for (const Rect& card : cards)
+            EXPECT_TRUE(arrow.Intersect(card).IsEmpty()) << card.left << "," << card.top;
     }
 }
 

@@ -154,6 +154,28 @@ TEST_F(LetItRideSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
     ASSERT_TRUE(MyBettingTurn());
 }
 
+// The turn arrow by each seat stands on the screen, clear of every card
+// place on the felt (the third card's among them).
+TEST_F(LetItRideSession, TheTurnArrowCoversNoCard) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    std::vector<Rect> cards;
+    for (const TablePokerPlace& first : kLetItRideCards)
+        for (int i = 0; i < 3; ++i)
+            cards.emplace_back(first.x + i * LIR_CARD_STEP, first.y,
+                               first.x + i * LIR_CARD_STEP + TP_CARD_WIDTH, first.y + TP_CARD_HEIGHT);
+    for (const TablePokerPlace& card : kLetItRideCommunity)
+        cards.emplace_back(card.x, card.y, card.x + TP_CARD_WIDTH, card.y + TP_CARD_HEIGHT);
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        Table()->ShowWaitIndicator(true, seat, false);
+        const Rect arrow = Table()->GetWaitIndicator()->GetRect();
+        EXPECT_TRUE(arrow.left >= 0 && arrow.top >= 0 && arrow.right <= 640 && arrow.bottom <= 480);
+        for (const Rect& card : cards)
+            EXPECT_TRUE(arrow.Intersect(card).IsEmpty()) << card.left << "," << card.top;
+    }
+}
+
 TEST_F(LetItRideSession, ThreeBetsTheBankrollCannotCoverAreRefused) {
     EnterTable(5009);
     ASSERT_TRUE(MyBettingTurn());
