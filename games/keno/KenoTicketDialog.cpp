@@ -293,7 +293,8 @@ void KenoTicketDialog::Build() {
         MakeKenoText(this, "1/1", FONT_BODY, 100, 23, 337, 40, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
     winningsText = MakeKenoText(this, GetString(STR_KENO_NOT_PLAYED), FONT_BODY, 185, 25, 337, 55, 1,
                                 JUSTIFY_LEFT | JUSTIFY_MIDDLE);
-    gameRangeText = MakeKenoText(this, "", kRangeFont, 107, 17, 86, 204, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
+    // On the line of its label, between the rules at 206 and 221.
+    gameRangeText = MakeKenoText(this, "", kRangeFont, 107, 17, 86, 207, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
     costText = MakeKenoText(this, "$1", kBigFont, 88, 27, 170, 75, 1, JUSTIFY_LEFT | JUSTIFY_MIDDLE);
     zelEditBoxSetup games;
     games.iX = 68;

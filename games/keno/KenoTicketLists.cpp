@@ -196,6 +196,10 @@ void KenoDialogWinGameScrollerButton::Deactivate() {
 }
 
 KenoDialogWinGameScroller::KenoDialogWinGameScroller(KenoTicketDialog* dialog) : dialog(dialog) {
+    plate = new zelView;
+    plate->SetPlane(dialog);
+    plate->InitView(PIC_KENO_BROWSER_PLATE, 0, 0, kBrowserPriority - 1, -1);
+    plate->Hide();
     const struct {
         int32_t picture, x;
     } kButtons[2] = {{PIC_KENO_ARROW_LEFT, 193}, {PIC_KENO_ARROW_RIGHT, 253}};
@@ -208,7 +212,8 @@ KenoDialogWinGameScroller::KenoDialogWinGameScroller(KenoTicketDialog* dialog) :
     }
     gameText = new zelText;
     gameText->SetPlane(dialog);
-    gameText->Setup("", kGameFont, 50, 24, 201, 204, kBrowserPriority, JUSTIFY_CENTER | JUSTIFY_TOP, -1);
+    // Centred between the arrows (209 to 253): four digits of this font are 36 wide.
+    gameText->Setup("", kGameFont, 50, 24, 206, 204, kBrowserPriority, JUSTIFY_CENTER | JUSTIFY_TOP, -1);
     gameText->Show();
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
         int32_t x = 0, y = 0;
@@ -235,6 +240,9 @@ KenoDialogWinGameScroller::~KenoDialogWinGameScroller() {
     gameText->Hide();
     delete gameText;
     gameText = nullptr;
+    plate->Hide();
+    delete plate;
+    plate = nullptr;
 }
 
 int32_t KenoDialogWinGameScroller::Player() const {
@@ -264,6 +272,7 @@ void KenoDialogWinGameScroller::SetTicket(const KenoTicketRecord& record) {
     lastGame = firstGame + record.cGames - 1;
     if (drawn < 1 || drawn > KENO_GAME_COUNT) ZEL_ASSERT_EXPR("lastGame >=1 && lastGame <= 1000");
     gameText->Hide();
+    plate->Hide();
     HideHighlights();
     previousButton->Deactivate();
     nextButton->Deactivate();
@@ -293,10 +302,14 @@ void KenoDialogWinGameScroller::ShowGame() {
     char text[16];
     snprintf(text, sizeof text, "%04d", int(shownGame[Player()]));
     gameText->SetText(text);
-    if (firstGame == lastGame)
+    // A ticket of one game has no games to step through: no number, no arrows, no plate.
+    if (firstGame == lastGame) {
         gameText->Hide();
-    else
+        plate->Hide();
+    } else {
         gameText->Show();
+        plate->Show();
+    }
     ShowDrawnNumbers();
     UpdateButtons();
 }

@@ -93,6 +93,8 @@ public:
     bool IsHighlighted(int number) const;
     zelView* GetHighlight(int number) const;
     zelText* GetGameText() const { return gameText; }
+    // The plate under the game number and its arrows: shown with the number.
+    zelView* GetPlate() const { return plate; }
     KenoDialogWinGameScrollerButton* GetPreviousButton() const { return previousButton; }
     KenoDialogWinGameScrollerButton* GetNextButton() const { return nextButton; }
 
@@ -112,6 +114,7 @@ private:
     int32_t shownGame[4] = {};
     KenoTicketDialog* dialog;
     zelText* gameText = nullptr;
+    zelView* plate = nullptr;
 };
 
 // Where the browser's mark and the window's number box of number n (1-80) stand.

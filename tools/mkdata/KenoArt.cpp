@@ -701,10 +701,6 @@ Picture Dialog() {
       << kKenoTicketRule << "\"/>";
     o << "<path d=\"M2 206 L276 206 M2 221 L276 221\" stroke=\"" << kKenoTicketRule << "\"/>";
     o << Text(44, 217, 7, kRed, "GAMES PLAYED");
-    // The game browser's plate: its arrows either side of the game it shows,
-    // in the gap between the board's halves (its cells end at 205 and start at 223).
-    o << "<rect x=\"190.5\" y=\"205.5\" width=\"82\" height=\"17\" rx=\"4\" fill=\"url(#band)\" stroke=\""
-      << kNavyDeep << "\"/>";
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
         int32_t x = 0, y = 0;
         GetKenoDialogNumberPosition(n, &x, &y);
@@ -756,6 +752,17 @@ Picture Highlight() {
       << "\" opacity=\"0.45\"/><circle cx=\"12\" cy=\"12\" r=\"10\" fill=\"none\" stroke=\"" << kKenoDauber
       << "\" stroke-width=\"1.6\"/></svg>\n";
     return Single(PIC_KENO_HIGHLIGHT, o.str(), false);
+}
+
+// The game browser's plate: its arrows either side of the game it shows, in
+// the gap between the board's halves (its cells end at 205 and start at 223).
+// A picture of its own, so that it shows only while there are games to step through.
+Picture BrowserPlate() {
+    std::ostringstream o;
+    o << SvgOpen(kDialogW, kDialogH) << "<defs>" << DialogDefs() << "</defs>"
+      << "<rect x=\"190.5\" y=\"205.5\" width=\"82\" height=\"17\" rx=\"4\" fill=\"url(#band)\" stroke=\""
+      << kNavyDeep << "\"/></svg>\n";
+    return Single(PIC_KENO_BROWSER_PLATE, o.str());
 }
 
 // The window's board areas of the three bets on parts of the board: 0 top, 1 left, 2 edge.
@@ -931,6 +938,7 @@ std::vector<Picture> AllPictures() {
                                 Stamp(PIC_KENO_STAMP_WIN, "WINNER!", kRed),
                                 SpecialBox(),
                                 Highlight(),
+                                BrowserPlate(),
                                 PayButton(),
                                 QuickPlay()};
     for (int n = 1; n <= KENO_DRAWN_COUNT; ++n)
@@ -939,7 +947,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const KENO_ART_RULES = "keno art rules 1";
+const char* const KENO_ART_RULES = "keno art rules 2";
 
 bool RunKenoArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "kenoart", "keno art", KENO_ART_RULES);

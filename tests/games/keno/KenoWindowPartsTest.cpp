@@ -223,9 +223,16 @@ TEST_F(KenoListsTest, TheGameBrowserStepsThroughTheDrawsOfATicketsGames) {
     EXPECT_TRUE(browser->GetGameText()->IsHidden());
     EXPECT_FALSE(browser->GetPreviousButton()->IsShown());
     EXPECT_FALSE(browser->GetNextButton()->IsShown());
+    EXPECT_TRUE(browser->GetPlate()->IsHidden()); // no empty plate in its place
     // The finished ticket of five games from 998 shows its last, 0002, and steps back to 0998.
     Window()->GetTicketScroller()->GoTo(0);
     EXPECT_STREQ(browser->GetGameText()->GetText(), "0002");
+    EXPECT_TRUE(browser->GetPlate()->IsShown());
+    // The number stands on the plate between its arrows.
+    const Rect plate = browser->GetPlate()->GetRect(), number = browser->GetGameText()->GetRect();
+    EXPECT_GE(number.left, plate.left);
+    EXPECT_LE(number.right, plate.right);
+    EXPECT_EQ(number.left - 209, 253 - number.right);
     int highlighted = 0;
     for (int n = 1; n <= 80; ++n)
         highlighted += browser->IsHighlighted(n) ? 1 : 0;
@@ -251,6 +258,7 @@ TEST_F(KenoListsTest, TheGameBrowserStepsThroughTheDrawsOfATicketsGames) {
     EXPECT_EQ(browser->GetShownGame(), 0);
     for (int n = 1; n <= 80; ++n)
         EXPECT_FALSE(browser->IsHighlighted(n)) << n;
+    EXPECT_TRUE(browser->GetPlate()->IsHidden());
     Window()->GetTicketScroller()->GoTo(0);
     EXPECT_STREQ(browser->GetGameText()->GetText(), "0012");
     EXPECT_FALSE(browser->GetNextButton()->IsShown());
