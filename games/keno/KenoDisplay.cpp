@@ -263,9 +263,8 @@ KenoTicketHand::KenoTicketHand(zelPlane* plane) {
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
         int32_t x = 0, y = 0;
         GetKenoHandCrossPosition(n, &x, &y);
-        pickTexts[n - 1] =
-            MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 25, 26, x, y, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
-        pickTexts[n - 1]->SetText("X");
+        pickMarks[n - 1] = MakeView(plane, new zelView, PIC_KENO_HAND_CROSSES, x, y, p);
+        pickMarks[n - 1]->SetCel(n - 1);
     }
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
         int32_t x = 0, y = 0;
@@ -292,8 +291,8 @@ KenoTicketHand::~KenoTicketHand() {
         DeleteKenoPart(*t);
     DeleteKenoPart(specialView);
     DeleteKenoPart(modeView);
-    for (zelText*& t : pickTexts)
-        DeleteKenoPart(t);
+    for (zelView*& v : pickMarks)
+        DeleteKenoPart(v);
     for (zelView*& v : drawnViews)
         DeleteKenoPart(v);
 }
@@ -364,8 +363,8 @@ void KenoTicketHand::ClearTicket() {
                           static_cast<zelFeature*>(priceText), static_cast<zelFeature*>(totalText),
                           static_cast<zelFeature*>(modeView)})
         f->Hide();
-    for (zelText* t : pickTexts)
-        t->Hide();
+    for (zelView* v : pickMarks)
+        v->Hide();
 }
 
 void KenoTicketHand::ShowTicket() {
@@ -406,14 +405,14 @@ void KenoTicketHand::ShowTicket() {
                             player ? player->name.c_str() : "", int(n));
                 continue;
             }
-            pickTexts[n - 1]->Show();
+            pickMarks[n - 1]->Show();
         }
         break;
     case KENO_MODE_EDGE:
         modeView->SetCel(2);
         modeView->Show();
         for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
-            if (IsKenoEdgeNumber(n)) pickTexts[n - 1]->Show();
+            if (IsKenoEdgeNumber(n)) pickMarks[n - 1]->Show();
         break;
     case KENO_MODE_TOP_HALF:
         modeView->SetCel(0);
@@ -488,8 +487,8 @@ void KenoTicketHand::Hide() {
         if (b) b->DisableAndHide();
 }
 
-zelText* KenoTicketHand::GetPickText(int number) const {
-    return number >= 1 && number <= KENO_NUMBER_COUNT ? pickTexts[number - 1] : nullptr;
+zelView* KenoTicketHand::GetPickMark(int number) const {
+    return number >= 1 && number <= KENO_NUMBER_COUNT ? pickMarks[number - 1] : nullptr;
 }
 
 zelView* KenoTicketHand::GetDrawnView(int number) const {

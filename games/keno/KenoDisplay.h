@@ -129,7 +129,8 @@ public:
     zelText* GetGameCountText() const { return gameCountText; }
     zelText* GetPriceText() const { return priceText; }
     zelText* GetTotalText() const { return totalText; }
-    zelText* GetPickText(int number) const;
+    // The cross over a picked number, its number printed over the cross.
+    zelView* GetPickMark(int number) const;
     zelView* GetDrawnView(int number) const;
     zelView* GetSpecialView() const { return specialView; }
     zelView* GetModeView() const { return modeView; }
@@ -150,7 +151,7 @@ private:
     zelText* gameCountText = nullptr;
     zelText* priceText = nullptr;
     zelText* totalText = nullptr;
-    zelText* pickTexts[80] = {};
+    zelView* pickMarks[80] = {};
     zelView* drawnViews[80] = {};
     zelView* specialView = nullptr;
     zelView* modeView = nullptr;

@@ -119,7 +119,7 @@ void NumGamesEditBox::OnKeyDown(zelEvent* event) {
 }
 
 KenoNumberCheckBox::~KenoNumberCheckBox() {
-    DeleteKenoPart(crossText);
+    DeleteKenoPart(crossMark);
 }
 
 void KenoNumberCheckBox::OnClick() {
@@ -139,18 +139,17 @@ void KenoNumberCheckBox::Check() {
     const bool edge = shown && shown->GetModeByte() == KENO_MODE_EDGE;
     if (dialog && !IsChecked() && dialog->CountCheckedNumbers() >= KENO_MAX_PICKS && !edge) return;
     zelCheckBox::Check();
-    if (crossText || !GetPlane()) return;
-    crossText = new zelText;
-    crossText->SetPlane(GetPlane());
-    // The cross's box is as high as centres it on the number it marks.
-    crossText->Setup("X", kBigFont, 30, 36, GetCelXOffset() - 3, GetCelYOffset() - 6, 1,
-                     JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
-    crossText->Show();
+    if (crossMark || !GetPlane()) return;
+    crossMark = new zelView;
+    crossMark->SetPlane(GetPlane());
+    crossMark->InitView(PIC_KENO_DIALOG_CROSSES, GetCelXOffset(), GetCelYOffset(), 1, -1);
+    crossMark->SetCel(GetNumber() - 1);
+    crossMark->Show();
 }
 
 void KenoNumberCheckBox::Uncheck() {
     zelCheckBox::Uncheck();
-    DeleteKenoPart(crossText);
+    DeleteKenoPart(crossMark);
 }
 
 void KenoSpecialBetCheckBox::OnClick() {

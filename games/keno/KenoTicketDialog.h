@@ -71,10 +71,11 @@ public:
     void Check() override;
     void Uncheck() override;
     int GetNumber() const { return GetCel() + 1; }
-    zelText* GetCrossText() const { return crossText; }
+    // The cross over the number, the number printed over it; null while unchecked.
+    zelView* GetCrossMark() const { return crossMark; }
 
 private:
-    zelText* crossText = nullptr;
+    zelView* crossMark = nullptr;
 };
 
 class KenoSpecialBetCheckBox : public zelCheckBox {

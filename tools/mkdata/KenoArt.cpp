@@ -577,15 +577,52 @@ Picture Hand(bool alt) {
 Picture DrawnMark() {
     std::ostringstream o;
     o << SvgOpen(24, 24) << "<circle cx=\"12\" cy=\"12\" r=\"8.5\" fill=\"" << kKenoDauber
-      << "\" opacity=\"0.5\"/>"
+      << "\" opacity=\"0.3\"/>"
       << "<circle cx=\"12\" cy=\"12\" r=\"8.5\" fill=\"none\" stroke=\"" << kKenoDauber
-      << "\" stroke-width=\"1.5\"/></svg>\n";
+      << "\" stroke-width=\"1.8\"/></svg>\n";
     // The view stands at the cell's corner less (2, -4): the blot's centre is the cell's.
     int32_t mx = 0, my = 0, cx = 0, cy = 0;
     GetKenoHandMarkPosition(1, &mx, &my);
     GetKenoHandCrossPosition(1, &cx, &cy);
     const int centreX = cx + 2 + 10, centreY = cy + 3 + 9;
     return Single(PIC_KENO_DRAWN_MARK, o.str(), true, 12 - (centreX - mx), 12 - (centreY - my));
+}
+
+// A picked number's cell: inked red with a pale cross through it and the
+// number printed over both in the paper's colour, so that it stays readable.
+std::string CrossedCell(double w, double h, double inset, double stroke, double radius, double textY,
+                        double size, int n) {
+    std::ostringstream o;
+    o << "<rect x=\"1\" y=\"1\" width=\"" << N(w - 2) << "\" height=\"" << N(h - 2) << "\" rx=\"" << N(radius)
+      << "\" fill=\"" << kRed << "\" stroke=\"" << kRedDark << "\" stroke-width=\"0.8\"/>";
+    o << "<path d=\"M" << N(inset) << " " << N(inset) << " L" << N(w - inset) << " " << N(h - inset) << " M"
+      << N(w - inset) << " " << N(inset) << " L" << N(inset) << " " << N(h - inset) << "\" stroke=\""
+      << kCream << "\" stroke-opacity=\"0.35\" stroke-width=\"" << N(stroke)
+      << "\" stroke-linecap=\"round\"/>";
+    o << Text(w / 2, textY, size, kCream, std::to_string(n));
+    return o.str();
+}
+
+// 80 cels, one a number: the ticket's cross on that number's cell. The view
+// stands where the code puts the ticket's cross, 2 left of and 3 above the cell.
+Picture HandCrosses() {
+    const int w = int(kHandCellW), h = int(kHandCellH);
+    std::ostringstream o;
+    o << SvgOpen(w * 10, h * 8);
+    for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
+        o << "<g transform=\"translate(" << w * ((n - 1) % 10) << " " << h * ((n - 1) / 10) << ")\">"
+          << CrossedCell(w, h, 3, 1.8, 1, 13.5, 9.5, n) << "</g>";
+    o << "</svg>\n";
+    Picture p;
+    p.number = PIC_KENO_HAND_CROSSES;
+    p.archive = kArchive;
+    p.trim = false;
+    p.originX = -2;
+    p.originY = -3;
+    p.svgs["crosses.svg"] = o.str();
+    for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
+        p.cels.push_back({"crosses.svg", w * ((n - 1) % 10), h * ((n - 1) / 10), w, h});
+    return p;
 }
 
 // The special bet's stamp on the ticket's header.
@@ -748,9 +785,10 @@ Picture NumberBoxes() {
 // The browser's mark of a number drawn in the shown game.
 Picture Highlight() {
     std::ostringstream o;
+    // Light enough that a picked number's cell and its number show through.
     o << SvgOpen(kDialogCell, kDialogCell) << "<circle cx=\"12\" cy=\"12\" r=\"10\" fill=\"" << kKenoDauber
-      << "\" opacity=\"0.45\"/><circle cx=\"12\" cy=\"12\" r=\"10\" fill=\"none\" stroke=\"" << kKenoDauber
-      << "\" stroke-width=\"1.6\"/></svg>\n";
+      << "\" opacity=\"0.3\"/><circle cx=\"12\" cy=\"12\" r=\"10\" fill=\"none\" stroke=\"" << kKenoDauber
+      << "\" stroke-width=\"2\"/></svg>\n";
     return Single(PIC_KENO_HIGHLIGHT, o.str(), false);
 }
 
@@ -763,6 +801,26 @@ Picture BrowserPlate() {
       << "<rect x=\"190.5\" y=\"205.5\" width=\"82\" height=\"17\" rx=\"4\" fill=\"url(#band)\" stroke=\""
       << kNavyDeep << "\"/></svg>\n";
     return Single(PIC_KENO_BROWSER_PLATE, o.str());
+}
+
+// 80 cels, one a number: the window's cross on that number's cell.
+Picture DialogCrosses() {
+    std::ostringstream o;
+    o << SvgOpen(kDialogCell * 10, kDialogCell * 8);
+    for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
+        o << "<g transform=\"translate(" << kDialogCell * ((n - 1) % 10) << " "
+          << kDialogCell * ((n - 1) / 10) << ")\">"
+          << CrossedCell(kDialogCell, kDialogCell, 4, 2.2, 2, 16.5, 11.5, n) << "</g>";
+    o << "</svg>\n";
+    Picture p;
+    p.number = PIC_KENO_DIALOG_CROSSES;
+    p.archive = kArchive;
+    p.trim = false;
+    p.svgs["crosses.svg"] = o.str();
+    for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
+        p.cels.push_back({"crosses.svg", kDialogCell * ((n - 1) % 10), kDialogCell * ((n - 1) / 10),
+                          kDialogCell, kDialogCell});
+    return p;
 }
 
 // The window's board areas of the three bets on parts of the board: 0 top, 1 left, 2 edge.
@@ -922,6 +980,7 @@ std::vector<Picture> AllPictures() {
                                 Hand(true),
                                 HandAreas(),
                                 DrawnMark(),
+                                HandCrosses(),
                                 SpecialStamp(),
                                 Arrow(PIC_KENO_ARROW_UP, 0),
                                 Arrow(PIC_KENO_ARROW_DOWN, 1),
@@ -939,6 +998,7 @@ std::vector<Picture> AllPictures() {
                                 SpecialBox(),
                                 Highlight(),
                                 BrowserPlate(),
+                                DialogCrosses(),
                                 PayButton(),
                                 QuickPlay()};
     for (int n = 1; n <= KENO_DRAWN_COUNT; ++n)

@@ -24,7 +24,7 @@ protected:
     int CrossesShown() {
         int n = 0;
         for (int i = 1; i <= 80; ++i)
-            if (Hand()->GetPickText(i)->IsShown()) ++n;
+            if (Hand()->GetPickMark(i)->IsShown()) ++n;
         return n;
     }
     bool ButtonShown(int id) {
@@ -56,7 +56,15 @@ TEST_F(KenoHandTest, TheTicketsOfTheGameAcrossTheWrapAndNoOthers) {
     EXPECT_STREQ(Hand()->GetPriceText()->GetText(), "$2");
     EXPECT_STREQ(Hand()->GetTotalText()->GetText(), "$10");
     EXPECT_EQ(CrossesShown(), 5);
-    EXPECT_TRUE(Hand()->GetPickText(7)->IsShown());
+    EXPECT_TRUE(Hand()->GetPickMark(7)->IsShown());
+    // Each cross covers its number's cell of the ticket, 21 by 19, and no more.
+    for (int n : {7, 9, 48, 80}) {
+        SCOPED_TRACE(n);
+        int32_t x = 0, y = 0;
+        GetKenoHandCrossPosition(n, &x, &y);
+        EXPECT_EQ(Hand()->GetPickMark(n)->GetRect(), Rect(x + 2, y + 3, x + 23, y + 22));
+        EXPECT_EQ(Hand()->GetPickMark(n)->GetCel(), n - 1);
+    }
     // Only the next-ticket arrow: one player, the first of two tickets.
     EXPECT_FALSE(ButtonShown(KENO_HAND_PREVIOUS_PLAYER));
     EXPECT_FALSE(ButtonShown(KENO_HAND_NEXT_PLAYER));
@@ -93,9 +101,9 @@ TEST_F(KenoHandTest, OneTicketOfTheEdgeBetNoArrowsAndTheSamePictureAfterADraw) {
     // The edge bet crosses the 32 numbers of the board's border and shows its area, no spot count.
     EXPECT_EQ(CrossesShown(), 32);
     for (int n : {1, 10, 11, 20, 61, 70, 71, 80})
-        EXPECT_TRUE(Hand()->GetPickText(n)->IsShown()) << n;
+        EXPECT_TRUE(Hand()->GetPickMark(n)->IsShown()) << n;
     for (int n : {12, 19, 45, 69})
-        EXPECT_FALSE(Hand()->GetPickText(n)->IsShown()) << n;
+        EXPECT_FALSE(Hand()->GetPickMark(n)->IsShown()) << n;
     EXPECT_TRUE(Hand()->GetModeView()->IsShown());
     EXPECT_EQ(Hand()->GetModeView()->GetCel(), 2);
     EXPECT_TRUE(Hand()->GetSpotsText()->IsHidden());
@@ -132,7 +140,7 @@ TEST_F(KenoHandTest, ThePlayersWithTicketsArePagedAndAFifthHumanIsNotTaken) {
     Click(Hand()->GetButton(KENO_HAND_NEXT_PLAYER));
     EXPECT_EQ(Name(), "Dee");
     EXPECT_FALSE(ButtonShown(KENO_HAND_NEXT_PLAYER));
-    EXPECT_TRUE(Hand()->GetPickText(5)->IsShown());
+    EXPECT_TRUE(Hand()->GetPickMark(5)->IsShown());
     Click(Hand()->GetButton(KENO_HAND_PREVIOUS_PLAYER));
     EXPECT_EQ(Name(), "Cid");
 }

@@ -38,7 +38,7 @@ protected:
     int Crosses() {
         int n = 0;
         for (int i = 1; i <= 80; ++i)
-            if (Window()->GetNumberBox(i)->GetCrossText()) ++n;
+            if (Window()->GetNumberBox(i)->GetCrossMark()) ++n;
         return n;
     }
     bool Enabled(int button) { return Window()->GetButton(button)->IsEnabled(); }
@@ -149,7 +149,58 @@ TEST_F(KenoTicketDialogTest, ThePlayButtonByCountAndModeAndTheSpecialBox) {
     Click(Window()->GetNumberBox(50));
     EXPECT_EQ(Window()->CountCheckedNumbers(), 20);
     EXPECT_FALSE(Window()->GetNumberBox(50)->IsChecked());
-    EXPECT_EQ(Window()->GetNumberBox(50)->GetCrossText(), nullptr);
+    EXPECT_EQ(Window()->GetNumberBox(50)->GetCrossMark(), nullptr);
+}
+
+// In the middle rows of a cel: pixels of the paper and of the red ink.
+struct CelInk {
+    int paper = 0, red = 0;
+};
+CelInk MiddleInk(const TSprite& sprite, int cel) {
+    CelInk ink;
+    const int w = sprite.GetWidth(0, cel), h = sprite.GetHeight(0, cel);
+    for (int y = h / 2 - 3; y <= h / 2 + 3; ++y)
+        for (int x = 3; x < w - 3; ++x) {
+            uint32_t colour = 0;
+            int kind = 0;
+            sprite.GetPixel(0, cel, x, y, &colour, &kind);
+            const int r = int(colour & 0xFF), g = int(colour >> 8 & 0xFF), b = int(colour >> 16 & 0xFF);
+            if (r > 220 && g > 215 && b > 205) ++ink.paper;
+            if (r > 140 && g < 90 && b < 90) ++ink.red;
+        }
+    return ink;
+}
+
+TEST_F(KenoTicketDialogTest, APickedNumberStaysReadableUnderItsCross) {
+    ASSERT_NE(OpenOnTheFloor(), nullptr);
+    // The cross lies on the number's own cell, in the cel of that number.
+    Pick({7, 48, 80});
+    for (int n : {7, 48, 80}) {
+        SCOPED_TRACE(n);
+        KenoNumberCheckBox* box = Window()->GetNumberBox(n);
+        ASSERT_NE(box->GetCrossMark(), nullptr);
+        EXPECT_EQ(box->GetCrossMark()->GetRect(), box->GetRect());
+        EXPECT_EQ(box->GetCrossMark()->GetCel(), n - 1);
+    }
+    // Every cel of the window's and the ticket's crosses inks its cell and
+    // prints the number over it in the paper's colour.
+    const struct {
+        int32_t picture, width, height;
+    } pictures[] = {{PIC_KENO_DIALOG_CROSSES, 24, 24}, {PIC_KENO_HAND_CROSSES, 21, 19}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.picture);
+        const auto crosses = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", p.picture);
+        ASSERT_NE(crosses, nullptr);
+        ASSERT_EQ(crosses->GetNumCels(0), 80);
+        for (int cel = 0; cel < 80; ++cel) {
+            SCOPED_TRACE(cel + 1);
+            EXPECT_EQ(crosses->GetWidth(0, cel), p.width);
+            EXPECT_EQ(crosses->GetHeight(0, cel), p.height);
+            const CelInk ink = MiddleInk(*crosses, cel);
+            EXPECT_GE(ink.paper, cel < 9 ? 4 : 8);
+            EXPECT_GE(ink.red, 20);
+        }
+    }
 }
 
 TEST_F(KenoTicketDialogTest, TheGamesFieldTakesAWholeNumberUpToAHundred) {
