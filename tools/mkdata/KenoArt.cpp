@@ -231,11 +231,6 @@ Picture Board() {
           << kCellH - 2 << "\" rx=\"2\" fill=\"" << kNavyDeep << "\" stroke=\"" << kNavy << "\"/>";
         o << Text(x + kCellW / 2.0, y + 13.5, 12, kKenoUnlit, std::to_string(n));
     }
-    // The sign window over the board and the clock's window under it.
-    o << "<rect x=\"" << kSignLeft - 4 << "\" y=\"" << kSignTop - 3 << "\" width=\"" << kSignW + 8
-      << "\" height=\"" << kSignH + 6 << "\" rx=\"5\" fill=\"url(#brass)\" stroke=\"" << kGoldDark << "\"/>";
-    o << "<rect x=\"" << kSignLeft << "\" y=\"" << kSignTop << "\" width=\"" << kSignW << "\" height=\""
-      << kSignH << "\" rx=\"3\" fill=\"" << kCharcoal << "\"/>";
     // The blower at the left, the card of the rules at the right.
     o << Machine(true);
     o << "<rect x=\"514\" y=\"36\" width=\"116\" height=\"170\" rx=\"4\" fill=\"" << kCream
@@ -251,7 +246,12 @@ Picture Board() {
       << kBrassEdge << "\"/>";
     o << Text(208, 321, 12, kBrassDark, "KENO LOUNGE", "bold", "DejaVu Serif");
     o << "</g>";
-    // The clock's window stands in front of the frame's bottom row of bulbs.
+    // The sign window over the board and the clock's window under it stand in
+    // front of the frame's top and bottom rows of bulbs.
+    o << "<rect x=\"" << kSignLeft - 4 << "\" y=\"" << kSignTop - 3 << "\" width=\"" << kSignW + 8
+      << "\" height=\"" << kSignH + 6 << "\" rx=\"5\" fill=\"url(#brass)\" stroke=\"" << kGoldDark << "\"/>";
+    o << "<rect x=\"" << kSignLeft << "\" y=\"" << kSignTop << "\" width=\"" << kSignW << "\" height=\""
+      << kSignH << "\" rx=\"3\" fill=\"" << kCharcoal << "\"/>";
     o << "<rect x=\"" << 241 << "\" y=\"" << 198 << "\" width=\"" << 146 << "\" height=\"" << 50
       << "\" rx=\"6\" fill=\"url(#brass)\" stroke=\"" << kGoldDark << "\"/>";
     o << "<rect x=\"" << KENO_CLOCK_X << "\" y=\"" << KENO_CLOCK_Y << "\" width=\"" << KENO_CLOCK_WIDTH

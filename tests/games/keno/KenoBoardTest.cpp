@@ -6,8 +6,29 @@
 
 #include "casino/KenoPayout.h"
 #include "data/DataIds.h"
+#include "tests/support/TestSupport.h"
+#include "zellib/platform/TSprite.h"
 
 #include <gtest/gtest.h>
+
+// The chasing bulbs show through holes in the board picture; the sign window
+// over the board stands in front of them, whole.
+TEST(KenoBoardPicture, TheSignWindowHasNoHolesForTheBulbs) {
+    const auto board = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_KENO_BOARD);
+    const auto sign = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_KENO_SIGN_A);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(sign, nullptr);
+    // Sign A fills the window: its cel is where the window is.
+    const int left = sign->GetXOffset(0, 0), top = sign->GetYOffset(0, 0);
+    const int right = left + sign->GetWidth(0, 0), bottom = top + sign->GetHeight(0, 0);
+    ASSERT_LT(left, right);
+    int holes = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (!board->IsOpaqueAt(0, 0, x - board->GetXOffset(0, 0), y - board->GetYOffset(0, 0), 255))
+                ++holes;
+    EXPECT_EQ(holes, 0);
+}
 
 TEST(KenoBoardClock, TheCountdownAndTheSigns) {
     KenoClock clock;
