@@ -370,6 +370,19 @@ TEST_F(KenoHelpTest, EveryControlSaysWhatItDoesAndHowItStands) {
     EXPECT_NE(Help(), Line(STR_KENO_HELP_PLAYER_ARROWS));
 }
 
+TEST_F(KenoHelpTest, EveryHelpLineFitsInItsFrame) {
+    MakeCasino();
+    ASSERT_NE(Open(), nullptr);
+    zelText* help = Window()->GetHelpText();
+    // The frame ends 60 below the text's top: four lines of 12 and the descenders of the last.
+    const int32_t room = (280 + 70 - 2) - help->GetY();
+    for (int32_t message = STR_KENO_HELP_PART_BET; message <= STR_KENO_HELP_RESULT; ++message) {
+        SCOPED_TRACE(Line(message));
+        help->SetText(Line(message).c_str());
+        EXPECT_LE(help->CountLines() * help->GetLineHeight(), room);
+    }
+}
+
 class KenoQuickPlayTest : public KenoWindowFixture {};
 
 TEST_F(KenoQuickPlayTest, TheBarAndTheCounterFrameByFrame) {
