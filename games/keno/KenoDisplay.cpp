@@ -501,6 +501,8 @@ KenoAnimator::KenoAnimator(zelPlane* plane) {
     if (plane) SetPlane(plane);
     clockText = MakeKenoText(plane, "", FONT_READOUT, KENO_CLOCK_WIDTH, KENO_CLOCK_HEIGHT, KENO_CLOCK_X,
                              KENO_CLOCK_Y, KENO_CLOCK_PRIORITY, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
+    clockLabel = MakeView(plane, new zelView, PIC_KENO_CLOCK_LABEL, 0, 0, KENO_CLOCK_PRIORITY);
+    clockLabel->Show();
     signA = MakeView(plane, new zelView, PIC_KENO_SIGN_A, 0, 0, KENO_MACHINE_PRIORITY);
     signB = MakeView(plane, new zelView, PIC_KENO_SIGN_B, 0, 0, KENO_MACHINE_PRIORITY);
     gameNumber = new KenoGameNumberDisplay(plane);
@@ -535,7 +537,7 @@ KenoAnimator::~KenoAnimator() {
     gameNumber = nullptr;
     for (zelView*& v : litNumbers)
         DeleteKenoPart(v);
-    for (zelView** v : {&signA, &signB, &lampView, &boardView})
+    for (zelView** v : {&signA, &signB, &lampView, &boardView, &clockLabel})
         DeleteKenoPart(*v);
     for (zelProp** p : {&runningProp, &releaseProp, &ballProp})
         DeleteKenoPart(*p);
@@ -548,6 +550,7 @@ void KenoAnimator::StartClock() {
     clock.Start(shell ? shell->GetKenoGameCounter() : 1);
     clockText->SetText(clock.GetText().c_str());
     clockText->Show();
+    clockLabel->SetCel(0);
     signA->Hide();
     signB->Hide();
     gameNumber->SetNumber(clock.GetShownGame());
@@ -556,6 +559,7 @@ void KenoAnimator::StartClock() {
 
 void KenoAnimator::StopClock() {
     clockText->Hide();
+    clockLabel->SetCel(1);
     clock.Stop();
     signA->Hide();
     signB->Hide();

@@ -186,6 +186,8 @@ public:
     zelProp* GetBallProp() const { return ballProp; }
     zelView* GetLitNumber(int i) const { return i >= 0 && i < 20 ? litNumbers[i] : nullptr; }
     zelText* GetClockText() const { return clockText; }
+    // Over the countdown, or in its place while a draw plays.
+    zelView* GetClockLabel() const { return clockLabel; }
     const KenoClock& GetClock() const { return clock; }
     zelView* GetSignA() const { return signA; }
     zelView* GetSignB() const { return signB; }
@@ -204,6 +206,7 @@ private:
     zelProp* ballProp = nullptr;
     zelView* litNumbers[20] = {};
     zelText* clockText = nullptr;
+    zelView* clockLabel = nullptr;
     KenoClock clock;
     zelView* signA = nullptr;
     zelView* signB = nullptr;

@@ -257,10 +257,16 @@ Picture Board() {
     o << "<rect x=\"" << KENO_CLOCK_X << "\" y=\"" << KENO_CLOCK_Y << "\" width=\"" << KENO_CLOCK_WIDTH
       << "\" height=\"" << KENO_CLOCK_HEIGHT << "\" rx=\"3\" fill=\"url(#lcd)\" stroke=\"" << kWoodDark
       << "\"/>";
-    o << Text(int(KENO_CLOCK_X) + int(KENO_CLOCK_WIDTH) / 2.0, int(KENO_CLOCK_Y) + 10, 7.5, kWoodDark,
-              "NEXT DRAW IN");
     o << "</svg>\n";
     return Single(PIC_KENO_BOARD, o.str(), false);
+}
+
+// The clock window's words: cel 0 over the countdown between draws, cel 1
+// across the window while a draw plays and there is no countdown.
+Picture ClockLabel() {
+    const double x = int(KENO_CLOCK_X) + int(KENO_CLOCK_WIDTH) / 2.0, y = int(KENO_CLOCK_Y);
+    return Frames(PIC_KENO_CLOCK_LABEL, {Text(x, y + 10, 7.5, kWoodDark, "NEXT DRAW IN"),
+                                         Text(x, y + 25, 13, kWoodDark, "DRAWING NOW")});
 }
 
 // Four cels of the bulbs chasing round the frame, shown through the board's holes.
@@ -961,6 +967,7 @@ Picture QuickPlay() {
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> all = {Board(),
+                                ClockLabel(),
                                 LoungeLoop(),
                                 LitNumbers(),
                                 Blower(),

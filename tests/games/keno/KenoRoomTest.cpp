@@ -29,12 +29,16 @@ TEST_F(KenoBoardTest, TheDrawLightsTheStoredNumbersStateByState) {
     EXPECT_EQ(Window(), nullptr); // a ticket plays this game: no window
     EXPECT_TRUE(board->GetGameNumber()->IsShown());
     EXPECT_EQ(board->GetGameNumber()->GetView(4)->GetCel(), 6);
+    // The clock's window says what it shows: the time to the draw, or the draw itself.
+    EXPECT_TRUE(board->GetClockLabel()->IsShown());
+    EXPECT_EQ(board->GetClockLabel()->GetCel(), 0);
     ASSERT_TRUE(DrawStarts());
     const std::vector<int> numbers = {44, 3, 80, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     FixDraw(7, numbers);
     KenoDrawing* draw = board->GetDrawing();
     ASSERT_NE(draw, nullptr);
     EXPECT_TRUE(board->GetClockText()->IsHidden());
+    EXPECT_EQ(board->GetClockLabel()->GetCel(), 1);
     // State 0 runs at the next tick: the blower on, the ticket's mode picture dimmed.
     ASSERT_TRUE(PassUntil([&] { return draw->GetState() == KENO_DRAW_START; }, 3));
     EXPECT_TRUE(board->GetRunningProp()->IsShown());
@@ -88,6 +92,7 @@ TEST_F(KenoBoardTest, TheDrawLightsTheStoredNumbersStateByState) {
     EXPECT_EQ(m_poShell->GetKenoGameCounter(), 8);
     EXPECT_TRUE(board->GetLitNumber(0)->IsHidden());
     EXPECT_TRUE(board->GetClockText()->IsShown());
+    EXPECT_EQ(board->GetClockLabel()->GetCel(), 0);
     EXPECT_EQ(Hand()->GetModeView()->GetAlpha(), 255);
     EXPECT_FALSE(Hand()->GetDrawnView(44)->IsShown());
     // Two of the three picks were drawn: a 3-spot ticket with 2 hits pays $1 at $1,
