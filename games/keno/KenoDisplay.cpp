@@ -269,7 +269,8 @@ KenoTicketHand::KenoTicketHand(zelPlane* plane) {
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n) {
         int32_t x = 0, y = 0;
         GetKenoHandMarkPosition(n, &x, &y);
-        drawnViews[n - 1] = MakeView(plane, new zelView, PIC_KENO_DRAWN_MARK, x, y, p);
+        // Over the inked cell of a picked number: a hit shows its blot.
+        drawnViews[n - 1] = MakeView(plane, new zelView, PIC_KENO_DRAWN_MARK, x, y, p + 1);
     }
     makeButton(KENO_HAND_PREVIOUS_TICKET);
     makeButton(KENO_HAND_NEXT_TICKET);

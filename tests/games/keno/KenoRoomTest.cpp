@@ -58,6 +58,8 @@ TEST_F(KenoBoardTest, TheDrawLightsTheStoredNumbersStateByState) {
     EXPECT_EQ(board->GetLitNumber(0)->GetCel(), 43);
     EXPECT_TRUE(Hand()->GetDrawnView(44)->IsShown());
     EXPECT_FALSE(Hand()->GetDrawnView(3)->IsShown());
+    // A hit: the blot of the drawn number lies over the picked number's inked cell.
+    EXPECT_GT(Hand()->GetDrawnView(44)->GetPriority(), Hand()->GetPickMark(44)->GetPriority());
     EXPECT_TRUE(board->GetReleaseProp()->IsHidden());
     EXPECT_EQ(board->GetLampView()->GetView(), PIC_KENO_LAMP_OFF);
     ASSERT_TRUE(PassUntil([&] { return draw->GetState() == KENO_DRAW_BALL; }, 60));
