@@ -71,8 +71,10 @@ void LetItRidePlayerDisplay::Refresh() {
     for (int slot = 0; slot < 3; ++slot)
         if (s->GetCard(m_iSeat, slot) && g_poLetItRideDisplay) g_poLetItRideDisplay->DrawCard(m_iSeat, slot);
     if (s->nResult[m_iSeat] == 0 || s->nResult[m_iSeat] == 1) {
-        m_poTag->MoveTo(LetItRideDisplay::GetCardX(m_iSeat, 0), LetItRideDisplay::GetCardY(m_iSeat) + 45);
         m_poTag->SetCel(s->nResult[m_iSeat] == 1 ? LIR_TAG_WON : LIR_TAG_LOST);
+        // The picture lies off the view's position by its own origin.
+        const TablePokerPlace& at = kLetItRideTags[m_iSeat];
+        m_poTag->MoveTo(at.x - m_poTag->GetCelXOffset(), at.y - m_poTag->GetCelYOffset());
         m_poTag->Show();
     }
 }

@@ -33,8 +33,9 @@ inline constexpr TablePokerPlace kLetItRideCommunity[2] = {{276, 77}, {293, 77}}
 // Where the turn arrow stands from each seat's plaque: beside it, clear of
 // the seat's cards and spots.
 inline constexpr TablePokerPlace kLetItRideTurnArrows[4] = {{134, 10}, {-34, 10}, {49, 56}, {138, 18}};
-// Where a seat's result tag stands.
-inline constexpr TablePokerPlace kLetItRideTags[4] = {{308, 283}, {266, 286}, {414, 242}, {132, 231}};
+// The top left corner of a seat's result tag: under the last card at the
+// front seats, beside the hand towards the pay table at the back ones.
+inline constexpr TablePokerPlace kLetItRideTags[4] = {{390, 286}, {275, 286}, {401, 157}, {218, 157}};
 // By bet index: seat x 3 + the first, second and third bet.
 inline constexpr TablePokerSpot kLetItRideSpots[12] = {
     {375, 389, 5}, {365, 350, 4}, {357, 312, 3}, {201, 389, 8}, {212, 351, 7}, {221, 311, 6},

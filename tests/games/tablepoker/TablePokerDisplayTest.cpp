@@ -360,6 +360,62 @@ TEST_F(LetItRideTable, ThreeCardsNameNoStraightOrFlushAndFoldedSeatsShowNoCards)
     EXPECT_TRUE(s.bDecided[0] || s.nStage == 1);
 }
 
+// A settled seat's WIN or LOSE tag stands by its hand, hiding no card, no
+// hand's name and no spot, with every seat and the shared cards on the table.
+TEST_F(LetItRideTable, TheResultTagOfASettledHandHidesNoCardAndNoSpot) {
+    const Felt felt(PIC_LIR_TABLE);
+    ASSERT_TRUE(felt.Loaded());
+    LetItRideState& s = *g_poLetItRideState;
+    LetItRideDisplay& d = *g_poLetItRideDisplay;
+    const char* hands[4] = {"Qh Qs Qd", "2c 7d 9h", "Kc Kd 4s", "3h 8c Jd"};
+    for (int seat = 0; seat < 4; ++seat) {
+        ASSERT_FALSE(s.GetPlayer(seat)->IsEmpty()) << seat;
+        for (int i = 0; i < 3; ++i)
+            s.SetCard(seat, i, tptest::Cards(hands[seat])[size_t(i)]);
+        s.bHandFaceUp[seat] = 1;
+        s.nResult[seat] = seat % 2;
+    }
+    for (int i = 0; i < 2; ++i) {
+        s.SetCard(0, 3 + i, tptest::Cards("5s 8d")[size_t(i)]);
+        s.bCommunityUp[i] = 1;
+    }
+    d.Refresh();
+    std::vector<Rect> shown;
+    for (int seat = 0; seat < 4; ++seat) {
+        for (int slot = 0; slot < 3; ++slot)
+            shown.push_back(d.GetSeat(seat)->GetCardView(slot)->GetRect());
+        zelText* label = d.GetLabel(seat);
+        ASSERT_TRUE(label->IsVisible()) << seat;
+        const Rect box = label->GetRect();
+        const int32_t w = label->GetTextWidth(), h = label->GetTextHeight();
+        shown.emplace_back((box.left + box.right - w) / 2, (box.top + box.bottom - h) / 2,
+                           (box.left + box.right + w) / 2, (box.top + box.bottom + h) / 2);
+    }
+    for (int i = 0; i < 2; ++i)
+        shown.push_back(d.GetCommunityView(i)->GetRect());
+    // The spots' rings as the felt prints them.
+    for (const TablePokerSpot& spot : kLetItRideSpots)
+        shown.emplace_back(spot.x - 26, spot.y - 25, spot.x + 26, spot.y + 9);
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        zelView* tag = d.GetSeat(seat)->GetResultTag();
+        ASSERT_TRUE(tag->IsVisible());
+        EXPECT_EQ(tag->GetCel(), seat % 2 ? LIR_TAG_WON : LIR_TAG_LOST);
+        const Rect t = tag->GetRect();
+        EXPECT_GE(t.left, 0);
+        EXPECT_LE(t.right, 640);
+        for (const Rect& r : shown)
+            EXPECT_TRUE(t.Intersect(r).IsEmpty())
+                << "tag at " << t.left << ", " << t.top << " over " << r.left << ", " << r.top;
+        EXPECT_EQ(felt.FirstPrinted(t), "");
+        // Still by its own hand: within a few pixels of its cards' box.
+        const Rect first = d.GetSeat(seat)->GetCardView(0)->GetRect();
+        const Rect last = d.GetSeat(seat)->GetCardView(2)->GetRect();
+        const Rect near(first.left - 30, first.top - 30, last.right + 30, last.bottom + 30);
+        EXPECT_EQ(t.Intersect(near), t);
+    }
+}
+
 TEST_F(LetItRideTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
     const Felt felt(PIC_LIR_TABLE);
     ASSERT_TRUE(felt.Loaded());
