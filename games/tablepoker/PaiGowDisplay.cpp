@@ -19,8 +19,6 @@ namespace {
 
 constexpr int32_t PG_JOKER_CEL = 52;
 constexpr int32_t kTagPriority = 80, kHintPriority = 32, kTokenPriority = 4;
-// The tags of the two hands: on the high hand's middle card, and on the low pair.
-constexpr int32_t kHighTagX = 2 * PG_CARD_STEP + 14, kLowTagX = 5 * PG_CARD_STEP + 30, kTagDown = 10;
 // The arrow points down at the card's index strip.
 constexpr int32_t kHintUp = 14, kHintLeft = 1;
 // A token's cel by seat (cel 0 of the first-hand token is none).
@@ -262,11 +260,14 @@ void PaiGowDisplay::ShowResultTags(int seat) {
     if (!m_apHighTags[seat]) m_apHighTags[seat] = NewView(PIC_BET_RESULT, kTagPriority);
     if (!m_apLowTags[seat]) m_apLowTags[seat] = NewView(PIC_BET_RESULT, kTagPriority);
     m_apHighTags[seat]->SetCel(m_poState->highWon[seat] ? 0 : 1);
-    m_apHighTags[seat]->MoveTo(GetCardX(seat, 0) + kHighTagX, GetCardY(seat, false) + kTagDown);
-    m_apHighTags[seat]->Show();
     m_apLowTags[seat]->SetCel(m_poState->lowWon[seat] ? 0 : 1);
-    m_apLowTags[seat]->MoveTo(GetCardX(seat, 0) + kLowTagX, GetCardY(seat, true) + kTagDown);
-    m_apLowTags[seat]->Show();
+    // The picture lies off the view's position by its own origin.
+    const auto place = [](zelView* tag, const TablePokerPlace& at) {
+        tag->MoveTo(at.x - tag->GetCelXOffset(), at.y - tag->GetCelYOffset());
+        tag->Show();
+    };
+    place(m_apHighTags[seat], kPaiGowHighTags[seat]);
+    place(m_apLowTags[seat], kPaiGowLowTags[seat]);
 }
 
 void PaiGowDisplay::Refresh() {

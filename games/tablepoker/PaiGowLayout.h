@@ -20,6 +20,14 @@ inline constexpr TablePokerSpot kPaiGowSpots[5] = {
 inline constexpr TablePokerPlace kPaiGowTokens[5] = {
     {308, 224}, {136, 224}, {438, 106}, {52, 106}, {176, 100}};
 inline constexpr int32_t PG_BANK_TOKEN_STEP = 22, PG_TOKEN_RADIUS = 9;
+// The top left corners of each seat's win/loss tags, the dealer's last: the
+// high hand's over its last card (the back left seat's short of the
+// dealer's token, the dealer's beside his hand), the low hand's right of
+// its pair (the front left seat's under its neighbour's cards).
+inline constexpr TablePokerPlace kPaiGowHighTags[5] = {
+    {409, 206}, {237, 206}, {539, 86}, {137, 86}, {329, 72}};
+inline constexpr TablePokerPlace kPaiGowLowTags[5] = {
+    {473, 270}, {301, 285}, {603, 152}, {217, 152}, {363, 128}};
 // Where the characters sit.
 inline constexpr int32_t kPaiGowSeatX[4] = {456, 86, 540, 10};
 inline constexpr int32_t kPaiGowSeatY[4] = {300, 300, 176, 176};

@@ -263,14 +263,13 @@ TEST_F(PaiGowSession, ARoundByClicksOnTheSevenCardsAndTheDoneDialog) {
     EXPECT_EQ(probe.GetGameSpecificSettings(ROOM_PAI_GOW)[2], 0);
 }
 
-// The Hands set? and Round over boxes cover nothing printed on the felt: the
-// first point under a box that is not bare green felt, or "".
-std::string PrintedUnder(zelPlane* box) {
+// The first point of the box, in screen pixels, where the felt is not bare
+// green, or "".
+std::string PrintedUnder(const Rect& box) {
     const auto felt = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_PG_TABLE);
-    if (!felt || !box || !MainPlane()) return "no felt or box";
-    const int32_t left = box->GetX() - MainPlane()->GetX(), top = box->GetY() - MainPlane()->GetY();
-    for (int y = std::max(top, 0); y < std::min(top + box->GetHeight(), 450); ++y)
-        for (int x = std::max(left, 0); x < std::min(left + box->GetWidth(), 640); ++x) {
+    if (!felt) return "no felt";
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, 450); ++y)
+        for (int x = std::max(box.left, 0); x < std::min(box.right, 640); ++x) {
             uint32_t colour = 0;
             int kind = 0;
             felt->GetPixel(0, 0, x - felt->GetXOffset(0, 0), y - felt->GetYOffset(0, 0), &colour, &kind);
@@ -278,6 +277,13 @@ std::string PrintedUnder(zelPlane* box) {
             if (!(g > r + 20 && g > b)) return std::to_string(x) + ", " + std::to_string(y);
         }
     return "";
+}
+
+// The Hands set? and Round over boxes cover nothing printed on the felt.
+std::string PrintedUnder(zelPlane* box) {
+    if (!box || !MainPlane()) return "no box";
+    const int32_t left = box->GetX() - MainPlane()->GetX(), top = box->GetY() - MainPlane()->GetY();
+    return PrintedUnder(Rect(left, top, left + box->GetWidth(), top + box->GetHeight()));
 }
 
 TEST_F(PaiGowSession, TheRoundsBoxesLeaveTheFeltsNameAndRulesInSight) {
@@ -293,6 +299,72 @@ TEST_F(PaiGowSession, TheRoundsBoxesLeaveTheFeltsNameAndRulesInSight) {
     Confirm();
     ASSERT_TRUE(ResultsShown());
     EXPECT_EQ(PrintedUnder(g_poFinishedViewingResultsDialog), "");
+}
+
+// Once every seat and the dealer are settled, each hand's WIN or LOSE tag
+// stands by its own cards, hiding no card, no spot and no token, and covers
+// nothing printed on the felt.
+TEST_F(PaiGowSession, TheTagsOfTheSettledHandsHideNoCardSpotOrToken) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    const char* hands[5] = {"As Ks Qs Js 9s Qh Jd", "2c 3c 4c 5c 6c 7d 8d", "Ah Kh Qh Jh Th 9c 8c",
+                            "2d 3d 4d 5d 6d 7h 8h", "9d Td Jc Qc Kc 2h 3h"};
+    for (int seat = 0; seat < 5; ++seat) {
+        const std::vector<CardValue> cards = tptest::Cards(hands[seat]);
+        for (int i = 0; i < 7; ++i)
+            S().SetCard(seat, i, cards[size_t(i)]);
+        S().AddLowCard(seat, cards[5]);
+        S().AddLowCard(seat, cards[6]);
+        S().handShown[seat] = S().handSet[seat] = 1;
+        S().highWon[seat] = seat % 2;
+        S().lowWon[seat] = seat < 2;
+        if (seat < 4) GetPlayer(seat)->settled = 1;
+    }
+    S().dealerSeatSettled = 1;
+    S().SetTokensShown(true);
+    // What a tag must leave in sight: the tokens at every seat, the spots' rings, the cards.
+    std::vector<Rect> shown;
+    for (int seat = 0; seat < 5; ++seat) {
+        S().firstDealSeat = seat;
+        D().ShowBankToken(seat);
+        ASSERT_TRUE(D().GetFirstHandToken()->IsVisible());
+        shown.push_back(D().GetFirstHandToken()->GetRect());
+        shown.push_back(D().GetBankToken()->GetRect());
+    }
+    for (const TablePokerSpot& spot : kPaiGowSpots)
+        shown.emplace_back(spot.x - 26, spot.y - 25, spot.x + 26, spot.y + 9);
+    for (int seat = 0; seat < 5; ++seat)
+        for (int slot = 0; slot < 7; ++slot) {
+            zelView* card = D().GetSeat(seat)->GetCardView(slot);
+            ASSERT_TRUE(card->IsVisible()) << seat << " " << slot;
+            shown.push_back(card->GetRect());
+        }
+    for (int seat = 0; seat < 5; ++seat) {
+        SCOPED_TRACE(seat);
+        for (bool low : {false, true}) {
+            zelView* tag = low ? D().GetLowTag(seat) : D().GetHighTag(seat);
+            ASSERT_NE(tag, nullptr);
+            ASSERT_TRUE(tag->IsVisible());
+            EXPECT_EQ(tag->GetCel(), (low ? seat < 2 : seat % 2) ? 0 : 1);
+            const Rect t = tag->GetRect();
+            EXPECT_GE(t.left, 0);
+            EXPECT_GE(t.top, 0);
+            EXPECT_LE(t.right, 640);
+            for (const Rect& r : shown)
+                EXPECT_TRUE(t.Intersect(r).IsEmpty()) << (low ? "low" : "high") << " tag at " << t.left
+                                                      << ", " << t.top << " over " << r.left << ", " << r.top;
+            // The dealer's cards fill his box: his high tag stands on its corner.
+            if (seat != DEALER_SEAT || low) {
+                EXPECT_EQ(PrintedUnder(t), "") << (low ? "low" : "high");
+            }
+            // By its own hand: within a few pixels of the hand's cards.
+            const Rect first = D().GetSeat(seat)->GetCardView(low ? 5 : 0)->GetRect();
+            const Rect last = D().GetSeat(seat)->GetCardView(low ? 6 : 4)->GetRect();
+            const Rect near(first.left - 30, std::min(first.top, last.top) - 30, last.right + 30,
+                            std::max(first.bottom, last.bottom) + 30);
+            EXPECT_EQ(t.Intersect(near), t) << (low ? "low" : "high");
+        }
+    }
 }
 
 // A click on one of the floor's pai gow tables opens it at that table's
