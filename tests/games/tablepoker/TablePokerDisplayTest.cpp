@@ -3,8 +3,9 @@
 // opening once, the deck's card before every hand, the cards a frame apart
 // after the hand's frame), a click that makes the rest of the deal instant,
 // the deal without animation, arms' pictures too short for their hand, the
-// action dialog's hint and keys, let it ride's three-card labels, and the
-// felt's printing left in sight by the round's dialogs and the hands' labels.
+// action dialog's hint and keys, let it ride's three-card labels and result
+// tags clear of the cards, and the felt's printing left in sight by the
+// round's dialogs and the hands' labels.
 #include "app/CasinoGames.h"
 #include "casino/BettingControls.h"
 #include "casino/FinishedBettingDialog.h"
