@@ -252,4 +252,18 @@ protected:
     std::vector<std::string> m_aBoxes;
 };
 
+// Shows the turn arrow at each of the room's first `seats` seats and expects
+// it whole on the 640 x 480 screen and clear of every rectangle given.
+inline void ExpectTurnArrowsClear(CasinoRoom* room, int seats, const std::vector<Rect>& keepClear) {
+    ASSERT_NE(room, nullptr);
+    for (int seat = 0; seat < seats; ++seat) {
+        SCOPED_TRACE(seat);
+        room->ShowWaitIndicator(true, seat, false);
+        const Rect arrow = room->GetWaitIndicator()->GetRect();
+        EXPECT_TRUE(arrow.left >= 0 && arrow.top >= 0 && arrow.right <= 640 && arrow.bottom <= 480);
+        for (const Rect& r : keepClear)
+            EXPECT_TRUE(arrow.Intersect(r).IsEmpty()) << r.left << "," << r.top;
+    }
+}
+
 } // namespace casinotest

@@ -609,25 +609,31 @@ std::string CrossedCell(double w, double h, double inset, double stroke, double 
     return o.str();
 }
 
-// 80 cels, one a number: the ticket's cross on that number's cell. The view
-// stands where the code puts the ticket's cross, 2 left of and 3 above the cell.
-Picture HandCrosses() {
-    const int w = int(kHandCellW), h = int(kHandCellH);
+// 80 cels of w x h, one a number, ten to a row: the cross on that number's cell.
+Picture CrossSheet(int32_t number, int w, int h, double inset, double stroke, double radius, double textY,
+                   double size) {
     std::ostringstream o;
     o << SvgOpen(w * 10, h * 8);
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
         o << "<g transform=\"translate(" << w * ((n - 1) % 10) << " " << h * ((n - 1) / 10) << ")\">"
-          << CrossedCell(w, h, 3, 1.8, 1, 13.5, 9.5, n) << "</g>";
+          << CrossedCell(w, h, inset, stroke, radius, textY, size, n) << "</g>";
     o << "</svg>\n";
     Picture p;
-    p.number = PIC_KENO_HAND_CROSSES;
+    p.number = number;
     p.archive = kArchive;
     p.trim = false;
-    p.originX = -2;
-    p.originY = -3;
     p.svgs["crosses.svg"] = o.str();
     for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
         p.cels.push_back({"crosses.svg", w * ((n - 1) % 10), h * ((n - 1) / 10), w, h});
+    return p;
+}
+
+// The ticket's crosses. The view stands where the code puts the ticket's
+// cross, 2 left of and 3 above the cell.
+Picture HandCrosses() {
+    Picture p = CrossSheet(PIC_KENO_HAND_CROSSES, int(kHandCellW), int(kHandCellH), 3, 1.8, 1, 13.5, 9.5);
+    p.originX = -2;
+    p.originY = -3;
     return p;
 }
 
@@ -809,24 +815,9 @@ Picture BrowserPlate() {
     return Single(PIC_KENO_BROWSER_PLATE, o.str());
 }
 
-// 80 cels, one a number: the window's cross on that number's cell.
+// The window's crosses.
 Picture DialogCrosses() {
-    std::ostringstream o;
-    o << SvgOpen(kDialogCell * 10, kDialogCell * 8);
-    for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
-        o << "<g transform=\"translate(" << kDialogCell * ((n - 1) % 10) << " "
-          << kDialogCell * ((n - 1) / 10) << ")\">"
-          << CrossedCell(kDialogCell, kDialogCell, 4, 2.2, 2, 16.5, 11.5, n) << "</g>";
-    o << "</svg>\n";
-    Picture p;
-    p.number = PIC_KENO_DIALOG_CROSSES;
-    p.archive = kArchive;
-    p.trim = false;
-    p.svgs["crosses.svg"] = o.str();
-    for (int n = 1; n <= KENO_NUMBER_COUNT; ++n)
-        p.cels.push_back({"crosses.svg", kDialogCell * ((n - 1) % 10), kDialogCell * ((n - 1) / 10),
-                          kDialogCell, kDialogCell});
-    return p;
+    return CrossSheet(PIC_KENO_DIALOG_CROSSES, kDialogCell, kDialogCell, 4, 2.2, 2, 16.5, 11.5);
 }
 
 // The window's board areas of the three bets on parts of the board: 0 top, 1 left, 2 edge.

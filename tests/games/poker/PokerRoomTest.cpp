@@ -171,14 +171,7 @@ TEST_F(PokerRoom, TheTurnArrowCoversNoCard) {
         pp->ClearCards();
     }
     ASSERT_EQ(cards.size(), 56u);
-    for (int seat = 0; seat < 8; ++seat) {
-        SCOPED_TRACE(seat);
-        Room()->ShowWaitIndicator(true, seat, false);
-        const Rect arrow = Room()->GetWaitIndicator()->GetRect();
-        EXPECT_TRUE(arrow.left >= 0 && arrow.top >= 0 && arrow.right <= 640 && arrow.bottom <= 480);
-        for (const Rect& card : cards)
-            EXPECT_TRUE(arrow.Intersect(card).IsEmpty()) << card.left << "," << card.top;
-    }
+    casinotest::ExpectTurnArrowsClear(Room(), 8, cards);
 }
 
 } // namespace

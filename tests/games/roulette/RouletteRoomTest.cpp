@@ -61,15 +61,8 @@ TEST_F(RouletteRoom, TheTurnArrowCoversNoPrinting) {
     Enter();
     ASSERT_TRUE(MyTurn());
     // The printed layout with its frame, the wheel at the table's corner.
-    const Rect printing[] = {{29, 65, 516, 319}, {476, 71, 510, 215}, {42, 306, 168, 432}};
-    for (int seat = 0; seat < 4; ++seat) {
-        SCOPED_TRACE(seat);
-        Table()->ShowWaitIndicator(true, seat, false);
-        const Rect arrow = Table()->GetWaitIndicator()->GetRect();
-        EXPECT_TRUE(arrow.left >= 0 && arrow.top >= 0 && arrow.right <= 640 && arrow.bottom <= 480);
-        for (const Rect& r : printing)
-            EXPECT_TRUE(arrow.Intersect(r).IsEmpty()) << r.left << "," << r.top;
-    }
+    casinotest::ExpectTurnArrowsClear(Table(), 4,
+                                      {{29, 65, 516, 319}, {476, 71, 510, 215}, {42, 306, 168, 432}});
 }
 
 TEST_F(RouletteRoom, TheGamesMenuOffersTheFourTablesAndTheTournament) {

@@ -166,14 +166,7 @@ TEST_F(LetItRideSession, TheTurnArrowCoversNoCard) {
                                first.x + i * LIR_CARD_STEP + TP_CARD_WIDTH, first.y + TP_CARD_HEIGHT);
     for (const TablePokerPlace& card : kLetItRideCommunity)
         cards.emplace_back(card.x, card.y, card.x + TP_CARD_WIDTH, card.y + TP_CARD_HEIGHT);
-    for (int seat = 0; seat < 4; ++seat) {
-        SCOPED_TRACE(seat);
-        Table()->ShowWaitIndicator(true, seat, false);
-        const Rect arrow = Table()->GetWaitIndicator()->GetRect();
-        EXPECT_TRUE(arrow.left >= 0 && arrow.top >= 0 && arrow.right <= 640 && arrow.bottom <= 480);
-        for (const Rect& card : cards)
-            EXPECT_TRUE(arrow.Intersect(card).IsEmpty()) << card.left << "," << card.top;
-    }
+    casinotest::ExpectTurnArrowsClear(Table(), 4, cards);
 }
 
 TEST_F(LetItRideSession, ThreeBetsTheBankrollCannotCoverAreRefused) {
