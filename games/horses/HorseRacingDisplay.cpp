@@ -229,10 +229,12 @@ void HorseRacingDisplay::CreateBettingControls() {
             s.iX = 18;
             s.iY = kBetBoxY[h];
             s.iFont = FONT_RACE_BET;
-            s.iWidth = 90;
-            s.iHeight = 25;
+            // The text and its caret keep to the cream under the box's top
+            // strip, clear of its border.
+            s.iWidth = 80;
+            s.iHeight = 18;
             s.iTextX = 5;
-            s.iTextY = 4;
+            s.iTextY = 5;
             s.iPriority = 1;
             s.iMaxLength = kMaxBetCharacters;
             s.uJustification = kCentred;

@@ -2,8 +2,9 @@
 // the top box with Tab between the rows, the amounts a box takes (whole
 // dollars up to 1000), a $1 or $0 box tidied when left, the warning while an
 // amount has no kind, the bet lines' returns by the posted odds, each on its
-// own row, and the refusals of the start (no bet, an amount without a kind,
-// more than the bankroll) that take nothing.
+// own row, the amount and its caret inside the box's frame, and the refusals
+// of the start (no bet, an amount without a kind, more than the bankroll)
+// that take nothing.
 #include "casino/CasinoPlayer.h"
 #include "tests/games/horses/RaceSessionFixture.h"
 #include "zellib/zelCycle.h"
@@ -160,6 +161,23 @@ TEST_F(RaceBetting, EachRowsOddsAndReturnStandOnThatRow) {
             // Its middle on the middle of the row's buttons, within a few pixels.
             EXPECT_NEAR(r.top + r.bottom, row.top + row.bottom, 6) << h << " " << t->GetText();
         }
+    }
+}
+
+TEST_F(RaceBetting, ABoxsAmountAndCaretStayInsideItsFrame) {
+    for (int h = 0; h < RACE_HORSES; ++h) {
+        HorseRacingBetEditBox* box = Box(h);
+        ASSERT_NE(box->GetBackground(), nullptr) << h;
+        const Rect frame = box->GetBackground()->GetRect();
+        const Rect text = box->GetRect();
+        // Inside the border, and below the chrome strip along the top (5 pixels).
+        EXPECT_GE(text.left, frame.left + 2) << h;
+        EXPECT_LE(text.right, frame.right - 2) << h;
+        EXPECT_GE(text.top, frame.top + 5) << h;
+        EXPECT_LE(text.bottom, frame.bottom - 2) << h;
+        // A line of digits and the caret drawn on it fit the text's own box.
+        EXPECT_LE(box->GetLineHeight(), text.bottom - text.top) << h;
+        EXPECT_LE(box->GetCharHeight('|'), text.bottom - text.top) << h;
     }
 }
 
