@@ -385,6 +385,23 @@ TEST_F(VideoPokerRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
     EXPECT_FALSE(Button(VPC_BET_MAX)->IsEnabled());
 }
 
+// Buying credits with the whole bankroll empties it, but the machine now holds
+// the credits: no out-of-money dialog, and the next deal plays as ever.
+TEST_F(VideoPokerRoomTest, CreditsBoughtWithTheWholeBankrollKeepThePlayerPlaying) {
+    MakeCasino();
+    GetPlayer(0)->SetBankroll(Money{100, 0});
+    ASSERT_NE(EnterFromGamesMenu(3208017, 3208024), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("20");
+    EXPECT_EQ(State()->GetCredits(), 20);
+    EXPECT_EQ(BankrollCents(), 0);
+    Pass(5);
+    EXPECT_FALSE(g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen());
+    Click(Button(VPC_BET_MAX));
+    ASSERT_TRUE(PassUntil([this] { return State()->phase == 1 && !Machine()->IsRevealing(); }));
+    EXPECT_EQ(State()->GetCredits(), 15);
+}
+
 // Win sounds by the payout: up to 20 credits the bells ring four times, more
 // six times, over 100 with the fanfare; the top hand rings seventeen times and
 // the fanfare four.
