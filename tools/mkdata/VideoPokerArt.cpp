@@ -298,16 +298,16 @@ Picture Flip() {
                              baccaratart::kPad + (kFlipViewY - kCardTop));
 }
 
-// The ribbon across a wild deuce.
+// The tag on a wild deuce: in the face's empty top right corner, clear of
+// the corner indexes, the pip and the rank under it.
 Picture Wild() {
     using baccaratart::kCardW;
     using baccaratart::kPad;
     std::ostringstream o;
     o << SvgOpen(kCardW + 2 * kPad, baccaratart::kCardH + 2 * kPad) << "<g transform=\"translate(" << kPad
       << " " << kPad << ")\">"
-      << "<rect x=\"-2\" y=\"46\" width=\"" << kCardW + 4 << "\" height=\"14\" rx=\"2\" fill=\"" << kGold
-      << "\" stroke=\"" << kGoldDark << "\"/>" << Text(kCardW / 2.0, 57, 11, kRed, "WILD", "bold")
-      << "</g></svg>\n";
+      << "<rect x=\"15\" y=\"4\" width=\"31\" height=\"13\" rx=\"2\" fill=\"" << kGold << "\" stroke=\""
+      << kGoldDark << "\"/>" << Text(30.5, 14.5, 10, kRed, "WILD", "bold") << "</g></svg>\n";
     return OneCel(PIC_VP_WILD, o.str(), true, kCardOriginX, kCardOriginY);
 }
 

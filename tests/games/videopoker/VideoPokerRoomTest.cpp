@@ -402,6 +402,34 @@ TEST_F(VideoPokerRoomTest, CreditsBoughtWithTheWholeBankrollKeepThePlayerPlaying
     EXPECT_EQ(State()->GetCredits(), 15);
 }
 
+// The WILD ribbon on a deuce lies on the card's plain face only: every corner
+// index, the pip and the rank under it stay readable, for each suit.
+TEST(VideoPokerArt, TheWildRibbonLeavesTheDeucesPrintingClear) {
+    const auto cards = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_VP_CARDS);
+    const auto wild = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_VP_WILD);
+    ASSERT_NE(cards, nullptr);
+    ASSERT_NE(wild, nullptr);
+    for (int suit = SUIT_CLUBS; suit <= SUIT_SPADES; ++suit) {
+        const int cel = GetVideoPokerCardCel(MakeCard(2, suit));
+        std::string over;
+        for (int y = 0; y < wild->GetHeight(0, 0) && over.empty(); ++y)
+            for (int x = 0; x < wild->GetWidth(0, 0) && over.empty(); ++x) {
+                if (!wild->IsOpaqueAt(0, 0, x, y, 1)) continue;
+                // The same point of the card, both pictures placed at the card's slot.
+                const int cx = x + wild->GetXOffset(0, 0) - cards->GetXOffset(0, cel);
+                const int cy = y + wild->GetYOffset(0, 0) - cards->GetYOffset(0, cel);
+                uint32_t c = 0;
+                int kind = 0;
+                cards->GetPixel(0, cel, cx, cy, &c, &kind);
+                if (!cards->IsOpaqueAt(0, cel, cx, cy, 1)) continue;
+                // Ink is anything darker than the cream of the face.
+                const int r = int(c & 0xFF), g = int(c >> 8 & 0xFF), b = int(c >> 16 & 0xFF);
+                if (std::min({r, g, b}) < 200) over = std::to_string(cx) + ", " + std::to_string(cy);
+            }
+        EXPECT_EQ(over, "") << "suit " << suit;
+    }
+}
+
 // Win sounds by the payout: up to 20 credits the bells ring four times, more
 // six times, over 100 with the fanfare; the top hand rings seventeen times and
 // the fanfare four.
