@@ -11,6 +11,7 @@
 #include "zellib/zelPlane.h"
 #include "zellib/zelShell.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -600,15 +601,18 @@ void VideoBlackjackDisplay::PlaceSign(int hand, int32_t picture) {
     zelProp* sign = m_apSigns[hand];
     const int cards = m_poState ? m_poState->GetNumCards(hand) : 2;
     const Point h = kHands[hand];
-    const int32_t w = picture == PIC_VB_SIGN_BLACKJACK ? kBlackjackSignW : kSignW;
-    // Centred over the hand's first row of cards.
-    const int32_t rowRight = cards <= 2 ? kSlots[1].x + kCardW : kSlots[2].x + kCardW;
-    const int32_t x = picture == PIC_VB_SIGN_BLACKJACK ? h.x + (kSlots[1].x + kCardW) / 2 - w / 2
-                                                       : h.x + rowRight / 2 - w / 2;
+    // Beside the hand, right of its rightmost card (a doubled one lies
+    // sideways), so that the sign hides no card's index or suit.
+    int32_t right = kSlots[0].x + kCardW;
+    for (int i = 0; i < cards && i < VB_MAX_CARDS_PER_HAND; ++i) {
+        const VideoBlackjackCardDisplay* c = Card(hand, i);
+        const bool doubled = c && c->picture == GetVideoBlackjackCardPicture(hand, true);
+        right = std::max(right, doubled ? kDoubled.x + kCardH : kSlots[i].x + kCardW);
+    }
     StopCycle(sign);
     sign->SetView(picture);
     sign->SetCel(0);
-    sign->MoveTo(x, h.y + 36);
+    sign->MoveTo(h.x + right + kSignGap, h.y + 36);
     sign->Show();
 }
 

@@ -52,5 +52,7 @@ inline constexpr Point kTutorialBox = {503, 390};
 
 // The result signs: 50 x 24, a blackjack's 86 x 24.
 inline constexpr int32_t kSignW = 50, kBlackjackSignW = 86, kSignH = 24;
+// A result sign stands this far right of its hand's rightmost card.
+inline constexpr int32_t kSignGap = 4;
 
 } // namespace vblayout

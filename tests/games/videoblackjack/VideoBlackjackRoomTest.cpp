@@ -5,6 +5,7 @@
 // question.
 #include "casino/GameMoneyBlock.h"
 #include "casino/TutorialDialog.h"
+#include "games/videoblackjack/VideoBlackjackLayout.h"
 #include "shell/StatisticsDialog.h"
 #include "tests/games/videoblackjack/VideoBlackjackFixture.h"
 #include "tests/support/MenuChecks.h"
@@ -189,6 +190,64 @@ TEST_F(VideoBlackjackRoomTest, SplitAcesTakeOneCardEach) {
     BetAndDeal(1);
     EXPECT_EQ(Screen()->Total(VB_PLAYER_HAND1).Tens()->GetViewX(), 181);
     EXPECT_FALSE(Screen()->ActiveHand()->IsVisible());
+}
+
+// A settled hand's sign stands beside its cards on the glass, hiding no card
+// and no total of any hand: two and three cards, a blackjack, six cards
+// against the dealer's bust, a doubled card lying sideways, a split.
+TEST_F(VideoBlackjackRoomTest, AResultSignHidesNoCard) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN), nullptr);
+    ASSERT_TRUE(Ready());
+    struct Case {
+        const char *name, *dealer, *hand1, *hand2;
+        bool doubled;
+    };
+    const Case cases[] = {
+        {"two cards", "Th 7c", "Tc 9d", "", false},
+        {"three cards", "Th 7c", "5c 4d Ts", "", false},
+        {"blackjack", "Th 7c", "Ah Kd", "", false},
+        {"six cards, the dealer bust", "Th 6c 8d", "2c 3d 2h 3s 2d 3c", "", false},
+        {"doubled", "Th 7c 5d 3s", "5c 6d Ts", "", true},
+        {"split", "Th 6c 2d 3h 4s", "8c 3d Ts", "8d Kc", false},
+        {"split, six cards a hand", "Th 6c 8s", "2c 2d 2h 3c 3d 3h", "2s 3s 4c 4d 4h 4s", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoBlackjackState* s = State();
+        s->ClearHands();
+        s->ResetRound();
+        s->split = c.hand2[0] != 0;
+        const char* hands[3] = {c.dealer, c.hand1, c.hand2};
+        for (int hand = 0; hand < 3; ++hand) {
+            const std::vector<CardValue> cards = Cards(hands[hand]);
+            for (size_t i = 0; i < cards.size(); ++i)
+                s->AddCard(hand, cards[i], true, c.doubled && hand == VB_PLAYER_HAND1 && i == 2);
+        }
+        s->currentHand = 0;
+        Screen()->ShowRoundOver();
+        std::vector<Rect> shown;
+        for (int hand = 0; hand < 3; ++hand) {
+            for (int slot = 0; slot < VB_MAX_CARDS_PER_HAND; ++slot)
+                if (zelView* card = Screen()->Card(hand, slot); card->IsVisible())
+                    shown.push_back(card->GetRect());
+            for (zelView* digit : {Screen()->Total(hand).Tens(), Screen()->Total(hand).Units()})
+                if (digit->IsVisible()) shown.push_back(digit->GetRect());
+        }
+        int signs = 0;
+        for (int hand = 0; hand < 3; ++hand) {
+            zelProp* sign = Screen()->ResultSign(hand);
+            if (!sign->IsVisible()) continue;
+            ++signs;
+            const Rect b = sign->GetRect();
+            EXPECT_GE(b.left, vblayout::kScreenLeft) << hand;
+            EXPECT_LE(b.right, vblayout::kScreenRight) << hand;
+            for (const Rect& r : shown)
+                EXPECT_TRUE(b.Intersect(r).IsEmpty()) << "sign of hand " << hand << " at " << b.left << ", "
+                                                      << b.top << " over " << r.left << ", " << r.top;
+        }
+        EXPECT_EQ(signs, 1 + s->split + s->Busted(VB_DEALER_HAND));
+    }
 }
 
 // A bust without a split turns the hole card only; a doubled hand takes one
