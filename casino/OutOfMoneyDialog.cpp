@@ -25,7 +25,7 @@ void OutOfMoneyDialog::Build(CasinoPlayer* who) {
               FONT_BUTTON_DISABLED, -1, 13);
     const int room = CurrentRoomNumber();
     const bool machine = room == ROOM_SLOT_MACHINES || room == ROOM_VIDEO_POKER || room == ROOM_SULTAN_SLOT ||
-                         room == ROOM_ROADKILL_SLOT;
+                         room == ROOM_ROADKILL_SLOT || room == ROOM_VIDEO_BLACKJACK;
     struct Choice {
         int32_t id, text;
         bool present;

@@ -10,6 +10,7 @@
 #include "tests/games/videoblackjack/VideoBlackjackFixture.h"
 #include "tests/support/MenuChecks.h"
 #include "tests/support/XvfbRun.h"
+#include "zellib/zelRadioButton.h"
 
 namespace vbtest {
 namespace {
@@ -429,6 +430,10 @@ TEST_F(VideoBlackjackRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
     GetPlayer(0)->SetBankroll(Money{4, 99});
     ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1), nullptr);
     ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
+    // A machine, not a table, is what the player may leave.
+    ASSERT_NE(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_LEAVE, 0), nullptr);
+    EXPECT_STREQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_LEAVE, 0)->GetText(),
+                 GetString(STR_CHOICE_LEAVE_MACHINE));
     EXPECT_FALSE(Button(VBM_BET_ONE)->IsEnabled());
     EXPECT_FALSE(Button(VBM_BET_MAX)->IsEnabled());
     EXPECT_FALSE(m_poShell->GetCurrentRoom()->IsMenuItemEnabled(VB_CMD_BET_ONE));
