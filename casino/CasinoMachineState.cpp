@@ -85,8 +85,10 @@ Money CasinoMachineState::BuyCredits(int32_t n) {
     if (int64_t(m_iCredits) + n > MAX_MACHINE_CREDITS) n = MAX_MACHINE_CREDITS - m_iCredits;
     if (n <= 0) return Money{};
     const Money price = CreditsToMoney(n);
-    PayToPlayer(Money{} - price);
+    // The credits go on the machine before the bankroll pays for them, so
+    // that the redraw the payment makes never sees a player with neither.
     SetCredits(m_iCredits + n);
+    PayToPlayer(Money{} - price);
     return price;
 }
 

@@ -161,9 +161,7 @@ CasinoPlayer* VideoPokerRoom::GetCurrentPlayer() {
 }
 
 void VideoPokerRoom::RefreshBankrollDisplay() {
-    // Mid-purchase the bankroll has paid before the credits are on the
-    // machine: no out-of-money question then; the purchase redraws the meters.
-    if (m_poDisplay && !m_bBuying) m_poDisplay->RefreshMeters();
+    if (m_poDisplay) m_poDisplay->RefreshMeters();
 }
 
 void VideoPokerRoom::AddPlayerMoneyInPlay(int seat, Money* money) {
@@ -205,9 +203,7 @@ void VideoPokerRoom::OnCreditsBought(int32_t count) {
     VideoPokerState* s = g_poVideoPokerState;
     if (!s) return;
     const int32_t before = s->GetCredits();
-    m_bBuying = true;
     s->BuyCredits(count);
-    m_bBuying = false;
     if (s->GetCredits() > before && m_poDisplay) m_poDisplay->PlayCreditsAdded();
 }
 

@@ -63,5 +63,4 @@ private:
     void RunKeyCommand(int32_t command);
     VideoPokerDisplay* m_poDisplay = nullptr;
     VideoPokerRoomScript* m_poScript = nullptr;
-    bool m_bBuying = false;
 };

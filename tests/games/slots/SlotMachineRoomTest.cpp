@@ -388,6 +388,25 @@ TEST_F(SlotMachineRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
         EXPECT_FALSE(Button(id)->IsEnabled()) << id;
 }
 
+// Credits bought with the whole bankroll empty it, but the machine holds
+// them: no out-of-money dialog, and the player spins on.
+TEST_F(SlotMachineRoomTest, CreditsBoughtWithTheWholeBankrollKeepThePlayerPlaying) {
+    MakeCasino();
+    GetPlayer(0)->SetBankroll(Money{5, 0});
+    ASSERT_NE(EnterFromGamesMenu(1, 2), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("20");
+    EXPECT_EQ(State()->GetCredits(), 20);
+    EXPECT_EQ(BankrollCents(), 0);
+    Pass(5);
+    EXPECT_FALSE(g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen());
+    EXPECT_TRUE(Button(SMC_BET_ONE)->IsEnabled());
+    Click(Button(SMC_BET_ONE));
+    EXPECT_EQ(State()->GetCreditsBet(), 1);
+    Spin();
+    EXPECT_FALSE(g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen());
+}
+
 TEST(SlotMachineXvfb, ScreenshotsOfTheMachines) {
     zeltest::CheckScreenshotsOnEveryScreen(
         "SlotMachineRoomTest.*", "slot-machines",
