@@ -12,6 +12,7 @@
 #include "tools/mkdata/BlackjackArt.h"
 #include "tools/mkdata/MachineArt.h"
 #include "tools/mkdata/ShellArt.h"
+#include "tools/mkdata/SlotSymbolArt.h"
 #include "tools/mkdata/art/Palette.h"
 #include "tools/mkdata/art/Svg.h"
 
@@ -180,7 +181,8 @@ int TopSymbol(int machine) {
 }
 
 // One symbol in a box of w x h with its top-left at (x, y). The machine's top
-// symbol (its top award's) is gold; sevens, bars and cherries keep their classic looks.
+// symbol (its top award's) is a gold rosette; sevens, bars and cherries keep
+// their classic looks; every other symbol is a picture of what it names.
 std::string Symbol(int machine, int symbol, double x, double y, double w, double h, bool withLabel = true) {
     const std::vector<std::string>& names = SymbolNames(machine);
     const std::string name = symbol >= 0 && size_t(symbol) < names.size() ? names[size_t(symbol)] : "star";
@@ -190,7 +192,13 @@ std::string Symbol(int machine, int symbol, double x, double y, double w, double
     const bool gold = symbol == TopSymbol(machine);
     if (name.find("seven") != std::string::npos) {
         // The outline thins with a small seven, so that its colour still shows in the pay table.
-        const char* ink = name.find("blue") != std::string::npos ? kChipBlue : gold ? kGold : kRed;
+        const bool blue = name.find("blue") != std::string::npos;
+        const char* ink = blue ? kChipBlue : gold ? kGold : kRed;
+        // The blue seven stands on a pale tile, so that it is not told from the red one by colour alone.
+        if (blue)
+            o << Rect{cx - r * 0.95, cy - r * 1.05, cx + r * 0.95, cy + r * 1.05}.Svg(
+                "rx=\"" + N(r * 0.25) + "\" fill=\"" + std::string(kCardDiamond) + "\" stroke=\"" +
+                kChipBlueEdge + "\" stroke-width=\"" + N(std::min(1.5, r * 0.1)) + "\"");
         o << Text(cx, cy + r * 0.95, r * 2.6, ink, "7", "bold", "DejaVu Serif") << "<text x=\"" << N(cx)
           << "\" y=\"" << N(cy + r * 0.95) << "\" font-family=\"DejaVu Serif\" "
           << "font-weight=\"bold\" font-size=\"" << N(r * 2.6) << "\" text-anchor=\"middle\" fill=\"none\" "
@@ -200,12 +208,23 @@ std::string Symbol(int machine, int symbol, double x, double y, double w, double
         const int bars = name.find("triple") != std::string::npos   ? 3
                          : name.find("double") != std::string::npos ? 2
                                                                     : 1;
-        const double bh = std::min(h * 0.22, 11.0), gap = 2;
+        // On the reels the bars keep to the strip's middle; in a pay table's small
+        // place they fill it, so that one, two and three bars still read.
+        const double gap = withLabel ? 2 : std::max(1.0, h * 0.06);
+        const double bh =
+            withLabel ? std::min(h * 0.2, 11.0) : std::min(h * 0.5, (h - (bars - 1) * gap) / bars);
+        const double half = withLabel ? w * 0.38 : w * 0.5 - 0.5;
         const double top = cy - (bars * bh + (bars - 1) * gap) / 2;
-        for (int b = 0; b < bars; ++b)
-            o << Rect{cx - w * 0.38, top + b * (bh + gap), cx + w * 0.38, top + b * (bh + gap) + bh}.Svg(
-                     "rx=\"2\" fill=\"" + std::string(kTrimBlack) + "\"")
-              << Text(cx, top + b * (bh + gap) + bh * 0.8, bh * 0.8, kCream, "BAR", "bold");
+        for (int b = 0; b < bars; ++b) {
+            const double y = top + b * (bh + gap);
+            // On the dark glass a chrome rim shows where a bar ends.
+            o << Rect{cx - half, y, cx + half, y + bh}.Svg(
+                "rx=\"" + N(std::min(2.0, bh / 3)) + "\" fill=\"" + std::string(kTrimBlack) + "\"" +
+                (withLabel ? "" : " stroke=\"" + std::string(kChromeDark) + "\" stroke-width=\"1\""));
+            if (bh >= 5.5)
+                o << Text(cx, y + bh * 0.8, bh * 0.82, kCream, "BAR", "bold",
+                          withLabel ? "DejaVu Sans" : "DejaVu Sans Condensed");
+        }
     } else if (name.find("cherr") != std::string::npos) {
         o << "<path d=\"M" << N(cx - r * 0.5) << " " << N(cy + r * 0.2) << " Q" << N(cx) << " "
           << N(cy - r * 1.4) << " " << N(cx + r * 0.6) << " " << N(cy - r) << " M" << N(cx + r * 0.5) << " "
@@ -215,25 +234,20 @@ std::string Symbol(int machine, int symbol, double x, double y, double w, double
           << "\" fill=\"" << kRed << "\" stroke=\"" << kRedDark << "\"/>"
           << "<circle cx=\"" << N(cx + r * 0.5) << "\" cy=\"" << N(cy + r * 0.55) << "\" r=\"" << N(r * 0.5)
           << "\" fill=\"" << kRed << "\" stroke=\"" << kRedDark << "\"/>";
+    } else if (gold) {
+        o << AwardRosette(cx, cy, r * (withLabel ? 1.15 : 1.1));
+    } else if (const std::string drawn = Pictogram(name, cx, cy, r * (withLabel ? 1.15 : 1.1),
+                                                   SymbolColour(symbol), SymbolEdge(symbol));
+               !drawn.empty()) {
+        // A picture of the thing itself, a little larger than a medallion: its outline is what tells it.
+        o << drawn;
     } else {
-        // A medallion: the machine's top symbol a gold star, the others a gem of their own colour.
-        const char* fill = gold ? kGold : SymbolColour(symbol);
-        const char* edge = gold ? kGoldDark : SymbolEdge(symbol);
-        o << "<circle cx=\"" << N(cx) << "\" cy=\"" << N(cy) << "\" r=\"" << N(r) << "\" fill=\"" << fill
-          << "\" stroke=\"" << edge << "\" stroke-width=\"2\"/>";
-        if (gold) {
-            std::ostringstream star;
-            for (int i = 0; i < 10; ++i) {
-                const double a = -1.5708 + i * 0.6283, rr = i % 2 ? r * 0.4 : r * 0.85;
-                star << (i ? " L" : "M") << N(cx + rr * std::cos(a)) << " " << N(cy + rr * std::sin(a));
-            }
-            o << "<path d=\"" << star.str() << " Z\" fill=\"" << kGoldLight << "\" stroke=\"" << kGoldDark
-              << "\"/>";
-        } else {
-            o << "<circle cx=\"" << N(cx - r * 0.3) << "\" cy=\"" << N(cy - r * 0.3) << "\" r=\""
-              << N(r * 0.3) << "\" fill=\"" << kGlint << "\" opacity=\"0.6\"/>"
-              << Text(cx, cy + r * 0.38, r * 1.05, kCream, Upper(name.substr(0, 1)), "bold", "DejaVu Serif");
-        }
+        // A symbol with no picture of its own: a medallion of its colour with its initial.
+        o << "<circle cx=\"" << N(cx) << "\" cy=\"" << N(cy) << "\" r=\"" << N(r) << "\" fill=\""
+          << SymbolColour(symbol) << "\" stroke=\"" << SymbolEdge(symbol) << "\" stroke-width=\"2\"/>"
+          << "<circle cx=\"" << N(cx - r * 0.3) << "\" cy=\"" << N(cy - r * 0.3) << "\" r=\"" << N(r * 0.3)
+          << "\" fill=\"" << kGlint << "\" opacity=\"0.6\"/>"
+          << Text(cx, cy + r * 0.38, r * 1.05, kCream, Upper(name.substr(0, 1)), "bold", "DejaVu Serif");
     }
     if (withLabel) {
         // A long name is set smaller, so that it keeps to the strip's cream between its chrome edges.
@@ -1066,7 +1080,7 @@ std::vector<Picture> AllPictures(std::vector<std::string>& problems) {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 4";
+const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 5";
 
 bool RunSlotMachineArt(const Context& ctx) {
     std::vector<std::string> problems;

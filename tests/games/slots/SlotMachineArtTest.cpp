@@ -45,6 +45,47 @@ TEST(SlotMachineArt, EverySymbolKeepsToTheCreamOfItsStrip) {
     }
 }
 
+// Two symbols of a machine never differ by colour alone: their outlines (the
+// cels' opaque pixels above the name) differ in a good share of the pixels
+// either covers. A sliding symbol is its base with an arrow, and is left out.
+TEST(SlotMachineArt, EverySymbolOfAMachineHasAnOutlineOfItsOwn) {
+    const int kNameRoom = 12; // the name along the cel's foot
+    std::set<int32_t> seen;
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        if (!seen.insert(d->screen.symbols).second) continue;
+        SCOPED_TRACE("machine " + std::to_string(d->id));
+        const auto symbols = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.symbols);
+        ASSERT_NE(symbols, nullptr);
+        auto isShift = [&](int cel) {
+            for (int i = 0; i < d->shiftCount; ++i)
+                if (d->shifts[i].symbol == cel) return true;
+            return false;
+        };
+        std::vector<std::vector<bool>> masks;
+        for (int cel = 0; cel < symbols->GetNumCels(0); ++cel) {
+            std::vector<bool> mask;
+            for (int y = 0; y < symbols->GetHeight(0, cel) - kNameRoom; ++y)
+                for (int x = 0; x < symbols->GetWidth(0, cel); ++x) {
+                    uint32_t colour = 0;
+                    int kind = 0;
+                    symbols->GetPixel(0, cel, x, y, &colour, &kind);
+                    mask.push_back(colour >> 24 >= 0x80);
+                }
+            masks.push_back(mask);
+        }
+        for (size_t a = 0; a < masks.size(); ++a)
+            for (size_t b = a + 1; b < masks.size(); ++b) {
+                if (isShift(int(a)) || isShift(int(b)) || masks[a].size() != masks[b].size()) continue;
+                int either = 0, one = 0;
+                for (size_t i = 0; i < masks[a].size(); ++i) {
+                    either += masks[a][i] || masks[b][i];
+                    one += masks[a][i] != masks[b][i];
+                }
+                EXPECT_GE(one, either / 6) << "symbols " << a << " and " << b << " share their outline";
+            }
+    }
+}
+
 // The pay table's box on a machine's glass (screen coordinates), and the y at which the glass stands.
 struct PayBox {
     double left, top, right, bottom;
@@ -108,6 +149,57 @@ TEST(SlotMachineArt, TheTopAwardsSevensShowTheirGoldInThePayTable) {
         EXPECT_GT(gold, inked) << gold << " gold, " << inked << " black";
     }
     EXPECT_GT(machines, 0);
+}
+
+// Spoke and Seven's bars (symbols 4 to 6: triple, double, single) fill the
+// first place of their pay-table rows, edge to edge, and show on the dark glass.
+TEST(SlotMachineArt, BarsFillTheirPlacesInThePayTable) {
+    const SlotMachineDescription* d = FindSlotMachineDescription(15);
+    ASSERT_NE(d, nullptr);
+    const SlotMachineTables& t = d->tables;
+    std::vector<int> columns;
+    for (int i = 0; i < t.combinationCount; ++i)
+        if (std::find(columns.begin(), columns.end(), t.combinations[i].payColumn) == columns.end())
+            columns.push_back(t.combinations[i].payColumn);
+    std::sort(columns.begin(), columns.end());
+    const PayBox box = PayBoxOf(*d);
+    const double rowH = (box.bottom - box.top) / double(columns.size());
+    const int size = int(std::min(rowH - 1, 22.0));
+    const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
+    ASSERT_NE(glass, nullptr);
+    auto pixel = [&](int x, int y) {
+        uint32_t colour = 0;
+        int kind = 0;
+        glass->GetPixel(0, 0, x - glass->GetXOffset(0, 0), y - box.y0 - glass->GetYOffset(0, 0), &colour,
+                        &kind);
+        return colour;
+    };
+    int bars = 0;
+    for (size_t row = 0; row < columns.size(); ++row) {
+        const CombinationRecord* first = nullptr;
+        for (int i = 0; i < t.combinationCount && !first; ++i)
+            if (t.combinations[i].payColumn == columns[row]) first = &t.combinations[i];
+        if (first->kind != 1 || first->symbols[0] < 4 || first->symbols[0] > 6) continue;
+        ++bars;
+        SCOPED_TRACE("row " + std::to_string(row));
+        const int left = int(box.left + 4), top = int(box.top + row * rowH + (rowH - size) / 2);
+        // What differs from the glass beside the place is the bars' ink.
+        const uint32_t glassColour = pixel(left - 2, top + size / 2);
+        int x0 = 1000, x1 = -1, y0 = 1000, y1 = -1;
+        for (int y = top - 1; y <= top + size; ++y)
+            for (int x = left - 1; x <= left + size; ++x) {
+                const uint32_t c = pixel(x, y);
+                int most = 0;
+                for (int k = 0; k < 3; ++k)
+                    most = std::max(most,
+                                    std::abs(int(c >> (8 * k) & 0xFF) - int(glassColour >> (8 * k) & 0xFF)));
+                if (most <= 50) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        EXPECT_GE(x1 - x0 + 1, size * 9 / 10) << "the bars are too narrow for their place";
+        EXPECT_GE(y1 - y0 + 1, size * 9 / 20) << "the bars are too low for their place";
+    }
+    EXPECT_GT(bars, 0);
 }
 
 TEST(SlotMachineArt, ARowOfTwoOfASymbolShowsItTwice) {
