@@ -191,7 +191,8 @@ std::string Symbol(int machine, int symbol, double x, double y, double w, double
     std::ostringstream o;
     const bool gold = symbol == TopSymbol(machine);
     if (name.find("seven") != std::string::npos) {
-        // The outline thins with a small seven, so that its colour still shows in the pay table.
+        // The outline thins with a small seven, so that its colour still shows in the pay table,
+        // and lightens there, so that a red seven stands out from the dark glass.
         const bool blue = name.find("blue") != std::string::npos;
         const char* ink = blue ? kChipBlue : gold ? kGold : kRed;
         // The blue seven stands on a pale tile, so that it is not told from the red one by colour alone.
@@ -202,8 +203,8 @@ std::string Symbol(int machine, int symbol, double x, double y, double w, double
         o << Text(cx, cy + r * 0.95, r * 2.6, ink, "7", "bold", "DejaVu Serif") << "<text x=\"" << N(cx)
           << "\" y=\"" << N(cy + r * 0.95) << "\" font-family=\"DejaVu Serif\" "
           << "font-weight=\"bold\" font-size=\"" << N(r * 2.6) << "\" text-anchor=\"middle\" fill=\"none\" "
-          << "stroke=\"" << kTrimBlack << "\" stroke-width=\"" << N(std::min(1.2, r * 2.6 * 0.035))
-          << "\">7</text>";
+          << "stroke=\"" << (withLabel || blue ? kTrimBlack : kGlow) << "\" stroke-width=\""
+          << N(std::min(1.2, r * 2.6 * 0.035)) << "\">7</text>";
     } else if (name.find("bar") != std::string::npos && name.find("gold bar") == std::string::npos) {
         const int bars = name.find("triple") != std::string::npos   ? 3
                          : name.find("double") != std::string::npos ? 2
@@ -517,12 +518,15 @@ Picture Glass(const SlotMachineDescription& d) {
     if (d.progressive && !d.largeFormat) o << Rect{167, 26, 440, 78}.Svg("rx=\"3\" fill=\"black\"");
     o << "</mask></defs><g mask=\"url(#open)\">" << f.front.Svg("rx=\"8\" fill=\"url(#glass)\"")
       << f.front.Svg("rx=\"8\" fill=\"none\" stroke=\"" + std::string(kGold) + "\" stroke-width=\"3\"");
-    if (!(d.progressive && !d.largeFormat))
-        o << Text(
-            f.nameBand.left + f.nameBand.Width() / 2, f.nameBand.bottom - 8,
-            std::min(24.0, f.nameBand.Width() / (0.72 * double(std::max<size_t>(MachineName(d).size(), 1)))),
-            kNameColours[d.id % 3], Upper(MachineName(d)), "bold", "DejaVu Serif");
-    else
+    if (!(d.progressive && !d.largeFormat)) {
+        // A long name is set smaller, so that it keeps inside the glass's gold frame.
+        const std::string name = Upper(MachineName(d));
+        double size = 24;
+        const double width = machineart::TextWidth(name, size, "DejaVuSerif-Bold.ttf");
+        if (width > f.nameBand.Width() - 8) size *= (f.nameBand.Width() - 8) / width;
+        o << Text(f.nameBand.left + f.nameBand.Width() / 2, f.nameBand.bottom - 8, size,
+                  kNameColours[d.id % 3], name, "bold", "DejaVu Serif");
+    } else
         o << Text(f.front.left + 10, 91, 11, kGoldLight, Upper(MachineName(d)), "bold", "DejaVu Serif",
                   "start");
     o << PayTableSvg(d, l);

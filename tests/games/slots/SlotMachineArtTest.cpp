@@ -4,7 +4,9 @@
 // neighbour; a pay-table row that wants a symbol on the first two reels shows
 // it twice, not as the row that wants it on the first reel only; every pay
 // keeps to its own column of the table, and the golden sevens of the top
-// award show their gold there however small the row.
+// award show their gold there however small the row. No two symbols of a
+// machine share an outline, the bars fill their pay-table places, and a
+// machine's name keeps inside its glass's frame.
 #include "games/slots/SlotMachines.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/TSprite.h"
@@ -95,6 +97,36 @@ PayBox PayBoxOf(const SlotMachineDescription& d) {
     if (d.progressive && !d.largeFormat) return {192, 96, 438, 204, 10};
     if (d.largeFormat) return {140, 80, 500, 232, 0};
     return {156, 62, 438, 204, 10};
+}
+
+// A machine's name, in its light ink, keeps inside the gold frame of the
+// glass (screen coordinates; the glass stands at y0).
+TEST(SlotMachineArt, EveryNameKeepsInsideTheGlasssFrame) {
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        if (d->progressive && !d->largeFormat) continue; // its name stands small beside the scroller
+        SCOPED_TRACE("machine " + std::to_string(d->id));
+        // The front's sides, the frame 3 pixels wide over each, and the name band's rows.
+        const int left = d->largeFormat ? 128 : 148, right = d->largeFormat ? 512 : 446;
+        const int top = d->largeFormat ? 44 : 24, bottom = d->largeFormat ? 76 : 58,
+                  y0 = d->largeFormat ? 0 : 10;
+        const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
+        ASSERT_NE(glass, nullptr);
+        int first = 1000, last = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left - 4; x <= right + 4; ++x) {
+                uint32_t colour = 0;
+                int kind = 0;
+                glass->GetPixel(0, 0, x - glass->GetXOffset(0, 0), y - y0 - glass->GetYOffset(0, 0), &colour,
+                                &kind);
+                const double light =
+                    0.299 * (colour & 0xFF) + 0.587 * (colour >> 8 & 0xFF) + 0.114 * (colour >> 16 & 0xFF);
+                if (colour >> 24 < 0x80 || light < 190) continue;
+                first = std::min(first, x), last = std::max(last, x);
+            }
+        EXPECT_LT(first, last) << "no name";
+        EXPECT_GE(first, left + 2) << "the name runs onto the frame's left side";
+        EXPECT_LE(last, right - 2) << "the name runs onto the frame's right side";
+    }
 }
 
 TEST(SlotMachineArt, EveryPayKeepsToItsColumn) {
