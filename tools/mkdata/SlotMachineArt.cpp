@@ -237,8 +237,9 @@ std::string Symbol(int machine, int symbol, double x, double y, double w, double
           << "\" fill=\"" << kRed << "\" stroke=\"" << kRedDark << "\"/>";
     } else if (gold) {
         o << AwardRosette(cx, cy, r * (withLabel ? 1.15 : 1.1));
-    } else if (const std::string drawn = Pictogram(name, cx, cy, r * (withLabel ? 1.15 : 1.1),
-                                                   SymbolColour(symbol), SymbolEdge(symbol));
+    } else if (const std::string drawn =
+                   Pictogram(name, cx, cy, r * (withLabel ? 1.15 : 1.1), SymbolColour(symbol),
+                             SymbolEdge(symbol), withLabel ? nullptr : kChipSilverEdge);
                !drawn.empty()) {
         // A picture of the thing itself, a little larger than a medallion: its outline is what tells it.
         o << drawn;

@@ -21,19 +21,20 @@ struct Ink {
     std::ostringstream o;
     const char* fill;
     const char* edge;
-    double line; // the outline's width in box units
+    const char* rim; // the outline's colour: the edge, or a light one on dark glass
+    double line;     // the outline's width in box units
 
     void Shape(const std::string& d, const char* f = nullptr, const char* e = nullptr) {
-        o << "<path d=\"" << d << "\" fill=\"" << (f ? f : fill) << "\" stroke=\"" << (e ? e : edge)
+        o << "<path d=\"" << d << "\" fill=\"" << (f ? f : fill) << "\" stroke=\"" << (e ? e : rim)
           << "\" stroke-width=\"" << N(line) << "\" stroke-linejoin=\"round\"/>";
     }
     void Circle(double x, double y, double r, const char* f = nullptr, const char* e = nullptr) {
         o << "<circle cx=\"" << N(x) << "\" cy=\"" << N(y) << "\" r=\"" << N(r) << "\" fill=\""
-          << (f ? f : fill) << "\" stroke=\"" << (e ? e : edge) << "\" stroke-width=\"" << N(line) << "\"/>";
+          << (f ? f : fill) << "\" stroke=\"" << (e ? e : rim) << "\" stroke-width=\"" << N(line) << "\"/>";
     }
     void Ellipse(double x, double y, double rx, double ry, double turn = 0, const char* f = nullptr) {
         o << "<ellipse transform=\"translate(" << N(x) << " " << N(y) << ") rotate(" << N(turn) << ")\" rx=\""
-          << N(rx) << "\" ry=\"" << N(ry) << "\" fill=\"" << (f ? f : fill) << "\" stroke=\"" << edge
+          << N(rx) << "\" ry=\"" << N(ry) << "\" fill=\"" << (f ? f : fill) << "\" stroke=\"" << rim
           << "\" stroke-width=\"" << N(line) << "\"/>";
     }
     // A spot with no outline.
@@ -50,7 +51,7 @@ struct Ink {
     }
     // A round bar along a path, outlined like a shape.
     void Tube(const std::string& d, double width, const char* f = nullptr) {
-        Stroke(d, edge, width + 2 * line);
+        Stroke(d, rim, width + 2 * line);
         Stroke(d, f ? f : fill, width);
     }
     void Detail(const std::string& d, const char* colour = nullptr) {
@@ -1037,13 +1038,14 @@ const std::map<std::string, OwnColours>& Colours() {
 } // namespace
 
 std::string Pictogram(const std::string& name, double cx, double cy, double r, const char* fill,
-                      const char* edge) {
+                      const char* edge, const char* rim) {
     auto it = Drawings().find(name);
     if (it == Drawings().end() || r <= 0) return "";
     Ink k;
     const auto own = Colours().find(name);
     k.fill = own == Colours().end() ? fill : own->second.fill;
     k.edge = own == Colours().end() ? edge : own->second.edge;
+    k.rim = rim ? rim : k.edge;
     // About a pixel and a half on the reels, thinner in a pay table's small places.
     k.line = std::clamp(r * 0.09, 0.8, 1.5) / r;
     k.o << "<g transform=\"translate(" << N(cx) << " " << N(cy) << ") scale(" << N(r) << ")\">";
@@ -1057,6 +1059,7 @@ std::string AwardRosette(double cx, double cy, double r) {
     Ink k;
     k.fill = kGold;
     k.edge = kGoldDark;
+    k.rim = kGoldDark;
     k.line = std::clamp(r * 0.09, 0.8, 1.5) / r;
     k.o << "<g transform=\"translate(" << N(cx) << " " << N(cy) << ") scale(" << N(r) << ")\">";
     k.Shape("M-0.3 0.1 L-0.7 0.98 L-0.48 0.85 L-0.35 1.05 L0 0.25 Z M0.3 0.1 L0.7 0.98 L0.48 0.85 L0.35 1.05 "

@@ -9,9 +9,10 @@
 namespace mkdata::slotart {
 
 // The symbol called `name` centred at (cx, cy) within a circle of radius r,
-// in its colour and edge; empty when no picture has that name.
+// in its colour and edge, outlined in `rim` where given (a light line that
+// lifts it off dark glass); empty when no picture has that name.
 std::string Pictogram(const std::string& name, double cx, double cy, double r, const char* fill,
-                      const char* edge);
+                      const char* edge, const char* rim = nullptr);
 
 // The machine's top award: a gold rosette with its star and red ribbons,
 // centred at (cx, cy) within a circle of radius r.
