@@ -385,9 +385,10 @@ std::string Combination(const SlotMachineDescription& d, const CombinationRecord
     std::ostringstream o;
     const double size = std::min(at.Height() - 1, 22.0);
     if (shown[0] == SLOT_BLANK && shown[1] == SLOT_BLANK && shown[2] == SLOT_BLANK) {
-        // Three words side by side would run into each other: one across the three places.
-        return Text(at.left + 4 + (3 * size + 6) / 2, at.top + at.Height() / 2 + 3.5, 8, kGoldLight,
-                    "THREE BLANKS", "bold", "DejaVu Sans Condensed");
+        // Three words side by side would run into each other: one from the first place on,
+        // so that in a short row it never reaches back over the table's edge.
+        return Text(at.left + 4, at.top + at.Height() / 2 + 3.5, std::min(8.0, at.Height() * 0.8), kGoldLight,
+                    "THREE BLANKS", "bold", "DejaVu Sans Condensed", "start");
     }
     for (int i = 0; i < 3; ++i) {
         const double x = at.left + 4 + i * (size + 3);

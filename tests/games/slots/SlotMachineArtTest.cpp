@@ -129,6 +129,31 @@ TEST(SlotMachineArt, EveryNameKeepsInsideTheGlasssFrame) {
     }
 }
 
+// Nothing of a pay table is printed left of its box, between the glass's
+// frame and the table's own gold edge.
+TEST(SlotMachineArt, EveryPayTableKeepsToItsBox) {
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        if (d->progressive && !d->largeFormat) continue; // its coin lamps stand left of the table
+        SCOPED_TRACE("machine " + std::to_string(d->id));
+        const PayBox box = PayBoxOf(*d);
+        const int frame = d->largeFormat ? 128 : 148;
+        const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
+        ASSERT_NE(glass, nullptr);
+        std::string lit;
+        for (int y = int(box.top); y < int(box.bottom) && lit.empty(); ++y)
+            for (int x = frame + 3; x < int(box.left) - 1 && lit.empty(); ++x) {
+                uint32_t colour = 0;
+                int kind = 0;
+                glass->GetPixel(0, 0, x - glass->GetXOffset(0, 0), y - box.y0 - glass->GetYOffset(0, 0),
+                                &colour, &kind);
+                const double light =
+                    0.299 * (colour & 0xFF) + 0.587 * (colour >> 8 & 0xFF) + 0.114 * (colour >> 16 & 0xFF);
+                if (light > 120) lit = std::to_string(x) + ", " + std::to_string(y);
+            }
+        EXPECT_EQ(lit, "") << "printing left of the pay table";
+    }
+}
+
 TEST(SlotMachineArt, EveryPayKeepsToItsColumn) {
     for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
         SCOPED_TRACE("machine " + std::to_string(d->id));
