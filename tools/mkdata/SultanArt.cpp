@@ -75,13 +75,13 @@ std::string Arch(double x0, double y0, double x1, double y1, const char* fill, c
 std::string Symbol(int s, double cx, double cy, double k) {
     std::ostringstream o;
     o << "<g transform=\"translate(" << N(cx) << " " << N(cy) << ") scale(" << N(k) << ")\">";
-    auto gem = [&](const char* light, const char* face, const char* dark) {
-        o << "<path d=\"M-20 -8 L-12 -17 L12 -17 L20 -8 L0 18 Z\" fill=\"" << face << "\" stroke=\"" << dark
-          << "\" stroke-width=\"1.5\"/><path d=\"M-20 -8 L20 -8 M-12 -17 L-6 -8 L0 18 L6 -8 L12 -17 M-6 -8 "
-             "L0 -17 "
-             "L6 -8\" fill=\"none\" stroke=\""
-          << dark << "\" stroke-width=\"1\"/><path d=\"M-12 -17 L-6 -8 L-20 -8 Z\" fill=\"" << light
-          << "\"/><circle cx=\"-9\" cy=\"-12\" r=\"2\" fill=\"" << kSparkle << "\"/>";
+    // Each gem has its own cut, so that it is told by its outline as well as by its colour.
+    auto gem = [&](const char* outline, const char* facets, const char* glint, const char* light,
+                   const char* face, const char* dark) {
+        o << "<path d=\"" << outline << "\" fill=\"" << face << "\" stroke=\"" << dark
+          << "\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/><path d=\"" << facets
+          << "\" fill=\"none\" stroke=\"" << dark << "\" stroke-width=\"1\"/><path d=\"" << glint
+          << "\" fill=\"" << light << "\"/>";
     };
     switch (s) {
     case 0: // the Sultan's crown with its plume
@@ -94,17 +94,30 @@ std::string Symbol(int s, double cx, double cy, double k) {
           << "\"/><path d=\"M0 -12 C6 -22 14 -22 16 -18 C10 -18 4 -14 0 -12 Z\" "
           << "fill=\"" << kWhite << "\"/>";
         break;
-    case 1:
-        gem(kWhite, kMist, kChromeEdge);
+    case 1: // the diamond: a brilliant, its crown over a pointed pavilion
+        gem("M-20 -8 L-12 -17 L12 -17 L20 -8 L0 18 Z",
+            "M-20 -8 L20 -8 M-12 -17 L-6 -8 L0 18 L6 -8 L12 -17 M-6 -8 L0 -17 L6 -8",
+            "M-12 -17 L-6 -8 L-20 -8 Z", kWhite, kMist, kChromeEdge);
+        o << "<circle cx=\"-9\" cy=\"-12\" r=\"2\" fill=\"" << kSparkle << "\"/>";
         break;
-    case 2:
-        gem(kChipPink, kRed, kRedDark);
+    case 2: // the ruby: a heart
+        gem("M0 18 C-9 11 -22 3 -22 -7 C-22 -15 -15 -19 -9 -18 C-4 -17 -1 -13 0 -10 C1 -13 4 -17 9 -18 C15 "
+            "-19 22 "
+            "-15 22 -7 C22 3 9 11 0 18 Z",
+            "M0 -10 L0 18 M-22 -7 L-8 -3 L0 -10 L8 -3 L22 -7 M-8 -3 L0 18 L8 -3",
+            "M-18 -10 C-17 -15 -12 -16 -9 -15 L-8 -3 Z", kChipPink, kRed, kRedDark);
         break;
-    case 3:
-        gem(kFeltLight, kFelt, kFeltShade);
+    case 3: // the emerald: its own step cut, an oblong with its corners cut off
+        gem("M-14 -16 L14 -16 L21 -9 L21 9 L14 16 L-14 16 L-21 9 L-21 -9 Z",
+            "M-8 -9 L8 -9 L12 -5 L12 5 L8 9 L-8 9 L-12 5 L-12 -5 Z M-14 -16 L-8 -9 M14 -16 L8 -9 M21 -9 L12 "
+            "-5 M21 9 "
+            "L12 5 M14 16 L8 9 M-14 16 L-8 9 M-21 9 L-12 5 M-21 -9 L-12 -5",
+            "M-14 -16 L14 -16 L8 -9 L-8 -9 Z", kFeltLight, kFelt, kFeltShade);
         break;
-    case 4:
-        gem(kChipSky, kChipBlue, kNavyDeep);
+    case 4: // the sapphire: a pear, pointed at the top
+        gem("M0 -19 C7 -9 17 -1 17 7 C17 15 9 19 0 19 C-9 19 -17 15 -17 7 C-17 -1 -7 -9 0 -19 Z",
+            "M0 -19 L-7 3 L0 13 L7 3 Z M-17 7 L-7 3 M17 7 L7 3 M0 19 L0 13",
+            "M0 -19 C-4 -13 -12 -5 -14 2 L-7 3 Z", kChipSky, kChipBlue, kNavyDeep);
         break;
     case 5: // a gold dinar
         o << "<circle r=\"18\" fill=\"" << kGold << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"2\"/>"

@@ -7,6 +7,7 @@
 // award show their gold there however small the row. No two symbols of a
 // machine share an outline, the bars fill their pay-table places, and a
 // machine's name keeps inside its glass's frame.
+#include "data/DataIds.h"
 #include "games/slots/SlotMachines.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/TSprite.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,11 +49,41 @@ TEST(SlotMachineArt, EverySymbolKeepsToTheCreamOfItsStrip) {
     }
 }
 
-// Two symbols of a machine never differ by colour alone: their outlines (the
-// cels' opaque pixels above the name) differ in a good share of the pixels
-// either covers. A sliding symbol is its base with an arrow, and is left out.
+// The pairs of a picture's cels whose outlines (their opaque pixels above a
+// foot of `footRoom` rows) differ in less than a sixth of the pixels either
+// covers; the cels `skip` names are left out.
+std::vector<std::string> SharedOutlines(const TSprite& picture, int footRoom,
+                                        const std::function<bool(int)>& skip) {
+    std::vector<std::vector<bool>> masks;
+    for (int cel = 0; cel < picture.GetNumCels(0); ++cel) {
+        std::vector<bool> mask;
+        for (int y = 0; y < picture.GetHeight(0, cel) - footRoom; ++y)
+            for (int x = 0; x < picture.GetWidth(0, cel); ++x) {
+                uint32_t colour = 0;
+                int kind = 0;
+                picture.GetPixel(0, cel, x, y, &colour, &kind);
+                mask.push_back(colour >> 24 >= 0x80);
+            }
+        masks.push_back(mask);
+    }
+    std::vector<std::string> shared;
+    for (size_t a = 0; a < masks.size(); ++a)
+        for (size_t b = a + 1; b < masks.size(); ++b) {
+            if (skip(int(a)) || skip(int(b)) || masks[a].size() != masks[b].size()) continue;
+            int either = 0, one = 0;
+            for (size_t i = 0; i < masks[a].size(); ++i) {
+                either += masks[a][i] || masks[b][i];
+                one += masks[a][i] != masks[b][i];
+            }
+            if (one < either / 6) shared.push_back(std::to_string(a) + " and " + std::to_string(b));
+        }
+    return shared;
+}
+
+// Two symbols of a machine never differ by colour alone: their outlines
+// differ in a good share of the pixels either covers. A sliding symbol is its
+// base with an arrow, and is left out; so is the name along a cel's foot.
 TEST(SlotMachineArt, EverySymbolOfAMachineHasAnOutlineOfItsOwn) {
-    const int kNameRoom = 12; // the name along the cel's foot
     std::set<int32_t> seen;
     for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
         if (!seen.insert(d->screen.symbols).second) continue;
@@ -63,29 +95,16 @@ TEST(SlotMachineArt, EverySymbolOfAMachineHasAnOutlineOfItsOwn) {
                 if (d->shifts[i].symbol == cel) return true;
             return false;
         };
-        std::vector<std::vector<bool>> masks;
-        for (int cel = 0; cel < symbols->GetNumCels(0); ++cel) {
-            std::vector<bool> mask;
-            for (int y = 0; y < symbols->GetHeight(0, cel) - kNameRoom; ++y)
-                for (int x = 0; x < symbols->GetWidth(0, cel); ++x) {
-                    uint32_t colour = 0;
-                    int kind = 0;
-                    symbols->GetPixel(0, cel, x, y, &colour, &kind);
-                    mask.push_back(colour >> 24 >= 0x80);
-                }
-            masks.push_back(mask);
-        }
-        for (size_t a = 0; a < masks.size(); ++a)
-            for (size_t b = a + 1; b < masks.size(); ++b) {
-                if (isShift(int(a)) || isShift(int(b)) || masks[a].size() != masks[b].size()) continue;
-                int either = 0, one = 0;
-                for (size_t i = 0; i < masks[a].size(); ++i) {
-                    either += masks[a][i] || masks[b][i];
-                    one += masks[a][i] != masks[b][i];
-                }
-                EXPECT_GE(one, either / 6) << "symbols " << a << " and " << b << " share their outline";
-            }
+        EXPECT_EQ(SharedOutlines(*symbols, 12, isShift), std::vector<std::string>{});
     }
+}
+
+// The Sultan's Treasure machine's gems are cut apart: the diamond, ruby,
+// emerald and sapphire, like its other symbols, each have an outline of their own.
+TEST(SlotMachineArt, TheSultansGemsHaveOutlinesOfTheirOwn) {
+    const auto icons = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_SULTAN_ICONS);
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(SharedOutlines(*icons, 0, [](int) { return false; }), std::vector<std::string>{});
 }
 
 // The pay table's box on a machine's glass (screen coordinates), and the y at which the glass stands.
