@@ -89,14 +89,22 @@ std::string Critter(int s, double x, double y, double w, double h, const char* i
             o << Line(lx, top, lx, top + len, ink, u * 0.55);
     };
     switch (s) {
-    case 0: // the moose: a long body, humped shoulders, broad antlers
+    case 0: // the moose: a long body, humped shoulders, a hanging bell and broad flat antlers
         o << Ellipse(cx - u * 0.5, cy, u * 3.2, u * 1.6, ink)
-          << Ellipse(cx + u * 2.8, cy - u * 1.2, u * 1.2, u * 0.8, ink);
+          << Ellipse(cx + u * 1.2, cy - u * 1.1, u * 1.4, u * 1, ink)
+          << Ellipse(cx + u * 2.8, cy - u * 0.9, u * 1.3, u * 0.8, ink)
+          << Line(cx + u * 2.6, cy - u * 0.3, cx + u * 2.6, cy + u * 1, ink, u * 0.45);
         legs(cx - u * 3, cx + u * 1.8, cy + u, u * 2.2);
-        o << Line(cx + u * 3, cy - u * 2, cx + u * 2, cy - u * 3.4, ink, u * 0.5)
-          << Line(cx + u * 3, cy - u * 2, cx + u * 4.2, cy - u * 3.4, ink, u * 0.5)
-          << Line(cx + u * 2, cy - u * 3.4, cx + u * 1.4, cy - u * 3.9, ink, u * 0.4)
-          << Line(cx + u * 4.2, cy - u * 3.4, cx + u * 4.8, cy - u * 3.9, ink, u * 0.4);
+        // The antlers: two flat paddles, fingered along their tops.
+        for (double side : {-1.0, 1.0}) {
+            const double ax = cx + u * 2.6 + side * u * 1.1;
+            o << "<path d=\"M" << Num(cx + u * 2.6) << " " << Num(cy - u * 1.5) << " Q" << Num(ax) << " "
+              << Num(cy - u * 1.6) << " " << Num(ax + side * u * 0.9) << " " << Num(cy - u * 3.6) << " L"
+              << Num(ax + side * u * 0.2) << " " << Num(cy - u * 3.1) << " L" << Num(ax - side * u * 0.2)
+              << " " << Num(cy - u * 3.7) << " L" << Num(ax - side * u * 0.5) << " " << Num(cy - u * 2.9)
+              << " Q" << Num(cx + u * 2.6 + side * u * 0.3) << " " << Num(cy - u * 2.2) << " "
+              << Num(cx + u * 2.6) << " " << Num(cy - u * 1.5) << " Z\" fill=\"" << ink << "\"/>";
+        }
         break;
     case 1: // the skunk: a round body, the plume of a tail and its white stripe
         o << Ellipse(cx - u, cy + u * 0.6, u * 2.6, u * 1.5, ink)
