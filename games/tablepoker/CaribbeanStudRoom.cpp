@@ -7,6 +7,7 @@
 #include "games/tablepoker/CaribbeanStudAI.h"
 #include "games/tablepoker/CaribbeanStudDisplay.h"
 #include "games/tablepoker/CaribbeanStudGame.h"
+#include "games/tablepoker/CaribbeanStudLayout.h"
 #include "games/tablepoker/CaribbeanStudState.h"
 
 CaribbeanStudRoom* g_poCaribbeanStudRoom = nullptr;
@@ -141,6 +142,11 @@ void CaribbeanStudRoom::StartTutorial(bool) {
 void CaribbeanStudRoom::GetTutorialDialogPosition(int32_t* x, int32_t* y) {
     if (x) *x = kTutorialX;
     if (y) *y = 0;
+}
+
+void CaribbeanStudRoom::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
+    if (seat < 0 || seat >= 4) return TablePokerRoom::GetWaitIndicatorOffset(seat, dx, dy);
+    *dx = kCaribbeanTurnArrows[seat].x, *dy = kCaribbeanTurnArrows[seat].y;
 }
 
 void CaribbeanStudRoom::AddPlayerMoneyInPlay(int seat, Money* money) {

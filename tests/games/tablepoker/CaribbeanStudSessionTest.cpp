@@ -235,6 +235,21 @@ TEST_F(CaribbeanStudSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
     }
 }
 
+// The turn arrow by each seat stands on the screen, clear of every hand's
+// five cards, every spot's ring and every jackpot slot with its "$1".
+TEST_F(CaribbeanStudSession, TheTurnArrowCoversNoCardSpotOrSlot) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    std::vector<Rect> keepClear;
+    for (const TablePokerPlace& first : kCaribbeanCards)
+        keepClear.emplace_back(first.x, first.y, first.x + CS_ROW_WIDTH, first.y + TP_CARD_HEIGHT);
+    for (const TablePokerSpot& spot : kCaribbeanSpots)
+        keepClear.emplace_back(spot.x - 26, spot.y - 8 - 17, spot.x + 26, spot.y - 8 + 17);
+    for (const TablePokerPlace& slot : kCaribbeanJackpotButtons)
+        keepClear.emplace_back(slot.x, slot.y - 10, slot.x + CS_SLOT_WIDTH, slot.y + CS_SLOT_HEIGHT);
+    casinotest::ExpectTurnArrowsClear(Table(), 4, keepClear);
+}
+
 // ------------------------------------------------------------------ refusals
 
 TEST_F(CaribbeanStudSession, TheJackpotDollarAndAntesTheBankrollCannotRaiseAreRefused) {
