@@ -17,6 +17,15 @@ ThreeCardPokerAI* g_poThreeCardPokerAI = nullptr;
 const int32_t kThreeCardPokerSeatX[4] = {440, 98, 527, 12};
 const int32_t kThreeCardPokerSeatY[4] = {267, 267, 81, 81};
 
+namespace {
+
+// Where the turn arrow stands from each seat's plaque: up and to the left,
+// but at the left edge's seat on the screen.
+constexpr int32_t kTurnArrowX[4] = {-30, -30, -30, 7};
+constexpr int32_t kTurnArrowY = -49;
+
+} // namespace
+
 ThreeCardPokerRoom::ThreeCardPokerRoom()
     : TablePokerRoom(ROOM_THREE_CARD_POKER, MENU_TCP_ACTIONS, kThreeCardPokerSeatX, kThreeCardPokerSeatY) {
     SetPicture(PIC_TCP_TABLE);
@@ -83,6 +92,11 @@ void ThreeCardPokerRoom::StartTutorial(bool) {
         g_poThreeCardPokerDisplay ? g_poThreeCardPokerDisplay->GetActionDialog() : nullptr;
     if (!shell || !shell->IsTutorialOn(-1) || InATournament() || !dialog || !s || s->nCurrentSeat < 0) return;
     dialog->ShowHint(ThreeCardPokerAI::ShouldFoldHand(s->GetHand(s->nCurrentSeat)) ? 0 : 1);
+}
+
+void ThreeCardPokerRoom::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
+    if (seat < 0 || seat >= 4) return TablePokerRoom::GetWaitIndicatorOffset(seat, dx, dy);
+    *dx = kTurnArrowX[seat], *dy = kTurnArrowY;
 }
 
 TableState* ThreeCardPokerRoom::GetTable() {

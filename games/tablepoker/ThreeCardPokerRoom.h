@@ -40,6 +40,7 @@ public:
     void OnFinishedBetting() override;
     // The tutorial's hint beside the advised button of the open action dialog.
     void StartTutorial(bool flag) override;
+    void GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) override;
 
     TableState* GetTable() override;
     TablePokerBet* GetTableBet(int index) override;

@@ -176,6 +176,20 @@ TEST_F(ThreeCardPokerSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
 
 // ------------------------------------------------------------------ the chips
 
+// The turn arrow by each seat stands on the screen, clear of every hand's
+// three cards and every spot's ring.
+TEST_F(ThreeCardPokerSession, TheTurnArrowCoversNoCardOrSpot) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    std::vector<Rect> keepClear;
+    for (const TablePokerPlace& first : kThreeCardPokerCards)
+        keepClear.emplace_back(first.x, first.y, first.x + TP_CARD_WIDTH + 2 * TCP_CARD_STEP,
+                               first.y + TP_CARD_HEIGHT);
+    for (const TablePokerSpot& spot : kThreeCardPokerSpots)
+        keepClear.emplace_back(spot.x - 26, spot.y - 8 - 17, spot.x + 26, spot.y - 8 + 17);
+    casinotest::ExpectTurnArrowsClear(Table(), 4, keepClear);
+}
+
 TEST_F(ThreeCardPokerSession, ChipsTheBankrollCannotMatchAreRefused) {
     EnterTable();
     ASSERT_TRUE(MyBettingTurn());
