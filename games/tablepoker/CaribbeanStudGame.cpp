@@ -102,7 +102,10 @@ void CaribbeanStudGame::BetStep(int seat) {
     }
     const Money ante = {m_poAI->GetAnteAmount(seat), 0};
     s.GetAnte(seat)->PlaceChip(&ante, 0, true);
-    if (p->GetBankroll() > Money{1, 0} && RandomNumber(20) == 1) {
+    // The dollar must leave the raise, twice the ante, in the bankroll.
+    const int64_t raise = 2 * int64_t(s.GetAnte(seat)->GetAmount(seat, 0).dollars);
+    if (p->GetBankroll() > Money{1, 0} && int64_t(p->GetBankrollDollars()) - 1 >= raise &&
+        RandomNumber(20) == 1) {
         s.PlaceJackpotBet(seat);
         if (m_poView) m_poView->ShowJackpotCoin(seat);
     }

@@ -230,8 +230,7 @@ TEST_F(CaribbeanStudSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
         const int64_t ante = S().GetAnte(seat)->GetAmount(seat, 0).dollars;
         if (ante == 0) continue;
         EXPECT_GE(ante, minimum) << seat;
-        EXPECT_GE(GetPlayer(seat)->GetBankrollDollars() + (S().HasJackpotBet(seat) ? 1 : 0), 2 * ante)
-            << seat;
+        EXPECT_GE(GetPlayer(seat)->GetBankrollDollars(), 2 * ante) << seat;
     }
 }
 

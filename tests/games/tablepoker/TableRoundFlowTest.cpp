@@ -22,6 +22,7 @@
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -457,6 +458,8 @@ struct Caribbean {
                     state.AddCard(state.GetNextSeatToDeal(), state.GetDeck()->DealCard());
             }
             game.Step();
+            for (int seat = 0; seat < 4; ++seat)
+                lowest[seat] = std::min<int64_t>(lowest[seat], host.players[seat].GetBankrollDollars());
         }
     }
     void Ante(int seat, int32_t dollars) {
@@ -468,6 +471,8 @@ struct Caribbean {
     CaribbeanStudState state;
     CaribbeanStudAI ai;
     CaribbeanStudGame game;
+    // Each seat's lowest bankroll after any step.
+    int64_t lowest[4] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
 };
 
 class CaribbeanRound : public tptest::StringsFixture {};
@@ -552,6 +557,36 @@ TEST_F(CaribbeanRound, TheHumanFoldingAPairIsCoachedOnceWithTheAdviceInStepOne) 
     t.PlayOn();
     EXPECT_EQ(t.host.players[0].GetBankrollDollars(), 990);
     EXPECT_EQ(t.state.nAnteResult[0], CARIBBEAN_ANTE_RESULT_FOLDED);
+}
+
+// A character's jackpot dollar goes down only while the bankroll still
+// covers the raise. With $15 at a $5 table it antes $5 and must keep $10 for
+// raising its aces, so the dollar never comes; from $16 it may, and leaves
+// exactly the $10. The dealer does not qualify: the ante wins $5, the raise
+// pushes, and the dollar, when down, is lost.
+TEST_F(CaribbeanRound, ACharactersJackpotDollarLeavesItsRaiseCovered) {
+    struct Case {
+        int32_t bank;
+        bool dollarMayCome;
+    } cases[] = {{15, false}, {16, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bank);
+        bool dollarCame = false;
+        for (uint32_t seed = 1; seed <= 200; ++seed) {
+            Caribbean t;
+            tptest::ScopedSeed random(seed);
+            Computer(t.host.players[2], 14, c.bank);
+            t.Start("Ah 2c Ad 3c 7s 4d 8s 5h 9c Jd");
+            ASSERT_EQ(t.state.nRaiseResult[2], CARIBBEAN_RAISE_RETURNED) << seed;
+            ASSERT_EQ(t.state.GetRaise(2)->GetAmount(2, 0), (Money{10, 0})) << seed;
+            EXPECT_GE(t.lowest[2], 0) << seed;
+            const int32_t result = t.host.players[2].GetRoundResult().dollars;
+            EXPECT_TRUE(result == 5 || (c.dollarMayCome && result == 4)) << seed << ": " << result;
+            EXPECT_EQ(t.host.players[2].GetBankrollDollars(), c.bank + result) << seed;
+            dollarCame = dollarCame || result == 4;
+        }
+        EXPECT_EQ(dollarCame, c.dollarMayCome);
+    }
 }
 
 TEST_F(CaribbeanRound, TheResultsDialogOffStartsTheNextRoundAfter200Ticks) {
