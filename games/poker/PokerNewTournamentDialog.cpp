@@ -8,8 +8,8 @@
 #include "games/poker/PokerTournRoom.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
+#include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
-#include "zellib/platform/SystemServices.h"
 #include "zellib/zelButton.h"
 
 namespace {
@@ -94,7 +94,7 @@ void PokerNewTournamentDialog::OnButton(int32_t id) {
         break;
     }
     case BUTTON_HELP:
-        if (CasinoShell* shell = GetCasinoShell()) ShowHelpTopic(shell->GetTextBase(ROOM_POKER_TOURNAMENT));
+        if (CasinoShell* shell = GetCasinoShell()) ShowHelpPage(shell->GetTextBase(ROOM_POKER_TOURNAMENT));
         break;
     case BUTTON_CANCEL:
         if (pokerLobby) pokerLobby->CloseNewTournament();

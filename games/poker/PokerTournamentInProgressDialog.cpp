@@ -10,9 +10,9 @@
 #include "games/poker/PokerTournRoom.h"
 #include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
+#include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/MessageBoxHook.h"
-#include "zellib/platform/SystemServices.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
@@ -83,7 +83,7 @@ void PokerTournamentInProgressDialog::OnButton(int32_t id) {
         }
         break;
     case BUTTON_HELP:
-        if (CasinoShell* shell = GetCasinoShell()) ShowHelpTopic(shell->GetTextBase(ROOM_POKER_TOURNAMENT));
+        if (CasinoShell* shell = GetCasinoShell()) ShowHelpPage(shell->GetTextBase(ROOM_POKER_TOURNAMENT));
         break;
     case BUTTON_CANCEL:
         CloseByOwner();

@@ -3,7 +3,7 @@
 #include "casino/TutorialDialog.h"
 #include "data/DataIds.h"
 #include "shell/MessageTable.h"
-#include "zellib/platform/SystemServices.h"
+#include "shell/Shell.h"
 
 namespace {
 
@@ -131,6 +131,6 @@ void ViewGroup::OnCancel() {
 }
 
 void ViewGroup::OnHelp() {
-    if (helpTopic != 0) ShowHelpTopic(helpTopic);
+    if (helpTopic != 0) ShowHelpPage(helpTopic);
     nResult = POKER_RESULT_HELP;
 }

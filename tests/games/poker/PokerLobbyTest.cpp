@@ -1,10 +1,13 @@
 // The tournament lobby as the player sees it: the chips (gold once every tier
 // is won), the won tiers' marks, the rollover's banner, trophies, saved tier
 // and the closed top tier's notice; the new tournament's sheet and what locks
-// its OK; and a damaged tournament file, told once, kept aside and read as
-// no tournament in progress while the other records stay.
+// its OK; the help of the sheet and of the table's status box; and a damaged
+// tournament file, told once, kept aside and read as no tournament in
+// progress while the other records stay.
 #include "games/poker/PokerNewTournamentDialog.h"
+#include "games/poker/PokerTournamentInProgressDialog.h"
 #include "games/poker/PokerTournamentSheet.h"
+#include "shell/Shell.h"
 #include "shell/UserFiles.h"
 #include "tests/games/poker/PokerRoomFixture.h"
 #include "tests/support/TestSupport.h"
@@ -98,6 +101,37 @@ TEST_F(PokerLobby, TheSheetsOkOpensOnlyForAnOpenTierThePlayerCanPay) {
         Click(sheet->FindButton(PokerTournamentSheet::BUTTON_CANCEL));
         ASSERT_EQ(Lobby()->GetNewTournamentDialog(), nullptr);
     }
+}
+
+// Help on the new tournament's sheet and on the table's status box opens the
+// tournaments' own page.
+TEST_F(PokerLobby, TheSheetsAndTheStatusBoxsHelpOpenTheTournamentsPage) {
+    const std::string data = m_oApp.m_sDataFolder;
+    m_oApp.m_sDataFolder = zeltest::DataDir().string();
+    std::vector<std::string> opened;
+    DocumentOpener old = SetDocumentOpener([&](const char* page) {
+        opened.push_back(page);
+        return true;
+    });
+    const std::filesystem::path page = zeltest::DataDir() / "help" / "topic-3110001.html";
+    EnterLobby();
+    ClickChip(4);
+    PokerNewTournamentDialog* sheet = Lobby()->GetNewTournamentDialog();
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->FindButton(PokerTournamentSheet::BUTTON_HELP));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(std::filesystem::canonical(opened[0]), std::filesystem::canonical(page));
+    Click(sheet->FindButton(PokerTournamentSheet::BUTTON_FIRST_TIER));
+    Click(sheet->FindButton(PokerTournamentSheet::BUTTON_OK));
+    ASSERT_TRUE(PassUntil([] { return DealBoxOpen(); }));
+    m_oEvents.Type("i");
+    ASSERT_TRUE(PassUntil([] { return Room()->GetInProgressDialog() != nullptr; }));
+    Click(Room()->GetInProgressDialog()->FindButton(PokerTournamentSheet::BUTTON_HELP));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(std::filesystem::canonical(opened[1]), std::filesystem::canonical(page));
+    Click(Room()->GetInProgressDialog()->FindButton(PokerTournamentSheet::BUTTON_CANCEL));
+    SetDocumentOpener(std::move(old));
+    m_oApp.m_sDataFolder = data;
 }
 
 TEST_F(PokerLobby, ADamagedTournamentFileIsToldOnceAndKeptAside) {
