@@ -227,6 +227,36 @@ TEST_F(PokerSession, ATournamentLeftResumedPlayedThroughRoundOneAndForfeited) {
 // A whole tournament played as the turn box advises, to its end: the winner
 // box and its place's prize when the player reaches the last round, else out
 // after round 1 or 2 with the fee lost. Either way it is counted once.
+// Left in the middle of a hand: the box asks first and No keeps the player in
+// the hand; Yes gives up the chips already in the pot and saves the rest.
+TEST_F(PokerSession, ATournamentLeftMidHandAsksFirstAndGivesUpOnlyThePot) {
+    CasinoPlayer* me = GetLoggedInCasinoPlayer();
+    StartTournament(0, 0);
+    ClickDeal();
+    ASSERT_TRUE(PassUntil([] { return TurnBox() && TurnBox()->IsOpen(); }));
+    const int64_t chips = me->GetBankroll().ToCents();
+
+    m_aBoxes.clear();
+    m_iBoxAnswer = ZID_NO;
+    OpenMenuBar(MENU_TABLE_CASINO);
+    ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
+    Pass(3);
+    ASSERT_EQ(m_aBoxes.size(), 1u);
+    EXPECT_EQ(m_aBoxes[0].back(), '?') << m_aBoxes[0];
+    ASSERT_NE(Room(), nullptr);
+    EXPECT_TRUE(TurnBox()->IsOpen());
+    EXPECT_EQ(me->GetBankroll().ToCents(), chips);
+
+    m_iBoxAnswer = ZID_YES;
+    OpenMenuBar(MENU_TABLE_CASINO);
+    ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    EXPECT_EQ(CountBoxes("saved"), 1);
+    const PokerTournRecord saved = RecordOnDisc(0);
+    EXPECT_EQ(saved.savedTier, 0);
+    EXPECT_EQ(int64_t(saved.humanBankroll) * 100, chips);
+}
+
 TEST_F(PokerSession, ATournamentPlayedToItsEnd) {
     CasinoPlayer* me = GetLoggedInCasinoPlayer();
     const int64_t start = me->GetBankroll().ToCents();
