@@ -33,7 +33,12 @@ int PokerTournamentRoomInterface::GetSizeOfGameSpecificSettings() const {
 }
 
 void PokerTournamentRoomInterface::WriteDefaultSettings(uint8_t* block) {
-    if (block) StoreLE32(block, 1);
+    if (!block) return;
+    StoreLE32(block, 1);
+    // A new (or started over) player's records: no tournament in progress, which
+    // an all-zero record would not say.
+    for (int t = 0; t < POKERTOURN_NUM_TOURNAMENTS; ++t)
+        PokerTournRecord().Write(block + 4 + size_t(t) * POKERTOURN_RECORD_SIZE);
 }
 
 void PokerTournamentRoomInterface::CopySettingsToPlayer(uint8_t* block) {

@@ -134,6 +134,24 @@ TEST_F(PokerLobby, TheSheetsAndTheStatusBoxsHelpOpenTheTournamentsPage) {
     m_oApp.m_sDataFolder = data;
 }
 
+// Starting over leaves a file of no tournament in progress, not a damaged one.
+TEST_F(PokerLobby, StartingOverLeavesNoTournamentAndNothingDamaged) {
+    SetTierWon(3, 1);
+    ASSERT_TRUE(GetLoggedInCasinoPlayer()->StartOver(true));
+    SaveTournamentRecords();
+    m_aBoxes.clear();
+    EnterLobby();
+    EXPECT_TRUE(m_aBoxes.empty()) << m_aBoxes[0];
+    const std::vector<unsigned char> file = zeltest::ReadFileBytes(GetUserFilePath("user0.pok"));
+    ASSERT_EQ(file.size(), POKERTOURN_FILE_SIZE);
+    for (int t = 0; t < POKERTOURN_NUM_TOURNAMENTS; ++t) {
+        PokerTournRecord r;
+        r.Read(file.data() + size_t(t) * POKERTOURN_RECORD_SIZE);
+        EXPECT_EQ(r.savedTier, -1) << t;
+        EXPECT_FALSE(IsTierWon(t, 1)) << t;
+    }
+}
+
 TEST_F(PokerLobby, ADamagedTournamentFileIsToldOnceAndKeptAside) {
     // Tournament 0 saved in progress with a dealer seat out of range; tournament 5's statistics.
     std::vector<PokerTournRecord> records(POKERTOURN_NUM_TOURNAMENTS);
