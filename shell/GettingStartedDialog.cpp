@@ -123,7 +123,7 @@ void GettingStartedDialog::OnButton(int32_t id) {
         if (room) room->OpenSettingsDialog(id == GETTING_STARTED_PLAYERS ? 4 : 3);
         break;
     case GETTING_STARTED_HELP:
-        if (shell) ShowHelpTopic(shell->GetTextBase(-1));
+        if (shell) ShowHelpPage(shell->GetTextBase(-1));
         break;
     default:
         break;

@@ -6,8 +6,13 @@
 
 #include "data/DataIds.h"
 #include "shell/SettingsDialog.h"
+#include "shell/Shell.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace casinotest {
 namespace {
@@ -50,6 +55,26 @@ TEST_F(GettingStartedDialogTest, FromTheMenuItHasOnlyOkAndTheBoxIsKeptForThisRoo
     EXPECT_FALSE(room->OpenGettingStartedDialog(false, true));
     EXPECT_TRUE(room->OpenGettingStartedDialog(true, false));
     EXPECT_FALSE(g_poGettingStartedDialog->FindCheckBox(GETTING_STARTED_SHOW_AGAIN)->IsChecked());
+}
+
+// Help opens the table's own page.
+TEST_F(GettingStartedDialogTest, HelpOpensTheTablesOwnPage) {
+    Room* room = Enter();
+    const std::string data = m_oApp.m_sDataFolder;
+    m_oApp.m_sDataFolder = zeltest::DataDir().string();
+    std::vector<std::string> opened;
+    DocumentOpener old = SetDocumentOpener([&](const char* page) {
+        opened.push_back(page);
+        return true;
+    });
+    ASSERT_TRUE(room->OpenGettingStartedDialog(true, false));
+    g_poGettingStartedDialog->OnButton(GETTING_STARTED_HELP);
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string page = "topic-" + std::to_string(m_poShell->GetTextBase(-1)) + ".html";
+    EXPECT_EQ(std::filesystem::canonical(opened[0]),
+              std::filesystem::canonical(zeltest::DataDir() / "help" / page));
+    SetDocumentOpener(std::move(old));
+    m_oApp.m_sDataFolder = data;
 }
 
 TEST_F(GettingStartedDialogTest, OnEnteringASecondButtonLeadsBackToTheFloor) {

@@ -146,10 +146,3 @@ bool OpenDocument(const char* target) {
     LeaveFullScreen();
     return SpawnDetached({"xdg-open", argument});
 }
-
-void ShowHelpTopic(int topic) {
-    LeaveFullScreen();
-    std::string help = g_poApplication ? g_poApplication->m_sHelpFilePath : std::string();
-    DebugPrintf("Help topic %d\n", topic);
-    if (!help.empty()) OpenDocument(help.c_str());
-}

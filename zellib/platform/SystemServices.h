@@ -92,6 +92,3 @@ bool OpenDocument(const char* pathOrAddress);
 // Why OpenDocument would refuse a target: empty when it is accepted. Also
 // gives the argument that would be handed to the opener.
 std::string CheckDocumentTarget(const char* pathOrAddress, std::string* argument);
-
-// Opens the help page at a topic; leaves full screen until the next activation.
-void ShowHelpTopic(int topic);
