@@ -102,6 +102,15 @@ const Format& FormatOf(const SlotMachineDescription& d) {
     return d.largeFormat ? large : classic;
 }
 
+// A large machine of several lines pays on the rows above and below the centre
+// too: its window reaches higher, over a shorter pay table, so that all three
+// rows show whole above the meters.
+constexpr double kLinesWindowTop = 227, kLinesPayTableBottom = 220;
+
+double WindowTop(const SlotMachineDescription& d) {
+    return d.largeFormat && d.lines > 1 ? kLinesWindowTop : FormatOf(d).windowTop;
+}
+
 // Draws in screen coordinates a picture whose view stands at (0, y0).
 std::string AtFront(const Format& f, const std::string& body) {
     return "<g transform=\"translate(0 " + N(-f.y0) + ")\">" + body + "</g>";
@@ -348,6 +357,7 @@ PayLayout LayoutOf(const SlotMachineDescription& d) {
     std::sort(l.lines.begin(), l.lines.end(),
               [](const PayLine& a, const PayLine& b) { return a.key < b.key; });
     l.box = FormatOf(d).payTable;
+    if (d.largeFormat && d.lines > 1) l.box.bottom = kLinesPayTableBottom;
     // The classic progressive machine: the scroller above, the coin lamps to the left.
     if (d.progressive && !d.largeFormat) l.box = Rect{192, 96, 438, 204};
     l.rowH = l.box.Height() / double(std::max<size_t>(l.lines.size(), 1));
@@ -515,7 +525,7 @@ Picture Glass(const SlotMachineDescription& d) {
     const std::string tint = GlassTint(d);
     o << "<defs>" << svg::VerticalGradient("glass", {{"0", tint.c_str()}, {"1", kTrimBlack}})
       << "<mask id=\"open\"><rect width=\"640\" height=\"480\" fill=\"white\"/>"
-      << Rect{kWindowLeft, f.windowTop, kWindowRight, f.windowBottom}.Svg("rx=\"4\" fill=\"black\"");
+      << Rect{kWindowLeft, WindowTop(d), kWindowRight, f.windowBottom}.Svg("rx=\"4\" fill=\"black\"");
     // The classic progressive machine's scroller shines through its top.
     if (d.progressive && !d.largeFormat) o << Rect{167, 26, 440, 78}.Svg("rx=\"3\" fill=\"black\"");
     o << "</mask></defs><g mask=\"url(#open)\">" << f.front.Svg("rx=\"8\" fill=\"url(#glass)\"")
@@ -534,7 +544,7 @@ Picture Glass(const SlotMachineDescription& d) {
     o << PayTableSvg(d, l);
     // The reel window's bezel and the pay line across it.
     o << "</g>"
-      << Rect{kWindowLeft - 3, f.windowTop - 3, kWindowRight + 3, f.windowBottom + 3}.Svg(
+      << Rect{kWindowLeft - 3, WindowTop(d) - 3, kWindowRight + 3, f.windowBottom + 3}.Svg(
              "rx=\"6\" fill=\"none\" stroke=\"" + std::string(kChromeLight) + "\" stroke-width=\"3\"");
     const double payLine = LineY(f, d, 0);
     o << "<rect x=\"" << N(kWindowLeft) << "\" y=\"" << N(payLine - 1) << "\" width=\""
@@ -689,7 +699,10 @@ Picture Blur(int32_t number) {
     const SlotMachineDescription& d = *users.front();
     const Format& f = FormatOf(d);
     const double blurY = d.largeFormat ? 270 : 224;
-    const int w = int(kReelW), h = int(f.windowBottom - f.windowTop);
+    double top = f.windowTop;
+    for (const SlotMachineDescription* u : users)
+        top = std::min(top, WindowTop(*u));
+    const int w = int(kReelW), h = int(f.windowBottom - top);
     const int cels = 4;
     std::ostringstream o;
     o << SvgOpen(w * cels, h)
@@ -708,7 +721,7 @@ Picture Blur(int32_t number) {
         o << "</g></g>";
     }
     o << "</svg>\n";
-    return machineart::Sheet(number, kArchive, o.str(), w, h, cels, false, 0, int(blurY - f.windowTop));
+    return machineart::Sheet(number, kArchive, o.str(), w, h, cels, false, 0, int(blurY - top));
 }
 
 // The win sign over the name: lit, then its glow turning.
@@ -752,13 +765,12 @@ std::string Room(bool large) {
       << "<rect y=\"452\" width=\"640\" height=\"28\" fill=\"" << kCharcoal << "\"/>";
     // The reels' strips behind the window.
     const Format f = large ? Large() : Classic();
+    const double top = (large ? kLinesWindowTop : f.windowTop) - 4;
     for (double x : kReelX)
-        o << Rect{x, f.windowTop - 4, x + kReelW, f.windowBottom + 4}.Svg("fill=\"" + std::string(kCream) +
-                                                                          "\"")
-          << Rect{x, f.windowTop - 4, x + 4, f.windowBottom + 4}.Svg("fill=\"" + std::string(kChromeDark) +
-                                                                     "\"")
-          << Rect{x + kReelW - 4, f.windowTop - 4, x + kReelW, f.windowBottom + 4}.Svg(
-                 "fill=\"" + std::string(kChromeDark) + "\"");
+        o << Rect{x, top, x + kReelW, f.windowBottom + 4}.Svg("fill=\"" + std::string(kCream) + "\"")
+          << Rect{x, top, x + 4, f.windowBottom + 4}.Svg("fill=\"" + std::string(kChromeDark) + "\"")
+          << Rect{x + kReelW - 4, top, x + kReelW, f.windowBottom + 4}.Svg("fill=\"" +
+                                                                           std::string(kChromeDark) + "\"");
     o << "</svg>\n";
     return o.str();
 }
@@ -997,10 +1009,13 @@ Picture FormatSign() {
 Picture LineLamp(int lamp) {
     const Format f = Large();
     const int line = lamp <= 2 ? lamp : lamp - 3;
-    // A representative machine's window for the lines' heights (reel y 233, 55 apart).
-    const double centre = 233 + 55 + 25.5;
-    const double ys[5] = {centre, centre - 55, centre + 55, f.windowTop + 4, f.windowBottom - 4};
-    const double y = std::clamp(ys[line], f.windowTop + 8, f.windowBottom - 8);
+    // The lines' heights from the rows of the machines of several lines (all alike).
+    const SlotMachineDescription* lines = nullptr;
+    for (int i = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(i); ++i)
+        if (d->largeFormat && d->lines > 1 && !lines) lines = d;
+    const double top = kLinesWindowTop, centre = LineY(f, *lines, 0), s = lines->screen.spacing;
+    const double ys[5] = {centre, centre - s, centre + s, top + 4, f.windowBottom - 4};
+    const double y = std::clamp(ys[line], top + 8, f.windowBottom - 8);
     std::ostringstream o;
     for (double x : {kWindowLeft - 16, kWindowRight + 16}) {
         o << "<circle cx=\"" << N(x) << "\" cy=\"" << N(y) << "\" r=\"7\" fill=\"" << kLedRed
@@ -1086,7 +1101,7 @@ std::vector<Picture> AllPictures(std::vector<std::string>& problems) {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 5";
+const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 6";
 
 bool RunSlotMachineArt(const Context& ctx) {
     std::vector<std::string> problems;

@@ -114,7 +114,8 @@ struct PayBox {
 };
 PayBox PayBoxOf(const SlotMachineDescription& d) {
     if (d.progressive && !d.largeFormat) return {192, 96, 438, 204, 10};
-    if (d.largeFormat) return {140, 80, 500, 232, 0};
+    // Several lines' table is shorter, over their taller reel window.
+    if (d.largeFormat) return {140, 80, 500, d.lines > 1 ? 220.0 : 232.0, 0};
     return {156, 62, 438, 204, 10};
 }
 

@@ -7,8 +7,10 @@
 #include "casino/CasinoPlayer.h"
 #include "games/slots/SlotMachineJackpotDisplays.h"
 #include "shell/MessageTable.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/platform/FrameBuffer.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/platform/sdl/Window.h"
 
 #include <algorithm>
@@ -286,6 +288,59 @@ TEST_F(SlotMachineRoomTest, LineLampsAndTheReaderBoard) {
     board->LayOutAmount();
     for (int i = 0; i < SLOT_READER_DIGITS; ++i)
         EXPECT_EQ(!board->GetDigit(i)->IsHidden(), i < 6) << i;
+}
+
+// On a machine of several lines every row a line pays on shows whole: each
+// reel's symbols lie where the glass is open and above the meter panel, with a
+// symbol on the centre line and with a blank there.
+TEST_F(SlotMachineRoomTest, EveryPaidRowShowsInTheReelWindow) {
+    MakeCasino();
+    const auto panel = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_SLOT_LARGE_PANEL);
+    ASSERT_NE(panel, nullptr);
+    // The pay lines printed across the window let the reels show through.
+    auto opaque = [](const TSprite& p, int x, int y) {
+        uint32_t colour = 0;
+        int kind = 0;
+        p.GetPixel(0, 0, x - p.GetXOffset(0, 0), y - p.GetYOffset(0, 0), &colour, &kind);
+        return colour >> 24 >= 0xF0;
+    };
+    int meters = 480;
+    for (int y = 479; y >= 0; --y)
+        if (opaque(*panel, 320, y)) meters = y;
+    ASSERT_LT(meters, 480);
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        if (!d->largeFormat || d->lines == 1) continue;
+        SCOPED_TRACE("machine " + std::to_string(d->id));
+        ASSERT_NE(EnterFromGamesMenu(d->id, 3), nullptr);
+        ASSERT_TRUE(Ready());
+        const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
+        ASSERT_NE(glass, nullptr);
+        BuyCredits("10");
+        for (int centre : {0, -1}) {
+            SCOPED_TRACE(centre < 0 ? "a blank on the centre line" : "a symbol on the centre line");
+            const int stops[3] = {StopOf(0, centre), StopOf(1, centre), StopOf(2, centre)};
+            for (int stop : stops)
+                ASSERT_GE(stop, 0);
+            Stack(stops[0], stops[1], stops[2]);
+            Click(Button(SMC_BET_ONE));
+            Click(Button(SMC_SPIN));
+            ASSERT_TRUE(Ready());
+            for (int reel = 0; reel < 3; ++reel)
+                for (int v = 1; v <= 3; ++v) {
+                    const zelView* view = Screen()->GetReel(reel)->GetSymbolView(v);
+                    if (view->IsHidden()) continue;
+                    const Rect r = view->GetRect();
+                    EXPECT_LE(r.bottom, meters) << "reel " << reel << ", row " << v << " under the meters";
+                    std::string covered;
+                    for (int y = r.top; y < r.bottom && covered.empty(); ++y)
+                        for (int x = r.left; x < r.right && covered.empty(); ++x)
+                            if (opaque(*glass, x, y - Screen()->GetFrontY()))
+                                covered = std::to_string(x) + ", " + std::to_string(y);
+                    EXPECT_EQ(covered, "") << "reel " << reel << ", row " << v << " under the glass";
+                }
+        }
+        LeaveByMenu();
+    }
 }
 
 // The classic progressive machine's text scrolls inside its display only:
