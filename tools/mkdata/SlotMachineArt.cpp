@@ -501,9 +501,11 @@ std::string PayTableSvg(const SlotMachineDescription& d, const PayLayout& l) {
 }
 
 // The line lamps' places: lines 1-3 (centre, top, bottom) and the five lines (with the diagonals).
+// The top and bottom lines pay on the stops next to the centre one, half a
+// symbol's spacing away: the blank there, or the symbol a blank centre brings.
 double LineY(const Format& f, const SlotMachineDescription& d, int line) {
     const double centre = d.screen.reelY + f.y0 + d.screen.spacing + (d.screen.spacing - 4) / 2.0;
-    const double s = d.screen.spacing;
+    const double s = d.screen.spacing / 2.0;
     switch (line) {
     case 1:
         return centre - s;
@@ -1013,8 +1015,9 @@ Picture LineLamp(int lamp) {
     const SlotMachineDescription* lines = nullptr;
     for (int i = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(i); ++i)
         if (d->largeFormat && d->lines > 1 && !lines) lines = d;
-    const double top = kLinesWindowTop, centre = LineY(f, *lines, 0), s = lines->screen.spacing;
-    const double ys[5] = {centre, centre - s, centre + s, top + 4, f.windowBottom - 4};
+    const double top = kLinesWindowTop;
+    const double ys[5] = {LineY(f, *lines, 0), LineY(f, *lines, 1), LineY(f, *lines, 2), top + 4,
+                          f.windowBottom - 4};
     const double y = std::clamp(ys[line], top + 8, f.windowBottom - 8);
     std::ostringstream o;
     for (double x : {kWindowLeft - 16, kWindowRight + 16}) {
@@ -1101,7 +1104,7 @@ std::vector<Picture> AllPictures(std::vector<std::string>& problems) {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 6";
+const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 7";
 
 bool RunSlotMachineArt(const Context& ctx) {
     std::vector<std::string> problems;

@@ -292,7 +292,9 @@ TEST_F(SlotMachineRoomTest, LineLampsAndTheReaderBoard) {
 
 // On a machine of several lines every row a line pays on shows whole: each
 // reel's symbols lie where the glass is open and above the meter panel, with a
-// symbol on the centre line and with a blank there.
+// symbol on the centre line and with a blank there. The lamps of the top and
+// bottom lines stand at the stops those lines pay on, next to the centre: on
+// the symbols a blank centre brings, else on the blanks between the symbols.
 TEST_F(SlotMachineRoomTest, EveryPaidRowShowsInTheReelWindow) {
     MakeCasino();
     const auto panel = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_SLOT_LARGE_PANEL);
@@ -338,6 +340,20 @@ TEST_F(SlotMachineRoomTest, EveryPaidRowShowsInTheReelWindow) {
                                 covered = std::to_string(x) + ", " + std::to_string(y);
                     EXPECT_EQ(covered, "") << "reel " << reel << ", row " << v << " under the glass";
                 }
+            const SlotMachineReel* first = Screen()->GetReel(0);
+            for (int line : {2, 3}) {
+                const Rect lamp = Screen()->GetLineLamp(d->lines == 3 ? line - 1 : line + 2)->GetRect();
+                const int mid = (lamp.top + lamp.bottom) / 2;
+                const Rect near = first->GetSymbolView(line == 2 ? 1 : 3)->GetRect();
+                if (centre < 0) {
+                    EXPECT_TRUE(mid >= near.top && mid < near.bottom) << "line " << line << " at " << mid;
+                } else {
+                    const Rect middle = first->GetSymbolView(2)->GetRect();
+                    const int from = line == 2 ? near.bottom : middle.bottom,
+                              to = line == 2 ? middle.top : near.top;
+                    EXPECT_TRUE(mid >= from - 1 && mid <= to) << "line " << line << " at " << mid;
+                }
+            }
         }
         LeaveByMenu();
     }
