@@ -3,16 +3,15 @@
 // page and the game page it leads to and comes back from, and the way out.
 #include "shell/GettingStartedDialog.h"
 #include "tests/casino/CasinoFixture.h"
+#include "tests/support/DocumentCapture.h"
 
 #include "data/DataIds.h"
 #include "shell/SettingsDialog.h"
-#include "shell/Shell.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace casinotest {
 namespace {
@@ -60,21 +59,13 @@ TEST_F(GettingStartedDialogTest, FromTheMenuItHasOnlyOkAndTheBoxIsKeptForThisRoo
 // Help opens the table's own page.
 TEST_F(GettingStartedDialogTest, HelpOpensTheTablesOwnPage) {
     Room* room = Enter();
-    const std::string data = m_oApp.m_sDataFolder;
-    m_oApp.m_sDataFolder = zeltest::DataDir().string();
-    std::vector<std::string> opened;
-    DocumentOpener old = SetDocumentOpener([&](const char* page) {
-        opened.push_back(page);
-        return true;
-    });
+    zeltest::DocumentCapture documents(m_oApp);
     ASSERT_TRUE(room->OpenGettingStartedDialog(true, false));
     g_poGettingStartedDialog->OnButton(GETTING_STARTED_HELP);
-    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(documents.Opened().size(), 1u);
     const std::string page = "topic-" + std::to_string(m_poShell->GetTextBase(-1)) + ".html";
-    EXPECT_EQ(std::filesystem::canonical(opened[0]),
+    EXPECT_EQ(std::filesystem::canonical(documents.Opened()[0]),
               std::filesystem::canonical(zeltest::DataDir() / "help" / page));
-    SetDocumentOpener(std::move(old));
-    m_oApp.m_sDataFolder = data;
 }
 
 TEST_F(GettingStartedDialogTest, OnEnteringASecondButtonLeadsBackToTheFloor) {

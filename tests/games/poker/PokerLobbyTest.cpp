@@ -7,9 +7,9 @@
 #include "games/poker/PokerNewTournamentDialog.h"
 #include "games/poker/PokerTournamentInProgressDialog.h"
 #include "games/poker/PokerTournamentSheet.h"
-#include "shell/Shell.h"
 #include "shell/UserFiles.h"
 #include "tests/games/poker/PokerRoomFixture.h"
+#include "tests/support/DocumentCapture.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelText.h"
@@ -106,13 +106,8 @@ TEST_F(PokerLobby, TheSheetsOkOpensOnlyForAnOpenTierThePlayerCanPay) {
 // Help on the new tournament's sheet and on the table's status box opens the
 // tournaments' own page.
 TEST_F(PokerLobby, TheSheetsAndTheStatusBoxsHelpOpenTheTournamentsPage) {
-    const std::string data = m_oApp.m_sDataFolder;
-    m_oApp.m_sDataFolder = zeltest::DataDir().string();
-    std::vector<std::string> opened;
-    DocumentOpener old = SetDocumentOpener([&](const char* page) {
-        opened.push_back(page);
-        return true;
-    });
+    zeltest::DocumentCapture documents(m_oApp);
+    const std::vector<std::string>& opened = documents.Opened();
     const std::filesystem::path page = zeltest::DataDir() / "help" / "topic-3110001.html";
     EnterLobby();
     ClickChip(4);
@@ -130,8 +125,6 @@ TEST_F(PokerLobby, TheSheetsAndTheStatusBoxsHelpOpenTheTournamentsPage) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(std::filesystem::canonical(opened[1]), std::filesystem::canonical(page));
     Click(Room()->GetInProgressDialog()->FindButton(PokerTournamentSheet::BUTTON_CANCEL));
-    SetDocumentOpener(std::move(old));
-    m_oApp.m_sDataFolder = data;
 }
 
 // Starting over leaves a file of no tournament in progress, not a damaged one.

@@ -107,6 +107,24 @@ TEST(SlotMachineArt, TheSultansGemsHaveOutlinesOfTheirOwn) {
     EXPECT_EQ(SharedOutlines(*icons, 0, [](int) { return false; }), std::vector<std::string>{});
 }
 
+// The pay table's rows: one per pay column, in column order, each drawn from
+// its column's first record.
+std::vector<const CombinationRecord*> PayRowsOf(const SlotMachineTables& t) {
+    std::vector<int> columns;
+    for (int i = 0; i < t.combinationCount; ++i)
+        if (std::find(columns.begin(), columns.end(), t.combinations[i].payColumn) == columns.end())
+            columns.push_back(t.combinations[i].payColumn);
+    std::sort(columns.begin(), columns.end());
+    std::vector<const CombinationRecord*> rows;
+    for (int column : columns)
+        for (int i = 0; i < t.combinationCount; ++i)
+            if (t.combinations[i].payColumn == column) {
+                rows.push_back(&t.combinations[i]);
+                break;
+            }
+    return rows;
+}
+
 // The pay table's box on a machine's glass (screen coordinates), and the y at which the glass stands.
 struct PayBox {
     double left, top, right, bottom;
@@ -234,13 +252,9 @@ TEST(SlotMachineArt, BarsFillTheirPlacesInThePayTable) {
     const SlotMachineDescription* d = FindSlotMachineDescription(15);
     ASSERT_NE(d, nullptr);
     const SlotMachineTables& t = d->tables;
-    std::vector<int> columns;
-    for (int i = 0; i < t.combinationCount; ++i)
-        if (std::find(columns.begin(), columns.end(), t.combinations[i].payColumn) == columns.end())
-            columns.push_back(t.combinations[i].payColumn);
-    std::sort(columns.begin(), columns.end());
+    const std::vector<const CombinationRecord*> rows = PayRowsOf(t);
     const PayBox box = PayBoxOf(*d);
-    const double rowH = (box.bottom - box.top) / double(columns.size());
+    const double rowH = (box.bottom - box.top) / double(rows.size());
     const int size = int(std::min(rowH - 1, 22.0));
     const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
     ASSERT_NE(glass, nullptr);
@@ -252,10 +266,8 @@ TEST(SlotMachineArt, BarsFillTheirPlacesInThePayTable) {
         return colour;
     };
     int bars = 0;
-    for (size_t row = 0; row < columns.size(); ++row) {
-        const CombinationRecord* first = nullptr;
-        for (int i = 0; i < t.combinationCount && !first; ++i)
-            if (t.combinations[i].payColumn == columns[row]) first = &t.combinations[i];
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const CombinationRecord* first = rows[row];
         if (first->kind != 1 || first->symbols[0] < 4 || first->symbols[0] > 6) continue;
         ++bars;
         SCOPED_TRACE("row " + std::to_string(row));
@@ -285,16 +297,11 @@ TEST(SlotMachineArt, ARowOfTwoOfASymbolShowsItTwice) {
         if (d->lines != 1) continue;
         SCOPED_TRACE("machine " + std::to_string(d->id));
         const SlotMachineTables& t = d->tables;
-        // One row per pay column, in column order, decided by the column's first record.
-        std::vector<int> columns;
-        for (int i = 0; i < t.combinationCount; ++i)
-            if (std::find(columns.begin(), columns.end(), t.combinations[i].payColumn) == columns.end())
-                columns.push_back(t.combinations[i].payColumn);
-        std::sort(columns.begin(), columns.end());
+        const std::vector<const CombinationRecord*> rows = PayRowsOf(t);
         const PayBox box = PayBoxOf(*d);
         const double left = box.left, top = box.top, bottom = box.bottom;
         const int y0 = box.y0;
-        const double rowH = (bottom - top) / double(columns.size());
+        const double rowH = (bottom - top) / double(rows.size());
         const double size = std::min(rowH - 1, 22.0);
         const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
         ASSERT_NE(glass, nullptr);
@@ -320,10 +327,8 @@ TEST(SlotMachineArt, ARowOfTwoOfASymbolShowsItTwice) {
                 }
             return double(differ) / all;
         };
-        for (size_t row = 0; row < columns.size(); ++row) {
-            const CombinationRecord* first = nullptr;
-            for (int i = 0; i < t.combinationCount && !first; ++i)
-                if (t.combinations[i].payColumn == columns[row]) first = &t.combinations[i];
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const CombinationRecord* first = rows[row];
             if (first->kind != 11) continue;
             ++rowsSeen;
             EXPECT_LT(unlike(int(row)), 0.2) << "row " << row << " shows its symbol once";
