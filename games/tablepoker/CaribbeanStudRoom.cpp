@@ -144,9 +144,8 @@ void CaribbeanStudRoom::GetTutorialDialogPosition(int32_t* x, int32_t* y) {
     if (y) *y = 0;
 }
 
-void CaribbeanStudRoom::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
-    if (seat < 0 || seat >= 4) return TablePokerRoom::GetWaitIndicatorOffset(seat, dx, dy);
-    *dx = kCaribbeanTurnArrows[seat].x, *dy = kCaribbeanTurnArrows[seat].y;
+const TablePokerPlace* CaribbeanStudRoom::GetTurnArrowOffsets() const {
+    return kCaribbeanTurnArrows;
 }
 
 void CaribbeanStudRoom::AddPlayerMoneyInPlay(int seat, Money* money) {

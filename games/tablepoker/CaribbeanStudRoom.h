@@ -43,7 +43,6 @@ public:
     void StartTutorial(bool flag) override;
     // The tutorial stands at the top right, off the jackpot sign.
     void GetTutorialDialogPosition(int32_t* x, int32_t* y) override;
-    void GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) override;
     // The ante and raise not yet settled, and the side bet's dollar while it
     // is down.
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
@@ -71,4 +70,7 @@ public:
     CasinoDealer* GetTableDealer() override;
     void ShowTableActionDialog() override;
     void HideTableActionDialog() override;
+
+protected:
+    const TablePokerPlace* GetTurnArrowOffsets() const override;
 };

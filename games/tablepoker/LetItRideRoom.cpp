@@ -53,9 +53,8 @@ void LetItRideRoom::Init() {
     g_poLetItRideGame->NewRound(0);
 }
 
-void LetItRideRoom::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
-    if (seat < 0 || seat >= 4) return TablePokerRoom::GetWaitIndicatorOffset(seat, dx, dy);
-    *dx = kLetItRideTurnArrows[seat].x, *dy = kLetItRideTurnArrows[seat].y;
+const TablePokerPlace* LetItRideRoom::GetTurnArrowOffsets() const {
+    return kLetItRideTurnArrows;
 }
 
 void LetItRideRoom::HandleCommand(int32_t command, int32_t menuId) {

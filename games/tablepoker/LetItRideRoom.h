@@ -38,7 +38,6 @@ public:
     void HandleCommand(int32_t command, int32_t menuId) override;
     // The tutorial's hint beside the advised button of the open action dialog.
     void StartTutorial(bool flag) override;
-    void GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) override;
 
     TableState* GetTable() override;
     TablePokerBet* GetTableBet(int index) override;
@@ -59,4 +58,7 @@ public:
     CasinoDealer* GetTableDealer() override;
     void ShowTableActionDialog() override;
     void HideTableActionDialog() override;
+
+protected:
+    const TablePokerPlace* GetTurnArrowOffsets() const override;
 };

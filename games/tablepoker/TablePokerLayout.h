@@ -25,6 +25,10 @@ inline constexpr TablePokerSpot kThreeCardPokerSpots[12] = {
     {370, 391, 5}, {361, 348, 4}, {350, 307, 3}, {201, 390, 8}, {214, 346, 7}, {224, 306, 6},
     {532, 257, 2}, {501, 227, 1}, {470, 199, 0}, {44, 261, 11}, {76, 230, 10}, {105, 202, 9},
 };
+// Where the turn arrow stands from each seat's plaque: up and to the left,
+// but at the left edge's seat on the screen.
+inline constexpr TablePokerPlace kThreeCardPokerTurnArrows[4] = {
+    {-30, -49}, {-30, -49}, {-30, -49}, {7, -49}};
 
 // Seats 0-3; slot i lies 17 pixels right of the first. The two community cards.
 inline constexpr TablePokerPlace kLetItRideCards[4] = {{336, 237}, {222, 237}, {433, 148}, {113, 148}};

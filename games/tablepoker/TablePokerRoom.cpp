@@ -364,6 +364,12 @@ zelScript* TablePokerRoom::MakeDealScript() {
     return table ? new TablePokerDealScript(table) : nullptr;
 }
 
+void TablePokerRoom::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
+    const TablePokerPlace* offsets = GetTurnArrowOffsets();
+    if (!offsets || seat < 0 || seat >= 4) return CasinoRoom::GetWaitIndicatorOffset(seat, dx, dy);
+    *dx = offsets[seat].x, *dy = offsets[seat].y;
+}
+
 int32_t TablePokerRoom::GetSeatX(int seat) {
     return seat >= 0 && seat < 4 ? m_aiSeatX[seat] : 0;
 }

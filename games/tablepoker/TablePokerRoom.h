@@ -9,6 +9,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoRoomTableHost.h"
 #include "games/tablepoker/TablePokerHost.h"
+#include "games/tablepoker/TablePokerLayout.h"
 #include "zellib/zelScript.h"
 #include "zellib/zelText.h"
 
@@ -106,6 +107,8 @@ public:
     void OnPlayersChanged(bool flag) override;
     int32_t GetSeatX(int seat) override;
     int32_t GetSeatY(int seat) override;
+    // The turn arrow's place from each seat's plaque, where the room gives one.
+    void GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) override;
     // No saved games at this table: the profile keeps what matters.
     bool CanSaveGame() override { return false; }
     bool HasSaveState() override { return false; }
@@ -151,6 +154,9 @@ public:
     virtual void HideTableActionDialog() = 0;
 
 protected:
+    // The room's turn arrow places from its four seats' plaques; none keeps
+    // the casino's.
+    virtual const TablePokerPlace* GetTurnArrowOffsets() const { return nullptr; }
     TablePokerRoomHost m_oHost{this};
 
 private:

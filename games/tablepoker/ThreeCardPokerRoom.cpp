@@ -17,15 +17,6 @@ ThreeCardPokerAI* g_poThreeCardPokerAI = nullptr;
 const int32_t kThreeCardPokerSeatX[4] = {440, 98, 527, 12};
 const int32_t kThreeCardPokerSeatY[4] = {267, 267, 81, 81};
 
-namespace {
-
-// Where the turn arrow stands from each seat's plaque: up and to the left,
-// but at the left edge's seat on the screen.
-constexpr int32_t kTurnArrowX[4] = {-30, -30, -30, 7};
-constexpr int32_t kTurnArrowY = -49;
-
-} // namespace
-
 ThreeCardPokerRoom::ThreeCardPokerRoom()
     : TablePokerRoom(ROOM_THREE_CARD_POKER, MENU_TCP_ACTIONS, kThreeCardPokerSeatX, kThreeCardPokerSeatY) {
     SetPicture(PIC_TCP_TABLE);
@@ -94,9 +85,8 @@ void ThreeCardPokerRoom::StartTutorial(bool) {
     dialog->ShowHint(ThreeCardPokerAI::ShouldFoldHand(s->GetHand(s->nCurrentSeat)) ? 0 : 1);
 }
 
-void ThreeCardPokerRoom::GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) {
-    if (seat < 0 || seat >= 4) return TablePokerRoom::GetWaitIndicatorOffset(seat, dx, dy);
-    *dx = kTurnArrowX[seat], *dy = kTurnArrowY;
+const TablePokerPlace* ThreeCardPokerRoom::GetTurnArrowOffsets() const {
+    return kThreeCardPokerTurnArrows;
 }
 
 TableState* ThreeCardPokerRoom::GetTable() {

@@ -40,7 +40,6 @@ public:
     void OnFinishedBetting() override;
     // The tutorial's hint beside the advised button of the open action dialog.
     void StartTutorial(bool flag) override;
-    void GetWaitIndicatorOffset(int seat, int32_t* dx, int32_t* dy) override;
 
     TableState* GetTable() override;
     TablePokerBet* GetTableBet(int index) override;
@@ -61,4 +60,7 @@ public:
     CasinoDealer* GetTableDealer() override;
     void ShowTableActionDialog() override;
     void HideTableActionDialog() override;
+
+protected:
+    const TablePokerPlace* GetTurnArrowOffsets() const override;
 };
