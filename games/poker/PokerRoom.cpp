@@ -2,6 +2,7 @@
 
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "casino/TutorialDialog.h"
 #include "data/DataIds.h"
 #include "games/poker/DealDialog.h"
@@ -490,6 +491,15 @@ void RoomPoker::AddPlayerMoneyInPlay(int seat, Money* money) {
     if (CanLeaveWithoutAsking()) return;
     PokerPlayer* p = GetPokerPlayerOfSeat(seat);
     if (p) money->dollars = game->thePot.GetChipsInPot(int16_t(p->GetPotIndex()));
+}
+
+void RoomPoker::RefreshBankrollDisplay() {
+    // The table knows no sitting out: a broke player who would rather go is
+    // taken off it (the box sets the flag only for that choice).
+    CasinoPlayer* who = g_poOutOfMoneyDialog ? g_poOutOfMoneyDialog->GetPlayer() : nullptr;
+    if (!who || !who->sitsOut || InATournament()) return;
+    who->sitsOut = 0;
+    HandleCommand(CMD_LEAVE_TABLE, MENU_TABLE_CASINO);
 }
 
 void RoomPoker::UpdateStatisticsB(int seat) {

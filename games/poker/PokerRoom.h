@@ -98,6 +98,9 @@ public:
     void UpdateStatisticsA(int seat) override;
     void UpdateStatisticsB(int seat) override;
     bool IsTournamentOver() override;
+    // The out-of-money box closed: a player who chose to leave leaves the
+    // table as the menu's item does; a loan or a fresh start plays on.
+    void RefreshBankrollDisplay() override;
     // Every seat's chips show at a poker table, in a tournament too: the
     // standings and the end-of-round box go by them.
     bool IsSeatMoneyHidden(int seat) override { return (void)seat, false; }

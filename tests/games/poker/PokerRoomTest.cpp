@@ -3,6 +3,7 @@
 // end, the wait indicator on the seat whose turn it is, the menus, keys and
 // commands, leaving between hands and during one, the money in play, the
 // statistics, the act-like items and the tutorial's pointer.
+#include "casino/OutOfMoneyDialog.h"
 #include "games/poker/CardView.h"
 #include "games/poker/Deck.h"
 #include "games/poker/PokerNewTournamentDialog.h"
@@ -12,6 +13,7 @@
 #include "shell/Character.h"
 #include "tests/games/poker/PokerPlayerTestUtil.h"
 #include "tests/games/poker/PokerRoomFixture.h"
+#include "zellib/zelRadioButton.h"
 
 namespace pokertest {
 namespace {
@@ -172,6 +174,49 @@ TEST_F(PokerRoom, TheTurnArrowCoversNoCard) {
     }
     ASSERT_EQ(cards.size(), 56u);
     casinotest::ExpectTurnArrowsClear(Room(), 8, cards);
+}
+
+// A player left with less than a dollar, the $5 table's bet unit, gets the
+// out-of-money box before the deal: leaving goes back to the floor with the
+// cents as they were; a loan or a fresh start plays on at the table.
+TEST_F(PokerRoom, TheOutOfMoneyBoxLeavesTheTableOrPlaysOn) {
+    struct Case {
+        int32_t choice;
+        bool atTable;
+        int64_t cents;
+        bool loan;
+    };
+    const Case cases[] = {{CHOICE_LEAVE, false, 50, false},
+                          {CHOICE_TAKE_LOAN, true, 250000 + 50, true},
+                          {CHOICE_START_OVER, true, 500000, false}};
+    CasinoPlayer* me = GetPlayer(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        me->GetCasinoSettings().SetLoan(false);
+        me->SetBankroll(Money{0, 50});
+        ASSERT_TRUE(me->SaveProfile());
+        const std::vector<unsigned char> profile = zeltest::ReadFileBytes(GetUserFilePath("user0.log"));
+        ASSERT_TRUE(
+            m_poShell->GetGame(ROOM_POKER)->HandleMenuCommand(CMD_POKER_FIRST_STAKES, MENU_POKER_FIRST_GAME));
+        ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog != nullptr; }));
+        Click(g_poOutOfMoneyDialog->FindRadioButton(c.choice, 0));
+        Click(g_poOutOfMoneyDialog->FindButton(0));
+        ASSERT_TRUE(PassUntil([&] { return (Room() != nullptr) == c.atTable; }, 50));
+        Pass(3);
+        EXPECT_EQ(g_poOutOfMoneyDialog, nullptr);
+        EXPECT_EQ(m_poShell->GetCurrentRoomNum(), c.atTable ? ROOM_POKER : ROOM_FLOOR_MAP);
+        EXPECT_EQ(me->GetBankroll().ToCents(), c.cents);
+        EXPECT_EQ(CentsOnDisc(), c.cents);
+        EXPECT_EQ(me->HasLoan(), c.loan);
+        if (!c.atTable) {
+            EXPECT_EQ(zeltest::ReadFileBytes(GetUserFilePath("user0.log")), profile)
+                << "the profile as it was";
+        } else {
+            EXPECT_TRUE(DealBoxOpen());
+            EXPECT_FALSE(me->sitsOut);
+            ToTheFloor();
+        }
+    }
 }
 
 } // namespace
