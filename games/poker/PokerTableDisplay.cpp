@@ -34,14 +34,15 @@ constexpr Chip kChips[] = {{1000000, 42}, {500000, 39}, {100000, 36}, {50000, 33
                            {50, 12},      {25, 9},      {10, 6},      {5, 3},      {1, 0}};
 
 // The piles' area: the widow games leave the board its place on the left.
-// Both begin below the pot text and the game name (y 180-220), which lie
-// under the piles: a heap there would hide them.
+// Both begin below the pot text and the game name (y 180-220) and end above
+// the room's name printed on the felt (from y 293), which lie under the
+// piles: a heap there would hide them.
 struct Area {
     int32_t top, left, right;
 };
 constexpr Area kWidowArea{200, 315, 460};
 constexpr Area kOtherArea{200, 200, 440};
-constexpr int32_t kAreaBottom = 295;
+constexpr int32_t kAreaBottom = 272;
 
 zelText* MakeText(zelPlane* plane, const char* text, int32_t font, int32_t y, int32_t priority) {
     zelText* t = new zelText;

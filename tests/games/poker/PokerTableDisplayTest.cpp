@@ -112,7 +112,8 @@ TEST_F(PokerTableDisplay, PilesStayInsideTheirAreaOverManyDraws) {
         int32_t top, left, right;
     };
     // Hold'em leaves the board its place on the left; stud heaps further left.
-    // Both heap below the pot text and the game name.
+    // Both heap below the pot text and the game name, and above the room's
+    // name printed along the pot ring's foot (x 265-379, y 293-304).
     const Area areas[] = {{0, 200, 315, 460}, {3, 200, 200, 440}};
     for (const Area& a : areas) {
         SCOPED_TRACE(a.game);
@@ -129,7 +130,7 @@ TEST_F(PokerTableDisplay, PilesStayInsideTheirAreaOverManyDraws) {
                 EXPECT_LE(r.right, a.right);
                 EXPECT_GE(r.top, a.top + 20);
                 EXPECT_GE(r.top, D().GetGameNameView()->GetRect().bottom);
-                EXPECT_LE(r.bottom, 295 + 20);
+                EXPECT_LE(r.bottom, 293);
                 minX = std::min(minX, r.left), maxX = std::max(maxX, r.right);
                 minY = std::min(minY, r.top), maxY = std::max(maxY, r.bottom);
             }
