@@ -3,6 +3,7 @@
 // command, the tutorial key, and the tutorial's advice.
 #include "tests/games/poker/PokerScreenFixture.h"
 
+#include "casino/TutorialTopics.h"
 #include "shell/MessageTable.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
@@ -197,6 +198,24 @@ TEST_F(PokerMakePlayDialog, TheTKeyStartsTheTutorialOnlyOutsideTournaments) {
     m_poShell->SetTournamentInProgress(false);
     EXPECT_EQ(Table()->tutorialsStarted, before + 2);
     EXPECT_TRUE(M().IsOpen());
+}
+
+// The tutorial's table limits, beside the turn box and the draw box, name the
+// stakes of the poker menu's tables, not the placards of the chip tables.
+TEST_F(PokerMakePlayDialog, TheTutorialsLimitsNameThePokerTables) {
+    for (const TutorialTopicTable* table : {&kPokerTutorial1, &kPokerTutorial2}) {
+        const TutorialTopic* limits = nullptr;
+        for (int i = 0; i < table->count; ++i)
+            if (table->topics[i].title == STR_TUTORIAL_LIMITS) limits = &table->topics[i];
+        ASSERT_NE(limits, nullptr);
+        const std::string text = GetString(limits->text);
+        for (int32_t item :
+             {STR_POKER_STAKES_5, STR_POKER_STAKES_25, STR_POKER_STAKES_250, STR_POKER_STAKES_1000}) {
+            std::string stakes = GetString(item);
+            stakes = stakes.substr(0, stakes.find(' '));
+            EXPECT_NE(text.find(stakes), std::string::npos) << stakes << " in: " << text;
+        }
+    }
 }
 
 TEST_F(PokerMakePlayDialog, TheAdviceNamesTheButtons) {
