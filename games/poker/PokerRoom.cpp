@@ -419,8 +419,16 @@ bool RoomPoker::ShowsCharacters() {
 
 bool RoomPoker::ConfirmLeave() {
     if (game && game->IsForfeited()) return true;
-    if (!InATournament()) return CasinoRoom::ConfirmLeave();
     CasinoShell* shell = GetCasinoShell();
+    if (!InATournament()) {
+        // Cards still held are given up with the chips already in the pot:
+        // the table's own question says so.
+        if (game && !CanLeaveWithoutAsking() && !(shell && shell->IsTournamentEntered()) &&
+            game->IsHandInProgress() && !game->HasHumanFolded())
+            return ShowMessage(GetString(STR_POKER_HAND_IN_PROGRESS),
+                               GetString(STR_POKER_HAND_IN_PROGRESS_CAPTION), ZMB_YESNO) == ZID_YES;
+        return CasinoRoom::ConfirmLeave();
+    }
     if (game && !game->HumanWasEliminated() && shell && shell->IsPokerTournamentPlaying()) {
         const bool folded = game->HasHumanFolded();
         const bool inHand = game->IsHandInProgress();

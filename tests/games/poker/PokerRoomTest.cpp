@@ -219,5 +219,35 @@ TEST_F(PokerRoom, TheOutOfMoneyBoxLeavesTheTableOrPlaysOn) {
     }
 }
 
+// Leaving a hand the player still holds cards in asks the table's question
+// first; a yes gives up the chips already in the pot and nothing more.
+TEST_F(PokerRoom, LeavingAHandStillHeldAsksFirstAndGivesUpOnlyThePot) {
+    EnterTable(0, 0);
+    CasinoPlayer* me = GetPlayer(0);
+    const int64_t before = me->GetBankroll().ToCents();
+    ClickDeal();
+    ASSERT_TRUE(PassUntil([] { return TurnBox() && TurnBox()->IsOpen() && TurnBox()->GetResult() == 0; }));
+    const std::string question = std::string(GetString(STR_POKER_HAND_IN_PROGRESS_CAPTION)) + ": " +
+                                 GetString(STR_POKER_HAND_IN_PROGRESS);
+    m_aBoxes.clear();
+    m_iBoxAnswer = ZID_NO;
+    Room()->HandleCommand(CMD_LEAVE_TABLE, MENU_TABLE_CASINO);
+    Pass(3);
+    ASSERT_EQ(m_aBoxes.size(), 1u);
+    EXPECT_EQ(m_aBoxes[0], question);
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_POKER);
+    EXPECT_TRUE(TurnBox()->IsOpen());
+    Money inPot;
+    Room()->AddPlayerMoneyInPlay(0, &inPot);
+    const int64_t atLeave = me->GetBankroll().ToCents();
+    EXPECT_EQ(before - atLeave, inPot.ToCents());
+    m_iBoxAnswer = ZID_YES;
+    Room()->HandleCommand(CMD_LEAVE_TABLE, MENU_TABLE_CASINO);
+    ASSERT_TRUE(FloorShown());
+    EXPECT_EQ(m_aBoxes.size(), 2u);
+    EXPECT_EQ(me->GetBankroll().ToCents(), atLeave);
+    EXPECT_EQ(CentsOnDisc(), atLeave);
+}
+
 } // namespace
 } // namespace pokertest
