@@ -292,8 +292,7 @@ void PaiGowDisplay::Refresh() {
     if (m_poBankToken) {
         if (tokens && m_iBankSeat >= 0 && m_iBankSeat < 5) {
             m_poBankToken->SetCel(kBankTokenCel[m_iBankSeat]);
-            m_poBankToken->MoveTo(kPaiGowTokens[m_iBankSeat].x + PG_BANK_TOKEN_STEP,
-                                  kPaiGowTokens[m_iBankSeat].y);
+            m_poBankToken->MoveTo(kPaiGowBankTokens[m_iBankSeat].x, kPaiGowBankTokens[m_iBankSeat].y);
             m_poBankToken->Show();
         } else {
             m_poBankToken->Hide();

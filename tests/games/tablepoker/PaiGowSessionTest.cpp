@@ -265,6 +265,17 @@ TEST_F(PaiGowSession, ARoundByClicksOnTheSevenCardsAndTheDoneDialog) {
 
 // The first point of the box, in screen pixels, where the felt is not bare
 // green, or "".
+// A spot's printed ring with its label; a hand's printed place, the outline
+// round its two rows.
+Rect SpotRing(const TablePokerSpot& spot) {
+    return Rect(spot.x - 26, spot.y - 25, spot.x + 26, spot.y + 9);
+}
+Rect HandPlace(int seat) {
+    const TablePokerPlace c = kPaiGowCards[seat];
+    return Rect(c.x - 3, c.y - 3, c.x + TP_CARD_WIDTH + 6 * PG_CARD_STEP + 3,
+                c.y + TP_CARD_HEIGHT + PG_LOW_DROP + 3);
+}
+
 std::string PrintedUnder(const Rect& box) {
     const auto felt = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_PG_TABLE);
     if (!felt) return "no felt";
@@ -322,7 +333,7 @@ TEST_F(PaiGowSession, TheTagsOfTheSettledHandsHideNoCardSpotOrToken) {
     }
     S().dealerSeatSettled = 1;
     S().SetTokensShown(true);
-    // What a tag must leave in sight: the tokens at every seat, the spots' rings, the cards.
+    // What a tag must leave in sight: the tokens at every seat, the spots' rings, the cards' faces.
     std::vector<Rect> shown;
     for (int seat = 0; seat < 5; ++seat) {
         S().firstDealSeat = seat;
@@ -332,13 +343,26 @@ TEST_F(PaiGowSession, TheTagsOfTheSettledHandsHideNoCardSpotOrToken) {
         shown.push_back(D().GetBankToken()->GetRect());
     }
     for (const TablePokerSpot& spot : kPaiGowSpots)
-        shown.emplace_back(spot.x - 26, spot.y - 25, spot.x + 26, spot.y + 9);
+        shown.push_back(SpotRing(spot));
     for (int seat = 0; seat < 5; ++seat)
         for (int slot = 0; slot < 7; ++slot) {
             zelView* card = D().GetSeat(seat)->GetCardView(slot);
             ASSERT_TRUE(card->IsVisible()) << seat << " " << slot;
-            shown.push_back(card->GetRect());
+            const int32_t x = PaiGowDisplay::GetCardX(seat, slot),
+                          y = PaiGowDisplay::GetCardY(seat, slot > 4);
+            const Rect face(x, y, x + TP_CARD_WIDTH, y + TP_CARD_HEIGHT);
+            // The view's picture is the face with its shadow round it.
+            ASSERT_EQ(card->GetRect().Intersect(face), face) << seat << " " << slot;
+            shown.push_back(face);
         }
+    // The tokens stand clear of every card and spot, and of each other.
+    for (size_t a = 0; a < 10; ++a)
+        for (size_t b = 0; b < shown.size(); ++b)
+            if (b != a)
+                EXPECT_TRUE(shown[a].Intersect(shown[b]).IsEmpty())
+                    << (a % 2 ? "bank" : "first-hand") << " token of seat " << a / 2 << " at "
+                    << shown[a].left << ", " << shown[a].top << " over " << shown[b].left << ", "
+                    << shown[b].top;
     for (int seat = 0; seat < 5; ++seat) {
         SCOPED_TRACE(seat);
         for (bool low : {false, true}) {
@@ -357,6 +381,11 @@ TEST_F(PaiGowSession, TheTagsOfTheSettledHandsHideNoCardSpotOrToken) {
             if (seat != DEALER_SEAT || low) {
                 EXPECT_EQ(PrintedUnder(t), "") << (low ? "low" : "high");
             }
+            // Off the other hands' printed places.
+            for (int other = 0; other < 5; ++other)
+                if (other != seat)
+                    EXPECT_TRUE(t.Intersect(HandPlace(other)).IsEmpty())
+                        << (low ? "low" : "high") << " tag over the place of seat " << other;
             // By its own hand: within a few pixels of the hand's cards.
             const Rect first = D().GetSeat(seat)->GetCardView(low ? 5 : 0)->GetRect();
             const Rect last = D().GetSeat(seat)->GetCardView(low ? 6 : 4)->GetRect();
