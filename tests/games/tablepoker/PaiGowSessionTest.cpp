@@ -28,6 +28,7 @@
 #include "zellib/zelButton.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelGroupBox.h"
 #include "zellib/zelText.h"
 
 #include <algorithm>
@@ -451,7 +452,7 @@ TEST_F(PaiGowSession, KeysSpotsAndTheSeatsMoney) {
 }
 
 // The page's five boxes show the block's bytes, the help line follows the
-// pointer, and OK writes them back to the profile.
+// pointer and fits its box, and OK writes them back to the profile.
 TEST_F(PaiGowSession, TheSettingsPageShowsAndStoresTheFiveOptions) {
     EnterTable();
     PaiGowRoom* room = Table();
@@ -477,6 +478,16 @@ TEST_F(PaiGowSession, TheSettingsPageShowsAndStoresTheFiveOptions) {
     zelText* help = g_poSettingsDialog->FindText(SETTINGS_HOOK_VALUE);
     ASSERT_NE(help, nullptr);
     EXPECT_STREQ(help->GetText(), GetString(STR_PG_BANK_ROTATION_HELP));
+    // Each box's help, centred on its text's box, ends above the help frame's bottom edge.
+    zelGroupBox* frame = g_poSettingsDialog->FindGroupBox(10);
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        const auto [x, y] = at(box[i]);
+        MoveTo(x, y);
+        const Rect r = help->GetRect();
+        EXPECT_LE(r.top + (r.bottom - r.top + help->GetWrappedHeight()) / 2, frame->GetRect().bottom - 2)
+            << help->GetText();
+    }
     // The tokens and the confirmation off, the bank's rotation on.
     for (int i : {0, 1, 3}) {
         const auto [x, y] = at(box[i]);
