@@ -31,18 +31,22 @@ constexpr int kLocal = 100;
 // ---------------------------------------------------------------- the table
 
 // Where a hand's cards lie: the five-card row and, under its right end, the
-// two-card row, in a faint outline; the rows' names at its bottom left,
-// leaving the corner left of the low pair to the front left seat's low tag.
+// two-card row, in a faint outline with the rows' names left of the pair;
+// where the low tag stands there, the names move to the outline's left end.
 std::string HandPlaces(int seat) {
     const TablePokerPlace c = kPaiGowCards[seat];
+    const double lowX = c.x + 5 * PG_CARD_STEP;
+    const bool tagInside = kPaiGowLowTags[seat].x < lowX;
+    const double highX = tagInside ? c.x + 19 : c.x + 5 * PG_CARD_STEP / 2.0 + 4;
+    const double lowEnd = tagInside ? c.x + 54 : lowX - 6;
     std::ostringstream o;
     o << "<rect x=\"" << N(c.x - 3) << "\" y=\"" << N(c.y - 3) << "\" width=\"" << kHandWidth + 6
       << "\" height=\"" << TP_CARD_HEIGHT + PG_LOW_DROP + 6 << "\" rx=\"5\" fill=\"" << kFeltShade
       << "\" fill-opacity=\"0.35\" stroke=\"" << kGoldLight
       << "\" stroke-width=\"0.8\" stroke-dasharray=\"3 2\" "
       << "opacity=\"0.7\"/>";
-    o << Text(c.x + 19, c.y + TP_CARD_HEIGHT + PG_LOW_DROP - 2, 7.5, kGoldLight, "HIGH");
-    o << Text(c.x + 54, c.y + TP_CARD_HEIGHT + PG_LOW_DROP - 2, 7.5, kGoldLight, "LOW", "bold", "end");
+    o << Text(highX, c.y + TP_CARD_HEIGHT + PG_LOW_DROP - 2, 7.5, kGoldLight, "HIGH");
+    o << Text(lowEnd, c.y + TP_CARD_HEIGHT + PG_LOW_DROP - 2, 7.5, kGoldLight, "LOW", "bold", "end");
     return o.str();
 }
 
@@ -126,7 +130,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const PAI_GOW_ART_RULES = "pai gow art rules 3";
+const char* const PAI_GOW_ART_RULES = "pai gow art rules 4";
 
 bool RunPaiGowArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "paigowart", "pai gow art", PAI_GOW_ART_RULES);
