@@ -9,6 +9,7 @@
 #include "casino/BettingControls.h"
 #include "casino/FinishedViewingResultsDialog.h"
 #include "casino/GameRegistration.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "casino/TournamentDialog.h"
 #include "games/tablepoker/LetItRideAI.h"
 #include "games/tablepoker/LetItRideDisplay.h"
@@ -24,6 +25,7 @@
 #include "tests/support/XvfbRun.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelProp.h"
+#include "zellib/zelRadioButton.h"
 #include "zellib/zelText.h"
 
 #include <algorithm>
@@ -214,6 +216,29 @@ TEST_F(LetItRideSession, APlayerReplacedMidRoundGetsHisStakesBack) {
     EXPECT_FALSE(Table()->IsMenuItemEnabled(CMD_LIR_PULL_BACK));
     ASSERT_TRUE(MyBettingTurn());
     EXPECT_TRUE(S().AreAllHandsEmpty());
+}
+
+// $29.50 at a $10 table covers one bet but not the three: the out-of-money
+// box comes at the betting turn, and with a loan taken three bets go down.
+class LetItRideBroke : public LetItRideSession {
+protected:
+    void PrepareProfile(CasinoPlayer* p) override { p->SetBankroll(Money{29, 50}); }
+};
+
+TEST_F(LetItRideBroke, APlayerShortOfThreeMinimumsIsOfferedALoanAndPlaysOn) {
+    EnterTable(5009);
+    ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
+    CasinoPlayer* me = GetPlayer(0);
+    EXPECT_FALSE(me->inRound);
+    ASSERT_NE(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0), nullptr);
+    Click(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0));
+    Click(g_poOutOfMoneyDialog->FindButton(0));
+    EXPECT_EQ(me->GetBankroll(), (Money{2529, 50}));
+    ASSERT_TRUE(MyBettingTurn());
+    TakeChip(2);
+    BetOn(0);
+    EXPECT_TRUE(me->inRound);
+    EXPECT_EQ(me->GetBankroll(), (Money{2499, 50}));
 }
 
 class LetItRideMarathon : public LetItRideSession {

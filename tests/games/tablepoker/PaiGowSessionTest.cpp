@@ -11,6 +11,7 @@
 #include "casino/CasinoStatistics.h"
 #include "casino/FinishedViewingResultsDialog.h"
 #include "casino/GameRegistration.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "casino/TournamentDialog.h"
 #include "games/tablepoker/PaiGowAI.h"
 #include "games/tablepoker/PaiGowDisplay.h"
@@ -518,6 +519,31 @@ TEST_F(PaiGowSession, ANewProfileHoldsTheDefaultsAndTheEntryIsOpen) {
 }
 
 // ------------------------------------------------------------------ many rounds
+
+// Broke at a $5 table: the out-of-money box comes at the betting turn, and
+// with a loan taken the turn to bet comes back and a bet goes down.
+class PaiGowBroke : public PaiGowSession {
+protected:
+    void PrepareProfile(CasinoPlayer* p) override {
+        PaiGowSession::PrepareProfile(p);
+        p->SetBankroll(Money{4, 50});
+    }
+};
+
+TEST_F(PaiGowBroke, APlayerShortOfTheMinimumIsOfferedALoanAndPlaysOn) {
+    EnterTable();
+    ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
+    CasinoPlayer* me = GetPlayer(0);
+    EXPECT_FALSE(me->inRound);
+    ASSERT_NE(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0), nullptr);
+    Click(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0));
+    Click(g_poOutOfMoneyDialog->FindButton(0));
+    EXPECT_EQ(me->GetBankroll(), (Money{2504, 50}));
+    ASSERT_TRUE(MyBettingTurn());
+    Bet();
+    EXPECT_TRUE(me->inRound);
+    EXPECT_EQ(me->GetBankroll(), (Money{2499, 50}));
+}
 
 class PaiGowMarathon : public PaiGowSession {
 protected:
