@@ -88,10 +88,14 @@ void KenoPayoutDisplay::Hide() {
 }
 
 void KenoDialogPayoutButton::HandleEvent(zelEvent* event) {
-    if (!event || event->m_bClaimed || !IsVisible()) return;
+    if (!event || !IsVisible()) return;
     auto* dialog = dynamic_cast<KenoTicketDialog*>(GetPlane());
     if (!dialog) return;
-    if (OnMe(event)) {
+    const bool onMe = OnMe(event);
+    // A move another control took for itself still leaves the button: the
+    // table must not stay over the window with the pointer elsewhere.
+    if (event->m_bClaimed && onMe) return;
+    if (onMe) {
         dialog->ShowPayout();
         if (GetState() != LOOK_HOVER) SetState(LOOK_HOVER);
         event->m_bClaimed = true;

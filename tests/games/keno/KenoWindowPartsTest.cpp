@@ -139,6 +139,29 @@ TEST_F(KenoPayoutTest, ThePayTableOfEachKindOfTicketOnItsButton) {
     }
 }
 
+TEST_F(KenoPayoutTest, ThePayTableGoesWhenThePointerJumpsStraightOntoAnotherControl) {
+    MakeCasino();
+    ASSERT_NE(Open(), nullptr);
+    KenoPayoutDisplay* table = Window()->GetPayoutDisplay();
+    Numbers(5);
+    // Controls that take the pointer's move for themselves, some under the table.
+    struct Case {
+        const char* what;
+        zelFeature* control;
+    } cases[] = {{"play", Window()->GetButton(KENO_BUTTON_PLAY)},
+                 {"delete", Window()->GetButton(KENO_BUTTON_DELETE)},
+                 {"new ticket", Window()->GetButton(KENO_BUTTON_NEW)},
+                 {"a number", Window()->GetNumberBox(40)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveOnto(Window()->GetPayoutButton());
+        ASSERT_TRUE(table->IsShown());
+        MoveOnto(c.control);
+        EXPECT_TRUE(table->IsHidden());
+        EXPECT_EQ(table->GetPayText(0), nullptr);
+    }
+}
+
 class KenoListsTest : public KenoWindowFixture {};
 
 TEST_F(KenoListsTest, ThePriceChooserStepsThroughThePricesOfTheTicket) {
