@@ -7,6 +7,7 @@
 // Where the code places a part (the ticket's grid, the window's numbers) the
 // pictures take the code's own positions.
 #include "casino/KenoPayout.h"
+#include "casino/Money.h"
 #include "data/DataIds.h"
 #include "games/keno/KenoDisplay.h"
 #include "games/keno/KenoTicketLists.h"
@@ -483,6 +484,15 @@ Picture Sign(int number, const char* first, const char* second) {
       << Text(kSignLeft + kSignW / 2.0, kSignTop + 27, 10, kKenoLitCore, second);
     o << "</svg>\n";
     return Single(number, o.str());
+}
+
+// The second sign's promise: what catching all 20 of 20 picks pays, read
+// from the pay table the draws settle by, so the wall never promises more.
+std::string TopPrize() {
+    char amount[MONEY_BUFFER_SIZE] = {};
+    FormatMoney(KenoPayout(KENO_MODE_OWN_PICK, KENO_MAX_PICKS, KENO_MAX_PICKS, false, 10), 0, amount,
+                sizeof amount, false, true, false);
+    return std::string("AND WIN ") + amount;
 }
 
 // The lounge's pointer: a keno crayon, its tip at (2, 2).
@@ -972,7 +982,7 @@ std::vector<Picture> AllPictures() {
                                 Digits(PIC_KENO_DIGIT_TENS, 2),
                                 Digits(PIC_KENO_DIGIT_UNITS, 3),
                                 Sign(PIC_KENO_SIGN_A, "PICK 1 TO 20 NUMBERS", "TICKETS IN THE KENO MENU"),
-                                Sign(PIC_KENO_SIGN_B, "CATCH ALL 20", "AND WIN $250,000"),
+                                Sign(PIC_KENO_SIGN_B, "CATCH ALL 20", TopPrize().c_str()),
                                 Cursor(),
                                 Hand(false),
                                 Hand(true),
