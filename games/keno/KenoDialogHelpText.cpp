@@ -79,12 +79,15 @@ void KenoDialogHelpText::HandleEvent(zelEvent* event) {
         const int32_t entry = modes ? modes->GetSelectedId() : -1;
         const KenoDialogWinGameScroller* browser = d->GetWinGameScroller();
         const bool drawn = browser && browser->IsHighlighted(n);
+        // A ticket in play cannot lose a number: its help does not offer it.
+        const KenoTicketRecord* shown = d->GetShownRecord();
+        const bool played = shown && shown->iFirstGame != 0;
         if (entry >= KENO_ENTRY_EDGE && entry <= KENO_ENTRY_LEFT_HALF)
             SetText(GetString(STR_KENO_HELP_PART_BET));
         else if (box->IsChecked() && drawn)
             SetText(GetString(STR_KENO_HELP_HIT));
         else if (box->IsChecked())
-            SetText(GetString(STR_KENO_HELP_PICKED));
+            SetText(GetString(played ? STR_KENO_HELP_PICKED_PLAYED : STR_KENO_HELP_PICKED));
         else if (drawn)
             SetText(GetString(STR_KENO_HELP_DRAWN));
         else

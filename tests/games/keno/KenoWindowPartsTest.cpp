@@ -314,7 +314,8 @@ TEST_F(KenoHelpTest, EveryControlSaysWhatItDoesAndHowItStands) {
     const struct {
         int number;
         int32_t message; // 0: no help
-    } numbers[] = {{5, STR_KENO_HELP_HIT}, {6, STR_KENO_HELP_PICKED}, {40, STR_KENO_HELP_DRAWN}, {7, 0}};
+    } numbers[] = {
+        {5, STR_KENO_HELP_HIT}, {6, STR_KENO_HELP_PICKED_PLAYED}, {40, STR_KENO_HELP_DRAWN}, {7, 0}};
     for (const auto& n : numbers) {
         SCOPED_TRACE(n.number);
         MoveOnto(w->GetNumberBox(n.number));
@@ -367,6 +368,9 @@ TEST_F(KenoHelpTest, EveryControlSaysWhatItDoesAndHowItStands) {
     // With 4 to 6 numbers the spot count speaks of the special bet; with 16 the play button says why.
     for (int n : {10, 11, 12, 13})
         Click(w->GetNumberBox(n));
+    // A number of a ticket being filled can still be taken off.
+    MoveOnto(w->GetNumberBox(10));
+    EXPECT_EQ(Help(), Line(STR_KENO_HELP_PICKED));
     MoveOnto(w->GetSpotCountText());
     EXPECT_EQ(Help(), Line(STR_KENO_HELP_SPOTS_SPECIAL));
     MoveOnto(w->GetPayoutButton());
@@ -404,6 +408,8 @@ TEST_F(KenoHelpTest, EveryHelpLineFitsInItsFrame) {
         help->SetText(Line(message).c_str());
         EXPECT_LE(help->CountLines() * help->GetLineHeight(), room);
     }
+    help->SetText(Line(STR_KENO_HELP_PICKED_PLAYED).c_str());
+    EXPECT_LE(help->CountLines() * help->GetLineHeight(), room);
 }
 
 class KenoQuickPlayTest : public KenoWindowFixture {};
