@@ -239,10 +239,13 @@ KenoTicketHand::KenoTicketHand(zelPlane* plane) {
     gameCountText =
         MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 30, 26, 361, 284, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
     // Right-justified: the ticket prints their labels at the left of the boxes.
-    priceText =
-        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 100, 26, 438, 260, p, JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
-    totalText =
-        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 100, 26, 438, 284, p, JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
+    // They end short of the paper's edge, so the outline of a total of four
+    // digits is neither cut off nor pressed against the edge.
+    constexpr int32_t amountX = KENO_HAND_AMOUNT_RIGHT - KENO_HAND_AMOUNT_WIDTH;
+    priceText = MakeKenoText(plane, "", FONT_OUTLINED_LABEL, KENO_HAND_AMOUNT_WIDTH, 26, amountX, 260, p,
+                             JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
+    totalText = MakeKenoText(plane, "", FONT_OUTLINED_LABEL, KENO_HAND_AMOUNT_WIDTH, 26, amountX, 284, p,
+                             JUSTIFY_RIGHT | JUSTIFY_MIDDLE);
     const struct {
         int32_t picture, x, y;
     } kButtons[4] = {{PIC_KENO_ARROW_UP, 418, 257},

@@ -33,6 +33,11 @@ enum : int32_t {
     KENO_CLOCK_HEIGHT = 40,
     KENO_MODE_VIEW_X = 319,
     KENO_MODE_VIEW_Y = 236,
+    // The right edge of the paper ticket the hand holds, and the price and
+    // total written right-justified a little inside it.
+    KENO_HAND_TICKET_RIGHT = 542,
+    KENO_HAND_AMOUNT_RIGHT = KENO_HAND_TICKET_RIGHT - 10,
+    KENO_HAND_AMOUNT_WIDTH = 100,
 };
 
 // The draw's states; the ticks each waits, or a cue when an animation ends.

@@ -518,7 +518,8 @@ void HandCell(int n, double* x, double* y) {
     *y = cy + 3; // its top
 }
 constexpr double kHandCellW = 21, kHandCellH = 19;
-constexpr double kTicketLeft = 294, kTicketTop = 246, kTicketRight = 542, kTicketBottom = 474;
+constexpr double kTicketLeft = 294, kTicketTop = 246, kTicketRight = KENO_HAND_TICKET_RIGHT,
+                 kTicketBottom = 474;
 
 std::string Ticket() {
     std::ostringstream o;

@@ -79,6 +79,21 @@ TEST_F(KenoHandTest, TheTicketsOfTheGameAcrossTheWrapAndNoOthers) {
     EXPECT_FALSE(ButtonShown(KENO_HAND_NEXT_TICKET));
 }
 
+TEST_F(KenoHandTest, TheDearestTicketsPriceAndTotalStandWholeOnThePaper) {
+    MakeCasino();
+    // $70 a game for 100 games: the longest amounts a ticket has.
+    GiveTicket(0, 0, Ticket(1, 100, 70, {1, 2, 3, 4}, KENO_MODE_OWN_PICK, true));
+    ASSERT_NE(EnterLounge(), nullptr);
+    ASSERT_NE(Hand(), nullptr);
+    EXPECT_STREQ(Hand()->GetTotalText()->GetText(), "$7000");
+    for (zelText* amount : {Hand()->GetPriceText(), Hand()->GetTotalText()}) {
+        SCOPED_TRACE(amount->GetText());
+        EXPECT_LE(amount->GetTextWidth(), amount->GetBoxWidth());
+        // A margin inside the paper's right edge for the letters' outline.
+        EXPECT_LE(amount->GetX() + amount->GetBoxWidth(), KENO_HAND_TICKET_RIGHT - 6);
+    }
+}
+
 TEST_F(KenoHandTest, WithNoTicketForTheGameItHidesAndTheWindowOpens) {
     MakeCasino();
     GiveTicket(0, 0, Ticket(50, 3, 1, {4})); // not this game's
