@@ -69,7 +69,7 @@ TEST_F(KenoPayoutTest, ThePayTableOfEachKindOfTicketOnItsButton) {
          false,
          1,
          PIC_KENO_PAY_PANEL_SMALL,
-         "5 Spots at $1 Pay",
+         "5 Spots at $1",
          {"5 800", "4 9", "3 1"}},
         {"5 spots, the special bet at $28",
          5,
@@ -77,7 +77,7 @@ TEST_F(KenoPayoutTest, ThePayTableOfEachKindOfTicketOnItsButton) {
          true,
          10,
          PIC_KENO_PAY_PANEL_SMALL,
-         "5 Spots at $28 Pay",
+         "5 Spots at $28",
          {"5 28,000", "4 160"}},
         {"10 spots at $2",
          10,
@@ -85,16 +85,16 @@ TEST_F(KenoPayoutTest, ThePayTableOfEachKindOfTicketOnItsButton) {
          false,
          2,
          PIC_KENO_PAY_PANEL_MIDDLE,
-         "10 Spots at $2 Pay",
+         "10 Spots at $2",
          {"10 50,000", "9 8,000", "8 2,000", "7 260", "6 40", "5 4"}},
-        {"1 spot", 1, KENO_ENTRY_OWN_PICK, false, 1, PIC_KENO_PAY_PANEL_SMALL, "1 Spot Ticket Pays", {"1 3"}},
+        {"1 spot", 1, KENO_ENTRY_OWN_PICK, false, 1, PIC_KENO_PAY_PANEL_SMALL, "1 Spot Ticket", {"1 3"}},
         {"20 spots at $10",
          20,
          KENO_ENTRY_OWN_PICK,
          false,
          10,
          PIC_KENO_PAY_PANEL_LARGE,
-         "20 Spots at $10 Pay",
+         "20 Spots at $10",
          {"20 100,000", "19 100,000", "18 100,000", "17 100,000", "16 100,000", "15 50,000", "14 25,000",
           "13 10,000",  "12 2,000",   "11 400",     "10 100",     "9 50",       "8 20",      "7 10",
           "6 0",        "5 0",        "4 0",        "3 10",       "2 10",       "1 20",      "0 1,000"}},
@@ -104,7 +104,7 @@ TEST_F(KenoPayoutTest, ThePayTableOfEachKindOfTicketOnItsButton) {
          false,
          5,
          PIC_KENO_PAY_PANEL_LARGE,
-         "Edge Bet Pays",
+         "Edge Bet",
          {"20 250,000", "19 100,000", "18 60,000", "17 25,000", "16 5,000", "15 1,000", "14 200",
           "13 50",      "12 10",      "11 3",      "10 1",      "9 1",      "8 1",      "7 1",
           "6 1",        "5 3",        "4 10",      "3 30",      "2 300",    "1 1,500",  "0 25,000"}},
@@ -136,6 +136,29 @@ TEST_F(KenoPayoutTest, ThePayTableOfEachKindOfTicketOnItsButton) {
         Numbers(n);
         MoveOnto(Window()->GetPayoutButton());
         EXPECT_TRUE(table->IsHidden());
+    }
+}
+
+TEST_F(KenoPayoutTest, EveryTitleStandsInsideTheBandClearOfItsCorners) {
+    MakeCasino();
+    ASSERT_NE(Open(), nullptr);
+    KenoPayoutDisplay* table = Window()->GetPayoutDisplay();
+    // The band is 186 wide; its gold corners take the last 14 pixels.
+    const int32_t end = table->GetViewX() + 186 - 14;
+    struct Case {
+        int mode, spots;
+        bool special;
+        int price;
+    } cases[] = {{KENO_MODE_OWN_PICK, 1, false, 20},  {KENO_MODE_OWN_PICK, 20, false, 10},
+                 {KENO_MODE_OWN_PICK, 15, false, 20}, {KENO_MODE_OWN_PICK, 6, true, 70},
+                 {KENO_MODE_EDGE, 0, false, 5},       {KENO_MODE_TOP_HALF, 0, false, 5},
+                 {KENO_MODE_LEFT_HALF, 0, false, 5}};
+    for (const Case& c : cases) {
+        table->ShowFor(c.mode, c.spots, c.special, c.price);
+        zelText* title = table->GetTitleText();
+        SCOPED_TRACE(title->GetText());
+        EXPECT_LE(title->GetX() + title->GetTextWidth(), end);
+        table->Hide();
     }
 }
 
