@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 KenoTicketDialog* g_poKenoTicketDialog = nullptr;
 
@@ -74,6 +75,14 @@ int32_t EntryMinutes(int32_t entry) {
     default:
         return 0;
     }
+}
+
+// Whole dollars as the bankroll shows them, thousands grouped: "$4,900".
+std::string KenoDollars(int64_t dollars) {
+    char amount[MONEY_BUFFER_SIZE] = {};
+    FormatMoney(int32_t(std::clamp<int64_t>(dollars, INT32_MIN + 1, INT32_MAX)), 0, amount, sizeof amount,
+                false, true, true);
+    return amount;
 }
 
 void EnableRoomMenuItem(int32_t id, bool on) {
@@ -525,16 +534,15 @@ void KenoTicketDialog::Refresh() {
             gamesBox->SetCaretIndex(int32_t(strlen(text)));
         }
     }
-    if (t.iFirstGame == 0)
+    if (t.iFirstGame == 0) {
         winningsText->SetText(GetString(STR_KENO_NOT_PLAYED));
-    else if (t.iWinnings >= 0)
-        FormatMessageText(text, GetString(STR_KENO_RESULT_WON), {int(t.iWinnings)}),
-            winningsText->SetText(text);
-    else
-        FormatMessageText(text, GetString(STR_KENO_RESULT_LOST), {-(long long)t.iWinnings}),
-            winningsText->SetText(text);
-    snprintf(text, sizeof text, "$%d", int(t.cDollarsPerGame) * int(t.cGames));
-    costText->SetText(text);
+    } else {
+        const bool won = t.iWinnings >= 0;
+        FormatMessageText(text, GetString(won ? STR_KENO_RESULT_WON : STR_KENO_RESULT_LOST),
+                          {KenoDollars(won ? int64_t(t.iWinnings) : -int64_t(t.iWinnings))});
+        winningsText->SetText(text);
+    }
+    costText->SetText(KenoDollars(int64_t(t.cDollarsPerGame) * t.cGames).c_str());
     const bool editable = t.iFirstGame == 0;
     for (KenoNumberCheckBox* box : numberBoxes)
         box->SetEnabled(editable);

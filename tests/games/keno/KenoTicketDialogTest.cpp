@@ -260,7 +260,7 @@ TEST_F(KenoTicketDialogTest, PlayingChargesTheBankrollAndTheProfileKeepsTheTicke
     EXPECT_EQ(Shown().iWinnings, -50);
     EXPECT_EQ(Text(Window()->GetGameRangeText()), "0999-0008");
     char lost[128];
-    snprintf(lost, sizeof lost, GetString(STR_KENO_RESULT_LOST), 50);
+    snprintf(lost, sizeof lost, GetString(STR_KENO_RESULT_LOST), "$50");
     EXPECT_EQ(Text(Window()->GetWinningsText()), lost);
     EXPECT_FALSE(Window()->GetNumberBox(1)->IsEnabled());
     EXPECT_FALSE(Window()->GetSpecialBetBox()->IsEnabled());
@@ -347,16 +347,18 @@ TEST_F(KenoTicketDialogTest, RangesResultsAndStampsOfPlayedTickets) {
     GiveTicket(0, 0, paid);
     GiveTicket(0, 1, nothing);
     GiveTicket(0, 2, ahead);
+    // The dearest ticket there is: $70 for 70 games.
+    GiveTicket(0, 3, Ticket(3, 70, 70, {1, 2, 3, 4}, KENO_MODE_OWN_PICK, true));
     m_poShell->GetCurrentRoom()->HandleCommand(CMD_KENO_TICKET, MENU_TABLE_CASINO);
     ASSERT_NE(Window(), nullptr);
     struct Case {
         int page;
         const char* result;
-        int amount;
+        const char* amount;
         int32_t stamp;
-    } cases[] = {{0, GetString(STR_KENO_RESULT_LOST), 10, PIC_KENO_STAMP_WIN},
-                 {1, GetString(STR_KENO_RESULT_LOST), 20, PIC_KENO_STAMP_NO_WIN},
-                 {2, GetString(STR_KENO_RESULT_WON), 380, PIC_KENO_STAMP_WIN}};
+    } cases[] = {{0, GetString(STR_KENO_RESULT_LOST), "$10", PIC_KENO_STAMP_WIN},
+                 {1, GetString(STR_KENO_RESULT_LOST), "$20", PIC_KENO_STAMP_NO_WIN},
+                 {2, GetString(STR_KENO_RESULT_WON), "$380", PIC_KENO_STAMP_WIN}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         Window()->GetTicketScroller()->GoTo(c.page);
@@ -367,6 +369,12 @@ TEST_F(KenoTicketDialogTest, RangesResultsAndStampsOfPlayedTickets) {
         EXPECT_TRUE(Window()->GetResultStamp()->IsShown());
         EXPECT_EQ(Window()->GetResultStamp()->GetView(), c.stamp);
     }
+    // Amounts of four figures are grouped as the bankroll's are.
+    Window()->GetTicketScroller()->GoTo(3);
+    char text[128];
+    snprintf(text, sizeof text, GetString(STR_KENO_RESULT_LOST), "$4,900");
+    EXPECT_EQ(Text(Window()->GetWinningsText()), text);
+    EXPECT_EQ(Text(Window()->GetCostText()), "$4,900");
 }
 
 TEST_F(KenoTicketDialogTest, FourPagesForFiveHumansAndTheirOwnTickets) {
