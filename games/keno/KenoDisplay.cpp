@@ -389,10 +389,8 @@ void KenoTicketHand::ShowTicket() {
     }
     snprintf(text, sizeof text, "%d", int(t->cGames));
     gameCountText->SetText(text);
-    snprintf(text, sizeof text, "$%d", int(t->cDollarsPerGame));
-    priceText->SetText(text);
-    snprintf(text, sizeof text, "$%d", int(t->cDollarsPerGame) * int(t->cGames));
-    totalText->SetText(text);
+    priceText->SetText(KenoDollars(t->cDollarsPerGame).c_str());
+    totalText->SetText(KenoDollars(int64_t(t->cDollarsPerGame) * t->cGames).c_str());
     gameCountText->Show();
     priceText->Show();
     totalText->Show();

@@ -77,14 +77,6 @@ int32_t EntryMinutes(int32_t entry) {
     }
 }
 
-// Whole dollars as the bankroll shows them, thousands grouped: "$4,900".
-std::string KenoDollars(int64_t dollars) {
-    char amount[MONEY_BUFFER_SIZE] = {};
-    FormatMoney(int32_t(std::clamp<int64_t>(dollars, INT32_MIN + 1, INT32_MAX)), 0, amount, sizeof amount,
-                false, true, true);
-    return amount;
-}
-
 void EnableRoomMenuItem(int32_t id, bool on) {
     if (g_poRoom) g_poRoom->EnableMenuItem(id, on);
 }

@@ -85,7 +85,7 @@ TEST_F(KenoHandTest, TheDearestTicketsPriceAndTotalStandWholeOnThePaper) {
     GiveTicket(0, 0, Ticket(1, 100, 70, {1, 2, 3, 4}, KENO_MODE_OWN_PICK, true));
     ASSERT_NE(EnterLounge(), nullptr);
     ASSERT_NE(Hand(), nullptr);
-    EXPECT_STREQ(Hand()->GetTotalText()->GetText(), "$7000");
+    EXPECT_STREQ(Hand()->GetTotalText()->GetText(), "$7,000");
     for (zelText* amount : {Hand()->GetPriceText(), Hand()->GetTotalText()}) {
         SCOPED_TRACE(amount->GetText());
         EXPECT_LE(amount->GetTextWidth(), amount->GetBoxWidth());
