@@ -1,5 +1,6 @@
 #include "games/keno/KenoDialogHelpText.h"
 
+#include "casino/KenoPayout.h"
 #include "data/DataIds.h"
 #include "games/keno/KenoPayoutDisplay.h"
 #include "games/keno/KenoRoomInterface.h"
@@ -32,8 +33,12 @@ int32_t ControlHelp(KenoTicketDialog* d, zelEvent* event) {
         if (checked >= 16 && checked <= 19) return STR_KENO_HELP_PLAY_16_TO_19;
         return STR_KENO_HELP_PLAY_PLAYED;
     }
-    if (Under(d->GetPayoutButton(), event))
-        return checked == 0 ? STR_KENO_HELP_PAYS_EMPTY : STR_KENO_HELP_PAYS;
+    if (Under(d->GetPayoutButton(), event)) {
+        // A bet on a part of the board has its table without a number picked.
+        const int mode = shown ? shown->GetModeByte() : int(KENO_MODE_OWN_PICK);
+        const bool part = mode >= KENO_MODE_EDGE && mode <= KENO_MODE_LEFT_HALF;
+        return checked == 0 && !part ? STR_KENO_HELP_PAYS_EMPTY : STR_KENO_HELP_PAYS;
+    }
     if (Under(d->GetDropList(KENO_DROP_LIST_DRAWS), event)) return STR_KENO_HELP_DRAWS;
     if (zelDropListButton* modes = d->GetDropList(KENO_DROP_LIST_MODE); Under(modes, event))
         return modes->IsEnabled() ? STR_KENO_HELP_MODE : STR_KENO_HELP_MODE_OFF;

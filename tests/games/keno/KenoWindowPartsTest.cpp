@@ -410,6 +410,10 @@ TEST_F(KenoHelpTest, EveryControlSaysWhatItDoesAndHowItStands) {
     w->GetDropList(KENO_DROP_LIST_MODE)->SelectItem(KENO_ENTRY_LEFT_HALF, true);
     MoveOnto(w->GetNumberBox(33));
     EXPECT_EQ(Help(), Line(STR_KENO_HELP_PART_BET));
+    // It has a pay table with no number picked.
+    MoveOnto(w->GetPayoutButton());
+    EXPECT_EQ(Help(), Line(STR_KENO_HELP_PAYS));
+    MoveOff();
     w->GetTicketScroller()->GoTo(0);
     ASSERT_TRUE(w->GetWinGameScroller()->GetPreviousButton()->IsShown());
     MoveOnto(w->GetWinGameScroller()->GetPreviousButton());
