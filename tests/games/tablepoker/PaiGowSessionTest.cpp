@@ -359,12 +359,12 @@ TEST_F(PaiGowSession, TheTagsOfTheSettledHandsHideNoCardSpotOrToken) {
         }
     // The tokens stand clear of every card and spot, and of each other.
     for (size_t a = 0; a < 10; ++a)
-        for (size_t b = 0; b < shown.size(); ++b)
-            if (b != a)
-                EXPECT_TRUE(shown[a].Intersect(shown[b]).IsEmpty())
-                    << (a % 2 ? "bank" : "first-hand") << " token of seat " << a / 2 << " at "
-                    << shown[a].left << ", " << shown[a].top << " over " << shown[b].left << ", "
-                    << shown[b].top;
+        for (size_t b = 0; b < shown.size(); ++b) {
+            if (b == a) continue;
+            EXPECT_TRUE(shown[a].Intersect(shown[b]).IsEmpty())
+                << (a % 2 ? "bank" : "first-hand") << " token of seat " << a / 2 << " at " << shown[a].left
+                << ", " << shown[a].top << " over " << shown[b].left << ", " << shown[b].top;
+        }
     for (int seat = 0; seat < 5; ++seat) {
         SCOPED_TRACE(seat);
         for (bool low : {false, true}) {
@@ -384,10 +384,11 @@ TEST_F(PaiGowSession, TheTagsOfTheSettledHandsHideNoCardSpotOrToken) {
                 EXPECT_EQ(PrintedUnder(t), "") << (low ? "low" : "high");
             }
             // Off the other hands' printed places.
-            for (int other = 0; other < 5; ++other)
-                if (other != seat)
-                    EXPECT_TRUE(t.Intersect(HandPlace(other)).IsEmpty())
-                        << (low ? "low" : "high") << " tag over the place of seat " << other;
+            for (int other = 0; other < 5; ++other) {
+                if (other == seat) continue;
+                EXPECT_TRUE(t.Intersect(HandPlace(other)).IsEmpty())
+                    << (low ? "low" : "high") << " tag over the place of seat " << other;
+            }
             // By its own hand: within a few pixels of the hand's cards.
             const Rect first = D().GetSeat(seat)->GetCardView(low ? 5 : 0)->GetRect();
             const Rect last = D().GetSeat(seat)->GetCardView(low ? 6 : 4)->GetRect();
