@@ -157,6 +157,10 @@ bool CasinoShell::QueryQuit(bool force) {
         return m_bQuit || GetNewRoom() == ROOM_EXIT_SCREEN;
     }
     if (m_bQuit || force) {
+        // The system's quit (or the close box without asking) ends the program
+        // at once: the player leaves the room first as the menu's way does, so
+        // that credits on a machine go back to the bankroll and are saved.
+        if (!m_bQuit && m_ppSeats && m_ppSeats[0]) ReleaseTemporaryPlayers();
         m_bQuit = true;
     } else {
         Room* room = GetCurrentRoom();

@@ -443,6 +443,23 @@ TEST_F(SlotMachineRoomTest, EachWayOutOfTheRoom) {
     EXPECT_EQ(GetSlotMachineWinnings(&probe), (Money{148, 0}));
 }
 
+// The system's quit (a logout, a kill by signal, the close box with no
+// question) pays back the credits and a bet not spun before the program ends.
+TEST_F(SlotMachineRoomTest, TheSystemsQuitPaysBackTheCredits) {
+    MakeCasino();
+    const int64_t start = BankrollCents();
+    ASSERT_NE(EnterFromGamesMenu(1, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    BuyCredits("10");
+    Click(Button(SMC_BET_ONE));
+    ASSERT_EQ(CentsOnDisc(), start - 1000);
+    EXPECT_TRUE(m_poShell->QueryQuit(true));
+    EXPECT_EQ(BankrollCents(), start);
+    EXPECT_EQ(CentsOnDisc(), start);
+    EXPECT_TRUE(m_poShell->QueryQuit(true));
+    EXPECT_EQ(CentsOnDisc(), start);
+}
+
 // A bankroll that cannot pay one coin: the machine offers the way out of
 // money as it opens, and the money slot does again.
 TEST_F(SlotMachineRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
