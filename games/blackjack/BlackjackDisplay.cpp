@@ -35,12 +35,15 @@ const Place kCardSlots[BJ_SEATS][6] = {
     {{515, 174}, {469, 174}, {548, 174}, {515, 89}, {469, 89}, {548, 89}},
     {{57, 174}, {1, 174}, {80, 174}, {57, 89}, {1, 89}, {80, 89}},
 };
-// The same for the chip stacks, and the insurance's place last.
+// The same for the chip stacks, and the insurance's place last. A hand's
+// cards climb up and to the right, so a split hand's stack stands left of its
+// first card where the hand beside leaves room, else below or above it, or
+// right of it at the table's legend; at the screen's left edge, below.
 const Place kStackSlots[BJ_SEATS][7] = {
-    {{363, 305}, {300, 272}, {378, 272}, {350, 184}, {300, 184}, {378, 184}, {323, 305}},
-    {{203, 306}, {122, 272}, {200, 272}, {177, 184}, {131, 184}, {209, 184}, {243, 306}},
-    {{495, 235}, {453, 203}, {532, 203}, {499, 120}, {450, 120}, {529, 120}, {455, 235}},
-    {{70, 234}, {-18, 203}, {61, 203}, {36, 120}, {-18, 120}, {61, 120}, {110, 234}},
+    {{363, 305}, {300, 272}, {485, 321}, {350, 184}, {300, 184}, {395, 130}, {323, 305}},
+    {{203, 306}, {122, 272}, {319, 315}, {177, 184}, {131, 157}, {227, 130}, {243, 306}},
+    {{495, 235}, {450, 203}, {541, 271}, {496, 120}, {450, 120}, {541, 72}, {455, 235}},
+    {{70, 234}, {17, 271}, {73, 271}, {36, 120}, {17, 72}, {73, 72}, {110, 234}},
 };
 const int32_t kCardSets[BJ_SEATS + 1] = {PIC_BLACKJACK_CARDS + 1, PIC_BLACKJACK_CARDS + 2,
                                          PIC_BLACKJACK_CARDS, PIC_BLACKJACK_CARDS + 3, BJ_PIC_DEALER_CARDS};

@@ -6,6 +6,7 @@
 
 #include "casino/TurnMarker.h"
 #include "games/blackjack/BlackjackSettings.h"
+#include "games/blackjack/BlackjackTableLayout.h"
 #include "zellib/platform/Resource.h"
 #include "zellib/platform/TSprite.h"
 #include "zellib/zelActor.h"
@@ -285,6 +286,107 @@ TEST_F(BlackjackDisplayTest, TheBadgeOfASettledHandHidesNoCard) {
             EXPECT_EQ(b.Intersect(near).Width(), b.Width()) << hand;
             EXPECT_EQ(b.Intersect(near).Height(), b.Height()) << hand;
         }
+    }
+}
+
+// After a split every hand's chips stand by that hand, on the screen and
+// clear of every card on the table: two, three and four hands at each seat,
+// stacks of several chips and long hands.
+TEST_F(BlackjackDisplayTest, EachSplitHandsChipsStandByItClearOfEveryCard) {
+    struct Case {
+        const char* name;
+        int seat;
+        std::vector<std::vector<int>> hands;
+        int32_t stake; // dollars on each hand
+    };
+    const Case cases[] = {
+        {"front seat, two hands", 0, {{8, 3, 2}, {8, 10}}, 10},
+        {"front seat, two long hands", 0, {{8, 2, 3, 2, 3}, {8, 2, 2, 3, 2}}, 35},
+        {"front seat, three hands", 0, {{8, 3, 2}, {8, 2, 3}, {8, 10}}, 15},
+        {"front seat, four hands", 0, {{8, 3, 2}, {8, 10}, {8, 2, 3}, {8, 9}}, 10},
+        {"front left seat, two hands", 1, {{8, 3, 2, 4}, {8, 10}}, 35},
+        {"front left seat, three hands", 1, {{8, 3, 2}, {8, 2, 3}, {8, 10}}, 15},
+        {"front left seat, four hands", 1, {{8, 3}, {8, 10}, {8, 2, 3}, {8, 9}}, 10},
+        {"back seat, two hands", 2, {{8, 3, 2, 4}, {8, 10}}, 35},
+        {"back seat, three hands", 2, {{8, 3, 2}, {8, 2, 3}, {8, 10}}, 15},
+        {"back seat, four hands", 2, {{8, 3}, {8, 10}, {8, 2, 3}, {8, 9}}, 10},
+        {"back left seat, two hands", 3, {{8, 3, 2, 4}, {8, 10}}, 35},
+        {"back left seat, three hands", 3, {{8, 3, 2}, {8, 2, 3}, {8, 10}}, 15},
+        {"back left seat, four hands", 3, {{8, 3}, {8, 10}, {8, 2, 3}, {8, 9}}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        S().ClearTable();
+        for (int seat = 0; seat < BJ_SEATS; ++seat) {
+            if (seat == c.seat) continue;
+            Give(seat, {10, 7});
+            S().GetBet(seat)->SetAmount(Money{10, 0}, seat, 0);
+        }
+        for (size_t hand = 0; hand < c.hands.size(); ++hand) {
+            for (int rank : c.hands[hand])
+                Give(c.seat, {rank}, int(hand));
+            S().GetBet(c.seat)->SetAmount(Money{c.stake, 0}, c.seat, int(hand));
+        }
+        Give(BJ_DEALER, {10, 7});
+        ASSERT_EQ(S().GetNumHands(c.seat), int(c.hands.size()));
+        S().SetCurrentSeat(c.seat, c.seat == 0);
+        D().RefreshAll();
+        for (size_t hand = 0; hand < c.hands.size(); ++hand)
+            D().ShowSeatStack(c.seat, int(hand));
+        std::vector<Rect> cards;
+        for (int position = 0; position <= BJ_DEALER; ++position)
+            for (int hand = 0; hand < BJ_MAX_HANDS; ++hand)
+                for (int i = 0; i < BJ_HAND_CARDS; ++i)
+                    if (zelView* card = Card(position, hand, i); card->IsVisible())
+                        cards.push_back(card->GetRect());
+        // The box of each of the seat's hands, and its first card.
+        std::vector<Rect> boxes, firsts;
+        for (size_t hand = 0; hand < c.hands.size(); ++hand) {
+            firsts.push_back(Card(c.seat, int(hand), 0)->GetRect());
+            Rect box = firsts.back();
+            for (size_t i = 1; i < c.hands[hand].size(); ++i) {
+                const Rect r = Card(c.seat, int(hand), int(i))->GetRect();
+                box = Rect(std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                           std::max(box.bottom, r.bottom));
+            }
+            boxes.push_back(box);
+        }
+        auto gap = [](const Rect& a, const Rect& b) {
+            const int32_t dx = std::max({0, b.left - a.right, a.left - b.right});
+            const int32_t dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
+            return dx * dx + dy * dy;
+        };
+        BlackjackBetArea* area = D().GetBetArea(c.seat);
+        for (size_t hand = 0; hand < c.hands.size(); ++hand) {
+            const int part = int(hand);
+            ASSERT_GE(area->GetTopChipIndex(c.seat, part), c.stake > 10 ? 1 : 0) << hand;
+            for (int i = 0; i <= area->GetTopChipIndex(c.seat, part); ++i) {
+                zelActor* chip = area->GetChip(c.seat, part, i);
+                ASSERT_NE(chip, nullptr);
+                const Rect r = chip->GetRect();
+                EXPECT_GE(r.left, 0) << hand;
+                EXPECT_GE(r.top, 0) << hand;
+                EXPECT_LE(r.right, 640) << hand;
+                EXPECT_LE(r.bottom, 480 - 28) << hand;
+                const Rect legend(bjlayout::kLegend.left, bjlayout::kLegend.top, bjlayout::kLegend.right,
+                                  bjlayout::kLegend.bottom);
+                EXPECT_TRUE(r.Intersect(legend).IsEmpty()) << "hand " << hand << " chip on the legend";
+                for (const Rect& card : cards)
+                    EXPECT_TRUE(r.Intersect(card).IsEmpty())
+                        << "hand " << hand << " chip at " << r.left << ", " << r.top << " over a card at "
+                        << card.left << ", " << card.top;
+                // Nearer its own hand's first card than any other's, and
+                // close to its cards.
+                for (size_t other = 0; other < firsts.size(); ++other)
+                    if (other != hand)
+                        EXPECT_LT(gap(r, firsts[hand]), gap(r, firsts[other]))
+                            << "hand " << hand << " chip at " << r.left << ", " << r.top << " by hand "
+                            << other;
+                EXPECT_LE(gap(r, boxes[hand]), 20 * 20)
+                    << "hand " << hand << " chip at " << r.left << ", " << r.top;
+            }
+        }
+        Screenshot((std::string("blackjack-split-") + std::to_string(&c - cases)).c_str(), false);
     }
 }
 
