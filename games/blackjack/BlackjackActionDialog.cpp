@@ -91,8 +91,9 @@ void BlackjackActionDialog::ShowAdvice(int action) {
     if (FindView(0) || action < BJ_STAND || action > BJ_SURRENDER) return;
     zelButton* b = FindButton(action);
     if (!b) return;
-    AddView(nullptr, 0, action == BJ_SURRENDER ? BJ_PIC_ADVICE_WIDE : BJ_PIC_ADVICE, b->GetX() - GetX(),
-            b->GetY() - GetY(), 3, 0, 100, false);
+    // The button's place is already the dialog's own.
+    AddView(nullptr, 0, action == BJ_SURRENDER ? BJ_PIC_ADVICE_WIDE : BJ_PIC_ADVICE, b->GetX(), b->GetY(), 3,
+            0, 100, false);
 }
 
 FlickPad::FlickPad() {

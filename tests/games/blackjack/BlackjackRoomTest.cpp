@@ -18,6 +18,7 @@
 #include "zellib/zelTab.h"
 #include "zellib/zelText.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -168,6 +169,38 @@ TEST_F(BlackjackRoomTest, TheActionKeysFollowTheCommands) {
     EXPECT_TRUE(PassUntil([&] { return S().GetHandResult(0, 0) != BJ_OPEN; }, 3000));
     // 18 against the dealer's 19.
     EXPECT_EQ(S().GetHandResult(0, 0), BJ_LOST);
+}
+
+// The tutorial's hint, by its key and by the Help menu, lights the advised
+// button itself, wherever the dialog was put.
+TEST_F(BlackjackRoomTest, TheHintLightsTheAdvisedButton) {
+    Open();
+    // The player's 10-2 against a nine: hit.
+    Stack({10, 10, 10, 10, 10, 8, 2, 9, 10, 9, 2});
+    ASSERT_TRUE(MyBettingTurn());
+    m_oEvents.Type(" ");
+    Pass();
+    ASSERT_TRUE(ActionDialogUp());
+    ASSERT_TRUE(Table()->IsMenuItemEnabled(CMD_CASINO_TUTORIAL));
+    BlackjackActionDialog* dialog = g_poBlackjackDisplay->GetActionDialog();
+    m_oEvents.Type("t");
+    Pass();
+    zelView* light = dialog->FindView(0);
+    ASSERT_NE(light, nullptr);
+    zelButton* hit = dialog->FindButton(BJ_HIT);
+    // Centred on the button, to a pixel or two.
+    auto onHit = [hit](zelView* v) {
+        const Rect a = v->GetRect(), b = hit->GetRect();
+        return std::abs((a.left + a.right) - (b.left + b.right)) <= 4 &&
+               std::abs((a.top + a.bottom) - (b.top + b.bottom)) <= 4;
+    };
+    EXPECT_TRUE(onHit(light));
+    // From the menu, on a dialog opened afresh.
+    dialog->DeleteView(light, 0);
+    Table()->HandleCommand(CMD_CASINO_TUTORIAL, MENU_TABLE_HELP);
+    Pass();
+    ASSERT_NE(dialog->FindView(0), nullptr);
+    EXPECT_TRUE(onHit(dialog->FindView(0)));
 }
 
 TEST_F(BlackjackRoomTest, ADragDownWithTheLeftButtonHits) {
