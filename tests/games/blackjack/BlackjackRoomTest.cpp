@@ -172,12 +172,14 @@ TEST_F(BlackjackRoomTest, TheActionKeysFollowTheCommands) {
 }
 
 // The tutorial's hint, by its key and by the Help menu, lights the advised
-// button itself, wherever the dialog was put.
+// button itself, wherever the dialog was put. The bet has no hint: the menu
+// offers one only at the player's turn to act.
 TEST_F(BlackjackRoomTest, TheHintLightsTheAdvisedButton) {
     Open();
     // The player's 10-2 against a nine: hit.
     Stack({10, 10, 10, 10, 10, 8, 2, 9, 10, 9, 2});
     ASSERT_TRUE(MyBettingTurn());
+    EXPECT_FALSE(Table()->IsMenuItemEnabled(CMD_CASINO_TUTORIAL));
     m_oEvents.Type(" ");
     Pass();
     ASSERT_TRUE(ActionDialogUp());
