@@ -397,7 +397,10 @@ Picture ScoreDialog() {
       << kKeyEdge << "\"/>" << Text(36, 252, 8.5, kCharcoal, "no bet", "normal", "DejaVu Sans", "start")
       << Text(12, 276, 8, kChromeEdge, "Each column counts", "normal", "DejaVu Sans", "start")
       << Text(12, 287, 8, kChromeEdge, "its side's wins", "normal", "DejaVu Sans", "start")
-      << Text(12, 298, 8, kChromeEdge, "in this shoe.", "normal", "DejaVu Sans", "start") << "</svg>\n";
+      << Text(12, 298, 8, kChromeEdge, "in this shoe.", "normal", "DejaVu Sans", "start")
+      << Text(12, 318, 8, kChromeEdge, "A hand you bet on", "normal", "DejaVu Sans", "start")
+      << Text(12, 329, 8, kChromeEdge, "more than one spot", "normal", "DejaVu Sans", "start")
+      << Text(12, 340, 8, kChromeEdge, "is left blank.", "normal", "DejaVu Sans", "start") << "</svg>\n";
     return Sheet(3216014, o.str(), w, h, 1, false, 0, 0);
 }
 
