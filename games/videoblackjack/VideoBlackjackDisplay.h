@@ -169,6 +169,8 @@ public:
     void HideHelpScreen();
     bool IsHelpShown() const { return m_poHelp && m_poHelp->IsVisible(); }
     bool IsPanelShown(int i) const;
+    // The felt of the dealer (0) and of the player (1), and the insurance question (2).
+    zelView* Panel(int i) const { return i >= 0 && i < 3 ? m_apPanels[i] : nullptr; }
     // After a purchase that raised the credits.
     void OnCreditsBought();
     // A round script is running.

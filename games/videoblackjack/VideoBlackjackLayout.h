@@ -22,14 +22,16 @@ inline constexpr int32_t kSlotLeft = 532, kSlotTop = 282, kSlotRight = 600, kSlo
 inline constexpr int32_t kCardW = 40, kCardH = 56, kCardPad = 2;
 inline constexpr Point kSlots[6] = {{0, 0}, {25, 5}, {50, 10}, {6, 47}, {31, 52}, {56, 57}};
 // The hands' corners: the dealer's, hand 1's and hand 2's (the split hand).
-inline constexpr Point kHands[3] = {{306, 60}, {100, 60}, {96, 205}};
+// Two split hands of six cards stand one over the other on the player's
+// felt, a few pixels apart.
+inline constexpr Point kHands[3] = {{306, 60}, {100, 60}, {96, 176}};
 // A doubled card lies sideways across its hand, from the hand's corner.
 inline constexpr Point kDoubled = {45, 18};
 
 // The totals' tens and units digits, 11 pixels wide; hand 1's while split.
 inline constexpr int32_t kDigitW = 11, kDigitH = 16;
 inline constexpr Point kTotals[3][2] = {
-    {{387, 34}, {398, 34}}, {{181, 34}, {192, 34}}, {{68, 203}, {79, 203}}};
+    {{387, 34}, {398, 34}}, {{181, 34}, {192, 34}}, {{68, 176}, {79, 176}}};
 inline constexpr Point kSplitTotal[2] = {{73, 60}, {84, 60}};
 
 // The meters' last digits (the numbers end there).

@@ -462,9 +462,9 @@ std::vector<Picture> AllPictures() {
     all.push_back(Sign(PIC_VB_SIGN_BLACKJACK, kBlackjackSignW, "BLACKJACK", kRed, 2));
     all.push_back(blackjackart::OneCel(
         PIC_VB_ROUND_OVER,
-        // In the player's panel under the hands: the screen's middle is the
-        // seam between the panels, and its foot their border.
-        SvgOpen(640, 480) + Text(148, 284, 13, kGoldLight, "GAME OVER") + "</svg>\n", true));
+        // Under the player's panel, where no hand reaches: two split hands
+        // of six cards fill the felt to its border.
+        SvgOpen(640, 480) + Text(148, 316, 13, kGoldLight, "GAME OVER") + "</svg>\n", true));
     all.push_back(Blinking(PIC_VB_PROMPT, 316, "BET TO PLAY"));
     all.push_back(MoneyIn());
     all.push_back(CashOut());
@@ -485,7 +485,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const VIDEO_BLACKJACK_ART_RULES = "video blackjack art rules 2";
+const char* const VIDEO_BLACKJACK_ART_RULES = "video blackjack art rules 3";
 
 bool RunVideoBlackjackArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "videoblackjackart", "video blackjack art",

@@ -32,6 +32,37 @@ protected:
         if (n < 5) TouchOn(VBT_DEAL);
         ASSERT_TRUE(Ready());
     }
+    // A settled round laid on the glass: the dealer's cards, hand 1's and a
+    // split hand's (none when empty); `doubled` names the hands whose third
+    // card lies sideways (bit 1 hand 1, bit 2 hand 2).
+    void LayRound(const char* dealer, const char* hand1, const char* hand2, int doubled = 0) {
+        VideoBlackjackState* s = State();
+        s->ClearHands();
+        s->ResetRound();
+        Screen()->ClearForDeal();
+        s->split = hand2[0] != 0;
+        const char* hands[3] = {dealer, hand1, hand2};
+        for (int hand = 0; hand < 3; ++hand) {
+            const std::vector<CardValue> cards = Cards(hands[hand]);
+            for (size_t i = 0; i < cards.size(); ++i)
+                s->AddCard(hand, cards[i], true, (doubled >> hand & 1) && i == 2);
+        }
+        s->currentHand = 0;
+        Screen()->ShowRoundOver();
+    }
+    std::vector<Rect> ShownCards(int hand) {
+        std::vector<Rect> shown;
+        for (int slot = 0; slot < VB_MAX_CARDS_PER_HAND; ++slot)
+            if (zelView* card = Screen()->Card(hand, slot); card->IsVisible())
+                shown.push_back(card->GetRect());
+        return shown;
+    }
+    std::vector<Rect> ShownTotal(int hand) {
+        std::vector<Rect> shown;
+        for (zelView* digit : {Screen()->Total(hand).Tens(), Screen()->Total(hand).Units()})
+            if (digit->IsVisible()) shown.push_back(digit->GetRect());
+        return shown;
+    }
     std::string Shown(int hand) {
         std::string s;
         for (int slot = 0; slot < VB_MAX_CARDS_PER_HAND; ++slot) {
@@ -215,26 +246,11 @@ TEST_F(VideoBlackjackRoomTest, AResultSignHidesNoCard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VideoBlackjackState* s = State();
-        s->ClearHands();
-        s->ResetRound();
-        s->split = c.hand2[0] != 0;
-        const char* hands[3] = {c.dealer, c.hand1, c.hand2};
-        for (int hand = 0; hand < 3; ++hand) {
-            const std::vector<CardValue> cards = Cards(hands[hand]);
-            for (size_t i = 0; i < cards.size(); ++i)
-                s->AddCard(hand, cards[i], true, c.doubled && hand == VB_PLAYER_HAND1 && i == 2);
-        }
-        s->currentHand = 0;
-        Screen()->ShowRoundOver();
+        LayRound(c.dealer, c.hand1, c.hand2, c.doubled ? 1 << VB_PLAYER_HAND1 : 0);
         std::vector<Rect> shown;
-        for (int hand = 0; hand < 3; ++hand) {
-            for (int slot = 0; slot < VB_MAX_CARDS_PER_HAND; ++slot)
-                if (zelView* card = Screen()->Card(hand, slot); card->IsVisible())
-                    shown.push_back(card->GetRect());
-            for (zelView* digit : {Screen()->Total(hand).Tens(), Screen()->Total(hand).Units()})
-                if (digit->IsVisible()) shown.push_back(digit->GetRect());
-        }
+        for (int hand = 0; hand < 3; ++hand)
+            for (const std::vector<Rect>& part : {ShownCards(hand), ShownTotal(hand)})
+                shown.insert(shown.end(), part.begin(), part.end());
         int signs = 0;
         for (int hand = 0; hand < 3; ++hand) {
             zelProp* sign = Screen()->ResultSign(hand);
@@ -247,7 +263,64 @@ TEST_F(VideoBlackjackRoomTest, AResultSignHidesNoCard) {
                 EXPECT_TRUE(b.Intersect(r).IsEmpty()) << "sign of hand " << hand << " at " << b.left << ", "
                                                       << b.top << " over " << r.left << ", " << r.top;
         }
-        EXPECT_EQ(signs, 1 + s->split + s->Busted(VB_DEALER_HAND));
+        EXPECT_EQ(signs, 1 + State()->split + State()->Busted(VB_DEALER_HAND));
+    }
+}
+
+// The largest hands the rules deal stay on their felt, readable: six cards
+// for the dealer and for a hand alone, six for each split hand, doubled
+// split hands. Every card, total and sign lies inside its side's panel, no
+// total over a card, the split hands apart, and the round-over sign over
+// none of them.
+TEST_F(VideoBlackjackRoomTest, TheLargestHandsStayInsideTheirPanels) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN), nullptr);
+    ASSERT_TRUE(Ready());
+    struct Case {
+        const char *name, *dealer, *hand1, *hand2;
+        int doubled;
+    };
+    const Case cases[] = {
+        {"six cards a side", "2h 2d 2s 2c 3h 3d", "Ac Ah As Ad 4c 5c", "", 0},
+        {"split, six cards a hand", "Th 6c 8s", "2c 2d 2h 3c 3d 3h", "2s 3s 4c 4d 4h 4s", 0},
+        {"split, six cards each side", "2h 3h 4h 2d 3d Ah", "5c 2c 3c 4c 2s 3s", "5d 4d 4s Ac As 5h", 0},
+        {"split, both doubled", "Th 6c 5h", "5c 6d Ts", "5s 4s Kd",
+         (1 << VB_PLAYER_HAND1) | (1 << VB_PLAYER_HAND2)},
+        {"split, ten and ace beside six cards", "Th 7c", "Tc As", "Td 2c 2s 2h 3c 3s", 0},
+    };
+    const Rect panels[3] = {Screen()->Panel(0)->GetRect(), Screen()->Panel(1)->GetRect(),
+                            Screen()->Panel(1)->GetRect()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayRound(c.dealer, c.hand1, c.hand2, c.doubled);
+        std::vector<Rect> cards, marks;
+        for (int hand = 0; hand < 3; ++hand) {
+            std::vector<Rect> own = ShownCards(hand);
+            EXPECT_EQ(own.size(), size_t(State()->GetNumCards(hand))) << hand;
+            std::vector<Rect> labels = ShownTotal(hand);
+            if (Screen()->ResultSign(hand)->IsVisible())
+                labels.push_back(Screen()->ResultSign(hand)->GetRect());
+            for (const std::vector<Rect>* part : {&own, &labels})
+                for (const Rect& r : *part)
+                    EXPECT_EQ(r.Intersect(panels[hand]), r) << "hand " << hand << " at " << r.left << ", "
+                                                            << r.top << " to " << r.right << ", " << r.bottom;
+            cards.insert(cards.end(), own.begin(), own.end());
+            marks.insert(marks.end(), labels.begin(), labels.end());
+        }
+        for (const Rect& m : marks)
+            for (const Rect& r : cards)
+                EXPECT_TRUE(m.Intersect(r).IsEmpty())
+                    << m.left << ", " << m.top << " over a card at " << r.left << ", " << r.top;
+        for (const Rect& a : ShownCards(VB_PLAYER_HAND1))
+            for (const Rect& b : ShownCards(VB_PLAYER_HAND2))
+                EXPECT_TRUE(a.Intersect(b).IsEmpty()) << "hand 1's card at " << a.left << ", " << a.top
+                                                      << " on hand 2's at " << b.left << ", " << b.top;
+        ASSERT_TRUE(Screen()->RoundOverSign()->IsVisible());
+        const Rect over = Screen()->RoundOverSign()->GetRect();
+        for (const std::vector<Rect>* part : {&cards, &marks})
+            for (const Rect& r : *part)
+                EXPECT_TRUE(over.Intersect(r).IsEmpty())
+                    << "the round-over sign over " << r.left << ", " << r.top;
     }
 }
 
