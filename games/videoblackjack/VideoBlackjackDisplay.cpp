@@ -310,7 +310,7 @@ void VideoBlackjackDisplay::Init(VideoBlackjackState* state) {
                                            FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, -1, 0);
             if (!b) continue;
             b->SetAcceptsRightClicks(true);
-            b->Disable();
+            EnableTouchButton(id, false);
         }
     }
     const int32_t panels[3] = {PIC_VB_PANEL_DEALER, PIC_VB_PANEL_PLAYER, PIC_VB_INSURANCE};
@@ -405,8 +405,10 @@ void VideoBlackjackDisplay::EnableTouchButton(int id, bool on) {
     zelButton* b = TouchButton(id);
     if (!b) return;
     b->SetEnabled(on);
-    // Of two buttons in one place the live one lies on top.
-    b->SetPriority(on ? 2 : 1);
+    // Of two buttons in one place the live one lies on top; of two dead
+    // ones the action does, since Yes and No answer only the insurance question.
+    const bool answer = id == VBT_YES || id == VBT_NO;
+    b->SetPriority(on ? 2 : answer ? 0 : 1);
 }
 
 bool VideoBlackjackDisplay::IsTouchButtonEnabled(int id) const {

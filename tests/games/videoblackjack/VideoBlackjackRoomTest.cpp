@@ -15,6 +15,8 @@
 namespace vbtest {
 namespace {
 
+using vblayout::kTouchX;
+
 class VideoBlackjackRoomTest : public VideoBlackjackFixture {
 protected:
     // In at the coin, 100 credits bought.
@@ -62,6 +64,14 @@ protected:
         for (zelView* digit : {Screen()->Total(hand).Tens(), Screen()->Total(hand).Units()})
             if (digit->IsVisible()) shown.push_back(digit->GetRect());
         return shown;
+    }
+    // The touch button drawn on top at x (the highest priority there).
+    int TopTouchAt(int32_t x) {
+        int top = -1;
+        for (int id = 0; id < VBT_COUNT; ++id)
+            if (kTouchX[id] == x && (top < 0 || Touch(id)->GetPriority() > Touch(top)->GetPriority()))
+                top = id;
+        return top;
     }
     std::string Shown(int hand) {
         std::string s;
@@ -142,10 +152,15 @@ TEST_F(VideoBlackjackRoomTest, InsuranceAgainstADealerBlackjackUnderAnAce) {
     EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1);
     const int64_t bankroll = BankrollCents();
     State()->StackCards(Cards("9h Kd 7c As"));
+    // Yes and No lie under Split and Stand until the question comes.
+    EXPECT_EQ(TopTouchAt(kTouchX[VBT_YES]), VBT_SPLIT);
+    EXPECT_EQ(TopTouchAt(kTouchX[VBT_NO]), VBT_STAND);
     Click(Button(VBM_BET_MAX));
     ASSERT_TRUE(Ready());
     EXPECT_FALSE(State()->roundOver);
     EXPECT_TRUE(Screen()->IsPanelShown(2));
+    EXPECT_EQ(TopTouchAt(kTouchX[VBT_YES]), VBT_YES);
+    EXPECT_EQ(TopTouchAt(kTouchX[VBT_NO]), VBT_NO);
     EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_YES));
     EXPECT_TRUE(Screen()->IsTouchButtonEnabled(VBT_NO));
     EXPECT_FALSE(Screen()->IsTouchButtonEnabled(VBT_HIT));
@@ -161,6 +176,8 @@ TEST_F(VideoBlackjackRoomTest, InsuranceAgainstADealerBlackjackUnderAnAce) {
     EXPECT_EQ(BankrollCents(), bankroll);
     EXPECT_FALSE(Screen()->IsPanelShown(2));
     EXPECT_EQ(Screen()->CreditsMeter().GetShownText(), "100");
+    EXPECT_EQ(TopTouchAt(kTouchX[VBT_YES]), VBT_SPLIT);
+    EXPECT_EQ(TopTouchAt(kTouchX[VBT_NO]), VBT_STAND);
 
     // Refused the next time: the hand is lost to the blackjack.
     State()->StackCards(Cards("9h Kd 7c As"));
