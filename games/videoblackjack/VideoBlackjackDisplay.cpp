@@ -559,7 +559,12 @@ void VideoBlackjackDisplay::ShowCredits() {
 }
 
 void VideoBlackjackDisplay::ShowBet() {
-    if (m_poState && !IsPanelShown(2)) m_oBet.Draw(m_poState->GetCreditsBet());
+    if (!m_poState || IsPanelShown(2)) return;
+    // A round in play shows all it stakes: a split hand's bet and a doubled one's too.
+    const VideoBlackjackState& s = *m_poState;
+    const bool inPlay = s.roundDealt && !s.roundOver;
+    m_oBet.Draw(inPlay ? s.handBet[VB_PLAYER_HAND1] + (s.split ? s.handBet[VB_PLAYER_HAND2] : 0)
+                       : s.GetCreditsBet());
 }
 
 // ---------------------------------------------------------------- the round's pictures

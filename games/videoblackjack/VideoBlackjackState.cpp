@@ -443,9 +443,9 @@ void VideoBlackjackState::Stand() {
 void VideoBlackjackState::DoubleDown() {
     if (!CanDouble()) return;
     PayDoubleBet();
+    handBet[currentHand] *= 2;
     m_poDisplay->ShowBet();
     m_poDisplay->ShowCredits();
-    handBet[currentHand] *= 2;
     AddCard(currentHand, DrawCard(), true, true);
     UpdateActionButtons();
     if (Busted(currentHand))
@@ -457,10 +457,10 @@ void VideoBlackjackState::DoubleDown() {
 void VideoBlackjackState::Split() {
     if (!CanSplit()) return;
     PaySplitBet();
-    m_poDisplay->ShowBet();
-    m_poDisplay->ShowCredits();
     handBet[VB_PLAYER_HAND2] = handBet[VB_PLAYER_HAND1];
     split = true;
+    m_poDisplay->ShowBet();
+    m_poDisplay->ShowCredits();
     m_poDisplay->ShowActiveHand(VB_PLAYER_HAND1);
     m_poDisplay->StartScript(*this, VBS_SPLIT);
 }

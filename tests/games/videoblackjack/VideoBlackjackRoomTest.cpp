@@ -373,6 +373,32 @@ TEST_F(VideoBlackjackRoomTest, ABustTurnsTheHoleCardAndADoubleTakesOneCard) {
     EXPECT_EQ(State()->GetCredits(), 94 + 8);
 }
 
+// The bet meter shows all a round stakes: a pair of eights split for 2
+// credits and hand 1 doubled stake 6. Against the dealer's bust the doubled
+// 20 returns 8 and the 18 returns 4: 100 - 6 + 12.
+TEST_F(VideoBlackjackRoomTest, TheBetMeterCountsSplitAndDoubledStakes) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    const int64_t bankroll = BankrollCents();
+    State()->StackCards(Cards("8h Tc 8s 6d 3c 9d Kd 7h"));
+    BetAndDeal(2);
+    EXPECT_EQ(Screen()->BetMeter().GetShownText(), "2");
+    TouchOn(VBT_SPLIT);
+    EXPECT_EQ(Screen()->BetMeter().GetShownText(), "4");
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(Shown(VB_PLAYER_HAND1), "8h 3c");
+    TouchOn(VBT_DOUBLE);
+    EXPECT_EQ(Screen()->BetMeter().GetShownText(), "6");
+    EXPECT_EQ(State()->GetCredits(), 94);
+    EXPECT_EQ(Shown(VB_PLAYER_HAND2), "8s Kd");
+    TouchOn(VBT_STAND);
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(State()->roundOver);
+    EXPECT_EQ(Shown(VB_DEALER_HAND), "Tc 6d 7h");
+    EXPECT_EQ(State()->GetCredits(), 106);
+    EXPECT_EQ(BankrollCents(), bankroll);
+    EXPECT_EQ(Screen()->BetMeter().GetShownText(), "0");
+}
+
 // Cashing out with a hand in play pays the credits not bet and leaves the
 // hand to be played out: no bet button and no bet prompt until it is paid.
 TEST_F(VideoBlackjackRoomTest, ACashOutMidHandLeavesTheHandToPlayOut) {
