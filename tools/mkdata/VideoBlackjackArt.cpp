@@ -173,7 +173,9 @@ std::string HelpText(bool bonus) {
               bonus ? "HOW BONUS BLACKJACK PLAYS" : "HOW VIDEO BLACKJACK PLAYS");
     y += 26;
     std::vector<std::string> lines = {
-        "Bet 1 to 5 credits with BET ONE or BET MAX, then touch DEAL.",
+        "Touch the bill slot to buy credits; CASH OUT pays them back.",
+        "BET ONE adds a credit, up to 5; touch DEAL to play them.",
+        "BET MAX bets 5 credits and deals at once.",
         "Get closer to 21 than the dealer without going over.",
         "HIT takes a card, STAND keeps your hand.",
         "DOUBLE doubles your bet on your first two cards for one more card.",
@@ -190,7 +192,7 @@ std::string HelpText(bool bonus) {
     lines.push_back("A blackjack pays 3 to 2; a push gives your bet back.");
     for (const std::string& l : lines) {
         o << Text(x, y, 11, kCream, l, "start", "normal");
-        y += 21;
+        y += 20;
     }
     o << Text((kScreenLeft + kScreenRight) / 2.0, kTouchY - 18, 10, kGoldLight,
               "Touch BACK to return to the game.");
@@ -485,7 +487,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const VIDEO_BLACKJACK_ART_RULES = "video blackjack art rules 3";
+const char* const VIDEO_BLACKJACK_ART_RULES = "video blackjack art rules 4";
 
 bool RunVideoBlackjackArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "videoblackjackart", "video blackjack art",
