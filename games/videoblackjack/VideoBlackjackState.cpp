@@ -240,6 +240,8 @@ bool VideoBlackjackState::ShouldOfferInsurance() {
     if (insuranceOffered) return false;
     if (GetNumCards(VB_PLAYER_HAND1) > 2 || GetNumCards(VB_PLAYER_HAND2) > 2) return false;
     if (GetNumCards(VB_DEALER_HAND) != 2 || !IsAce(hands[VB_DEALER_HAND][1])) return false;
+    // Insurance is paid from the bankroll: a Yes it cannot pay would buy nothing.
+    if (!CanAffordInsurance()) return false;
     insuranceOffered = true;
     return true;
 }

@@ -116,7 +116,8 @@ public:
     bool CanStand() const;
     bool CanDouble();
     bool CanSplit();
-    // True at most once a round: the dealer shows an ace over two cards and no player hand has more than two.
+    // True at most once a round: the dealer shows an ace over two cards, no
+    // player hand has more than two and the bankroll pays the insurance.
     bool ShouldOfferInsurance();
 
     bool CanAffordDoubleBet();

@@ -189,6 +189,34 @@ TEST_F(VideoBlackjackRoomTest, InsuranceAgainstADealerBlackjackUnderAnAce) {
     EXPECT_EQ(BankrollCents(), bankroll);
 }
 
+// Insurance comes out of the bankroll: with less there than it costs the
+// question is not asked, and the blackjack under the ace ends the round at
+// the deal. $2 cannot pay the $2.50 of five $1 credits.
+TEST_F(VideoBlackjackRoomTest, NoInsuranceQuestionTheBankrollCannotPay) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    GetPlayer(0)->SetBankroll(Money{2, 0});
+    State()->StackCards(Cards("9h Kd 7c As"));
+    Click(Button(VBM_BET_MAX));
+    ASSERT_TRUE(Ready());
+    EXPECT_FALSE(Screen()->IsPanelShown(2));
+    EXPECT_TRUE(State()->roundOver);
+    EXPECT_FALSE(State()->insuranceTaken);
+    EXPECT_EQ(State()->GetCredits(), 95);
+    EXPECT_EQ(BankrollCents(), 200);
+
+    // With the $2.50 there the question comes.
+    GetPlayer(0)->SetBankroll(Money{2, 50});
+    State()->StackCards(Cards("9h Kd 7c As"));
+    Click(Button(VBM_BET_MAX));
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(Screen()->IsPanelShown(2));
+    TouchOn(VBT_YES);
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(State()->insuranceTaken);
+    EXPECT_EQ(State()->GetCredits(), 95);
+    EXPECT_EQ(BankrollCents(), 250);
+}
+
 // A player's blackjack for 3 credits is paid at the deal: 3 + 4 credits and
 // half a credit ($2.50) in money; the dealer draws nothing.
 TEST_F(VideoBlackjackRoomTest, APlayerBlackjackIsPaidAtTheDeal) {
