@@ -377,11 +377,11 @@ TEST_F(BlackjackDisplayTest, EachSplitHandsChipsStandByItClearOfEveryCard) {
                         << card.left << ", " << card.top;
                 // Nearer its own hand's first card than any other's, and
                 // close to its cards.
-                for (size_t other = 0; other < firsts.size(); ++other)
-                    if (other != hand)
-                        EXPECT_LT(gap(r, firsts[hand]), gap(r, firsts[other]))
-                            << "hand " << hand << " chip at " << r.left << ", " << r.top << " by hand "
-                            << other;
+                for (size_t other = 0; other < firsts.size(); ++other) {
+                    if (other == hand) continue;
+                    EXPECT_LT(gap(r, firsts[hand]), gap(r, firsts[other]))
+                        << "hand " << hand << " chip at " << r.left << ", " << r.top << " by hand " << other;
+                }
                 EXPECT_LE(gap(r, boxes[hand]), 20 * 20)
                     << "hand " << hand << " chip at " << r.left << ", " << r.top;
             }
