@@ -1,4 +1,5 @@
 #include "games/slots/SlotMachineReels.h"
+#include "games/slots/SlotMachines.h"
 
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
@@ -336,9 +337,8 @@ int SlotMachineReels::ComputeSingleLinePayout() {
     if (col == 0) jackpot = 1;
     lineRow[0] = m_poUnit->GetNumberOfPayColumns() - col - 1;
     int bet = CreditsBet(), pay;
-    // The sheriff's star's records for three and for two or more of symbol 1 pay six a coin.
-    if (m_poHost->GetMachineId() == 12 && (index == 28 || index == 29)) {
-        pay = bet * 6;
+    if (IsSpecialPayRecord(m_poHost->GetMachineId(), index)) {
+        pay = bet * SLOT_SPECIAL_PAY_PER_COIN;
         specialPay = 1;
     } else {
         pay = m_poUnit->GetPay(bet, col);

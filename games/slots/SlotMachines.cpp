@@ -97,10 +97,17 @@ int32_t SlotMachine::GetPay(int row, int column) {
     return t.pays[(row - 1) * t.columns + column];
 }
 
-SlotCombinationList SlotMachine::ListFor(int coins) const {
-    const SlotMachineDescription& d = m_roDescription;
+SlotCombinationList GetSlotCombinationList(const SlotMachineDescription& d, int coins) {
     if (d.listsByCoins && coins <= 2) return d.listsByCoins[coins <= 1 ? 0 : 1];
     return {d.tables.combinations, d.tables.combinationCount};
+}
+
+bool IsSpecialPayRecord(int machineId, int recordIndex) {
+    return machineId == 12 && (recordIndex == 28 || recordIndex == 29);
+}
+
+SlotCombinationList SlotMachine::ListFor(int coins) const {
+    return GetSlotCombinationList(m_roDescription, coins);
 }
 
 int32_t SlotMachine::GetNumberOfCombinations() {

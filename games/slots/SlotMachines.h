@@ -59,6 +59,14 @@ const SlotMachineDescription* GetSlotMachineDescriptionAt(int index);
 // The description of a machine id, or null for an id without a machine.
 const SlotMachineDescription* FindSlotMachineDescription(int machineId);
 
+// The combination list a machine plays at a number of coins.
+SlotCombinationList GetSlotCombinationList(const SlotMachineDescription& description, int coins);
+
+// The sheriff's star pays its records for three and for two or more bullets
+// at six coins a coin bet, whatever the pay table says.
+constexpr int32_t SLOT_SPECIAL_PAY_PER_COIN = 6;
+bool IsSpecialPayRecord(int machineId, int recordIndex);
+
 // The classic machines' coin sign of a denomination index 0-11.
 int32_t GetClassicDenominationPicture(int denomination);
 

@@ -9,6 +9,7 @@
 // picture lies where the screen shows it: the front's views stand at (0, y0).
 #include "data/DataIds.h"
 #include "games/slots/SlotMachines.h"
+#include "games/slots/SlotPayTable.h"
 #include "tools/mkdata/BlackjackArt.h"
 #include "tools/mkdata/MachineArt.h"
 #include "tools/mkdata/ShellArt.h"
@@ -310,15 +311,8 @@ std::vector<const SlotMachineDescription*> UsersOf(int32_t picture, int32_t Slot
 
 // ---------------------------------------------------------------- the pay table's layout
 
-// One line of a pay table: what wins (a combination of symbols), and its pays by coins.
-struct PayLine {
-    int key; // the pay column (one line) or the display row (several lines); -1 the top award
-    const CombinationRecord* record;
-    int column; // the pay column its pays come from
-};
-
 struct PayLayout {
-    std::vector<PayLine> lines;
+    SlotPayTable table;
     int coins = 1;
     Rect box;
     double rowH = 0;
@@ -333,37 +327,31 @@ struct PayLayout {
     Rect Column(int c) const {
         return Rect{ColumnLeft(c), box.top, ColumnLeft(c) + ColumnWidth(), box.bottom};
     }
-    int IndexOf(int key) const {
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].key == key) return int(i);
-        return -1;
+    int IndexOf(int key) const { return table.IndexOf(key); }
+    // The highest key the markers light.
+    int MostKey() const {
+        int most = 0;
+        for (const SlotPayBand& b : table.bands)
+            if (b.use == SlotPayBand::Use::Marked) most = std::max(most, b.key);
+        return most;
     }
 };
 
-// The first record of the list for three coins that pays a column (or shows a display row).
 PayLayout LayoutOf(const SlotMachineDescription& d) {
     PayLayout l;
-    const SlotMachineTables& t = d.tables;
-    l.coins = std::max(1, t.rows);
-    const bool byRow = d.lines > 1;
-    std::set<int> seen;
-    for (int i = 0; i < t.combinationCount; ++i) {
-        const CombinationRecord& r = t.combinations[i];
-        const int key = byRow ? (r.displayRow == SLOT_TOP_ROW ? -1 : r.displayRow) : r.payColumn;
-        if (seen.count(key)) continue;
-        seen.insert(key);
-        l.lines.push_back(PayLine{key, &r, r.payColumn});
-    }
-    std::sort(l.lines.begin(), l.lines.end(),
-              [](const PayLine& a, const PayLine& b) { return a.key < b.key; });
+    l.table = BuildSlotPayTable(d);
+    l.coins = l.table.coins;
     l.box = FormatOf(d).payTable;
     if (d.largeFormat && d.lines > 1) l.box.bottom = kLinesPayTableBottom;
     // The classic progressive machine: the scroller above, the coin lamps to the left.
     if (d.progressive && !d.largeFormat) l.box = Rect{192, 96, 438, 204};
-    l.rowH = l.box.Height() / double(std::max<size_t>(l.lines.size(), 1));
+    l.rowH = l.box.Height() / double(std::max<size_t>(l.table.bands.size(), 1));
     l.nameW = l.box.Width() * (l.coins > 3 ? 0.5 : 0.56);
     return l;
 }
+
+std::string Combinations(const SlotMachineDescription& d,
+                         const std::vector<const CombinationRecord*>& records, const Rect& at);
 
 // What a combination shows: its symbols, with "ANY" for a reel that takes any.
 std::string Combination(const SlotMachineDescription& d, const CombinationRecord& r, const Rect& at) {
@@ -385,6 +373,9 @@ std::string Combination(const SlotMachineDescription& d, const CombinationRecord
     case 11:
         shown = {r.symbols[0], r.symbols[0], -2};
         break;
+    case 9:
+        // Each reel shows one of a pair: the row of pairs tells it.
+        return Combinations(d, {&r}, at);
     default:
         for (int i = 0; i < std::min(listed, 3); ++i)
             shown.push_back(r.symbols[i]);
@@ -419,11 +410,205 @@ std::string Combination(const SlotMachineDescription& d, const CombinationRecord
     return o.str();
 }
 
-int32_t PayOf(const SlotMachineDescription& d, int coins, int column) {
-    const SlotMachineTables& t = d.tables;
-    int row = t.rows == 1 ? 1 : coins;
-    if (row < 1 || row > t.rows || column < 0 || column >= t.columns) return 0;
-    return t.pays[(row - 1) * t.columns + column];
+// ---------------------------------------------------------------- a row of several combinations
+
+// A piece of a combination in a crowded row: a symbol, a slash between
+// symbols that stand for each other, or a word.
+struct Token {
+    enum { Icon, Slash, Gap, Word } what;
+    int symbol = 0;
+    std::string word;
+};
+
+std::vector<Token> Icons(const std::vector<int>& symbols, bool slashed) {
+    std::vector<Token> out;
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        if (slashed && i > 0) out.push_back({Token::Slash});
+        out.push_back({Token::Icon, symbols[i]});
+    }
+    return out;
+}
+
+std::vector<int> Listed(const CombinationRecord& r) {
+    std::vector<int> out;
+    for (int32_t s : r.symbols)
+        if (s != SLOT_NO_SYMBOL) out.push_back(s);
+    return out;
+}
+
+// One combination, as short as it reads.
+std::vector<Token> Tokens(const CombinationRecord& r) {
+    const std::vector<int> listed = Listed(r);
+    const int s = r.symbols[0];
+    std::vector<Token> t;
+    auto word = [&](const char* w) { t.push_back({Token::Word, 0, w}); };
+    auto icons = [&](const std::vector<int>& v) {
+        for (const Token& k : Icons(v, false))
+            t.push_back(k);
+    };
+    switch (r.kind) {
+    case 1:
+        if (s == SLOT_BLANK)
+            word("3 BLANKS");
+        else
+            icons({s, s, s});
+        break;
+    case 2:
+        icons(listed);
+        word("MIXED");
+        break;
+    case 3:
+        word("ANY 2");
+        icons({s});
+        break;
+    case 4:
+        word("ANY");
+        icons({s});
+        break;
+    case 6:
+        icons(listed);
+        word("ANY ORDER");
+        break;
+    case 7:
+        icons(listed);
+        word("ANY PLACE");
+        break;
+    case 9:
+        // Each reel shows one of a pair.
+        for (size_t i = 0; i + 1 < listed.size(); i += 2) {
+            if (i) t.push_back({Token::Gap});
+            for (const Token& k : Icons({listed[i], listed[i + 1]}, true))
+                t.push_back(k);
+        }
+        break;
+    case 10:
+        word("FIRST");
+        icons({s});
+        break;
+    case 11:
+        word("FIRST 2");
+        icons({s});
+        break;
+    default: // 5: these symbols in this order
+        icons(listed);
+        break;
+    }
+    return t;
+}
+
+// Combinations of one kind and one symbol each, told as one: "ANY 2 a/b/c".
+std::vector<std::vector<Token>> Merged(const std::vector<const CombinationRecord*>& records) {
+    std::vector<std::vector<Token>> out;
+    std::vector<bool> used(records.size(), false);
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (used[i]) continue;
+        const CombinationRecord& r = *records[i];
+        const bool single = Listed(r).size() == 1 && r.symbols[0] != SLOT_BLANK &&
+                            (r.kind == 1 || r.kind == 3 || r.kind == 4 || r.kind == 10 || r.kind == 11);
+        if (!single) {
+            out.push_back(Tokens(r));
+            continue;
+        }
+        std::vector<int> symbols;
+        for (size_t j = i; j < records.size(); ++j)
+            if (!used[j] && records[j]->kind == r.kind && Listed(*records[j]).size() == 1 &&
+                records[j]->symbols[0] != SLOT_BLANK) {
+                used[j] = true;
+                symbols.push_back(records[j]->symbols[0]);
+            }
+        if (symbols.size() == 1) {
+            out.push_back(Tokens(r));
+            continue;
+        }
+        std::vector<Token> t;
+        const char* w = r.kind == 1    ? "3 OF"
+                        : r.kind == 3  ? "ANY 2"
+                        : r.kind == 4  ? "ANY"
+                        : r.kind == 10 ? "FIRST"
+                                       : "FIRST 2";
+        t.push_back({Token::Word, 0, w});
+        for (const Token& k : Icons(symbols, true))
+            t.push_back(k);
+        out.push_back(t);
+    }
+    return out;
+}
+
+constexpr double kItemGap = 9, kSlashW = 5;
+
+double WordSize(double icon) {
+    return std::clamp(icon * 0.55, 6.5, 8.0);
+}
+
+double TokensWidth(const std::vector<Token>& t, double icon) {
+    double w = 0;
+    for (const Token& k : t)
+        w += k.what == Token::Icon ? icon + 1
+             : k.what == Token::Slash || k.what == Token::Gap
+                 ? kSlashW
+                 : machineart::TextWidth(k.word, WordSize(icon), "DejaVuSansCondensed-Bold.ttf") + 3;
+    return w;
+}
+
+double ItemsWidth(const std::vector<std::vector<Token>>& items, double icon) {
+    double w = 0;
+    for (size_t i = 0; i < items.size(); ++i)
+        w += TokensWidth(items[i], icon) + (i ? kItemGap : 0);
+    return w;
+}
+
+// Several combinations that pay alike, side by side in one row: each as short as
+// it reads, those of one kind told as one when the row is still too narrow, and
+// the symbols smaller when it must.
+std::string Combinations(const SlotMachineDescription& d,
+                         const std::vector<const CombinationRecord*>& records, const Rect& at) {
+    std::vector<std::vector<Token>> items;
+    for (const CombinationRecord* r : records)
+        items.push_back(Tokens(*r));
+    const double room = at.Width() - 6;
+    double icon = std::min(at.Height() - 1, 22.0);
+    if (ItemsWidth(items, icon) > room) items = Merged(records);
+    while (icon > 6 && ItemsWidth(items, icon) > room)
+        icon -= 0.25;
+    std::ostringstream o;
+    double x = at.left + 4;
+    const double mid = at.top + at.Height() / 2;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) {
+            o << "<circle cx=\"" << N(x + kItemGap / 2 - 0.5) << "\" cy=\"" << N(mid)
+              << "\" r=\"1.3\" fill=\"" << kGold << "\"/>";
+            x += kItemGap;
+        }
+        for (const Token& k : items[i]) {
+            if (k.what == Token::Icon) {
+                o << Symbol(d.id, k.symbol, x, mid - icon / 2, icon, icon, false);
+                x += icon + 1;
+            } else if (k.what == Token::Gap) {
+                x += kSlashW;
+            } else if (k.what == Token::Slash) {
+                o << Text(x + kSlashW / 2, mid + 3, 8, kGoldLight, "/", "bold", "DejaVu Sans Condensed");
+                x += kSlashW;
+            } else {
+                const double size = WordSize(icon);
+                o << Text(x + 1, mid + size * 0.36, size, kGoldLight, k.word, "bold", "DejaVu Sans Condensed",
+                          "start");
+                x += machineart::TextWidth(k.word, size, "DejaVuSansCondensed-Bold.ttf") + 3;
+            }
+        }
+    }
+    return o.str();
+}
+
+// The note of a machine whose wild symbol multiplies what it stands in for.
+std::string WildNote(const SlotMachineDescription& d, const SlotPayTable& t, const Rect& at) {
+    const double icon = std::min(at.Height() - 1, 16.0);
+    const double mid = at.top + at.Height() / 2;
+    const double size = std::clamp(at.Height() * 0.62, 6.5, 9.0);
+    const std::string text = "WILD: IN PLACE OF ONE SYMBOL PAYS x" + std::to_string(t.wildOne) +
+                             ", OF TWO x" + std::to_string(t.wildTwo);
+    return Symbol(d.id, 0, at.left + 4, mid - icon / 2, icon, icon, false) +
+           Text(at.left + 8 + icon, mid + size * 0.36, size, kGoldLight, text, "bold",
+                "DejaVu Sans Condensed", "start");
 }
 
 // ---------------------------------------------------------------- a machine's glass
@@ -475,18 +660,28 @@ std::string PayTableSvg(const SlotMachineDescription& d, const PayLayout& l) {
     std::ostringstream o;
     o << l.box.Svg("fill=\"" + std::string(kTrimBlack) + "\" opacity=\"0.55\"")
       << l.box.Svg("fill=\"none\" stroke=\"" + std::string(kGold) + "\" stroke-width=\"1.2\"");
+    // The rules between the columns stop above the wild note, which runs the table's width.
+    int paying = 0;
+    for (const SlotPayBand& b : l.table.bands)
+        paying += b.use != SlotPayBand::Use::WildNote;
     for (int c = 0; c < l.coins; ++c) {
         o << "<rect x=\"" << N(l.ColumnLeft(c)) << "\" y=\"" << N(l.box.top) << "\" width=\"1\" height=\""
-          << N(l.box.Height()) << "\" fill=\"" << kGoldDark << "\"/>";
+          << N(paying * l.rowH) << "\" fill=\"" << kGoldDark << "\"/>";
     }
     const double size = std::min(11.0, l.rowH * 0.7);
-    for (size_t i = 0; i < l.lines.size(); ++i) {
-        const PayLine& line = l.lines[i];
+    for (size_t i = 0; i < l.table.bands.size(); ++i) {
+        const SlotPayBand& band = l.table.bands[i];
         const Rect row = l.Row(int(i));
-        o << Combination(d, *line.record, Rect{row.left, row.top, row.left + l.nameW, row.bottom});
+        if (band.use == SlotPayBand::Use::WildNote) {
+            o << WildNote(d, l.table, row);
+            continue;
+        }
+        const Rect name{row.left, row.top, row.left + l.nameW, row.bottom};
+        o << (band.combinations.size() == 1 ? Combination(d, *band.combinations.front(), name)
+                                            : Combinations(d, band.combinations, name));
         for (int c = 0; c < l.coins; ++c) {
-            const int32_t pay = PayOf(d, c + 1, line.column) * std::max(1, int(line.record->multiplier));
-            const bool top = line.column == 0 && c == l.coins - 1;
+            const int32_t pay = band.pays[size_t(c)];
+            const bool top = band.use == SlotPayBand::Use::Marked && band.column == 0 && c == l.coins - 1;
             const bool jackpot = top && d.progressive;
             // A pay too wide for its column (the word, or five digits in a narrow one) is set smaller.
             const std::string text = jackpot ? "JACKPOT" : std::to_string(pay);
@@ -583,9 +778,7 @@ std::vector<std::string> CellMarkerCels(const SlotMachineDescription& d) {
     };
     if (d.lines > 1) {
         const bool classic = !d.largeFormat;
-        int most = 0;
-        for (const PayLine& p : l.lines)
-            most = std::max(most, p.key);
+        const int most = l.MostKey();
         if (classic) cels.push_back(MarkBox(l.Column(0), kGlow, 0.2));
         for (int r = 0; r <= most; ++r) {
             const int i = l.IndexOf(r);
@@ -594,11 +787,15 @@ std::vector<std::string> CellMarkerCels(const SlotMachineDescription& d) {
         return cels;
     }
     if (d.id == 13) {
-        // Rows 4..0 by cels 0-4; rows 7..5 at two coins by cels 5-7, at three by 8-10.
+        // Rows 4..0 by cels 0-4 at every bet, so these light their whole row; rows 7..5 at
+        // two coins by cels 5-7, at three by 8-10.
         for (int k = 0; k <= 10; ++k) {
             const int lineRow = k <= 4 ? 4 - k : k <= 7 ? 12 - k : 15 - k;
-            const int coins = k <= 4 ? 1 : k <= 7 ? 2 : 3;
-            cels.push_back(cellFor(columns - 1 - lineRow, k <= 4 ? l.coins : coins));
+            const int coins = k <= 7 ? 2 : 3;
+            const int i = l.IndexOf(columns - 1 - lineRow);
+            cels.push_back(k > 4   ? cellFor(columns - 1 - lineRow, coins)
+                           : i < 0 ? std::string()
+                                   : MarkBox(l.Row(i), kRed, 0.3));
         }
         return cels;
     }
@@ -632,9 +829,7 @@ std::vector<std::string> RowMarkerCels(const SlotMachineDescription& d) {
         return cels;
     }
     if (!d.largeFormat) {
-        int most = 0;
-        for (const PayLine& p : l.lines)
-            most = std::max(most, p.key);
+        const int most = l.MostKey();
         for (int r = 0; r <= most; ++r) {
             const int i = l.IndexOf(r);
             cels.push_back(i < 0 ? std::string() : MarkBox(l.Row(i), kGold, 0.15));
@@ -1104,7 +1299,7 @@ std::vector<Picture> AllPictures(std::vector<std::string>& problems) {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 7";
+const char* const SLOT_MACHINE_ART_RULES = "slot machine art rules 8";
 
 bool RunSlotMachineArt(const Context& ctx) {
     std::vector<std::string> problems;

@@ -9,6 +9,7 @@
 // machine's name keeps inside its glass's frame.
 #include "data/DataIds.h"
 #include "games/slots/SlotMachines.h"
+#include "games/slots/SlotPayTable.h"
 #include "tests/support/TestSupport.h"
 #include "zellib/platform/TSprite.h"
 
@@ -105,24 +106,6 @@ TEST(SlotMachineArt, TheSultansGemsHaveOutlinesOfTheirOwn) {
     const auto icons = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_SULTAN_ICONS);
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(SharedOutlines(*icons, 0, [](int) { return false; }), std::vector<std::string>{});
-}
-
-// The pay table's rows: one per pay column, in column order, each drawn from
-// its column's first record.
-std::vector<const CombinationRecord*> PayRowsOf(const SlotMachineTables& t) {
-    std::vector<int> columns;
-    for (int i = 0; i < t.combinationCount; ++i)
-        if (std::find(columns.begin(), columns.end(), t.combinations[i].payColumn) == columns.end())
-            columns.push_back(t.combinations[i].payColumn);
-    std::sort(columns.begin(), columns.end());
-    std::vector<const CombinationRecord*> rows;
-    for (int column : columns)
-        for (int i = 0; i < t.combinationCount; ++i)
-            if (t.combinations[i].payColumn == column) {
-                rows.push_back(&t.combinations[i]);
-                break;
-            }
-    return rows;
 }
 
 // The pay table's box on a machine's glass (screen coordinates), and the y at which the glass stands.
@@ -247,14 +230,15 @@ TEST(SlotMachineArt, TheTopAwardsSevensShowTheirGoldInThePayTable) {
 }
 
 // Spoke and Seven's bars (symbols 4 to 6: triple, double, single) fill the
-// first place of their pay-table rows, edge to edge, and show on the dark glass.
+// first place of their pay-table rows, edge to edge, and show on the dark
+// glass; in a row that lists several combinations the places may be a little
+// smaller.
 TEST(SlotMachineArt, BarsFillTheirPlacesInThePayTable) {
     const SlotMachineDescription* d = FindSlotMachineDescription(15);
     ASSERT_NE(d, nullptr);
-    const SlotMachineTables& t = d->tables;
-    const std::vector<const CombinationRecord*> rows = PayRowsOf(t);
+    const SlotPayTable table = BuildSlotPayTable(*d);
     const PayBox box = PayBoxOf(*d);
-    const double rowH = (box.bottom - box.top) / double(rows.size());
+    const double rowH = (box.bottom - box.top) / double(table.bands.size());
     const int size = int(std::min(rowH - 1, 22.0));
     const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
     ASSERT_NE(glass, nullptr);
@@ -266,11 +250,13 @@ TEST(SlotMachineArt, BarsFillTheirPlacesInThePayTable) {
         return colour;
     };
     int bars = 0;
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const CombinationRecord* first = rows[row];
+    for (size_t row = 0; row < table.bands.size(); ++row) {
+        if (table.bands[row].combinations.empty()) continue;
+        const CombinationRecord* first = table.bands[row].combinations.front();
         if (first->kind != 1 || first->symbols[0] < 4 || first->symbols[0] > 6) continue;
         ++bars;
         SCOPED_TRACE("row " + std::to_string(row));
+        const int crowded = table.bands[row].combinations.size() > 1 ? 85 : 90;
         const int left = int(box.left + 4), top = int(box.top + row * rowH + (rowH - size) / 2);
         // What differs from the glass beside the place is the bars' ink.
         const uint32_t glassColour = pixel(left - 2, top + size / 2);
@@ -285,8 +271,8 @@ TEST(SlotMachineArt, BarsFillTheirPlacesInThePayTable) {
                 if (most <= 50) continue;
                 x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
-        EXPECT_GE(x1 - x0 + 1, size * 9 / 10) << "the bars are too narrow for their place";
-        EXPECT_GE(y1 - y0 + 1, size * 9 / 20) << "the bars are too low for their place";
+        EXPECT_GE((x1 - x0 + 1) * 100, size * crowded) << "the bars are too narrow for their place";
+        EXPECT_GE((y1 - y0 + 1) * 200, size * crowded) << "the bars are too low for their place";
     }
     EXPECT_GT(bars, 0);
 }
@@ -296,12 +282,11 @@ TEST(SlotMachineArt, ARowOfTwoOfASymbolShowsItTwice) {
     for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
         if (d->lines != 1) continue;
         SCOPED_TRACE("machine " + std::to_string(d->id));
-        const SlotMachineTables& t = d->tables;
-        const std::vector<const CombinationRecord*> rows = PayRowsOf(t);
+        const SlotPayTable table = BuildSlotPayTable(*d);
         const PayBox box = PayBoxOf(*d);
         const double left = box.left, top = box.top, bottom = box.bottom;
         const int y0 = box.y0;
-        const double rowH = (bottom - top) / double(rows.size());
+        const double rowH = (bottom - top) / double(table.bands.size());
         const double size = std::min(rowH - 1, 22.0);
         const auto glass = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", d->screen.glass);
         ASSERT_NE(glass, nullptr);
@@ -327,14 +312,55 @@ TEST(SlotMachineArt, ARowOfTwoOfASymbolShowsItTwice) {
                 }
             return double(differ) / all;
         };
-        for (size_t row = 0; row < rows.size(); ++row) {
-            const CombinationRecord* first = rows[row];
-            if (first->kind != 11) continue;
+        for (size_t row = 0; row < table.bands.size(); ++row) {
+            const std::vector<const CombinationRecord*>& shown = table.bands[row].combinations;
+            if (shown.size() != 1 || shown.front()->kind != 11) continue;
+            const CombinationRecord* first = shown.front();
             ++rowsSeen;
             EXPECT_LT(unlike(int(row)), 0.2) << "row " << row << " shows its symbol once";
         }
     }
     EXPECT_GT(rowsSeen, 0);
+}
+
+// The markers a win lights stand on the row that lists its combination: on one
+// line the row marker's cel of a pay column, on several the cell marker's cel
+// of a display row (the classic progressive machine's from cel 1).
+TEST(SlotMachineArt, EveryWinMarkerLightsTheRowOfItsCombinations) {
+    int checked = 0;
+    for (int index = 0; const SlotMachineDescription* d = GetSlotMachineDescriptionAt(index); ++index) {
+        if (d->id == 13) continue; // its own cel map, by coins
+        SCOPED_TRACE("machine " + std::to_string(d->id));
+        const SlotPayTable table = BuildSlotPayTable(*d);
+        const PayBox box = PayBoxOf(*d);
+        const double rowH = (box.bottom - box.top) / double(table.bands.size());
+        const bool oneLine = d->lines == 1;
+        const auto marker = zeltest::LoadBuiltPicture("Dovra Casino 6.prf",
+                                                      oneLine ? d->screen.rowMarker : d->screen.cellMarker);
+        ASSERT_NE(marker, nullptr);
+        for (size_t row = 0; row < table.bands.size(); ++row) {
+            const SlotPayBand& band = table.bands[row];
+            if (band.use != SlotPayBand::Use::Marked || band.key < 0) continue;
+            const int cel = band.key + (d->progressive && !d->largeFormat ? 1 : 0);
+            ASSERT_LT(cel, marker->GetNumCels(0));
+            // The marker's ink, top to bottom, in screen rows.
+            int top = 1000, bottom = -1;
+            for (int y = 0; y < marker->GetHeight(0, cel); ++y)
+                for (int x = 0; x < marker->GetWidth(0, cel); ++x) {
+                    uint32_t colour = 0;
+                    int kind = 0;
+                    marker->GetPixel(0, cel, x, y, &colour, &kind);
+                    if (colour >> 24 < 0x40) continue;
+                    const int screenY = y + marker->GetYOffset(0, cel) + box.y0;
+                    top = std::min(top, screenY), bottom = std::max(bottom, screenY);
+                }
+            const double bandTop = box.top + row * rowH, bandBottom = bandTop + rowH;
+            EXPECT_GE(top, int(bandTop) - 1) << "cel " << cel;
+            EXPECT_LE(bottom, int(bandBottom) + 2) << "cel " << cel;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace
