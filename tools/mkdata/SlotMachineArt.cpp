@@ -324,8 +324,15 @@ struct PayLayout {
         const Rect r = Row(i);
         return Rect{ColumnLeft(c), r.top, ColumnLeft(c) + ColumnWidth(), r.bottom};
     }
+    // A coin's column, down to the last row that pays (the wild note runs below it).
     Rect Column(int c) const {
-        return Rect{ColumnLeft(c), box.top, ColumnLeft(c) + ColumnWidth(), box.bottom};
+        return Rect{ColumnLeft(c), box.top, ColumnLeft(c) + ColumnWidth(), box.top + PayingRows() * rowH};
+    }
+    int PayingRows() const {
+        int paying = 0;
+        for (const SlotPayBand& b : table.bands)
+            paying += b.use != SlotPayBand::Use::WildNote;
+        return paying;
     }
     int IndexOf(int key) const { return table.IndexOf(key); }
     // The highest key the markers light.
@@ -661,12 +668,9 @@ std::string PayTableSvg(const SlotMachineDescription& d, const PayLayout& l) {
     o << l.box.Svg("fill=\"" + std::string(kTrimBlack) + "\" opacity=\"0.55\"")
       << l.box.Svg("fill=\"none\" stroke=\"" + std::string(kGold) + "\" stroke-width=\"1.2\"");
     // The rules between the columns stop above the wild note, which runs the table's width.
-    int paying = 0;
-    for (const SlotPayBand& b : l.table.bands)
-        paying += b.use != SlotPayBand::Use::WildNote;
     for (int c = 0; c < l.coins; ++c) {
         o << "<rect x=\"" << N(l.ColumnLeft(c)) << "\" y=\"" << N(l.box.top) << "\" width=\"1\" height=\""
-          << N(paying * l.rowH) << "\" fill=\"" << kGoldDark << "\"/>";
+          << N(l.Column(c).Height()) << "\" fill=\"" << kGoldDark << "\"/>";
     }
     const double size = std::min(11.0, l.rowH * 0.7);
     for (size_t i = 0; i < l.table.bands.size(); ++i) {
