@@ -424,7 +424,7 @@ std::string Combination(const SlotMachineDescription& d, const CombinationRecord
 struct Token {
     enum { Icon, Slash, Gap, Word } what;
     int symbol = 0;
-    std::string word;
+    std::string word{};
 };
 
 std::vector<Token> Icons(const std::vector<int>& symbols, bool slashed) {

@@ -315,7 +315,6 @@ TEST(SlotMachineArt, ARowOfTwoOfASymbolShowsItTwice) {
         for (size_t row = 0; row < table.bands.size(); ++row) {
             const std::vector<const CombinationRecord*>& shown = table.bands[row].combinations;
             if (shown.size() != 1 || shown.front()->kind != 11) continue;
-            const CombinationRecord* first = shown.front();
             ++rowsSeen;
             EXPECT_LT(unlike(int(row)), 0.2) << "row " << row << " shows its symbol once";
         }
