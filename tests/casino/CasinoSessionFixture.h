@@ -11,6 +11,7 @@
 #include "casino/CasinoSeams.h"
 #include "casino/CasinoShell.h"
 #include "casino/CasinoWaitingDialog.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "casino/TutorialDialog.h"
 #include "shell/EngineHooks.h"
 #include "shell/Input.h"
@@ -170,6 +171,14 @@ protected:
         })) << "menu "
             << menuId << " item " << itemId;
         Click(menu->FindItem(itemId));
+    }
+    // Waits for the out-of-money box and answers it with a choice, as the player does.
+    void AnswerOutOfMoneyBox(int32_t choice) {
+        ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
+        zelRadioButton* option = g_poOutOfMoneyDialog->FindRadioButton(choice, 0);
+        ASSERT_NE(option, nullptr) << choice;
+        Click(option);
+        Click(g_poOutOfMoneyDialog->FindButton(0));
     }
     // The casino floor up and ready for a click.
     bool FloorShown() {

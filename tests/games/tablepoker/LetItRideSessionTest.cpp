@@ -230,9 +230,7 @@ TEST_F(LetItRideBroke, APlayerShortOfThreeMinimumsIsOfferedALoanAndPlaysOn) {
     ASSERT_TRUE(PassUntil([] { return g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen(); }));
     CasinoPlayer* me = GetPlayer(0);
     EXPECT_FALSE(me->inRound);
-    ASSERT_NE(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0), nullptr);
-    Click(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0));
-    Click(g_poOutOfMoneyDialog->FindButton(0));
+    ASSERT_NO_FATAL_FAILURE(AnswerOutOfMoneyBox(CHOICE_TAKE_LOAN));
     EXPECT_EQ(me->GetBankroll(), (Money{2529, 50}));
     ASSERT_TRUE(MyBettingTurn());
     TakeChip(2);
