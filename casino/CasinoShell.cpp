@@ -134,6 +134,10 @@ void CasinoShell::Init() {
 }
 
 bool CasinoShell::DeletePlayersAndGames() {
+    // The room goes first, while its players and games are still here, as
+    // when the player walks out: the keno lounge settles the draw on show,
+    // and a profile read once the games are gone loses every game's block.
+    DisposeRoom(-1);
     for (int seat = 0; seat < GetNumSeats(); ++seat) {
         CasinoPlayer* p = SeatPlayer(seat);
         if (p && p->IsHuman() && p->GetSetAsideBankroll().dollars != 0) p->ReturnSetAsideBankroll();

@@ -248,6 +248,50 @@ TEST_F(KenoRoomTest, TwelveDollarsCollectedInTheLoungeReadTwelveAndJoinTheTotals
     EXPECT_EQ(GetKenoNetResult(GetPlayer(0)), (Money{}));
 }
 
+TEST_F(KenoRoomTest, QuittingDuringADrawSettlesItAndKeepsEveryGamesBlockOnDisc) {
+    MakeCasino();
+    CasinoPlayer* me = GetPlayer(0);
+    SetKenoNetResult(me, Money{-400, 0});
+    // Another game's block holds something of its own.
+    uint8_t* craps = me->GetGameSpecificSettings(ROOM_CRAPS);
+    ASSERT_NE(craps, nullptr);
+    craps[0] = 0x5A;
+    std::vector<std::vector<uint8_t>> blocks;
+    for (int g = 0; g < m_poShell->GetNumberOfGames(); ++g) {
+        const uint8_t* b = me->GetGameSpecificSettings(g);
+        blocks.emplace_back(b, b + (b ? me->GetGameSpecificSettingsSize(g) : 0));
+    }
+    // A 2-spot at $1 with both numbers drawn pays $12.
+    GiveTicket(0, 0, Ticket(1, 1, 1, {33, 34}));
+    ASSERT_NE(EnterLounge(), nullptr);
+    ASSERT_TRUE(DrawStarts());
+    std::vector<int> numbers = {33, 34};
+    for (int n = 61; numbers.size() < 20; ++n)
+        numbers.push_back(n);
+    FixDraw(1, numbers);
+    Pass(50);
+    ASSERT_TRUE(g_poKenoRoom->IsDrawing());
+
+    // The program ends mid-draw (a quit forced by the system) and starts again.
+    m_poShell->DeletePlayersAndGames();
+    delete m_poShell;
+    m_poShell = new CasinoShell(MakeCasinoGame);
+    m_poShell->Init();
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_EQ(probe.GetBankroll(), (Money{5012, 0}));
+    EXPECT_EQ(probe.GetCasinoSettings().GetKenoWinnings(), 0);
+    EXPECT_EQ(GetKenoNetResult(&probe), (Money{-388, 0}));
+    EXPECT_EQ(probe.GetCasinoSettings().GetKenoTicket(0).ucOldTicket, 1);
+    for (int g = 0; g < m_poShell->GetNumberOfGames(); ++g) {
+        if (g == ROOM_KENO) continue;
+        const uint8_t* b = probe.GetGameSpecificSettings(g);
+        EXPECT_EQ(std::vector<uint8_t>(b, b + (b ? probe.GetGameSpecificSettingsSize(g) : 0)),
+                  blocks[size_t(g)])
+            << g;
+    }
+}
+
 // Every item of a menu, in order.
 std::vector<int32_t> Items(zelMenu* menu) {
     std::vector<int32_t> ids;
