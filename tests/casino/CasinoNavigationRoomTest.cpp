@@ -3,10 +3,13 @@
 // login, the menus and the way back from a game.
 #include "casino/CasinoNavigationRoom.h"
 #include "app/CasinoGames.h"
+#include "casino/CasinoMachineState.h"
 #include "casino/HallOfFame.h"
 #include "casino/HallOfFameDialog.h"
 #include "casino/LoanDialog.h"
 #include "casino/TournamentDialog.h"
+#include "games/slots/SlotMachineRoomInterface.h"
+#include "games/videopoker/VideoPokerRoomInterface.h"
 #include "shell/LoginDialog.h"
 #include "tests/casino/HighCardFixture.h"
 #include "tests/support/XvfbRun.h"
@@ -203,6 +206,50 @@ TEST_F(FloorTest, EveryHotspotOfEveryAreaMovesOpensTheLoanOrSetsItsStakesAndEnte
     // Every other hotspot of a game enters it or, not built yet, tells the note.
     EXPECT_GT(entered + notes, 100);
     SetSeamRecording(false);
+}
+
+// A machine's label names the machine and the coin its click sets, as the
+// shell holds them after the click.
+TEST_F(FloorTest, EveryMachineLabelNamesTheMachineAndTheCoinItsClickOpens) {
+    MakeCasino(ROOM_BLACKJACK);
+    ASSERT_NE(Floor(), nullptr);
+    int machines = 0;
+    for (int area = 1; area <= FLOOR_AREAS; ++area) {
+        for (int i = 0;; ++i) {
+            const FloorAction* action = GetFloorAction(area, i);
+            if (!action) break;
+            if (action->eKind != FloorAction::COMMAND) continue;
+            SCOPED_TRACE("area " + std::to_string(area) + " hotspot " + std::to_string(i));
+            if (Floor()->GetArea() != area) Floor()->SetArea(area);
+            Unset();
+            Floor()->OnHotspot(FLOOR_FIRST_HOTSPOT + i);
+            if (g_poTournamentDialog) g_poTournamentDialog->OnButton(1);
+            const int room = m_poShell->GetNewRoom();
+            const int32_t selection = m_poShell->GetMachineSelection();
+            std::string name;
+            if (room == ROOM_SLOT_MACHINES)
+                name = GetString(GetSlotMachineNameMessage(selection));
+            else if (room == ROOM_VIDEO_POKER)
+                name = GetString(GetVideoPokerVariantName(selection));
+            else if (room == ROOM_VIDEO_BLACKJACK)
+                name = GetString(selection == 1 ? STR_VB_BONUS_MACHINE : STR_VB_STANDARD_MACHINE);
+            else if (room == ROOM_SULTAN_SLOT || room == ROOM_ROADKILL_SLOT)
+                name = m_poShell->FindGame(room)->GetName();
+            else
+                continue;
+            ++machines;
+            const int32_t cents = GetDenominationCents(m_poShell->GetMachineDenomination());
+            ASSERT_GT(cents, 0);
+            char coin[MONEY_BUFFER_SIZE] = {};
+            FormatMoney(cents / 100, cents % 100, coin, sizeof coin, cents % 100 != 0, true, false);
+            char label[FLOOR_LABEL_SIZE] = {};
+            Floor()->GetHotspotLabel(label, FLOOR_FIRST_HOTSPOT + i);
+            EXPECT_EQ(std::string(label), name + ", " + coin + " machine");
+        }
+    }
+    Unset();
+    // Every machine of the floor was reached, none stopped at a note.
+    EXPECT_GE(machines, 100);
 }
 
 TEST_F(FloorTest, HotspotsAreTheCelsOfTheAreaPictureAndEachHasItsLabel) {
