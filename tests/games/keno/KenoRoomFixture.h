@@ -71,6 +71,12 @@ protected:
         for (size_t i = 0; i < numbers.size() && i < KENO_DRAWN_COUNT; ++i)
             draw[i] = uint8_t(numbers[i]);
     }
+    // A draw of game `game` holding `caught`, filled up from 61 on.
+    void FixDrawCatching(int32_t game, std::vector<int> caught) {
+        for (int n = 61; caught.size() < KENO_DRAWN_COUNT; ++n)
+            caught.push_back(n);
+        FixDraw(game, caught);
+    }
     // The next draw due now.
     void DueNow() { SetNextKenoDrawTime(m_poShell->GetGameTime()); }
     // Passes until the lounge's draw has started.

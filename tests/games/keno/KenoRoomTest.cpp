@@ -223,10 +223,7 @@ TEST_F(KenoRoomTest, TwelveDollarsCollectedInTheLoungeReadTwelveAndJoinTheTotals
     GiveTicket(0, 0, Ticket(1, 1, 1, {33, 34}));
     ASSERT_NE(EnterLounge(), nullptr);
     ASSERT_TRUE(DrawStarts());
-    std::vector<int> numbers = {33, 34};
-    for (int n = 61; numbers.size() < 20; ++n)
-        numbers.push_back(n);
-    FixDraw(1, numbers);
+    FixDrawCatching(1, {33, 34});
     ASSERT_TRUE(DrawEnds());
     EXPECT_EQ(GetPlayer(0)->GetBankroll(), (Money{5012, 0}));
     EXPECT_EQ(GetKenoNetResult(GetPlayer(0)), (Money{12, 0}));
@@ -265,10 +262,7 @@ TEST_F(KenoRoomTest, QuittingDuringADrawSettlesItAndKeepsEveryGamesBlockOnDisc) 
     GiveTicket(0, 0, Ticket(1, 1, 1, {33, 34}));
     ASSERT_NE(EnterLounge(), nullptr);
     ASSERT_TRUE(DrawStarts());
-    std::vector<int> numbers = {33, 34};
-    for (int n = 61; numbers.size() < 20; ++n)
-        numbers.push_back(n);
-    FixDraw(1, numbers);
+    FixDrawCatching(1, {33, 34});
     Pass(50);
     ASSERT_TRUE(g_poKenoRoom->IsDrawing());
 
