@@ -50,6 +50,7 @@ SlotPayTable BuildSlotPayTable(const SlotMachineDescription& d) {
     SlotPayBand special;
     special.use = SlotPayBand::Use::SpecialPay;
     std::map<int, std::vector<int>> wildMultipliers; // by wilds in the record
+    std::map<int, const CombinationRecord*> firstOfKey;
     for (int i = 0; i < t.combinationCount; ++i) {
         const CombinationRecord& r = t.combinations[i];
         if (IsSpecialPayRecord(d.id, i)) {
@@ -59,7 +60,7 @@ SlotPayTable BuildSlotPayTable(const SlotMachineDescription& d) {
         }
         const int key = byRow ? (r.displayRow == SLOT_TOP_ROW ? -1 : r.displayRow) : r.payColumn;
         SlotPayBand& band = marked[key];
-        if (band.combinations.empty()) {
+        if (firstOfKey.emplace(key, &r).second) {
             band.key = key;
             band.column = r.payColumn;
         }
@@ -72,15 +73,7 @@ SlotPayTable BuildSlotPayTable(const SlotMachineDescription& d) {
     }
     for (auto& [key, band] : marked) {
         // A row of wild combinations alone shows its first.
-        if (band.combinations.empty())
-            for (int i = 0; i < t.combinationCount; ++i) {
-                const CombinationRecord& r = t.combinations[i];
-                const int k = byRow ? (r.displayRow == SLOT_TOP_ROW ? -1 : r.displayRow) : r.payColumn;
-                if (k == key) {
-                    band.combinations.push_back(&r);
-                    break;
-                }
-            }
+        if (band.combinations.empty()) band.combinations.push_back(firstOfKey[key]);
         for (int c = 1; c <= table.coins; ++c)
             band.pays.push_back(PayAt(d, *band.combinations.front(), c));
         table.bands.push_back(band);
