@@ -607,7 +607,11 @@ void CrapsRoom::StartTutorial(bool) {
         d->FlashBetType(CRAPS_DONT_PASS);
         return;
     }
-    d->FlashOddsBadge(CRAPS_PASS_ODDS);
+    // The badge points at a line bet that can still take odds, never over odds already laid.
+    for (int line : {int(CRAPS_PASS), int(CRAPS_DONT_PASS)}) {
+        const int odds = GetCrapsOddsTypeOfFlat(line);
+        if (s->HasBetOfType(seat, line) && !s->HasBetOfType(seat, odds)) d->FlashOddsBadge(odds);
+    }
 }
 
 CrapsBetArea* CrapsRoom::FindBetSpot(const CasinoBet* bet) {

@@ -219,6 +219,20 @@ TEST_F(CrapsRoom, TheTutorialsTopicsAndWhatItLights) {
     ASSERT_NE(odds, nullptr);
     EXPECT_TRUE(odds->IsVisible());
     EXPECT_EQ(odds->GetX() + odds->GetWidth() / 2, SpotX(1, 0));
+    // Odds already behind the line: no badge over them. A don't pass bet gets
+    // the badge on its own odds, the pass line's stays dark.
+    zelProp* layOdds = D().GetArea(3)->GetOddsBadge();
+    ASSERT_NE(layOdds, nullptr);
+    S().GetBetOfType(CRAPS_PASS_ODDS)->SetAmount(Money{20, 0}, 0, 0);
+    Table()->StartTutorial(false);
+    EXPECT_FALSE(odds->IsVisible());
+    EXPECT_FALSE(layOdds->IsVisible());
+    S().ClearSeatBets(0);
+    S().GetBetOfType(CRAPS_DONT_PASS)->SetAmount(Money{10, 0}, 0, 0);
+    Table()->StartTutorial(false);
+    EXPECT_FALSE(odds->IsVisible());
+    EXPECT_TRUE(layOdds->IsVisible());
+    EXPECT_EQ(layOdds->GetX() + layOdds->GetWidth() / 2, SpotX(3, 0));
     S().ClearSeatBets(0);
     S().point = 0;
 }
