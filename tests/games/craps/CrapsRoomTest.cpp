@@ -14,6 +14,7 @@
 #include "shell/SettingsDialog.h"
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelDropListButton.h"
+#include "zellib/zelGroupBox.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelText.h"
 
@@ -246,6 +247,15 @@ TEST_F(CrapsRoom, TheSettingsPageItsHelpAndATournamentsFixedOdds) {
     zelDropListButton* odds = g_poSettingsDialog->FindDropListButton(CRAPS_SETTINGS_ODDS);
     ASSERT_NE(odds, nullptr);
     EXPECT_EQ(odds->GetSelectedIndex(), 1); // double odds for a new player
+    zelText* help = g_poSettingsDialog->FindText(CRAPS_SETTINGS_HELP);
+    zelGroupBox* frame = g_poSettingsDialog->FindGroupBox(CRAPS_SETTINGS_HELP_GROUP);
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(frame, nullptr);
+    // Each help line, centred on its text's box, ends above the help frame's bottom edge.
+    auto insideFrame = [help, frame] {
+        const Rect r = help->GetRect();
+        return r.top + (r.bottom - r.top + help->GetWrappedHeight()) / 2 <= frame->GetRect().bottom - 2;
+    };
     const bool on[6] = {true, true, true, false, true, false};
     for (int i = 0; i < 6; ++i) {
         zelCheckBox* box = g_poSettingsDialog->FindCheckBox(CRAPS_SETTINGS_FIRST_CHECK + i);
@@ -254,14 +264,13 @@ TEST_F(CrapsRoom, TheSettingsPageItsHelpAndATournamentsFixedOdds) {
         // The help line says what the box under the pointer does.
         MoveTo(g_poSettingsDialog->GetX() + box->GetRect().left + 8,
                g_poSettingsDialog->GetY() + box->GetRect().top + 8);
-        EXPECT_STREQ(g_poSettingsDialog->FindText(CRAPS_SETTINGS_HELP)->GetText(),
-                     GetString(STR_CRAPS_HELP_FULL_ODDS + i))
-            << i;
+        EXPECT_STREQ(help->GetText(), GetString(STR_CRAPS_HELP_FULL_ODDS + i)) << i;
+        EXPECT_TRUE(insideFrame()) << help->GetText();
     }
     MoveTo(g_poSettingsDialog->GetX() + odds->GetRect().left + 8,
            g_poSettingsDialog->GetY() + odds->GetRect().top + 8);
-    EXPECT_STREQ(g_poSettingsDialog->FindText(CRAPS_SETTINGS_HELP)->GetText(),
-                 GetString(STR_CRAPS_HELP_ODDS));
+    EXPECT_STREQ(help->GetText(), GetString(STR_CRAPS_HELP_ODDS));
+    EXPECT_TRUE(insideFrame()) << help->GetText();
     Screenshot("craps-settings");
     // Five times odds and nobody shooting, kept in the profile.
     odds->Select(3, false);
