@@ -32,6 +32,8 @@ protected:
         ASSERT_NE(EnterTable(), nullptr);
         ASSERT_TRUE(MyTurn());
     }
+    int m_iOffers = 0;
+    bool m_bBadgeWhileOffered = false;
     zelActor* Chip(int area, int seat, int i) { return D().GetArea(area)->GetChip(seat, 0, i); }
     bool UnderAPlate(int32_t x, int32_t y) {
         for (int seat = 0; seat < 4; ++seat) {
@@ -151,6 +153,36 @@ TEST_F(CrapsDisplay, ThePlaquesSayHowTheRollWentAndTheShootersBadgeKeepsOffThem)
     S().shooter = -1;
     D().RefreshSeats();
     EXPECT_FALSE(badge->IsVisible());
+}
+
+// While the dice are offered nobody wears the shooter's badge: not the seat
+// the table starts with, nor the one who has just sevened out.
+TEST_F(CrapsDisplay, NoShootersBadgeWhileTheDiceLookForAShooter) {
+    zelMessageBox::SetResponder([this](const char*, const char* caption, unsigned) {
+        if (std::string(caption) == GetString(STR_CRAPS_SHOOT_CAPTION)) {
+            ++m_iOffers;
+            zelView* badge = g_poCrapsDisplay ? g_poCrapsDisplay->GetShooterBadge() : nullptr;
+            m_bBadgeWhileOffered = m_bBadgeWhileOffered || (badge && badge->IsVisible());
+        }
+        return m_iBoxAnswer;
+    });
+    m_iBoxAnswer = ZID_YES;
+    SetUpTable(false);
+    EXPECT_EQ(m_iOffers, 1);
+    EXPECT_FALSE(m_bBadgeWhileOffered);
+    EXPECT_EQ(S().shooter, 0);
+    // Tess sevens out with her badge on; the dice then go round again.
+    D().RefreshSeats();
+    EXPECT_TRUE(D().GetShooterBadge()->IsVisible());
+    S().point = 6;
+    S().shooterChosen = 0;
+    S().lastShooter = 1; // the walk starts with Tess again
+    D().RefreshSeats();
+    EXPECT_FALSE(D().GetShooterBadge()->IsVisible());
+    S().ChooseShooter();
+    EXPECT_EQ(m_iOffers, 2);
+    EXPECT_FALSE(m_bBadgeWhileOffered);
+    S().point = 0;
 }
 
 // ---------------------------------------------------------------- the spots
