@@ -189,8 +189,8 @@ void CrapsDisplay::RefreshSeats() {
         if (d) d->Refresh();
     if (!m_poState) return;
     const int shooter = m_poState->shooter;
-    // While the dice look for a shooter the badge names nobody.
-    if (shooter < 0 || !m_poState->shooterChosen) {
+    // While the dice look for a shooter, or the house throws them, the badge names nobody.
+    if (shooter < 0 || !m_poState->shooterChosen || m_poState->GetNoShooter()) {
         if (shooterBadge) shooterBadge->Hide();
     } else if (CasinoPlayer* p = m_poState->GetSeatPlayer(shooter); p && shooterBadge) {
         zelView* net = NetPlaqueOf(p);

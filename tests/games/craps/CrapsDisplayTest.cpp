@@ -156,7 +156,8 @@ TEST_F(CrapsDisplay, ThePlaquesSayHowTheRollWentAndTheShootersBadgeKeepsOffThem)
 }
 
 // While the dice are offered nobody wears the shooter's badge: not the seat
-// the table starts with, nor the one who has just sevened out.
+// the table starts with, nor the one who has just sevened out; nor while the
+// house throws.
 TEST_F(CrapsDisplay, NoShootersBadgeWhileTheDiceLookForAShooter) {
     zelMessageBox::SetResponder([this](const char*, const char* caption, unsigned) {
         if (std::string(caption) == GetString(STR_CRAPS_SHOOT_CAPTION)) {
@@ -182,6 +183,13 @@ TEST_F(CrapsDisplay, NoShootersBadgeWhileTheDiceLookForAShooter) {
     S().ChooseShooter();
     EXPECT_EQ(m_iOffers, 2);
     EXPECT_FALSE(m_bBadgeWhileOffered);
+    // Nobody shoots from now on: the house throws Tess's next roll, and her badge goes.
+    D().RefreshSeats();
+    EXPECT_TRUE(D().GetShooterBadge()->IsVisible());
+    S().SetNoShooter(true);
+    D().RefreshSeats();
+    EXPECT_FALSE(D().GetShooterBadge()->IsVisible());
+    S().SetNoShooter(false);
     S().point = 0;
 }
 
