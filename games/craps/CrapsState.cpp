@@ -112,13 +112,13 @@ void CrapsBet::PlaceChip(const Money* amount, int part, bool checkLimits) {
             return;
         }
         const int32_t before = GetAmount(seat, part).dollars;
-        player->AddToBankroll(Money{-fee, 0});
+        PayCommission(player, fee);
         CasinoBet::PlaceChip(&chip, part, checkLimits);
         // The commission is on what went onto the spot: all of it back when
         // the casino refused the chip, the difference when it cut the chip.
         const int32_t placed = GetAmount(seat, part).dollars - before;
         const int32_t owed = GetCrapsCommission(m_iType, placed);
-        if (owed != fee) player->AddToBankroll(Money{fee - owed, 0});
+        if (owed != fee) PayCommission(player, owed - fee);
         return;
     }
     if (commission && !adding) {
@@ -126,10 +126,17 @@ void CrapsBet::PlaceChip(const Money* amount, int part, bool checkLimits) {
         if (held.IsZero()) return;
         const Money off{-held.dollars, -held.cents};
         CasinoBet::PlaceChip(&off, part, false);
-        player->AddToBankroll(Money{GetCrapsCommission(m_iType, held.dollars), 0});
+        PayCommission(player, -GetCrapsCommission(m_iType, held.dollars));
         return;
     }
     CasinoBet::PlaceChip(&chip, part, checkLimits);
+}
+
+void CrapsBet::PayCommission(CasinoPlayer* player, int32_t fee) {
+    if (!fee) return;
+    // What the house keeps counts in the player's result at the table, as a loss.
+    player->AddToBankroll(Money{-fee, 0});
+    player->AddRoundResult(Money{-fee, 0});
 }
 
 void CrapsBet::Settle(int seat, int outcome) {

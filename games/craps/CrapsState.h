@@ -96,6 +96,9 @@ public:
     static int32_t GetHornClickAmount(const Money& chip, int32_t minimum);
 
 private:
+    // Takes a buy's or lay's commission from the bankroll (a negative fee gives it back).
+    static void PayCommission(CasinoPlayer* player, int32_t fee);
+
     CrapsState* m_poState;
     int m_iSpot, m_iType;
     Money openingAmounts[CRAPS_SEATS] = {};

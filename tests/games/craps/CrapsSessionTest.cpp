@@ -161,7 +161,8 @@ protected:
         const CrapsSettings block(probe.GetGameSpecificSettings(ROOM_CRAPS),
                                   size_t(probe.GetGameSpecificSettingsSize(ROOM_CRAPS)));
         ASSERT_TRUE(block.IsValid());
-        EXPECT_EQ(block.GetMoney(CRAPS_MONEY_RESULT).ToCents(), m_iResults);
+        // What the table won or lost counts the commissions the house kept.
+        EXPECT_EQ(block.GetMoney(CRAPS_MONEY_RESULT).ToCents(), m_iResults - m_iFees);
         EXPECT_EQ(block.GetMoney(CRAPS_MONEY_TOURNAMENT_RESULT), Money{});
         EXPECT_EQ(block.GetOption(CRAPS_OPTION_SHOW_RESULTS), 0);
     }
