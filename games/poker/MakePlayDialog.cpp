@@ -120,7 +120,9 @@ std::string MakePlayDialog::FormatAmount(int32_t dollars) {
 void MakePlayDialog::Build() {
     SetPicture(PIC_POKER_TURN_DIALOG, 0);
     const bool widow = pokerGame && pokerGame->GetGameType() == PokerGame::WIDOWPOKER;
-    Center(widow ? 50 : 0, 5);
+    // Right of the board's fifth card in the board games, and above the
+    // human's cards in all of them.
+    Center(widow ? 70 : 0, 2);
     AddStandardButtons(0);
     AddSunkenBox(this, 87, 51, 61, 23);
     AddSunkenBox(this, 87, 84, 61, 23);

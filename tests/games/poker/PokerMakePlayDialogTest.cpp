@@ -269,5 +269,52 @@ TEST_F(PokerMakePlayDialog, StudNamesAreShownAsTypedAndTheAdviceIsCut) {
     EXPECT_EQ(M().GetStepText(1).size(), 2047u);
 }
 
+// The turn box at a full table, every seat holding its cards and the board
+// all five: it hides no board card and none of the human's own, and in the
+// games without a board no card at all. At the board games the gap between
+// the board and the right-hand seats is narrower than the box, so it stands
+// over the edge of those seats' face-down cards instead.
+TEST_F(PokerMakePlayDialog, TheTurnBoxHidesNoBoardCardAndNoneOfTheHumans) {
+    struct Case {
+        const char* what;
+        int game, cards, board;
+    };
+    const Case cases[] = {
+        {"hold'em", 0, 2, 5},    {"Omaha", 1, 4, 5},       {"Omaha hi-lo", 2, 4, 5}, {"7 card stud", 3, 6, 0},
+        {"stud hi-lo", 4, 6, 0}, {"5 card draw", 5, 5, 0}, {"lowball", 6, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(EnterTable(c.game), nullptr);
+        const int seats = Game().GetNumberOfPlayersAtTable();
+        for (int round = 0; round < c.cards; ++round)
+            for (int seat = 0; seat < seats; ++seat)
+                if (Game().GetPlayer(seat)->IsSeatTaken()) Deal(seat, true);
+        for (int i = 0; i < c.board; ++i)
+            Deal(-1, true);
+        Turn(10);
+        M().Run(10, false, false, 0);
+        Pass(1);
+        const Rect box = M().GetRect();
+        for (int seat = -1; seat < seats; ++seat) {
+            PokerPlayer* p = seat < 0 ? Game().GetWidow() : Game().GetPlayer(seat);
+            const bool mustShow = seat < 0 || seat == kHuman || c.board == 0;
+            zelList* hand = p ? p->GetHand() : nullptr;
+            for (int i = 0; mustShow && hand && i < hand->Size(); ++i) {
+                CardView* v = static_cast<Card*>(hand->At(i))->GetView();
+                ASSERT_NE(v, nullptr);
+                const Rect r = v->GetRect();
+                EXPECT_TRUE(r.Intersect(box).IsEmpty())
+                    << "seat " << seat << " card " << i << " at " << r.left << ", " << r.top
+                    << " under the box at " << box.left << ", " << box.top << " - " << box.right << ", "
+                    << box.bottom;
+            }
+        }
+        M().Close();
+        m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
+        Pass(2);
+    }
+}
+
 } // namespace
 } // namespace pokertest
