@@ -7,6 +7,7 @@
 #include "games/blackjack/BlackjackCardCountDialog.h"
 #include "games/blackjack/BlackjackInsuranceDialog.h"
 #include "games/blackjack/BlackjackRoom.h"
+#include "games/blackjack/BlackjackTableLayout.h"
 #include "shell/MessageTable.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
@@ -58,7 +59,19 @@ constexpr int32_t kDialogMargin = 6;
 // The menu bar's strip along the bottom of the screen, and the step of the
 // search for a dialog's place.
 constexpr int32_t kMenuBarHeight = 28;
+// How far a chip may stray from its stack's place (GetChipX, GetChipY).
+constexpr int32_t kChipJitter = 2;
 constexpr int32_t kPlacementStep = 4;
+
+// How many chips a stack of these dollars shows (BetAreaDisplay::ShowStack).
+int ChipsInStack(int32_t dollars) {
+    int n = 0;
+    for (int d = 0; d < NUM_CHIP_DENOMINATIONS && dollars > 0; ++d) {
+        n += dollars / kChipDenominations[d];
+        dollars %= kChipDenominations[d];
+    }
+    return std::clamp(n, 1, int(CHIPS_PER_STACK));
+}
 
 // The slot of a hand among n hands.
 int HandSlot(int hand, int hands) {
@@ -177,6 +190,58 @@ zelActor* BlackjackBetArea::GetTwinChip(int part, int index) const {
     return m_apTwins[part][index];
 }
 
+// The first place clear of every card on the table, the legend, the seat's
+// other stacks and the screen's edges for a twin stack whose first chip
+// would cover `chip` (jitter included) at offset (0, 0): right of the base
+// stack, else left of it, else in front of it.
+void BlackjackBetArea::ChooseTwinOffset(int part, const Rect& chip, int32_t width, int32_t* dx,
+                                        int32_t* dy) const {
+    const int32_t h = chip.Height();
+    const int32_t offsets[4][2] = {{width, 0}, {-width, 0}, {0, h}, {width, h}};
+    std::vector<Rect> taken;
+    for (int position = 0; position <= BJ_DEALER; ++position)
+        if (BlackjackPlayerDisplay* pd = m_poDisplay->GetPosition(position))
+            for (int hand = 0; hand < BJ_MAX_HANDS; ++hand)
+                for (int i = 0; i < BJ_HAND_CARDS; ++i)
+                    if (zelView* card = pd->GetCardView(hand, i); card && card->IsVisible())
+                        taken.push_back(card->GetRect());
+    taken.push_back(Rect(bjlayout::kLegend.left, bjlayout::kLegend.top, bjlayout::kLegend.right,
+                         bjlayout::kLegend.bottom));
+    BlackjackState* state = m_poDisplay->GetState();
+    CasinoBet* bet = state ? state->GetBet(m_iSeat) : nullptr;
+    int32_t px, py;
+    GetStackPlace(part, &px, &py);
+    // A stack climbs 4 pixels a chip.
+    auto climbed = [](const Rect& r, int chips) {
+        return Rect(r.left, r.top - 4 * (chips - 1), r.right, r.bottom);
+    };
+    for (int other = 0; bet && other < BET_PARTS; ++other) {
+        if (other == part || !bet->HasBet(m_iSeat, other)) continue;
+        int32_t ox, oy;
+        GetStackPlace(other, &ox, &oy);
+        Money amount = bet->GetAmount(m_iSeat, other);
+        if (state->IsHandDoubled(m_iSeat, other)) amount.dollars /= 2;
+        taken.push_back(climbed(chip.Offset(ox - px, oy - py), ChipsInStack(amount.dollars)));
+        for (int i = 0; other < BJ_MAX_HANDS && i < CHIPS_PER_STACK; ++i)
+            if (m_apTwins[other][i]) taken.push_back(m_apTwins[other][i]->GetRect());
+    }
+    const Money own = bet ? bet->GetAmount(m_iSeat, part) : Money{};
+    const int chips = ChipsInStack(own.dollars / 2);
+    for (const auto& o : offsets) {
+        const Rect r = climbed(chip.Offset(o[0], o[1]), chips);
+        bool clear = r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480 - kMenuBarHeight;
+        for (const Rect& t : taken)
+            clear = clear && r.Intersect(t).IsEmpty();
+        if (clear) {
+            *dx = o[0];
+            *dy = o[1];
+            return;
+        }
+    }
+    *dx = width;
+    *dy = 0;
+}
+
 void BlackjackBetArea::AddChipView(int seat, int part, int index, int denomination) {
     BetAreaDisplay::AddChipView(seat, part, index, denomination);
     BlackjackState* state = m_poDisplay->GetState();
@@ -189,10 +254,24 @@ void BlackjackBetArea::AddChipView(int seat, int part, int index, int denominati
     const int hand = state->GetCurrentHand(m_iSeat);
     if (hand == 0 || hand == 2) x -= width / 2;
     base->MoveTo(x, y);
+    // Not pushed past the screen's left edge (the back left seat's split hands).
+    if (const int32_t left = base->GetRect().left; left < 2 * kChipJitter) {
+        x += 2 * kChipJitter - left;
+        base->MoveTo(x, y);
+    }
+    // The side is chosen once per stack, from its first chip's place widened
+    // by the jitter, so that the whole twin stack stands together.
+    if (index == 0) {
+        const Rect r = base->GetRect();
+        const Rect spread(r.left - kChipJitter, r.top - kChipJitter, r.right + kChipJitter,
+                          r.bottom + kChipJitter);
+        ChooseTwinOffset(part, spread, width, &m_aTwinOffset[part][0], &m_aTwinOffset[part][1]);
+    }
     delete m_apTwins[part][index];
     zelActor* twin = new zelActor;
     twin->SetPlane(GetPlane());
-    twin->InitView(GetChipView(), x + width, y, base->GetPriority(), -1);
+    twin->InitView(GetChipView(), x + m_aTwinOffset[part][0], y + m_aTwinOffset[part][1], base->GetPriority(),
+                   -1);
     twin->SetCel((16 - denomination) * 3 + RandomNumber(3));
     twin->SetPixelHitTest(true);
     twin->Show();

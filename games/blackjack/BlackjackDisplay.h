@@ -89,10 +89,13 @@ public:
 
 private:
     void RemoveTwins(int part);
+    void ChooseTwinOffset(int part, const Rect& chip, int32_t width, int32_t* dx, int32_t* dy) const;
 
     BlackjackDisplay* m_poDisplay;
     int m_iSeat;
     zelActor* m_apTwins[BJ_MAX_HANDS][CHIPS_PER_STACK] = {};
+    // Where each part's twin stack stands from its base stack.
+    int32_t m_aTwinOffset[BJ_MAX_HANDS][2] = {};
 };
 
 // The dealer's voice: he shows nothing of his own (the layout draws him).

@@ -408,5 +408,104 @@ TEST_F(BlackjackDisplayTest, TheTurnMarkerAtThePlayersSeatLeavesTheLegendInSight
     EXPECT_EQ(printed, "");
 }
 
+// A doubled hand's twin stack stands beside or in front of its base stack,
+// on the screen and clear of every card on the table, of the legend and of
+// the seat's other stacks: one hand at each seat, two split hands both
+// doubled, stacks of several chips, and an insured hand's double.
+TEST_F(BlackjackDisplayTest, ADoubledHandsTwinStackCoversNoCard) {
+    struct Case {
+        int seat;
+        bool split, insured;
+        int32_t stake;
+    };
+    std::vector<Case> cases;
+    for (int seat = 0; seat < BJ_SEATS; ++seat)
+        for (int32_t stake : {25, 85}) {
+            cases.push_back({seat, false, false, stake});
+            cases.push_back({seat, true, false, stake});
+            cases.push_back({seat, false, true, stake});
+        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seat " << c.seat << (c.split ? " split" : "")
+                                        << (c.insured ? " insured" : "") << " $" << c.stake);
+        S().ClearTable();
+        for (int other = 0; other < BJ_SEATS; ++other)
+            if (other != c.seat) Give(other, {10, 7});
+        GetPlayer(c.seat)->SetBankroll(Money{5000, 0});
+        S().GetBet(c.seat)->SetAmount(Money{c.stake, 0}, c.seat, 0);
+        if (c.insured) S().GetBet(c.seat)->SetAmount(Money{c.stake / 2, 0}, c.seat, 1);
+        S().SetCurrentSeat(c.seat, c.seat == 0);
+        // Dealt and doubled in the order of play: after a split the second
+        // hand plays first.
+        if (c.split) {
+            Give(c.seat, {8, 8});
+            S().SplitHand(c.seat);
+            Give(c.seat, {3}, 1);
+            S().DoubleBet(c.seat);
+            Give(c.seat, {9}, 1);
+            S().FinishHand(c.seat);
+            Give(c.seat, {2}, 0);
+            S().DoubleBet(c.seat);
+            Give(c.seat, {10}, 0);
+        } else {
+            Give(c.seat, {5, 6});
+            S().DoubleBet(c.seat);
+            Give(c.seat, {9});
+        }
+        Give(BJ_DEALER, {10, 7});
+        D().RefreshAll();
+        for (int part = 0; part < BJ_MAX_HANDS; ++part)
+            D().ShowSeatStack(c.seat, part);
+        std::vector<Rect> cards;
+        for (int position = 0; position <= BJ_DEALER; ++position)
+            for (int hand = 0; hand < BJ_MAX_HANDS; ++hand)
+                for (int i = 0; i < BJ_HAND_CARDS; ++i)
+                    if (zelView* card = Card(position, hand, i); card->IsVisible())
+                        cards.push_back(card->GetRect());
+        BlackjackBetArea* area = D().GetBetArea(c.seat);
+        const int hands = S().GetNumHands(c.seat);
+        for (int hand = 0; hand < hands; ++hand) {
+            ASSERT_TRUE(S().IsHandDoubled(c.seat, hand));
+            ASSERT_GE(area->GetTopChipIndex(c.seat, hand), c.stake > 25 ? 1 : 0);
+            for (int i = 0; i <= area->GetTopChipIndex(c.seat, hand); ++i) {
+                zelActor* twin = area->GetTwinChip(hand, i);
+                ASSERT_NE(twin, nullptr) << hand << " " << i;
+                const Rect r = twin->GetRect();
+                const Rect base = area->GetChip(c.seat, hand, i)->GetRect();
+                EXPECT_GE(r.left, 0);
+                EXPECT_LE(r.right, 640);
+                EXPECT_LE(r.bottom, 480 - 28);
+                const Rect legend(bjlayout::kLegend.left, bjlayout::kLegend.top, bjlayout::kLegend.right,
+                                  bjlayout::kLegend.bottom);
+                EXPECT_TRUE(r.Intersect(legend).IsEmpty()) << "hand " << hand << " twin on the legend";
+                for (const Rect& card : cards)
+                    EXPECT_TRUE(r.Intersect(card).IsEmpty())
+                        << "hand " << hand << " twin at " << r.left << ", " << r.top << " over a card at "
+                        << card.left << ", " << card.top;
+                // Next to its own chip: touching it or a few pixels away.
+                const int32_t dx = std::max({0, base.left - r.right, r.left - base.right});
+                const int32_t dy = std::max({0, base.top - r.bottom, r.top - base.bottom});
+                EXPECT_LE(dx + dy, 6) << "hand " << hand << " twin at " << r.left << ", " << r.top;
+                for (int other = 0; other < BET_PARTS; ++other) {
+                    if (other == hand) continue;
+                    for (int k = 0; k <= area->GetTopChipIndex(c.seat, other); ++k) {
+                        const Rect o = area->GetChip(c.seat, other, k)->GetRect();
+                        EXPECT_TRUE(r.Intersect(o).IsEmpty())
+                            << "hand " << hand << " twin " << i << " at " << r.left << ", " << r.top << ", "
+                            << r.right << ", " << r.bottom << " over part " << other << " chip " << k
+                            << " at " << o.left << ", " << o.top << ", " << o.right << ", " << o.bottom;
+                    }
+                    for (int k = 0; other < BJ_MAX_HANDS && k < CHIPS_PER_STACK; ++k) {
+                        if (zelActor* t = area->GetTwinChip(other, k)) {
+                            EXPECT_TRUE(r.Intersect(t->GetRect()).IsEmpty())
+                                << "hand " << hand << " twin over hand " << other << "'s twin";
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace bjtest
