@@ -383,7 +383,9 @@ void BlackjackPlayerDisplay::ShowHand(int hand, bool faceUp) {
 
 int32_t BlackjackPlayerDisplay::GetTotalX(int hand) const {
     const int32_t x = m_poDisplay->GetCardX(m_iPosition, hand, 0);
-    return m_iPosition == BJ_DEALER ? x - 27 : x - 1;
+    // The dealer's tag and its 2-pixel shadow end left of his first card's
+    // edge (its picture starts a pixel left of x), where its index is.
+    return m_iPosition == BJ_DEALER ? x - 1 - kTotalTagWidth - 2 : x - 1;
 }
 
 int32_t BlackjackPlayerDisplay::GetTotalY(int hand) const {

@@ -101,6 +101,26 @@ TEST_F(BlackjackDisplayTest, ASoftTotalShowsWholeInItsTag) {
     EXPECT_NEAR(tag->GetX() + tag->GetBoxWidth() / 2, middle, 1);
 }
 
+// The dealer's total stands left of his cards, its shadow too: it hides
+// nothing of his first card's corner, however many cards he draws.
+TEST_F(BlackjackDisplayTest, TheDealersTotalLeavesHisFirstCardInSight) {
+    for (auto ranks : {std::initializer_list<int>{9, 4, 4}, {1, 6}, {10, 2, 3, 2}}) {
+        S().ClearTable();
+        Give(BJ_DEALER, ranks);
+        D().RefreshAll();
+        BetTag* tag = D().GetPosition(BJ_DEALER)->GetTotalTag(0);
+        ASSERT_TRUE(tag->IsVisible());
+        ASSERT_NE(tag->GetShadow(), nullptr);
+        for (int i = 0; i < int(ranks.size()); ++i) {
+            const Rect card = Card(BJ_DEALER, 0, i)->GetRect();
+            EXPECT_TRUE(tag->GetRect().Intersect(card).IsEmpty()) << "card " << i << " at " << card.left;
+            EXPECT_TRUE(tag->GetShadow()->GetRect().Intersect(card).IsEmpty()) << "card " << i;
+        }
+        // Still beside it.
+        EXPECT_GE(tag->GetShadow()->GetRect().right, Card(BJ_DEALER, 0, 0)->GetRect().left - 4);
+    }
+}
+
 TEST_F(BlackjackDisplayTest, AOneDeckComputerKeepsItsCardsDownAHumanNever) {
     Block().SetByte(BJ_DECK_COUNT_INDEX, 0);
     S().ClearTable();
