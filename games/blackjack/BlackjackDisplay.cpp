@@ -136,8 +136,13 @@ void BlackjackBetArea::GetStackPlace(int part, int32_t* x, int32_t* y) const {
     CasinoBet* bet = state ? state->GetBet(m_iSeat) : nullptr;
     if (!bet) return;
     const int n = bet->CountParts(m_iSeat);
+    const int hands = state->GetNumHands(m_iSeat);
     int slot = -1;
-    if (n <= 1)
+    // Split hands keep their stacks by their cards when another of them has
+    // lost its chips (busted, or settled first).
+    if (hands >= 2 && part < hands)
+        slot = HandSlot(part, hands);
+    else if (n <= 1)
         slot = 0;
     else if (n == 2)
         slot = part == 1 && state->GetNumHands(m_iSeat) < 2 ? kInsuranceSlot : part + 1;

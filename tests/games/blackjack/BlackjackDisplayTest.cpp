@@ -428,6 +428,36 @@ TEST_F(BlackjackDisplayTest, TheTurnMarkerAtThePlayersSeatLeavesTheLegendInSight
     EXPECT_EQ(printed, "");
 }
 
+// A split hand whose neighbour lost its chips (busted, or settled first)
+// keeps its stack by its own cards instead of moving onto them.
+TEST_F(BlackjackDisplayTest, ASplitHandsStackStaysPutWhenTheOtherHandsChipsGo) {
+    for (int seat = 0; seat < BJ_SEATS; ++seat) {
+        SCOPED_TRACE(seat);
+        S().ClearTable();
+        Give(seat, {10, 1}, 0);
+        Give(seat, {10, 6, 8}, 1);
+        Give(BJ_DEALER, {10, 9});
+        for (int part = 0; part < 2; ++part)
+            S().GetBet(seat)->SetAmount(Money{25, 0}, seat, part);
+        D().RefreshAll();
+        for (int part = 0; part < 2; ++part)
+            D().ShowSeatStack(seat, part);
+        BlackjackBetArea* area = D().GetBetArea(seat);
+        int32_t x, y;
+        area->GetStackPlace(0, &x, &y);
+        S().GetBet(seat)->SetAmount(Money{}, seat, 1);
+        D().ShowSeatStack(seat, 1);
+        int32_t after_x, after_y;
+        area->GetStackPlace(0, &after_x, &after_y);
+        EXPECT_EQ(after_x, x);
+        EXPECT_EQ(after_y, y);
+        ASSERT_GE(area->GetTopChipIndex(seat, 0), 0);
+        const Rect chip = area->GetChip(seat, 0, 0)->GetRect();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(chip.Intersect(Card(seat, 0, i)->GetRect()).IsEmpty()) << "card " << i;
+    }
+}
+
 // A doubled hand's twin stack stands beside or in front of its base stack,
 // on the screen and clear of every card on the table, of the legend and of
 // the seat's other stacks: one hand at each seat, two split hands both
