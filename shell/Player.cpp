@@ -40,6 +40,12 @@ int GameBlockSize(int game) {
     return n < 0 ? 0 : n;
 }
 
+// Whether the shell can tell that game's block size now.
+bool KnowsGameBlock(int game) {
+    Shell* shell = TheShell();
+    return shell && shell->KnowsGameBlockSize(game);
+}
+
 int ProductBlockSize() {
     Shell* shell = TheShell();
     int n = shell ? shell->GetSizeOfProductSpecificSettings() : 0;
@@ -78,6 +84,22 @@ public:
     const uint8_t* Rest(size_t* size) {
         *size = m_oReader.Remaining();
         return m_oReader.Span(*size);
+    }
+    // The blocks after the last game the shell has (a later program's games),
+    // when what is left is whole blocks and no more than `most` of them; else
+    // none, and what is left is not read.
+    std::vector<std::vector<uint8_t>> TrailingBlocks(size_t most) {
+        std::vector<std::vector<uint8_t>> blocks;
+        if (m_bDamaged) return blocks;
+        ByteReader r = m_oReader;
+        while (r.Remaining() > 0) {
+            const uint32_t size = r.U32();
+            if (!r.Ok() || !r.Has(size) || blocks.size() >= most) return {};
+            const uint8_t* p = r.Span(size);
+            blocks.emplace_back(p, p + size);
+        }
+        m_oReader = r;
+        return blocks;
     }
 
 private:
@@ -174,6 +196,7 @@ void Player::FreeGameData() {
     m_aProductBlock.shrink_to_fit();
     m_aGameBlocks.clear();
     m_aGameBlocks.shrink_to_fit();
+    m_aKeptBlocks.clear();
     m_bHasGameBlocks = false;
     m_oSettings = GameSettings();
 }
@@ -203,6 +226,11 @@ void Player::InitSeat(int seat, int kind) {
     int games = NumberOfGames();
     for (int g = 0; g < games; ++g)
         ResetGameData(g);
+    // Blocks an earlier profile held beyond this shell's games are not this record's.
+    if (m_aGameBlocks.size() > size_t(games)) {
+        m_aGameBlocks.resize(size_t(games));
+        m_aKeptBlocks.resize(size_t(games));
+    }
     m_aProductBlock.assign(size_t(ProductBlockSize()), 0);
     ResetProductSettings();
 }
@@ -231,6 +259,7 @@ void Player::SetDefaultSettings() {
 void Player::AllocateGameBlocks() {
     if (m_bHasGameBlocks) return;
     m_aGameBlocks.assign(size_t(NumberOfGames()), {});
+    m_aKeptBlocks.assign(m_aGameBlocks.size(), false);
     m_bHasGameBlocks = true;
 }
 
@@ -238,6 +267,7 @@ void Player::ResetGameData(int game) {
     AllocateGameBlocks();
     if (!ZEL_ASSERT(game >= 0 && game < int(m_aGameBlocks.size()))) return;
     std::vector<uint8_t>& block = m_aGameBlocks[size_t(game)];
+    m_aKeptBlocks[size_t(game)] = false;
     block.assign(size_t(GameBlockSize(game)), 0);
     // A game that keeps no block (not built yet) has nothing to reset.
     if (block.empty()) return;
@@ -250,14 +280,23 @@ void Player::ApplyGameDefaults(int room) {
     if (Shell* shell = TheShell()) shell->SetDefaultGameSettings(room, block);
 }
 
+void Player::CheckKeptBlock(int game) {
+    if (game < 0 || size_t(game) >= m_aKeptBlocks.size() || !m_aKeptBlocks[size_t(game)]) return;
+    if (game >= NumberOfGames() || !KnowsGameBlock(game)) return;
+    m_aKeptBlocks[size_t(game)] = false;
+    if (m_aGameBlocks[size_t(game)].size() != size_t(GameBlockSize(game))) ResetGameData(game);
+}
+
 uint8_t* Player::GetGameSpecificSettings(int room) {
     room = RoomOrCurrent(room);
+    CheckKeptBlock(room);
     if (room < 0 || room >= int(m_aGameBlocks.size()) || m_aGameBlocks[size_t(room)].empty()) return nullptr;
     return m_aGameBlocks[size_t(room)].data();
 }
 
 int Player::GetGameSpecificSettingsSize(int room) {
     room = RoomOrCurrent(room);
+    CheckKeptBlock(room);
     if (room < 0 || room >= int(m_aGameBlocks.size())) return 0;
     return int(m_aGameBlocks[size_t(room)].size());
 }
@@ -346,6 +385,7 @@ void Player::CopyRecordFrom(const Player& other) {
     m_oSettings = other.m_oSettings;
     m_aProductBlock = other.m_aProductBlock;
     m_aGameBlocks = other.m_aGameBlocks;
+    m_aKeptBlocks = other.m_aKeptBlocks;
     m_bHasGameBlocks = other.m_bHasGameBlocks;
 }
 
@@ -359,7 +399,8 @@ std::vector<uint8_t> Player::BuildProfileBytes() const {
     AdjustProductBlockForFile(product);
     out.U32(uint32_t(product.size()));
     out.Bytes(product.data(), product.size());
-    int games = NumberOfGames();
+    // Kept blocks of games the shell does not have go back as they came.
+    const int games = std::max(NumberOfGames(), int(m_aGameBlocks.size()));
     for (int g = 0; g < games; ++g) {
         static const std::vector<uint8_t> kNone;
         const std::vector<uint8_t>& block = g < int(m_aGameBlocks.size()) ? m_aGameBlocks[size_t(g)] : kNone;
@@ -500,7 +541,11 @@ bool Player::LoadProfile(const char* file) {
     m_aProductBlock.assign(size_t(productSize), 0);
     have = in.ReadSize(&size);
     if (!have) in.MarkDamaged();
-    if (have && size == uint32_t(productSize)) {
+    if (have && !TheShell()) {
+        // Without a shell nobody can tell the block's size: it stays as it is.
+        const uint8_t* block = in.Take(size);
+        m_aProductBlock.assign(block, block + size);
+    } else if (have && size == uint32_t(productSize)) {
         if (size) memcpy(m_aProductBlock.data(), in.Take(size), size);
     } else {
         ResetProductSettings();
@@ -517,8 +562,20 @@ bool Player::LoadProfile(const char* file) {
     int games = NumberOfGames();
     AllocateGameBlocks();
     for (int g = 0; g < games; ++g) {
-        int blockSize = GameBlockSize(g);
         have = in.ReadSize(&size);
+        if (!KnowsGameBlock(g)) {
+            // The game is not there to say its size (not registered yet, or
+            // gone at shutdown): its block is kept for it, whatever it holds.
+            m_aKeptBlocks[size_t(g)] = true;
+            if (have) {
+                const uint8_t* block = in.Take(size);
+                m_aGameBlocks[size_t(g)].assign(block, block + size);
+            } else if (in.Damaged()) {
+                m_uProfileResets |= PROFILE_RESET_GAMES;
+            }
+            continue;
+        }
+        int blockSize = GameBlockSize(g);
         if (have && size == uint32_t(blockSize)) {
             m_aGameBlocks[size_t(g)].assign(size_t(blockSize), 0);
             if (size) memcpy(m_aGameBlocks[size_t(g)].data(), in.Take(size), size);
@@ -528,6 +585,10 @@ bool Player::LoadProfile(const char* file) {
         if (have) in.Take(size);
         if (!in.Damaged()) rewrite = true;
         if (in.Damaged()) m_uProfileResets |= PROFILE_RESET_GAMES;
+    }
+    for (std::vector<uint8_t>& block : in.TrailingBlocks(size_t(MAX_POSSIBLE_GAMES - games))) {
+        m_aGameBlocks.push_back(std::move(block));
+        m_aKeptBlocks.push_back(true);
     }
     // Settings of another size are no earlier layout (it never changed): the file is damaged.
     if (in.Damaged() || (m_uProfileResets & PROFILE_RESET_SETTINGS)) {

@@ -144,6 +144,9 @@ protected:
 
 private:
     void AllocateGameBlocks();
+    // A kept block whose game is now there: the game's if it has its size,
+    // else the game's defaults, as a profile read now would give.
+    void CheckKeptBlock(int game);
 
     int32_t m_iSeat = -1;
     int32_t m_iCharacter = -1;
@@ -154,6 +157,10 @@ private:
 
     std::vector<uint8_t> m_aProductBlock;
     std::vector<std::vector<uint8_t>> m_aGameBlocks;
+    // By game: the block is as the profile held it, read while the shell could
+    // not tell that game's size (or beyond its games). It is written back
+    // unchanged, and checked once the game is there.
+    std::vector<bool> m_aKeptBlocks;
     bool m_bHasGameBlocks = false;
     bool m_bProfileDamaged = false;
     unsigned m_uProfileResets = 0;

@@ -179,6 +179,10 @@ public:
     virtual int GetDefaultPlayerCount(int game) const;
     virtual int GetMaxPlayerCount(int game) const;
     virtual int GetSizeOfGameSpecificSettings(int game) const;
+    // Whether GetSizeOfGameSpecificSettings answers for that game: a game is
+    // registered in its room. A profile read before (or after) keeps the
+    // game's block as the file holds it.
+    virtual bool KnowsGameBlockSize(int game) const { return FindGame(game) != nullptr; }
     virtual int GetMaxPlayersOverAllGames() const;
 
     // ---- product texts (null unless the product gives them)

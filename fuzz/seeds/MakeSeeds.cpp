@@ -271,6 +271,7 @@ public:
     int GetNumberOfGames() const override { return 2; }
     int GetSizeOfProductSpecificSettings() const override { return 16; }
     int GetSizeOfGameSpecificSettings(int game) const override { return game == 0 ? 8 : game == 1 ? 12 : 0; }
+    bool KnowsGameBlockSize(int game) const override { return game == 0 || game == 1; }
 };
 
 std::vector<Bytes> ProfileSeeds() {

@@ -191,6 +191,24 @@ TEST_F(CasinoShellTest, EveryEntryHasItsBlockInTheProfile) {
     EXPECT_EQ(at, file.size());
 }
 
+TEST_F(CasinoShellTest, AProfileReadOnceTheGamesAreGoneKeepsEveryGamesBlock) {
+    CasinoPlayer* ada = SeatHuman(0, "Ada", "user0.log");
+    for (int room = 0; room < 18; ++room)
+        if (uint8_t* block = ada->GetGameSpecificSettings(room)) block[0] ^= 0x5A;
+    ASSERT_TRUE(ada->SaveProfile());
+    const std::vector<unsigned char> file = zeltest::ReadFileBytes(UserFile("user0.log"));
+
+    // As the program ends: the room, then the players and the games go.
+    m_poShell->DisposeRoom(-1);
+    m_poShell->DeletePlayersAndGames();
+    CasinoPlayer late;
+    ASSERT_TRUE(late.LoadProfile("user0.log"));
+    EXPECT_FALSE(late.WasProfileDamaged());
+    EXPECT_EQ(zeltest::ReadFileBytes(UserFile("user0.log")), file);
+    ASSERT_TRUE(late.SaveProfile());
+    EXPECT_EQ(zeltest::ReadFileBytes(UserFile("user0.log")), file);
+}
+
 TEST_F(CasinoShellTest, AGameThatIsNotBuiltSaysSoAndNothingMoves) {
     // Craps stands for a game not built: its room gets the casino's own entry.
     DeleteShell();

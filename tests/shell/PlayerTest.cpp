@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace shelltest;
 using zeltest::LogCapture;
@@ -205,6 +206,117 @@ TEST_F(PlayerTest, AChangedGameBlockSizeResetsThatGameOnlyAndRewritesTheFile) {
     EXPECT_EQ(p->GetGameSpecificSettings(1)[15], 0); // the 16-byte block now matches
     EXPECT_EQ(p->GetGameSpecificSettings(2)[0], 0x77);
     EXPECT_EQ(ReadFileBytes(UserFile("user7.log")).size(), after.size() + 8);
+}
+
+// Counts its two games before they are registered, as the casino's shell does
+// while it starts and once its games are gone at shutdown.
+class CountingShell : public TestShell {
+public:
+    int GetNumberOfGames() const override { return 2; }
+};
+
+TEST_F(PlayerTest, AProfileReadWhileItsGamesAreNotThereKeepsEveryBlock) {
+    MakeShell();
+    MakeAda()->SaveProfile();
+    const Bytes golden = ReadFileBytes(UserFile("user7.log"));
+    delete m_poShell;
+    m_poShell = nullptr;
+
+    const std::vector<std::pair<const char*, std::function<TestShell*()>>> cases = {
+        {"no shell", [] { return nullptr; }},
+        {"a shell without games", [] { return new TestShell(); }},
+        {"games counted but not registered", [] { return new CountingShell(); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        m_poShell = make();
+        WriteFileBytes(UserFile("user7.log"), golden);
+        {
+            LogCapture log;
+            Player p;
+            ASSERT_TRUE(p.LoadProfile("user7.log"));
+            EXPECT_FALSE(log.Contains("Assert"));
+            EXPECT_FALSE(p.WasProfileDamaged());
+            EXPECT_STREQ(p.GetName(), "Ada");
+            // Nothing is written back on reading, and a save writes what was read.
+            EXPECT_EQ(ReadFileBytes(UserFile("user7.log")), golden);
+            EXPECT_EQ(p.BuildProfileBytes(), golden);
+            p.SetProfileFile("user8.log");
+            ASSERT_TRUE(p.SaveProfile());
+            EXPECT_EQ(ReadFileBytes(UserFile("user8.log")), golden);
+        }
+        delete m_poShell;
+        m_poShell = nullptr;
+
+        // The program with its games reads every block as Ada left it.
+        MakeShell();
+        Player* back = m_poShell->GetSeatPlayer(1);
+        ASSERT_TRUE(back->LoadProfile("user8.log"));
+        EXPECT_EQ(back->GetProductSettings()[15], 0xAF);
+        ASSERT_EQ(back->GetGameSpecificSettingsSize(0), 8);
+        EXPECT_EQ(back->GetGameSpecificSettings(0)[7], 0x17);
+        ASSERT_EQ(back->GetGameSpecificSettingsSize(1), 12);
+        EXPECT_EQ(back->GetGameSpecificSettings(1)[11], 0x2B);
+        EXPECT_EQ(ReadFileBytes(UserFile("user8.log")), golden);
+        delete m_poShell;
+        m_poShell = nullptr;
+    }
+
+    // Games registered after the profile was read: a block of the game's size
+    // is the game's, one of another size starts from the game's defaults.
+    m_poShell = new CountingShell();
+    Player p;
+    ASSERT_TRUE(p.LoadProfile("user7.log"));
+    m_poShell->AddGame(new TestGame("game0", 8));
+    m_poShell->AddGame(new TestGame("game1", 16))->m_ucFill = 0x51;
+    ASSERT_EQ(p.GetGameSpecificSettingsSize(0), 8);
+    EXPECT_EQ(p.GetGameSpecificSettings(0)[7], 0x17);
+    ASSERT_EQ(p.GetGameSpecificSettingsSize(1), 16);
+    EXPECT_EQ(p.GetGameSpecificSettings(1)[0], 0x51);
+    EXPECT_EQ(p.GetGameSpecificSettings(1)[15], 0);
+}
+
+TEST_F(PlayerTest, BlocksOfGamesThisProgramDoesNotHaveAreWrittenBackAsTheyCame) {
+    // A later program with a third game wrote the profile.
+    MakeShell({8, 12, 5});
+    Player* ada = MakeAda();
+    memset(ada->GetGameSpecificSettings(2), 0x99, 5);
+    ASSERT_TRUE(ada->SaveProfile());
+    const Bytes later = ReadFileBytes(UserFile("user7.log"));
+    ASSERT_EQ(later.size(), kProfileSize + 4 + 5);
+    delete m_poShell;
+    m_poShell = nullptr;
+
+    MakeShell();
+    Player* p = m_poShell->GetSeatPlayer(1);
+    ASSERT_TRUE(p->LoadProfile("user7.log"));
+    EXPECT_FALSE(p->WasProfileDamaged());
+    EXPECT_EQ(p->GetGameSpecificSettings(1)[11], 0x2B);
+    EXPECT_EQ(p->BuildProfileBytes(), later);
+
+    // This program's second game changed size: the file is brought up to
+    // date around the third game's block, which goes back as it came.
+    m_poShell->Game(1)->m_iBlockSize = 16;
+    ASSERT_TRUE(p->LoadProfile("user7.log"));
+    const Bytes now = ReadFileBytes(UserFile("user7.log"));
+    ASSERT_EQ(now.size(), later.size() + 4);
+    EXPECT_EQ(U32(now, kGame1At), 16u);
+    EXPECT_TRUE(std::equal(later.end() - 9, later.end(), now.end() - 9));
+
+    // What follows the blocks and is no whole block is not read.
+    const Bytes two(later.begin(), later.begin() + long(kProfileSize));
+    Bytes tail = two;
+    tail.insert(tail.end(), {0x07, 0x00, 0x00});
+    WriteFileBytes(UserFile("user6.log"), tail);
+    m_poShell->Game(1)->m_iBlockSize = 12;
+    ASSERT_TRUE(p->LoadProfile("user6.log"));
+    EXPECT_FALSE(p->WasProfileDamaged());
+    EXPECT_EQ(p->BuildProfileBytes(), two);
+
+    // A seat set up afresh holds this program's games only.
+    ASSERT_TRUE(p->LoadProfile("user7.log"));
+    p->InitSeat(1, KIND_EMPTY);
+    EXPECT_EQ(p->BuildProfileBytes().size(), kProfileSize);
 }
 
 TEST_F(PlayerTest, SettingsOfAnotherSizeAreDefaultedButTheBlocksStillRead) {
