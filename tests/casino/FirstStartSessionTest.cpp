@@ -269,6 +269,9 @@ TEST(FirstStartSession, AnAccentedNameIsKeptAndItsDamagedProfileIsTold) {
     second.steps.push_back([&, settled] {
         if (!ProgramRun::MainWindow()->IsFullScreen()) return false;
         // The X server (and a window manager) answer in their own time.
+        if (*settled == 0 && ShotDir())
+            WaitForTheServer(ProgramRun::MainWindow()->GetSDLWindow(), true,
+                             [] { g_poApplication->DoEvents(); });
         SDL_Delay(25);
         return ++*settled >= 40;
     });

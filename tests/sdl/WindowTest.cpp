@@ -403,6 +403,7 @@ TEST_F(SdlApp, OnAnXServerFullScreenShowsThePictureWholeAndCentred) {
     SDL_Rect display{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
     // The server and any window manager answer in their own time.
+    WaitForTheServer(window->GetSDLWindow(), true, [&] { app->DoEvents(); });
     for (int i = 0; i < 40; ++i) {
         SDL_Delay(25);
         app->DoEvents();
@@ -441,6 +442,7 @@ TEST_F(SdlApp, OnAnXServerTheFramedWindowLiesWholeOnTheScreen) {
     MakeWindow(false);
     ASSERT_FALSE(window->IsFullScreen());
     // The window manager frames it in its own time.
+    WaitForTheServer(window->GetSDLWindow(), false, [&] { app->DoEvents(); });
     for (int i = 0; i < 40; ++i) {
         SDL_Delay(25);
         app->DoEvents();

@@ -4,14 +4,17 @@
 #pragma once
 #include "tests/support/TestSupport.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,43 +34,94 @@ inline XvfbResult RunUnderXvfb(const std::string& filter, const std::string& scr
     const char* xvfbRun = "/usr/bin/xvfb-run";
     if (getenv("ZEL_SCREENSHOT_DIR")) return {"this is the run inside Xvfb", false, ""};
     if (!std::filesystem::exists(xvfbRun)) return {"xvfb-run is not installed (package xvfb)", false, ""};
-    if (windowManager && !std::filesystem::exists("/usr/bin/openbox"))
-        return {"openbox is not installed", false, ""};
+    if (windowManager &&
+        (!std::filesystem::exists("/usr/bin/openbox") || !std::filesystem::exists("/usr/bin/xprop")))
+        return {"openbox or xprop is not installed (packages openbox, x11-utils)", false, ""};
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return {"the test program is not found", false, ""};
     TempDir logs;
-    const std::string command = std::string(windowManager ? "openbox & sleep 1; " : "") + "exec '" + self +
+    const std::filesystem::path started = logs / "started";
+    // The window manager is waited for until it has taken the screen (it
+    // names its check window on the root), however long a busy machine takes:
+    // a window made before would be framed and moved under a running test.
+    const std::string waitForManager =
+        "openbox & wm=$!; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do "
+        "kill -0 $wm 2>/dev/null || break; sleep 0.05; done; ";
+    const std::string command = ": > '" + started.string() + "'; " +
+                                (windowManager ? waitForManager : std::string()) + "exec '" + self +
                                 "' '--gtest_filter=" + filter + "'";
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("ZEL_SCREENSHOT_DIR", shots.c_str(), 1);
-        // The X and GL libraries keep what they load to the end; the headless
-        // run is the one whose memory is checked.
-        std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
-        setenv("ASAN_OPTIONS", (asan.empty() ? "detect_leaks=0" : asan + ":detect_leaks=0").c_str(), 1);
-        FILE* out = fopen((logs / "run.log").c_str(), "w");
-        if (out) {
-            dup2(fileno(out), 1);
-            dup2(fileno(out), 2);
+    // Runs started at once (ctest -j, other suites on the machine) that all
+    // look for a free display from one number take the same one, and all but
+    // one server fail: each run starts looking at a number of its own, and one
+    // whose server did not start is tried again from another.
+    static unsigned s_uRuns = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const unsigned spread = (unsigned(getpid()) * 7919u + s_uRuns++ * 104729u) % 30000u;
+        const std::string first = std::to_string(1000 + spread);
+        pid_t pid = fork();
+        if (pid == 0) {
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("ZEL_SCREENSHOT_DIR", shots.c_str(), 1);
+            // The X and GL libraries keep what they load to the end; the headless
+            // run is the one whose memory is checked.
+            std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+            setenv("ASAN_OPTIONS", (asan.empty() ? "detect_leaks=0" : asan + ":detect_leaks=0").c_str(), 1);
+            FILE* out = fopen((logs / "run.log").c_str(), "w");
+            if (out) {
+                dup2(fileno(out), 1);
+                dup2(fileno(out), 2);
+            }
+            const std::string server = "-screen 0 " + screen + " -nolisten tcp";
+            execl(xvfbRun, xvfbRun, "-n", first.c_str(), "-a", "-s", server.c_str(), "/bin/sh", "-c",
+                  command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
         }
-        const std::string server = "-screen 0 " + screen + " -nolisten tcp";
-        execl(xvfbRun, xvfbRun, "-a", "-s", server.c_str(), "/bin/sh", "-c", command.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    for (unsigned char c : ReadFileBytes(logs / "run.log"))
-        r.log += char(c);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
-        r.skipped = "xvfb-run could not start";
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.log.clear();
+        for (unsigned char c : ReadFileBytes(logs / "run.log"))
+            r.log += char(c);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+            r.skipped = "xvfb-run could not start";
+            return r;
+        }
+        if (!std::filesystem::exists(started)) continue;
+        r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         return r;
     }
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    r.skipped = "no X server could be started";
     return r;
+}
+
+// Whether a window manager has taken the X screen the run sees.
+inline bool WindowManagerRuns() {
+    FILE* in = popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
+    if (!in) return false;
+    char line[256] = {};
+    const bool found = fgets(line, sizeof line, in) && strstr(line, "window id");
+    pclose(in);
+    return found;
+}
+
+// Pumps the window's events until the X server has answered for it, however
+// long a busy server takes: full screen, until the window has the display's
+// size; framed, until the window manager (where one runs) has put its frame
+// round it.
+template <class Pump> void WaitForTheServer(SDL_Window* window, bool fullScreen, Pump pump) {
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display);
+    const bool framed = !fullScreen && WindowManagerRuns();
+    for (;;) {
+        pump();
+        int w = 0, h = 0, top = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (fullScreen ? w == display.w && h == display.h
+                       : !framed || SDL_GetWindowBordersSize(window, &top, nullptr, nullptr, nullptr) == 0)
+            return;
+        SDL_Delay(10);
+    }
 }
 
 // The whole X screen as top-down rows of 0x00RRGGBB, read with xwd from the
