@@ -81,16 +81,17 @@ TEST_F(KenoDrawWrites, TheDrawDoesNotWaitForTheDisc) {
     static std::atomic<bool> released;
     released = false;
     SafeWriteFaults faults;
-    // The writer is held before its first rename until the draw has returned.
+    // The writer is held before its first rename until the draw has returned,
+    // however long that takes (a draw that waited for the disc never returns).
     faults.beforeRename = [](const char* path) {
-        for (int i = 0; i < 1000 && IsProfile(path) && !released; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (IsProfile(path)) released.wait(false);
     };
     SetSafeWriteFaults(faults);
     Draw();
     for (int i = 0; i < kProfiles; ++i)
         EXPECT_TRUE(Untouched(i)) << File(i);
     released = true;
+    released.notify_all();
     // A read waits for the file's write.
     for (int i = 0; i < kProfiles; ++i)
         EXPECT_EQ(Pending(i), 15) << File(i);
