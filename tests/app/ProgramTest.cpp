@@ -176,17 +176,34 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
     // Straight to the first room: the intro is the headless session's to show.
     fs::create_directories(env.Settings().parent_path());
     std::ofstream(env.Settings()) << "[Settings]\nSkipMovie=1\n";
-    // A display number of our own, so that parallel runs do not meet.
+    // A display number of our own, so that parallel runs do not meet: the
+    // server is ours once its lock file names it (another run may have taken
+    // the number first, and then ours ends).
     int display = 100 + int(getpid() % 800);
-    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)))
-        ++display;
-    std::string name = ":" + std::to_string(display);
-    pid_t server =
-        Start({xvfb, name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, env.dir / "xvfb.log");
-    if (!WaitForFile("/tmp/.X11-unix/X" + std::to_string(display), 5000)) {
-        Stop(server);
-        GTEST_SKIP() << "Xvfb did not start";
+    pid_t server = -1;
+    for (int attempt = 0; attempt < 8 && server < 0; ++attempt, ++display) {
+        while (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
+               fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
+            ++display;
+        const std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
+        pid_t started =
+            Start({xvfb, ":" + std::to_string(display), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+                  {}, env.dir / "xvfb.log");
+        if (!WaitForFile("/tmp/.X11-unix/X" + std::to_string(display), 5000)) {
+            Stop(started);
+            continue;
+        }
+        std::string owner;
+        for (unsigned char c : ReadFileBytes(lock))
+            owner += char(c);
+        if (WaitFor(started, 0) == -1 && atoi(owner.c_str()) == started) {
+            server = started;
+            break;
+        }
+        Stop(started);
     }
+    if (server < 0) GTEST_SKIP() << "Xvfb did not start";
+    std::string name = ":" + std::to_string(display);
     env.vars.push_back("DISPLAY=" + name);
     env.vars.push_back("SDL_VIDEODRIVER=x11");
     env.vars.push_back("SDL_AUDIODRIVER=dummy");
