@@ -278,19 +278,20 @@ std::string Diamond(double cx, double cy, const char* fill) {
     return o.str();
 }
 
-// The board of the last 26 numbers: two rows of 13 tiles from (88, 8).
+// The board of the last 26 numbers: two rows of 13 tiles from (88, 8). It
+// ends left of x 455, where a tournament's round counter stands.
 std::string HistoryBoard() {
     std::ostringstream o;
-    o << "<g filter=\"url(#cs)\"><rect x=\"82\" y=\"2\" width=\"388\" height=\"45\" rx=\"4\" fill=\""
+    o << "<g filter=\"url(#cs)\"><rect x=\"82\" y=\"2\" width=\"366\" height=\"45\" rx=\"4\" fill=\""
       << kWoodDark << "\" stroke=\"" << kGoldDark << "\" stroke-width=\"1.5\"/></g>"
-      << "<rect x=\"85\" y=\"5\" width=\"382\" height=\"39\" rx=\"3\" fill=\"" << kWoodDeep << "\" stroke=\""
+      << "<rect x=\"85\" y=\"5\" width=\"360\" height=\"39\" rx=\"3\" fill=\"" << kWoodDeep << "\" stroke=\""
       << kGold << "\" stroke-width=\"0.8\"/>"
-      << "<path d=\"M418 10 L418 39\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
+      << "<path d=\"M416 10 L416 39\" stroke=\"" << kGoldDark << "\" stroke-width=\"1\"/>";
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 13; ++i)
             o << "<rect x=\"" << 88 + 25 * i << "\" y=\"" << 8 + 17 * row
               << "\" width=\"24\" height=\"16\" rx=\"3\" fill=\"" << kBlack << "\" fill-opacity=\"0.35\"/>";
-    o << Text(443, 22, 8, kGoldLight, "LAST") << Text(443, 33, 8, kGoldLight, "NUMBERS");
+    o << Text(431, 22, 8, kGoldLight, "LAST") << Text(431, 33, 8, kGoldLight, "SPINS");
     return o.str();
 }
 

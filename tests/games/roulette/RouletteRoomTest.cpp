@@ -7,6 +7,7 @@
 #include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoStatistics.h"
 #include "casino/TournamentDialog.h"
+#include "casino/TournamentStatusDialog.h"
 #include "casino/TutorialDialog.h"
 #include "games/roulette/RouletteGame.h"
 #include "games/roulette/RouletteRoomInterface.h"
@@ -63,6 +64,28 @@ TEST_F(RouletteRoom, TheTurnArrowCoversNoPrinting) {
     // The printed layout with its frame, the wheel at the table's corner.
     casinotest::ExpectTurnArrowsClear(Table(), 4,
                                       {{29, 65, 516, 319}, {476, 71, 510, 215}, {42, 306, 168, 432}});
+}
+
+// A tournament's round counter stands at the top right of the screen; the
+// board of the last numbers and its label end left of it.
+TEST_F(RouletteRoom, TheTournamentCounterCoversNoneOfTheBoard) {
+    Enter();
+    ASSERT_TRUE(MyTurn());
+    ShowTournamentStatusDialog();
+    ASSERT_NE(g_poTournamentStatusDialog, nullptr);
+    const int left = g_poTournamentStatusDialog->GetX(), top = g_poTournamentStatusDialog->GetY();
+    const int right = left + g_poTournamentStatusDialog->GetWidth(),
+              bottom = top + g_poTournamentStatusDialog->GetHeight();
+    CloseTournamentStatusDialog();
+    ASSERT_GT(right, left);
+    const auto layout = zeltest::LoadBuiltPicture("roulette.prf", PIC_ROULETTE_LAYOUT);
+    ASSERT_NE(layout, nullptr);
+    std::string under;
+    for (int y = top; y < bottom && under.empty(); ++y)
+        for (int x = left; x < right && under.empty(); ++x)
+            if (layout->IsOpaqueAt(0, 0, x - layout->GetXOffset(0, 0), y - layout->GetYOffset(0, 0), 32))
+                under = std::to_string(x) + ", " + std::to_string(y);
+    EXPECT_EQ(under, "");
 }
 
 TEST_F(RouletteRoom, TheGamesMenuOffersTheFourTablesAndTheTournament) {
