@@ -21,7 +21,9 @@
 #include "zellib/zelMenu.h"
 #include "zellib/zelText.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <set>
 #include <vector>
 
 namespace {
@@ -284,6 +286,33 @@ TEST_F(RouletteRoom, TheTutorialHasTheTablesSevenTopics) {
     }
     // In the top right corner, clear of the croupier and the board.
     EXPECT_GE(tutorial->GetX(), 470);
+}
+
+// The limits topic names the stakes of the floor's tables where it speaks of
+// the floor, and every stake of the games menu somewhere.
+TEST_F(RouletteRoom, TheLimitsTopicNamesTheTablesWhereTheyStand) {
+    const std::string text = GetString(STR_ROULETTE_TUTORIAL_LIMITS);
+    std::string floorSentence;
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = std::min(text.find_first_of(".|", from), text.size());
+        const std::string sentence = text.substr(from, end - from);
+        if (sentence.find("floor") != std::string::npos) floorSentence = sentence;
+        from = end + 1;
+    }
+    ASSERT_NE(floorSentence, "");
+    std::set<int> onFloor, named;
+    for (auto [command, stake] : {std::pair{5008, 5}, {5009, 10}, {5010, 25}, {5011, 100}}) {
+        int area = 0, index = -1;
+        if (FindFloorTable(command, &area, &index)) onFloor.insert(stake);
+        bool mentioned = false;
+        for (size_t at = text.find('$'); at != std::string::npos && !mentioned; at = text.find('$', at + 1))
+            mentioned = std::atoi(text.c_str() + at + 1) == stake;
+        EXPECT_TRUE(mentioned) << stake;
+    }
+    for (size_t at = floorSentence.find('$'); at != std::string::npos; at = floorSentence.find('$', at + 1))
+        named.insert(std::atoi(floorSentence.c_str() + at + 1));
+    EXPECT_FALSE(onFloor.empty());
+    EXPECT_EQ(named, onFloor);
 }
 
 TEST_F(RouletteRoom, EveryCroupierPhraseHasItsLinesInTheDataSet) {
