@@ -35,7 +35,9 @@ TEST(TableHelpPages, NameTheButtonMenuItemAndKeyOfTheirTable) {
     };
     const Case cases[] = {
         {STR_TITLE_CRAPS, {GetString(STR_LABEL_DONE), GetString(STR_CRAPS_ROLL_ITEM), "press R"}},
-        {STR_TITLE_ROULETTE, {GetString(STR_LABEL_DONE), GetString(STR_ROULETTE_REPEAT_ITEM), "Press P"}},
+        {STR_TITLE_ROULETTE,
+         {GetString(STR_LABEL_DONE), GetString(STR_ROULETTE_REPEAT_ITEM), "Press P",
+          GetString(STR_ROUND_OVER_TITLE), GetString(STR_DONT_ASK_AGAIN), GetString(STR_BAC_SHOW_RESULTS)}},
     };
     for (const Case& c : cases) {
         const std::string page =
