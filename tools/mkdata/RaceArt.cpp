@@ -319,15 +319,20 @@ std::string HomeStretchScene() {
     return s.insert(s.rfind("<text"), line);
 }
 
+// The standings board stays up over the photo in the top left corner: the
+// print lies below it and its title plate beside it.
+constexpr double kPhotoTop = 152, kPhotoBottom = 424;
+
 std::string PhotoScene() {
     std::ostringstream o;
     o << SvgOpen(640, 480) << "<defs>"
       << svg::VerticalGradient("dirt", {{"0", kChipBrown}, {"1", kChipBrownEdge}}) << "</defs>";
-    o << Rect(0, 0, 640, 480, kCharcoal) << Rect(20, 40, 600, 380, "url(#dirt)", 0, kCream, 6);
-    o << Rect(20, 40, 600, 60, kChromeDark) << Text(320, 80, 24, kCharcoal, "PHOTO FINISH", "bold");
-    o << Rect(kPhotoFinishX - 2, 100, 4, 320, kCream);
-    for (int i = 0; i < 12; ++i)
-        o << Rect(kPhotoFinishX - 2, 104 + i * 27, 4, 12, kRed);
+    o << Rect(0, 0, 640, 480, kCharcoal)
+      << Rect(20, kPhotoTop, 600, kPhotoBottom - kPhotoTop, "url(#dirt)", 0, kCream, 6);
+    o << Rect(200, 40, 420, 72, kChromeDark, 4) << Text(410, 86, 24, kCharcoal, "PHOTO FINISH", "bold");
+    o << Rect(kPhotoFinishX - 2, kPhotoTop, 4, kPhotoBottom - kPhotoTop, kCream);
+    for (int i = 0; i < 10; ++i)
+        o << Rect(kPhotoFinishX - 2, kPhotoTop + 4 + i * 27, 4, 12, kRed);
     o << "</svg>\n";
     return o.str();
 }
@@ -337,10 +342,11 @@ std::string PhotoOverlay() {
     o << SvgOpen(640, 480);
     // The camera's frame corners and the judges' mark.
     for (int i = 0; i < 4; ++i) {
-        const double x = i % 2 ? 612 : 28, y = i / 2 ? 412 : 108, dx = i % 2 ? -1 : 1, dy = i / 2 ? -1 : 1;
+        const double x = i % 2 ? 612 : 28, y = i / 2 ? kPhotoBottom - 12 : kPhotoTop + 8;
+        const double dx = i % 2 ? -1 : 1, dy = i / 2 ? -1 : 1;
         o << Line(x, y, x + 24 * dx, y, kCream, 3) << Line(x, y, x, y + 24 * dy, kCream, 3);
     }
-    o << Text(320, 450, 13, kCream, "The stewards study the photograph", "normal");
+    o << Text(320, 446, 13, kCream, "The stewards study the photograph", "normal");
     o << "</svg>\n";
     return o.str();
 }

@@ -1,6 +1,7 @@
 // The track's pictures as built into its archive: each horse's name and silks
 // lie inside the results' rosette's white disc, none of their ink on the
-// coloured ring round it; the standings board's place numbers keep off its frame.
+// coloured ring round it; the standings board's place numbers keep off its
+// frame, and the photo finish leaves the corner the board stands in empty.
 #include "data/DataIds.h"
 #include "games/horses/HorseRacingState.h"
 #include "tests/support/TestSupport.h"
@@ -86,6 +87,49 @@ TEST(RaceResultsArt, TheStandingsPlaceNumbersLieOnTheFeltClearOfTheFrame) {
         EXPECT_EQ(shown, "yes") << "place " << place + 1;
         EXPECT_EQ(astray, "") << "place " << place + 1;
     }
+}
+
+TEST(RaceResultsArt, ThePhotoLeavesTheStandingsBoardsCornerEmpty) {
+    // The board stays up over the photo: under it the photo shows only its
+    // plain ground, and the photo's own marks keep out of it.
+    const auto board = zeltest::LoadBuiltPicture("race.prf", PIC_RACE_BACKDROP);
+    const auto photo = zeltest::LoadBuiltPicture("race.prf", PIC_RACE_PHOTO);
+    const auto marks = zeltest::LoadBuiltPicture("race.prf", PIC_RACE_OVERLAY_PHOTO);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(photo, nullptr);
+    ASSERT_NE(marks, nullptr);
+    auto at = [](const TSprite& s, int x, int y) {
+        uint32_t colour = 0;
+        int kind = 0;
+        s.GetPixel(0, 0, x - s.GetXOffset(0, 0), y - s.GetYOffset(0, 0), &colour, &kind);
+        return colour;
+    };
+    int right = 0, bottom = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (at(*board, x, y) >> 24 != 0) {
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    ASSERT_GT(right, 100);
+    ASSERT_GT(bottom, 100);
+    // The ground is one colour, give or take the sprite builder's dither.
+    const uint32_t ground = at(*photo, 0, 0);
+    auto plain = [ground](uint32_t c) {
+        for (int i = 0; i < 4; ++i)
+            if (std::abs(int(c >> (8 * i) & 0xFF) - int(ground >> (8 * i) & 0xFF)) > 24) return false;
+        return true;
+    };
+    std::string printed, marked;
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < right; ++x) {
+            if (printed.empty() && !plain(at(*photo, x, y)))
+                printed = std::to_string(x) + ", " + std::to_string(y);
+            if (marked.empty() && at(*marks, x, y) >> 24 != 0)
+                marked = std::to_string(x) + ", " + std::to_string(y);
+        }
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(marked, "");
 }
 
 } // namespace
