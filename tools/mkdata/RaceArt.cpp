@@ -87,6 +87,13 @@ const Silks kSilks[kHorses] = {{kChipRed, kChipYellow, kChipBrown, kWoodDeep},
 double LaneY(int horse) {
     return 412 - 28 * horse;
 }
+constexpr double kFinishX = 60 + 39 * 11.5;
+constexpr double kPhotoFinishX = 430;
+// The photo moves two horses level on the line 5 pixels back once for each
+// order of the pair: cel 10 stands that far past the line, so that the
+// winner's nose touches it.
+constexpr double kPhotoTieShift = 10;
+
 // Where the nose of a horse on cel c of a section stands.
 double NoseX(int section, int cel) {
     switch (section) {
@@ -97,11 +104,9 @@ double NoseX(int section, int cel) {
     case 2:
         return 60 + cel * 11.5; // cel 39 on the line
     default:
-        return 430 - (10 - cel) * 34.0; // the photo: cel 10 on the line
+        return kPhotoFinishX + kPhotoTieShift - (10 - cel) * 34.0;
     }
 }
-constexpr double kFinishX = 60 + 39 * 11.5;
-constexpr double kPhotoFinishX = 430;
 
 // The gallop's frames and one horse's size in them.
 constexpr int kGallopFrames = 8;

@@ -8,10 +8,13 @@
 // the photo and the results are kept as screenshots.
 #include "casino/CasinoNavigationRoom.h"
 #include "tests/games/horses/RaceSessionFixture.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/XvfbRun.h"
+#include "zellib/platform/TSprite.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -132,7 +135,24 @@ TEST_F(RaceSession, FiftyRacesFromTheFloorAndTheGamesMenu) {
     (void)photos;
 }
 
-class RaceScreens : public RaceSession {};
+class RaceScreens : public RaceSession {
+protected:
+    // Where a horse's nose stands in the photo: the right end of its ink.
+    static int32_t PhotoNoseX(int horse, HorseRaceProp* prop) {
+        const auto picture = zeltest::LoadBuiltPicture("race.prf", kRaceHorsePictures[horse][3]);
+        if (!picture) return -1;
+        const int cel = prop->GetCel();
+        int32_t nose = -1;
+        for (int y = 0; y < picture->GetHeight(0, cel); ++y)
+            for (int x = 0; x < picture->GetWidth(0, cel); ++x) {
+                uint32_t colour = 0;
+                int kind = 0;
+                picture->GetPixel(0, cel, x, y, &colour, &kind);
+                if (colour >> 24 >= 128) nose = std::max(nose, x);
+            }
+        return prop->GetRect().left + nose;
+    }
+};
 
 TEST_F(RaceScreens, ThePhotoFinishWaitsForItsButton) {
     Enter();
@@ -162,6 +182,8 @@ TEST_F(RaceScreens, ThePhotoFinishWaitsForItsButton) {
     const int32_t ahead = winner->GetViewX() - second->GetViewX();
     EXPECT_GE(ahead, 4);
     EXPECT_LE(ahead, 8);
+    // The winner's nose touches the photo's finishing line (x 430).
+    EXPECT_NEAR(PhotoNoseX(0, winner), 430, 1);
     Pass(300);
     EXPECT_EQ(Button(RACE_BUTTON_AGAIN), nullptr);
     Click(Button(RACE_BUTTON_PHOTO));
