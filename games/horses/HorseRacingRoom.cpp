@@ -28,7 +28,8 @@ HorseRacingDisplay* g_poHorseRacingDisplay = nullptr;
 namespace {
 
 // The File menu keeps no player change, pause or saved game; the Options menu
-// no settings page (the announcer's switch is the Options menu's own item).
+// no settings page (the track has none: the announcer's switch lives only in
+// the player's block).
 constexpr int32_t kRemovedFileItems[4] = {CMD_CHANGE_PLAYER, CMD_PAUSE, CMD_SAVE, CMD_RESTORE};
 
 HorseRacingSettings SeatBlock(CasinoPlayer* p) {
