@@ -3,6 +3,7 @@
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
 #include "casino/GameRegistration.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "data/DataIds.h"
 #include "games/horses/HorseRacingDisplay.h"
 #include "games/horses/HorseRacingSettings.h"
@@ -280,6 +281,15 @@ void HorseRacingRoom::UpdateStatisticsB(int seat) {
     HorseRacingSettings block = SeatBlock(p);
     block.AddResult(p->GetRoomResult());
     p->SaveProfile();
+}
+
+void HorseRacingRoom::RefreshBankrollDisplay() {
+    // The track knows no sitting out: the box sets the flag only for the
+    // choice to leave, and the box opens only while no race is under way.
+    CasinoPlayer* who = g_poOutOfMoneyDialog ? g_poOutOfMoneyDialog->GetPlayer() : nullptr;
+    if (!who || !who->sitsOut || InATournament()) return;
+    who->sitsOut = 0;
+    m_oHost.LeaveRoom();
 }
 
 void HorseRacingRoom::PlayRaceSounds() {

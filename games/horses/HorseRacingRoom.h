@@ -77,6 +77,8 @@ public:
     // Bets down or the race running.
     bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
     void UpdateStatisticsB(int seat) override;
+    // After the out-of-money box: a player who chose to leave goes to the floor.
+    void RefreshBankrollDisplay() override;
     bool CanSaveGame() override { return false; }
     bool HasSaveState() override { return false; }
 

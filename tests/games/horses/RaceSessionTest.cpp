@@ -7,6 +7,7 @@
 // with and without a window manager), where the betting screen, the race,
 // the photo and the results are kept as screenshots.
 #include "casino/CasinoNavigationRoom.h"
+#include "casino/OutOfMoneyDialog.h"
 #include "tests/games/horses/RaceSessionFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XvfbRun.h"
@@ -226,6 +227,46 @@ TEST_F(RaceScreens, TheTrackInPictures) {
     }));
     Pass(30);
     Screenshot("race-results");
+}
+
+// Short of the $2 bet: the out-of-money box comes as the track opens and
+// after a race that took the last dollar; a loan puts a bet down, leaving
+// goes back to the floor.
+class RaceBroke : public racetest::RaceFixture {
+protected:
+    void PrepareProfile(CasinoPlayer* p) override { p->SetBankroll(Money{1, 50}); }
+};
+
+TEST_F(RaceBroke, TheTrackOffersALoanAndAfterTheLastDollarIsLostTheWayOut) {
+    Enter();
+    CasinoPlayer* me = GetPlayer(0);
+    ASSERT_NO_FATAL_FAILURE(AnswerOutOfMoneyBox(CHOICE_TAKE_LOAN));
+    EXPECT_EQ(me->GetBankroll(), (Money{2501, 50}));
+    ASSERT_NE(Button(RACE_BUTTON_START), nullptr);
+    // Up to $1000 on the long shot to win, race after race, until it loses the last dollar.
+    for (int race = 0; race < 40 && me->GetBankrollDollars() >= 2; ++race) {
+        if (race > 0) RaceAgain();
+        const int64_t before = me->GetBankroll().ToCents();
+        const int32_t stake = std::min(me->GetBankrollDollars(), 1000);
+        int longShot = 0;
+        for (int h = 1; h < RACE_HORSES; ++h)
+            if (State().horses[h].odds[HORSE_WIN].num > State().horses[longShot].odds[HORSE_WIN].num)
+                longShot = h;
+        Bet(longShot, std::to_string(stake), HORSE_WIN);
+        ASSERT_TRUE(RaceToResults());
+        EXPECT_EQ(me->GetBankroll().ToCents(), before + (WonDollars(State()) - stake) * 100);
+    }
+    ASSERT_LT(me->GetBankrollDollars(), 2);
+    EXPECT_EQ(me->GetBankroll().cents, 50);
+    Click(Button(RACE_BUTTON_AGAIN));
+    ASSERT_NO_FATAL_FAILURE(AnswerOutOfMoneyBox(CHOICE_LEAVE));
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    // Back in, still broke: leaving at once, the cents as they were.
+    const Money left = me->GetBankroll();
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(AnswerOutOfMoneyBox(CHOICE_LEAVE));
+    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    EXPECT_EQ(me->GetBankroll(), left);
 }
 
 TEST(RouletteRaceScreens, ScreenshotsOfTheRaceTrack) {
