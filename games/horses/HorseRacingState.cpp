@@ -248,6 +248,11 @@ int32_t HorseRacingState::CreditWinnings() {
 
 void HorseRacingState::OnButton(int32_t id) {
     if (!m_poHost) return;
+    // The betting screen stays up a moment after the start: its buttons count
+    // no more, or a second click would take the stake again, clear the placed
+    // bets or change their kind.
+    const bool betting = id == 0 || id == 1 || (id >= 5 && id <= 19);
+    if (betting && !canLeave) return;
     switch (id) {
     case 0:
         if (PlaceBets()) {

@@ -148,6 +148,14 @@ TEST_F(HorseRacingStateTest, TheButtons) {
     state.OnButton(0);
     EXPECT_EQ(state.canLeave, 0);
     EXPECT_EQ(state.horses[2].betAmount, 2);
+    // Once started, the bets stand: clearing waits for the next race.
+    state.OnButton(1);
+    EXPECT_EQ(state.horses[2].betAmount, 2);
+    EXPECT_EQ(state.horses[2].betType, HORSE_SHOW);
+    state.ResetRace();
+    host.SetBetText(2, "5");
+    state.OnButton(5 + 2 * 3 + HORSE_SHOW);
+    ASSERT_EQ(state.horses[2].betType, HORSE_SHOW);
     state.OnButton(1);
     EXPECT_EQ(host.GetBetText(2), "");
     EXPECT_EQ(state.horses[2].betType, HORSE_NO_BET);

@@ -211,4 +211,33 @@ TEST_F(RaceBetting, ARefusedStartTakesNothing) {
     EXPECT_EQ(me->GetBankroll().ToCents(), thirty - 3000);
 }
 
+// The betting screen stays up a moment after the start: a second click on
+// it then (start again, clear, another kind) changes neither the stake nor
+// the bet that was placed.
+TEST_F(RaceBetting, ClicksAfterTheStartLeaveThePlacedBetAlone) {
+    const int32_t followUps[] = {RACE_BUTTON_START, RACE_BUTTON_CLEAR,
+                                 RACE_FIRST_KIND_BUTTON + 3 * 1 + HORSE_WIN};
+    CasinoPlayer* me = GetPlayer(0);
+    for (int32_t id : followUps) {
+        SCOPED_TRACE(id);
+        const int64_t before = me->GetBankroll().ToCents();
+        Bet(1, "40", HORSE_SHOW);
+        const int32_t payout =
+            40 * State().horses[1].odds[HORSE_SHOW].num / State().horses[1].odds[HORSE_SHOW].den;
+        Click(Button(RACE_BUTTON_START));
+        ASSERT_NE(Button(RACE_BUTTON_START), nullptr) << "the betting screen is still up";
+        if (id == RACE_BUTTON_START || id == RACE_BUTTON_CLEAR)
+            Click(Button(id));
+        else
+            Click(Kind(1, HORSE_WIN));
+        EXPECT_EQ(me->GetBankroll().ToCents(), before - 4000);
+        EXPECT_EQ(State().horses[1].betAmount, 40);
+        EXPECT_EQ(State().horses[1].betType, HORSE_SHOW);
+        EXPECT_EQ(State().horses[1].payout, payout);
+        ASSERT_TRUE(RunToResults());
+        EXPECT_EQ(me->GetBankroll().ToCents(), before - 4000 + State().GetHorseWinnings(1) * 100);
+        RaceAgain();
+    }
+}
+
 } // namespace

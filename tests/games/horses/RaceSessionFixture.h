@@ -81,6 +81,10 @@ protected:
     bool RaceToResults() {
         if (!Button(RACE_BUTTON_START)) return false;
         Click(Button(RACE_BUTTON_START));
+        return RunToResults();
+    }
+    // A started race followed to its results, past a photo finish.
+    bool RunToResults() {
         for (int step = 0; step < 4; ++step) {
             if (!PassUntil([] {
                     zelButton* again = Plane()->FindButton(RACE_BUTTON_AGAIN);
