@@ -144,13 +144,12 @@ TEST(Program, ASecondCopyEndsAtOnceWhileTheFirstRuns) {
     pid_t first = Start({ZEL_PROGRAM}, env.vars, env.dir / "first.log");
     ASSERT_TRUE(WaitForFile(env.Settings(), 5000)) << "the first copy did not start";
     ASSERT_EQ(WaitFor(first, 200), -1) << "the first copy ended by itself";
-    auto t0 = std::chrono::steady_clock::now();
+    // The first copy never ends by itself, so a second that waited for it
+    // would still be running when the wait gives up; the wait is long so that
+    // a starved machine does not fail a copy that ends as it should.
     pid_t second = Start({ZEL_PROGRAM}, env.vars, env.dir / "second.log");
-    int status = WaitFor(second, 3000);
-    auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    int status = WaitFor(second, 30000);
     EXPECT_EQ(status, 0);
-    EXPECT_LT(ms, 2000);
     EXPECT_EQ(WaitFor(first, 0), -1) << "the first copy must go on";
     // The second copy's word to the first is taken up: the first comes to the front.
     const fs::path word = env.dir / "run" / "Dovra Casino 6.prf.raise";

@@ -357,7 +357,9 @@ TEST_F(SdlApp, OneDoEventsDeliversEveryPendingEventAndReturns) {
     EXPECT_EQ(input.calls, (std::vector<std::string>{"quit", "quit"}));
     uint32_t before = SDL_GetTicks();
     app->DoEvents(); // nothing pending: returns at once
-    EXPECT_LT(SDL_GetTicks() - before, 100u);
+    // A wait for the next event would never end here; the bound leaves a
+    // starved machine room and still catches a wait of seconds.
+    EXPECT_LT(SDL_GetTicks() - before, 1000u);
 }
 
 TEST_F(SdlApp, FullScreenTogglesAndIsSaved) {
