@@ -1,0 +1,29 @@
+// The help pages of the Caribbean stud and three card poker tables name the
+// controls a player meets there by the texts the tables show them with.
+#include "data/DataIds.h"
+#include "games/tablepoker/CaribbeanStudDisplay.h"
+#include "games/tablepoker/ThreeCardPokerDisplay.h"
+#include "tests/games/tablepoker/TablePokerTestUtil.h"
+
+#include <string>
+#include <vector>
+
+using TablePokerHelpPages = tptest::StringsFixture;
+
+TEST_F(TablePokerHelpPages, NameTheButtonsOfTheirTable) {
+    struct Case {
+        int32_t topic;
+        std::vector<int32_t> labels;
+    };
+    const Case cases[] = {
+        {3213000, {STR_LABEL_DONE, STR_CS_FOLD, STR_CS_RAISE}},
+        {3215000, {STR_LABEL_DONE, STR_TCP_FOLD, STR_TCP_PLAY}},
+    };
+    for (const Case& c : cases) {
+        const std::string page =
+            zeltest::ReadText(zeltest::DataDir() / "help" / ("topic-" + std::to_string(c.topic) + ".html"));
+        ASSERT_FALSE(page.empty()) << c.topic;
+        for (int32_t label : c.labels)
+            EXPECT_NE(page.find(GetString(label)), std::string::npos) << c.topic << " " << GetString(label);
+    }
+}
