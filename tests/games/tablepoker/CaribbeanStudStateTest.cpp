@@ -1,6 +1,7 @@
 // Caribbean stud's money: qualification, settlement of ante, raise and the
 // jackpot side bet, folds, streaks, the chip refusals and the raise rule.
 #include "games/tablepoker/CaribbeanStudState.h"
+#include "data/DataIds.h"
 #include "games/tablepoker/CaribbeanStudAI.h"
 #include "games/tablepoker/PokerRanker.h"
 
@@ -274,4 +275,33 @@ TEST(CaribbeanStudAITest, RaiseRule) {
     EXPECT_EQ(CaribbeanStudAI::GetAdviceMessage(1, false), 3213002);
     EXPECT_EQ(CaribbeanStudAI::GetAdviceMessage(1, true), 3213004);
     EXPECT_EQ(CaribbeanStudAI::GetAdviceMessage(2, true), 3213003);
+}
+
+using CaribbeanStudTextTest = tptest::StringsFixture;
+
+// The advice names the hand and gives its verdict once, then the reason.
+TEST_F(CaribbeanStudTextTest, TheAdviceGivesItsVerdictOnce) {
+    struct Case {
+        const char* hand;
+        const char* up;
+        const char* name;
+        int32_t verdict;
+    } cases[] = {
+        {"Kc Jd 8h 7s 5c", "Ad", "High Card", STR_ADVICE_FOLD},
+        {"Ac Kd Qh 7s 3c", "7d", "High Card", STR_ADVICE_RAISE},
+        {"2c 2d 7h 9s Jc", "As", "One Pair", STR_ADVICE_RAISE},
+    };
+    for (const Case& c : cases) {
+        CaribbeanTable t;
+        t.Hand(0, c.hand);
+        t.state.SetCard(DEALER_SEAT, 4, tptest::Card(c.up));
+        t.state.SetDecisionAdvice(0);
+        const std::string text = t.seats.tutorialText;
+        EXPECT_EQ(t.seats.tutorialStep, 1);
+        EXPECT_NE(text.find(c.name), std::string::npos) << text;
+        const std::string word = GetString(c.verdict);
+        const size_t first = text.find(word);
+        ASSERT_NE(first, std::string::npos) << text;
+        EXPECT_EQ(text.find(word, first + 1), std::string::npos) << text;
+    }
 }
