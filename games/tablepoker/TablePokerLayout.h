@@ -26,9 +26,10 @@ inline constexpr TablePokerSpot kThreeCardPokerSpots[12] = {
     {532, 257, 2}, {501, 227, 1}, {470, 199, 0}, {44, 261, 11}, {76, 230, 10}, {105, 202, 9},
 };
 // Where the turn arrow stands from each seat's plaque: up and to the left,
-// but at the left edge's seat on the screen.
+// but at the left edge's seat on the screen, and higher at the right back
+// seat, whose hand name would run under it.
 inline constexpr TablePokerPlace kThreeCardPokerTurnArrows[4] = {
-    {-30, -49}, {-30, -49}, {-30, -49}, {7, -49}};
+    {-30, -49}, {-30, -49}, {-30, -67}, {7, -49}};
 
 // Seats 0-3; slot i lies 17 pixels right of the first. The two community cards.
 inline constexpr TablePokerPlace kLetItRideCards[4] = {{336, 237}, {222, 237}, {433, 148}, {113, 148}};

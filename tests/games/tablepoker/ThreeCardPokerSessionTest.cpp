@@ -177,14 +177,18 @@ TEST_F(ThreeCardPokerSession, AClickOnTheFloorsTableOpensItAtItsStakes) {
 // ------------------------------------------------------------------ the chips
 
 // The turn arrow by each seat stands on the screen, clear of every hand's
-// three cards and every spot's ring.
-TEST_F(ThreeCardPokerSession, TheTurnArrowCoversNoCardOrSpot) {
+// three cards, the name above them (as wide as "Three of a Kind") and every
+// spot's ring.
+TEST_F(ThreeCardPokerSession, TheTurnArrowCoversNoCardNameOrSpot) {
     EnterTable();
     ASSERT_TRUE(MyBettingTurn());
     std::vector<Rect> keepClear;
-    for (const TablePokerPlace& first : kThreeCardPokerCards)
+    for (const TablePokerPlace& first : kThreeCardPokerCards) {
         keepClear.emplace_back(first.x, first.y, first.x + TP_CARD_WIDTH + 2 * TCP_CARD_STEP,
                                first.y + TP_CARD_HEIGHT);
+        const int32_t centre = first.x + (48 + 35) / 2;
+        keepClear.emplace_back(centre - 55, first.y - 17, centre + 55, first.y + 3);
+    }
     for (const TablePokerSpot& spot : kThreeCardPokerSpots)
         keepClear.emplace_back(spot.x - 26, spot.y - 8 - 17, spot.x + 26, spot.y - 8 + 17);
     casinotest::ExpectTurnArrowsClear(Table(), 4, keepClear);
