@@ -26,6 +26,8 @@ inline constexpr TablePokerPlace kCaribbeanJackpotCoins[4] = {{360, 245}, {239, 
 inline constexpr int32_t CS_SLOT_WIDTH = 24, CS_SLOT_HEIGHT = 11;
 // The coin's last cel lies in the slot: the slot's centre from the coin's place.
 inline constexpr int32_t CS_COIN_INTO_SLOT_X = -11, CS_COIN_INTO_SLOT_Y = 27;
+// How far above its slot the "$1" stands: its text's baseline.
+inline constexpr int32_t CS_SLOT_PRICE_RISE = 6;
 // Where the turn arrow stands from each seat's plaque: beside it, clear of
 // the seats' cards, spots and slots, and on the screen at the left seat.
 inline constexpr TablePokerPlace kCaribbeanTurnArrows[4] = {{134, 10}, {134, 10}, {-34, -31}, {132, -33}};

@@ -91,7 +91,7 @@ std::string Printing() {
         o << tablepokerart::PrintedSpot(kCaribbeanSpots[2 * seat + 1], "RAISE", nullptr, true);
         const TablePokerPlace b = kCaribbeanJackpotButtons[seat];
         o << SlotPlate(b.x, b.y, false);
-        o << Text(b.x + CS_SLOT_WIDTH / 2.0, b.y - 2, 7, kGoldLight, "$1");
+        o << Text(b.x + CS_SLOT_WIDTH / 2.0, b.y - CS_SLOT_PRICE_RISE, 7, kGoldLight, "$1");
     }
     o << RaisePlacard();
     o << tablepokerart::Placard(20, 64, 118, "JACKPOT PAYS",
@@ -298,7 +298,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const CARIBBEAN_ART_RULES = "caribbean stud art rules 2";
+const char* const CARIBBEAN_ART_RULES = "caribbean stud art rules 3";
 
 bool RunCaribbeanArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "caribbeanart", "Caribbean stud art",

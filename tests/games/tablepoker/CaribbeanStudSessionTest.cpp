@@ -245,8 +245,30 @@ TEST_F(CaribbeanStudSession, TheTurnArrowCoversNoCardSpotOrSlot) {
     for (const TablePokerSpot& spot : kCaribbeanSpots)
         keepClear.emplace_back(spot.x - 26, spot.y - 8 - 17, spot.x + 26, spot.y - 8 + 17);
     for (const TablePokerPlace& slot : kCaribbeanJackpotButtons)
-        keepClear.emplace_back(slot.x, slot.y - 10, slot.x + CS_SLOT_WIDTH, slot.y + CS_SLOT_HEIGHT);
+        keepClear.emplace_back(slot.x, slot.y - CS_SLOT_PRICE_RISE - 8, slot.x + CS_SLOT_WIDTH,
+                               slot.y + CS_SLOT_HEIGHT);
     casinotest::ExpectTurnArrowsClear(Table(), 4, keepClear);
+}
+
+// The coin that comes to rest in a seat's slot leaves the "$1" printed over
+// the slot readable.
+TEST_F(CaribbeanStudSession, TheCoinInTheSlotLeavesItsPriceClear) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        D().ShowJackpotCoin(seat);
+        zelProp* coin = D().GetJackpotCoin(seat);
+        ASSERT_NE(coin, nullptr);
+        coin->SetCel(coin->GetLastCel());
+        const TablePokerPlace b = kCaribbeanJackpotButtons[seat];
+        const int32_t mid = b.x + CS_SLOT_WIDTH / 2, base = b.y - CS_SLOT_PRICE_RISE;
+        const Rect price(mid - 5, base - 6, mid + 5, base);
+        const Rect r = coin->GetRect();
+        EXPECT_TRUE(r.Intersect(price).IsEmpty())
+            << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+        D().HideJackpotCoin(seat);
+    }
 }
 
 // ------------------------------------------------------------------ refusals
