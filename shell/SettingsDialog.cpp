@@ -20,6 +20,7 @@
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelDropListButton.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelGroupBox.h"
 #include "zellib/zelRect.h"
 #include "zellib/zelView.h"
 
@@ -246,6 +247,19 @@ SettingsDialogTab* SettingsDialog::GetTab(int32_t id) const {
 int32_t SettingsDialog::GetPage() const {
     zelTabGroup* group = FindTabGroup(0);
     return group ? group->GetSelectedId() : -1;
+}
+
+zelText* SettingsDialog::AddGamePageHelp(zelTab* gameTab, int32_t x, int32_t boxId, zelText* text,
+                                         int32_t textId) {
+    // Five lines of the help font, centred clear of the caption and the bottom edge.
+    zelGroupBox* box = AddGroupBox(nullptr, boxId, Text(STR_LABEL_HELP), FONT_BUTTON, 240, 96, x, 280, 2, 120,
+                                   124, 161, 255, 255, 255, false);
+    zelText* help =
+        AddText(text, textId, "", FONT_HELP, 230, 84, x + 6, 292, 3, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    if (gameTab)
+        for (zelFeature* f : {static_cast<zelFeature*>(box), static_cast<zelFeature*>(help)})
+            if (f) gameTab->AddPage(f);
+    return help;
 }
 
 void SettingsDialog::Build() {

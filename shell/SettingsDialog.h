@@ -60,6 +60,10 @@ public:
     ~SettingsDialog() override;
 
     void Build();
+    // A game page's help panel, the same at every table: the etched Help box
+    // at (x, 280) and the room's help text inside it, tall enough for five
+    // lines; both join the game tab. Answers the text (null when none).
+    zelText* AddGamePageHelp(zelTab* gameTab, int32_t x, int32_t boxId, zelText* text, int32_t textId);
     // 3 the game page, 4 the players page (3 when the room has no players page); opens the dialog.
     void ShowPage(int32_t page);
     int32_t GetPage() const;

@@ -528,10 +528,8 @@ void BlackjackRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDial
         slider->SetValue(rules.GetPenetration(), true);
         if (fixed) slider->Disable();
     }
-    page(dialog->AddGroupBox(nullptr, BJ_SETTINGS_HELP_GROUP, GetString(STR_LABEL_HELP), FONT_BUTTON, 240, 84,
-                             264, 280, 2, 120, 124, 161, 255, 255, 255, false));
-    page(dialog->AddText(new BlackjackSettingsHelpText, BJ_SETTINGS_HELP, "", FONT_HELP, 230, 76, 270, 292, 3,
-                         JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1));
+    dialog->AddGamePageHelp(gameTab, 264, BJ_SETTINGS_HELP_GROUP, new BlackjackSettingsHelpText,
+                            BJ_SETTINGS_HELP);
     // The values, the fixed ones of a tournament where they apply.
     m_bFillingPage = true;
     Select(dialog, BJ_SETTINGS_RULES, rules.GetRulePreset());

@@ -414,10 +414,8 @@ void CrapsRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialog* 
                                        FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
         page(boxes[i]);
     }
-    page(dialog->AddGroupBox(nullptr, CRAPS_SETTINGS_HELP_GROUP, GetString(STR_LABEL_HELP), FONT_BUTTON, 240,
-                             84, 264, 280, 2, 120, 124, 161, 255, 255, 255, false));
-    page(dialog->AddText(new CrapsSettingsHelpText, CRAPS_SETTINGS_HELP, "", FONT_HELP, 230, 76, 268, 292, 3,
-                         JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1));
+    dialog->AddGamePageHelp(gameTab, 264, CRAPS_SETTINGS_HELP_GROUP, new CrapsSettingsHelpText,
+                            CRAPS_SETTINGS_HELP);
     if (g_poCrapsState) {
         // 2x in any tournament mode, as the state reads it.
         const int32_t multiple = g_poCrapsState->GetOddsMultiple();

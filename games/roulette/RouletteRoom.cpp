@@ -373,15 +373,11 @@ void RouletteRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialo
     zelCheckBox* pause =
         dialog->AddCheckBox(nullptr, n + 1, PIC_CHECK_BOX, 20, 105, 2, GetString(STR_BAC_SHOW_RESULTS),
                             FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
-    zelGroupBox* group =
-        dialog->AddGroupBox(nullptr, ROULETTE_HELP_GROUP_ID, GetString(STR_LABEL_HELP), FONT_BUTTON, 240, 84,
-                            262, 280, 2, 120, 124, 161, 255, 255, 255, false);
-    zelText* help = dialog->AddText(new RouletteSettingsHelpText, ROULETTE_HELP_TEXT_ID, "", FONT_HELP, 230,
-                                    76, 268, 292, 3, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
     if (gameTab)
-        for (zelFeature* f : {static_cast<zelFeature*>(talks), static_cast<zelFeature*>(pause),
-                              static_cast<zelFeature*>(group), static_cast<zelFeature*>(help)})
+        for (zelFeature* f : {static_cast<zelFeature*>(talks), static_cast<zelFeature*>(pause)})
             if (f) gameTab->AddPage(f);
+    dialog->AddGamePageHelp(gameTab, 262, ROULETTE_HELP_GROUP_ID, new RouletteSettingsHelpText,
+                            ROULETTE_HELP_TEXT_ID);
     if (g_poRouletteState) {
         if (talks && g_poRouletteState->GetDealerTalks()) talks->Check();
         if (pause && g_poRouletteState->GetPauseForResults()) pause->Check();

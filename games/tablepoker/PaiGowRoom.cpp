@@ -161,10 +161,7 @@ void PaiGowRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialog*
         // In a tournament the tokens always show and the bank never goes round.
         if (tournament && (i == 0 || i == 3)) box->Disable();
     }
-    features.push_back(dialog->AddGroupBox(nullptr, PG_HELP_GROUP, GetString(STR_LABEL_HELP), FONT_BUTTON,
-                                           240, 84, 262, 280, 2, 120, 124, 161, 255, 255, 255, false));
-    features.push_back(dialog->AddText(new PaiGowSettingsHelpText, PG_HELP_TEXT, "", FONT_HELP, 230, 76, 268,
-                                       292, 3, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1));
+    dialog->AddGamePageHelp(gameTab, 262, PG_HELP_GROUP, new PaiGowSettingsHelpText, PG_HELP_TEXT);
     if (gameTab)
         for (zelFeature* f : features)
             if (f) gameTab->AddPage(f);

@@ -310,15 +310,11 @@ void TablePokerRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDia
     zelCheckBox* results =
         dialog->AddCheckBox(nullptr, n + 1, PIC_CHECK_BOX, 20, 105, 1, GetString(STR_BAC_SHOW_RESULTS),
                             FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
-    zelGroupBox* group =
-        dialog->AddGroupBox(nullptr, TP_SETTINGS_HELP_GROUP, GetString(STR_LABEL_HELP), FONT_BUTTON, 240, 84,
-                            262, 280, 2, 120, 124, 161, 255, 255, 255, false);
-    zelText* help = dialog->AddText(new TablePokerSettingsHelpText, TP_SETTINGS_HELP_TEXT, "", FONT_HELP, 230,
-                                    76, 268, 292, 3, JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
     if (gameTab)
-        for (zelFeature* f : {static_cast<zelFeature*>(talks), static_cast<zelFeature*>(results),
-                              static_cast<zelFeature*>(group), static_cast<zelFeature*>(help)})
+        for (zelFeature* f : {static_cast<zelFeature*>(talks), static_cast<zelFeature*>(results)})
             if (f) gameTab->AddPage(f);
+    dialog->AddGamePageHelp(gameTab, 262, TP_SETTINGS_HELP_GROUP, new TablePokerSettingsHelpText,
+                            TP_SETTINGS_HELP_TEXT);
     if (GetTable()) {
         if (talks && GetDealerTalks()) talks->Check();
         if (results && GetShowResults()) results->Check();

@@ -14,6 +14,7 @@
 #include "zellib/zelCheckBox.h"
 #include "zellib/zelDropListButton.h"
 #include "zellib/zelEvent.h"
+#include "zellib/zelGroupBox.h"
 #include "zellib/zelText.h"
 
 #include <cstring>
@@ -342,6 +343,43 @@ TEST_F(SettingsDialogTest, TheGamePageGetsTheTabsTheDialogAndFifty) {
     EXPECT_EQ(g_poSettingsDialog->GetPage(), 3);
     EXPECT_FALSE(g_poSettingsDialog->GetTab(SETTINGS_PLAYERS_TAB)->IsEnabled());
     g_poSettingsDialog->OnButton(SETTINGS_CANCEL);
+}
+
+// The longest help a game page gives wraps to five lines: every line lies
+// under the box's caption and above its bottom edge.
+TEST_F(SettingsDialogTest, AGamePagesHelpShowsFiveLinesWholeInsideItsBox) {
+    SettingsDialog* d = Open({}, {4, 1, 4, 1, 4, 0, 3}, 3);
+    ASSERT_NE(d, nullptr);
+    zelTab* game = d->GetTab(SETTINGS_GAME_TAB);
+    zelText* help = d->AddGamePageHelp(game, 262, 90, nullptr, 91);
+    ASSERT_NE(help, nullptr);
+    zelGroupBox* box = d->FindGroupBox(90);
+    ASSERT_NE(box, nullptr);
+    auto onPage = [game](zelFeature* f) {
+        for (int i = 0; i < game->GetPage()->Size(); ++i)
+            if (game->GetPage()->At(i) == f) return true;
+        return false;
+    };
+    EXPECT_TRUE(onPage(box) && onPage(help));
+    const Rect frame = box->GetRect(), caption = box->GetCaptionText()->GetRect();
+    struct Case {
+        int32_t message;
+        int lines;
+    } cases[] = {{STR_CRAPS_HELP_WORKING, 5},
+                 {STR_CRAPS_HELP_RESULTS, 4},
+                 {STR_BLACKJACK_HELP_RESPLIT_ACES, 2},
+                 {STR_SETTINGS_HELP_REMOVE, 1}};
+    for (const Case& c : cases) {
+        help->SetText(GetString(c.message));
+        EXPECT_EQ(help->CountLines(), c.lines) << c.message;
+        const Rect r = help->GetRect();
+        const int32_t top = r.top + (r.bottom - r.top - help->GetWrappedHeight()) / 2;
+        EXPECT_GE(top, caption.bottom) << c.message;
+        EXPECT_LE(top + help->GetWrappedHeight(), frame.bottom - 2) << c.message;
+        EXPECT_GT(r.left, frame.left);
+        EXPECT_LT(r.right, frame.right);
+    }
+    d->OnButton(SETTINGS_CANCEL);
 }
 
 TEST_F(SettingsDialogTest, AProfileChosenForASeatShowsItsPictureInEverySeatOfThatName) {
