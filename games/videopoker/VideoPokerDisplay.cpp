@@ -319,6 +319,11 @@ void VideoPokerDisplay::RefreshMeters() {
             StopCycle(p);
             p->Hide();
         }
+    } else if (m_poState->GetCreditsBet() == 0) {
+        // Credits in and no coin bet: no column is lit until the first coin
+        // lights its own, as a lit column would read as a bet.
+        StopCycle(m_poColumn);
+        m_poColumn->Hide();
     }
     EnableButton(VPC_BUY_CREDITS, true);
     if (m_poState->GetCreditsBet() == 0 && NoMoneyForACoin()) ShowOutOfMoneyDialog();

@@ -120,6 +120,43 @@ TEST_F(VideoPokerRoomTest, TheBetsColumnsSweepAndTheMeterStopsAt999999) {
     EXPECT_FALSE(Screen()->GetCreditsAdded()->IsVisible());
 }
 
+// At bet 0 a lit column would read as a bet: with credits in and no coin
+// bet, before the first coin and after a hand, no column is lit; the next
+// Bet One lights the first. An empty machine keeps its sweep.
+TEST_F(VideoPokerRoomTest, AtBetZeroWithCreditsInNoColumnIsLit) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(3208016, 3208023), nullptr);
+    ASSERT_TRUE(Ready());
+    zelProp* column = Screen()->GetColumnHighlight();
+    EXPECT_TRUE(column->IsVisible());
+    EXPECT_NE(column->GetCycle(), nullptr);
+    BuyCredits("10");
+    EXPECT_EQ(State()->GetCreditsBet(), 0);
+    EXPECT_FALSE(column->IsVisible());
+    EXPECT_EQ(column->GetCycle(), nullptr);
+    Pass(60);
+    EXPECT_FALSE(column->IsVisible());
+    // Two coins on nothing: 2, 5, 7, 9, jack of mixed suits, then the same drawn.
+    Stack({C(2, SUIT_SPADES), C(5, SUIT_HEARTS), C(7, SUIT_CLUBS), C(9, SUIT_DIAMONDS), C(11, SUIT_SPADES),
+           C(3, SUIT_HEARTS), C(4, SUIT_CLUBS), C(8, SUIT_DIAMONDS), C(10, SUIT_HEARTS)});
+    Click(Button(VPC_BET_ONE));
+    Click(Button(VPC_BET_ONE));
+    EXPECT_TRUE(column->IsVisible());
+    EXPECT_EQ(column->GetCel(), 1);
+    Click(Button(VPC_DEAL_OR_DRAW));
+    ASSERT_TRUE(PassUntil([this] { return State()->phase == 1 && !Machine()->IsRevealing(); }));
+    Hold({C(11, SUIT_SPADES)});
+    Click(Button(VPC_DEAL_OR_DRAW));
+    ASSERT_TRUE(PassUntil([this] { return State()->phase == 0 && !Machine()->IsRevealing(); }));
+    // 3, 4, 8, 10 and the jack pay nothing: 8 credits left, nothing bet, no column.
+    EXPECT_EQ(State()->GetCredits(), 8);
+    EXPECT_EQ(State()->GetCreditsBet(), 0);
+    EXPECT_FALSE(column->IsVisible());
+    Click(Button(VPC_BET_ONE));
+    EXPECT_TRUE(column->IsVisible());
+    EXPECT_EQ(column->GetCel(), 0);
+}
+
 // Keys act only while their command is on; a key that does nothing is left
 // for others. Upper and lower case alike.
 TEST_F(VideoPokerRoomTest, KeysActOnlyWhileTheirCommandIsOn) {
