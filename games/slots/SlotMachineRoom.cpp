@@ -91,6 +91,11 @@ bool SlotMachineRoom::IsSpinning() const {
     return m_poScript && m_poScript->GetScript() != nullptr;
 }
 
+bool SlotMachineRoom::CanLeaveWithoutAsking() {
+    const SlotMachineState* s = g_poSlotMachineState;
+    return !s || (s->GetCredits() == 0 && s->GetCreditsBet() == 0 && !IsSpinning());
+}
+
 void SlotMachineRoom::OnButton(int32_t id) {
     if (g_poSlotMachineState && id >= 0 && id < SMC_COMMANDS) g_poSlotMachineState->DoMachineCommand(id);
 }

@@ -35,6 +35,8 @@ public:
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool HasSaveState() override { return false; }
     bool IsRoundUnderWay() override { return IsSpinning(); }
+    // Nothing on the machine and no spin under way: there is nothing to ask about.
+    bool CanLeaveWithoutAsking() override;
 
     // ---- the casino's hooks
     CasinoPlayer* GetCurrentPlayer() override;

@@ -397,16 +397,24 @@ TEST_F(SlotMachineRoomTest, TheScrollingTextStaysInItsDisplay) {
 }
 
 // Leaving with a bet not spun brings it back; leaving while the reels turn
-// settles the spin first; cashing out pays the credits.
+// settles the spin first; cashing out pays the credits. Only a machine with
+// nothing on it is left without a question, and nothing is ever at stake.
 TEST_F(SlotMachineRoomTest, EachWayOutOfTheRoom) {
     MakeCasino();
     const int64_t start = BankrollCents();
+    ASSERT_NE(EnterFromGamesMenu(1, 3), nullptr);
+    ASSERT_TRUE(Ready());
+    const size_t boxes = m_aBoxes.size();
+    LeaveByMenu();
+    EXPECT_EQ(m_aBoxes.size(), boxes);
     ASSERT_NE(EnterFromGamesMenu(1, 3), nullptr);
     ASSERT_TRUE(Ready());
     BuyCredits("10");
     Click(Button(SMC_BET_ONE));
     Click(Button(SMC_BET_ONE));
     LeaveByMenu();
+    ASSERT_EQ(m_aBoxes.size(), boxes + 1);
+    EXPECT_EQ(m_aBoxes.back().find("at stake"), std::string::npos) << m_aBoxes.back();
     EXPECT_EQ(BankrollCents(), start);
     EXPECT_EQ(CentsOnDisc(), start);
 
