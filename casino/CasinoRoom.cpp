@@ -392,8 +392,26 @@ bool CasinoRoom::ConfirmLeave() {
     char game[256] = {};
     if (g_poProductShell) g_poProductShell->GetGameName(CurrentRoomNumber(), game, int(sizeof game));
     char text[1024];
-    FormatMessageText(text, GetString(STR_LEAVE_GAME_QUESTION), {game});
+    const Money lost = GetMoneyLostByLeaving();
+    if (lost > Money{})
+        FormatMessageText(text, GetString(STR_LEAVE_GAME_LOSES_STAKES), {game, MoneyText(lost)});
+    else
+        FormatMessageText(text, GetString(STR_LEAVE_GAME_QUESTION), {game});
     return ShowMessage(text, GetString(STR_LEAVE_GAME_CAPTION), ZMB_YESNO) == ZID_YES;
+}
+
+Money CasinoRoom::GetMoneyLostByLeaving() {
+    Shell* shell = g_poProductShell;
+    Money lost;
+    for (int seat = 0; shell && seat < shell->GetNumSeats(); ++seat) {
+        Player* p = shell->GetSeatPlayer(seat);
+        if (!p || !p->IsHuman()) continue;
+        // Some rooms set the amount rather than add to it.
+        Money inPlay;
+        AddPlayerMoneyInPlay(seat, &inPlay);
+        lost = lost + inPlay;
+    }
+    return lost;
 }
 
 // ---------------------------------------------------------------- the games' defaults

@@ -113,7 +113,12 @@ public:
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool ShowsCharacters() override;
     bool HasNoPage4Options() override { return InATournament(); }
+    // Asks before leaving a table that cannot be left freely, saying what
+    // money at stake stays behind.
     bool ConfirmLeave() override;
+    // The money the seated humans lose by leaving now: what the casino books
+    // as lost, their money in play. Rooms that pay some of it back answer less.
+    virtual Money GetMoneyLostByLeaving();
     // The program is about to quit during a tournament of the room's own:
     // true to let it (the poker table asks its own question).
     virtual bool ConfirmQuit() { return true; }

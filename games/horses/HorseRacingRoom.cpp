@@ -22,6 +22,8 @@
 #include "zellib/zelShell.h"
 #include "zellib/zelSound.h"
 
+#include <algorithm>
+
 HorseRacingRoom* g_poHorseRacingRoom = nullptr;
 HorseRacingState* g_poHorseRacingState = nullptr;
 HorseRacingDisplay* g_poHorseRacingDisplay = nullptr;
@@ -273,6 +275,19 @@ bool HorseRacingRoom::FillMenu(zelMenu* menu, int32_t menuId) {
 
 bool HorseRacingRoom::CanLeaveWithoutAsking() {
     return !g_poHorseRacingState || g_poHorseRacingState->canLeave != 0;
+}
+
+Money HorseRacingRoom::GetMoneyLostByLeaving() {
+    const HorseRacingState* s = g_poHorseRacingState;
+    if (!s || CanLeaveWithoutAsking()) return {};
+    // The results pay the race as they come up, with the button to race again.
+    zelPlane* main = MainPlane();
+    if (zelButton* again = main ? main->FindButton(RACE_BUTTON_AGAIN) : nullptr; again && again->IsVisible())
+        return {};
+    int64_t staked = 0;
+    for (const HorseEntry& h : s->horses)
+        staked += h.betAmount;
+    return Money{int32_t(std::min<int64_t>(staked, INT32_MAX)), 0};
 }
 
 void HorseRacingRoom::UpdateStatisticsB(int seat) {

@@ -76,6 +76,8 @@ public:
     bool CanLeaveWithoutAsking() override;
     // Bets down or the race running.
     bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
+    // The bets of a race started and not yet paid.
+    Money GetMoneyLostByLeaving() override;
     void UpdateStatisticsB(int seat) override;
     // After the out-of-money box: a player who chose to leave goes to the floor.
     void RefreshBankrollDisplay() override;

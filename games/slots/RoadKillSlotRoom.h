@@ -43,6 +43,8 @@ public:
     CasinoPlayer* GetCurrentPlayer() override;
     void RefreshBankrollDisplay() override;
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
+    // Credits, an unspun bet and a spin's win all go back.
+    Money GetMoneyLostByLeaving() override { return {}; }
     // The credits and an unspun bet go back; a spin under way is paid first.
     void RefreshSeat(int seat) override;
     // The machine's money back first, then the visit's result into room 12's block.

@@ -43,6 +43,8 @@ public:
     void RefreshBankrollDisplay() override;
     // The credits and the bet on the machine.
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
+    // Credits, an unspun bet and a spin's win all go back.
+    Money GetMoneyLostByLeaving() override { return {}; }
     // The machine's money back: a spin under way is settled first, an unspun bet comes back.
     void RefreshSeat(int seat) override;
     // The machine's money back first, then the visit's result into the block.

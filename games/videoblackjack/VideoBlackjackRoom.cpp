@@ -165,6 +165,13 @@ void VideoBlackjackRoom::AddPlayerMoneyInPlay(int seat, Money* money) {
         *money = *money + g_poVideoBlackjackState->GetTotalValue();
 }
 
+Money VideoBlackjackRoom::GetMoneyLostByLeaving() {
+    VideoBlackjackState* s = g_poVideoBlackjackState;
+    if (!s || CanLeaveWithoutAsking()) return {};
+    // The bet meter's stake: the first hand's, and the second's after a split.
+    return s->CreditsToMoney(s->handBet[VB_PLAYER_HAND1] + (s->split ? s->handBet[VB_PLAYER_HAND2] : 0));
+}
+
 void VideoBlackjackRoom::RefreshSeat(int seat) {
     VideoBlackjackState* s = g_poVideoBlackjackState;
     CasinoPlayer* p = GetPlayer(seat);

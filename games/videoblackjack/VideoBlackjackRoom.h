@@ -44,6 +44,8 @@ public:
     CasinoPlayer* GetCurrentPlayer() override;
     void RefreshBankrollDisplay() override;
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
+    // The credits go back; a round dealt keeps its hands' bets.
+    Money GetMoneyLostByLeaving() override;
     // The credits go back to the bankroll, with a bet not yet dealt; a
     // dealt round is lost.
     void RefreshSeat(int seat) override;

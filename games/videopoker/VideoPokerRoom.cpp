@@ -168,6 +168,11 @@ void VideoPokerRoom::AddPlayerMoneyInPlay(int seat, Money* money) {
     if (seat == 0 && money && g_poVideoPokerState) *money = *money + g_poVideoPokerState->GetTotalValue();
 }
 
+Money VideoPokerRoom::GetMoneyLostByLeaving() {
+    VideoPokerState* s = g_poVideoPokerState;
+    return s && !CanLeaveWithoutAsking() ? s->CreditsToMoney(s->GetCreditsBet()) : Money{};
+}
+
 void VideoPokerRoom::RefreshSeat(int seat) {
     VideoPokerState* s = g_poVideoPokerState;
     CasinoPlayer* p = GetPlayer(seat);

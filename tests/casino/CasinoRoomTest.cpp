@@ -6,6 +6,7 @@
 #include "casino/BettingControls.h"
 #include "casino/CasinoNetPlaque.h"
 #include "shell/Character.h"
+#include "shell/MessageFormat.h"
 #include "shell/Plaque.h"
 #include "shell/SpeechSituations.h"
 #include "zellib/zelDialogBox.h"
@@ -333,9 +334,19 @@ TEST_F(CasinoRoomTest, LeavingAsksWhileMoneyIsOnTheTable) {
     EXPECT_NE(m_aBoxes[0].find(GetString(STR_LEAVE_GAME_CAPTION)), std::string::npos);
     char game[256] = {};
     m_poShell->GetGameName(m_iTable, game, int(sizeof game));
-    EXPECT_NE(m_aBoxes[0].find(game), std::string::npos);
+    // The $10 still to play for is lost by leaving, and the question says so.
+    char text[1024];
+    FormatMessageText(text, GetString(STR_LEAVE_GAME_LOSES_STAKES), {game, "$10.00"});
+    EXPECT_NE(m_aBoxes[0].find(text), std::string::npos) << m_aBoxes[0];
+    // Once the seat is settled nothing is at stake: the plain question.
+    GetPlayer(0)->settled = 1;
     m_iBoxAnswer = ZID_YES;
     EXPECT_TRUE(room->ConfirmLeave());
+    ASSERT_EQ(m_aBoxes.size(), 2u);
+    FormatMessageText(text, GetString(STR_LEAVE_GAME_QUESTION), {game});
+    EXPECT_NE(m_aBoxes[1].find(text), std::string::npos) << m_aBoxes[1];
+    EXPECT_EQ(m_aBoxes[1].find("$10.00"), std::string::npos);
+    GetPlayer(0)->settled = 0;
     // A tournament entered leaves without a question.
     m_poShell->SetTournamentEntered(true);
     EXPECT_TRUE(room->ConfirmLeave());

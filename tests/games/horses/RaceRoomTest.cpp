@@ -123,6 +123,11 @@ TEST_F(RaceRoom, LeavingIsAskedFromTheStartUntilTheNextRace) {
     EXPECT_TRUE(Track()->IsRoundUnderWay());
     ASSERT_TRUE(PassUntil([this] { return Display().GetSection() >= 0; }));
     EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
+    // The $10 on the horse is lost by leaving the race: the question says so.
+    m_iBoxAnswer = ZID_NO;
+    EXPECT_FALSE(Track()->ConfirmLeave());
+    ASSERT_FALSE(m_aBoxes.empty());
+    EXPECT_NE(m_aBoxes.back().find("You still have $10.00 at stake"), std::string::npos) << m_aBoxes.back();
     ASSERT_TRUE(PassUntil([] {
         zelButton* again = Plane()->FindButton(RACE_BUTTON_AGAIN);
         zelButton* photo = Plane()->FindButton(RACE_BUTTON_PHOTO);
@@ -130,6 +135,10 @@ TEST_F(RaceRoom, LeavingIsAskedFromTheStartUntilTheNextRace) {
         return again && again->IsVisible();
     }));
     EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
+    // The results have paid the race: nothing is at stake now.
+    EXPECT_FALSE(Track()->ConfirmLeave());
+    EXPECT_EQ(m_aBoxes.back().find("at stake"), std::string::npos) << m_aBoxes.back();
+    m_iBoxAnswer = ZID_OK;
     RaceAgain();
     EXPECT_TRUE(Track()->CanLeaveWithoutAsking());
     EXPECT_FALSE(Track()->IsRoundUnderWay());

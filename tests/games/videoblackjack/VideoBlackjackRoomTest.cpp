@@ -546,7 +546,9 @@ TEST_F(VideoBlackjackRoomTest, EachWayOutOfTheRoom) {
     OpenMenuBar(MENU_TABLE_CASINO);
     ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
     Pass(3);
-    EXPECT_GT(m_aBoxes.size(), boxes);
+    ASSERT_GT(m_aBoxes.size(), boxes);
+    // The question names what leaving loses: three $5 coins, not the credits.
+    EXPECT_NE(m_aBoxes.back().find("You still have $15.00 at stake"), std::string::npos) << m_aBoxes.back();
     EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_VIDEO_BLACKJACK);
     m_iBoxAnswer = ZID_YES;
     LeaveByMenu();

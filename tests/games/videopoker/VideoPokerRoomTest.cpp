@@ -318,7 +318,9 @@ TEST_F(VideoPokerRoomTest, EachWayOutOfTheRoom) {
     ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
     Pass(3);
     EXPECT_NE(Machine(), nullptr);
-    EXPECT_EQ(m_aBoxes.size(), boxes + 1);
+    ASSERT_EQ(m_aBoxes.size(), boxes + 1);
+    // The question names what leaving loses: five $1 coins, not the credits.
+    EXPECT_NE(m_aBoxes.back().find("You still have $5.00 at stake"), std::string::npos) << m_aBoxes.back();
     // Asked, and yes: the five coins bet are lost, the other five come back.
     m_iBoxAnswer = ZID_YES;
     LeaveByMenu();
