@@ -4,6 +4,8 @@
 #include "casino/CasinoShell.h"
 #include "zellib/platform/Assert.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kCoinCents[NUM_DENOMINATIONS] = {5,    10,   25,    100,   500,   1000,
@@ -74,15 +76,16 @@ void CasinoMachineState::SetCredits(int32_t credits) {
     m_iCredits = credits;
 }
 
-Money CasinoMachineState::BuyCredits(int32_t n) {
+int32_t CasinoMachineState::GetCreditsForSale() {
     // A coin worth nothing (no denomination chosen) is not for sale.
-    if (GetCoinValueInCents() == 0) return Money{};
-    if (!CanAfford(n)) {
-        const Money bankroll = Bankroll();
-        n = MoneyToCredits(bankroll.dollars, bankroll.cents);
-    }
-    if (n < 0) n = 0;
-    if (int64_t(m_iCredits) + n > MAX_MACHINE_CREDITS) n = MAX_MACHINE_CREDITS - m_iCredits;
+    if (GetCoinValueInCents() == 0) return 0;
+    const Money bankroll = Bankroll();
+    const int32_t n = std::max(MoneyToCredits(bankroll.dollars, bankroll.cents), 0);
+    return std::min(n, std::max(MAX_MACHINE_CREDITS - m_iCredits, 0));
+}
+
+Money CasinoMachineState::BuyCredits(int32_t n) {
+    n = std::min(n, GetCreditsForSale());
     if (n <= 0) return Money{};
     const Money price = CreditsToMoney(n);
     // The credits go on the machine before the bankroll pays for them, so

@@ -40,6 +40,8 @@ public:
     void SetCreditsBet(int32_t credits) { m_iCreditsBet = credits; }
     // As many of n coins as the bankroll pays and the meter holds; answers the price.
     Money BuyCredits(int32_t credits);
+    // The most coins a purchase now gives: what the bankroll pays and the meter holds.
+    int32_t GetCreditsForSale();
     void BetOneCredit();
     void BetMaxCredits();
     void CashOut();

@@ -159,6 +159,9 @@ public:
     int32_t GetMaximumBet() override { return CasinoRoomHooks::GetMaximumBet(); }
     virtual int32_t GetMaximumCurrentBet() { return 0; }
     virtual void OnCreditsBought(int32_t amount) { (void)amount; }
+    // The most credits a purchase now gives (the bankroll and the meter
+    // allow); -1 where the room sells none.
+    virtual int32_t GetCreditsForSale() { return -1; }
     virtual int32_t FindBetSpot(int32_t value) { return (void)value, 0; }
     // The tournament hooks (casino/CasinoTournament.cpp). Money is hidden
     // while bets are placed: a computer player's always, everybody's when

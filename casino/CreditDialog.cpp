@@ -3,7 +3,9 @@
 #include "casino/CasinoRoom.h"
 #include "casino/CasinoShell.h"
 #include "shell/DialogParts.h"
+#include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
+#include "zellib/platform/Bytes.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelText.h"
 
@@ -47,6 +49,18 @@ void CreditDialog::Build() {
                 .uJustification = JUSTIFY_LEFT | JUSTIFY_TOP});
     AddText(nullptr, 0, GetString(STR_CREDITS_TO_BUY), FONT_BUTTON, 116, 20, 33, 49, 2,
             JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+    // A purchase gives only what the bankroll pays and the meter holds: the
+    // player sees that limit before asking for more.
+    CasinoRoom* room = GetCasinoRoom();
+    const int32_t most = room ? room->GetCreditsForSale() : -1;
+    if (most < 0) return;
+    char text[128];
+    if (most > 0)
+        FormatMessageText(text, sizeof text, GetString(STR_CREDITS_FOR_SALE), {int(most)});
+    else
+        CopyTextBounded(text, sizeof text, GetString(STR_NO_CREDITS_FOR_SALE));
+    AddText(nullptr, CREDIT_DIALOG_FOR_SALE, text, FONT_BODY, 210, 15, 33, 98, 2, JUSTIFY_LEFT | JUSTIFY_TOP,
+            -1);
 }
 
 void CreditDialog::OnButton(int32_t id) {

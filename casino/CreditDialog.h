@@ -13,6 +13,9 @@ public:
     void OnKeyDown(zelEvent* event) override;
 };
 
+// The line under the amount with the most credits a purchase gives now.
+constexpr int32_t CREDIT_DIALOG_FOR_SALE = 1;
+
 class CreditDialog : public zelDialogBox {
 public:
     CreditDialog() : zelDialogBox(true, nullptr) {}

@@ -17,6 +17,8 @@
 #include "zellib/zelEvent.h"
 #include "zellib/zelSound.h"
 
+#include <algorithm>
+
 RoadKillSlotRoom* g_poRoadKillSlotRoom = nullptr;
 RoadKillSlot* g_poRoadKillSlot = nullptr;
 
@@ -234,15 +236,27 @@ void RoadKillSlotRoom::UpdateStatisticsB(int seat) {
     p->SaveProfile();
 }
 
+int32_t RoadKillSlotRoom::CreditsBuyable(int32_t count) {
+    RoadKillSlot* m = g_poRoadKillSlot;
+    CasinoPlayer* p = GetPlayer(0);
+    if (!m || !p || count <= 0) return 0;
+    int32_t n = count;
+    const Money bankroll = p->GetBankroll();
+    if (bankroll < m->CreditsToMoney(n)) n = std::max(m->MoneyToCredits(bankroll.dollars, bankroll.cents), 0);
+    if (uint32_t(m->credits) + uint32_t(n) > uint32_t(MAX_ROADKILL_CREDITS))
+        n = MAX_ROADKILL_CREDITS - m->credits;
+    return n;
+}
+
+int32_t RoadKillSlotRoom::GetCreditsForSale() {
+    return g_poRoadKillSlot ? CreditsBuyable(MAX_ROADKILL_CREDITS) : -1;
+}
+
 void RoadKillSlotRoom::OnCreditsBought(int32_t count) {
     RoadKillSlot* m = g_poRoadKillSlot;
     CasinoPlayer* p = GetPlayer(0);
     if (!m || !p || !m_poScript || count <= 0) return;
-    int32_t n = count;
-    const Money bankroll = p->GetBankroll();
-    if (bankroll < m->CreditsToMoney(n)) n = m->MoneyToCredits(bankroll.dollars, bankroll.cents);
-    if (uint32_t(m->credits) + uint32_t(n) > uint32_t(MAX_ROADKILL_CREDITS))
-        n = MAX_ROADKILL_CREDITS - m->credits;
+    const int32_t n = CreditsBuyable(count);
     if (n <= 0) return;
     const Money price = m->CreditsToMoney(n);
     PayToPlayer(Money{} - price);

@@ -45,6 +45,7 @@ public:
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
     // Credits, an unspun bet and a spin's win all go back.
     Money GetMoneyLostByLeaving() override { return {}; }
+    int32_t GetCreditsForSale() override;
     // The credits and an unspun bet go back; a spin under way is paid first.
     void RefreshSeat(int seat) override;
     // The machine's money back first, then the visit's result into room 12's block.
@@ -71,6 +72,8 @@ public:
     int32_t GetSongTime() const { return m_iSongTime; }
 
 private:
+    // The most of count credits the bankroll pays and the meter holds.
+    int32_t CreditsBuyable(int32_t count);
     void UpdateMusic();
 
     RoadKillSlotScreen* m_poScreen = nullptr;

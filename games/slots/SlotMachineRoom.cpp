@@ -160,6 +160,10 @@ void SlotMachineRoom::UpdateStatisticsB(int seat) {
     p->SaveProfile();
 }
 
+int32_t SlotMachineRoom::GetCreditsForSale() {
+    return g_poSlotMachineState ? g_poSlotMachineState->GetCreditsForSale() : -1;
+}
+
 void SlotMachineRoom::OnCreditsBought(int32_t count) {
     SlotMachineState* s = g_poSlotMachineState;
     if (!s) return;

@@ -45,6 +45,7 @@ public:
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
     // Credits, an unspun bet and a spin's win all go back.
     Money GetMoneyLostByLeaving() override { return {}; }
+    int32_t GetCreditsForSale() override;
     // The machine's money back: a spin under way is settled first, an unspun bet comes back.
     void RefreshSeat(int seat) override;
     // The machine's money back first, then the visit's result into the block.

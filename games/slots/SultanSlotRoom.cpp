@@ -20,6 +20,8 @@
 #include "zellib/zelMenu.h"
 #include "zellib/zelSound.h"
 
+#include <algorithm>
+
 SultanSlotRoom* g_poSultanSlotRoom = nullptr;
 SultanSlot* g_poSultanSlot = nullptr;
 
@@ -216,17 +218,28 @@ void SultanSlotRoom::UpdateStatisticsB(int seat) {
     p->SaveProfile();
 }
 
+int32_t SultanSlotRoom::CreditsBuyable(int32_t count) {
+    SultanSlot* s = g_poSultanSlot;
+    CasinoPlayer* p = GetPlayer(0);
+    if (!s || !p || count < 0) return 0;
+    int32_t n = count;
+    const Money bankroll = p->GetBankroll();
+    if (bankroll < s->CreditsToMoney(n)) n = std::max(s->MoneyToCredits(bankroll.dollars, bankroll.cents), 0);
+    if (uint32_t(s->credits) + uint32_t(n) > uint32_t(MAX_SULTAN_CREDITS))
+        n = MAX_SULTAN_CREDITS - s->credits;
+    return n;
+}
+
+int32_t SultanSlotRoom::GetCreditsForSale() {
+    return g_poSultanSlot ? CreditsBuyable(MAX_SULTAN_CREDITS) : -1;
+}
+
 void SultanSlotRoom::OnCreditsBought(int32_t count) {
     SultanSlot* s = g_poSultanSlot;
     CasinoPlayer* p = GetPlayer(0);
     if (!s || !p || count < 0) return;
-    int32_t n = count;
-    Money price = s->CreditsToMoney(n);
-    const Money bankroll = p->GetBankroll();
-    if (bankroll < price) n = s->MoneyToCredits(bankroll.dollars, bankroll.cents);
-    if (uint32_t(s->credits) + uint32_t(n) > uint32_t(MAX_SULTAN_CREDITS))
-        n = MAX_SULTAN_CREDITS - s->credits;
-    price = s->CreditsToMoney(n);
+    const int32_t n = CreditsBuyable(count);
+    const Money price = s->CreditsToMoney(n);
     if (!price.IsZero()) {
         p->AddRoundResult(Money{} - price);
         p->AddToBankroll(Money{} - price);

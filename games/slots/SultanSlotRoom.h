@@ -64,6 +64,7 @@ public:
     // The machine's money back first, then the visit's result into the slot machines' block.
     void UpdateStatisticsB(int seat) override;
     void OnCreditsBought(int32_t count) override;
+    int32_t GetCreditsForSale() override;
     void StartTutorial(bool) override {}
     using CasinoRoom::StartTutorial;
     void GetTutorialDialogPosition(int32_t* x, int32_t* y) override;
@@ -89,6 +90,8 @@ public:
     int32_t GetSongTime() const { return m_iSongTime; }
 
 private:
+    // The most of count credits the bankroll pays and the meter holds.
+    int32_t CreditsBuyable(int32_t count);
     void UpdateMusic();
 
     SultanSlotScreen* m_poScreen = nullptr;

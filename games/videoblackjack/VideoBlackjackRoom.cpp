@@ -172,6 +172,10 @@ Money VideoBlackjackRoom::GetMoneyLostByLeaving() {
     return s->CreditsToMoney(s->handBet[VB_PLAYER_HAND1] + (s->split ? s->handBet[VB_PLAYER_HAND2] : 0));
 }
 
+int32_t VideoBlackjackRoom::GetCreditsForSale() {
+    return g_poVideoBlackjackState ? g_poVideoBlackjackState->GetCreditsForSale() : -1;
+}
+
 void VideoBlackjackRoom::RefreshSeat(int seat) {
     VideoBlackjackState* s = g_poVideoBlackjackState;
     CasinoPlayer* p = GetPlayer(seat);

@@ -46,6 +46,7 @@ public:
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
     // The credits go back; a round dealt keeps its hands' bets.
     Money GetMoneyLostByLeaving() override;
+    int32_t GetCreditsForSale() override;
     // The credits go back to the bankroll, with a bet not yet dealt; a
     // dealt round is lost.
     void RefreshSeat(int seat) override;

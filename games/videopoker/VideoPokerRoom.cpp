@@ -173,6 +173,10 @@ Money VideoPokerRoom::GetMoneyLostByLeaving() {
     return s && !CanLeaveWithoutAsking() ? s->CreditsToMoney(s->GetCreditsBet()) : Money{};
 }
 
+int32_t VideoPokerRoom::GetCreditsForSale() {
+    return g_poVideoPokerState ? g_poVideoPokerState->GetCreditsForSale() : -1;
+}
+
 void VideoPokerRoom::RefreshSeat(int seat) {
     VideoPokerState* s = g_poVideoPokerState;
     CasinoPlayer* p = GetPlayer(seat);

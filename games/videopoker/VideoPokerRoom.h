@@ -47,6 +47,7 @@ public:
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
     // The credits go back; a hand dealt and not drawn keeps its bet.
     Money GetMoneyLostByLeaving() override;
+    int32_t GetCreditsForSale() override;
     // What the machine holds goes back to the bankroll: a drawn hand is
     // settled first, a bet not yet dealt comes back, a dealt hand is lost.
     void RefreshSeat(int seat) override;

@@ -6,12 +6,14 @@
 
 #include "casino/CasinoPlayer.h"
 #include "games/slots/SlotMachineJackpotDisplays.h"
+#include "shell/MessageFormat.h"
 #include "shell/MessageTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/XvfbRun.h"
 #include "zellib/platform/FrameBuffer.h"
 #include "zellib/platform/TSprite.h"
 #include "zellib/platform/sdl/Window.h"
+#include "zellib/zelText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -485,13 +487,23 @@ TEST_F(SlotMachineRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
 }
 
 // Credits bought with the whole bankroll empty it, but the machine holds
-// them: no out-of-money dialog, and the player spins on.
+// them: no out-of-money dialog, and the player spins on. The credit dialog
+// says beforehand that $5 buys twenty quarters, and thirty asked buy twenty.
 TEST_F(SlotMachineRoomTest, CreditsBoughtWithTheWholeBankrollKeepThePlayerPlaying) {
     MakeCasino();
     GetPlayer(0)->SetBankroll(Money{5, 0});
     ASSERT_NE(EnterFromGamesMenu(1, 2), nullptr);
     ASSERT_TRUE(Ready());
-    BuyCredits("20");
+    Click(Button(SMC_MONEY_SLOT));
+    ASSERT_TRUE(PassUntil([] { return g_poCreditDialog && g_poCreditDialog->IsOpen(); }));
+    zelText* most = g_poCreditDialog->FindText(CREDIT_DIALOG_FOR_SALE);
+    ASSERT_NE(most, nullptr);
+    char text[128];
+    FormatMessageText(text, GetString(STR_CREDITS_FOR_SALE), {20});
+    EXPECT_STREQ(most->GetText(), text);
+    Click(g_poCreditDialog->FindButton(1));
+    ASSERT_TRUE(PassUntil([] { return !g_poCreditDialog; }));
+    BuyCredits("30");
     EXPECT_EQ(State()->GetCredits(), 20);
     EXPECT_EQ(BankrollCents(), 0);
     Pass(5);
