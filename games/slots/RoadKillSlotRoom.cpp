@@ -17,8 +17,6 @@
 #include "zellib/zelEvent.h"
 #include "zellib/zelSound.h"
 
-#include <algorithm>
-
 RoadKillSlotRoom* g_poRoadKillSlotRoom = nullptr;
 RoadKillSlot* g_poRoadKillSlot = nullptr;
 
@@ -240,12 +238,8 @@ int32_t RoadKillSlotRoom::CreditsBuyable(int32_t count) {
     RoadKillSlot* m = g_poRoadKillSlot;
     CasinoPlayer* p = GetPlayer(0);
     if (!m || !p || count <= 0) return 0;
-    int32_t n = count;
-    const Money bankroll = p->GetBankroll();
-    if (bankroll < m->CreditsToMoney(n)) n = std::max(m->MoneyToCredits(bankroll.dollars, bankroll.cents), 0);
-    if (uint32_t(m->credits) + uint32_t(n) > uint32_t(MAX_ROADKILL_CREDITS))
-        n = MAX_ROADKILL_CREDITS - m->credits;
-    return n;
+    return ThemedMachineMoney::CreditsBuyable(m->denomination, p->GetBankroll(), m->credits,
+                                              MAX_ROADKILL_CREDITS, count);
 }
 
 int32_t RoadKillSlotRoom::GetCreditsForSale() {

@@ -20,8 +20,6 @@
 #include "zellib/zelMenu.h"
 #include "zellib/zelSound.h"
 
-#include <algorithm>
-
 SultanSlotRoom* g_poSultanSlotRoom = nullptr;
 SultanSlot* g_poSultanSlot = nullptr;
 
@@ -222,12 +220,8 @@ int32_t SultanSlotRoom::CreditsBuyable(int32_t count) {
     SultanSlot* s = g_poSultanSlot;
     CasinoPlayer* p = GetPlayer(0);
     if (!s || !p || count < 0) return 0;
-    int32_t n = count;
-    const Money bankroll = p->GetBankroll();
-    if (bankroll < s->CreditsToMoney(n)) n = std::max(s->MoneyToCredits(bankroll.dollars, bankroll.cents), 0);
-    if (uint32_t(s->credits) + uint32_t(n) > uint32_t(MAX_SULTAN_CREDITS))
-        n = MAX_SULTAN_CREDITS - s->credits;
-    return n;
+    return ThemedMachineMoney::CreditsBuyable(s->denomination, p->GetBankroll(), s->credits,
+                                              MAX_SULTAN_CREDITS, count);
 }
 
 int32_t SultanSlotRoom::GetCreditsForSale() {

@@ -2,6 +2,8 @@
 
 #include "zellib/platform/Assert.h"
 
+#include <algorithm>
+
 namespace ThemedMachineMoney {
 
 int32_t GetCoinCents(int denomination) {
@@ -59,6 +61,15 @@ int32_t MoneyToCredits(int denomination, int32_t dollars, int32_t cents) {
 bool BuysNoCoin(int denomination, const Money& bankroll) {
     if (denomination >= 3) return bankroll.dollars < GetCoinDollars(denomination);
     return bankroll.dollars == 0 && bankroll.cents < GetCoinCents(denomination);
+}
+
+int32_t CreditsBuyable(int denomination, const Money& bankroll, int32_t credits, int32_t most,
+                       int32_t count) {
+    int32_t n = count;
+    if (bankroll < CreditsToMoney(denomination, n))
+        n = std::max(MoneyToCredits(denomination, bankroll.dollars, bankroll.cents), 0);
+    if (uint32_t(credits) + uint32_t(n) > uint32_t(most)) n = most - credits;
+    return n;
 }
 
 } // namespace ThemedMachineMoney

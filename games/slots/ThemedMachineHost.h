@@ -42,4 +42,7 @@ int32_t MoneyToCredits(int denomination, int32_t dollars, int32_t cents);
 // The bankroll cannot pay one coin: for a dollar coin its dollars are below the
 // coin, for a cent coin it has no dollar and its cents are below the coin.
 bool BuysNoCoin(int denomination, const Money& bankroll);
+// Of `count` credits asked for, those a purchase gives: no more than the
+// bankroll pays, nor than take the machine's `credits` past `most`.
+int32_t CreditsBuyable(int denomination, const Money& bankroll, int32_t credits, int32_t most, int32_t count);
 } // namespace ThemedMachineMoney

@@ -15,6 +15,19 @@
 namespace bjtest {
 namespace {
 
+// A chip inside the screen above the button bar, off the legend and off every card.
+void ExpectOnTheTableClearOfCards(const Rect& r, const std::vector<Rect>& cards, const std::string& what) {
+    EXPECT_GE(r.left, 0) << what;
+    EXPECT_LE(r.right, 640) << what;
+    EXPECT_LE(r.bottom, 480 - 28) << what;
+    const Rect legend(bjlayout::kLegend.left, bjlayout::kLegend.top, bjlayout::kLegend.right,
+                      bjlayout::kLegend.bottom);
+    EXPECT_TRUE(r.Intersect(legend).IsEmpty()) << what << " on the legend";
+    for (const Rect& card : cards)
+        EXPECT_TRUE(r.Intersect(card).IsEmpty()) << what << " at " << r.left << ", " << r.top
+                                                 << " over a card at " << card.left << ", " << card.top;
+}
+
 TEST(BlackjackTableFaces, CelsAndTotals) {
     EXPECT_EQ(GetBlackjackCardCel(MakeCard(RANK_ACE_LOW, SUIT_SPADES)), 0);
     EXPECT_EQ(GetBlackjackCardCel(MakeCard(2, SUIT_CLUBS)), 14);
@@ -384,17 +397,8 @@ TEST_F(BlackjackDisplayTest, EachSplitHandsChipsStandByItClearOfEveryCard) {
                 zelActor* chip = area->GetChip(c.seat, part, i);
                 ASSERT_NE(chip, nullptr);
                 const Rect r = chip->GetRect();
-                EXPECT_GE(r.left, 0) << hand;
                 EXPECT_GE(r.top, 0) << hand;
-                EXPECT_LE(r.right, 640) << hand;
-                EXPECT_LE(r.bottom, 480 - 28) << hand;
-                const Rect legend(bjlayout::kLegend.left, bjlayout::kLegend.top, bjlayout::kLegend.right,
-                                  bjlayout::kLegend.bottom);
-                EXPECT_TRUE(r.Intersect(legend).IsEmpty()) << "hand " << hand << " chip on the legend";
-                for (const Rect& card : cards)
-                    EXPECT_TRUE(r.Intersect(card).IsEmpty())
-                        << "hand " << hand << " chip at " << r.left << ", " << r.top << " over a card at "
-                        << card.left << ", " << card.top;
+                ExpectOnTheTableClearOfCards(r, cards, "hand " + std::to_string(hand) + " chip");
                 // Nearer its own hand's first card than any other's, and
                 // close to its cards.
                 for (size_t other = 0; other < firsts.size(); ++other) {
@@ -522,16 +526,7 @@ TEST_F(BlackjackDisplayTest, ADoubledHandsTwinStackCoversNoCard) {
                 ASSERT_NE(twin, nullptr) << hand << " " << i;
                 const Rect r = twin->GetRect();
                 const Rect base = area->GetChip(c.seat, hand, i)->GetRect();
-                EXPECT_GE(r.left, 0);
-                EXPECT_LE(r.right, 640);
-                EXPECT_LE(r.bottom, 480 - 28);
-                const Rect legend(bjlayout::kLegend.left, bjlayout::kLegend.top, bjlayout::kLegend.right,
-                                  bjlayout::kLegend.bottom);
-                EXPECT_TRUE(r.Intersect(legend).IsEmpty()) << "hand " << hand << " twin on the legend";
-                for (const Rect& card : cards)
-                    EXPECT_TRUE(r.Intersect(card).IsEmpty())
-                        << "hand " << hand << " twin at " << r.left << ", " << r.top << " over a card at "
-                        << card.left << ", " << card.top;
+                ExpectOnTheTableClearOfCards(r, cards, "hand " + std::to_string(hand) + " twin");
                 // Next to its own chip: touching it or a few pixels away.
                 const int32_t dx = std::max({0, base.left - r.right, r.left - base.right});
                 const int32_t dy = std::max({0, base.top - r.bottom, r.top - base.bottom});
