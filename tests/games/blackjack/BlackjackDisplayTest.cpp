@@ -66,6 +66,16 @@ protected:
             S().AddCardToHand(seat, MakeCard(r, SUIT_SPADES), seat == BJ_DEALER ? 0 : hand);
     }
     zelView* Card(int seat, int hand, int i) { return D().GetPosition(seat)->GetCardView(hand, i); }
+    // Every card showing at the table, the dealer's too.
+    std::vector<Rect> ShownCards() {
+        std::vector<Rect> cards;
+        for (int position = 0; position <= BJ_DEALER; ++position)
+            for (int hand = 0; hand < BJ_MAX_HANDS; ++hand)
+                for (int i = 0; i < BJ_HAND_CARDS; ++i)
+                    if (zelView* card = Card(position, hand, i); card->IsVisible())
+                        cards.push_back(card->GetRect());
+        return cards;
+    }
     BlackjackSettings Block() { return BlackjackSettings(m_poShell->GetCurrentGameSettings(ROOM_BLACKJACK)); }
 };
 
@@ -366,12 +376,7 @@ TEST_F(BlackjackDisplayTest, EachSplitHandsChipsStandByItClearOfEveryCard) {
         D().RefreshAll();
         for (size_t hand = 0; hand < c.hands.size(); ++hand)
             D().ShowSeatStack(c.seat, int(hand));
-        std::vector<Rect> cards;
-        for (int position = 0; position <= BJ_DEALER; ++position)
-            for (int hand = 0; hand < BJ_MAX_HANDS; ++hand)
-                for (int i = 0; i < BJ_HAND_CARDS; ++i)
-                    if (zelView* card = Card(position, hand, i); card->IsVisible())
-                        cards.push_back(card->GetRect());
+        const std::vector<Rect> cards = ShownCards();
         // The box of each of the seat's hands, and its first card.
         std::vector<Rect> boxes, firsts;
         for (size_t hand = 0; hand < c.hands.size(); ++hand) {
@@ -510,12 +515,7 @@ TEST_F(BlackjackDisplayTest, ADoubledHandsTwinStackCoversNoCard) {
         D().RefreshAll();
         for (int part = 0; part < BJ_MAX_HANDS; ++part)
             D().ShowSeatStack(c.seat, part);
-        std::vector<Rect> cards;
-        for (int position = 0; position <= BJ_DEALER; ++position)
-            for (int hand = 0; hand < BJ_MAX_HANDS; ++hand)
-                for (int i = 0; i < BJ_HAND_CARDS; ++i)
-                    if (zelView* card = Card(position, hand, i); card->IsVisible())
-                        cards.push_back(card->GetRect());
+        const std::vector<Rect> cards = ShownCards();
         BlackjackBetArea* area = D().GetBetArea(c.seat);
         const int hands = S().GetNumHands(c.seat);
         for (int hand = 0; hand < hands; ++hand) {
