@@ -86,6 +86,15 @@ void BetAreaDisplay::ShowStack(int seat, int part) {
     }
 }
 
+int BetAreaDisplay::ChipsInStack(int32_t dollars) {
+    int n = 0;
+    for (int d = 0; d < NUM_CHIP_DENOMINATIONS && dollars > 0; ++d) {
+        n += dollars / kChipDenominations[d];
+        dollars %= kChipDenominations[d];
+    }
+    return std::min(n, int(CHIPS_PER_STACK));
+}
+
 void BetAreaDisplay::AddChipView(int seat, int part, int index, int denomination) {
     if (!CasinoBet::IsSeat(seat) || !CasinoBet::IsPart(part) || index < 0 || index >= CHIPS_PER_STACK) return;
     delete chips[seat][part][index];

@@ -44,6 +44,8 @@ public:
     // ---- what the games override
     // Rebuilds the stack from the bet.
     virtual void ShowStack(int seat, int part);
+    // How many chips ShowStack shows for these dollars (at most CHIPS_PER_STACK).
+    static int ChipsInStack(int32_t dollars);
     virtual void AddChipView(int seat, int part, int index, int denomination);
     virtual void RemoveChips(int seat, int part);
     virtual void RemoveAllChips();

@@ -63,16 +63,6 @@ constexpr int32_t kMenuBarHeight = 28;
 constexpr int32_t kChipJitter = 2;
 constexpr int32_t kPlacementStep = 4;
 
-// How many chips a stack of these dollars shows (BetAreaDisplay::ShowStack).
-int ChipsInStack(int32_t dollars) {
-    int n = 0;
-    for (int d = 0; d < NUM_CHIP_DENOMINATIONS && dollars > 0; ++d) {
-        n += dollars / kChipDenominations[d];
-        dollars %= kChipDenominations[d];
-    }
-    return std::clamp(n, 1, int(CHIPS_PER_STACK));
-}
-
 // The slot of a hand among n hands.
 int HandSlot(int hand, int hands) {
     if (hands <= 1) return 0;
@@ -226,12 +216,12 @@ void BlackjackBetArea::ChooseTwinOffset(int part, const Rect& chip, int32_t widt
         GetStackPlace(other, &ox, &oy);
         Money amount = bet->GetAmount(m_iSeat, other);
         if (state->IsHandDoubled(m_iSeat, other)) amount.dollars /= 2;
-        taken.push_back(climbed(chip.Offset(ox - px, oy - py), ChipsInStack(amount.dollars)));
+        taken.push_back(climbed(chip.Offset(ox - px, oy - py), std::max(ChipsInStack(amount.dollars), 1)));
         for (int i = 0; other < BJ_MAX_HANDS && i < CHIPS_PER_STACK; ++i)
             if (m_apTwins[other][i]) taken.push_back(m_apTwins[other][i]->GetRect());
     }
     const Money own = bet ? bet->GetAmount(m_iSeat, part) : Money{};
-    const int chips = ChipsInStack(own.dollars / 2);
+    const int chips = std::max(ChipsInStack(own.dollars / 2), 1);
     for (const auto& o : offsets) {
         const Rect r = climbed(chip.Offset(o[0], o[1]), chips);
         bool clear = r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480 - kMenuBarHeight;
