@@ -224,9 +224,15 @@ TEST_F(PokerRoom, TheOutOfMoneyBoxLeavesTheTableOrPlaysOn) {
 TEST_F(PokerRoom, LeavingAHandStillHeldAsksFirstAndGivesUpOnlyThePot) {
     EnterTable(0, 0);
     CasinoPlayer* me = GetPlayer(0);
-    const int64_t before = me->GetBankroll().ToCents();
-    ClickDeal();
-    ASSERT_TRUE(PassUntil([] { return TurnBox() && TurnBox()->IsOpen() && TurnBox()->GetResult() == 0; }));
+    // A hand can end without the player's turn (all fold to the big blind):
+    // then the next one is dealt.
+    auto myTurn = [] { return TurnBox() && TurnBox()->IsOpen() && TurnBox()->GetResult() == 0; };
+    int64_t before = 0;
+    for (int hand = 0; hand < 20 && !myTurn(); ++hand) {
+        before = me->GetBankroll().ToCents();
+        ASSERT_TRUE(PlayHand(myTurn));
+    }
+    ASSERT_TRUE(myTurn());
     const std::string question = std::string(GetString(STR_POKER_HAND_IN_PROGRESS_CAPTION)) + ": " +
                                  GetString(STR_POKER_HAND_IN_PROGRESS);
     m_aBoxes.clear();

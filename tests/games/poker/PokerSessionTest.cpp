@@ -232,8 +232,11 @@ TEST_F(PokerSession, ATournamentLeftResumedPlayedThroughRoundOneAndForfeited) {
 TEST_F(PokerSession, ATournamentLeftMidHandAsksFirstAndGivesUpOnlyThePot) {
     CasinoPlayer* me = GetLoggedInCasinoPlayer();
     StartTournament(0, 0);
-    ClickDeal();
-    ASSERT_TRUE(PassUntil([] { return TurnBox() && TurnBox()->IsOpen(); }));
+    // A hand that ends without the player's turn is followed by the next one.
+    auto myTurn = [] { return TurnBox() && TurnBox()->IsOpen(); };
+    for (int hand = 0; hand < 20 && !myTurn(); ++hand)
+        ASSERT_TRUE(PlayHand(myTurn));
+    ASSERT_TRUE(myTurn());
     const int64_t chips = me->GetBankroll().ToCents();
 
     m_aBoxes.clear();
