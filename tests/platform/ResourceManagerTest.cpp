@@ -353,7 +353,8 @@ TEST_F(ResourceTest, ResourceEdgeCases) {
     EXPECT_EQ(*static_cast<int*>(made.GetExtraData(0)), 42);
     EXPECT_TRUE(made.SetExtraData(0, &value, false, 0, false, false)); // frees the owned copy first
     EXPECT_EQ(made.GetExtraData(0), &value);
-    static int deleted = 0;
+    static int deleted;
+    deleted = 0;
     EXPECT_TRUE(made.SetExtraData(4, new int(5), false, 0, true, false, [](void* p) {
         delete static_cast<int*>(p);
         ++deleted;
