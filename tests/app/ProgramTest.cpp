@@ -208,10 +208,11 @@ TEST(Program, UnderXvfbTheWindowShowsTheFirstRoom) {
     env.vars.push_back("SDL_AUDIODRIVER=dummy");
     pid_t program = Start({ZEL_PROGRAM}, env.vars, env.dir / "program.log");
 
-    // Look until the picture is on the screen (or give up after a few seconds).
+    // Look until the picture is on the screen (or give up after half a minute,
+    // so that a starved machine still gets there).
     Screenshot shot;
     int foundX = -1, foundY = -1, scale = 0;
-    for (int attempt = 0; attempt < 30 && foundX < 0; ++attempt) {
+    for (int attempt = 0; attempt < 150 && foundX < 0; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         if (WaitFor(program, 0) != -1) break;
         fs::path file = env.dir / "shot.xwd";

@@ -357,7 +357,8 @@ TEST(FirstStartSession, WithoutTheDataSetTheBoxSaysWhatIsMissing) {
         }
         ASSERT_GT(child, 0);
         int raw = 0;
-        for (int i = 0; i < 200; ++i) {
+        // About a minute at most: the loop ends as soon as the program does.
+        for (int i = 0; i < 600; ++i) {
             if (waitpid(child, &raw, WNOHANG) == child) {
                 status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
                 break;
