@@ -279,11 +279,8 @@ bool HorseRacingRoom::CanLeaveWithoutAsking() {
 
 Money HorseRacingRoom::GetMoneyLostByLeaving() {
     const HorseRacingState* s = g_poHorseRacingState;
-    if (!s || CanLeaveWithoutAsking()) return {};
-    // The results pay the race as they come up, with the button to race again.
-    zelPlane* main = MainPlane();
-    if (zelButton* again = main ? main->FindButton(RACE_BUTTON_AGAIN) : nullptr; again && again->IsVisible())
-        return {};
+    // A finished race is paid on the way out, and its losing bets are lost anyway.
+    if (!s || CanLeaveWithoutAsking() || s->IsRaceDecided()) return {};
     int64_t staked = 0;
     for (const HorseEntry& h : s->horses)
         staked += h.betAmount;
@@ -293,6 +290,10 @@ Money HorseRacingRoom::GetMoneyLostByLeaving() {
 void HorseRacingRoom::UpdateStatisticsB(int seat) {
     CasinoPlayer* p = ::GetPlayer(seat);
     if (!p || p->IsEmpty()) return;
+    // Leaving after the finish, before the results came up (the photo, the
+    // last horses pulling up), still collects what the race won.
+    if (seat == 0 && g_poHorseRacingState && g_poHorseRacingState->IsRaceDecided())
+        g_poHorseRacingState->CreditWinnings();
     HorseRacingSettings block = SeatBlock(p);
     block.AddResult(p->GetRoomResult());
     p->SaveProfile();

@@ -72,12 +72,13 @@ public:
     void Init() override;
     void OnButton(int32_t id) override;
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
-    // Not while a race runs or its results are up.
+    // Not from the start of a race until its winnings are paid.
     bool CanLeaveWithoutAsking() override;
     // Bets down or the race running.
     bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
-    // The bets of a race started and not yet paid.
+    // The bets of a race started and not yet finished.
     Money GetMoneyLostByLeaving() override;
+    // Pays a finished race not yet paid, then books the result and saves.
     void UpdateStatisticsB(int seat) override;
     // After the out-of-money box: a player who chose to leave goes to the floor.
     void RefreshBankrollDisplay() override;

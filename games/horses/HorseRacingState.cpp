@@ -40,6 +40,7 @@ void HorseRacingState::ResetRace() {
         h = HorseEntry{};
     GenerateOdds();
     canLeave = 1;
+    winningsPaid = 0;
     ShowOutOfMoneyWhenBroke();
 }
 
@@ -237,12 +238,19 @@ int32_t HorseRacingState::GetHorseWinnings(int h) const {
     return e.payout;
 }
 
+bool HorseRacingState::IsRaceDecided() const {
+    return std::all_of(std::begin(horses), std::end(horses),
+                       [](const HorseEntry& e) { return e.finishPlace >= 0; });
+}
+
 int32_t HorseRacingState::CreditWinnings() {
     int64_t sum = 0;
     for (int h = 0; h < RACE_HORSES; ++h)
         sum += GetHorseWinnings(h);
     const int32_t won = int32_t(std::min<int64_t>(sum, INT32_MAX));
-    if (m_poHost) m_poHost->PayPlayer(Money{won, 0});
+    if (!winningsPaid && m_poHost) m_poHost->PayPlayer(Money{won, 0});
+    winningsPaid = 1;
+    canLeave = 1;
     return won;
 }
 

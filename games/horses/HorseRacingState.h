@@ -104,7 +104,11 @@ public:
     void ClearBets();
     // The payout of a horse's bet when it finished within its kind, else 0.
     int32_t GetHorseWinnings(int horse) const;
-    // The results: every winning bet's payout to the player; answers the sum.
+    // Every horse has crossed the line: the finishing order is known.
+    bool IsRaceDecided() const;
+    // Every winning bet's payout to the player, once a race (the results, or
+    // leaving the track after the finish); answers the sum. Once paid, nothing
+    // of the race is at stake and the track may be left freely.
     int32_t CreditWinnings();
     void OnButton(int32_t id);
     bool IsAnnouncerOn() const { return m_poHost && m_poHost->IsAnnouncerOn(); }
@@ -113,6 +117,7 @@ public:
     uint8_t neckAndNeckCalled = 0;
     uint8_t surgeCalled = 0;
     uint8_t canLeave = 1;
+    uint8_t winningsPaid = 0;
     int32_t lastPlace = -1;
     uint8_t photoFinish = 0;
     int32_t photoDistances[RACE_HORSES] = {-1, -1, -1, -1, -1};

@@ -130,6 +130,11 @@ TEST_F(HorseRacingStateTest, WhatEachBetReturns) {
     EXPECT_EQ(state.CreditWinnings(), 30);
     EXPECT_EQ(host.bankroll, (Money{30, 0}));
     EXPECT_EQ(host.roundResult, (Money{20, 0}));
+    EXPECT_EQ(state.canLeave, 1);
+    // Paid once a race: leaving after the results pays nothing more.
+    EXPECT_EQ(state.CreditWinnings(), 30);
+    EXPECT_EQ(host.bankroll, (Money{30, 0}));
+    EXPECT_EQ(host.roundResult, (Money{20, 0}));
 }
 
 TEST_F(HorseRacingStateTest, TheButtons) {

@@ -2,7 +2,8 @@
 // (no more "not open yet"), the 12-byte block of a new profile and of a
 // damaged one, the statistics page and the casino's totals, the menus
 // without saved games or a settings page, the room script waiting for the
-// start button, and leaving asked about while a race is under way.
+// start button, leaving asked about while a race is under way, and a race
+// left after its finish still paid.
 #include "casino/CasinoStatistics.h"
 #include "games/horses/HorseRacingRoomInterface.h"
 #include "shell/Room.h"
@@ -114,7 +115,84 @@ TEST_F(RaceRoom, StatisticsShowTheNetResultAndTheTotalsAddWithCarry) {
     EXPECT_EQ(MoneyText(HorseRacingSettings(block).GetResult()), "-$12.50");
 }
 
-TEST_F(RaceRoom, LeavingIsAskedFromTheStartUntilTheNextRace) {
+// Out before the finish, the stake is lost; out once every horse has crossed
+// the line (the photo still to see), the winning bet is paid as the results
+// would pay it, once: back in and out again, nothing more.
+TEST_F(RaceRoom, LeavingAfterTheFinishCollectsTheWinningsOnce) {
+    CasinoPlayer* me = GetPlayer(0);
+    const int64_t start = me->GetBankroll().ToCents();
+    Enter();
+    Bet(0, "20", HORSE_WIN);
+    Click(Button(RACE_BUTTON_START));
+    ASSERT_TRUE(PassUntil([this] { return Display().GetSection() == 1; }));
+    m_iBoxAnswer = ZID_YES;
+    ClickLeaveTable();
+    ASSERT_TRUE(OnTheFloor());
+    EXPECT_EQ(me->GetBankroll().ToCents(), start - 2000);
+    EXPECT_EQ(CentsOnDisc(), start - 2000);
+    EXPECT_EQ(ResultOnDisc(), (Money{-20, 0}));
+
+    Enter();
+    ASSERT_STREQ(Display().GetOddsText(0, HORSE_WIN)->GetText(), "3 - 1");
+    ASSERT_STREQ(Display().GetOddsText(1, HORSE_PLACE)->GetText(), "8 - 1");
+    Bet(0, "20", HORSE_WIN);
+    Bet(1, "15", HORSE_PLACE);
+    Click(Button(RACE_BUTTON_START));
+    ASSERT_TRUE(PassUntil([this] { return Display().GetSection() == 2; }));
+    // Horses 0 and 1 reach the line in one tick: 0 wins in a photo.
+    for (int h = 0; h < RACE_HORSES; ++h)
+        HoldShortOfTheLine(h, h < 2 ? 0 : 3 + h);
+    ASSERT_TRUE(PhotoUp());
+    ASSERT_EQ(State().horses[0].finishPlace, 0);
+    ASSERT_EQ(State().horses[1].finishPlace, 1);
+    EXPECT_EQ(me->GetBankroll().ToCents(), start - 5500);
+    // Nothing is at stake now: the question asks, and names no loss.
+    const size_t asked = m_aBoxes.size();
+    ClickLeaveTable();
+    ASSERT_TRUE(OnTheFloor());
+    ASSERT_EQ(m_aBoxes.size(), asked + 1);
+    EXPECT_EQ(m_aBoxes.back().find("at stake"), std::string::npos) << m_aBoxes.back();
+    // $20 to win at 3 - 1 returns $60, $15 to place at 8 - 1 $120.
+    const int64_t paid = start - 5500 + 18000;
+    EXPECT_EQ(me->GetBankroll().ToCents(), paid);
+    EXPECT_EQ(CentsOnDisc(), paid);
+    EXPECT_EQ(ResultOnDisc().ToCents(), paid - start);
+
+    Enter();
+    m_iBoxAnswer = ZID_NO;
+    ClickLeaveTable();
+    ASSERT_TRUE(OnTheFloor());
+    EXPECT_EQ(me->GetBankroll().ToCents(), paid);
+    EXPECT_EQ(CentsOnDisc(), paid);
+    EXPECT_EQ(ResultOnDisc().ToCents(), paid - start);
+}
+
+// The results have paid the race: leaving asks nothing, and quitting asks
+// only whether to leave the casino; the money stays as the results paid it.
+TEST_F(RaceRoom, TheResultsCanBeLeftWithoutAQuestion) {
+    CasinoPlayer* me = GetPlayer(0);
+    Enter();
+    Bet(2, "30", HORSE_SHOW);
+    ASSERT_TRUE(RaceToResults());
+    const int64_t paid = me->GetBankroll().ToCents();
+    EXPECT_TRUE(Track()->CanLeaveWithoutAsking());
+    m_iBoxAnswer = ZID_NO;
+    const size_t asked = m_aBoxes.size();
+    OpenMenuBar(MENU_TABLE_FILE);
+    ClickMenuItem(MENU_TABLE_FILE, CMD_QUIT);
+    Pass(3);
+    ASSERT_EQ(m_aBoxes.size(), asked + 1);
+    EXPECT_EQ(m_aBoxes.back().find("lost"), std::string::npos) << m_aBoxes.back();
+    EXPECT_EQ(m_aBoxes.back().find("bets"), std::string::npos) << m_aBoxes.back();
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_HORSE_RACING);
+    ClickLeaveTable();
+    ASSERT_TRUE(OnTheFloor());
+    EXPECT_EQ(m_aBoxes.size(), asked + 1);
+    EXPECT_EQ(me->GetBankroll().ToCents(), paid);
+    EXPECT_EQ(CentsOnDisc(), paid);
+}
+
+TEST_F(RaceRoom, LeavingIsAskedFromTheStartUntilTheRaceIsPaid) {
     Enter();
     Bet(0, "10", HORSE_WIN);
     ASSERT_EQ(State().horses[0].betType, HORSE_WIN);
@@ -134,10 +212,12 @@ TEST_F(RaceRoom, LeavingIsAskedFromTheStartUntilTheNextRace) {
         if (photo && photo->IsVisible() && photo->IsEnabled()) photo->OnClick();
         return again && again->IsVisible();
     }));
-    EXPECT_FALSE(Track()->CanLeaveWithoutAsking());
-    // The results have paid the race: nothing is at stake now.
-    EXPECT_FALSE(Track()->ConfirmLeave());
-    EXPECT_EQ(m_aBoxes.back().find("at stake"), std::string::npos) << m_aBoxes.back();
+    // The results have paid the race: nothing is at stake now, nothing to ask.
+    EXPECT_TRUE(Track()->CanLeaveWithoutAsking());
+    EXPECT_FALSE(Track()->IsRoundUnderWay());
+    const size_t asked = m_aBoxes.size();
+    EXPECT_TRUE(Track()->ConfirmLeave());
+    EXPECT_EQ(m_aBoxes.size(), asked);
     m_iBoxAnswer = ZID_OK;
     RaceAgain();
     EXPECT_TRUE(Track()->CanLeaveWithoutAsking());

@@ -99,6 +99,33 @@ protected:
         }
         return false;
     }
+    // The horse stopped in the home stretch, steps short of the line (0: on it);
+    // it runs on from there at the next tick.
+    void HoldShortOfTheLine(int horse, int steps) {
+        Display().Track().GetHorse(horse)->SetCycle(nullptr);
+        State().horses[horse].distance = 105 + RACE_FINISH_CEL - steps;
+        Display().Track().GetHorse(horse)->SetCel(RACE_FINISH_CEL - steps);
+    }
+    bool PhotoUp() {
+        return PassUntil([] {
+            zelButton* photo = Plane()->FindButton(RACE_BUTTON_PHOTO);
+            return photo && photo->IsVisible();
+        });
+    }
+    // The Casino menu's Leave item; the question it may ask is answered by m_iBoxAnswer.
+    void ClickLeaveTable() {
+        OpenMenuBar(MENU_TABLE_CASINO);
+        ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
+        Pass(3);
+    }
+    bool OnTheFloor() {
+        return PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; });
+    }
+    Money ResultOnDisc() {
+        CasinoPlayer probe;
+        EXPECT_TRUE(probe.LoadProfile("user0.log"));
+        return HorseRacingSettings(probe.GetGameSpecificSettings(ROOM_HORSE_RACING)).GetResult();
+    }
     void RaceAgain() {
         Click(Button(RACE_BUTTON_AGAIN));
         PassUntil([] { return Plane()->FindButton(RACE_BUTTON_START) != nullptr; });

@@ -161,22 +161,16 @@ TEST_F(RaceScreens, ThePhotoFinishWaitsForItsButton) {
     Bet(1, "20", HORSE_WIN);
     Click(Button(RACE_BUTTON_START));
     ASSERT_TRUE(PassUntil([this] { return Display().GetSection() == 2; }));
-    HorseRaceTrack& track = Display().Track();
-    for (int h = 0; h < RACE_HORSES; ++h) {
-        track.GetHorse(h)->SetCycle(nullptr);
-        State().horses[h].distance = 105 + 39 - (h < 2 ? 0 : 3 + h);
-        track.GetHorse(h)->SetCel(h < 2 ? RACE_FINISH_CEL : RACE_FINISH_CEL - 3 - h);
-    }
+    for (int h = 0; h < RACE_HORSES; ++h)
+        HoldShortOfTheLine(h, h < 2 ? 0 : 3 + h);
     ASSERT_TRUE(PassUntil([this] { return State().lastPlace >= 1; }));
     EXPECT_EQ(State().photoFinish, 1);
     EXPECT_EQ(State().horses[0].finishPlace, 0);
     EXPECT_EQ(State().horses[1].finishPlace, 1);
-    ASSERT_TRUE(PassUntil([] {
-        zelButton* photo = Plane()->FindButton(RACE_BUTTON_PHOTO);
-        return photo && photo->IsVisible();
-    }));
+    ASSERT_TRUE(PhotoUp());
     EXPECT_EQ(Display().GetSection(), 3);
     // Both on the line show cel 10, the winner ahead by 2 to 4 pixels, twice.
+    HorseRaceTrack& track = Display().Track();
     HorseRaceProp *winner = track.GetHorse(0), *second = track.GetHorse(1);
     EXPECT_EQ(winner->GetCel(), 10);
     EXPECT_EQ(second->GetCel(), 10);
@@ -209,16 +203,9 @@ TEST_F(RaceScreens, TheTrackInPictures) {
     Pass(60);
     Screenshot("race-running");
     ASSERT_TRUE(PassUntil([this] { return Display().GetSection() == 2; }));
-    HorseRaceTrack& track = Display().Track();
-    for (int h = 0; h < RACE_HORSES; ++h) {
-        track.GetHorse(h)->SetCycle(nullptr);
-        State().horses[h].distance = 105 + 39 - (h % 3 == 0 ? 0 : h);
-        track.GetHorse(h)->SetCel(h % 3 == 0 ? RACE_FINISH_CEL : RACE_FINISH_CEL - h);
-    }
-    ASSERT_TRUE(PassUntil([] {
-        zelButton* photo = Plane()->FindButton(RACE_BUTTON_PHOTO);
-        return photo && photo->IsVisible();
-    }));
+    for (int h = 0; h < RACE_HORSES; ++h)
+        HoldShortOfTheLine(h, h % 3 == 0 ? 0 : h);
+    ASSERT_TRUE(PhotoUp());
     Screenshot("race-photo");
     Click(Button(RACE_BUTTON_PHOTO));
     ASSERT_TRUE(PassUntil([] {
