@@ -124,6 +124,13 @@ bool HorseRacingBetEditBox::WantsEvent(zelEvent* event) {
     return zelFeature::WantsEvent(event);
 }
 
+bool HorseRacingBetEditBox::OnMe(zelEvent* event) {
+    // The amount keeps to the cream inside the frame, but the player aims at the box.
+    zelView* frame = GetBackground();
+    return zelEditBox::OnMe(event) ||
+           (frame && !frame->IsHidden() && frame->Contains(event->m_iX, event->m_iY));
+}
+
 void HorseRacingBetEditBox::OnMouseDown(zelEvent* event) {
     zelEditBox::OnMouseDown(event);
     for (int h = 0; h < RACE_HORSES; ++h)

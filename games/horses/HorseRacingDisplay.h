@@ -35,6 +35,8 @@ class HorseRacingBetEditBox : public zelEditBox {
 public:
     HorseRacingBetEditBox();
     bool WantsEvent(zelEvent* event) override;
+    // The whole box takes the click, its top strip and border as well.
+    bool OnMe(zelEvent* event) override;
     void OnMouseDown(zelEvent* event) override;
     void OnKeyDown(zelEvent* event) override;
     bool AcceptsKey(zelEvent* event) override;

@@ -1,10 +1,10 @@
 // The betting screen through the window's own keys and clicks: the focus in
-// the top box with Tab between the rows, the amounts a box takes (whole
-// dollars up to 1000), a $1 or $0 box tidied when left, the warning while an
-// amount has no kind, the bet lines' returns by the posted odds, each on its
-// own row, the amount and its caret inside the box's frame, and the refusals
-// of the start (no bet, an amount without a kind, more than the bankroll)
-// that take nothing.
+// the top box with Tab between the rows, a click anywhere on a box giving it
+// the focus, the amounts a box takes (whole dollars up to 1000), a $1 or $0
+// box tidied when left, the warning while an amount has no kind, the bet
+// lines' returns by the posted odds, each on its own row, the amount and its
+// caret inside the box's frame, and the refusals of the start (no bet, an
+// amount without a kind, more than the bankroll) that take nothing.
 #include "casino/CasinoPlayer.h"
 #include "tests/games/horses/RaceSessionFixture.h"
 #include "zellib/zelCycle.h"
@@ -178,6 +178,27 @@ TEST_F(RaceBetting, ABoxsAmountAndCaretStayInsideItsFrame) {
         // A line of digits and the caret drawn on it fit the text's own box.
         EXPECT_LE(box->GetLineHeight(), text.bottom - text.top) << h;
         EXPECT_LE(box->GetCharHeight('|'), text.bottom - text.top) << h;
+    }
+}
+
+// A click on the box's top strip or border, off the cream the amount keeps
+// to, still puts the amount typed next into that box.
+TEST_F(RaceBetting, AClickAnywhereOnABoxTypesIntoIt) {
+    for (int h = 0; h < RACE_HORSES; ++h) {
+        const Rect frame = Box(h)->GetBackground()->GetRect();
+        const int32_t x0 = Plane()->GetX(), y0 = Plane()->GetY();
+        const int32_t midX = (frame.left + frame.right) / 2, midY = (frame.top + frame.bottom) / 2;
+        const struct {
+            int32_t x, y;
+        } edges[] = {
+            {midX, frame.top + 1}, {frame.left + 1, midY}, {frame.right - 2, midY}, {midX, frame.bottom - 1}};
+        for (const auto& at : edges) {
+            Click(h == 0 ? Box(1) : Box(0));
+            Click(x0 + at.x, y0 + at.y);
+            EXPECT_EQ(Focused(), h) << h << " at " << at.x << "," << at.y;
+        }
+        Key('7');
+        EXPECT_EQ(Text(h), "7") << h;
     }
 }
 
