@@ -395,6 +395,29 @@ bool CrapsRoom::CanLeaveWithoutAsking() {
     return !g_poCrapsState || g_poCrapsState->CanLeaveWithoutAsking();
 }
 
+bool CrapsRoom::ConfirmLeave() {
+    if (g_poCrapsState && GetMoneyLostByLeaving().IsZero()) return true;
+    return CasinoRoom::ConfirmLeave();
+}
+
+Money CrapsRoom::GetMoneyLostByLeaving() {
+    Money lost;
+    for (int seat = 0; g_poCrapsState && seat < CRAPS_SEATS; ++seat)
+        if (CasinoPlayer* p = g_poCrapsState->GetSeatPlayer(seat); p && p->IsHuman())
+            lost = lost + g_poCrapsState->GetSeatMoneyLostByLeaving(seat);
+    return lost;
+}
+
+void CrapsRoom::ReleaseSeatMoney(int seat) {
+    CasinoPlayer* p = g_poCrapsState ? g_poCrapsState->GetSeatPlayer(seat) : nullptr;
+    if (!p) return;
+    // The casino has already booked an unsettled seat's money in play as lost.
+    Money booked;
+    if (!CanLeaveWithoutAsking() && !p->settled) AddPlayerMoneyInPlay(seat, &booked);
+    const Money lost = g_poCrapsState->LeaveSeat(seat);
+    p->AddRoundResult(booked - lost);
+}
+
 void CrapsRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialog* dialog, int32_t) {
     if (!dialog) return;
     auto page = [gameTab](zelFeature* f) {
@@ -555,6 +578,7 @@ bool CrapsRoom::DealerMayTalk() {
 }
 
 void CrapsRoom::UpdateStatisticsA(int seat) {
+    ReleaseSeatMoney(seat);
     CasinoPlayer* p = ::GetPlayer(seat);
     if (!p || p->IsEmpty()) return;
     CrapsSettings block(p->GetGameSpecificSettings(ROOM_CRAPS),
@@ -564,6 +588,7 @@ void CrapsRoom::UpdateStatisticsA(int seat) {
 }
 
 void CrapsRoom::UpdateStatisticsB(int seat) {
+    ReleaseSeatMoney(seat);
     CasinoPlayer* p = ::GetPlayer(seat);
     if (!p || p->IsEmpty()) return;
     CrapsSettings block(p->GetGameSpecificSettings(ROOM_CRAPS),

@@ -120,6 +120,10 @@ public:
     bool FillMenu(zelMenu* menu, int32_t menuId) override;
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool CanLeaveWithoutAsking() override;
+    // Chips no throw has reached go back on leaving: the question comes only
+    // when something else of a player's is at stake, and names just that.
+    bool ConfirmLeave() override;
+    Money GetMoneyLostByLeaving() override;
     // A note about another game waits while the bets are down.
     bool IsRoundUnderWay() override { return !CanLeaveWithoutAsking(); }
     void BuildGameSettingsPage(zelTab* gameTab, zelTab* playersTab, SettingsDialog* dialog,
@@ -160,6 +164,9 @@ public:
 
 private:
     void EndStatsView();
+    // The leaving player's chips: the fresh ones back, the rest booked as
+    // lost once, the seat's spots emptied.
+    void ReleaseSeatMoney(int seat);
 
     CrapsRoomHost m_oHost{this};
     CrapsRoomScript* m_poRoomScript = nullptr;

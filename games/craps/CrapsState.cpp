@@ -51,7 +51,21 @@ void CrapsBet::SetAmount(Money amount, int seat, int part) {
         (m_iType == CRAPS_PASS && !m_poState->HasBetOfType(seat, CRAPS_PASS_ODDS)) ||
         (m_iType == CRAPS_DONT_PASS && !m_poState->HasBetOfType(seat, CRAPS_DONT_PASS_ODDS));
     if (part == 0 && (amount.IsZero() || !held || lineWithoutOdds)) openingAmounts[seat] = amount;
+    if (part == 0 && amount.IsZero()) freshAmounts[seat] = Money{}, freshCommissions[seat] = 0;
     CasinoBet::SetAmount(amount, seat, part);
+}
+
+Money CrapsBet::GetFreshAmount(int seat) const {
+    return IsCrapsSeat(seat) ? freshAmounts[seat] : Money{};
+}
+
+int32_t CrapsBet::GetFreshCommission(int seat) const {
+    return IsCrapsSeat(seat) ? freshCommissions[seat] : 0;
+}
+
+void CrapsBet::ForgetFreshChips() {
+    for (int seat = 0; seat < CRAPS_SEATS; ++seat)
+        freshAmounts[seat] = Money{}, freshCommissions[seat] = 0;
 }
 
 void CrapsBet::OnAmountChanged(int seat, int part) {
@@ -82,22 +96,36 @@ void CrapsBet::PlaceChip(const Money* amount, int part, bool checkLimits) {
     if (!player || !amount) return;
     const int seat = player->GetSeat();
     if (!IsCrapsSeat(seat)) return;
-    const bool adding = amount->dollars >= 0;
+    const Money before = GetAmount(seat, 0);
+    const int32_t fee = PlaceByClickRules(player, *amount, part, checkLimits);
+    const Money change = GetAmount(seat, 0) - before;
+    if (change > Money{}) {
+        freshAmounts[seat] = freshAmounts[seat] + change;
+        freshCommissions[seat] += fee;
+    } else if (change < Money{}) {
+        // Chips taken off come from the fresh ones first.
+        freshAmounts[seat] = freshAmounts[seat] + change;
+        if (!(freshAmounts[seat] > Money{})) freshAmounts[seat] = Money{}, freshCommissions[seat] = 0;
+    }
+}
+
+int32_t CrapsBet::PlaceByClickRules(CasinoPlayer* player, Money chip, int part, bool checkLimits) {
+    const int seat = player->GetSeat();
+    const bool adding = chip.dollars >= 0;
     const int32_t minimum = m_poState->GetMinimumBet();
-    Money chip = *amount;
     if (IsCrapsOdds(m_iType) && adding && chip.IsZero() && player->GetBankrollDollars() >= 1) {
         const int32_t full = m_poState->GetMaxOdds(seat, m_iSpot);
         int32_t want =
             player->IsHuman() && m_poState->GetAutoFullOdds() ? full : player->GetCurrentBetDollars();
         const int32_t held = GetAmount(seat, 0).dollars;
-        if (held >= full) return;
+        if (held >= full) return 0;
         if (int64_t(held) + want > full) want = full - held;
-        if (!ZEL_ASSERT(want > 0)) return;
+        if (!ZEL_ASSERT(want > 0)) return 0;
         want = std::min(want, player->GetBankrollDollars());
         const Money odds{want, 0};
         // Odds ride behind the flat bet whatever the table's limits.
         CasinoBet::PlaceChip(&odds, part, false);
-        return;
+        return 0;
     }
     if (m_iType == CRAPS_HORN && chip.IsZero())
         chip = Money{GetHornClickAmount(player->GetCurrentBet(), minimum), 0};
@@ -109,7 +137,7 @@ void CrapsBet::PlaceChip(const Money* amount, int part, bool checkLimits) {
         if (int64_t(chip.dollars) + fee > player->GetBankrollDollars()) {
             if (player->IsHuman())
                 m_poState->TellPlayer(STR_NOT_ENOUGH_MONEY, STR_NOT_ENOUGH_MONEY_CAPTION, minimum);
-            return;
+            return 0;
         }
         const int32_t before = GetAmount(seat, part).dollars;
         PayCommission(player, fee);
@@ -119,17 +147,19 @@ void CrapsBet::PlaceChip(const Money* amount, int part, bool checkLimits) {
         const int32_t placed = GetAmount(seat, part).dollars - before;
         const int32_t owed = GetCrapsCommission(m_iType, placed);
         if (owed != fee) PayCommission(player, owed - fee);
-        return;
+        return owed;
     }
     if (commission && !adding) {
         const Money held = GetAmount(seat, part);
-        if (held.IsZero()) return;
+        if (held.IsZero()) return 0;
         const Money off{-held.dollars, -held.cents};
         CasinoBet::PlaceChip(&off, part, false);
-        PayCommission(player, -GetCrapsCommission(m_iType, held.dollars));
-        return;
+        const int32_t back = GetCrapsCommission(m_iType, held.dollars);
+        PayCommission(player, -back);
+        return -back;
     }
     CasinoBet::PlaceChip(&chip, part, checkLimits);
+    return 0;
 }
 
 void CrapsBet::PayCommission(CasinoPlayer* player, int32_t fee) {
@@ -377,13 +407,20 @@ bool CrapsState::HasHiddenBet(int seat) const {
     return false;
 }
 
+Money CrapsState::GetSeatStake(const CrapsBet* bet, int seat) const {
+    if (!bet) return {};
+    // Another seat's settlement marks the spot; this seat's chips are still
+    // riding until its own.
+    const CasinoPlayer* p = GetSeatPlayer(seat);
+    const bool staysUp = IsCrapsPlace(bet->GetType()) && bet->lastOutcome == CRAPS_WIN;
+    if ((p && !p->settled) || bet->lastOutcome == -1 || staysUp) return bet->GetAmount(seat, 0);
+    return {};
+}
+
 Money CrapsState::GetSeatMoneyInPlay(int seat) const {
     Money total;
-    for (const CrapsBet* bet : bets) {
-        if (!bet) continue;
-        const bool staysUp = IsCrapsPlace(bet->GetType()) && bet->lastOutcome == CRAPS_WIN;
-        if (bet->lastOutcome == -1 || staysUp) total = total + bet->GetAmount(seat, 0);
-    }
+    for (const CrapsBet* bet : bets)
+        total = total + GetSeatStake(bet, seat);
     return total;
 }
 
@@ -392,6 +429,30 @@ void CrapsState::ReturnSeatBets(int seat) {
     const Money back = GetSeatMoneyInPlay(seat);
     ClearSeatBets(seat);
     if (p && !back.IsZero()) p->AddToBankroll(back);
+}
+
+Money CrapsState::GetSeatMoneyLostByLeaving(int seat) const {
+    Money lost;
+    for (const CrapsBet* bet : bets) {
+        if (!bet) continue;
+        const Money riding = GetSeatStake(bet, seat) - bet->GetFreshAmount(seat);
+        if (riding > Money{}) lost = lost + riding;
+    }
+    return lost;
+}
+
+Money CrapsState::LeaveSeat(int seat) {
+    CasinoPlayer* p = GetSeatPlayer(seat);
+    const Money lost = GetSeatMoneyLostByLeaving(seat);
+    Money back;
+    int32_t commission = 0;
+    for (const CrapsBet* bet : bets)
+        if (bet) back = back + bet->GetFreshAmount(seat), commission += bet->GetFreshCommission(seat);
+    ClearSeatBets(seat);
+    if (!p) return lost;
+    if (!back.IsZero()) p->AddToBankroll(back);
+    CrapsBet::PayCommission(p, -commission);
+    return lost;
 }
 
 int CrapsState::GetBiggestWinnerSeat() const {
@@ -645,6 +706,8 @@ void CrapsState::RollDice() {
     fixedDie1 = fixedDie2 = 0;
     rolled = 1;
     ++rollCount;
+    for (CrapsBet* bet : bets)
+        if (bet) bet->ForgetFreshChips();
     m_poHost->OnDiceRolled();
 }
 

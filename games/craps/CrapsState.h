@@ -90,18 +90,27 @@ public:
     Money GetOpeningAmount(int seat) const;
     // Pays, takes or returns the seat's money for an outcome.
     void Settle(int seat, int outcome);
+    // The seat's chips put here since the last throw, and the commission they cost.
+    Money GetFreshAmount(int seat) const;
+    int32_t GetFreshCommission(int seat) const;
+    // The dice are out: every chip on the spot now rides on them.
+    void ForgetFreshChips();
+    // Takes a buy's or lay's commission from the bankroll (a negative fee gives it back).
+    static void PayCommission(CasinoPlayer* player, int32_t fee);
     int32_t lastOutcome = -1;
 
     // The horn a click puts for the chip in hand at a table minimum: a multiple of four.
     static int32_t GetHornClickAmount(const Money& chip, int32_t minimum);
 
 private:
-    // Takes a buy's or lay's commission from the bankroll (a negative fee gives it back).
-    static void PayCommission(CasinoPlayer* player, int32_t fee);
+    // The click's placement; answers the commission it charged (negative when given back).
+    int32_t PlaceByClickRules(CasinoPlayer* player, Money chip, int part, bool checkLimits);
 
     CrapsState* m_poState;
     int m_iSpot, m_iType;
     Money openingAmounts[CRAPS_SEATS] = {};
+    Money freshAmounts[CRAPS_SEATS] = {};
+    int32_t freshCommissions[CRAPS_SEATS] = {};
 };
 
 class CrapsState : public zelObject, public TableGameBets {
@@ -149,11 +158,19 @@ public:
     void ClearSeatBets(int seat);
     // A spot of the seat shows no chips.
     bool HasHiddenBet(int seat) const;
-    // The seat's money still at stake: spots not settled this roll, and the
-    // place bets that won and stay up.
+    // The seat's money still at stake: all of it until the seat is settled
+    // this roll, then the spots the roll left alone and the place bets that
+    // won and stay up.
     Money GetSeatMoneyInPlay(int seat) const;
     // That money back to the bankroll, and the seat's spots emptied.
     void ReturnSeatBets(int seat);
+    // What a player at the seat loses by walking away now: the money in play
+    // less the chips no throw has reached yet.
+    Money GetSeatMoneyLostByLeaving(int seat) const;
+    // The player walks away: the chips no throw has reached go back to the
+    // bankroll with their commission, the rest stays with the house; the
+    // seat's spots are emptied. Answers what was lost.
+    Money LeaveSeat(int seat);
     // The seated player with the largest positive (most negative) round
     // result, the first found on ties; -1 none.
     int GetBiggestWinnerSeat() const;
@@ -233,6 +250,8 @@ protected:
     int GetBettingSeat() const override { return currentSeat; }
 
 private:
+    // The seat's money at stake on a spot.
+    Money GetSeatStake(const CrapsBet* bet, int seat) const;
     uint8_t Option(int option) const;
     void SetOption(int option, uint8_t value);
     int SeatOf(int type) const;

@@ -4,10 +4,11 @@
 // button, the dice taken when offered and thrown with the hand, the r key or
 // the command, a few hundred rolls beside three computer characters, each
 // roll's change of what the player owns exactly what its spots settled (less
-// the commission of a buy or lay), and the profile afterwards. Run headless
-// by ctest, and under Xvfb (two screens, with and without a window manager),
-// where the table, the throw, the settled roll and the settings page are
-// kept as screenshots.
+// the commission of a buy or lay), the profile afterwards, and what walking
+// away before a throw, on a point and at a roll's results gives back and
+// loses. Run headless by ctest, and under Xvfb (two screens, with and
+// without a window manager), where the table, the throw, the settled roll
+// and the settings page are kept as screenshots.
 #include "tests/games/craps/CrapsRoomFixture.h"
 
 #include "casino/CasinoNavigationRoom.h"
@@ -227,25 +228,86 @@ TEST_F(CrapsSession, FromTheGamesMenusTwentyFiveDollarTable) {
     LeaveAndCheckTheProfile();
 }
 
-// Walking away from a roll under way, after the casino's question: the
-// player's money still at stake is booked as lost.
-TEST_F(CrapsSession, LeavingWithChipsDownBooksThemAsLost) {
+// Walking away through the Casino menu's Leave item, answering yes to any
+// question. The chips no throw has reached come back; the rest is lost and
+// booked as lost, so that the profile's craps result is the bankroll's change.
+class CrapsLeaving : public CrapsSession {
+protected:
+    void LeaveByMenu() {
+        m_aBoxes.clear();
+        OpenMenuBar(MENU_TABLE_CASINO);
+        ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
+        ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    }
+    // The leave question named `lost`, or none came when nothing was lost.
+    void ExpectQuestion(const char* lost) {
+        if (!*lost) {
+            EXPECT_EQ(CountBoxes("Leave the Game"), 0);
+            return;
+        }
+        EXPECT_EQ(CountBoxes("Leave the Game"), 1);
+        EXPECT_EQ(CountBoxes(std::string("You still have ") + lost + " at stake"), 1);
+    }
+    void ExpectBankrollAndResult(int32_t bankroll, int32_t result) {
+        EXPECT_EQ(GetPlayer(0)->GetBankroll(), (Money{bankroll, 0}));
+        CasinoPlayer probe;
+        ASSERT_TRUE(probe.LoadProfile("user0.log"));
+        EXPECT_EQ(probe.GetCasinoSettings().GetBankroll(), (Money{bankroll, 0}));
+        const CrapsSettings block(probe.GetGameSpecificSettings(ROOM_CRAPS), CRAPS_OPTIONS_SIZE);
+        EXPECT_EQ(block.GetMoney(CRAPS_MONEY_RESULT), (Money{result, 0}));
+    }
+    // $10 on the pass line and the field, and a 2-4 settled: the field lost, the point is 6.
+    void ToAPointOfSix() {
+        ASSERT_NE(EnterTable(), nullptr);
+        ASSERT_TRUE(MyTurn());
+        TakeChip(2);
+        ClickSpot(0);
+        ClickSpot(75);
+        NextThrow(2, 4);
+        FinishBetting();
+        if (HandUp(400)) Throw(40);
+        ASSERT_TRUE(ResultsUp());
+        ASSERT_EQ(S().die1 + S().die2, 6);
+        EXPECT_EQ(GetPlayer(0)->GetBankrollDollars(), 4980);
+    }
+};
+
+TEST_F(CrapsLeaving, BeforeAnyThrowEveryChipComesBackWithoutAQuestion) {
     MakeCasino();
     ASSERT_NE(EnterTable(), nullptr);
     ASSERT_TRUE(MyTurn());
     TakeChip(2);
-    ClickSpot(0);
-    ClickSpot(75);
-    EXPECT_EQ(GetPlayer(0)->GetBankrollDollars(), 4980);
+    ClickSpot(0);  // the pass line
+    ClickSpot(75); // the field
+    ClickSpot(74); // lay 10: $10 and $1 commission
+    EXPECT_EQ(GetPlayer(0)->GetBankrollDollars(), 5000 - 31);
     EXPECT_FALSE(Table()->CanLeaveWithoutAsking());
-    m_aBoxes.clear();
-    m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
-    ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
-    CasinoPlayer probe;
-    ASSERT_TRUE(probe.LoadProfile("user0.log"));
-    EXPECT_EQ(probe.GetCasinoSettings().GetBankroll(), (Money{4980, 0}));
-    const CrapsSettings block(probe.GetGameSpecificSettings(ROOM_CRAPS), CRAPS_OPTIONS_SIZE);
-    EXPECT_EQ(block.GetMoney(CRAPS_MONEY_RESULT), (Money{-20, 0}));
+    LeaveByMenu();
+    ExpectQuestion("");
+    ExpectBankrollAndResult(5000, 0);
+}
+
+TEST_F(CrapsLeaving, OnThePointTheLineBetIsLostAndTheNewChipsComeBack) {
+    MakeCasino();
+    ToAPointOfSix();
+    NextRound();
+    ASSERT_TRUE(MyTurn());
+    ASSERT_EQ(S().point, 6);
+    ClickSpot(0);  // the line's odds: $25, the full double odds on 6
+    ClickSpot(60); // place 8
+    ClickSpot(4);  // a come bet
+    EXPECT_EQ(GetPlayer(0)->GetBankrollDollars(), 4980 - 25 - 10 - 10);
+    LeaveByMenu();
+    ExpectQuestion("$10.00");
+    ExpectBankrollAndResult(4980, -20);
+}
+
+TEST_F(CrapsLeaving, AtTheSettledRollsResultsTheLineBetIsLostToo) {
+    MakeCasino();
+    ToAPointOfSix();
+    LeaveByMenu();
+    ExpectQuestion("$10.00");
+    ExpectBankrollAndResult(4980, -20);
 }
 
 // ---------------------------------------------------------------- the screenshots

@@ -141,6 +141,49 @@ TEST_F(CrapsStateTest, TheHornAndTheCommission) {
     EXPECT_EQ(Bankroll(), 971);
 }
 
+// Walking away: chips put down since the last throw come back (a lay's
+// commission with them); chips the dice have reached stay with the house,
+// including those of a seat another seat's settlement has passed already.
+TEST_F(CrapsStateTest, WhatLeavingGivesBackAndWhatItLoses) {
+    state.point = 6;
+    Human(3, 1000).SetName("Bo");
+    Click(CRAPS_FIELD, 5);
+    CasinoPlayer& p = Human(0, 1000);
+    Click(CRAPS_PLACE + 3, 12); // place 8
+    Click(CRAPS_FIELD, 5);
+    Click(CRAPS_LAY, 20); // lay 4, $1 commission
+    EXPECT_EQ(Bankroll(), 1000 - 12 - 5 - 21);
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), Money{});
+    // A 5: the field loses, the rest has no action.
+    state.FixNextRoll(3, 2);
+    state.RollDice();
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{37, 0}));
+    game.SettleSeat(3);
+    EXPECT_EQ(state.GetSeatMoneyInPlay(0), (Money{37, 0}));
+    game.SettleSeat(0);
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{32, 0}));
+
+    // The next betting turn: $6 more on place 8 and taken off again (the
+    // fresh chips come off first), $6 again, $10 more on the lay ($1), hard 8.
+    game.ClearTable();
+    state.ResetRound();
+    state.SetCurrentSeat(0, true);
+    Click(CRAPS_PLACE + 3, 6);
+    EXPECT_TRUE(state.GetBetOfType(CRAPS_PLACE + 3)->RemoveChip());
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{32, 0}));
+    Click(CRAPS_PLACE + 3, 6);
+    Click(CRAPS_LAY, 10);
+    Click(CRAPS_HARD_4 + 2, 5);
+    EXPECT_EQ(Bankroll(), 962 - 6 - 11 - 5);
+    EXPECT_EQ(state.GetSeatMoneyInPlay(0), (Money{18 + 30 + 5, 0}));
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{12 + 20, 0}));
+    EXPECT_EQ(state.LeaveSeat(0), (Money{32, 0}));
+    EXPECT_EQ(Bankroll(), 962);
+    EXPECT_FALSE(state.HasAnyBet(0));
+    // The field, the first lay's commission; the second's came back.
+    EXPECT_EQ(p.GetRoundResult(), (Money{-6, 0}));
+}
+
 TEST_F(CrapsStateTest, SettlingWinsLossesAndReturns) {
     CasinoPlayer& p = Human(0, 1000);
     Click(CRAPS_PASS, 10);
