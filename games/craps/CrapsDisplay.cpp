@@ -72,10 +72,24 @@ void CrapsPlayerDisplay::Refresh() {
 
 // ---------------------------------------------------------------- the felt
 
+namespace {
+
+// Another plane (a box, a menu) lies over the point of the plane.
+bool IsCoveredAt(zelPlane* plane, int32_t x, int32_t y) {
+    return g_poShell && plane &&
+           g_poShell->FindPlaneAt(x + plane->GetX(), y + plane->GetY(), plane->GetWindow()) != plane;
+}
+
+} // namespace
+
 void CrapsTable::OnMouseMove(zelEvent* event) {
     CrapsDisplay* display = g_poCrapsDisplay;
     CrapsState* state = g_poCrapsState;
     if (!display || !state || !event) return;
+    if (event->m_pPlane == GetPlane() && IsCoveredAt(GetPlane(), event->m_iX, event->m_iY)) {
+        display->HideAllHoverTags();
+        return;
+    }
     for (int first : {int(CRAPS_LAY), int(CRAPS_BUY)})
         for (int type = first; type < first + 6; ++type) {
             CrapsBetArea* area = display->GetArea(GetCrapsFirstSpotOfType(type));
@@ -359,6 +373,11 @@ void CrapsDisplay::PauseAfterResults() {
 void CrapsDisplay::HideAllHoverTags() {
     for (CrapsBetArea* area : betAreas)
         if (area) area->HideHoverTag();
+}
+
+void CrapsDisplay::HideHoverTagsUnderABox() {
+    zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+    if (main && IsCoveredAt(main, main->GetMouseX(), main->GetMouseY())) HideAllHoverTags();
 }
 
 // ---------------------------------------------------------------- the chips after the settlement

@@ -28,8 +28,9 @@ public:
     int32_t seat = -1;
 };
 
-// The felt: the buy and lay boxes' hover tags follow the pointer; t starts the
-// tutorial and r throws when the roll command is on. Nothing is claimed.
+// The felt: the buy and lay boxes' hover tags follow the pointer, and go
+// while a box or menu over the felt has it; t starts the tutorial and r
+// throws when the roll command is on. Nothing is claimed.
 class CrapsTable : public zelView {
 public:
     void OnMouseMove(zelEvent* event) override;
@@ -59,6 +60,8 @@ public:
     void FlipResultPlaquesOut();
     void PauseAfterResults();
     void HideAllHoverTags();
+    // A box or menu that opened under a still pointer sends the felt no move.
+    void HideHoverTagsUnderABox();
     void ShowResultBadge(int area, int seat, int outcome);
 
     // ---- the chips after the settlement

@@ -368,6 +368,16 @@ void CrapsRoom::Init() {
     g_poCrapsGame->NewRound();
 }
 
+void CrapsRoom::Doit() {
+    CasinoRoom::Doit();
+    if (g_poCrapsDisplay) g_poCrapsDisplay->HideHoverTagsUnderABox();
+}
+
+void CrapsRoom::DoitWhileDialog() {
+    CasinoRoom::DoitWhileDialog();
+    if (g_poCrapsDisplay) g_poCrapsDisplay->HideAllHoverTags();
+}
+
 void CrapsRoom::HandleEvent(zelEvent* event) {
     CasinoRoom::HandleEvent(event);
     if (event && event->m_iType == EVENT_BUTTON_UP && g_poGamblerStatsDialog)

@@ -113,6 +113,9 @@ public:
     ~CrapsRoom() override;
 
     void Init() override;
+    // No buy or lay tag stays up beside a box or menu over the felt.
+    void Doit() override;
+    void DoitWhileDialog() override;
     // A release of the button ends the look at a player's card, wherever it is.
     void HandleEvent(zelEvent* event) override;
     // The craps menu (the roll) on the menu bar after the Options menu.

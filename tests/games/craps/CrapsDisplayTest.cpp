@@ -11,6 +11,7 @@
 #include "shell/Plaque.h"
 #include "zellib/platform/TSprite.h"
 #include "zellib/zelActor.h"
+#include "zellib/zelDialogBox.h"
 #include "zellib/zelText.h"
 
 #include <string>
@@ -343,6 +344,30 @@ TEST_F(CrapsBetAreas, TheBuyBadgeAndTheLayBoxesTag) {
     MoveTo(SpotX(64, 0), SpotY(64, 0) + 60);
     EXPECT_EQ(D().GetArea(64)->GetHoverTag(), nullptr);
     S().point = 0;
+}
+
+// A box that opens over a buy or lay box under the pointer takes the
+// pointer: the commission's tag must not stay up beside it, modal or not.
+TEST_F(CrapsBetAreas, NoBuyOrLayTagStaysUpUnderABox) {
+    SetUpTable(true);
+    const int32_t x = SpotX(64, 2), y = SpotY(64, 2);
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal);
+        MoveTo(x, y);
+        ASSERT_NE(D().GetArea(64)->GetHoverTag(), nullptr);
+        zelDialogBox* box = new zelDialogBox(modal, nullptr);
+        box->SetPicture(PIC_DIALOG_SETTINGS, 0);
+        box->MoveTo(x - 40, y - 40);
+        box->Open();
+        Pass(2);
+        EXPECT_EQ(D().GetArea(64)->GetHoverTag(), nullptr);
+        MoveTo(x + 1, y);
+        EXPECT_EQ(D().GetArea(64)->GetHoverTag(), nullptr);
+        delete box;
+        MoveTo(x, y);
+        EXPECT_NE(D().GetArea(64)->GetHoverTag(), nullptr);
+        MoveTo(x, y + 60);
+    }
 }
 
 // ---------------------------------------------------------------- the chips after a roll
