@@ -767,7 +767,7 @@ void SlotMachineDisplay::ShowCredits() {
     ShowLineLamps();
     if (!m_poState->AnyLineWon()) {
         StartAttract();
-    } else if (m_poState->attract) {
+    } else if (m_poState->attract || bet == 0) {
         m_poState->attract = 0;
         Stop(m_poBetMarker);
         m_poBetMarker->Hide();
@@ -829,9 +829,15 @@ void SlotMachineDisplay::StartAttract() {
         Stop(p);
         p->Hide();
     }
-    m_poBetMarker->SetCel(0);
-    m_poBetMarker->SetCycle(new zelCycleForward);
-    m_poBetMarker->Show();
+    if (m_poState->GetCredits() == 0 && m_poState->GetCreditsBet() == 0) {
+        m_poBetMarker->SetCel(0);
+        m_poBetMarker->SetCycle(new zelCycleForward);
+        m_poBetMarker->Show();
+    } else {
+        // Credits in: a cell lit with no coin bet would read as a bet.
+        Stop(m_poBetMarker);
+        m_poBetMarker->Hide();
+    }
     m_poState->attract = 1;
 }
 

@@ -89,8 +89,8 @@ TEST_F(SlotMachineRoomTest, ASpinPaysWhatItsTableSays) {
             EXPECT_FALSE(Screen()->GetCellMarker(0)->IsHidden());
             if (c.symbol == 5) Screenshot("slot-classic");
         } else {
-            // No win: the bet marker runs through the table.
-            EXPECT_NE(Screen()->GetBetMarker()->GetCycle(), nullptr);
+            // No win, credits in, nothing bet: no cell lit.
+            EXPECT_FALSE(Screen()->GetBetMarker()->IsVisible());
             EXPECT_TRUE(State()->attract);
         }
     }
@@ -103,6 +103,56 @@ TEST_F(SlotMachineRoomTest, ASpinPaysWhatItsTableSays) {
     CasinoPlayer probe;
     ASSERT_TRUE(probe.LoadProfile("user0.log"));
     EXPECT_EQ(GetSlotMachineWinnings(&probe).ToCents(), won);
+}
+
+// A cell lit with no coin bet would read as a bet. An empty machine runs its
+// marker through the table; with credits in nothing is lit until a coin is
+// bet, after a purchase and after a spin alike, on one line or several.
+TEST_F(SlotMachineRoomTest, AtBetZeroWithCreditsInNoCellIsLit) {
+    MakeCasino();
+    const int64_t start = BankrollCents();
+    // Garden Bugs (one line) and Desert Emerald (five lines) at $1.
+    for (int machine : {1, 20}) {
+        SCOPED_TRACE(machine);
+        ASSERT_NE(EnterFromGamesMenu(machine, 3), nullptr);
+        ASSERT_TRUE(Ready());
+        zelProp* marker = Screen()->GetBetMarker();
+        EXPECT_TRUE(marker->IsVisible());
+        EXPECT_NE(marker->GetCycle(), nullptr);
+        BuyCredits("10");
+        EXPECT_FALSE(marker->IsVisible());
+        Pass(30);
+        EXPECT_FALSE(marker->IsVisible());
+        Click(Button(SMC_BET_ONE));
+        if (machine == 1) {
+            // One line: the first coin's column.
+            EXPECT_TRUE(marker->IsVisible());
+            EXPECT_EQ(marker->GetCel(), 0);
+            EXPECT_EQ(marker->GetCycle(), nullptr);
+        } else {
+            // Several lines: the line lamps show the bet, no row is lit.
+            EXPECT_FALSE(marker->IsVisible());
+        }
+        // A blank on every reel: the coin is lost, nothing is lit.
+        Stack(1, 1, 1);
+        Click(Button(SMC_SPIN));
+        ASSERT_TRUE(Ready());
+        EXPECT_EQ(State()->GetCredits(), 9);
+        EXPECT_EQ(State()->GetCreditsBet(), 0);
+        EXPECT_FALSE(marker->IsVisible());
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(Screen()->GetCellMarker(i)->IsVisible()) << i;
+            EXPECT_FALSE(Screen()->GetRowMarker(i)->IsVisible()) << i;
+        }
+        // Cashed out, the empty machine runs its marker again.
+        Click(Button(SMC_CASH_OUT));
+        Pass(3);
+        EXPECT_TRUE(marker->IsVisible());
+        EXPECT_NE(marker->GetCycle(), nullptr);
+        LeaveByMenu();
+    }
+    // One $1 coin lost at each machine.
+    EXPECT_EQ(BankrollCents(), start - 200);
 }
 
 // Buttons, menu commands and keys follow the bet; during a spin none acts,
