@@ -208,6 +208,12 @@ void RoadKillSlotRoom::AddPlayerMoneyInPlay(int seat, Money* money) {
     if (seat == 0 && money && m) *money = *money + m->CreditsToMoney(m->credits) + m->CreditsToMoney(m->bet);
 }
 
+Money RoadKillSlotRoom::GetMoneyLostByLeaving() {
+    RoadKillSlot* m = g_poRoadKillSlot;
+    if (!m || m->collectionPaid) return {};
+    return m->CreditsToMoney(RoadKillSlot::GetCollectionPay(m->CountCollected()));
+}
+
 void RoadKillSlotRoom::RefreshSeat(int seat) {
     RoadKillSlot* m = g_poRoadKillSlot;
     CasinoPlayer* p = GetPlayer(seat);

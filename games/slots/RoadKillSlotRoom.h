@@ -37,14 +37,17 @@ public:
     void HandleCommand(int32_t command, int32_t menuId) override;
     bool HasSaveState() override { return false; }
     bool IsRoundUnderWay() override { return IsSpinning(); }
+    // Only a bonus collection not yet paid stays behind: nothing else to ask about.
+    bool CanLeaveWithoutAsking() override { return GetMoneyLostByLeaving().IsZero(); }
     void GetTutorialDialogPosition(int32_t* x, int32_t* y) override;
 
     // ---- the casino's hooks
     CasinoPlayer* GetCurrentPlayer() override;
     void RefreshBankrollDisplay() override;
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
-    // Credits, an unspun bet and a spin's win all go back.
-    Money GetMoneyLostByLeaving() override { return {}; }
+    // Credits, an unspun bet and a spin's win all go back; a collection is
+    // paid only once its bonus has run out, so an unpaid one is lost.
+    Money GetMoneyLostByLeaving() override;
     int32_t GetCreditsForSale() override;
     // The credits and an unspun bet go back; a spin under way is paid first.
     void RefreshSeat(int seat) override;

@@ -277,6 +277,51 @@ TEST_F(RoadKillRoom, LeavingPaysBackWhatTheMachineHolds) {
     ASSERT_EQ(probe.GetGameSpecificSettingsSize(ROOM_ROADKILL_SLOT), 8);
 }
 
+// Credits, bets and wins all go back, so leaving asks nothing; only a bonus
+// collection not yet paid is lost, and then the question names it.
+TEST_F(RoadKillRoom, LeavingAsksOnlyForAnUnpaidCollection) {
+    MakeCasino();
+    const int64_t start = BankrollCents();
+    const size_t boxes = m_aBoxes.size();
+    EnterFromGamesMenu(3);
+    SoundEffects(false);
+    LeaveByMenu();
+    EnterFromGamesMenu(3);
+    SoundEffects(false);
+    BuyCredits("10");
+    Click(Button(RK_BET_ONE));
+    LeaveByMenu();
+    EXPECT_EQ(m_aBoxes.size(), boxes);
+    EXPECT_EQ(BankrollCents(), start);
+
+    // $1 credits: the bonus sign on two credits, then four raccoons on two:
+    // 50 - 2 - 2 + 500 = 546 credits, and one critter collected, worth 10.
+    EnterFromGamesMenu(3);
+    SoundEffects(false);
+    BuyCredits("50");
+    Stack({8, 3});
+    for (int spin = 0; spin < 2; ++spin) {
+        Click(Button(RK_PLAY_MAX));
+        ASSERT_TRUE(PassUntil([this] { return Room()->IsSpinning(); }));
+        ASSERT_TRUE(Idle());
+    }
+    ASSERT_TRUE(Machine()->timedBonus);
+    EXPECT_EQ(Machine()->credits, 546);
+    EXPECT_EQ(CollectedShown(), 1);
+    m_iBoxAnswer = ZID_NO;
+    OpenMenuBar(MENU_TABLE_CASINO);
+    ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
+    Pass(3);
+    ASSERT_NE(Room(), nullptr);
+    ASSERT_EQ(m_aBoxes.size(), boxes + 1);
+    EXPECT_NE(m_aBoxes.back().find("You still have $10.00 at stake"), std::string::npos) << m_aBoxes.back();
+    m_iBoxAnswer = ZID_YES;
+    LeaveByMenu();
+    EXPECT_EQ(m_aBoxes.size(), boxes + 2);
+    EXPECT_EQ(BankrollCents(), start + 49600);
+    EXPECT_EQ(CentsOnDisc(), start + 49600);
+}
+
 TEST(RoadKillXvfb, ScreenshotsOfTheMachine) {
     zeltest::CheckScreenshotsOnEveryScreen("RoadKillRoom.AWinPaysByThePayTable:RoadKillRoom.TheTimedBonus*",
                                            "roadkill", {"roadkill.png", "roadkill-bonus.png"});
