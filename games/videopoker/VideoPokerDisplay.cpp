@@ -427,6 +427,7 @@ void VideoPokerDisplay::ShowWin(int payout) {
         snprintf(text, sizeof text, "%s", GetString(STR_VP_NO_WIN));
     m_poWin->SetText(text);
     m_poWin->Show();
+    m_bAttractWinShown = m_poState->attract != 0;
 }
 
 void VideoPokerDisplay::PrepareDeal() {
@@ -552,6 +553,11 @@ void VideoPokerDisplay::PlayCreditsAdded() {
     m_poCreditsAdded->SetCel(0);
     m_poCreditsAdded->Show();
     m_poCreditsAdded->SetCycle(new zelCycleForwardToEnd(script));
+    if (m_bAttractWinShown) {
+        // The player's money is in: the meter waits for a hand of theirs.
+        m_poWin->SetText(GetString(STR_VP_NO_WIN));
+        m_bAttractWinShown = false;
+    }
     RefreshMeters();
 }
 

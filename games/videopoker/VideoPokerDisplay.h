@@ -154,6 +154,8 @@ private:
     zelSound* m_poSound1 = nullptr;
     zelSound* m_poSound2 = nullptr;
     int m_iRevealIndex = 0;
+    // The win meter shows the opening hand's one-coin value, which no one won.
+    bool m_bAttractWinShown = false;
 };
 
 // The room's screen while the video poker room exists, else null.

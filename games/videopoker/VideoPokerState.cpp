@@ -262,6 +262,7 @@ void VideoPokerState::SettleHand() {
 void VideoPokerState::DealAttractHand() {
     if (!deck) NewGame();
     deck->Shuffle(true);
+    if (m_fnStacker) m_fnStacker(*deck);
     attract = 1;
     phase = 2;
     m_oHand.Clear();

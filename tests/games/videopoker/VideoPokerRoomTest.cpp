@@ -157,6 +157,42 @@ TEST_F(VideoPokerRoomTest, AtBetZeroWithCreditsInNoColumnIsLit) {
     EXPECT_EQ(column->GetCel(), 0);
 }
 
+// The opening hand's one-coin value is nobody's win: once credits are in,
+// the win meter reads 0 until a hand of the player's own pays, and that win
+// stays through the next purchase.
+TEST_F(VideoPokerRoomTest, TheWinMeterWaitsForThePlayersOwnHand) {
+    MakeCasino();
+    ASSERT_NE(EnterFromGamesMenu(3208016, 3208023), nullptr);
+    ASSERT_TRUE(Ready());
+    // An opening pair of kings: one coin's pay, 1, on the meter and nothing paid.
+    const std::vector<CardValue> kings = {C(13, SUIT_SPADES),  C(13, SUIT_HEARTS),  C(4, SUIT_CLUBS),
+                                          C(7, SUIT_CLUBS),    C(9, SUIT_DIAMONDS), C(13, SUIT_CLUBS),
+                                          C(2, SUIT_DIAMONDS), C(5, SUIT_SPADES)};
+    Stack(kings);
+    State()->DealAttractHand();
+    EXPECT_STREQ(Screen()->GetWinText()->GetText(), "1");
+    EXPECT_TRUE(Screen()->GetWinText()->IsVisible());
+    const int64_t start = BankrollCents();
+    BuyCredits("10");
+    EXPECT_EQ(BankrollCents(), start - 1000);
+    EXPECT_EQ(State()->GetCredits(), 10);
+    EXPECT_STREQ(Screen()->GetWinText()->GetText(), "0");
+    // One coin on the kings, two held, the third drawn: 3 x 1 = 3 credits.
+    Click(Button(VPC_BET_ONE));
+    Click(Button(VPC_DEAL_OR_DRAW));
+    ASSERT_TRUE(PassUntil([this] { return State()->phase == 1 && !Machine()->IsRevealing(); }));
+    Hold({C(13, SUIT_SPADES), C(13, SUIT_HEARTS)});
+    Click(Button(VPC_DEAL_OR_DRAW));
+    ASSERT_TRUE(PassUntil([this] { return State()->phase == 0 && !Machine()->IsRevealing(); }));
+    EXPECT_EQ(State()->GetCredits(), 9 + 3);
+    EXPECT_STREQ(Screen()->GetWinText()->GetText(), "3");
+    BuyCredits("5");
+    EXPECT_EQ(State()->GetCredits(), 17);
+    EXPECT_EQ(BankrollCents(), start - 1500);
+    EXPECT_STREQ(Screen()->GetWinText()->GetText(), "3");
+    EXPECT_TRUE(Screen()->GetWinText()->IsVisible());
+}
+
 // Keys act only while their command is on; a key that does nothing is left
 // for others. Upper and lower case alike.
 TEST_F(VideoPokerRoomTest, KeysActOnlyWhileTheirCommandIsOn) {
