@@ -172,7 +172,14 @@ bool CasinoShell::QueryQuit(bool force) {
         if (room && !room->CanLeaveWithoutAsking()) {
             char name[128] = {};
             GetGameName(GetCurrentRoomNum(), name, int(sizeof name));
-            FormatMessageText(text, ::GetString(STR_QUIT_FROM_GAME), {name});
+            // The exit screen leaves the room as the menu's way does: the same money stays behind.
+            CasinoRoom* casinoRoom = dynamic_cast<CasinoRoom*>(room);
+            const Money lost = casinoRoom ? casinoRoom->GetMoneyLostByLeaving() : Money{};
+            if (lost > Money{})
+                FormatMessageText(text, ::GetString(STR_QUIT_FROM_GAME_LOSES_STAKES),
+                                  {name, MoneyText(lost)});
+            else
+                FormatMessageText(text, ::GetString(STR_QUIT_FROM_GAME), {name});
         } else {
             FormatMessageText(text, ::GetString(STR_QUIT_QUESTION), {GetProductTitle()});
         }

@@ -357,10 +357,21 @@ TEST_F(VideoPokerRoomTest, EachWayOutOfTheRoom) {
     ASSERT_EQ(m_aBoxes.size(), boxes + 1);
     // The question names what leaving loses: five $1 coins, not the credits.
     EXPECT_NE(m_aBoxes.back().find("You still have $5.00 at stake"), std::string::npos) << m_aBoxes.back();
+    // Quitting the program now loses the same five coins, and its question says so.
+    OpenMenuBar(MENU_TABLE_FILE);
+    ClickMenuItem(MENU_TABLE_FILE, CMD_QUIT);
+    Pass(3);
+    EXPECT_NE(Machine(), nullptr);
+    EXPECT_EQ(m_poShell->GetNewRoom(), -1);
+    ASSERT_EQ(m_aBoxes.size(), boxes + 2);
+    EXPECT_NE(m_aBoxes.back().find(
+                  "Quit now? The bets on the table will be lost.\n\nYou still have $5.00 at stake."),
+              std::string::npos)
+        << m_aBoxes.back();
     // Asked, and yes: the five coins bet are lost, the other five come back.
     m_iBoxAnswer = ZID_YES;
     LeaveByMenu();
-    EXPECT_EQ(m_aBoxes.size(), boxes + 2);
+    EXPECT_EQ(m_aBoxes.size(), boxes + 3);
     EXPECT_EQ(BankrollCents(), start - 500);
     EXPECT_EQ(CentsOnDisc(), start - 500);
 
