@@ -501,6 +501,11 @@ void RoomPoker::AddPlayerMoneyInPlay(int seat, Money* money) {
     if (p) money->dollars = game->thePot.GetChipsInPot(int16_t(p->GetPotIndex()));
 }
 
+Money RoomPoker::GetMoneyLostByLeaving() {
+    if (!game || !game->IsHandInProgress() || game->HasHumanFolded()) return {};
+    return CasinoRoom::GetMoneyLostByLeaving();
+}
+
 void RoomPoker::RefreshBankrollDisplay() {
     // The table knows no sitting out: a broke player who would rather go is
     // taken off it (the box sets the flag only for that choice).

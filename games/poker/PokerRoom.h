@@ -95,9 +95,9 @@ public:
     // ---- the casino's hooks
     CasinoPlayer* GetCurrentPlayer() override;
     void AddPlayerMoneyInPlay(int seat, Money* money) override;
-    // Chips in the pot of a hand folded are gone already; a hand still held
-    // has the table's own question.
-    Money GetMoneyLostByLeaving() override { return {}; }
+    // The chips in the pot of a hand still held; those of a hand folded are
+    // gone already.
+    Money GetMoneyLostByLeaving() override;
     void UpdateStatisticsA(int seat) override;
     void UpdateStatisticsB(int seat) override;
     bool IsTournamentOver() override;

@@ -247,10 +247,17 @@ TEST_F(PokerRoom, LeavingAHandStillHeldAsksFirstAndGivesUpOnlyThePot) {
     Room()->AddPlayerMoneyInPlay(0, &inPot);
     const int64_t atLeave = me->GetBankroll().ToCents();
     EXPECT_EQ(before - atLeave, inPot.ToCents());
+    // Quitting the program would lose the same chips, and its question names them.
+    ASSERT_GT(inPot.ToCents(), 0);
+    EXPECT_FALSE(m_poShell->QueryQuit(false));
+    ASSERT_EQ(m_aBoxes.size(), 2u);
+    EXPECT_NE(m_aBoxes[1].find("You still have " + MoneyText(inPot) + " at stake: quit now"),
+              std::string::npos)
+        << m_aBoxes[1];
     m_iBoxAnswer = ZID_YES;
     Room()->HandleCommand(CMD_LEAVE_TABLE, MENU_TABLE_CASINO);
     ASSERT_TRUE(FloorShown());
-    EXPECT_EQ(m_aBoxes.size(), 2u);
+    EXPECT_EQ(m_aBoxes.size(), 3u);
     EXPECT_EQ(me->GetBankroll().ToCents(), atLeave);
     EXPECT_EQ(CentsOnDisc(), atLeave);
 }

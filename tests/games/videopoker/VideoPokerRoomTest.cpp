@@ -364,8 +364,7 @@ TEST_F(VideoPokerRoomTest, EachWayOutOfTheRoom) {
     EXPECT_NE(Machine(), nullptr);
     EXPECT_EQ(m_poShell->GetNewRoom(), -1);
     ASSERT_EQ(m_aBoxes.size(), boxes + 2);
-    EXPECT_NE(m_aBoxes.back().find(
-                  "Quit now? The bets on the table will be lost.\n\nYou still have $5.00 at stake."),
+    EXPECT_NE(m_aBoxes.back().find("You still have $5.00 at stake: quit now, and it is lost."),
               std::string::npos)
         << m_aBoxes.back();
     // Asked, and yes: the five coins bet are lost, the other five come back.
