@@ -191,6 +191,12 @@ protected:
         m_poShell->SetNewRoom(ROOM_FLOOR_MAP);
         ASSERT_TRUE(FloorShown());
     }
+    // The Casino menu's Leave item, and the floor waited for (a question answered as set).
+    void LeaveByMenu() {
+        OpenMenuBar(MENU_TABLE_CASINO);
+        ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
+        ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+    }
     // A click on the floor's hotspot `index` of an area, where its picture is.
     void ClickFloorHotspot(int area, int index) {
         ASSERT_TRUE(FloorShown());

@@ -87,11 +87,6 @@ protected:
         return LargestStep(x, y, w, h);
     }
     // Back to the floor through the Casino menu's Leave item.
-    void LeaveByMenu() {
-        OpenMenuBar(MENU_TABLE_CASINO);
-        ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
-        ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
-    }
 };
 
 } // namespace casinotest

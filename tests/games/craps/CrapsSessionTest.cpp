@@ -32,6 +32,20 @@ protected:
         m_iPassLimit = 8000;
         m_iBoxAnswer = ZID_YES; // the dice when offered
     }
+    // $10 on the pass line and the field, and a 2-4 settled: the field lost, the point is 6.
+    void ToAPointOfSix() {
+        ASSERT_NE(EnterTable(), nullptr);
+        ASSERT_TRUE(MyTurn());
+        TakeChip(2);
+        ClickSpot(0);
+        ClickSpot(75);
+        NextThrow(2, 4);
+        FinishBetting();
+        if (HandUp(400)) Throw(40);
+        ASSERT_TRUE(ResultsUp());
+        ASSERT_EQ(S().die1 + S().die2, 6);
+        EXPECT_EQ(GetPlayer(0)->GetBankrollDollars(), 4980);
+    }
     // What the player owns: the bankroll and every chip of the player's on the felt.
     int64_t Owned() {
         int64_t cents = GetPlayer(0)->GetBankroll().ToCents();
@@ -233,11 +247,9 @@ TEST_F(CrapsSession, FromTheGamesMenusTwentyFiveDollarTable) {
 // booked as lost, so that the profile's craps result is the bankroll's change.
 class CrapsLeaving : public CrapsSession {
 protected:
-    void LeaveByMenu() {
+    void LeaveAndAnswer() {
         m_aBoxes.clear();
-        OpenMenuBar(MENU_TABLE_CASINO);
-        ClickMenuItem(MENU_TABLE_CASINO, CMD_LEAVE_TABLE);
-        ASSERT_TRUE(PassUntil([this] { return m_poShell->GetCurrentRoomNum() == ROOM_FLOOR_MAP; }));
+        LeaveByMenu();
     }
     // The leave question named `lost`, or none came when nothing was lost.
     void ExpectQuestion(const char* lost) {
@@ -256,20 +268,6 @@ protected:
         const CrapsSettings block(probe.GetGameSpecificSettings(ROOM_CRAPS), CRAPS_OPTIONS_SIZE);
         EXPECT_EQ(block.GetMoney(CRAPS_MONEY_RESULT), (Money{result, 0}));
     }
-    // $10 on the pass line and the field, and a 2-4 settled: the field lost, the point is 6.
-    void ToAPointOfSix() {
-        ASSERT_NE(EnterTable(), nullptr);
-        ASSERT_TRUE(MyTurn());
-        TakeChip(2);
-        ClickSpot(0);
-        ClickSpot(75);
-        NextThrow(2, 4);
-        FinishBetting();
-        if (HandUp(400)) Throw(40);
-        ASSERT_TRUE(ResultsUp());
-        ASSERT_EQ(S().die1 + S().die2, 6);
-        EXPECT_EQ(GetPlayer(0)->GetBankrollDollars(), 4980);
-    }
 };
 
 TEST_F(CrapsLeaving, BeforeAnyThrowEveryChipComesBackWithoutAQuestion) {
@@ -282,7 +280,7 @@ TEST_F(CrapsLeaving, BeforeAnyThrowEveryChipComesBackWithoutAQuestion) {
     ClickSpot(74); // lay 10: $10 and $1 commission
     EXPECT_EQ(GetPlayer(0)->GetBankrollDollars(), 5000 - 31);
     EXPECT_FALSE(Table()->CanLeaveWithoutAsking());
-    LeaveByMenu();
+    LeaveAndAnswer();
     ExpectQuestion("");
     ExpectBankrollAndResult(5000, 0);
 }
@@ -297,7 +295,7 @@ TEST_F(CrapsLeaving, OnThePointTheLineBetIsLostAndTheNewChipsComeBack) {
     ClickSpot(60); // place 8
     ClickSpot(4);  // a come bet
     EXPECT_EQ(GetPlayer(0)->GetBankrollDollars(), 4980 - 25 - 10 - 10);
-    LeaveByMenu();
+    LeaveAndAnswer();
     ExpectQuestion("$10.00");
     ExpectBankrollAndResult(4980, -20);
 }
@@ -305,7 +303,7 @@ TEST_F(CrapsLeaving, OnThePointTheLineBetIsLostAndTheNewChipsComeBack) {
 TEST_F(CrapsLeaving, AtTheSettledRollsResultsTheLineBetIsLostToo) {
     MakeCasino();
     ToAPointOfSix();
-    LeaveByMenu();
+    LeaveAndAnswer();
     ExpectQuestion("$10.00");
     ExpectBankrollAndResult(4980, -20);
 }
@@ -319,16 +317,7 @@ protected:
 
 TEST_F(CrapsScreens, TheTableTheThrowAndTheSettledRoll) {
     MakeCasino();
-    ASSERT_NE(EnterTable(), nullptr);
-    // A first roll sets the point on 6.
-    ASSERT_TRUE(MyTurn());
-    TakeChip(2); // $10
-    ClickSpot(0);
-    ClickSpot(75);
-    NextThrow(2, 4);
-    FinishBetting();
-    if (HandUp(400)) Throw(40);
-    ASSERT_TRUE(ResultsUp());
+    ToAPointOfSix();
     NextRound();
     ASSERT_TRUE(MyTurn());
     ASSERT_EQ(S().point, 6);
