@@ -317,7 +317,7 @@ TEST_F(CasinoShellTest, QuittingAsksInTheFirstRoomAndInAGame) {
         const char* text;
         bool quits;
     } cases[] = {
-        {false, ZID_NO, "You are in the middle of a game of Roulette.\nQuit now?", false},
+        {false, ZID_NO, "Roulette: you are in the middle of a game.\nQuit now?", false},
         {false, ZID_YES, nullptr, true},
         {true, ZID_YES, "Are you sure you want to leave Dovra Casino 6?", true},
     };
