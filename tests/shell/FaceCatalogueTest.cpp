@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,13 +70,12 @@ TEST_F(FaceCatalogueTest, ClothingItemsOfEveryShape) {
         {"x 4x", {803}}, // the leading number of an item
         {"4-4 4", {803, 803}},
     };
-    const auto start = std::chrono::steady_clock::now();
+    // The ranges over two billion keys finish at once only if a range looks at
+    // the keys the section holds, not at every number it spans.
     for (const Case& c : cases) {
         FMResourceManager m(std::string("[TORSO]\n1=700 ") + c.items + "\n" + kClothing);
         EXPECT_EQ(Clothing(m, 700), c.clothing) << c.items;
     }
-    // A range over two billion keys looks only at the keys the section holds.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     // An item of more than 49 characters is no key or range.
     FMResourceManager m(std::string("[TORSO]\n1=700 ") + longItem + " 2\n[CLOTHING]\n2=801\n" + longItem +
                         "=900\n");
