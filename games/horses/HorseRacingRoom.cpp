@@ -9,6 +9,7 @@
 #include "games/horses/HorseRacingSettings.h"
 #include "shell/MessageTable.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/platform/Assert.h"
@@ -17,10 +18,13 @@
 #include "zellib/platform/ResourceManager.h"
 #include "zellib/platform/VApplication.h"
 #include "zellib/zelButton.h"
+#include "zellib/zelCheckBox.h"
+#include "zellib/zelEvent.h"
 #include "zellib/zelMenu.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelShell.h"
 #include "zellib/zelSound.h"
+#include "zellib/zelTab.h"
 
 #include <algorithm>
 
@@ -30,9 +34,7 @@ HorseRacingDisplay* g_poHorseRacingDisplay = nullptr;
 
 namespace {
 
-// The File menu keeps no player change, pause or saved game; the Options menu
-// no settings page (the track has none: the announcer's switch lives only in
-// the player's block).
+// The File menu keeps no player change, pause or saved game.
 constexpr int32_t kRemovedFileItems[4] = {CMD_CHANGE_PLAYER, CMD_PAUSE, CMD_SAVE, CMD_RESTORE};
 
 HorseRacingSettings SeatBlock(CasinoPlayer* p) {
@@ -43,6 +45,16 @@ HorseRacingSettings SeatBlock(CasinoPlayer* p) {
 
 CasinoPlayer* Me() {
     return ::GetPlayer(0);
+}
+
+constexpr int32_t kHelpGroupId = SETTINGS_FIRST_GAME_ID;
+static_assert(HorseRacingRoom::kSettingsHelpText > kHelpGroupId);
+
+HorseRacingSettings LoggedInBlock() {
+    Player* me = g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr;
+    return me ? HorseRacingSettings(me->GetGameSpecificSettings(ROOM_HORSE_RACING),
+                                    size_t(me->GetGameSpecificSettingsSize(ROOM_HORSE_RACING)))
+              : HorseRacingSettings();
 }
 
 } // namespace
@@ -139,10 +151,8 @@ void HorseRacingRoomHost::PayPlayer(const Money& amount) {
 }
 
 bool HorseRacingRoomHost::IsAnnouncerOn() {
-    Player* me = g_poProductShell ? g_poProductShell->GetLoggedInPlayer() : nullptr;
-    return me && HorseRacingSettings(me->GetGameSpecificSettings(ROOM_HORSE_RACING),
-                                     size_t(me->GetGameSpecificSettingsSize(ROOM_HORSE_RACING)))
-                     .AnnouncerOn();
+    const HorseRacingSettings block = LoggedInBlock();
+    return block.IsValid() && block.AnnouncerOn();
 }
 
 void HorseRacingRoomHost::ShowMessage(int32_t text, int32_t caption) {
@@ -264,13 +274,41 @@ bool HorseRacingRoom::FillMenu(zelMenu* menu, int32_t menuId) {
             menu->DeleteItem(id, 0);
         // The loan office first: the menu would otherwise open on a separator.
         if (!menu->FindItem(CMD_LOAN)) menu->AddItemById(CMD_LOAN, -1, -1, false);
-    } else if (menu && menuId == MENU_TABLE_OPTIONS) {
-        menu->DeleteItem(CMD_SETTINGS_GAME, 0);
     } else if (menu && menuId == MENU_TABLE_HELP) {
         menu->DeleteItem(MENU_SEPARATOR, 0);
         menu->DeleteItem(CMD_GETTING_STARTED, 0);
     }
     return CasinoRoom::FillMenu(menu, menuId);
+}
+
+void HorseRacingSettingsHelpText::HandleEvent(zelEvent* event) {
+    if (!event || !g_poSettingsDialog) return;
+    zelCheckBox* announcer = g_poSettingsDialog->FindCheckBox(SETTINGS_HOOK_VALUE);
+    if (announcer && announcer->OnMe(event))
+        SetText(GetString(STR_RACE_ANNOUNCER_HELP));
+    else if (event->m_iType == EVENT_MOUSE_MOVE)
+        SetText("");
+}
+
+void HorseRacingRoom::BuildGameSettingsPage(zelTab* gameTab, zelTab*, SettingsDialog* dialog, int32_t value) {
+    if (!dialog) return;
+    zelCheckBox* announcer =
+        dialog->AddCheckBox(nullptr, value, PIC_CHECK_BOX, 20, 85, 2, GetString(STR_RACE_ANNOUNCER),
+                            FONT_BODY, FONT_BODY_HILITE, FONT_BODY_DISABLED, -1, 20, 0);
+    if (gameTab && announcer) gameTab->AddPage(announcer);
+    dialog->AddGamePageHelp(gameTab, 262, kHelpGroupId, new HorseRacingSettingsHelpText, kSettingsHelpText);
+    if (announcer && m_oHost.IsAnnouncerOn()) announcer->Check();
+}
+
+void HorseRacingRoom::ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) {
+    zelCheckBox* announcer = dialog ? dialog->FindCheckBox(value) : nullptr;
+    HorseRacingSettings block = LoggedInBlock();
+    if (!announcer || !block.IsValid()) return;
+    const bool on = announcer->IsChecked();
+    if (on == block.AnnouncerOn()) return;
+    // A call under way ends as it began; the next one follows the switch.
+    block.SetAnnouncerOn(on);
+    if (Player* me = g_poProductShell->GetLoggedInPlayer()) me->SaveProfile();
 }
 
 bool HorseRacingRoom::CanLeaveWithoutAsking() {

@@ -1,14 +1,16 @@
 // The race track as a casino room: one seat (the player), no dealer and no
 // chips; money moves only through the bankroll. It makes the model and the
 // screens when the room opens and deletes them with it, passes the screens'
-// buttons to the model, trims the menus (no saved games, no settings page)
-// and adds the track's net result to the player's block. The room script runs
-// a race from the start button to the results.
+// buttons to the model, trims the menus (no saved games), keeps a settings
+// page for the announcer's switch and adds the track's net result to the
+// player's block. The room script runs a race from the start button to the
+// results.
 #pragma once
 #include "casino/CasinoRoom.h"
 #include "games/horses/HorseAnnouncer.h"
 #include "games/horses/HorseRacingState.h"
 #include "zellib/zelScript.h"
+#include "zellib/zelText.h"
 
 #include <cstdint>
 
@@ -64,6 +66,12 @@ private:
     HorseRacingRoom* m_poRoom;
 };
 
+// The settings page's help: what the box under the mouse does.
+class HorseRacingSettingsHelpText : public zelText {
+public:
+    void HandleEvent(zelEvent* event) override;
+};
+
 class HorseRacingRoom : public CasinoRoom {
 public:
     HorseRacingRoom();
@@ -82,6 +90,12 @@ public:
     void UpdateStatisticsB(int seat) override;
     // After the out-of-money box: a player who chose to leave goes to the floor.
     void RefreshBankrollDisplay() override;
+    // The game page holds the announcer's switch.
+    void BuildGameSettingsPage(zelTab* gameTab, zelTab* playersTab, SettingsDialog* dialog,
+                               int32_t value) override;
+    void ApplyGameSettingsPage(SettingsDialog* dialog, int32_t value) override;
+    // The settings page's help text.
+    static constexpr int32_t kSettingsHelpText = 48;
     bool CanSaveGame() override { return false; }
     bool HasSaveState() override { return false; }
 

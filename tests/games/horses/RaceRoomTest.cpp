@@ -1,15 +1,19 @@
 // The race track in the casino: its entry opens the room from the games menu
 // (no more "not open yet"), the 12-byte block of a new profile and of a
 // damaged one, the statistics page and the casino's totals, the menus
-// without saved games or a settings page, the room script waiting for the
+// without saved games, the announcer's switch on the settings page, the room
+// script waiting for the
 // start button, leaving asked about while a race is under way, and a race
 // left after its finish still paid.
 #include "casino/CasinoStatistics.h"
 #include "games/horses/HorseRacingRoomInterface.h"
 #include "shell/Room.h"
+#include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "tests/games/horses/RaceSessionFixture.h"
+#include "zellib/zelCheckBox.h"
 #include "zellib/zelMenu.h"
+#include "zellib/zelText.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +89,7 @@ TEST_F(RaceRoom, TheGamesMenuOpensTheTrackWithTrimmedMenus) {
     EXPECT_EQ(file.back(), CMD_QUIT);
     for (int32_t gone : {CMD_SAVE, CMD_RESTORE, CMD_PAUSE, CMD_CHANGE_PLAYER})
         EXPECT_FALSE(Has(file, gone)) << gone;
-    EXPECT_FALSE(Has(Items(MENU_TABLE_OPTIONS), CMD_SETTINGS_GAME));
+    EXPECT_TRUE(Has(Items(MENU_TABLE_OPTIONS), CMD_SETTINGS_GAME));
     EXPECT_FALSE(Track()->CanSaveGame());
     // The betting screen is up and nothing runs until the start button.
     ASSERT_NE(Button(RACE_BUTTON_START), nullptr);
@@ -94,6 +98,47 @@ TEST_F(RaceRoom, TheGamesMenuOpensTheTrackWithTrimmedMenus) {
     Pass(200);
     EXPECT_EQ(Display().GetSection(), -1);
     EXPECT_TRUE(Track()->CanLeaveWithoutAsking());
+}
+
+// Options, Game Settings: the announcer's switch and its help line; off, it
+// is kept on disc and the next race starts and runs to its results without a
+// call.
+TEST_F(RaceRoom, TheSettingsPageSwitchesTheAnnouncerOff) {
+    Enter();
+    OpenMenuBar(MENU_TABLE_OPTIONS);
+    ClickMenuItem(MENU_TABLE_OPTIONS, CMD_SETTINGS_GAME);
+    Pass(2);
+    ASSERT_NE(g_poSettingsDialog, nullptr);
+    zelCheckBox* announcer = g_poSettingsDialog->FindCheckBox(SETTINGS_HOOK_VALUE);
+    zelText* help = g_poSettingsDialog->FindText(HorseRacingRoom::kSettingsHelpText);
+    ASSERT_NE(announcer, nullptr);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(announcer->IsChecked());
+    EXPECT_STREQ(announcer->GetText(), GetString(STR_RACE_ANNOUNCER));
+    MoveTo(g_poSettingsDialog->GetX() + announcer->GetRect().left + 8,
+           g_poSettingsDialog->GetY() + announcer->GetRect().top + 8);
+    EXPECT_STREQ(help->GetText(), GetString(STR_RACE_ANNOUNCER_HELP));
+    Screenshot("race-settings");
+    Click(announcer);
+    Click(g_poSettingsDialog->FindButton(SETTINGS_OK));
+    EXPECT_EQ(g_poSettingsDialog, nullptr);
+    EXPECT_FALSE(Track()->GetHost()->IsAnnouncerOn());
+    CasinoPlayer probe;
+    ASSERT_TRUE(probe.LoadProfile("user0.log"));
+    EXPECT_FALSE(HorseRacingSettings(probe.GetGameSpecificSettings(ROOM_HORSE_RACING)).AnnouncerOn());
+
+    Bet(2, "10", HORSE_SHOW);
+    Click(Button(RACE_BUTTON_START));
+    bool spoke = false;
+    ASSERT_TRUE(PassUntil([&] {
+        spoke |= Display().GetAnnouncer()->speaking != 0;
+        zelButton* again = Plane()->FindButton(RACE_BUTTON_AGAIN);
+        zelButton* photo = Plane()->FindButton(RACE_BUTTON_PHOTO);
+        return (again && again->IsVisible()) || (photo && photo->IsVisible() && photo->IsEnabled());
+    }));
+    ASSERT_TRUE(RunToResults());
+    EXPECT_FALSE(spoke);
+    EXPECT_TRUE(State().IsRaceDecided());
 }
 
 TEST_F(RaceRoom, StatisticsShowTheNetResultAndTheTotalsAddWithCarry) {
