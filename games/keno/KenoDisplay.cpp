@@ -17,7 +17,9 @@
 #include "zellib/zelShell.h"
 #include "zellib/zelText.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +46,20 @@ void GridPlace(int number, int* column, int* row, int* block) {
     *block = i / 40;
     *row = (i % 40) / 10;
     *column = i % 10;
+}
+
+// A right-justified text ends its letters' advance at the box's edge, but an
+// outlined letter is drawn wider than it advances: its outline would lie past
+// the box and be cut off. The text moves left by the last letter's overhang.
+void SetRightJustifiedText(zelText* text, const char* s) {
+    text->SetText(s);
+    const size_t n = strlen(s);
+    if (n == 0) return;
+    const uint8_t last = uint8_t(s[n - 1]);
+    int32_t cel = 0;
+    Rect source;
+    text->GetFont().GetGlyphSource(last, &cel, &source);
+    text->SetTextOffset(std::min(0, text->GetFont().GetAdvance(last) - source.Width()), 0);
 }
 
 } // namespace
@@ -236,8 +252,9 @@ KenoTicketHand::KenoTicketHand(zelPlane* plane) {
     gamesRangeText->Show();
     spotsText =
         MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 30, 26, 314, 266, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
+    // Wide enough, about the same centre, for the outline of 100 games.
     gameCountText =
-        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 30, 26, 361, 284, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
+        MakeKenoText(plane, "", FONT_OUTLINED_LABEL, 40, 26, 356, 284, p, JUSTIFY_CENTER | JUSTIFY_MIDDLE);
     // Right-justified: the ticket prints their labels at the left of the boxes.
     // They end short of the paper's edge, so the outline of a total of four
     // digits is neither cut off nor pressed against the edge.
@@ -389,8 +406,8 @@ void KenoTicketHand::ShowTicket() {
     }
     snprintf(text, sizeof text, "%d", int(t->cGames));
     gameCountText->SetText(text);
-    priceText->SetText(KenoDollars(t->cDollarsPerGame).c_str());
-    totalText->SetText(KenoDollars(int64_t(t->cDollarsPerGame) * t->cGames).c_str());
+    SetRightJustifiedText(priceText, KenoDollars(t->cDollarsPerGame).c_str());
+    SetRightJustifiedText(totalText, KenoDollars(int64_t(t->cDollarsPerGame) * t->cGames).c_str());
     gameCountText->Show();
     priceText->Show();
     totalText->Show();

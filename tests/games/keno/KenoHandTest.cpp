@@ -27,6 +27,28 @@ protected:
             if (Hand()->GetPickMark(i)->IsShown()) ++n;
         return n;
     }
+    // Each letter of a one-line text drawn whole inside its box, outline and
+    // all: the box cuts off what lies past its edges.
+    static void ExpectLettersInside(zelText* text) {
+        SCOPED_TRACE(text->GetText());
+        const zelFont& font = text->GetFont();
+        const int32_t left = text->GetX(), right = left + text->GetBoxWidth();
+        const int32_t room = text->GetBoxWidth() - text->GetTextWidth();
+        const uint32_t justify = text->GetJustification();
+        int32_t x = left + text->GetTextOffsetX() +
+                    (justify & JUSTIFY_RIGHT    ? room
+                     : justify & JUSTIFY_CENTER ? room / 2
+                                                : 0);
+        for (const char* c = text->GetText(); *c; ++c) {
+            int32_t cel = 0;
+            Rect cell;
+            font.GetGlyphSource(uint8_t(*c), &cel, &cell);
+            EXPECT_GT(cell.Width(), 0) << *c;
+            EXPECT_GE(x, left) << *c;
+            EXPECT_LE(x + cell.Width(), right) << *c;
+            x += font.GetAdvance(uint8_t(*c));
+        }
+    }
     bool ButtonShown(int id) {
         return Hand()->GetButton(id)->IsShown() && Hand()->GetButton(id)->IsEnabled();
     }
@@ -92,6 +114,9 @@ TEST_F(KenoHandTest, TheDearestTicketsPriceAndTotalStandWholeOnThePaper) {
         // A margin inside the paper's right edge for the letters' outline.
         EXPECT_LE(amount->GetX() + amount->GetBoxWidth(), KENO_HAND_TICKET_RIGHT - 6);
     }
+    EXPECT_STREQ(Hand()->GetGameCountText()->GetText(), "100");
+    for (zelText* text : {Hand()->GetPriceText(), Hand()->GetTotalText(), Hand()->GetGameCountText()})
+        ExpectLettersInside(text);
 }
 
 TEST_F(KenoHandTest, WithNoTicketForTheGameItHidesAndTheWindowOpens) {
