@@ -43,7 +43,10 @@ void CollectAllKenoWinnings() {
 // ---------------------------------------------------------------- the script and the loop
 
 void KenoRoomScript::ChangeState() {
-    if (GetState() == 0 && g_poKenoRoom) g_poKenoRoom->BuildTable();
+    if (GetState() != 0 || !g_poKenoRoom) return;
+    // Told once the lounge stands behind the message, in the bankroll shown.
+    g_poKenoRoom->BuildTable();
+    g_poKenoRoom->CollectWinningsWonAway();
 }
 
 KenoGame::~KenoGame() {
@@ -88,22 +91,24 @@ KenoRoom::~KenoRoom() {
 
 void KenoRoom::Init() {
     CasinoRoom::Init();
-    CasinoShell* shell = GetCasinoShell();
-    if (shell)
-        for (int seat = 0; seat < shell->GetMaxPlayersOverAllGames(); ++seat) {
-            CasinoPlayer* p = GetPlayer(seat);
-            if (!p || !p->IsHuman()) continue;
-            const int32_t pending = p->GetCasinoSettings().GetKenoWinnings();
-            if (pending != 0) {
-                char amount[MONEY_BUFFER_SIZE] = {};
-                FormatMoney(pending, 0, amount, sizeof amount, false, true, true);
-                char text[1024];
-                FormatMessageText(text, GetString(STR_KENO_AWAY_WINNINGS), {p->GetName(), amount});
-                ShowMessage(text, GetString(STR_KENO_AWAY_CAPTION), ZMB_OK);
-            }
-            shell->CollectKenoWinnings(seat);
-        }
     SetScript(new KenoRoomScript);
+}
+
+void KenoRoom::CollectWinningsWonAway() {
+    CasinoShell* shell = GetCasinoShell();
+    if (!shell) return;
+    for (int seat = 0; seat < shell->GetMaxPlayersOverAllGames(); ++seat) {
+        CasinoPlayer* p = GetPlayer(seat);
+        if (!p || !p->IsHuman()) continue;
+        const int32_t pending = p->GetCasinoSettings().GetKenoWinnings();
+        shell->CollectKenoWinnings(seat);
+        if (pending == 0) continue;
+        char amount[MONEY_BUFFER_SIZE] = {};
+        FormatMoney(pending, 0, amount, sizeof amount, false, true, true);
+        char text[1024];
+        FormatMessageText(text, GetString(STR_KENO_AWAY_WINNINGS), {p->GetName(), amount});
+        ShowMessage(text, GetString(STR_KENO_AWAY_CAPTION), ZMB_OK);
+    }
 }
 
 void KenoRoom::BuildTable() {

@@ -19,7 +19,7 @@ class zelProp;
 extern KenoRoom* g_poKenoRoom;
 extern KenoGame* g_poKenoGame;
 
-// State 0 builds the board.
+// State 0 builds the board and tells the winnings won while away.
 class KenoRoomScript : public zelScript {
 public:
     void ChangeState() override;
@@ -45,7 +45,8 @@ public:
     // the winnings collected before the board goes.
     ~KenoRoom() override;
 
-    // The winnings won while away, told and collected; the board follows a tick later.
+    // The room's script starts: a tick later it builds the board, then
+    // collects and tells the winnings won while away.
     void Init() override;
     // The clock, between draws.
     void Doit() override;
@@ -57,6 +58,9 @@ public:
     void RefreshBankrollDisplay() override { ShowMenuFrameBankroll(); }
     bool HasNoGameOptions() override { return true; }
 
+    // Each seated human's winnings from games drawn elsewhere, into the
+    // bankroll and then told, with the name and the amount.
+    void CollectWinningsWonAway();
     void BuildTable();
     // The casino drew a game while the lounge shows: the board plays it.
     void BeginDraw();

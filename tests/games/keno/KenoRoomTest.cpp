@@ -8,6 +8,7 @@
 #include "games/keno/KenoRoomInterface.h"
 #include "shell/StatisticsDialog.h"
 #include "zellib/zelMenu.h"
+#include "zellib/zelMessageBox.h"
 #include "zellib/zelShell.h"
 #include "zellib/zelSound.h"
 #include "zellib/zelText.h"
@@ -145,8 +146,20 @@ TEST_F(KenoRoomTest, WinningsWonElsewhereAreToldWithNameAndAmountThenCollected) 
     MakeCasino("Ada");
     GetPlayer(0)->GetCasinoSettings().SetKenoWinnings(1250);
     ASSERT_TRUE(GetPlayer(0)->SaveProfile());
+    // The message stands over the lounge, its board built, and the money it
+    // tells of is in the bankroll already.
+    Money bankrollWhenTold{};
+    bool boardWhenTold = false;
+    zelMessageBox::SetResponder([&](const char* text, const char* caption, unsigned) {
+        m_aBoxes.push_back(std::string(caption) + ": " + text);
+        bankrollWhenTold = GetPlayer(0)->GetBankroll();
+        boardWhenTold = g_poKenoRoom && g_poKenoRoom->GetAnimator();
+        return ZID_OK;
+    });
     ASSERT_NE(EnterLounge(), nullptr);
     ASSERT_EQ(CountBoxes(GetString(STR_KENO_AWAY_CAPTION)), 1);
+    EXPECT_EQ(bankrollWhenTold, (Money{6250, 0}));
+    EXPECT_TRUE(boardWhenTold);
     EXPECT_EQ(CountBoxes("Welcome back, Ada! Your keno tickets won $1,250 while you were away."), 1);
     EXPECT_EQ(GetPlayer(0)->GetBankroll(), (Money{6250, 0}));
     EXPECT_EQ(GetPlayer(0)->GetCasinoSettings().GetKenoWinnings(), 0);
