@@ -7,6 +7,7 @@
 #include "games/blackjack/BlackjackAI.h"
 #include "games/blackjack/BlackjackDisplay.h"
 #include "games/blackjack/BlackjackRoom.h"
+#include "games/blackjack/BlackjackTableLayout.h"
 #include "shell/MessageTable.h"
 #include "shell/Shell.h"
 #include "zellib/zelButton.h"
@@ -34,12 +35,13 @@ void BlackjackCardCountDialog::Build() {
     SetPicture(BJ_PIC_COUNT_WINDOW, 0);
     SetDragHeight(20);
     SetTitle(GetString(STR_BLACKJACK_COUNT_TITLE), FONT_DIALOG_TITLE, 0, 3);
-    // The counts' cream panel: the picture is the plain dialog the poker tables share.
-    AddRect(nullptr, -1, 97, 62, 4, 33, 0, 161, 161, 161, 251, 248, 240);
-    AddButton(nullptr, 0, BJ_PIC_CLOSE_BOX, 80, 7, 1, "", FONT_BUTTON, FONT_BUTTON_PRESSED,
+    const int32_t w = bjlayout::kCountWindowWidth;
+    // The counts' cream panel on the plain dialog face.
+    AddRect(nullptr, -1, w - 8, 62, 4, 33, 0, 161, 161, 161, 251, 248, 240);
+    AddButton(nullptr, 0, BJ_PIC_CLOSE_BOX, w - 25, 7, 1, "", FONT_BUTTON, FONT_BUTTON_PRESSED,
               FONT_BUTTON_DISABLED, -1, 27);
     for (int i = 0; i < 4; ++i)
-        AddText(nullptr, i, "", FONT_HELP, 100, 15, 5, 38 + 14 * i, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
+        AddText(nullptr, i, "", FONT_HELP, w - 12, 15, 6, 38 + 14 * i, 1, JUSTIFY_LEFT | JUSTIFY_TOP, -1);
 }
 
 void BlackjackCardCountDialog::Update() {

@@ -18,4 +18,7 @@ inline constexpr int32_t kLegendMiddle = (kLegend.left + kLegend.right) / 2;
 inline constexpr int32_t kPaysBaseline = 330, kRuleBaseline = 345, kRuleSecondBaseline = 354,
                          kInsuranceBaseline = 364;
 
+// The card-count window's size: its longest line is the running count at its most.
+inline constexpr int32_t kCountWindowWidth = 170, kCountWindowHeight = 100;
+
 } // namespace bjlayout

@@ -563,6 +563,15 @@ Picture ActionDialog() {
     return OneCel(PIC_BLACKJACK_ACTION_DIALOG, o.str(), false);
 }
 
+// The card-count window: wide enough for its longest line.
+Picture CountWindow() {
+    std::ostringstream o;
+    using namespace bjlayout;
+    o << SvgOpen(kCountWindowWidth, kCountWindowHeight)
+      << DialogFace(kCountWindowWidth, kCountWindowHeight, 24) << "</svg>\n";
+    return OneCel(PIC_BLACKJACK_COUNT_WINDOW, o.str(), false);
+}
+
 // A gold glow round a button of w x h, placed at the button's corner.
 Picture Highlight(int number, int w, int h) {
     std::ostringstream o;
@@ -706,6 +715,7 @@ std::vector<Picture> AllPictures() {
                                 CutCardAtShoe(),
                                 CutCardOnTable(),
                                 ActionDialog(),
+                                CountWindow(),
                                 Highlight(PIC_BLACKJACK_ADVICE, 84, 24),
                                 Highlight(PIC_BLACKJACK_ADVICE_WIDE, 130, 24),
                                 ChartMarker()};
@@ -728,7 +738,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const BLACKJACK_ART_RULES = "blackjack art rules 5";
+const char* const BLACKJACK_ART_RULES = "blackjack art rules 6";
 
 bool RunBlackjackArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "blackjackart", "blackjack art",

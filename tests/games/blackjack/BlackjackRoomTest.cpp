@@ -442,6 +442,39 @@ TEST_F(BlackjackRoomTest, ClosingTheCountWindowTurnsItOffAndSaves) {
     EXPECT_EQ(probe.GetGameSpecificSettings(ROOM_BLACKJACK)[BJ_SHOW_CARD_COUNT], 0);
 }
 
+// Every line the count window can show reads whole inside it, at its widest
+// numbers, and the close box leaves the title alone.
+TEST_F(BlackjackRoomTest, TheCountWindowShowsEachLineWhole) {
+    Open();
+    BlackjackSettings(m_poShell->GetCurrentGameSettings(ROOM_BLACKJACK)).SetByte(BJ_SHOW_CARD_COUNT, 1);
+    ASSERT_TRUE(MyBettingTurn());
+    g_poBlackjackDisplay->RefreshAll();
+    BlackjackCardCountDialog* count = g_poBlackjackDisplay->GetCardCountDialog();
+    ASSERT_NE(count, nullptr);
+    char line[256];
+    const struct {
+        int text;
+        int32_t message;
+        int value;
+    } lines[] = {
+        {0, STR_BLACKJACK_COUNT_RUNNING, -124}, {1, STR_BLACKJACK_COUNT_TRUE, -24},
+        {2, STR_BLACKJACK_COUNT_GOOD, 0},       {2, STR_BLACKJACK_COUNT_BAD, 0},
+        {2, STR_BLACKJACK_COUNT_EVEN, 0},       {3, STR_BLACKJACK_ACES_MANY, 24},
+        {3, STR_BLACKJACK_ACES_FEW, 24},        {3, STR_BLACKJACK_ACES_EVEN, 24},
+    };
+    for (const auto& l : lines) {
+        zelText* text = count->FindText(l.text);
+        ASSERT_NE(text, nullptr);
+        snprintf(line, sizeof line, GetString(l.message), l.value);
+        text->SetText(line);
+        EXPECT_LE(text->GetTextWidth(), text->GetRect().Width()) << line;
+        EXPECT_LE(text->GetRect().right, count->GetWidth()) << line;
+    }
+    zelText* title = count->GetTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_LE(title->GetRect().left + title->GetTextWidth(), count->FindButton(0)->GetRect().left);
+}
+
 TEST_F(BlackjackRoomTest, WithoutAnimationTheDealPlacesACardEveryFourTicks) {
     Open();
     // Animation off: the cards without the arm.
