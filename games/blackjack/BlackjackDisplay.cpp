@@ -555,6 +555,8 @@ void BlackjackDisplay::RefreshAll() {
     if (!state) return;
     if (LogicalDeck* shoe = state->GetShoe(); shoe && shoe->GetTopCard() == shoe->GetCount() - 1)
         m_poCutCard->Hide();
+    // The printed rule follows the table's soft 17.
+    if (m_poLayout) m_poLayout->SetCel(state->GetRules().DealerHitsSoft17() ? 1 : 0);
     for (BlackjackPlayerDisplay* p : m_apPositions)
         if (p) p->Refresh();
     CasinoRoom* room = g_poBlackjackRoom;

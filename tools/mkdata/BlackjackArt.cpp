@@ -423,7 +423,8 @@ std::string ArcText(double cx, double cy, double r, double middleDeg, const char
 
 namespace {
 
-Picture Layout() {
+// The table's printing with the dealer's rule in two lines.
+std::string LayoutSvg(const char* ruleFirst, const char* ruleSecond) {
     std::ostringstream o;
     o << SvgOpen(640, 480);
     // The table's legend between the front seats, where no seat's hands reach
@@ -436,8 +437,8 @@ Picture Layout() {
           << "<path d=\"M" << kLegend.left + 12 << " " << kPaysBaseline + 3 << " Q" << N(mid) << " "
           << kPaysBaseline + 7 << " " << kLegend.right - 12 << " " << kPaysBaseline + 3
           << "\" fill=\"none\" stroke=\"" << kGold << "\" stroke-width=\"0.8\"/>"
-          << Text(mid, kRuleBaseline, 7.5, kCream, "Dealer draws to 16", "normal", "DejaVu Serif")
-          << Text(mid, kRuleSecondBaseline, 7.5, kCream, "and stands on all 17s", "normal", "DejaVu Serif")
+          << Text(mid, kRuleBaseline, 7.5, kCream, ruleFirst, "normal", "DejaVu Serif")
+          << Text(mid, kRuleSecondBaseline, 7.5, kCream, ruleSecond, "normal", "DejaVu Serif")
           << Text(mid, kInsuranceBaseline, 7.5, kGoldLight, "INSURANCE PAYS 2 TO 1", "bold", "DejaVu Serif")
           << "</g>";
     }
@@ -462,12 +463,19 @@ Picture Layout() {
     o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"30\" fill=\"" << kWoodDeep << "\"/>";
     o << "<rect x=\"400\" y=\"450\" width=\"240\" height=\"3\" fill=\"" << kBlack << "\" opacity=\"0.4\"/>";
     o << "</svg>\n";
+    return o.str();
+}
+
+// Cel 0: the dealer stands on every 17; cel 1: he hits a soft 17.
+Picture Layout() {
     Picture p;
     p.number = 5000;
     p.archive = kArchive;
     p.trim = false;
-    p.svgs["layout.svg"] = o.str();
+    p.svgs["layout.svg"] = LayoutSvg("Dealer draws to 16", "and stands on all 17s");
+    p.svgs["layout-soft17.svg"] = LayoutSvg("Dealer draws to 16", "and hits soft 17s");
     p.cels.push_back({"layout.svg"});
+    p.cels.push_back({"layout-soft17.svg"});
     return p;
 }
 
@@ -738,7 +746,7 @@ std::vector<Picture> AllPictures() {
 }
 
 // Raise when the way these pictures are built changes, so that all are rebuilt.
-const char* const BLACKJACK_ART_RULES = "blackjack art rules 6";
+const char* const BLACKJACK_ART_RULES = "blackjack art rules 7";
 
 bool RunBlackjackArt(const Context& ctx) {
     return shellart::BuildTemplatePictures(ctx, AllPictures(), "blackjackart", "blackjack art",

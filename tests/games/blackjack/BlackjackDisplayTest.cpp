@@ -144,6 +144,16 @@ TEST_F(BlackjackDisplayTest, TheDealersTotalLeavesHisFirstCardInSight) {
     }
 }
 
+// The printed dealer's rule says what he does with a soft 17 at this table.
+TEST_F(BlackjackDisplayTest, ThePrintedRuleFollowsTheSoft17Setting) {
+    Block().SetByte(BJ_DEALER_HITS_SOFT_17, 1);
+    D().RefreshAll();
+    EXPECT_EQ(D().GetLayout()->GetCel(), 1);
+    Block().SetByte(BJ_DEALER_HITS_SOFT_17, 0);
+    D().RefreshAll();
+    EXPECT_EQ(D().GetLayout()->GetCel(), 0);
+}
+
 TEST_F(BlackjackDisplayTest, AOneDeckComputerKeepsItsCardsDownAHumanNever) {
     Block().SetByte(BJ_DECK_COUNT_INDEX, 0);
     S().ClearTable();
