@@ -311,7 +311,8 @@ void PaiGowDisplay::ShowBankToken(int seat) {
 }
 
 void PaiGowDisplay::ShowBetStack(int seat, int betIndex) {
-    if (seat < 0 || seat > 3) return;
+    // The house's place bets too while a player banks.
+    if (seat < 0 || seat > DEALER_SEAT) return;
     if (PaiGowBetArea* area = GetBetArea(betIndex)) area->ShowStack(seat, 0);
 }
 

@@ -453,6 +453,47 @@ TEST_F(PaiGowSession, KeysSpotsAndTheSeatsMoney) {
     EXPECT_EQ(CountBoxes(GetString(STR_PG_BANKER_STAYS)), 1);
 }
 
+// The bank comes round to the player, who takes it: the house's table
+// minimum lies on its spot as chips, and when its hands beat the banker's the
+// spot shows the minimum twice over until the next round clears it.
+TEST_F(PaiGowSession, ThePlayersBankSeesTheHousesBetOnItsSpot) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    S().SetBankRotation(true);
+    // The bank's next place is the player's.
+    S().bankerRotation = 1;
+    TakeChip(1);
+    Bet();
+    ASSERT_TRUE(MySplit());
+    CardValue a = 0, b = 0;
+    S().GetAI()->SetHouseWay(0, &a, &b);
+    ClickCard(a);
+    ClickCard(b);
+    Confirm();
+    ASSERT_TRUE(ResultsShown());
+    // The offer is answered yes.
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(PassUntil([this] { return S().dealerSeatBet != 0; }));
+    EXPECT_EQ(S().bankerSeat, 0);
+    EXPECT_EQ(S().GetBet(DEALER_SEAT)->GetAmount(DEALER_SEAT, 0), (Money{5, 0}));
+    EXPECT_NE(D().GetBetArea(DEALER_SEAT)->GetChip(DEALER_SEAT, 0, 0), nullptr);
+    // The house's aces over kings beat the banker's jack high and nine-eight.
+    StackHands({{0, "2c 3d 4h 6s 8c 9d Jc"}, {DEALER_SEAT, "As Ad Kc Kd Qh Jh 9c"}});
+    ASSERT_TRUE(MySplit());
+    S().GetAI()->SetHouseWay(0, &a, &b);
+    ClickCard(a);
+    ClickCard(b);
+    Confirm();
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_EQ(S().GetResult(DEALER_SEAT), 1);
+    EXPECT_EQ(S().GetBet(DEALER_SEAT)->GetAmount(DEALER_SEAT, 0), (Money{10, 0}));
+    EXPECT_NE(D().GetBetArea(DEALER_SEAT)->GetChip(DEALER_SEAT, 0, 0), nullptr);
+    Screenshot("pai-gow-player-banks");
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(PassUntil([this] { return S().AreHandsEmpty() && !S().dealerSeatBet; }));
+    EXPECT_EQ(D().GetBetArea(DEALER_SEAT)->GetChip(DEALER_SEAT, 0, 0), nullptr);
+}
+
 // The page's five boxes show the block's bytes, the help line follows the
 // pointer and fits its box, and OK writes them back to the profile.
 TEST_F(PaiGowSession, TheSettingsPageShowsAndStoresTheFiveOptions) {
