@@ -1,5 +1,5 @@
-// The help pages of the Caribbean stud and three card poker tables name the
-// controls a player meets there by the texts the tables show them with.
+// The help pages of the poker tables against the dealer name the controls a
+// player meets there by the texts the tables and their menus show them with.
 #include "data/DataIds.h"
 #include "games/tablepoker/CaribbeanStudDisplay.h"
 #include "games/tablepoker/ThreeCardPokerDisplay.h"
@@ -18,6 +18,8 @@ TEST_F(TablePokerHelpPages, NameTheButtonsOfTheirTable) {
     const Case cases[] = {
         {3213000, {STR_LABEL_DONE, STR_CS_FOLD, STR_CS_RAISE}},
         {3215000, {STR_LABEL_DONE, STR_TCP_FOLD, STR_TCP_PLAY}},
+        {3214000, {STR_ACTION_DIALOG_TITLE, STR_LIR_LET_IT_RIDE, STR_LIR_PULL_BACK}},
+        {3204000, {STR_PG_DONE_TEXT, STR_TUTORIAL_ITEM, STR_ADVICE_TITLE, STR_PG_BANK_ROTATION}},
     };
     for (const Case& c : cases) {
         const std::string page =
