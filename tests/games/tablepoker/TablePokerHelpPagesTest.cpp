@@ -19,7 +19,9 @@ TEST_F(TablePokerHelpPages, NameTheButtonsOfTheirTable) {
         {3213000, {STR_LABEL_DONE, STR_CS_FOLD, STR_CS_RAISE}},
         {3215000, {STR_LABEL_DONE, STR_TCP_FOLD, STR_TCP_PLAY}},
         {3214000, {STR_ACTION_DIALOG_TITLE, STR_LIR_LET_IT_RIDE, STR_LIR_PULL_BACK}},
-        {3204000, {STR_PG_DONE_TEXT, STR_TUTORIAL_ITEM, STR_ADVICE_TITLE, STR_PG_BANK_ROTATION}},
+        {3204000,
+         {STR_PG_DONE_TEXT, STR_TUTORIAL_SWITCH_ITEM, STR_TUTORIAL_ITEM, STR_ADVICE_TITLE,
+          STR_PG_BANK_ROTATION}},
     };
     for (const Case& c : cases) {
         const std::string page =
