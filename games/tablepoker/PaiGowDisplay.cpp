@@ -238,7 +238,9 @@ void PaiGowDisplay::PlaceCard(int seat, int slot) {
         return;
     const int arrow = index == m_poState->hintCard1 ? 0 : 1;
     if (!m_apHints[arrow]) m_apHints[arrow] = NewView(PIC_PG_HINT_ARROW, kHintPriority);
-    m_apHints[arrow]->MoveTo(x - kHintLeft, y - kHintUp);
+    // Above the hand's top row also for a card moved down, where it would lie
+    // over the high cards' faces.
+    m_apHints[arrow]->MoveTo(x - kHintLeft, GetCardY(seat, false) - kHintUp);
     m_apHints[arrow]->Show();
 }
 

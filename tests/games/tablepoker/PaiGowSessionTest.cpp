@@ -178,6 +178,11 @@ TEST_F(PaiGowSession, ARoundByClicksOnTheSevenCardsAndTheDoneDialog) {
     EXPECT_TRUE(D().GetHintArrow(0)->IsVisible());
     ClickCard("Jd");
     ASSERT_TRUE(DoneDialogOpen());
+    // The arrows over the two cards moved down stay in one row above the
+    // hand, off the high cards' faces.
+    ASSERT_NE(D().GetHintArrow(1), nullptr);
+    for (int arrow = 0; arrow < 2; ++arrow)
+        EXPECT_LT(D().GetHintArrow(arrow)->GetRect().bottom, kPaiGowCards[0].y + PG_LOW_DROP / 2) << arrow;
     Screenshot("pai-gow-split");
     Confirm();
     ASSERT_TRUE(ResultsShown());
