@@ -1,7 +1,9 @@
 // The help pages of the data set: a page for every game the casino's help menu
 // asks for, and every link between the pages leads to a page that is there.
 #include "casino/GameRegistration.h"
+#include "data/DataIds.h"
 #include "shell/FaceMakerDialog.h"
+#include "shell/MessageTable.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -56,4 +58,18 @@ TEST(HelpPages, EveryLinkLeadsToAPageOfTheDataSet) {
         }
         EXPECT_GT(links, 0) << page;
     }
+}
+
+// The face maker's page tells its buttons by the labels they show.
+TEST(HelpPages, TheFaceMakerPageNamesTheFaceMakerButtons) {
+    SetProgramFolder(zeltest::DataDir());
+    const bool loaded = LoadStrings();
+    SetProgramFolder({});
+    if (!loaded) FreeStrings();
+    ASSERT_TRUE(loaded);
+    const std::string page =
+        Read(zeltest::DataDir() / "help" / ("topic-" + std::to_string(FM_HELP_TOPIC) + ".html"));
+    for (int32_t label : {STR_FM_RANDOM, STR_FM_REMOVE, STR_FM_RESET, STR_FM_LOAD, STR_FM_SAVE, STR_FM_DONE})
+        EXPECT_NE(page.find(GetString(label)), std::string::npos) << GetString(label);
+    FreeStrings();
 }
