@@ -17,9 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shift of each byte of a slot: a name's letters never store as 0.
+// The shift of each byte of a slot.
 uint8_t Shift(int i) {
     return uint8_t(0x3B + 11 * i);
+}
+
+// A never-written slot holds zeros only. Its first byte alone does not tell:
+// a name starting with 0xC5 stores it as 0, while its padding's shifts never are.
+bool IsEmptySlot(const uint8_t* at) {
+    return std::all_of(at, at + HALL_OF_FAME_NAME, [](uint8_t b) { return b == 0; });
 }
 
 } // namespace
@@ -33,7 +39,7 @@ void EncodeHallOfFameName(const char* name, uint8_t out[HALL_OF_FAME_NAME]) {
 std::string DecodeHallOfFameSlot(const HallOfFameBytes& file, int slot) {
     if (slot < 0 || slot >= HALL_OF_FAME_SLOTS) return {};
     const uint8_t* at = file.data() + HALL_OF_FAME_NAME * slot;
-    if (at[0] == 0) return {};
+    if (IsEmptySlot(at)) return {};
     std::string name;
     for (int i = 0; i < HALL_OF_FAME_NAME; ++i) {
         const char c = char(uint8_t(at[i] - Shift(i)));
@@ -45,7 +51,7 @@ std::string DecodeHallOfFameSlot(const HallOfFameBytes& file, int slot) {
 
 int PickHallOfFameSlot(const HallOfFameBytes& file) {
     for (int slot = 0; slot < HALL_OF_FAME_SLOTS - 1; ++slot)
-        if (file[size_t(HALL_OF_FAME_NAME * slot)] == 0) return slot;
+        if (IsEmptySlot(file.data() + HALL_OF_FAME_NAME * slot)) return slot;
     return HALL_OF_FAME_SLOTS - 1;
 }
 

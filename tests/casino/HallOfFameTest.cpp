@@ -72,6 +72,16 @@ TEST_F(HallOfFameTest, AFullNameLeavesItsNeighboursAndSlotFourteenTakesEveryLate
         ASSERT_EQ(after[i], uint8_t(i * 7)) << i;
 }
 
+// 0xC5 plus the first shift is 0x100: the name's first byte is stored as 0.
+TEST_F(HallOfFameTest, ANameWhoseFirstByteStoresAsZeroKeepsItsPlate) {
+    ASSERT_TRUE(AddHallOfFameNameToFile("\xC5sa"));
+    ASSERT_EQ(File()[0], 0);
+    ASSERT_TRUE(AddHallOfFameNameToFile("Bo"));
+    EXPECT_EQ(DecodeHallOfFameSlot(Bytes(), 0), "\xC5sa");
+    EXPECT_EQ(DecodeHallOfFameSlot(Bytes(), 1), "Bo");
+    EXPECT_EQ(DecodeHallOfFameSlot(Bytes(), 2), "");
+}
+
 TEST_F(HallOfFameTest, AShortFileIsReadAsFarAsItHoldsAndKeptAside) {
     // Slot 0 "Ann", and 5 bytes of slot 1: the rest reads as zeros.
     std::vector<uint8_t> shortFile(HALL_OF_FAME_NAME + 5, 0);
