@@ -38,8 +38,11 @@ void AddTableGameStatisticsLines(StatisticsDialog* dialog, Money table, Money to
 
 void ShowClearedStatisticsRows(StatisticsDialog* dialog, int32_t rows) {
     if (!dialog) return;
+    // Written as the rows' amounts are, so a cleared page reads as it will after OK.
+    char zero[MONEY_BUFFER_SIZE] = {};
+    FormatMoney(Money{}, zero, sizeof zero, true, true, true);
     for (int32_t row = 0; row < rows; ++row)
-        if (dialog->FindText(2 * row + 2)) dialog->SetText(2 * row + 2, "0");
+        if (dialog->FindText(2 * row + 2)) dialog->SetText(2 * row + 2, zero);
 }
 
 Money GetKenoNetResult(Player* player) {

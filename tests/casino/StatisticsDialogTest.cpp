@@ -262,15 +262,17 @@ TEST_F(StatisticsDialogTest, TheCardTablesPagesShowTheirBlocksAndClearOnlyTheirS
     expectRows("blackjack", casino);
     EXPECT_EQ(Value(d, 7), GetString(STR_BLACKJACK_STAT_COUNT_NEGATIVE));
 
-    // Cleared: the game's rows read 0, the casino's stay; the other game is untouched.
+    // Cleared: the game's rows read $0.00, as they will once OK clears them; the
+    // casino's stay, and the other game is untouched.
     MessageBoxCapture boxes(ZID_YES);
     d->OnButton(STATISTICS_CLEAR);
-    expectRows("blackjack cleared", {{2, "0"}, {4, "0"}, {6, "0"}, {8, "0"}, {10, "0"}, {12, "0"}});
+    expectRows("blackjack cleared",
+               {{2, "$0.00"}, {4, "$0.00"}, {6, "$0.00"}, {8, "$0.00"}, {10, "$0.00"}, {12, "$0.00"}});
     expectRows("blackjack cleared", casino);
     Choose(d, StatisticsDialog::GetEntryIdForRoom(ROOM_BACCARAT));
     expectRows("baccarat", {{2, "-$39.75"}});
     Choose(d, StatisticsDialog::GetEntryIdForRoom(ROOM_BLACKJACK));
-    expectRows("blackjack cleared", {{2, "0"}, {12, "0"}});
+    expectRows("blackjack cleared", {{2, "$0.00"}, {12, "$0.00"}});
 
     d->OnButton(STATISTICS_OK);
     CasinoPlayer probe;
