@@ -138,7 +138,7 @@ TEST_F(MessageTexts, AsThePlayerReadsThem) {
                                           Player::PROFILE_RESET_PRODUCT | Player::PROFILE_RESET_GAMES}});
          },
          "The profile of Jos\xE9 was damaged, and these start afresh:\n    the bankroll and the casino "
-         "card\n    the games' statistics and table settings\nA copy is kept as \"user4.log.damaged\"."},
+         "card\n    the games' statistics and table settings\n\nA copy is kept as \"user4.log.damaged\"."},
         {"a profile without a readable name",
          [&] {
              return DamagedProfilesNote({{"user5.log", "", "user5.log.damaged", 0}});
