@@ -73,3 +73,24 @@ TEST(HelpPages, TheFaceMakerPageNamesTheFaceMakerButtons) {
         EXPECT_NE(page.find(GetString(label)), std::string::npos) << GetString(label);
     FreeStrings();
 }
+
+// The welcome page tells of the menu items by the labels the casino's menus
+// show, and of no saved games, which no room of the casino keeps.
+TEST(HelpPages, TheWelcomePageNamesTheCasinosOwnMenuItems) {
+    SetProgramFolder(zeltest::DataDir());
+    const bool loaded = LoadStrings();
+    SetProgramFolder({});
+    if (!loaded) FreeStrings();
+    ASSERT_TRUE(loaded);
+    const std::string page = Read(zeltest::DataDir() / "Dovra Casino 6 Help.html");
+    auto label = [](int32_t id) {
+        std::string text = GetString(id);
+        if (text.size() > 3 && text.compare(text.size() - 3, 3, "...") == 0) text.resize(text.size() - 3);
+        return text;
+    };
+    for (int32_t item : {STR_LOAN_ITEM, STR_MENU_HALL_OF_FAME, STR_MENU_FULL_SCREEN})
+        EXPECT_NE(page.find(label(item)), std::string::npos) << label(item);
+    for (int32_t item : {STR_MENU_SAVE, STR_MENU_RESTORE})
+        EXPECT_EQ(page.find(label(item)), std::string::npos) << label(item);
+    FreeStrings();
+}
