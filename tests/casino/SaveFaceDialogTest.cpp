@@ -252,7 +252,8 @@ TEST_F(SaveFaceDialogTest, DeletingAsksEachPlayerWhoWearsTheFace) {
     EXPECT_EQ(SaveDialog(), s);
 }
 
-TEST_F(SaveFaceDialogTest, AFaceWornAtTheTableIsNotDeleted) {
+// The box speaks of the casino: a seated player wears the face on the floor too.
+TEST_F(SaveFaceDialogTest, AFaceWornByASeatedPlayerIsNotDeleted) {
     MakeCasino();
     SaveFaceFile("Smiley.fac", Record(2, 0));
     GetPlayer(0)->SetKind(KIND_HUMAN_FACE);
@@ -260,7 +261,8 @@ TEST_F(SaveFaceDialogTest, AFaceWornAtTheTableIsNotDeleted) {
     SaveFaceDialog* s = OpenForm(false);
     Click(s->FindButton(SAVE_FACE_DELETE));
     ASSERT_EQ(m_aBoxes.size(), 1u);
-    EXPECT_NE(m_aBoxes[0].find("can't be deleted now"), std::string::npos);
+    EXPECT_NE(m_aBoxes[0].find("A player in the casino is wearing this face"), std::string::npos)
+        << m_aBoxes[0];
     EXPECT_TRUE(std::filesystem::exists(FaceFile("Smiley.fac")));
     EXPECT_EQ(Listed().size(), 1u);
 }
