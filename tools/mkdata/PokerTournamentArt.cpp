@@ -324,17 +324,18 @@ Picture Banner() {
 }
 
 // 3205022: the line under the banner: the tier saved in progress (cels 0-4) or none (5).
+// The strip spans the banner above it, and every line fits inside the strip.
 Picture SavedTier() {
-    static const char* const kLines[6] = {"A $1,000 tournament is in progress: click the chip to go on.",
-                                          "A $5,000 tournament is in progress: click the chip to go on.",
-                                          "A $10,000 tournament is in progress: click the chip to go on.",
-                                          "A $25,000 tournament is in progress: click the chip to go on.",
-                                          "A $50,000 tournament is in progress: click the chip to go on.",
+    static const char* const kLines[6] = {"Your $1,000 tournament is saved: click to go on.",
+                                          "Your $5,000 tournament is saved: click to go on.",
+                                          "Your $10,000 tournament is saved: click to go on.",
+                                          "Your $25,000 tournament is saved: click to go on.",
+                                          "Your $50,000 tournament is saved: click to go on.",
                                           "No tournament in progress."};
     std::vector<std::string> cels;
     for (int k = 0; k < 6; ++k) {
         std::ostringstream o;
-        o << SvgOpen(640, 480) << "<rect x=\"170\" y=\"164\" width=\"300\" height=\"22\" rx=\"11\" fill=\""
+        o << SvgOpen(640, 480) << "<rect x=\"160\" y=\"164\" width=\"320\" height=\"22\" rx=\"11\" fill=\""
           << kBlack << "\" fill-opacity=\"0.35\"/>"
           << Text(320, 179, 10.5, k < 5 ? kGoldLight : kCream, kLines[k], "DejaVu Sans", "middle", k < 5)
           << "</svg>\n";

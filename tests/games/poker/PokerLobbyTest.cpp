@@ -4,6 +4,7 @@
 // its OK; the help of the sheet and of the table's status box; and a damaged
 // tournament file, told once, kept aside and read as no tournament in
 // progress while the other records stay.
+#include "data/DataIds.h"
 #include "games/poker/PokerNewTournamentDialog.h"
 #include "games/poker/PokerTournamentInProgressDialog.h"
 #include "games/poker/PokerTournamentSheet.h"
@@ -11,9 +12,11 @@
 #include "tests/games/poker/PokerRoomFixture.h"
 #include "tests/support/DocumentCapture.h"
 #include "tests/support/TestSupport.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelProp.h"
 #include "zellib/zelText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -70,6 +73,36 @@ TEST_F(PokerLobby, ChipsMarksAndTheRollover) {
         EXPECT_FALSE(Lobby()->GetTrophy(5)->IsVisible());
         EXPECT_EQ(View(PokerTournamentRoom::VIEW_NOTICE)->IsVisible(), c.notice);
         EXPECT_EQ(View(PokerTournamentRoom::VIEW_SAVED_TIER)->GetCel(), PokerTournamentRoom::SAVED_TIER_NONE);
+    }
+}
+
+// Each line of the saved tier, from the longest entry fee to "none", is read
+// on its dark strip: no letter stands past the strip's rounded ends.
+TEST(PokerLobbyArt, TheSavedTiersLinesFitInsideTheirStrip) {
+    const auto picture = zeltest::LoadBuiltPicture("poker.prf", PIC_POKER_LOBBY_SAVED_TIER);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->GetNumCels(0), 6);
+    for (int cel = 0; cel < 6; ++cel) {
+        SCOPED_TRACE(cel);
+        int inkLeft = 1 << 20, inkRight = -1, stripLeft = 1 << 20, stripRight = -1;
+        for (int y = 0; y < picture->GetHeight(0, cel); ++y)
+            for (int x = 0; x < picture->GetWidth(0, cel); ++x) {
+                uint32_t colour = 0;
+                picture->GetPixel(0, cel, x, y, &colour, nullptr);
+                const uint32_t alpha = colour >> 24;
+                const int light = int(colour & 0xFF) + int(colour >> 8 & 0xFF) + int(colour >> 16 & 0xFF);
+                if (alpha >= 0xC0 && light > 300) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                } else if (alpha >= 0x40 && alpha <= 0x70 && light < 120) {
+                    stripLeft = std::min(stripLeft, x);
+                    stripRight = std::max(stripRight, x);
+                }
+            }
+        ASSERT_GE(inkRight, 0);
+        ASSERT_GE(stripRight, 0);
+        EXPECT_GE(inkLeft, stripLeft + 6);
+        EXPECT_LE(inkRight, stripRight - 6);
     }
 }
 
