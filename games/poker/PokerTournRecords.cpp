@@ -457,6 +457,9 @@ bool PokerGame::RestoreTournamentState(const PokerTournRecord& r) {
     SetDealer(r.dealer);
     for (int s = 0; playerList && s < playerList->Size(); ++s)
         GetPlayer(s)->SetDealer(s == m_iDealer);
+    // The button goes on from the saved dealer, not from a fresh table's drawn
+    // seat: leaving and coming back neither skips nor repeats anyone's blinds.
+    SetDealerSeat(m_iDealer);
     SetStakesMultiplier(r.stakesMultiplier);
     SetVariant(r.variant);
     m_iHandsPlayed = r.totalHands;

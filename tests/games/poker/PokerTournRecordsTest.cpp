@@ -4,6 +4,7 @@
 #include "games/poker/PokerTournRecords.h"
 
 #include "games/poker/PokerGame.h"
+#include "games/poker/PokerPlayScript.h"
 #include "tests/games/poker/PokerTableFixture.h"
 #include "tests/shell/ShellFixture.h"
 #include "zellib/platform/Bytes.h"
@@ -416,6 +417,9 @@ TEST_F(PokerTournRecordsTest, ASavedTournamentResumesAtANewTable) {
         EXPECT_EQ(game.GetAnte(), h.minimum / 2);
         EXPECT_EQ(game.GetSmallBlind(), h.minimum / 2);
         EXPECT_EQ(freshHooks.stakesRaised, h.raised);
+        // The next hand's button passes to the seat after the saved dealer.
+        MovePokerDealerButton(game);
+        EXPECT_EQ(game.GetDealer(), 3);
     }
 }
 
