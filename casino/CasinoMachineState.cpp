@@ -102,12 +102,15 @@ void CasinoMachineState::BetOneCredit() {
     }
     if (m_iCredits > 0) {
         --m_iCredits;
-    } else {
-        // Without a credit the coin comes from the bankroll, when it can pay it.
-        if (!CanAfford(1) || GetCoinValueInCents() == 0) return;
-        PayToPlayer(Money{} - CreditsToMoney(1));
+        ++m_iCreditsBet;
+        return;
     }
+    // Without a credit the coin comes from the bankroll, when it can pay it.
+    if (!CanAfford(1) || GetCoinValueInCents() == 0) return;
+    // The coin goes on the bet before the bankroll pays for it, as bought
+    // credits do, so that the redraw the payment makes sees the bet.
     ++m_iCreditsBet;
+    PayToPlayer(Money{} - CreditsToMoney(1));
 }
 
 void CasinoMachineState::BetMaxCredits() {
@@ -124,15 +127,15 @@ void CasinoMachineState::BetMaxCredits() {
     m_iCredits = 0;
     if (GetCoinValueInCents() == 0) return;
     if (CanAfford(need)) {
-        PayToPlayer(Money{} - CreditsToMoney(need));
         m_iCreditsBet = maximum;
+        PayToPlayer(Money{} - CreditsToMoney(need));
         return;
     }
     const Money bankroll = Bankroll();
     const int32_t coins = MoneyToCredits(bankroll.dollars, bankroll.cents);
     if (coins <= 0) return;
-    PayToPlayer(Money{} - CreditsToMoney(coins));
     m_iCreditsBet += coins;
+    PayToPlayer(Money{} - CreditsToMoney(coins));
 }
 
 void CasinoMachineState::CashOut() {

@@ -585,6 +585,37 @@ TEST_F(VideoBlackjackRoomTest, NoCoinToBuyOpensTheOutOfMoneyDialog) {
     EXPECT_FALSE(m_poShell->GetCurrentRoom()->IsMenuItemEnabled(VB_CMD_BET_ONE));
 }
 
+// Coins bet straight from the bankroll that leave less than another coin are
+// money on the machine: the round plays with no out-of-money question.
+TEST_F(VideoBlackjackRoomTest, TheLastCoinsBetFromTheBankrollAskNothing) {
+    MakeCasino();
+    struct Case {
+        int button;
+        Money bankroll;
+        int bet;
+    };
+    for (const Case& c : {Case{VBM_BET_ONE, {7, 50}, 1}, Case{VBM_BET_MAX, {27, 50}, 5}}) {
+        SCOPED_TRACE(c.button);
+        GetPlayer(0)->SetBankroll(c.bankroll);
+        ASSERT_NE(EnterFromGamesMenu(VB_MENU_STANDARD, VB_CMD_FIRST_COIN + 1), nullptr);
+        ASSERT_TRUE(Ready());
+        // 20 against the dealer's 16, who draws a king.
+        State()->StackCards(Cards("Tc 9d Th 7s Ks"));
+        Click(Button(c.button));
+        EXPECT_FALSE(g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen());
+        EXPECT_EQ(State()->GetCreditsBet(), c.bet);
+        EXPECT_EQ(BankrollCents(), 250);
+        if (c.bet < 5) TouchOn(VBT_DEAL);
+        ASSERT_TRUE(Ready());
+        TouchOn(VBT_STAND);
+        ASSERT_TRUE(Ready());
+        EXPECT_EQ(State()->GetCredits(), 2 * c.bet);
+        EXPECT_FALSE(g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen());
+        LeaveByMenu();
+        EXPECT_EQ(BankrollCents(), 250 + 2 * c.bet * 500);
+    }
+}
+
 TEST_F(VideoBlackjackRoomTest, MeterDigitsEndAtTheMeterAndStopAtTheLimit) {
     MakeCasino();
     VideoBlackjackMeter m;

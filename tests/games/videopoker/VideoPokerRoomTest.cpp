@@ -487,6 +487,28 @@ TEST_F(VideoPokerRoomTest, CreditsBoughtWithTheWholeBankrollKeepThePlayerPlaying
     EXPECT_EQ(State()->GetCredits(), 15);
 }
 
+// Bet Max with no credits buys what the bankroll pays: the two coins it
+// leaves less than a coin for are in play, so no out-of-money question.
+TEST_F(VideoPokerRoomTest, TheLastCoinsBetFromTheBankrollAskNothing) {
+    MakeCasino();
+    GetPlayer(0)->SetBankroll(Money{12, 0});
+    ASSERT_NE(EnterFromGamesMenu(3208016, 3208024), nullptr);
+    ASSERT_TRUE(Ready());
+    Stack({C(13, SUIT_SPADES), C(13, SUIT_HEARTS), C(4, SUIT_CLUBS), C(7, SUIT_CLUBS), C(9, SUIT_CLUBS),
+           C(2, SUIT_DIAMONDS), C(5, SUIT_SPADES), C(8, SUIT_HEARTS)});
+    Click(Button(VPC_BET_MAX));
+    EXPECT_FALSE(g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen());
+    EXPECT_EQ(State()->GetCreditsBet(), 2);
+    EXPECT_EQ(BankrollCents(), 200);
+    ASSERT_TRUE(PassUntil([this] { return State()->phase == 1 && !Machine()->IsRevealing(); }));
+    Hold({C(13, SUIT_SPADES), C(13, SUIT_HEARTS)});
+    Click(Button(VPC_DEAL_OR_DRAW));
+    ASSERT_TRUE(PassUntil([this] { return State()->phase == 0 && !Machine()->IsRevealing(); }));
+    // Kings pay one coin per coin bet.
+    EXPECT_EQ(State()->GetCredits(), 2);
+    EXPECT_FALSE(g_poOutOfMoneyDialog && g_poOutOfMoneyDialog->IsOpen());
+}
+
 // The WILD ribbon on a deuce lies on the card's plain face only: every corner
 // index, the pip and the rank under it stay readable, for each suit.
 TEST(VideoPokerArt, TheWildRibbonLeavesTheDeucesPrintingClear) {
