@@ -654,6 +654,10 @@ TEST_F(VideoPokerRoomTest, TheMenusOfTheMachine) {
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->GetKind(), 0);
     EXPECT_EQ(tutorial->GetStepCount(), 7);
+    // The betting step sends the player to the deal button by its own name.
+    EXPECT_NE(
+        std::string(GetString(STR_VP_TUTORIAL_BET)).find(std::string("press ") + GetString(STR_VP_DEAL_DRAW)),
+        std::string::npos);
     EXPECT_FALSE(room->IsMenuItemEnabled(CMD_CASINO_TUTORIAL));
     ASSERT_NO_FATAL_FAILURE(ExpectTutorialTitlesOnOneLine(tutorial));
     BuyCredits("10");
