@@ -12,6 +12,16 @@
 
 #include <string>
 
+namespace {
+
+bool AtAMachine() {
+    const int room = CurrentRoomNumber();
+    return room == ROOM_SLOT_MACHINES || room == ROOM_VIDEO_POKER || room == ROOM_SULTAN_SLOT ||
+           room == ROOM_ROADKILL_SLOT || room == ROOM_VIDEO_BLACKJACK;
+}
+
+} // namespace
+
 OutOfMoneyDialog::~OutOfMoneyDialog() {
     if (g_poOutOfMoneyDialog == this) g_poOutOfMoneyDialog = nullptr;
 }
@@ -23,9 +33,7 @@ void OutOfMoneyDialog::Build(CasinoPlayer* who) {
     EtchedLine(this, 329, 1, 3, 148);
     AddButton(nullptr, 0, PIC_BUTTON, 122, 155, 2, GetString(STR_LABEL_OK), FONT_BUTTON, FONT_BUTTON_PRESSED,
               FONT_BUTTON_DISABLED, -1, 13);
-    const int room = CurrentRoomNumber();
-    const bool machine = room == ROOM_SLOT_MACHINES || room == ROOM_VIDEO_POKER || room == ROOM_SULTAN_SLOT ||
-                         room == ROOM_ROADKILL_SLOT || room == ROOM_VIDEO_BLACKJACK;
+    const bool machine = AtAMachine();
     struct Choice {
         int32_t id, text;
         bool present;
@@ -37,9 +45,11 @@ void OutOfMoneyDialog::Build(CasinoPlayer* who) {
     // The loan is granted at once: its choice says how much.
     const std::string amount = MoneyText(Money{player ? player->GetLoanAmount() : 0, 0});
     const std::string loan = FormatMessageString(GetString(STR_CHOICE_TAKE_LOAN), {amount.c_str()});
+    // Without the loan the other two move up, leaving no empty row on top.
+    int row = 0;
     for (int i = 0; i < 3; ++i)
         if (choices[i].present)
-            AddRadioButton(nullptr, nullptr, choices[i].id, 0, PIC_RADIO_BUTTON, 23, 54 + 25 * i, 2,
+            AddRadioButton(nullptr, nullptr, choices[i].id, 0, PIC_RADIO_BUTTON, 23, 54 + 25 * row++, 2,
                            i == 0 ? loan.c_str() : GetString(choices[i].text), FONT_BODY, FONT_BODY_HILITE,
                            FONT_BODY_DISABLED, -1, 20, 0);
     if (zelRadioButtonGroup* group = FindRadioButtonGroup(0)) group->SelectId(CHOICE_LEAVE);
@@ -49,17 +59,21 @@ void OutOfMoneyDialog::OnButton(int32_t id) {
     if (id != 0) return;
     zelRadioButtonGroup* group = FindRadioButtonGroup(0);
     const int32_t choice = group ? group->GetSelectedId() : CHOICE_LEAVE;
+    // A machine has no seat to sit out in: its player leaves as the Casino
+    // menu's Leave would (the dialog is gone by then).
+    const bool leaveMachine = choice == CHOICE_LEAVE && AtAMachine();
     if (player) {
         if (choice == CHOICE_TAKE_LOAN)
             player->TakeLoan();
         else if (choice == CHOICE_START_OVER)
             player->StartOver(false);
-        else
+        else if (!leaveMachine)
             player->sitsOut = 1;
     }
     CasinoRoom* room = GetCasinoRoom();
     if (room) {
         room->RefreshBankrollDisplay();
         room->CloseOutOfMoneyDialog();
+        if (leaveMachine) room->HandleCommand(CMD_LEAVE_TABLE, MENU_TABLE_CASINO);
     }
 }

@@ -272,25 +272,16 @@ TEST_F(MoneyDialogsTest, InKenoTheNewCardWaitsWithTheWholeNameOrEndsForNobody) {
 
 TEST_F(MoneyDialogsTest, OutOfMoneyOffersWhatThePlayerCanDo) {
     Open(ROOM_SLOT_MACHINES);
-    // Rich enough: no loan among the choices; at the machines one leaves the machine.
-    room->ShowOutOfMoneyDialog(0);
-    ASSERT_NE(g_poOutOfMoneyDialog, nullptr);
-    EXPECT_EQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0), nullptr);
-    zelRadioButtonGroup* group = g_poOutOfMoneyDialog->FindRadioButtonGroup(0);
-    ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->GetSelectedId(), CHOICE_LEAVE);
-    EXPECT_STREQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_LEAVE, 0)->GetText(),
-                 GetString(STR_CHOICE_LEAVE_MACHINE));
-    Press(g_poOutOfMoneyDialog, 0);
-    EXPECT_TRUE(me->sitsOut);
-    // Broke: starting over asks, and with yes gives $5,000.
+    // Broke: the loan heads the choices, granted at once, so its choice tells
+    // the amount (level 0: $2,500); starting over asks, and with yes gives $5,000.
     me->GetCasinoSettings().SetBankroll(Money{2, 0});
     room->ShowOutOfMoneyDialog(0);
-    ASSERT_NE(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0), nullptr);
-    // The loan is granted at once, so its choice tells the amount (level 0: $2,500).
+    ASSERT_NE(g_poOutOfMoneyDialog, nullptr);
+    zelRadioButton* loan = g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0);
+    ASSERT_NE(loan, nullptr);
+    const int32_t firstRow = loan->GetRect().top;
     ASSERT_EQ(me->GetCreditLevel(), 0);
-    EXPECT_STREQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0)->GetText(),
-                 "Take a loan of $2,500.00");
+    EXPECT_STREQ(loan->GetText(), "Take a loan of $2,500.00");
     Click(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_START_OVER, 0));
     m_iBoxAnswer = ZID_YES;
     Press(g_poOutOfMoneyDialog, 0);
@@ -300,6 +291,34 @@ TEST_F(MoneyDialogsTest, OutOfMoneyOffersWhatThePlayerCanDo) {
     room->ShowOutOfMoneyDialog(0);
     EXPECT_EQ(g_poOutOfMoneyDialog, nullptr);
     m_poShell->SetTournamentInProgress(false);
+    // Rich enough: no loan, and the other two choices move up into its row.
+    room->ShowOutOfMoneyDialog(0);
+    ASSERT_NE(g_poOutOfMoneyDialog, nullptr);
+    EXPECT_EQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_TAKE_LOAN, 0), nullptr);
+    EXPECT_EQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_START_OVER, 0)->GetRect().top, firstRow);
+    zelRadioButtonGroup* group = g_poOutOfMoneyDialog->FindRadioButtonGroup(0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetSelectedId(), CHOICE_LEAVE);
+    // At a machine, leaving leaves it: there is no seat to sit out in.
+    EXPECT_STREQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_LEAVE, 0)->GetText(),
+                 GetString(STR_CHOICE_LEAVE_MACHINE));
+    Press(g_poOutOfMoneyDialog, 0);
+    Pass(3);
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), m_poShell->GetFirstRoom());
+    EXPECT_FALSE(me->sitsOut);
+}
+
+// At a table, leaving the game sits the player out and keeps them at the table.
+TEST_F(MoneyDialogsTest, OutOfMoneyAtATableSitsThePlayerOut) {
+    Open();
+    room->ShowOutOfMoneyDialog(0);
+    ASSERT_NE(g_poOutOfMoneyDialog, nullptr);
+    EXPECT_STREQ(g_poOutOfMoneyDialog->FindRadioButton(CHOICE_LEAVE, 0)->GetText(),
+                 GetString(STR_CHOICE_LEAVE_TABLE));
+    Press(g_poOutOfMoneyDialog, 0);
+    Pass(3);
+    EXPECT_TRUE(me->sitsOut);
+    EXPECT_EQ(m_poShell->GetCurrentRoomNum(), ROOM_LET_IT_RIDE);
 }
 
 TEST_F(MoneyDialogsTest, ACardEarnedBehindTheSettingsIsShownWhenTheyClose) {
