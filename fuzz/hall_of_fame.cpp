@@ -1,12 +1,13 @@
 // The hall of fame as the casino reads "gne.bin": as far as the file holds,
 // the rest as zeros; every slot decodes to at most fifteen characters (empty
-// when its first stored byte is 0); a name added goes to the slot the file's
+// when all its stored bytes are 0); a name added goes to the slot the file's
 // first free one names, keeps every other slot and the reserved bytes, and
 // leaves a file of exactly 1000 bytes.
 #include "casino/HallOfFame.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "shell/UserFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -28,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int s = 0; s < HALL_OF_FAME_SLOTS; ++s) {
         names[s] = DecodeHallOfFameSlot(bytes, s);
         ZEL_FUZZ_CHECK(names[s].size() <= size_t(HALL_OF_FAME_NAME));
-        if (bytes[size_t(s) * HALL_OF_FAME_NAME] == 0) ZEL_FUZZ_CHECK(names[s].empty());
+        const uint8_t* at = bytes.data() + size_t(s) * HALL_OF_FAME_NAME;
+        if (std::all_of(at, at + HALL_OF_FAME_NAME, [](uint8_t b) { return b == 0; }))
+            ZEL_FUZZ_CHECK(names[s].empty());
     }
     const int slot = PickHallOfFameSlot(bytes);
     ZEL_FUZZ_CHECK(slot >= 0 && slot < HALL_OF_FAME_SLOTS);
