@@ -12,16 +12,6 @@
 
 #include <string>
 
-namespace {
-
-bool AtAMachine() {
-    const int room = CurrentRoomNumber();
-    return room == ROOM_SLOT_MACHINES || room == ROOM_VIDEO_POKER || room == ROOM_SULTAN_SLOT ||
-           room == ROOM_ROADKILL_SLOT || room == ROOM_VIDEO_BLACKJACK;
-}
-
-} // namespace
-
 OutOfMoneyDialog::~OutOfMoneyDialog() {
     if (g_poOutOfMoneyDialog == this) g_poOutOfMoneyDialog = nullptr;
 }
@@ -33,7 +23,7 @@ void OutOfMoneyDialog::Build(CasinoPlayer* who) {
     EtchedLine(this, 329, 1, 3, 148);
     AddButton(nullptr, 0, PIC_BUTTON, 122, 155, 2, GetString(STR_LABEL_OK), FONT_BUTTON, FONT_BUTTON_PRESSED,
               FONT_BUTTON_DISABLED, -1, 13);
-    const bool machine = AtAMachine();
+    const bool machine = IsMachineRoomNumber(CurrentRoomNumber());
     struct Choice {
         int32_t id, text;
         bool present;
@@ -61,7 +51,7 @@ void OutOfMoneyDialog::OnButton(int32_t id) {
     const int32_t choice = group ? group->GetSelectedId() : CHOICE_LEAVE;
     // A machine has no seat to sit out in: its player leaves as the Casino
     // menu's Leave would (the dialog is gone by then).
-    const bool leaveMachine = choice == CHOICE_LEAVE && AtAMachine();
+    const bool leaveMachine = choice == CHOICE_LEAVE && IsMachineRoomNumber(CurrentRoomNumber());
     if (player) {
         if (choice == CHOICE_TAKE_LOAN)
             player->TakeLoan();
