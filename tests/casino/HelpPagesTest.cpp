@@ -23,6 +23,15 @@ std::string Read(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
+
+// The data set's message table, for reading labels; FreeStrings() ends it.
+bool LoadDataStrings() {
+    SetProgramFolder(zeltest::DataDir());
+    const bool loaded = LoadStrings();
+    SetProgramFolder({});
+    if (!loaded) FreeStrings();
+    return loaded;
+}
 } // namespace
 
 TEST(HelpPages, EveryTopicTheCasinoAsksForHasItsPage) {
@@ -62,11 +71,7 @@ TEST(HelpPages, EveryLinkLeadsToAPageOfTheDataSet) {
 
 // The face maker's page tells its buttons by the labels they show.
 TEST(HelpPages, TheFaceMakerPageNamesTheFaceMakerButtons) {
-    SetProgramFolder(zeltest::DataDir());
-    const bool loaded = LoadStrings();
-    SetProgramFolder({});
-    if (!loaded) FreeStrings();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(LoadDataStrings());
     const std::string page =
         Read(zeltest::DataDir() / "help" / ("topic-" + std::to_string(FM_HELP_TOPIC) + ".html"));
     for (int32_t label : {STR_FM_RANDOM, STR_FM_REMOVE, STR_FM_RESET, STR_FM_LOAD, STR_FM_SAVE, STR_FM_DONE})
@@ -77,11 +82,7 @@ TEST(HelpPages, TheFaceMakerPageNamesTheFaceMakerButtons) {
 // The welcome page tells of the menu items by the labels the casino's menus
 // show, and of no saved games, which no room of the casino keeps.
 TEST(HelpPages, TheWelcomePageNamesTheCasinosOwnMenuItems) {
-    SetProgramFolder(zeltest::DataDir());
-    const bool loaded = LoadStrings();
-    SetProgramFolder({});
-    if (!loaded) FreeStrings();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(LoadDataStrings());
     const std::string page = Read(zeltest::DataDir() / "Dovra Casino 6 Help.html");
     auto label = [](int32_t id) {
         std::string text = GetString(id);
