@@ -625,7 +625,11 @@ void VideoBlackjackDisplay::PlaceSign(int hand, int32_t picture) {
 
 void VideoBlackjackDisplay::ShowHandResult(int hand) {
     if (!m_poState || hand < 1 || hand > 2) return;
-    const int code = m_poState->GetHandResult(hand);
+    int code = m_poState->GetHandResult(hand);
+    // Insured against the dealer's blackjack, the first hand's bet comes
+    // back with the insurance: the player broke even, so the sign says push.
+    if (hand == VB_PLAYER_HAND1 && m_poState->insuranceTaken && m_poState->IsBlackjack(VB_DEALER_HAND))
+        code = VB_PUSH;
     if (code < VB_BLACKJACK || code > VB_BONUS) {
         ZEL_ASSERT_EXPR("0");
         return;

@@ -176,6 +176,8 @@ TEST_F(VideoBlackjackRoomTest, InsuranceAgainstADealerBlackjackUnderAnAce) {
     EXPECT_EQ(BankrollCents(), bankroll);
     EXPECT_FALSE(Screen()->IsPanelShown(2));
     EXPECT_EQ(Screen()->CreditsMeter().GetShownText(), "100");
+    // The player broke even: the sign says push, not lose.
+    EXPECT_EQ(Screen()->ResultSign(VB_PLAYER_HAND1)->GetView(), PIC_VB_SIGN_PUSH);
     EXPECT_EQ(TopTouchAt(kTouchX[VBT_YES]), VBT_SPLIT);
     EXPECT_EQ(TopTouchAt(kTouchX[VBT_NO]), VBT_STAND);
 
@@ -187,6 +189,7 @@ TEST_F(VideoBlackjackRoomTest, InsuranceAgainstADealerBlackjackUnderAnAce) {
     ASSERT_TRUE(Ready());
     EXPECT_EQ(State()->GetCredits(), 95);
     EXPECT_EQ(BankrollCents(), bankroll);
+    EXPECT_EQ(Screen()->ResultSign(VB_PLAYER_HAND1)->GetView(), PIC_VB_SIGN_LOSE);
 }
 
 // Insurance comes out of the bankroll: with less there than it costs the
