@@ -24,8 +24,10 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 std::filesystem::path DataDir() {
+    // A test program run by hand, without ctest's environment, still finds
+    // the data set of the build it belongs to.
     const char* s = std::getenv("ZEL_DATA_DIR");
-    return s ? std::filesystem::path(s) : std::filesystem::current_path() / "data";
+    return s ? std::filesystem::path(s) : std::filesystem::path(ZEL_BUILD_DATA_DIR);
 }
 
 std::filesystem::path StagingDir(const std::filesystem::path& out) {
