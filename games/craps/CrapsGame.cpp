@@ -120,6 +120,7 @@ void CrapsGame::EndRoll() {
         s.point = 0;
         if (s.GetHost()->InATournament()) s.GetHost()->EndTournamentRound();
     }
+    s.pointUpdated = 1;
 }
 
 void CrapsGame::PlayRoll() {

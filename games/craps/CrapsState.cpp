@@ -39,9 +39,9 @@ bool CrapsBet::CanAddChip() {
 }
 
 bool CrapsBet::CanRemoveChip() {
-    if (CanAddChip()) return true;
     CasinoPlayer* p = m_poState->GetCurrentPlayer();
-    return p && p->IsHuman() && !p->inRound && m_poState->CanTakeDownBet(this);
+    return p && p->IsHuman() && !p->inRound &&
+           m_poState->SeatMayTakeDown(this, m_poState->GetCurrentSeat(), m_poState->point);
 }
 
 void CrapsBet::SetAmount(Money amount, int seat, int part) {
@@ -250,6 +250,7 @@ void CrapsState::ResetRound() {
     for (CrapsBet* bet : bets)
         if (bet) bet->lastOutcome = -1;
     rolled = 0;
+    pointUpdated = 0;
 }
 
 // ---- options
@@ -431,12 +432,48 @@ void CrapsState::ReturnSeatBets(int seat) {
     if (p && !back.IsZero()) p->AddToBankroll(back);
 }
 
+Money CrapsState::GetSeatMoneyBackOnLeaving(const CrapsBet* bet, int seat, int32_t* commission) const {
+    *commission = 0;
+    const Money stake = GetSeatStake(bet, seat);
+    if (!bet || !(stake > Money{})) return {};
+    const int type = bet->GetType();
+    if (!rolled) {
+        // Before the throw the seat could still take down at its turn what the
+        // rules let it, as a right click does; the rest of what it put down
+        // since the last throw has met no dice either.
+        if (SeatMayTakeDown(bet, seat, point)) {
+            *commission = GetCrapsCommission(type, stake.dollars);
+            return stake;
+        }
+        *commission = bet->GetFreshCommission(seat);
+        return bet->GetFreshAmount(seat);
+    }
+    // The dice are out: what this roll leaves on the spot could come down at
+    // the seat's next turn, by the rules as they will stand after the roll.
+    const CasinoPlayer* p = GetSeatPlayer(seat);
+    if (!p || !p->settled) {
+        const int outcome = GetBetOutcome(type);
+        if (outcome != CRAPS_NO_ACTION && !(IsCrapsPlace(type) && outcome == CRAPS_WIN)) return {};
+    }
+    const CrapsBet* after = bet;
+    if (type == CRAPS_COME || type == CRAPS_DONT_COME)
+        if (const int moved = GetCrapsMovedType(type, die1 + die2); moved >= 0) after = GetBetOfType(moved);
+    if (!SeatMayTakeDown(after, seat, GetPointAfterRoll())) return {};
+    *commission = GetCrapsCommission(type, stake.dollars);
+    return stake;
+}
+
+int CrapsState::GetPointAfterRoll() const {
+    if (!rolled || pointUpdated) return point;
+    return GetCrapsNextPoint(point, die1 + die2);
+}
+
 Money CrapsState::GetSeatMoneyLostByLeaving(int seat) const {
     Money lost;
     for (const CrapsBet* bet : bets) {
-        if (!bet) continue;
-        const Money riding = GetSeatStake(bet, seat) - bet->GetFreshAmount(seat);
-        if (riding > Money{}) lost = lost + riding;
+        int32_t commission = 0;
+        const Money kept = GetSeatStake(bet, seat) - GetSeatMoneyBackOnLeaving(bet, seat, &commission);
+        if (kept > Money{}) lost = lost + kept;
     }
     return lost;
 }
@@ -446,8 +483,11 @@ Money CrapsState::LeaveSeat(int seat) {
     const Money lost = GetSeatMoneyLostByLeaving(seat);
     Money back;
     int32_t commission = 0;
-    for (const CrapsBet* bet : bets)
-        if (bet) back = back + bet->GetFreshAmount(seat), commission += bet->GetFreshCommission(seat);
+    for (const CrapsBet* bet : bets) {
+        int32_t fee = 0;
+        back = back + GetSeatMoneyBackOnLeaving(bet, seat, &fee);
+        commission += fee;
+    }
     ClearSeatBets(seat);
     if (!p) return lost;
     if (!back.IsZero()) p->AddToBankroll(back);
@@ -772,14 +812,26 @@ int32_t CrapsState::GetMaxOdds(int seat, int spot) const {
     return GetCrapsMaxOdds(type, bet->GetOpeningAmount(seat).dollars, GetOddsMultiple(), n);
 }
 
-int CrapsState::SeatOf(int) const {
-    return currentSeat;
+bool CrapsState::CanPlaceBet(const CrapsBet* bet) const {
+    return CanPlaceBetFor(bet, currentSeat, point);
 }
 
-bool CrapsState::CanPlaceBet(const CrapsBet* bet) const {
+bool CrapsState::CanAddToBet(const CrapsBet* bet) const {
+    return CanAddToBetFor(bet, currentSeat, point);
+}
+
+bool CrapsState::CanTakeDownBet(const CrapsBet* bet) const {
+    return CanTakeDownBetFor(bet, currentSeat);
+}
+
+bool CrapsState::SeatMayTakeDown(const CrapsBet* bet, int seat, int atPoint) const {
+    return CanAddToBetFor(bet, seat, atPoint) || CanTakeDownBetFor(bet, seat);
+}
+
+bool CrapsState::CanPlaceBetFor(const CrapsBet* bet, int seat, int atPoint) const {
     if (!bet) return false;
-    const int type = bet->GetType(), seat = SeatOf(type);
-    const bool on = point != 0;
+    const int type = bet->GetType();
+    const bool on = atPoint != 0;
     switch (type) {
     case CRAPS_PASS:
         return !on || !HasBetOfType(seat, CRAPS_PASS);
@@ -802,21 +854,21 @@ bool CrapsState::CanPlaceBet(const CrapsBet* bet) const {
     return true;
 }
 
-bool CrapsState::CanAddToBet(const CrapsBet* bet) const {
+bool CrapsState::CanAddToBetFor(const CrapsBet* bet, int seat, int atPoint) const {
     if (!bet) return false;
     if (IsCrapsExtraPropSpot(bet->GetSpot())) {
         // One seat at a time on each further circle.
-        for (int seat = 0; seat < CRAPS_SEATS; ++seat)
-            if (seat != currentSeat && bet->HasBet(seat, 0)) return false;
+        for (int other = 0; other < CRAPS_SEATS; ++other)
+            if (other != seat && bet->HasBet(other, 0)) return false;
         return true;
     }
-    return CanPlaceBet(bet);
+    return CanPlaceBetFor(bet, seat, atPoint);
 }
 
-bool CrapsState::CanTakeDownBet(const CrapsBet* bet) const {
-    if (!bet || currentSeat == -1) return false;
+bool CrapsState::CanTakeDownBetFor(const CrapsBet* bet, int seat) const {
+    if (!bet || !IsCrapsSeat(seat)) return false;
     const int type = bet->GetType();
-    if (type == CRAPS_DONT_PASS) return !HasBetOfType(currentSeat, CRAPS_DONT_PASS_ODDS);
-    if (IsCrapsDontComeNumber(type)) return !HasBetOfType(currentSeat, GetCrapsOddsTypeOfFlat(type));
+    if (type == CRAPS_DONT_PASS) return !HasBetOfType(seat, CRAPS_DONT_PASS_ODDS);
+    if (IsCrapsDontComeNumber(type)) return !HasBetOfType(seat, GetCrapsOddsTypeOfFlat(type));
     return false;
 }

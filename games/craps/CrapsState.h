@@ -165,12 +165,15 @@ public:
     // That money back to the bankroll, and the seat's spots emptied.
     void ReturnSeatBets(int seat);
     // What a player at the seat loses by walking away now: the money in play
-    // less the chips no throw has reached yet.
+    // less what leaving gives back.
     Money GetSeatMoneyLostByLeaving(int seat) const;
-    // The player walks away: the chips no throw has reached go back to the
-    // bankroll with their commission, the rest stays with the house; the
-    // seat's spots are emptied. Answers what was lost.
+    // The player walks away: whatever the seat could take down itself comes
+    // back to the bankroll with its commission, as a right click gives it,
+    // and so do the chips no throw has reached; what is in contract stays
+    // with the house. The seat's spots are emptied. Answers what was lost.
     Money LeaveSeat(int seat);
+    // The point the next betting turn sees: after a thrown roll, the one it sets.
+    int GetPointAfterRoll() const;
     // The seated player with the largest positive (most negative) round
     // result, the first found on ties; -1 none.
     int GetBiggestWinnerSeat() const;
@@ -229,6 +232,9 @@ public:
     bool CanPlaceBet(const CrapsBet* bet) const;
     bool CanAddToBet(const CrapsBet* bet) const;
     bool CanTakeDownBet(const CrapsBet* bet) const;
+    // The click rules' test of a right click on the spot, for a seat at its
+    // own betting turn with the point as given.
+    bool SeatMayTakeDown(const CrapsBet* bet, int seat, int atPoint) const;
 
     CrapsBet* bets[CRAPS_SPOTS] = {};
     int32_t shooter = -1;
@@ -245,6 +251,7 @@ public:
     int32_t pendingTalk = -1, pendingTalkArg = -1;
     int32_t lastRollKind = 0; // 0 none yet, 1 point made, 2 seven-out, 3 come-out craps, 4 natural
     int32_t fixedDie1 = 0, fixedDie2 = 0;
+    uint8_t pointUpdated = 0; // the settled roll has moved the point already
 
 protected:
     int GetBettingSeat() const override { return currentSeat; }
@@ -252,9 +259,14 @@ protected:
 private:
     // The seat's money at stake on a spot.
     Money GetSeatStake(const CrapsBet* bet, int seat) const;
+    // What leaving now gives back of the seat's stake on the spot, and the
+    // commission that comes back with it.
+    Money GetSeatMoneyBackOnLeaving(const CrapsBet* bet, int seat, int32_t* commission) const;
+    bool CanPlaceBetFor(const CrapsBet* bet, int seat, int atPoint) const;
+    bool CanAddToBetFor(const CrapsBet* bet, int seat, int atPoint) const;
+    bool CanTakeDownBetFor(const CrapsBet* bet, int seat) const;
     uint8_t Option(int option) const;
     void SetOption(int option, uint8_t value);
-    int SeatOf(int type) const;
 
     CrapsTableHost* m_poHost;
 };

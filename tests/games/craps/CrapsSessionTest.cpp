@@ -243,8 +243,9 @@ TEST_F(CrapsSession, FromTheGamesMenusTwentyFiveDollarTable) {
 }
 
 // Walking away through the Casino menu's Leave item, answering yes to any
-// question. The chips no throw has reached come back; the rest is lost and
-// booked as lost, so that the profile's craps result is the bankroll's change.
+// question. What the player could take down and the chips no throw has
+// reached come back; the bets in contract are lost and booked as lost, so
+// that the profile's craps result is the bankroll's change.
 class CrapsLeaving : public CrapsSession {
 protected:
     void LeaveAndAnswer() {
@@ -298,6 +299,58 @@ TEST_F(CrapsLeaving, OnThePointTheLineBetIsLostAndTheNewChipsComeBack) {
     LeaveAndAnswer();
     ExpectQuestion("$10.00");
     ExpectBankrollAndResult(4980, -20);
+}
+
+// On the point: the line's odds, place 8, lay 10 ($10 and $1 commission) and
+// a come bet, then a 5, which sends the come bet to the 5 and leaves the rest.
+class CrapsLeavingARiddenRoll : public CrapsLeaving {
+protected:
+    void BetAndRollAFive() {
+        MakeCasino();
+        ToAPointOfSix();
+        NextRound();
+        ASSERT_TRUE(MyTurn());
+        ASSERT_EQ(S().point, 6);
+        for (int area : {0, 60, 74, 4})
+            ClickSpot(area);
+        ASSERT_EQ(GetPlayer(0)->GetBankrollDollars(), 4980 - 25 - 10 - 11 - 10);
+        NextThrow(4, 1);
+        FinishBetting();
+        if (HandUp(400)) Throw(40);
+        ASSERT_TRUE(ResultsUp());
+        ASSERT_EQ(S().die1 + S().die2, 5);
+    }
+    // The pass line and the come bet on its number are lost; the odds, the
+    // place bet and the lay with its commission come back.
+    void ExpectOnlyTheContractBetsLost() {
+        ExpectQuestion("$20.00");
+        ExpectBankrollAndResult(4924 + 25 + 10 + 11, -30);
+    }
+};
+
+TEST_F(CrapsLeavingARiddenRoll, AtItsResultsWhatMayComeDownDoes) {
+    BetAndRollAFive();
+    LeaveAndAnswer();
+    ExpectOnlyTheContractBetsLost();
+}
+
+TEST_F(CrapsLeavingARiddenRoll, AtTheNextTurnWhatMayComeDownDoes) {
+    BetAndRollAFive();
+    NextRound();
+    ASSERT_TRUE(MyTurn());
+    ASSERT_EQ(On(CRAPS_COME_NUMBER + 1), 10);
+    LeaveAndAnswer();
+    ExpectOnlyTheContractBetsLost();
+}
+
+TEST_F(CrapsLeavingARiddenRoll, WhileAComputerBetsWhatMayComeDownDoes) {
+    BetAndRollAFive();
+    NextRound();
+    ASSERT_TRUE(MyTurn());
+    FinishBetting();
+    ASSERT_TRUE(PassUntil([this] { return S().GetCurrentSeat() > 0 && S().IsRollPending(); }));
+    LeaveAndAnswer();
+    ExpectOnlyTheContractBetsLost();
 }
 
 TEST_F(CrapsLeaving, AtTheSettledRollsResultsTheLineBetIsLostToo) {

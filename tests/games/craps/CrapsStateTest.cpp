@@ -141,47 +141,96 @@ TEST_F(CrapsStateTest, TheHornAndTheCommission) {
     EXPECT_EQ(Bankroll(), 971);
 }
 
-// Walking away: chips put down since the last throw come back (a lay's
-// commission with them); chips the dice have reached stay with the house,
-// including those of a seat another seat's settlement has passed already.
+// Walking away: what the seat could take down itself comes back (a lay's
+// commission with it), whether it is the seat's turn or another's, and so do
+// the chips no throw has reached; the bets in contract stay with the house.
 TEST_F(CrapsStateTest, WhatLeavingGivesBackAndWhatItLoses) {
     state.point = 6;
     Human(3, 1000).SetName("Bo");
     Click(CRAPS_FIELD, 5);
     CasinoPlayer& p = Human(0, 1000);
+    Click(CRAPS_PASS, 10);      // put on the point, it cannot come down again
     Click(CRAPS_PLACE + 3, 12); // place 8
-    Click(CRAPS_FIELD, 5);
-    Click(CRAPS_LAY, 20); // lay 4, $1 commission
-    EXPECT_EQ(Bankroll(), 1000 - 12 - 5 - 21);
+    Click(CRAPS_LAY, 20);       // lay 4, $1 commission
+    Click(CRAPS_HARD_4 + 2, 5); // hard 8
+    Click(CRAPS_COME, 10);
+    EXPECT_EQ(Bankroll(), 1000 - 10 - 12 - 21 - 5 - 10);
     EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), Money{});
-    // A 5: the field loses, the rest has no action.
-    state.FixNextRoll(3, 2);
-    state.RollDice();
-    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{37, 0}));
-    game.SettleSeat(3);
-    EXPECT_EQ(state.GetSeatMoneyInPlay(0), (Money{37, 0}));
-    game.SettleSeat(0);
-    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{32, 0}));
 
-    // The next betting turn: $6 more on place 8 and taken off again (the
-    // fresh chips come off first), $6 again, $10 more on the lay ($1), hard 8.
+    // A 5: the field loses, the come bet goes to the 5, the rest has no action.
+    state.FixNextRoll(4, 1);
+    state.RollDice();
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{10 + 10, 0}));
+    game.SettleSeat(3);
+    game.SettleSeat(0);
+    EXPECT_EQ(state.GetSeatMoneyInPlay(0), (Money{10 + 12 + 20 + 5 + 10, 0}));
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{20, 0}));
     game.ClearTable();
+    ASSERT_EQ(On(CRAPS_COME_NUMBER + 1), 10);
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{20, 0}));
+
+    // The next turn: full odds on the line ($25) and on the come bet on 5 ($20).
     state.ResetRound();
     state.SetCurrentSeat(0, true);
-    Click(CRAPS_PLACE + 3, 6);
-    EXPECT_TRUE(state.GetBetOfType(CRAPS_PLACE + 3)->RemoveChip());
-    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{32, 0}));
-    Click(CRAPS_PLACE + 3, 6);
-    Click(CRAPS_LAY, 10);
-    Click(CRAPS_HARD_4 + 2, 5);
-    EXPECT_EQ(Bankroll(), 962 - 6 - 11 - 5);
-    EXPECT_EQ(state.GetSeatMoneyInPlay(0), (Money{18 + 30 + 5, 0}));
-    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{12 + 20, 0}));
-    EXPECT_EQ(state.LeaveSeat(0), (Money{32, 0}));
-    EXPECT_EQ(Bankroll(), 962);
+    Click(CRAPS_PASS_ODDS, 1);
+    Click(CRAPS_COME_ODDS + 1, 1);
+    EXPECT_EQ(On(CRAPS_PASS_ODDS), 25);
+    EXPECT_EQ(On(CRAPS_COME_ODDS + 1), 20);
+    EXPECT_EQ(Bankroll(), 942 - 45);
+    // Done, and another seat's turn: the seat's own rules still decide.
+    p.inRound = 1;
+    state.SetCurrentSeat(3, true);
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{20, 0}));
+    EXPECT_EQ(state.LeaveSeat(0), (Money{20, 0}));
+    EXPECT_EQ(Bankroll(), 897 + 12 + 21 + 5 + 25 + 20);
     EXPECT_FALSE(state.HasAnyBet(0));
-    // The field, the first lay's commission; the second's came back.
-    EXPECT_EQ(p.GetRoundResult(), (Money{-6, 0}));
+    // The lay's commission came back with it.
+    EXPECT_EQ(p.GetRoundResult(), Money{});
+}
+
+// At a roll's results the next turn's point decides: a come-out number puts
+// the pass line in contract, a made point turns the place bets off.
+TEST_F(CrapsStateTest, LeavingAtTheResultsGoesByThePointTheRollSets) {
+    Human(0, 1000);
+    Click(CRAPS_PASS, 10);
+    Click(CRAPS_DONT_PASS, 10);
+    Click(CRAPS_LAY, 20); // $1
+    state.FixNextRoll(3, 3);
+    state.RollDice();
+    game.SettleSeat(0);
+    // The point will be 6: the don't pass may come down, the pass line not.
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{10, 0}));
+    game.ClearTable();
+    game.EndRoll();
+    ASSERT_EQ(state.point, 6);
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{10, 0}));
+
+    // Place 6 for $12 wins 7:6 and stays up; with the point made it is off
+    // for the come-out, and stuck there unless the option bets work.
+    struct Case {
+        bool working;
+        int32_t lost, bankroll;
+    } cases[] = {{false, 12, 1000 - 12 + 14}, {true, 0, 1000 + 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.working);
+        state.SetBetsWorking(c.working);
+        state.ClearSeatBets(0);
+        state.point = 6;
+        state.ResetRound();
+        table.players[0].SetBankroll(Money{1000, 0});
+        state.SetCurrentSeat(0, true);
+        Click(CRAPS_PLACE + 2, 12);
+        state.FixNextRoll(2, 4);
+        state.RollDice();
+        game.SettleSeat(0);
+        EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{c.lost, 0}));
+        game.ClearTable();
+        game.EndRoll();
+        ASSERT_EQ(state.point, 0);
+        EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{c.lost, 0}));
+        EXPECT_EQ(state.LeaveSeat(0), (Money{c.lost, 0}));
+        EXPECT_EQ(Bankroll(), c.bankroll);
+    }
 }
 
 TEST_F(CrapsStateTest, SettlingWinsLossesAndReturns) {
