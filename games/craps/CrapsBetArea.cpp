@@ -12,6 +12,8 @@
 #include "zellib/zelCycle.h"
 #include "zellib/zelText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsBuyOrLay(int type) {
@@ -20,6 +22,7 @@ bool IsBuyOrLay(int type) {
 
 // The hover tag's text colour, as the chips' bet tags have it.
 constexpr uint8_t kTagInk[3] = {255, 255, 204};
+constexpr int32_t kHoverTagHeight = 13;
 
 } // namespace
 
@@ -213,12 +216,29 @@ void CrapsBetArea::ShowHoverTag() {
     if (g_poCrapsDisplay) g_poCrapsDisplay->HideAllHoverTags();
     hoverTag = new BetTag;
     hoverTag->SetPlane(GetPlane());
-    hoverTag->Setup("", FONT_SMALL_BOLD, 65, 15, GetChipX(0, 0), GetChipY(0, 0) - 9, 200,
-                    JUSTIFY_LEFT | JUSTIFY_MIDDLE, -1);
+    hoverTag->Setup("", FONT_SMALL_PRINT_BOLD, CRAPS_COLUMN_WIDTH, kHoverTagHeight, 0, 0, 200,
+                    JUSTIFY_CENTER | JUSTIFY_MIDDLE, -1);
     hoverTag->SetColor(kTagInk[0], kTagInk[1], kTagInk[2]);
-    hoverTag->SetTextOffset(5, 0);
     hoverTag->SetText(GetString(IsCrapsLay(GetType()) ? STR_CRAPS_LAY_TAG : STR_CRAPS_BUY_TAG));
+    const Rect r = GetHoverTagPlace(GetType(), hoverTag->GetTextWidth());
+    hoverTag->SetWidth(r.right - r.left);
+    hoverTag->SetHeight(r.bottom - r.top);
+    hoverTag->MoveTo(r.left, r.top);
     hoverTag->Show();
+}
+
+Rect CrapsBetArea::GetHoverTagPlace(int type, int32_t textWidth) {
+    // The don't come bar's row of the number's column holds no printing: the
+    // tag stands there, between its lay strip above and its buy strip below,
+    // clear of the lines with its shadow (2 pixels right and down).
+    const int column = std::max(0, CrapsNumberIndex(CrapsTypeNumber(type)));
+    const int32_t room = CRAPS_COLUMN_WIDTH - 4 - 2;
+    const int32_t width = std::min(room, textWidth + 8);
+    const int32_t left = CRAPS_COLUMN_LEFT + CRAPS_COLUMN_WIDTH * column + 2 + (room - width) / 2;
+    const int32_t rowTop = CRAPS_DONT_COME_TOP - CRAPS_CHIP_LIFT,
+                  rowHeight = CRAPS_BOX_TOP - CRAPS_DONT_COME_TOP;
+    const int32_t top = rowTop + (rowHeight - kHoverTagHeight - 2) / 2;
+    return Rect{left, top, left + width, top + kHoverTagHeight};
 }
 
 void CrapsBetArea::HideHoverTag() {

@@ -7,6 +7,7 @@
 // odds and, on the buy and lay boxes, the tag that tells their commission.
 #pragma once
 #include "casino/BetAreaDisplay.h"
+#include "zellib/platform/Rect.h"
 
 #include <cstdint>
 
@@ -49,6 +50,7 @@ public:
     bool NeedsBuyLayBadge(int seat, int part);
     bool DropsBuyLayBadge(int seat, int part);
     void RemoveBuyLayBadge(int seat);
+    // The commission's tag of a buy or lay box, in its column's don't come row.
     void ShowHoverTag();
     void HideHoverTag();
 
@@ -66,6 +68,8 @@ public:
 private:
     bool IsSeat(int seat) const { return seat >= 0 && seat < CRAPS_AREA_SEATS; }
     bool HasSinglePoint() const;
+    // Where the commission's tag stands for a buy or lay type and the width of its text.
+    static Rect GetHoverTagPlace(int type, int32_t textWidth);
 
     BetTag* hoverTag = nullptr;
     zelProp* areaHighlight = nullptr;

@@ -94,6 +94,11 @@ constexpr CrapsAreaPlace kCrapsAreaPlaces[76] = {
     {61, 61, {240, 275, 324, 374}, {264, 250, 253, 252}},
 };
 
+// The six number columns (4 to 10) and the rows at their top, as stored
+// points: the lay strip, the don't come bar's row, then the place box.
+constexpr int32_t CRAPS_COLUMN_LEFT = 80, CRAPS_COLUMN_WIDTH = 55;
+constexpr int32_t CRAPS_LAY_TOP = 80, CRAPS_DONT_COME_TOP = 99, CRAPS_BOX_TOP = 118;
+
 constexpr int CRAPS_AREA_CELS = 62;
 // A stored chip point lies this far below the chip on the screen.
 constexpr int32_t CRAPS_CHIP_LIFT = 45;

@@ -35,12 +35,12 @@ double Y(double stored) {
 // ---------------------------------------------------------------- the layout's geometry (stored points)
 
 // The six number columns, 4 to 10.
-constexpr double kColumnLeft = 80, kColumnWidth = 55;
+constexpr double kColumnLeft = CRAPS_COLUMN_LEFT, kColumnWidth = CRAPS_COLUMN_WIDTH;
 double ColumnX(int i) {
     return kColumnLeft + kColumnWidth * i;
 }
-constexpr double kLayTop = 80, kDontComeTop = 99, kBoxTop = 118, kBuyTop = 130, kBuyBottom = 146,
-                 kComeZoneTop = 147, kComeZoneBottom = 171, kBoxBottom = 186;
+constexpr double kLayTop = CRAPS_LAY_TOP, kDontComeTop = CRAPS_DONT_COME_TOP, kBoxTop = CRAPS_BOX_TOP,
+                 kBuyTop = 130, kBuyBottom = 146, kComeZoneTop = 147, kComeZoneBottom = 171, kBoxBottom = 186;
 // The boxes right of and under the numbers.
 constexpr double kDcBoxLeft = 412, kDcBoxRight = 450, kDcBoxTop = 86, kDcBoxBottom = 182;
 constexpr double kMainLeft = 180;

@@ -336,13 +336,38 @@ TEST_F(CrapsBetAreas, TheBuyBadgeAndTheLayBoxesTag) {
     BetTag* tag = D().GetArea(70)->GetHoverTag();
     ASSERT_NE(tag, nullptr);
     EXPECT_STREQ(tag->GetText(), GetString(STR_CRAPS_LAY_TAG));
-    EXPECT_EQ(tag->GetX(), SpotX(70, 0));
     MoveTo(SpotX(64, 2), SpotY(64, 2));
     EXPECT_EQ(D().GetArea(70)->GetHoverTag(), nullptr);
     ASSERT_NE(D().GetArea(64)->GetHoverTag(), nullptr);
     EXPECT_STREQ(D().GetArea(64)->GetHoverTag()->GetText(), GetString(STR_CRAPS_BUY_TAG));
     MoveTo(SpotX(64, 0), SpotY(64, 0) + 60);
     EXPECT_EQ(D().GetArea(64)->GetHoverTag(), nullptr);
+    S().point = 0;
+}
+
+// Each buy and lay box's tag stands in its own column's don't come row,
+// which holds no printing: inside the row's lines and the column's, shadow
+// and all, and wide enough for its whole text on one line.
+TEST_F(CrapsBetAreas, TheCommissionTagsStandClearOfThePrinting) {
+    SetUpTable(true);
+    S().point = 5;
+    for (int area = 63; area <= 74; ++area) {
+        SCOPED_TRACE(area);
+        const int column = (area - 63) % 6;
+        MoveTo(SpotX(area, 1), SpotY(area, 1));
+        BetTag* tag = D().GetArea(area)->GetHoverTag();
+        ASSERT_NE(tag, nullptr);
+        const int32_t left = CRAPS_COLUMN_LEFT + CRAPS_COLUMN_WIDTH * column;
+        const int32_t rowTop = CRAPS_DONT_COME_TOP - CRAPS_CHIP_LIFT,
+                      rowBottom = CRAPS_BOX_TOP - CRAPS_CHIP_LIFT;
+        const Rect r = tag->GetRect();
+        EXPECT_GT(r.left, left + 1);
+        EXPECT_LT(r.right + 2, left + CRAPS_COLUMN_WIDTH - 1);
+        EXPECT_GT(r.top, rowTop + 1);
+        EXPECT_LT(r.bottom + 2, rowBottom - 1);
+        EXPECT_EQ(tag->CountLines(), 1);
+        EXPECT_LE(tag->GetTextWidth(), r.Width());
+    }
     S().point = 0;
 }
 
