@@ -450,10 +450,14 @@ Money CrapsState::GetSeatMoneyBackOnLeaving(const CrapsBet* bet, int seat, int32
     }
     // The dice are out: what this roll leaves on the spot could come down at
     // the seat's next turn, by the rules as they will stand after the roll.
+    // A seat not settled yet has its whole stake on the spot: what the roll
+    // takes or pays stays with the house, what it leaves or returns is the seat's.
     const CasinoPlayer* p = GetSeatPlayer(seat);
     if (!p || !p->settled) {
         const int outcome = GetBetOutcome(type);
-        if (outcome != CRAPS_NO_ACTION && !(IsCrapsPlace(type) && outcome == CRAPS_WIN)) return {};
+        const bool left = outcome == CRAPS_NO_ACTION || outcome == CRAPS_RETURNED ||
+                          (IsCrapsPlace(type) && outcome == CRAPS_WIN);
+        if (!left) return {};
     }
     const CrapsBet* after = bet;
     if (type == CRAPS_COME || type == CRAPS_DONT_COME)

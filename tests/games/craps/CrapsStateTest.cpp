@@ -233,6 +233,25 @@ TEST_F(CrapsStateTest, LeavingAtTheResultsGoesByThePointTheRollSets) {
     }
 }
 
+// Leaving while another seat is settled: a come-out 5 pays the come bet on
+// 5, which stays with the house unpaid, and returns its odds, which come
+// back; so does the lay it leaves alone.
+TEST_F(CrapsStateTest, LeavingBeforeTheSeatIsSettledKeepsWhatTheRollReturns) {
+    Human(3, 1000).SetName("Bo");
+    Click(CRAPS_PASS, 5);
+    CasinoPlayer& p = Human(0, 1000);
+    state.GetBetOfType(CRAPS_COME_NUMBER + 1)->SetAmount(Money{10, 0}, 0, 0);
+    state.GetBetOfType(CRAPS_COME_ODDS + 1)->SetAmount(Money{20, 0}, 0, 0);
+    Click(CRAPS_LAY + 5, 20); // lay 10, $1
+    p.inRound = 1;
+    state.FixNextRoll(1, 4);
+    state.RollDice();
+    game.SettleSeat(3);
+    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{10, 0}));
+    EXPECT_EQ(state.LeaveSeat(0), (Money{10, 0}));
+    EXPECT_EQ(Bankroll(), 1000 - 21 + 20 + 20 + 1);
+}
+
 TEST_F(CrapsStateTest, SettlingWinsLossesAndReturns) {
     CasinoPlayer& p = Human(0, 1000);
     Click(CRAPS_PASS, 10);
