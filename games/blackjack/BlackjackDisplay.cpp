@@ -62,6 +62,16 @@ constexpr int32_t kMenuBarHeight = 28;
 // How far a chip may stray from its stack's place (GetChipX, GetChipY).
 constexpr int32_t kChipJitter = 2;
 constexpr int32_t kPlacementStep = 4;
+// Where a doubled hand's sideways card lies from its hand's slot.
+constexpr int32_t kSidewaysCardX = 15, kSidewaysCardY = 23;
+// A card's size, and the corners where its rank and suit are read, from the
+// place a card view is moved to (the pictures start a pixel up and left of
+// it, the sideways one four pixels left).
+constexpr int32_t kCardWidth = 55, kCardHeight = 72;
+const Rect kCardIndex(-1, -1, 15, 29);
+const Rect kSidewaysIndices[2] = {Rect(36, -1, 68, 15), Rect(4, 34, 30, 53)};
+// The most a chip climbs on the one below it, and the least.
+constexpr int32_t kChipStep = 4, kLeastChipStep = 1;
 
 // The slot of a hand among n hands.
 int HandSlot(int hand, int hands) {
@@ -237,15 +247,43 @@ void BlackjackBetArea::ChooseTwinOffset(int part, const Rect& chip, int32_t widt
     *dy = 0;
 }
 
+int32_t BlackjackBetArea::GetChipStepY(int, int part) {
+    return part >= 0 && part < BET_PARTS ? -m_aChipStep[part] : -kChipStep;
+}
+
+int32_t BlackjackBetArea::ChooseChipStep(int part, const Rect& chip, const int32_t* twinOffset) {
+    const int chips = ChipsInStack(GetStackAmount(m_iSeat, part).dollars);
+    if (chips <= 1) return kChipStep;
+    // The columns the stack and its twin climb in, widened by the jitter.
+    std::vector<Rect> columns{Rect(chip.left - kChipJitter, chip.top - kChipJitter, chip.right + kChipJitter,
+                                   chip.bottom + kChipJitter)};
+    if (twinOffset) columns.push_back(columns[0].Offset(twinOffset[0], twinOffset[1]));
+    int32_t room = INT32_MAX;
+    for (const Rect& read : m_poDisplay->GetReadingAreas())
+        for (const Rect& column : columns) {
+            if (read.right <= column.left || read.left >= column.right || read.top >= column.bottom) continue;
+            room = std::min(room, std::max(0, column.top - read.bottom));
+        }
+    if (room == INT32_MAX) return kChipStep;
+    // A tall stack packs its chips closer rather than climb over a card's index or a total.
+    return std::clamp(room / (chips - 1), kLeastChipStep, kChipStep);
+}
+
 void BlackjackBetArea::AddChipView(int seat, int part, int index, int denomination) {
     BetAreaDisplay::AddChipView(seat, part, index, denomination);
     BlackjackState* state = m_poDisplay->GetState();
-    if (!state || !state->IsHandDoubled(m_iSeat, part) || part >= BJ_MAX_HANDS) return;
+    const bool doubled = state && state->IsHandDoubled(m_iSeat, part) && part < BJ_MAX_HANDS;
+    if (!doubled) {
+        if (index == 0 && part >= 0 && part < BET_PARTS)
+            if (zelActor* first = GetChip(seat, part, 0))
+                m_aChipStep[part] = ChooseChipStep(part, first->GetRect(), nullptr);
+        return;
+    }
     zelActor* base = GetChip(seat, part, index);
     if (!base || index >= CHIPS_PER_STACK) return;
     const int32_t width = base->GetCel() < 33 ? 33 : 46;
     int32_t x = GetChipX(seat, part);
-    const int32_t y = GetChipY(seat, part) + index * -4;
+    const int32_t y = GetChipY(seat, part) + index * GetChipStepY(seat, part);
     const int hand = state->GetCurrentHand(m_iSeat);
     if (hand == 0 || hand == 2) x -= width / 2;
     base->MoveTo(x, y);
@@ -261,6 +299,7 @@ void BlackjackBetArea::AddChipView(int seat, int part, int index, int denominati
         const Rect spread(r.left - kChipJitter, r.top - kChipJitter, r.right + kChipJitter,
                           r.bottom + kChipJitter);
         ChooseTwinOffset(part, spread, width, &m_aTwinOffset[part][0], &m_aTwinOffset[part][1]);
+        m_aChipStep[part] = ChooseChipStep(part, r, m_aTwinOffset[part]);
     }
     delete m_apTwins[part][index];
     zelActor* twin = new zelActor;
@@ -590,15 +629,17 @@ int32_t BlackjackDisplay::GetCardX(int position, int hand, int index) const {
     if (position == BJ_DEALER) return 265 + 14 * index;
     if (position < 0 || position >= BJ_SEATS || !m_poState) return 0;
     const Place slot = kCardSlots[position][HandSlot(hand, m_poState->GetNumHands(position))];
-    int32_t x = slot.x + 12 * index;
-    if (index == 2 && m_poState->IsHandDoubled(position, hand)) x -= 20;
-    return x;
+    // A doubled hand's sideways card lies across the foot of the first two,
+    // right of the first one's index and under the second one's.
+    if (index == 2 && m_poState->IsHandDoubled(position, hand)) return slot.x + kSidewaysCardX;
+    return slot.x + 12 * index;
 }
 
 int32_t BlackjackDisplay::GetCardY(int position, int hand, int index) const {
     if (position == BJ_DEALER) return 70;
     if (position < 0 || position >= BJ_SEATS || !m_poState) return 0;
     const Place slot = kCardSlots[position][HandSlot(hand, m_poState->GetNumHands(position))];
+    if (index == 2 && m_poState->IsHandDoubled(position, hand)) return slot.y + kSidewaysCardY;
     return slot.y - 6 * index;
 }
 
@@ -657,13 +698,35 @@ void BlackjackDisplay::EnableActionCommands(bool on) {
     if (m_poState->HasSplitAces(seat)) room->EnableMenuItem(BJ_CMD_HIT, false);
 }
 
+std::vector<Rect> BlackjackDisplay::GetReadingAreas() const {
+    std::vector<Rect> areas;
+    if (!m_poState) return areas;
+    for (int seat = 0; seat < BJ_SEATS; ++seat) {
+        if (!m_poState->GetSeatPlayer(seat) && m_poState->GetNumCardsOnTable(seat) == 0) continue;
+        const int hands = std::max(1, m_poState->GetNumHands(seat));
+        for (int hand = 0; hand < hands; ++hand) {
+            const int cards =
+                std::min(BJ_HAND_CARDS - 1, std::max(2, m_poState->GetNumCardsPlayerHasInHand(seat, hand)));
+            for (int i = 0; i <= cards; ++i) {
+                const int32_t x = GetCardX(seat, hand, i), y = GetCardY(seat, hand, i);
+                if (GetCardPicture(seat, hand, i) == BJ_PIC_DOUBLED_CARD)
+                    for (const Rect& corner : kSidewaysIndices)
+                        areas.push_back(corner.Offset(x, y));
+                else
+                    areas.push_back(kCardIndex.Offset(x, y));
+            }
+            const int32_t tagX = GetCardX(seat, hand, 0) - 1 + kTotalTagWidth / 2 - kWidestTotalTag / 2;
+            const int32_t tagY = GetCardY(seat, hand, 0) - 19;
+            areas.emplace_back(tagX, tagY, tagX + kWidestTotalTag, tagY + 15);
+        }
+    }
+    return areas;
+}
+
 // ---------------------------------------------------------------- dialogs
 
 Rect BlackjackDisplay::GetSeatHandsArea(int seat) const {
     if (!m_poState || seat < 0 || seat >= BJ_SEATS) return Rect();
-    const zelView* card = m_apPositions[seat] ? m_apPositions[seat]->GetCardView(0, 0) : nullptr;
-    const int32_t cardWidth = card && card->GetWidth() > 0 ? card->GetWidth() : 0;
-    const int32_t cardHeight = card && card->GetHeight() > 0 ? card->GetHeight() : 0;
     Rect area(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
     auto add = [&area](const Rect& r) {
         area = Rect(std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
@@ -675,7 +738,10 @@ Rect BlackjackDisplay::GetSeatHandsArea(int seat) const {
             std::min(BJ_HAND_CARDS - 1, std::max(2, m_poState->GetNumCardsPlayerHasInHand(seat, hand)));
         for (int i = 0; i <= cards; ++i) {
             const int32_t x = GetCardX(seat, hand, i), y = GetCardY(seat, hand, i);
-            add(Rect(x, y, x + cardWidth, y + cardHeight));
+            if (GetCardPicture(seat, hand, i) == BJ_PIC_DOUBLED_CARD)
+                add(Rect(x - 4, y - 1, x - 4 + kCardHeight, y - 1 + kCardWidth));
+            else
+                add(Rect(x - 1, y - 1, x - 1 + kCardWidth, y - 1 + kCardHeight));
         }
         const int32_t tagX = GetCardX(seat, hand, 0) - 1 + kTotalTagWidth / 2 - kWidestTotalTag / 2;
         const int32_t tagY = GetCardY(seat, hand, 0) - 19;
@@ -691,7 +757,6 @@ void BlackjackDisplay::KeepClearOfSeat(zelDialogBox* dialog, int seat) const {
     const Rect now = dialog->GetRect();
     const Rect keep(mine.left - kDialogMargin, mine.top - kDialogMargin, mine.right + kDialogMargin,
                     mine.bottom + kDialogMargin);
-    if (now.Intersect(keep).IsEmpty()) return;
     // The other hands on the table, the dealer's among them, are hidden as little as can be.
     std::vector<Rect> others;
     for (int other = 0; other < BJ_SEATS; ++other)
@@ -704,6 +769,10 @@ void BlackjackDisplay::KeepClearOfSeat(zelDialogBox* dialog, int seat) const {
                             GetCardX(BJ_DEALER, 0, cards - 1) + card->GetWidth(),
                             GetCardY(BJ_DEALER, 0, 0) + card->GetHeight());
     }
+    if (now.Intersect(keep).IsEmpty() && std::all_of(others.begin(), others.end(), [&now](const Rect& o) {
+            return now.Intersect(o).IsEmpty();
+        }))
+        return;
     const int32_t w = now.Width(), h = now.Height();
     const int32_t maxX = main->GetWidth() - w, maxY = main->GetHeight() - kMenuBarHeight - h;
     int64_t best = INT64_MAX;

@@ -12,6 +12,7 @@
 #include "zellib/zelObject.h"
 
 #include <cstdint>
+#include <vector>
 
 class BlackjackActionDialog;
 class BlackjackCardCountDialog;
@@ -82,6 +83,8 @@ public:
     int32_t GetChipY(int seat, int part) override;
     int32_t GetTagX(int seat, int part) override;
     int32_t GetTagY(int seat, int part) override;
+    // How far each chip of the part's stack climbs on the one below.
+    int32_t GetChipStepY(int seat, int part) override;
 
     // The stack's place without the jitter.
     void GetStackPlace(int part, int32_t* x, int32_t* y) const;
@@ -90,12 +93,17 @@ public:
 private:
     void RemoveTwins(int part);
     void ChooseTwinOffset(int part, const Rect& chip, int32_t width, int32_t* dx, int32_t* dy) const;
+    // The climb of each chip of a stack whose first chip lies at `chip` (its
+    // twin stack at twinOffset from it, when doubled): 4 pixels, less when
+    // the stack would reach the index of a card or a total above it.
+    int32_t ChooseChipStep(int part, const Rect& chip, const int32_t* twinOffset);
 
     BlackjackDisplay* m_poDisplay;
     int m_iSeat;
     zelActor* m_apTwins[BJ_MAX_HANDS][CHIPS_PER_STACK] = {};
     // Where each part's twin stack stands from its base stack.
     int32_t m_aTwinOffset[BJ_MAX_HANDS][2] = {};
+    int32_t m_aChipStep[BET_PARTS] = {4, 4, 4, 4};
 };
 
 // The dealer's voice: he shows nothing of his own (the layout draws him).
@@ -159,9 +167,12 @@ public:
     // What the seat's hands take on the table: their cards, one more card
     // each and their total tags.
     Rect GetSeatHandsArea(int seat) const;
-    // The dialog stays where it is unless it hides the seat's hands; then it
-    // moves where it hides none of them, as little of the other hands as it
-    // can and nearest its place, on the screen above the menu bar.
+    // Where the cards on the table, and the ones each hand is about to be
+    // dealt, show their rank and suit, and where the hands' totals stand.
+    std::vector<Rect> GetReadingAreas() const;
+    // The dialog stays where it is unless it hides a hand on the table; then
+    // it moves where it hides none of the seat's hands, as little of the
+    // other hands as it can and nearest its place, above the menu bar.
     void KeepClearOfSeat(zelDialogBox* dialog, int seat) const;
     void ShowInsuranceDialog();
     void CloseInsuranceDialog();

@@ -5,6 +5,7 @@
 #include "tests/games/blackjack/BlackjackRoomFixture.h"
 
 #include "casino/TurnMarker.h"
+#include "games/blackjack/BlackjackActionDialog.h"
 #include "games/blackjack/BlackjackSettings.h"
 #include "games/blackjack/BlackjackTableLayout.h"
 #include "zellib/platform/Resource.h"
@@ -26,6 +27,12 @@ void ExpectOnTheTableClearOfCards(const Rect& r, const std::vector<Rect>& cards,
     for (const Rect& card : cards)
         EXPECT_TRUE(r.Intersect(card).IsEmpty()) << what << " at " << r.left << ", " << r.top
                                                  << " over a card at " << card.left << ", " << card.top;
+}
+
+// Where an upright card prints its rank and suit: its top left corner, as
+// wide as the next card of a hand leaves it.
+Rect RankCorner(const Rect& card) {
+    return Rect(card.left, card.top, card.left + 12, card.top + 28);
 }
 
 TEST(BlackjackTableFaces, CelsAndTotals) {
@@ -255,11 +262,15 @@ TEST_F(BlackjackDisplayTest, ADoubledHandsTwinStackAndSidewaysCard) {
     EXPECT_EQ(twin->GetViewX(), base->GetViewX() + 33);
     EXPECT_EQ(twin->GetViewY(), base->GetViewY());
     EXPECT_EQ(twin->GetView(), 5010);
-    // Its third card lies sideways, 20 pixels to the left.
+    // Its third card lies sideways across the foot of the first two, which
+    // keep their ranks in sight.
     Give(0, {9});
     D().RefreshAll();
     EXPECT_EQ(Card(0, 0, 2)->GetView(), BJ_PIC_DOUBLED_CARD);
-    EXPECT_EQ(Card(0, 0, 2)->GetViewX(), 384 + 24 - 20);
+    EXPECT_EQ(Card(0, 0, 2)->GetViewX(), 384 + 15);
+    EXPECT_EQ(Card(0, 0, 2)->GetViewY(), 236 + 23);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Card(0, 0, 2)->GetRect().Intersect(RankCorner(Card(0, 0, i)->GetRect())).IsEmpty()) << i;
     // Swept away, the twins go too.
     area->RemoveAllChips();
     EXPECT_EQ(area->GetTwinChip(0, 0), nullptr);
@@ -559,6 +570,102 @@ TEST_F(BlackjackDisplayTest, ADoubledHandsTwinStackCoversNoCard) {
                 }
             }
         }
+    }
+}
+
+// Big bets, doubled, split or not, at every seat: the stacks pack their chips
+// closer rather than climb over a card's rank or a total, the sideways cards
+// hide no rank, and the action dialog stands clear of every hand.
+TEST_F(BlackjackDisplayTest, TallStacksAndTheActionDialogLeaveEveryCardReadable) {
+    struct Case {
+        const char* name;
+        int32_t stake;
+        bool doubled;
+        int splitSeat; // -1: no split
+    };
+    const Case cases[] = {
+        {"$1,000 at every seat", 1000, false, -1},
+        {"$995 doubled at every seat", 995, true, -1},
+        {"$995, back seat split", 995, false, 2},
+        {"$480, front seat split", 480, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        S().ClearTable();
+        for (int seat = 0; seat < BJ_SEATS; ++seat) {
+            GetPlayer(seat)->SetBankroll(Money{4000, 0});
+            S().GetBet(seat)->SetAmount(Money{c.stake, 0}, seat, 0);
+            S().SetCurrentSeat(seat, seat == 0);
+            if (seat == c.splitSeat) {
+                Give(seat, {8, 8});
+                S().SplitHand(seat);
+            } else {
+                Give(seat, {5, 6});
+            }
+            for (int hand = S().GetNumHands(seat) - 1; hand >= 0; --hand) {
+                if (S().GetNumHands(seat) > 1) Give(seat, {3}, hand);
+                if (c.doubled) S().DoubleBet(seat, hand);
+                Give(seat, {9}, hand);
+                if (hand > 0) S().FinishHand(seat);
+            }
+        }
+        Give(BJ_DEALER, {10, 7});
+        S().SetCurrentSeat(0, true);
+        D().RefreshAll();
+        for (int seat = 0; seat < BJ_SEATS; ++seat)
+            for (int part = 0; part < BJ_MAX_HANDS; ++part)
+                D().ShowSeatStack(seat, part);
+        // Each card's rank, where the cards above it leave it; the totals.
+        std::vector<std::pair<Rect, std::string>> read;
+        for (int seat = 0; seat < BJ_SEATS; ++seat)
+            for (int hand = 0; hand < S().GetNumHands(seat); ++hand) {
+                const std::string where = "seat " + std::to_string(seat) + " hand " + std::to_string(hand);
+                for (int i = 0; i < S().GetNumCardsPlayerHasInHand(seat, hand); ++i) {
+                    zelView* card = Card(seat, hand, i);
+                    ASSERT_TRUE(card->IsVisible());
+                    if (card->GetView() == BJ_PIC_DOUBLED_CARD) {
+                        // It lies on top; its ranks stand at its bottom left and top right.
+                        const Rect r = card->GetRect();
+                        read.emplace_back(Rect(r.left + 8, r.top + 35, r.left + 33, r.top + 53),
+                                          where + " sideways card");
+                        read.emplace_back(Rect(r.left + 40, r.top + 1, r.left + 70, r.top + 15),
+                                          where + " sideways card");
+                        continue;
+                    }
+                    const Rect corner = RankCorner(card->GetRect());
+                    read.emplace_back(corner, where + " card " + std::to_string(i));
+                    for (int j = 0; j < S().GetNumCardsPlayerHasInHand(seat, hand); ++j)
+                        if (Card(seat, hand, j)->GetPriority() > card->GetPriority())
+                            EXPECT_TRUE(Card(seat, hand, j)->GetRect().Intersect(corner).IsEmpty())
+                                << where << " card " << j << " over card " << i;
+                }
+                read.emplace_back(D().GetPosition(seat)->GetTotalTag(hand)->GetRect(), where + " total");
+            }
+        for (int seat = 0; seat < BJ_SEATS; ++seat) {
+            BlackjackBetArea* area = D().GetBetArea(seat);
+            for (int part = 0; part < BJ_MAX_HANDS; ++part)
+                for (int i = 0; i <= area->GetTopChipIndex(seat, part); ++i) {
+                    std::vector<zelActor*> chips{area->GetChip(seat, part, i), area->GetTwinChip(part, i)};
+                    for (zelActor* chip : chips) {
+                        if (!chip) continue;
+                        const Rect r = chip->GetRect();
+                        for (const auto& [rect, what] : read)
+                            EXPECT_TRUE(r.Intersect(rect).IsEmpty())
+                                << "seat " << seat << " part " << part << " chip " << i << " at " << r.left
+                                << ", " << r.top << " over " << what;
+                    }
+                }
+        }
+        // The player's move, asked at the front seat.
+        D().ShowActionDialog();
+        ASSERT_NE(D().GetActionDialog(), nullptr);
+        const Rect dialog = D().GetActionDialog()->GetRect();
+        for (const Rect& card : ShownCards())
+            EXPECT_TRUE(dialog.Intersect(card).IsEmpty())
+                << "the dialog at " << dialog.left << ", " << dialog.top << " over a card at " << card.left
+                << ", " << card.top;
+        Screenshot((std::string("blackjack-tall-") + std::to_string(&c - cases)).c_str(), false);
+        D().CloseActionDialog();
     }
 }
 
