@@ -10,11 +10,14 @@
 #include "shell/MessageTable.h"
 #include "shell/Room.h"
 #include "shell/ShellUtilities.h"
+#include "zellib/zelActor.h"
 #include "zellib/zelEvent.h"
 #include "zellib/zelPlane.h"
 #include "zellib/zelShell.h"
 #include "zellib/zelText.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 const int32_t kBaccaratSpotRegionCels[BAC_SPOTS] = {6, 7, 8, 3, 4, 5, 9, 10, 11, 0, 1, 2};
@@ -40,6 +43,9 @@ bool HasCharacter(int seat) {
 int32_t Jitter() {
     return RandomNumber(2) ? -RandomNumber(3) : RandomNumber(3);
 }
+
+// The most a chip climbs on the one below it, and the least.
+constexpr int32_t kChipStep = 4, kLeastChipStep = 1;
 
 } // namespace
 
@@ -174,6 +180,36 @@ int32_t BaccaratBetArea::GetChipX(int, int) {
 
 int32_t BaccaratBetArea::GetChipY(int, int) {
     return kBaccaratSpotPlaces[lIndex].y + Jitter();
+}
+
+void BaccaratBetArea::AddChipView(int seat, int part, int index, int denomination) {
+    if (index != 0 && index >= m_iShownChips) return;
+    BetAreaDisplay::AddChipView(seat, part, index, denomination);
+    if (index != 0) return;
+    m_iChipStep = kChipStep;
+    m_iShownChips = CHIPS_PER_STACK;
+    zelActor* first = GetChip(seat, part, 0);
+    const int chips = ChipsInStack(GetStackAmount(seat, part).dollars);
+    if (!first || chips <= 1) return;
+    // The column the stack climbs in, widened by the jitter; the printing
+    // above it stays in sight: a tall stack packs its chips closer.
+    const Rect chip = first->GetRect();
+    const baclayout::Box column = {chip.left - 2, chip.top - 2, chip.right + 2, chip.bottom + 2};
+    const baclayout::Box printing[] = {baclayout::HandLabel(0),  baclayout::HandLabel(1),
+                                       baclayout::kHandBoxes[0], baclayout::kHandBoxes[1],
+                                       baclayout::kTerms,        baclayout::kRail};
+    int32_t room = INT32_MAX;
+    for (const baclayout::Box& b : printing)
+        if (b.right > column.left && b.left < column.right && b.top < column.bottom)
+            room = std::min(room, std::max(0, column.top - b.bottom));
+    if (room == INT32_MAX) return;
+    m_iChipStep = std::clamp(room / (chips - 1), kLeastChipStep, kChipStep);
+    // Where even that climbs too high, the top chips are left off: the tag tells the whole stake.
+    m_iShownChips = std::min(chips, room / m_iChipStep + 1);
+}
+
+int32_t BaccaratBetArea::GetChipStepY(int, int) {
+    return -m_iChipStep;
 }
 
 int32_t BaccaratBetArea::GetTagX(int, int) {

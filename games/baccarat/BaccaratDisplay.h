@@ -78,6 +78,10 @@ public:
     int32_t GetChipY(int seat, int part) override;
     int32_t GetTagX(int seat, int part) override;
     int32_t GetTagY(int seat, int part) override;
+    // A stack that would climb into the printing above its spot packs its
+    // chips closer, and at the closest shows only the chips that fit.
+    void AddChipView(int seat, int part, int index, int denomination) override;
+    int32_t GetChipStepY(int seat, int part) override;
     void ShowResult(int seat, int outcome);
     void HideResult();
     zelView* GetResultSign() const { return pResultSign; }
@@ -86,6 +90,8 @@ public:
 private:
     int32_t lIndex;
     zelView* pResultSign = nullptr;
+    int32_t m_iChipStep = 4;
+    int m_iShownChips = CHIPS_PER_STACK;
 };
 
 class BaccaratDisplay : public zelObject {

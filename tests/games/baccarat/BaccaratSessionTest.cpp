@@ -507,6 +507,47 @@ TEST_F(BaccaratSession, ThePiecesOfTheTableKeepOffEachOtherAndThePrinting) {
     apart(scoreCards, cards);
 }
 
+// Tall stacks at every spot, the banker's under the Banker's name among them,
+// leave the printing above their spots in sight: they pack their chips closer
+// when they would climb into it, and where even that is too high, show only
+// the chips that fit. A stack of a few chips keeps its look.
+TEST_F(BaccaratSession, ATallStackLeavesThePrintingAboveItsSpotInSight) {
+    using baclayout::Box;
+    RoomInterface* game = m_poShell->GetGame(ROOM_BACCARAT);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->HandleMenuCommand(5008, 3216000));
+    ASSERT_TRUE(MyTurn());
+    const std::pair<Box, const char*> printing[] = {{baclayout::HandLabel(0), "the Player's name"},
+                                                    {baclayout::HandLabel(1), "the Banker's name"},
+                                                    {baclayout::kHandBoxes[0], "the Player's box"},
+                                                    {baclayout::kHandBoxes[1], "the Banker's box"},
+                                                    {baclayout::kTerms, "the terms"},
+                                                    {baclayout::kRail, "the rail"}};
+    // $4,999 is 17 chips, $999 13, $30 2.
+    for (int32_t dollars : {4999, 999, 30}) {
+        SCOPED_TRACE(dollars);
+        for (int spot = 0; spot < BAC_SPOTS; ++spot) {
+            const int seat = spot / 3;
+            g_poBaccaratState->GetBet(spot)->SetAmount(Money{dollars, 0}, seat, 0);
+            g_poBaccaratDisplay->RefreshBetStack(seat, spot);
+        }
+        for (int spot = 0; spot < BAC_SPOTS; ++spot) {
+            const int seat = spot / 3;
+            BaccaratBetArea* area = g_poBaccaratDisplay->GetBetArea(spot);
+            ASSERT_GE(area->GetTopChipIndex(seat, 0), dollars == 30 ? 1 : 3) << spot;
+            for (int i = 0; i <= area->GetTopChipIndex(seat, 0); ++i) {
+                const Rect r = area->GetChip(seat, 0, i)->GetRect();
+                for (const auto& [box, name] : printing)
+                    EXPECT_FALSE(baclayout::Overlap(Box{r.left, r.top, r.right, r.bottom}, box))
+                        << "spot " << spot << " chip " << i << " at " << r.left << ", " << r.top << " on "
+                        << name;
+            }
+            if (dollars == 30) EXPECT_EQ(area->GetChipStepY(seat, 0), -4) << spot;
+        }
+        Screenshot(("baccarat-tall-" + std::to_string(dollars)).c_str());
+    }
+}
+
 // The arrow that marks the player's turn by the name plate lies off the
 // table's printed name and terms.
 TEST_F(BaccaratSession, TheTurnMarkerAtThePlayersSeatLeavesTheTermsInSight) {
