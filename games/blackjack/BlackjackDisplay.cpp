@@ -481,8 +481,13 @@ void BlackjackPlayerDisplay::ShowResults() {
     const int32_t screenW = plane ? plane->GetWidth() : 640,
                   screenH = (plane ? plane->GetHeight() : 480) - kMenuBarHeight;
     for (int hand = 0; hand < state->GetNumHands(m_iPosition) && hand < BJ_MAX_HANDS; ++hand) {
-        const int32_t cel = GetBlackjackBadgeCel(state->GetHandResult(m_iPosition, hand));
+        int32_t cel = GetBlackjackBadgeCel(state->GetHandResult(m_iPosition, hand));
         if (cel < 0) continue;
+        // Lost to the dealer's blackjack, but the insurance paid 2 to 1: a
+        // plain LOSE would tell the player the stake is gone.
+        const BlackjackSeatHands& seat = state->GetSeatHands(m_iPosition);
+        if (cel == GetBlackjackBadgeCel(BJ_LOST) && hand == 0 && seat.insuranceTaken && seat.insuranceSettled)
+            cel = BJ_BADGE_INSURANCE_PAID;
         zelView* badge = m_apBadges[hand];
         badge->SetCel(cel);
         const int last = state->GetNumCardsPlayerHasInHand(m_iPosition, hand) - 1;

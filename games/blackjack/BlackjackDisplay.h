@@ -51,6 +51,8 @@ enum : int32_t {
     BJ_PIC_CLOSE_BOX = PIC_TUTORIAL_CLOSE,
 };
 constexpr int BJ_CARD_BACK_CEL = 53;
+// The badge of a hand lost to the dealer's blackjack whose insurance paid.
+constexpr int32_t BJ_BADGE_INSURANCE_PAID = 6;
 // The arm layers at rest.
 constexpr int32_t BJ_ARM_BACK_PRIORITY = 150;
 constexpr int32_t BJ_ARM_FRONT_PRIORITY = 151;

@@ -303,19 +303,21 @@ Picture Outcome() {
 }
 
 // 5042, the result badges the card tables share: 0 won, 1 lost, 2 busted,
-// 3 push, 4 surrendered, 5 blackjack (baccarat shows the first, second and fourth).
+// 3 push, 4 surrendered, 5 blackjack, 6 a hand lost to the dealer's blackjack
+// whose insurance paid (baccarat shows the first, second and fourth).
 Picture ResultBadges() {
-    const int cell = 28;
+    const int cell = 28, cels = 7;
     struct Look {
         const char *fill, *edge, *ink, *text, *second;
     };
-    const Look looks[6] = {
+    const Look looks[cels] = {
         {kChipGreen, kChipGreenEdge, kWhite, "WIN", ""}, {kRed, kRedDark, kWhite, "LOSE", ""},
         {kCharcoal, kBlack, kGoldLight, "BUST", ""},     {kNavyLight, kNavyDeep, kWhite, "PUSH", ""},
-        {kOlive, kOliveDark, kWhite, "GAVE", "UP"},      {kGold, kGoldDark, kNavy, "BLACK", "JACK"}};
+        {kOlive, kOliveDark, kWhite, "GAVE", "UP"},      {kGold, kGoldDark, kNavy, "BLACK", "JACK"},
+        {kNavy, kGoldDark, kGoldLight, "INS.", "PAID"}};
     std::ostringstream o;
-    o << SvgOpen(cell * 6, cell) << "<defs>" << Shadow("sh", 1) << "</defs>";
-    for (int c = 0; c < 6; ++c) {
+    o << SvgOpen(cell * cels, cell) << "<defs>" << Shadow("sh", 1) << "</defs>";
+    for (int c = 0; c < cels; ++c) {
         const double cx = c * cell + 13, cy = 13;
         const bool two = *looks[c].second != 0;
         o << "<g filter=\"url(#sh)\"><circle cx=\"" << N(cx) << "\" cy=\"" << N(cy) << "\" r=\"11\" fill=\""
@@ -331,7 +333,7 @@ Picture ResultBadges() {
     }
     o << "</svg>\n";
     // To the right of the stack's base point.
-    return Sheet(5042, o.str(), cell, cell, 6, true, -12, 24);
+    return Sheet(5042, o.str(), cell, cell, cels, true, -12, 24);
 }
 
 // ---------------------------------------------------------------- the score card

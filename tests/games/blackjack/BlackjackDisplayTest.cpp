@@ -353,6 +353,50 @@ TEST_F(BlackjackDisplayTest, TheBadgeOfASettledHandHidesNoCard) {
     }
 }
 
+// Against the dealer's blackjack an insured hand that loses shows that its
+// insurance paid, not a plain LOSE; the money is the table's as ever.
+TEST_F(BlackjackDisplayTest, AHandLostToTheDealersBlackjackTellsThatItsInsurancePaid) {
+    struct Case {
+        const char* name;
+        int32_t stake;
+        bool insured;
+        std::initializer_list<int> cards;
+        int32_t badge;
+        int64_t change; // the bankroll's, in cents
+    };
+    const Case cases[] = {
+        // $10 down, $5 insurance, $15 back.
+        {"insured seventeen", 10, true, {10, 7}, BJ_BADGE_INSURANCE_PAID, 0},
+        {"seventeen", 10, false, {10, 7}, GetBlackjackBadgeCel(BJ_LOST), -1000},
+        // An odd stake is insured for the lower dollar: $2 pays $4.
+        {"insured seventeen on $5", 5, true, {10, 7}, BJ_BADGE_INSURANCE_PAID, -100},
+        // The blackjack pushes and the insurance pays.
+        {"insured blackjack", 10, true, {1, 13}, GetBlackjackBadgeCel(BJ_PUSH), 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        S().ClearTable();
+        CasinoPlayer* me = GetPlayer(0);
+        me->SetBankroll(Money{1000, 0});
+        const Money stake{c.stake, 0};
+        me->SetCurrentBet(stake);
+        S().GetBet(0)->PlaceChip(&stake, 0, true);
+        me->inRound = 1;
+        Give(0, c.cards);
+        Give(BJ_DEALER, {13, 1});
+        S().SetInsurance(0, c.insured);
+        ASSERT_TRUE(S().DealerHasBlackjack());
+        S().SettleDealerBlackjack(0);
+        D().ShowHoleCard();
+        D().RefreshAll();
+        EXPECT_EQ(me->GetBankroll().ToCents() - 100000, c.change);
+        zelView* badge = D().GetPosition(0)->GetBadge(0);
+        ASSERT_TRUE(badge->IsVisible());
+        EXPECT_EQ(badge->GetCel(), c.badge);
+        Screenshot((std::string("blackjack-insured-") + std::to_string(&c - cases)).c_str(), false);
+    }
+}
+
 // After a split every hand's chips stand by that hand, on the screen and
 // clear of every card on the table: two, three and four hands at each seat,
 // stacks of several chips and long hands.
