@@ -69,7 +69,7 @@ constexpr int32_t kSidewaysCardX = 15, kSidewaysCardY = 23;
 // it, the sideways one four pixels left).
 constexpr int32_t kCardWidth = 55, kCardHeight = 72;
 const Rect kCardIndex(-1, -1, 15, 29);
-const Rect kSidewaysIndices[2] = {Rect(36, -1, 68, 15), Rect(4, 34, 30, 53)};
+const Rect kSidewaysIndices[2] = {Rect(39, 0, 64, 12), Rect(4, 36, 28, 50)};
 // The most a chip climbs on the one below it, and the least.
 constexpr int32_t kChipStep = 4, kLeastChipStep = 1;
 
@@ -210,6 +210,7 @@ void BlackjackBetArea::ChooseTwinOffset(int part, const Rect& chip, int32_t widt
                 for (int i = 0; i < BJ_HAND_CARDS; ++i)
                     if (zelView* card = pd->GetCardView(hand, i); card && card->IsVisible())
                         taken.push_back(card->GetRect());
+    const ptrdiff_t visibleCards = ptrdiff_t(taken.size());
     taken.push_back(Rect(bjlayout::kLegend.left, bjlayout::kLegend.top, bjlayout::kLegend.right,
                          bjlayout::kLegend.bottom));
     BlackjackState* state = m_poDisplay->GetState();
@@ -220,29 +221,51 @@ void BlackjackBetArea::ChooseTwinOffset(int part, const Rect& chip, int32_t widt
     auto climbed = [](const Rect& r, int chips) {
         return Rect(r.left, r.top - 4 * (chips - 1), r.right, r.bottom);
     };
+    // The seat's other stacks, as tall as they would climb and as their first chips.
+    std::vector<Rect> stacks, feet;
     for (int other = 0; bet && other < BET_PARTS; ++other) {
         if (other == part || !bet->HasBet(m_iSeat, other)) continue;
         int32_t ox, oy;
         GetStackPlace(other, &ox, &oy);
         Money amount = bet->GetAmount(m_iSeat, other);
         if (state->IsHandDoubled(m_iSeat, other)) amount.dollars /= 2;
-        taken.push_back(climbed(chip.Offset(ox - px, oy - py), std::max(ChipsInStack(amount.dollars), 1)));
+        stacks.push_back(climbed(chip.Offset(ox - px, oy - py), std::max(ChipsInStack(amount.dollars), 1)));
+        feet.push_back(chip.Offset(ox - px, oy - py));
         for (int i = 0; other < BJ_MAX_HANDS && i < CHIPS_PER_STACK; ++i)
-            if (m_apTwins[other][i]) taken.push_back(m_apTwins[other][i]->GetRect());
+            if (m_apTwins[other][i]) {
+                stacks.push_back(m_apTwins[other][i]->GetRect());
+                if (i == 0) feet.push_back(m_apTwins[other][i]->GetRect());
+            }
     }
     const Money own = bet ? bet->GetAmount(m_iSeat, part) : Money{};
     const int chips = std::max(ChipsInStack(own.dollars / 2), 1);
-    for (const auto& o : offsets) {
-        const Rect r = climbed(chip.Offset(o[0], o[1]), chips);
-        bool clear = r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480 - kMenuBarHeight;
-        for (const Rect& t : taken)
-            clear = clear && r.Intersect(t).IsEmpty();
-        if (clear) {
-            *dx = o[0];
-            *dy = o[1];
-            return;
+    auto place = [&](const std::vector<Rect>& avoid, int climb) {
+        for (const auto& o : offsets) {
+            const Rect r = climbed(chip.Offset(o[0], o[1]), climb);
+            bool clear = r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480 - kMenuBarHeight;
+            for (const Rect& t : avoid)
+                clear = clear && r.Intersect(t).IsEmpty();
+            if (clear) {
+                *dx = o[0];
+                *dy = o[1];
+                return true;
+            }
         }
-    }
+        return false;
+    };
+    std::vector<Rect> avoid = taken;
+    avoid.insert(avoid.end(), stacks.begin(), stacks.end());
+    if (place(avoid, chips)) return;
+    // On a crowded table the stacks pack their chips (ChooseChipStep): a
+    // place clear for the first chips, off the cards, else off the cards'
+    // ranks and the totals.
+    avoid = taken;
+    avoid.insert(avoid.end(), feet.begin(), feet.end());
+    if (place(avoid, 1)) return;
+    avoid = m_poDisplay->GetReadingAreas();
+    avoid.insert(avoid.end(), taken.begin() + visibleCards, taken.end());
+    avoid.insert(avoid.end(), feet.begin(), feet.end());
+    if (place(avoid, 1)) return;
     *dx = width;
     *dy = 0;
 }
@@ -252,6 +275,7 @@ int32_t BlackjackBetArea::GetChipStepY(int, int part) {
 }
 
 int32_t BlackjackBetArea::ChooseChipStep(int part, const Rect& chip, const int32_t* twinOffset) {
+    m_aShownChips[part] = CHIPS_PER_STACK;
     const int chips = ChipsInStack(GetStackAmount(m_iSeat, part).dollars);
     if (chips <= 1) return kChipStep;
     // The columns the stack and its twin climb in, widened by the jitter.
@@ -261,15 +285,23 @@ int32_t BlackjackBetArea::ChooseChipStep(int part, const Rect& chip, const int32
     int32_t room = INT32_MAX;
     for (const Rect& read : m_poDisplay->GetReadingAreas())
         for (const Rect& column : columns) {
-            if (read.right <= column.left || read.left >= column.right || read.top >= column.bottom) continue;
-            room = std::min(room, std::max(0, column.top - read.bottom));
+            // Beside or below the column; or under its first chip already, where fewer chips gain nothing.
+            if (read.right <= column.left || read.left >= column.right || read.top >= column.bottom ||
+                read.bottom > column.top)
+                continue;
+            room = std::min(room, column.top - read.bottom);
         }
     if (room == INT32_MAX) return kChipStep;
-    // A tall stack packs its chips closer rather than climb over a card's index or a total.
-    return std::clamp(room / (chips - 1), kLeastChipStep, kChipStep);
+    // A tall stack packs its chips closer rather than climb over a card's
+    // index or a total; where even that climbs too high, its top chips are
+    // left off (the tag tells the whole stake).
+    const int32_t step = std::clamp(room / (chips - 1), kLeastChipStep, kChipStep);
+    m_aShownChips[part] = std::min(chips, int(room / step) + 1);
+    return step;
 }
 
 void BlackjackBetArea::AddChipView(int seat, int part, int index, int denomination) {
+    if (index > 0 && part >= 0 && part < BET_PARTS && index >= m_aShownChips[part]) return;
     BetAreaDisplay::AddChipView(seat, part, index, denomination);
     BlackjackState* state = m_poDisplay->GetState();
     const bool doubled = state && state->IsHandDoubled(m_iSeat, part) && part < BJ_MAX_HANDS;

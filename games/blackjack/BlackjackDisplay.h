@@ -97,7 +97,8 @@ private:
     void ChooseTwinOffset(int part, const Rect& chip, int32_t width, int32_t* dx, int32_t* dy) const;
     // The climb of each chip of a stack whose first chip lies at `chip` (its
     // twin stack at twinOffset from it, when doubled): 4 pixels, less when
-    // the stack would reach the index of a card or a total above it.
+    // the stack would reach the index of a card or a total above it; sets
+    // how many of its chips are shown.
     int32_t ChooseChipStep(int part, const Rect& chip, const int32_t* twinOffset);
 
     BlackjackDisplay* m_poDisplay;
@@ -106,6 +107,7 @@ private:
     // Where each part's twin stack stands from its base stack.
     int32_t m_aTwinOffset[BJ_MAX_HANDS][2] = {};
     int32_t m_aChipStep[BET_PARTS] = {4, 4, 4, 4};
+    int m_aShownChips[BET_PARTS] = {CHIPS_PER_STACK, CHIPS_PER_STACK, CHIPS_PER_STACK, CHIPS_PER_STACK};
 };
 
 // The dealer's voice: he shows nothing of his own (the layout draws him).

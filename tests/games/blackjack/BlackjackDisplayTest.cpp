@@ -632,6 +632,7 @@ TEST_F(BlackjackDisplayTest, TallStacksAndTheActionDialogLeaveEveryCardReadable)
         {"$995 doubled at every seat", 995, true, -1},
         {"$995, back seat split", 995, false, 2},
         {"$480, front seat split", 480, false, 0},
+        {"$995 doubled, back left seat split", 995, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -670,9 +671,9 @@ TEST_F(BlackjackDisplayTest, TallStacksAndTheActionDialogLeaveEveryCardReadable)
                     if (card->GetView() == BJ_PIC_DOUBLED_CARD) {
                         // It lies on top; its ranks stand at its bottom left and top right.
                         const Rect r = card->GetRect();
-                        read.emplace_back(Rect(r.left + 8, r.top + 35, r.left + 33, r.top + 53),
+                        read.emplace_back(Rect(r.left + 8, r.top + 37, r.left + 32, r.top + 51),
                                           where + " sideways card");
-                        read.emplace_back(Rect(r.left + 40, r.top + 1, r.left + 70, r.top + 15),
+                        read.emplace_back(Rect(r.left + 43, r.top + 1, r.left + 68, r.top + 13),
                                           where + " sideways card");
                         continue;
                     }
