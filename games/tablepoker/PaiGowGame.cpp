@@ -121,6 +121,16 @@ void PaiGowGame::OfferBank() {
         CasinoPlayer* p = s.GetPlayer(candidate);
         if (s.GetHost()->AskYesNo(STR_PG_BANK_OFFER, p->GetName(), STR_PG_BANK_CAPTION))
             s.bankerSeat = candidate;
+    } else if (IsHumanSeat(s, candidate)) {
+        // The token comes to this player's seat all the same: say why the
+        // dealer keeps the bank, or it looks as if the offer was skipped.
+        CasinoPlayer* p = s.GetPlayer(candidate);
+        TablePokerHost* host = s.GetHost();
+        if (host->CountSeatsSharingName(candidate) >= 2)
+            host->TellPlayerOf(STR_PG_BANK_PASSES_TWICE, p->GetName(), 0, 0, STR_PG_BANK_CAPTION);
+        else
+            host->TellPlayerOf(STR_PG_BANK_PASSES, p->GetName(), s.GetBankRequired(candidate),
+                               p->GetBankrollDollars(), STR_PG_BANK_CAPTION);
     }
     if (m_poView) m_poView->ShowBankToken(rotation ? s.GetBankerCandidate() : -1);
 }

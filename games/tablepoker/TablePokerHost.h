@@ -83,6 +83,12 @@ public:
         (void)text, (void)argument, (void)caption;
         return false;
     }
+    // A box with OK: the text's %s are the name and then the two sums of
+    // dollars (written "$2,500"); text and caption are message numbers.
+    virtual void TellPlayerOf(int32_t text, const char* name, int64_t dollars1, int64_t dollars2,
+                              int32_t caption) {
+        (void)text, (void)name, (void)dollars1, (void)dollars2, (void)caption;
+    }
     // The computer characters at the table, and one of them at random (-1: none).
     virtual int CountAIPlayers();
     virtual int PickRandomAISeat();
@@ -129,6 +135,9 @@ public:
     }
     void SaveLoggedInPlayer() override { ++saves; }
     void ShowMessage(int32_t text, int32_t caption) override { messages.push_back({text, caption, 0}); }
+    void TellPlayerOf(int32_t text, const char*, int64_t dollars1, int64_t, int32_t caption) override {
+        messages.push_back({text, caption, int32_t(dollars1)});
+    }
     void TellPlayer(int32_t message, int32_t caption, int32_t minimum) override {
         messages.push_back({message, caption, minimum});
     }

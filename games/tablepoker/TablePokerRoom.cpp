@@ -24,6 +24,9 @@
 #include "zellib/zelShell.h"
 #include "zellib/zelTab.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 enum : int32_t {
@@ -201,6 +204,17 @@ void TablePokerRoomHost::ReactWithoutGesture(const SituationRequest& request) {
 bool TablePokerRoomHost::AskYesNo(int32_t text, const char* argument, int32_t caption) {
     const std::string question = FormatMessageString(GetString(text), {argument ? argument : ""});
     return ::ShowMessage(question.c_str(), GetString(caption), ZMB_YESNO) == ZID_YES;
+}
+
+void TablePokerRoomHost::TellPlayerOf(int32_t text, const char* name, int64_t dollars1, int64_t dollars2,
+                                      int32_t caption) {
+    auto dollars = [](int64_t v) {
+        char buffer[32];
+        return std::string(FormatDollars(int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)), buffer));
+    };
+    const std::string message =
+        FormatMessageString(GetString(text), {name ? name : "", dollars(dollars1), dollars(dollars2)});
+    ::ShowMessage(message.c_str(), GetString(caption), 0);
 }
 
 void TablePokerRoomHost::ShowFinishedBettingDialog() {

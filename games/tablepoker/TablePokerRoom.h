@@ -65,6 +65,8 @@ public:
     void ReactToSituation(const SituationRequest& request) override;
     void ReactWithoutGesture(const SituationRequest& request) override;
     bool AskYesNo(int32_t text, const char* argument, int32_t caption) override;
+    void TellPlayerOf(int32_t text, const char* name, int64_t dollars1, int64_t dollars2,
+                      int32_t caption) override;
     void ShowFinishedBettingDialog() override;
     void ShowOutOfMoneyDialog(int seat) override;
     void ShowActionDialog() override;

@@ -20,6 +20,7 @@
 #include "games/tablepoker/PaiGowState.h"
 #include "games/tablepoker/TablePokerSettings.h"
 #include "shell/SettingsDialog.h"
+#include "shell/ShellUtilities.h"
 #include "tests/games/tablepoker/TablePokerSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
 #include "tests/games/tablepoker/TablePokerTournamentWatch.h"
@@ -497,6 +498,42 @@ TEST_F(PaiGowSession, ThePlayersBankSeesTheHousesBetOnItsSpot) {
     Click(g_poFinishedViewingResultsDialog->FindButton(0));
     ASSERT_TRUE(PassUntil([this] { return S().AreHandsEmpty() && !S().dealerSeatBet; }));
     EXPECT_EQ(D().GetBetArea(DEALER_SEAT)->GetChip(DEALER_SEAT, 0, 0), nullptr);
+}
+
+// The bank comes round to a player who cannot cover the table: the token
+// stands at the player's seat, the dealer keeps the bank, and a box says why
+// instead of the offer.
+TEST_F(PaiGowSession, APlayerShortOfTheBankIsToldWhyTheDealerKeepsIt) {
+    EnterTable();
+    ASSERT_TRUE(MyBettingTurn());
+    S().SetBankRotation(true);
+    S().bankerRotation = 1;
+    CasinoPlayer* me = GetPlayer(0);
+    me->SetBankroll(Money{300, 0});
+    TakeChip(1);
+    Bet();
+    ASSERT_TRUE(MySplit());
+    CardValue a = 0, b = 0;
+    S().GetAI()->SetHouseWay(0, &a, &b);
+    ClickCard(a);
+    ClickCard(b);
+    Confirm();
+    ASSERT_TRUE(ResultsShown());
+    const int asked = CountBoxes("Will you bank this round?");
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(PassUntil([this] { return S().bankerSeat != -1 && S().CountCards(0) == 0; }));
+    EXPECT_EQ(S().bankerSeat, DEALER_SEAT);
+    EXPECT_EQ(S().GetBankerCandidate(), 0);
+    ASSERT_NE(D().GetBankToken(), nullptr);
+    EXPECT_TRUE(D().GetBankToken()->IsVisible());
+    EXPECT_EQ(CountBoxes("Will you bank this round?"), asked);
+    char need[32], hold[32];
+    FormatDollars(int(S().GetBankRequired(0)), need);
+    FormatDollars(me->GetBankrollDollars(), hold);
+    EXPECT_EQ(CountBoxes(std::string("The Bank: Tia, the bank comes round to you, but banking takes ") +
+                         need + ", enough to pay every hand at the table, and you hold " + hold + "."),
+              1);
+    EXPECT_EQ(CountBoxes("The dealer keeps the bank this round."), 1);
 }
 
 // The page's five boxes show the block's bytes, the help line follows the

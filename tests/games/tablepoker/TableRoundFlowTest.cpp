@@ -57,6 +57,10 @@ public:
         if (t) Log("topics");
     }
     void StartTutorial() override { Log("coach"); }
+    bool AskYesNo(int32_t text, const char*, int32_t) override {
+        Log("asked " + std::to_string(text));
+        return false;
+    }
     bool InATournament() override { return tournament; }
     bool EndTournamentRound() override {
         Log("tournament round");
@@ -657,6 +661,56 @@ TEST_F(PaiGowRound, ACharacterBetsSetsItsHandsAndIsSettledAgainstTheDealersBank)
     CasinoPlayer& p = t.host.players[1];
     EXPECT_EQ(p.GetBankroll() - (Money{3000, 0}), p.GetRoundResult());
     EXPECT_EQ(t.host.log.back(), "results dialog");
+}
+
+// The bank's turn comes to seat 0 and its token goes there whatever happens:
+// a human who may bank is asked, one who may not is told why, and the
+// dealer banks for a character without a word.
+TEST_F(PaiGowRound, WhenTheBankComesRoundThePlayerIsAskedOrToldWhyNot) {
+    struct Case {
+        const char* what;
+        bool human;
+        int32_t bank;
+        bool twice, asked;
+        int32_t told, required;
+    };
+    // Rotation on at a $500 maximum: seat 0 against the characters of seats 1
+    // and 2 needs 500 x (1 + 2) = $1,500.
+    const Case cases[] = {
+        {"can bank", true, 1500, false, true, 0, 0},
+        {"short", true, 1499, false, false, STR_PG_BANK_PASSES, 1500},
+        {"two seats", true, 5000, true, false, STR_PG_BANK_PASSES_TWICE, 0},
+        {"a character", false, 5000, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PaiGow t;
+        tptest::ScopedSeed seed(33);
+        t.host.blocks[0][4] = 1;
+        if (c.human)
+            Human(t.host.players[0], c.bank);
+        else
+            Computer(t.host.players[0], 15, c.bank);
+        Computer(t.host.players[1], 16, 3000);
+        Computer(t.host.players[2], 17, 3000);
+        if (c.twice) Human(t.host.players[3], 3000);
+        t.state.bankerRotation = 1; // the next place of 3, 1, 0, 2, 4 is seat 0's
+        t.game.NewRound(0);
+        t.game.Step();
+        EXPECT_EQ(t.state.GetBankerCandidate(), 0) << c.what;
+        EXPECT_EQ(t.state.bankerSeat, DEALER_SEAT) << c.what;
+        EXPECT_EQ(t.host.Lines("asked").size(), c.asked ? 1u : 0u) << c.what;
+        if (c.asked) {
+            EXPECT_NE(t.host.Index("asked " + std::to_string(STR_PG_BANK_OFFER)), -1) << c.what;
+        }
+        if (c.told == 0) {
+            EXPECT_TRUE(t.host.messages.empty()) << c.what;
+        } else {
+            ASSERT_EQ(t.host.messages.size(), 1u) << c.what;
+            EXPECT_EQ(t.host.messages[0].text, c.told) << c.what;
+            EXPECT_EQ(t.host.messages[0].caption, STR_PG_BANK_CAPTION) << c.what;
+            EXPECT_EQ(t.host.messages[0].argument, c.required) << c.what;
+        }
+    }
 }
 
 TEST_F(PaiGowRound, AFoulSplitIsRefusedAndTheSameSeatChoosesAgain) {
