@@ -16,6 +16,8 @@
 #include "zellib/zelShell.h"
 #include "zellib/zelText.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr int32_t kLabelWidth = TP_LABEL_WIDTH;
@@ -196,7 +198,16 @@ void LetItRideDisplay::Refresh() {
         const int cards = m_poState->CountCards(seat);
         if (label && m_poState->IsHandFaceUp(seat) && cards > 0) {
             char name[128];
-            GetPokerHandName(RankPokerHand(m_poState->GetHand(seat), cards, true), name);
+            const CardValue* hand = m_poState->GetHand(seat);
+            const int32_t category = RankPokerHand(hand, cards, true);
+            if (category == POKER_ONE_PAIR) {
+                // "One Pair" alone would not say whether it pays: name it as the pay table does.
+                const char* pair = GetString(IsLetItRidePayingPair(hand, cards) ? STR_LIR_HAND_TENS_OR_BETTER
+                                                                                : STR_LIR_HAND_LOW_PAIR);
+                snprintf(name, sizeof name, "%s", pair ? pair : "");
+            } else {
+                GetPokerHandName(category, name);
+            }
             const int32_t x0 = GetCardX(seat, 0);
             PlaceHandLabel(label, name, x0 + (GetCardX(seat, 4) + 35 - x0) / 2, GetCardY(seat) - 17,
                            kLabelWidth);
@@ -225,7 +236,9 @@ void LetItRideDisplay::ShowActionDialog() {
     if (!m_poActionDialog) {
         m_poActionDialog = new LetItRideActionDialog;
         m_poActionDialog->Build();
-        m_poActionDialog->Center(0, 170);
+        // Over the front right seat's portrait and plate: the only place where
+        // no card, spot or printing of the felt lies under the whole box.
+        m_poActionDialog->Center(172, 113);
     }
     m_poActionDialog->Open();
     EnableActions(true);

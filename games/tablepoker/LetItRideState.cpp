@@ -26,8 +26,12 @@ int32_t LetItRidePays(int32_t category) {
 
 int32_t LetItRideSettlementCategory(const CardValue* five) {
     int32_t category = RankPokerHand(five, 5);
-    if (category == POKER_ONE_PAIR && GetPairRank(five, 5) < 10) category = POKER_HIGH_CARD;
+    if (category == POKER_ONE_PAIR && !IsLetItRidePayingPair(five, 5)) category = POKER_HIGH_CARD;
     return category;
+}
+
+bool IsLetItRidePayingPair(const CardValue* cards, int count) {
+    return GetPairRank(cards, count) >= 10;
 }
 
 // --- the bet ---

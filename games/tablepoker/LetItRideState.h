@@ -13,6 +13,8 @@ class LetItRideState;
 int32_t LetItRidePays(int32_t category);
 // The category a five-card hand settles with: a pair below tens counts as no hand.
 int32_t LetItRideSettlementCategory(const CardValue* five);
+// The hand's one pair is tens or better, the smallest pair that pays.
+bool IsLetItRidePayingPair(const CardValue* cards, int count);
 
 class LetItRideBet : public TablePokerBet {
 public:

@@ -29,7 +29,7 @@ inline constexpr TablePokerSpot kThreeCardPokerSpots[12] = {
 // but at the left edge's seat on the screen, and higher at the right back
 // seat, whose hand name would run under it.
 inline constexpr TablePokerPlace kThreeCardPokerTurnArrows[4] = {
-    {-30, -49}, {-30, -49}, {-30, -67}, {7, -49}};
+    {-30, -49}, {-30, -49}, {-30, -67}, {18, -49}};
 
 // Seats 0-3; slot i lies 17 pixels right of the first. The two community cards.
 inline constexpr TablePokerPlace kLetItRideCards[4] = {{336, 237}, {222, 237}, {433, 148}, {113, 148}};

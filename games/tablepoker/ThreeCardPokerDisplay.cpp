@@ -202,7 +202,8 @@ void ThreeCardPokerDisplay::ShowActionDialog() {
     if (!m_poActionDialog) {
         m_poActionDialog = new ThreeCardPokerActionDialog;
         m_poActionDialog->Build();
-        m_poActionDialog->Center(0, 170);
+        // Between the two front seats' play spots, leaving both in sight.
+        m_poActionDialog->Center(-33, 170);
     }
     m_poActionDialog->Open();
     EnableActions(true);

@@ -14,8 +14,11 @@ ThreeCardPokerGame* g_poThreeCardPokerGame = nullptr;
 ThreeCardPokerDisplay* g_poThreeCardPokerDisplay = nullptr;
 ThreeCardPokerAI* g_poThreeCardPokerAI = nullptr;
 
-const int32_t kThreeCardPokerSeatX[4] = {440, 98, 527, 12};
-const int32_t kThreeCardPokerSeatY[4] = {267, 267, 81, 81};
+// The name plate hangs under its character: the front left seat stands far
+// enough left, the back right one far enough right and the back left one
+// high enough that theirs leaves the cards and spots beside them in sight.
+const int32_t kThreeCardPokerSeatX[4] = {440, 55, 540, 1};
+const int32_t kThreeCardPokerSeatY[4] = {267, 267, 81, 50};
 
 ThreeCardPokerRoom::ThreeCardPokerRoom()
     : TablePokerRoom(ROOM_THREE_CARD_POKER, MENU_TCP_ACTIONS, kThreeCardPokerSeatX, kThreeCardPokerSeatY) {

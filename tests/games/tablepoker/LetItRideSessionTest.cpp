@@ -92,7 +92,7 @@ TEST_F(LetItRideSession, ARoundFromTheGamesMenuThroughTheRackAndTheActionDialog)
     EXPECT_FALSE(room->CanLeaveWithoutAsking());
     ASSERT_TRUE(MyDecision());
     EXPECT_TRUE(S().IsHandFaceUp(0));
-    EXPECT_STREQ(g_poLetItRideDisplay->GetLabel(0)->GetText(), GetString(STR_HAND_ONE_PAIR));
+    EXPECT_STREQ(g_poLetItRideDisplay->GetLabel(0)->GetText(), GetString(STR_LIR_HAND_TENS_OR_BETTER));
     EXPECT_TRUE(room->IsMenuItemEnabled(CMD_LIR_LET_IT_RIDE));
     // The pointer off the spots (over one the stake's tag shows) onto the pay table.
     MoveTo(320, 140);

@@ -19,6 +19,8 @@
 #include "games/tablepoker/ThreeCardPokerDisplay.h"
 #include "games/tablepoker/ThreeCardPokerRoom.h"
 #include "games/tablepoker/ThreeCardPokerState.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "tests/casino/CasinoSessionFixture.h"
 #include "tests/games/tablepoker/TablePokerDealSession.h"
 #include "tests/games/tablepoker/TablePokerTestUtil.h"
@@ -316,6 +318,29 @@ TEST_F(ThreeCardPokerTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight
     EXPECT_EQ(felt.UnderDialog(g_poFinishedViewingResultsDialog, kThreeCardPokerSpots, 12), "");
 }
 
+// Every seat's name plate hangs on bare felt: no spot's ring, no pay table
+// or other printing under it, and no hand's cards.
+TEST_F(ThreeCardPokerTable, TheNamePlatesLeaveTheSpotsCardsAndPrintingInSight) {
+    const Felt felt(PIC_TCP_TABLE);
+    ASSERT_TRUE(felt.Loaded());
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        Player* p = g_poProductShell->GetSeatPlayer(seat);
+        Character* c = p ? p->GetCharacterObject() : nullptr;
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(c->GetPlaque(), nullptr);
+        const Rect plate = c->GetPlaque()->GetRect();
+        EXPECT_EQ(felt.FirstPrinted(plate), "");
+        // Named from the left edge of the screen, never past it.
+        EXPECT_GE(c->GetPlaque()->GetNameText()->GetRect().left, 0);
+        for (const TablePokerPlace& first : kThreeCardPokerCards) {
+            const Rect cards(first.x, first.y, first.x + TP_CARD_WIDTH + 2 * TCP_CARD_STEP,
+                             first.y + TP_CARD_HEIGHT);
+            EXPECT_TRUE(plate.Intersect(cards).IsEmpty()) << "cards at " << first.x << ", " << first.y;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- let it ride
 
 class LetItRideTable : public casinotest::CasinoSessionFixture<> {
@@ -348,6 +373,26 @@ TEST_F(LetItRideTable, ThreeCardsNameNoStraightOrFlushAndFoldedSeatsShowNoCards)
         s.SetCard(0, i, tptest::Cards("5h 6h 7h")[size_t(i)]);
     g_poLetItRideDisplay->Refresh();
     EXPECT_STREQ(g_poLetItRideDisplay->GetLabel(0)->GetText(), GetString(STR_HAND_HIGH_CARD));
+    // A pair says whether it is one the table pays: tens or better.
+    const struct {
+        const char* cards;
+        int count;
+        int32_t name;
+    } pairs[] = {
+        {"9h 9s Kd", 3, STR_LIR_HAND_LOW_PAIR},       {"Th Ts 2d", 3, STR_LIR_HAND_TENS_OR_BETTER},
+        {"Ah 3s Ad", 3, STR_LIR_HAND_TENS_OR_BETTER}, {"2h 2s Kd Qc", 4, STR_LIR_HAND_LOW_PAIR},
+        {"2h 2s Kd Kc", 4, STR_HAND_TWO_PAIR},
+    };
+    for (const auto& c : pairs) {
+        for (int i = 0; i < c.count; ++i)
+            s.SetCard(0, i, tptest::Cards(c.cards)[size_t(i)]);
+        g_poLetItRideDisplay->Refresh();
+        EXPECT_STREQ(g_poLetItRideDisplay->GetLabel(0)->GetText(), GetString(c.name)) << c.cards;
+        s.SetCard(0, 3, 0);
+    }
+    for (int i = 0; i < 3; ++i)
+        s.SetCard(0, i, tptest::Cards("5h 6h 7h")[size_t(i)]);
+    g_poLetItRideDisplay->Refresh();
     // The face-up hand's cels; a face-down seat shows backs.
     EXPECT_EQ(g_poLetItRideDisplay->GetSeat(0)->GetCardView(0)->GetCel(), 3 * 13 + 4);
     for (int seat = 1; seat < 4; ++seat)
