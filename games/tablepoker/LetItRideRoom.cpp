@@ -14,8 +14,11 @@ LetItRideGame* g_poLetItRideGame = nullptr;
 LetItRideDisplay* g_poLetItRideDisplay = nullptr;
 LetItRideAI* g_poLetItRideAI = nullptr;
 
-const int32_t kLetItRideSeatX[4] = {427, 123, 538, 9};
-const int32_t kLetItRideSeatY[4] = {242, 242, 102, 104};
+// The name plate hangs under its character: the front left seat stands far
+// enough left, and the back seats far enough out and up, that theirs leaves
+// the cards and spots beside them in sight.
+const int32_t kLetItRideSeatX[4] = {427, 62, 552, 0};
+const int32_t kLetItRideSeatY[4] = {242, 242, 68, 68};
 
 LetItRideRoom::LetItRideRoom()
     : TablePokerRoom(ROOM_LET_IT_RIDE, MENU_LIR_ACTIONS, kLetItRideSeatX, kLetItRideSeatY) {

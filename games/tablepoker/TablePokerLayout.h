@@ -37,7 +37,7 @@ inline constexpr int32_t LIR_CARD_STEP = 17;
 inline constexpr TablePokerPlace kLetItRideCommunity[2] = {{276, 77}, {293, 77}};
 // Where the turn arrow stands from each seat's plaque: beside it, clear of
 // the seat's cards and spots.
-inline constexpr TablePokerPlace kLetItRideTurnArrows[4] = {{134, 10}, {-34, 10}, {49, 56}, {138, 18}};
+inline constexpr TablePokerPlace kLetItRideTurnArrows[4] = {{134, 10}, {-34, 10}, {49, 56}, {96, -30}};
 // The top left corner of a seat's result tag: under the last card at the
 // front seats, beside the hand towards the pay table at the back ones.
 inline constexpr TablePokerPlace kLetItRideTags[4] = {{390, 286}, {275, 286}, {401, 157}, {218, 157}};

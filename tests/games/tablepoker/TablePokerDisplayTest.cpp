@@ -320,8 +320,7 @@ TEST_F(ThreeCardPokerTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight
 
 // Every seat's name plate hangs on bare felt: no spot's ring, no pay table
 // or other printing under it, and no hand's cards.
-TEST_F(ThreeCardPokerTable, TheNamePlatesLeaveTheSpotsCardsAndPrintingInSight) {
-    const Felt felt(PIC_TCP_TABLE);
+void ExpectPlatesOnBareFelt(const Felt& felt, const TablePokerPlace* hands, int32_t step) {
     ASSERT_TRUE(felt.Loaded());
     for (int seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
@@ -333,12 +332,16 @@ TEST_F(ThreeCardPokerTable, TheNamePlatesLeaveTheSpotsCardsAndPrintingInSight) {
         EXPECT_EQ(felt.FirstPrinted(plate), "");
         // Named from the left edge of the screen, never past it.
         EXPECT_GE(c->GetPlaque()->GetNameText()->GetRect().left, 0);
-        for (const TablePokerPlace& first : kThreeCardPokerCards) {
-            const Rect cards(first.x, first.y, first.x + TP_CARD_WIDTH + 2 * TCP_CARD_STEP,
-                             first.y + TP_CARD_HEIGHT);
+        for (int hand = 0; hand < 4; ++hand) {
+            const TablePokerPlace& first = hands[hand];
+            const Rect cards(first.x, first.y, first.x + TP_CARD_WIDTH + 2 * step, first.y + TP_CARD_HEIGHT);
             EXPECT_TRUE(plate.Intersect(cards).IsEmpty()) << "cards at " << first.x << ", " << first.y;
         }
     }
+}
+
+TEST_F(ThreeCardPokerTable, TheNamePlatesLeaveTheSpotsCardsAndPrintingInSight) {
+    ExpectPlatesOnBareFelt(Felt(PIC_TCP_TABLE), kThreeCardPokerCards, TCP_CARD_STEP);
 }
 
 // ---------------------------------------------------------------- let it ride
@@ -460,6 +463,10 @@ TEST_F(LetItRideTable, TheResultTagOfASettledHandHidesNoCardAndNoSpot) {
         const Rect near(first.left - 30, first.top - 30, last.right + 30, last.bottom + 30);
         EXPECT_EQ(t.Intersect(near), t);
     }
+}
+
+TEST_F(LetItRideTable, TheNamePlatesLeaveTheSpotsCardsAndPrintingInSight) {
+    ExpectPlatesOnBareFelt(Felt(PIC_LIR_TABLE), kLetItRideCards, LIR_CARD_STEP);
 }
 
 TEST_F(LetItRideTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
