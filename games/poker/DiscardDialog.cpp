@@ -91,6 +91,7 @@ void DiscardDialog::Build() {
         m_apBadges[k - 1]->SetPriority(m_apCards[k - 1]->GetPriority() + 1);
     }
     if (okButton) okButton->MoveTo(126, 166);
+    KeepHomePlace();
 }
 
 const std::string& DiscardDialog::GetStepText(int step) const {
@@ -127,6 +128,8 @@ void DiscardDialog::Run(int32_t nDiscardLimitIn, const bool* bDefault) {
         b->SetCels(cel, cel, cel, cel);
         SetCardMarked(k, false);
     }
+    // Its own five cards are the human's, shown larger.
+    PlaceClearOfCards(true);
     Open();
     char name[64] = {};
     if (Shell* shell = g_poProductShell; shell && game)

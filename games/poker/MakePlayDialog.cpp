@@ -167,6 +167,7 @@ void MakePlayDialog::Build() {
     for (MakePlayButton* b : {callCheckButton, raiseOpenButton, foldButton})
         AddControl(b, true);
     AddControl(suggestionHighlight, true);
+    KeepHomePlace();
 }
 
 zelText* MakePlayDialog::GetPotLine() const {
@@ -231,6 +232,7 @@ void MakePlayDialog::Run(int32_t lRaiseAmount, bool bForcedBetRound, bool bMayNo
         raiseEnabled = lRaiseAmount != 0 && raisePossible;
     raiseOpenButton->SetEnabled(raiseEnabled);
     if (shSuggested == MAKE_PLAY_RAISE_OR_OPEN && !raiseEnabled) shSuggested = MAKE_PLAY_CALL_OR_CHECK;
+    PlaceClearOfCards(false);
     Open();
     WriteAdvice();
     shSuggestedButton = shSuggested;

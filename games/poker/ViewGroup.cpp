@@ -2,8 +2,17 @@
 
 #include "casino/TutorialDialog.h"
 #include "data/DataIds.h"
+#include "games/poker/CardView.h"
+#include "games/poker/Deck.h"
+#include "games/poker/PokerGame.h"
+#include "games/poker/PokerPlayer.h"
 #include "shell/MessageTable.h"
 #include "shell/Shell.h"
+#include "zellib/platform/List.h"
+#include "zellib/zelShell.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -16,6 +25,9 @@ void LabelOK(zelButton* ok) {
     ok->CreateLabel(GetString(STR_LABEL_OK), FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED,
                     FONT_BUTTON, 0, 0);
 }
+
+// The board's cards and the human's own: hidden only where every place hides some.
+constexpr int32_t kKeyCardWeight = 1000;
 
 // The first steps every standard button goes through: its group, its
 // picture, hidden, enabled, its keys.
@@ -30,6 +42,38 @@ void SetUp(zelButton* b, ViewGroup* group, int32_t picture, int32_t key, int32_t
 }
 
 } // namespace
+
+void FindBoxPlace(int32_t width, int32_t height, int32_t homeX, int32_t homeY, const Rect& bounds,
+                  const std::vector<TableCardCover>& cards, int32_t* x, int32_t* y) {
+    const int32_t maxX = std::max(bounds.left, bounds.right - width);
+    const int32_t maxY = std::max(bounds.top, bounds.bottom - height);
+    // The best places lie against a card's edge, at home or at the bounds.
+    std::vector<int32_t> xs{homeX, bounds.left, maxX}, ys{homeY, bounds.top, maxY};
+    for (const TableCardCover& c : cards) {
+        xs.push_back(c.rect.right);
+        xs.push_back(c.rect.left - width);
+        ys.push_back(c.rect.bottom);
+        ys.push_back(c.rect.top - height);
+    }
+    for (int32_t& v : xs)
+        v = std::clamp(v, bounds.left, maxX);
+    for (int32_t& v : ys)
+        v = std::clamp(v, bounds.top, maxY);
+    int64_t bestCost = INT64_MAX, bestDistance = INT64_MAX;
+    int32_t bestX = std::clamp(homeX, bounds.left, maxX), bestY = std::clamp(homeY, bounds.top, maxY);
+    for (int32_t cx : xs)
+        for (int32_t cy : ys) {
+            const Rect box(cx, cy, cx + width, cy + height);
+            int64_t cost = 0;
+            for (const TableCardCover& c : cards)
+                if (!box.Intersect(c.rect).IsEmpty()) cost += c.weight;
+            const int64_t dx = cx - homeX, dy = cy - homeY, distance = dx * dx + dy * dy;
+            if (cost < bestCost || (cost == bestCost && distance < bestDistance))
+                bestCost = cost, bestDistance = distance, bestX = cx, bestY = cy;
+        }
+    if (x) *x = bestX;
+    if (y) *y = bestY;
+}
 
 void ClearPokerTutorialTopics() {
     if (TutorialDialog* tutorial = GetTutorialDialog()) tutorial->ClearTopics();
@@ -60,6 +104,42 @@ ViewGroup::~ViewGroup() {
     cancelButton = nullptr;
     delete helpButton;
     helpButton = nullptr;
+}
+
+void ViewGroup::KeepHomePlace() {
+    m_iHomeX = GetRect().left;
+    m_iHomeY = GetRect().top;
+}
+
+void ViewGroup::PlaceClearOfCards(bool bShowsHumanCards) {
+    std::vector<TableCardCover> cards;
+    PokerGame* game = pokerGame;
+    auto add = [&cards](zelList* row, int32_t weight) {
+        for (int i = 0; row && i < row->Size(); ++i) {
+            const Card* card = static_cast<const Card*>(row->At(i));
+            const CardView* view = card ? card->GetView() : nullptr;
+            if (view && view->IsShown() && !view->GetRect().IsEmpty())
+                cards.push_back(TableCardCover{view->GetRect(), weight});
+        }
+    };
+    if (game && game->IsShowingCards()) {
+        for (int seat = 0; seat < game->GetNumberOfPlayersAtTable(); ++seat) {
+            PokerPlayer* p = game->GetPlayer(seat);
+            if (!p) continue;
+            const int32_t weight = p->IsHumanSeat() && !bShowsHumanCards ? kKeyCardWeight : 1;
+            add(p->GetHand(), weight);
+            add(p->GetHandSecondRow(), weight);
+        }
+        if (PokerPlayer* board = game->GetWidow()) add(board->GetHand(), kKeyCardWeight);
+    }
+    zelPlane* main = g_poShell ? g_poShell->GetMainPlane() : nullptr;
+    Rect bounds(0, 0, main ? main->GetWidth() : 640, main ? main->GetHeight() : 480);
+    // Above the menu bar.
+    if (g_poProductShell && g_poProductShell->GetMenuBarPosition().iY > 0)
+        bounds.bottom = std::min(bounds.bottom, g_poProductShell->GetMenuBarPosition().iY);
+    int32_t x = m_iHomeX, y = m_iHomeY;
+    FindBoxPlace(GetWidth(), GetHeight(), m_iHomeX, m_iHomeY, bounds, cards, &x, &y);
+    if (x != GetRect().left || y != GetRect().top) zelPlane::MoveTo(x, y);
 }
 
 void ViewGroup::AddStandardButtons(int kind) {

@@ -3,10 +3,12 @@
 // the table reads on later ticks, with an optional row of OK, Cancel and Help
 // buttons along its foot and one way of adopting a control.
 #pragma once
+#include "zellib/platform/Rect.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelDialogBox.h"
 
 #include <cstdint>
+#include <vector>
 
 class ViewGroup;
 class zelFeature;
@@ -49,6 +51,18 @@ private:
     ViewGroup* m_poOwner;
 };
 
+// A card on the table as a box being placed sees it: where it lies, and what
+// hiding it costs.
+struct TableCardCover {
+    Rect rect;
+    int32_t weight = 1;
+};
+
+// The top-left corner for a box of width x height inside bounds: of the places
+// that hide the least weight of cards, the one nearest (homeX, homeY).
+void FindBoxPlace(int32_t width, int32_t height, int32_t homeX, int32_t homeY, const Rect& bounds,
+                  const std::vector<TableCardCover>& cards, int32_t* x, int32_t* y);
+
 class ViewGroup : public zelDialogBox {
 public:
     // Null parent: over the shell's main plane.
@@ -65,6 +79,16 @@ public:
     void AddControl(zelFeature* feature, bool bVisible);
     // The window's drawing origin is (0, 0) here.
     void MoveToWindowPosition(int32_t x, int32_t y) { zelPlane::MoveTo(x, y); }
+    // The group's place now becomes the one it takes when no card is in the way.
+    void KeepHomePlace();
+    // The table is full of cards at eight seats and there is no one place
+    // free of them for every hand: the group stands at home, or at the
+    // nearest place that hides the fewest cards now on the table. The
+    // board's and the human's own weigh most, unless the box shows the
+    // human's cards itself.
+    void PlaceClearOfCards(bool bShowsHumanCards);
+    int32_t GetHomeX() const { return m_iHomeX; }
+    int32_t GetHomeY() const { return m_iHomeY; }
     int32_t GetResult() const { return nResult; }
     void SetResult(int32_t code) { nResult = code; }
 
@@ -85,6 +109,7 @@ protected:
     GroupViewCancelButton* cancelButton = nullptr;
     GroupViewHelpButton* helpButton = nullptr;
     int32_t nResult = POKER_RESULT_NONE;
+    int32_t m_iHomeX = 0, m_iHomeY = 0;
 };
 
 // The tutorial's topics are cleared (a button of a box was pressed).
