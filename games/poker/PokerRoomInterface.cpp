@@ -63,7 +63,7 @@ PokerRoomInterface::PokerRoomInterface() : CasinoGameEntry(*FindGameEntryInfo(RO
         m_aItems[n++] = {CMD_POKER_FIRST_STAKES + s, kStakesNames[s], -1, 0};
     m_aItems[n++] = {CMD_POKER_GAME_TOURNAMENT, STR_TOURNAMENT_ITEM, -1, 0};
     m_aItems[n++] = {CMD_POKER_CALL_OR_CHECK, STR_POKER_MENU_CALL_OR_CHECK, -1, 'C'};
-    m_aItems[n++] = {CMD_POKER_RAISE_OR_OPEN, STR_POKER_MENU_RAISE_OR_OPEN, -1, 'O'};
+    m_aItems[n++] = {CMD_POKER_RAISE_OR_OPEN, STR_POKER_MENU_RAISE_OR_OPEN, -1, 'R'};
     m_aItems[n++] = {CMD_POKER_FOLD, STR_POKER_ACTION_FOLD, -1, 'F'};
     m_aItems[n++] = {CMD_POKER_TOURNAMENT_STATUS, STR_POKER_IN_PROGRESS_ITEM, -1, 'I'};
     m_aItems[n++] = {CMD_POKER_FORFEIT, STR_POKER_FORFEIT_ITEM, -1, 'X'};

@@ -4,10 +4,12 @@
 #include "tests/games/poker/PokerScreenFixture.h"
 
 #include "casino/TutorialTopics.h"
+#include "games/poker/PokerRoomInterface.h"
 #include "shell/MessageTable.h"
 #include "zellib/zelText.h"
 #include "zellib/zelView.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -181,6 +183,30 @@ TEST_F(PokerMakePlayDialog, EachButtonAnswersByMouseKeyAndMenuOnlyWhileEnabled) 
     M().Close();
     Key('c');
     EXPECT_EQ(M().GetResult(), 0);
+}
+
+TEST_F(PokerMakePlayDialog, ThePlayMenusKeyHintsAreTheKeysTheButtonsTake) {
+    ASSERT_NE(EnterTable(0), nullptr);
+    PokerRoomInterface entry;
+    struct Item {
+        int32_t command;
+        MakePlayButton* button;
+        char hint;
+    };
+    // "Call or Check", "Raise or Bet", "Fold": each hint is its first word's letter.
+    const Item items[] = {{CMD_POKER_CALL_OR_CHECK, M().GetCallCheckButton(), 'C'},
+                          {CMD_POKER_RAISE_OR_OPEN, M().GetRaiseOpenButton(), 'R'},
+                          {CMD_POKER_FOLD, M().GetFoldButton(), 'F'}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.hint);
+        const MenuItemDefinition* d = entry.GetMenuItemDefinitions();
+        while (d->iId != -1 && d->iId != item.command)
+            ++d;
+        ASSERT_EQ(d->iId, item.command);
+        EXPECT_EQ(d->cHotkey, item.hint);
+        EXPECT_EQ(GetString(d->iTextNumber)[0], item.hint);
+        EXPECT_EQ(item.button->GetHotkey(), std::tolower(item.hint));
+    }
 }
 
 TEST_F(PokerMakePlayDialog, TheTKeyStartsTheTutorialOnlyOutsideTournaments) {
