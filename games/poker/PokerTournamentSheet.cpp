@@ -128,10 +128,8 @@ void PokerTournamentSheet::RefreshSheet() {
             const int32_t early = r.startMinimum + k * r.increase;
             char amount[32];
             SetText(id + 7 + 3 * k, HandRange(from, to).c_str());
-            std::snprintf(amount, sizeof amount, "$%d", early);
-            SetText(id + 8 + 3 * k, amount);
-            std::snprintf(amount, sizeof amount, "$%d", 2 * early);
-            SetText(id + 9 + 3 * k, amount);
+            SetText(id + 8 + 3 * k, FormatDollars(early, amount));
+            SetText(id + 9 + 3 * k, FormatDollars(2 * early, amount));
         }
     }
     int32_t prizes[POKERTOURN_NUM_PLACES];

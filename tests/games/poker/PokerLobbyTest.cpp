@@ -16,6 +16,8 @@
 #include "zellib/zelProp.h"
 #include "zellib/zelText.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +136,41 @@ TEST_F(PokerLobby, TheSheetsOkOpensOnlyForAnOpenTierThePlayerCanPay) {
         Click(sheet->FindButton(PokerTournamentSheet::BUTTON_CANCEL));
         ASSERT_EQ(Lobby()->GetNewTournamentDialog(), nullptr);
     }
+}
+
+// The limits rows of the top tier run from $250 to $40,000 and read as the
+// rest of the casino writes money, with thousands set off by commas.
+TEST_F(PokerLobby, TheSheetsBetLimitsAndPrizesAreWrittenWithCommas) {
+    SetTierWon(0, 0);
+    GetLoggedInCasinoPlayer()->SetBankroll(Money{60000, 0});
+    EnterLobby();
+    ClickChip(0);
+    PokerNewTournamentDialog* sheet = Lobby()->GetNewTournamentDialog();
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->FindButton(PokerTournamentSheet::BUTTON_FIRST_TIER + 4));
+    auto text = [sheet](int32_t id) {
+        zelText* t = sheet->FindText(id);
+        return std::string(t && t->GetText() ? t->GetText() : "");
+    };
+    struct Row {
+        int round, row;
+        const char *hands, *early, *late;
+    };
+    // Tier 4: round 1 starts at 250 (+250), round 2 at 1,000 (+500), round 3 at 5,000 (+5,000).
+    const Row rows[] = {{1, 0, "1-7", "$250", "$500"},      {1, 1, "8-14", "$500", "$1,000"},
+                        {2, 0, "1-7", "$1,000", "$2,000"},  {2, 3, "22-28", "$2,500", "$5,000"},
+                        {3, 0, "1-7", "$5,000", "$10,000"}, {3, 3, "22-", "$20,000", "$40,000"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "round " << r.round << " row " << r.row);
+        const int32_t id = PokerTournamentSheet::ColumnTextId(r.round) + 7 + 3 * r.row;
+        EXPECT_EQ(text(id), r.hands);
+        EXPECT_EQ(text(id + 1), r.early);
+        EXPECT_EQ(text(id + 2), r.late);
+    }
+    EXPECT_EQ(text(PokerTournamentSheet::TEXT_GRAND_PRIZE), "Tournament Grand Prize: $1,500,000");
+    EXPECT_THAT(text(PokerTournamentSheet::TEXT_PLACES), testing::StartsWith("2nd Place: $500,000 "));
+    EXPECT_THAT(text(PokerTournamentSheet::TEXT_PLACES), testing::EndsWith(" 3rd Place: $250,000"));
+    Click(sheet->FindButton(PokerTournamentSheet::BUTTON_CANCEL));
 }
 
 // Help on the new tournament's sheet and on the table's status box opens the
