@@ -211,6 +211,8 @@ short PokerHandRunner::Act(int position, PokerHandTally& tally, bool bLate) {
         }
         if (a == BET) {
             int32_t amount = ChooseAmount(seat, lMin, lMax);
+            // A bet leaves no forced bet to complete.
+            m_bCompleteBlind = false;
             r = amount >= chips ? pot.BetAllIn(chips) : pot.Bet(amount);
         } else {
             r = pot.Check();

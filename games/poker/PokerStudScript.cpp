@@ -74,6 +74,9 @@ int32_t PokerStudPlayScript::GetLimitAmount(bool bRaise, bool bActing) {
         r -= pokerGame->GetSmallBlind();
         if (bActing) v.bCompleteBlind = false;
     }
+    // A bet over the forced bet, called round to its poster, leaves nothing
+    // to complete: the raises after it are whole bets.
+    if (!bRaise && bActing) v.bCompleteBlind = false;
     return r;
 }
 

@@ -210,6 +210,33 @@ TEST(PokerChipActions, StudCompletesTheLowestUpCardsForcedBet) {
     }
 }
 
+// The forced bet called round to its poster, who bets the small bet on top:
+// the completion is over, and the next raise is a whole small bet again.
+TEST(PokerChipActions, AStudBetOverTheCalledForcedBetEndsItsCompletion) {
+    ScriptBench<PokerStudPlayScript> b(3);
+    PokerStudHandVariables& v = b.game->studHand;
+    b.DealIn({0, 1, 2}, v);
+    v.nStreet = 3;
+    b.Pot().StartBettingRound(0, 4);
+    b.game->SetCurrentPlayer(0);
+    ASSERT_EQ(b.script->PostLowHandForcedBet(), 1);
+    b.game->SetCurrentPlayer(1);
+    ASSERT_EQ(b.script->MakeCall(false), 2);
+    b.game->SetCurrentPlayer(2);
+    ASSERT_EQ(b.script->MakeCall(false), 0);
+    // Back to the poster with 5 in from each: he may check or bet.
+    b.game->SetCurrentPlayer(0);
+    ASSERT_TRUE(b.Pot().IsCheckOrBetPossible());
+    b.script->MakeBet(false);
+    EXPECT_EQ(b.Pot().GetChipsPutIn(0), 15);
+    EXPECT_FALSE(v.bCompleteBlind);
+    b.game->SetCurrentPlayer(1);
+    EXPECT_EQ(b.script->GetLargestRaise(), 10);
+    b.script->MakeRaise(false);
+    EXPECT_EQ(b.Pot().GetChipsPutIn(1), 25);
+    EXPECT_STREQ(b.Amount(1).szText, "$10");
+}
+
 // The ante: the full ante with no balloon; a bank of the ante or less pays
 // it all and is all-in before the first card.
 TEST(PokerChipActions, AShortBankPaysAPartialAnteAllIn) {

@@ -75,6 +75,51 @@ TEST(PokerHandRunnerTest, EachFamilyDealsItsCards) {
     }
 }
 
+namespace {
+
+// Third street at fixed limit: the bring-in is called round to its poster,
+// who bets; the next seat that may raise does, once. The rest call or check.
+class BetOverTheBringInRunner : public CallingRunner {
+public:
+    using CallingRunner::CallingRunner;
+    int32_t raiseMinimum = -1, raiseMaximum = -1;
+
+protected:
+    Action ChooseAction(int seat, bool bCanCheck, bool bCanRaise) override {
+        if (GetBettingRound() == 1 && bCanCheck && !m_bBet) return m_bBet = true, BET;
+        if (GetBettingRound() == 1 && m_bBet && bCanRaise && !m_bRaised)
+            return m_bRaised = m_bRaising = true, RAISE;
+        return CallingRunner::ChooseAction(seat, bCanCheck, bCanRaise);
+    }
+    int32_t ChooseAmount(int, int32_t lMinimum, int32_t lMaximum) override {
+        if (m_bRaising) raiseMinimum = lMinimum, raiseMaximum = lMaximum, m_bRaising = false;
+        return lMinimum;
+    }
+
+private:
+    bool m_bBet = false, m_bRaised = false, m_bRaising = false;
+};
+
+} // namespace
+
+// Bets of 10 and 20, a bring-in of 5: once the poster has bet over his called
+// bring-in there is nothing left to complete, and the raise is a whole 10.
+TEST(PokerHandRunnerTest, ARaiseOverABetOnTheCalledBringInIsAWholeBet) {
+    Table t(false, -1);
+    t.game->SetShowCards(false);
+    t.game->SetVariant(10);
+    t.game->SetLimitType(PokerGame::FIXED_LIMIT);
+    t.game->SetStakesFromMinimum(10);
+    for (int cp = 3; cp < 8; ++cp)
+        t.casino.At(cp).kind = 0;
+    BetOverTheBringInRunner runner(*t.game, &t.random);
+    PokerHandTally tally;
+    ASSERT_TRUE(runner.PlayHand(tally));
+    EXPECT_EQ(runner.raiseMinimum, 10);
+    EXPECT_EQ(runner.raiseMaximum, 10);
+    EXPECT_EQ(tally.wagered, tally.returned);
+}
+
 // The seven casino games at fixed limit are dealt by the table's own scripts:
 // the hand loop refuses them and moves nothing.
 TEST(PokerHandRunnerTest, TheCasinoGamesAreNotDealtHere) {
