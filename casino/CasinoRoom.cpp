@@ -226,6 +226,13 @@ void CasinoRoom::Init() {
     // felt: without one, the room change's curtain would stay behind it. The
     // rooms of one player draw their whole screen.
     if (GetPicture() == 0 && !IsOnePlayerRoomNumber(room)) ApplyBackground();
+
+    // The player's "show this each time" box: a game's first steps greet the
+    // player at the door, except in a tournament, where the way back out
+    // would leave it, and behind a box the room already opened.
+    if (gameRoom && !entered && !InATournament() && !(g_poShell && g_poShell->GetDialog()))
+        if (Player* me = shell->GetLoggedInPlayer(); me && !me->IsEmpty())
+            OpenGettingStartedDialog(false, true);
 }
 
 // ---------------------------------------------------------------- input and the idle comment

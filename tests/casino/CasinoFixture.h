@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -143,6 +144,9 @@ protected:
         p->InitSeat(seat, KIND_HUMAN_PORTRAIT);
         p->SetName(name);
         p->SetProfileFile(file);
+        // A regular who has turned the games' first steps off: the tables open
+        // straight onto play. A test of that screen ticks its room's byte again.
+        memset(p->GetGameSettings()->aucGameOption, 0, sizeof p->GetGameSettings()->aucGameOption);
         EXPECT_TRUE(p->SaveProfile());
         return p;
     }

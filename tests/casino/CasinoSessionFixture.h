@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,6 +103,9 @@ protected:
         p->InitSeat(seat, KIND_HUMAN_PORTRAIT);
         p->SetName(name);
         p->SetProfileFile(file);
+        // A regular who has turned the games' first steps off: the tables open
+        // straight onto play. A test of that screen ticks its room's byte again.
+        memset(p->GetGameSettings()->aucGameOption, 0, sizeof p->GetGameSettings()->aucGameOption);
         PrepareProfile(p);
         EXPECT_TRUE(p->SaveProfile());
         return p;

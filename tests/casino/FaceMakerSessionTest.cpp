@@ -3,9 +3,11 @@
 // chosen in the login dialog and logs in wearing it. Under Xvfb the face
 // maker's and the save dialog's screenshots are kept.
 #include "tests/casino/FaceMakerFixture.h"
+
 #include "tests/support/XvfbRun.h"
 
 #include "shell/Character.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/LoginPictureScroll.h"
 #include "shell/NewPlayerDialog.h"
@@ -122,6 +124,9 @@ TEST_F(FaceMakerSession, ANewPlayerBuildsAFaceSavesItAndWearsIt) {
 
     // At the table her seat wears the face read from her file.
     ASSERT_NE(EnterTable(), nullptr);
+    // New to the game, she is met by its first steps, and goes on to the table.
+    ASSERT_NE(g_poGettingStartedDialog, nullptr);
+    Click(g_poGettingStartedDialog->FindButton(GETTING_STARTED_OK));
     Pass(3);
     Character* seat = main->GetCharacterObject();
     ASSERT_NE(seat, nullptr);
