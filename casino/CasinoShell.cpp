@@ -314,6 +314,11 @@ const char* CasinoShell::GetProductString9() const {
 const char* CasinoShell::GetProductString10() const {
     return Text(STR_PRODUCT_VERSION, "");
 }
+const char* CasinoShell::GetVersionText() const {
+    FormatMessageText(m_szVersionText, Text(STR_VERSION_LINE, "Version %s"),
+                      {Text(STR_PRODUCT_VERSION, "6.0")});
+    return m_szVersionText;
+}
 const char* CasinoShell::GetProductFolderName() const {
     return Text(STR_PRODUCT_FOLDER, "");
 }

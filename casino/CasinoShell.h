@@ -84,7 +84,8 @@ public:
     const char* GetProductString2() const override;
     const char* GetProductTitle() const override;
     const char* GetWindowTitle() const override { return GetProductTitle(); }
-    const char* GetVersionText() const override { return "6.0"; }
+    // "Version" and the product's version number, one text with the product strings.
+    const char* GetVersionText() const override;
     const char* GetProductString3();
     const char* GetProductString4();
     const char* GetMainPackageName() const override { return CASINO_MAIN_PACKAGE; }
@@ -317,6 +318,7 @@ private:
     CasinoPlayer* FindSeatNamed(const char* name);
 
     GameRegistration m_aRoomTable[NUM_CASINO_ROOMS];
+    mutable char m_szVersionText[64] = {};
     KenoHistory m_oKenoHistory;
     bool m_bKenoHistoryFailureTold = false;
     int32_t m_aiJackpots[NUM_JACKPOTS] = {};

@@ -51,6 +51,11 @@ TEST_F(AboutHelpCredits, TheAboutBoxsTextsKeepClearOfItsFrameAndTheButtonsLine) 
     Pass(2);
     auto* about = dynamic_cast<AboutDialog*>(m_poShell->GetDialog());
     ASSERT_NE(about, nullptr);
+    // The version reads as the product's own number, labelled, the same text the build banner shows.
+    ASSERT_NE(about->FindText(1), nullptr);
+    EXPECT_EQ(std::string(about->FindText(1)->GetText()),
+              std::string("Version ") + GetString(STR_PRODUCT_VERSION));
+    EXPECT_STREQ(about->FindText(1)->GetText(), m_poShell->GetVersionText());
     int32_t above = 50;
     for (int32_t id : {1, 2, 3}) {
         zelText* t = about->FindText(id);
