@@ -39,11 +39,18 @@ bool TutorialOnHere() {
     return shell && shell->IsTutorialOn(-1);
 }
 
-void RowPlace(int i, int32_t dialogWidth, int32_t* x, int32_t* y, int32_t* width, int32_t* font) {
+// The band under the title that the hint button takes: two rows high, so a
+// table without the button lifts its rows into it and opens two cels shorter.
+constexpr int32_t HINT_BAND = 30, ROW_HEIGHT = 15;
+// The coaching box, the separators and the header line where the hint button stands.
+constexpr int32_t COACH_Y = 100, SEPARATOR_Y = 119, HEADER_Y = 128;
+
+void RowPlace(int i, int32_t dialogWidth, int32_t lift, int32_t* x, int32_t* y, int32_t* width,
+              int32_t* font) {
     if (i < 2) {
-        *x = 15, *y = 68 + 15 * i, *width = dialogWidth - 25, *font = FONT_TUTORIAL_UPPER;
+        *x = 15, *y = 68 + 15 * i - lift, *width = dialogWidth - 25, *font = FONT_TUTORIAL_UPPER;
     } else {
-        *x = 25, *y = 113 + 15 * i, *width = dialogWidth - 35, *font = FONT_TUTORIAL_LOWER;
+        *x = 25, *y = 113 + 15 * i - lift, *width = dialogWidth - 35, *font = FONT_TUTORIAL_LOWER;
     }
 }
 
@@ -217,19 +224,19 @@ void TutorialDialog::Build() {
     SetPicture(PIC_TUTORIAL_PANEL, 0);
     SetTitle(::GetString(TUTORIAL_TITLE), FONT_DIALOG_TITLE, 0, 0);
     const int32_t w = GetWidth();
-    AddRect(nullptr, 0, 120, 1, 2, 119, 1, 120, 124, 161, 120, 124, 161)->Hide();
-    AddRect(nullptr, 1, 120, 1, 2, 120, 1, 255, 255, 255, 255, 255, 255)->Hide();
+    AddRect(nullptr, 0, 120, 1, 2, SEPARATOR_Y, 1, 120, 124, 161, 120, 124, 161)->Hide();
+    AddRect(nullptr, 1, 120, 1, 2, SEPARATOR_Y + 1, 1, 255, 255, 255, 255, 255, 255)->Hide();
     AddButton(nullptr, BUTTON_HINT, PIC_TUTORIAL_HINT, 20, 42, 501, ::GetString(STR_TUTORIAL_HINT_BUTTON),
               FONT_BUTTON, FONT_BUTTON_PRESSED, FONT_BUTTON_DISABLED, FONT_BUTTON, 0)
         ->Hide();
-    zelCheckBox* coach =
-        AddCheckBox(nullptr, CHECK_COACHING, PIC_CHECK_BOX, 14, 100, 501, ::GetString(STR_TUTORIAL_COACHING),
-                    FONT_HELP, FONT_HELP, FONT_BODY_DISABLED, FONT_HELP, 20, 0);
+    zelCheckBox* coach = AddCheckBox(nullptr, CHECK_COACHING, PIC_CHECK_BOX, 14, COACH_Y, 501,
+                                     ::GetString(STR_TUTORIAL_COACHING), FONT_HELP, FONT_HELP,
+                                     FONT_BODY_DISABLED, FONT_HELP, 20, 0);
     coach->Hide();
     if (CasinoPlayer* me = GetLoggedInCasinoPlayer(); me && me->GetCoachingSwitch(-1)) coach->Check();
     AddButton(nullptr, BUTTON_CLOSE, PIC_TUTORIAL_CLOSE, 104, 3, 501, nullptr, FONT_BUTTON, FONT_BUTTON,
               FONT_BUTTON, FONT_BUTTON, 0);
-    AddText(nullptr, 0, "", FONT_TUTORIAL_UPPER, w - 50, 15, 15, 128, 501, 17, -1)->Hide();
+    AddText(nullptr, 0, "", FONT_TUTORIAL_UPPER, w - 50, 15, 15, HEADER_Y, 501, 17, -1)->Hide();
     if (!m_poInfoBox) m_poInfoBox = new TutorialInfoBox(this);
     m_poInfoBox->Build();
 }
@@ -262,13 +269,14 @@ void TutorialDialog::SetTopics(int32_t count, const TutorialTopic* topics, int32
     m_iKind = kind;
     m_bShowStartButton = showStartButton;
     m_iHeaderText = headerText;
+    PlaceControls(showStartButton ? 0 : HINT_BAND);
     if (!topics || count <= 0) count = 0;
     for (int i = 0; i < count; ++i) {
         Step step;
         step.topic = topics[i];
         m_aSteps.push_back(step);
         int32_t x, y, width, font;
-        RowPlace(i, GetWidth(), &x, &y, &width, &font);
+        RowPlace(i, GetWidth(), m_iLift, &x, &y, &width, &font);
         auto* row = new TutorialTitle(i);
         AddText(row, ROW_ID + i, "", font, width, 15, x, y, ROW_PRIORITY, 17, -1);
         row->Hide();
@@ -288,6 +296,7 @@ void TutorialDialog::ClearTopics() {
     m_aSteps.clear();
     m_bShowStartButton = false;
     m_iHeaderText = 0;
+    PlaceControls(0);
     m_bExpanded = false;
     m_bFirstShow = false;
     if (m_poInfoBox) m_poInfoBox->HideStep();
@@ -358,11 +367,24 @@ bool TutorialDialog::HasTopics() const {
     return !m_aSteps.empty() && m_aSteps[0].topic.title != 0;
 }
 
+void TutorialDialog::PlaceControls(int32_t lift) {
+    m_iLift = lift;
+    for (int id = 0; id < 2; ++id)
+        if (zelRect* sep = FindRect(id)) sep->MoveTo(sep->GetX(), SEPARATOR_Y + id - lift);
+    if (zelCheckBox* coach = FindCheckBox(CHECK_COACHING)) coach->MoveTo(coach->GetViewX(), COACH_Y - lift);
+    if (zelText* header = FindText(0)) header->MoveTo(header->GetX(), HEADER_Y - lift);
+}
+
 int32_t TutorialDialog::GetLayoutCel() const {
     if (!HasTopics() || !IsDialogOpen()) return 0;
+    int32_t cel = GetStepCount() - 1;
     for (int i = 2; i < GetStepCount(); ++i)
-        if (m_aSteps[size_t(i)].topic.title == 0) return i - 1;
-    return GetStepCount() - 1;
+        if (m_aSteps[size_t(i)].topic.title == 0) {
+            cel = i - 1;
+            break;
+        }
+    // Rows lifted into the hint button's band need that much less panel.
+    return std::max<int32_t>(1, cel - m_iLift / ROW_HEIGHT);
 }
 
 void TutorialDialog::Refresh() {

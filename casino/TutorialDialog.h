@@ -127,6 +127,9 @@ private:
     void PointAt(int step, int32_t x, int32_t y);
     // Shows `step` in the box beside (x, y) of the dialog, on the screen.
     void ShowBeside(int step, int32_t x, int32_t y);
+    // Puts the coaching box, the separators and the header line `lift` above
+    // their places under the hint button.
+    void PlaceControls(int32_t lift);
 
     int32_t m_iKind = 0;
     bool m_bShowStartButton = false;
@@ -136,6 +139,8 @@ private:
     // Where the folded panel stood while the open one is raised to fit the
     // screen; -1 while it is not raised.
     int32_t m_iFoldedY = -1;
+    // How far the list stands above its place: the hint button's band when the table has no button.
+    int32_t m_iLift = 0;
     std::vector<Step> m_aSteps;
     std::vector<TutorialTitle*> m_apRows;
     TutorialInfoBox* m_poInfoBox = nullptr;

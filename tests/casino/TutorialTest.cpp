@@ -40,29 +40,31 @@ TEST_F(TutorialTest, EveryGamesTableOpensOnItsCelWithEveryRowInside) {
     struct Case {
         const char* game;
         const TutorialTopicTable& table;
+        // A table without the hint button lifts its rows into the button's
+        // band under the title and opens two cels (30 pixels) shorter.
         int32_t cel, rows; // rows shown: titled, not the hint's or the coaching box's
     };
     const Case cases[] = {
-        {"blackjack 1", kBlackjackTutorial1, 7, 8},
+        {"blackjack 1", kBlackjackTutorial1, 5, 8},
         {"blackjack 2", kBlackjackTutorial2, 7, 8},
-        {"video poker 1", kVideoPokerTutorial1, 5, 5},
+        {"video poker 1", kVideoPokerTutorial1, 3, 5},
         {"video poker 2", kVideoPokerTutorial2, 6, 5},
-        {"slots", kSlotsTutorial, 4, 5},
-        {"roulette", kRouletteTutorial, 6, 7},
-        {"caribbean stud 1", kCaribbeanStudTutorial1, 6, 7},
+        {"slots", kSlotsTutorial, 2, 5},
+        {"roulette", kRouletteTutorial, 4, 7},
+        {"caribbean stud 1", kCaribbeanStudTutorial1, 4, 7},
         {"caribbean stud 2", kCaribbeanStudTutorial2, 5, 6},
-        {"three card poker 1", kThreeCardPokerTutorial1, 6, 7},
+        {"three card poker 1", kThreeCardPokerTutorial1, 4, 7},
         {"three card poker 2", kThreeCardPokerTutorial2, 5, 6},
-        {"let it ride 1", kLetItRideTutorial1, 6, 7},
+        {"let it ride 1", kLetItRideTutorial1, 4, 7},
         {"let it ride 2", kLetItRideTutorial2, 5, 6},
-        {"pai gow 1", kPaiGowTutorial1, 7, 8},
+        {"pai gow 1", kPaiGowTutorial1, 5, 8},
         {"pai gow 2", kPaiGowTutorial2, 6, 7},
         {"poker 1", kPokerTutorial1, 6, 7},
         {"poker 2", kPokerTutorial2, 6, 7},
         {"craps", kCrapsTutorial, 10, 9},
-        {"themed slots", kThemedSlotsTutorial, 4, 5},
-        {"baccarat", kBaccaratTutorial, 5, 6},
-        {"video blackjack", kVideoBlackjackTutorial, 4, 5},
+        {"themed slots", kThemedSlotsTutorial, 2, 5},
+        {"baccarat", kBaccaratTutorial, 3, 6},
+        {"video blackjack", kVideoBlackjackTutorial, 2, 5},
     };
     for (const Case& c : cases) {
         dialog->SetTopics(c.table);
@@ -73,6 +75,12 @@ TEST_F(TutorialTest, EveryGamesTableOpensOnItsCelWithEveryRowInside) {
         // The panel's cel i is about 135 + 15 i high, and holds every row.
         EXPECT_NEAR(dialog->GetHeight(), 135 + 15 * c.cel, 2) << c.game;
         EXPECT_EQ(VisibleRows(dialog), c.rows) << c.game;
+        // The first row right under the title band, or under the hint button: no empty band between.
+        EXPECT_EQ(dialog->GetRow(0)->GetY(), c.table.showStartButton ? 68 : 38) << c.game;
+        if (zelCheckBox* coach = dialog->FindCheckBox(TutorialDialog::CHECK_COACHING);
+            coach && !coach->IsHidden()) {
+            EXPECT_GE(coach->GetY(), dialog->GetRow(1)->GetY() + 15) << c.game;
+        }
         for (int i = 0; i < dialog->GetStepCount(); ++i) {
             TutorialTitle* row = dialog->GetRow(i);
             // The games bring their own titles; the casino's are these.
@@ -147,16 +155,16 @@ TEST_F(TutorialTest, PointingAtARowShowsItsTopic) {
     MoveTo(40, 15);
     Pass();
     ASSERT_TRUE(dialog->IsExpanded());
-    // Row 6, the pit boss's tips, at y 113 + 15 x 6.
+    // Row 6, the pit boss's tips, at y 113 + 15 x 6, lifted 30 with no hint button.
     TutorialTitle* row6 = dialog->GetRow(6);
     ASSERT_FALSE(row6->IsHidden());
-    EXPECT_EQ(row6->GetY(), 203);
+    EXPECT_EQ(row6->GetY(), 173);
     MoveTo(dialog->GetX() + row6->GetX() + 10, dialog->GetY() + row6->GetY() + 7);
     Pass();
     TutorialInfoBox* box = dialog->GetInfoBox();
     EXPECT_EQ(box->GetCurrentStep(), 6);
     EXPECT_EQ(box->GetX(), dialog->GetX() + row6->GetX() + row6->GetWidth());
-    EXPECT_EQ(box->GetY(), dialog->GetY() + 203 - 4);
+    EXPECT_EQ(box->GetY(), dialog->GetY() + 173 - 4);
     EXPECT_EQ(box->GetWidth(), 475);
     EXPECT_STREQ(box->GetText()->GetText(), GetString(STR_TUTORIAL_TIPS_TEXT));
     // Fitted: the wrapped text and a margin of 20.
