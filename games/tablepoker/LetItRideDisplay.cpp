@@ -199,15 +199,7 @@ void LetItRideDisplay::Refresh() {
         if (label && m_poState->IsHandFaceUp(seat) && cards > 0) {
             char name[128];
             const CardValue* hand = m_poState->GetHand(seat);
-            const int32_t category = RankPokerHand(hand, cards, true);
-            if (category == POKER_ONE_PAIR) {
-                // "One Pair" alone would not say whether it pays: name it as the pay table does.
-                const char* pair = GetString(IsLetItRidePayingPair(hand, cards) ? STR_LIR_HAND_TENS_OR_BETTER
-                                                                                : STR_LIR_HAND_LOW_PAIR);
-                snprintf(name, sizeof name, "%s", pair ? pair : "");
-            } else {
-                GetPokerHandName(category, name);
-            }
+            GetLetItRideHandName(hand, cards, RankPokerHand(hand, cards, true), name, sizeof name);
             const int32_t x0 = GetCardX(seat, 0);
             PlaceHandLabel(label, name, x0 + (GetCardX(seat, 4) + 35 - x0) / 2, GetCardY(seat) - 17,
                            kLabelWidth);

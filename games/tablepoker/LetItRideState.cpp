@@ -34,6 +34,16 @@ bool IsLetItRidePayingPair(const CardValue* cards, int count) {
     return GetPairRank(cards, count) >= 10;
 }
 
+void GetLetItRideHandName(const CardValue* cards, int count, int32_t category, char* name, size_t size) {
+    if (category != POKER_ONE_PAIR) {
+        GetPokerHandName(category, name, size);
+        return;
+    }
+    const char* pair =
+        GetString(IsLetItRidePayingPair(cards, count) ? STR_LIR_HAND_TENS_OR_BETTER : STR_LIR_HAND_LOW_PAIR);
+    CopyTextBounded(name, size, pair ? pair : "");
+}
+
 // --- the bet ---
 
 bool LetItRideBet::CanAddChip() {
@@ -325,7 +335,7 @@ void LetItRideState::ShowTutorialAdvice(int seat) {
     if (category == -1) ZEL_ASSERT_EXPR("handType != -1");
     DebugPrintf("Let it Ride Tutorial: handType %hd\n", short(category));
     char name[128], verdict[256], reason[512];
-    GetPokerHandName(category, name);
+    GetLetItRideHandName(cards[seat], n, category, name, sizeof name);
     CopyTextBounded(verdict, sizeof verdict, GetString(ride ? STR_LIR_LET_IT_RIDE : STR_LIR_VERDICT_PULL));
     ai.GetAdviceReason(seat, category, ride, reason, sizeof reason);
     std::string text = FormatMessageString(GetString(STR_LIR_ADVICE), {name, verdict, reason});

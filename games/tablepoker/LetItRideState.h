@@ -15,6 +15,9 @@ int32_t LetItRidePays(int32_t category);
 int32_t LetItRideSettlementCategory(const CardValue* five);
 // The hand's one pair is tens or better, the smallest pair that pays.
 bool IsLetItRidePayingPair(const CardValue* cards, int count);
+// The hand's name as the table shows it: a pair is named as the pay table
+// names it, so that the name says whether it pays.
+void GetLetItRideHandName(const CardValue* cards, int count, int32_t category, char* name, size_t size);
 
 class LetItRideBet : public TablePokerBet {
 public:

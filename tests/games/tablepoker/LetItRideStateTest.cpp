@@ -238,7 +238,8 @@ TEST_F(LetItRideTextTest, TutorialAdviceNamesTheHandTheVerdictAndTheReason) {
     EXPECT_TRUE(log.Contains("Let it Ride Tutorial: handType 2"));
     EXPECT_EQ(t.seats.tutorialStep, 1);
     EXPECT_EQ(t.seats.tutorialTitle, 102);
-    EXPECT_NE(t.seats.tutorialText.find("One Pair"), std::string::npos) << t.seats.tutorialText;
+    EXPECT_NE(t.seats.tutorialText.find("Your hand: Tens or Better."), std::string::npos)
+        << t.seats.tutorialText;
     EXPECT_NE(t.seats.tutorialText.find(GetString(3214001)), std::string::npos) << t.seats.tutorialText;
     EXPECT_NE(t.seats.tutorialText.find(GetString(3214005)), std::string::npos) << t.seats.tutorialText;
 }
