@@ -735,27 +735,35 @@ void BlackjackDisplay::EnableActionCommands(bool on) {
     if (m_poState->HasSplitAces(seat)) room->EnableMenuItem(BJ_CMD_HIT, false);
 }
 
+template <class Card, class Tag> void BlackjackDisplay::ForEachHandPlace(int seat, Card card, Tag tag) const {
+    const int hands = std::max(1, m_poState->GetNumHands(seat));
+    for (int hand = 0; hand < hands; ++hand) {
+        const int cards =
+            std::min(BJ_HAND_CARDS - 1, std::max(2, m_poState->GetNumCardsPlayerHasInHand(seat, hand)));
+        for (int i = 0; i <= cards; ++i)
+            card(GetCardX(seat, hand, i), GetCardY(seat, hand, i),
+                 GetCardPicture(seat, hand, i) == BJ_PIC_DOUBLED_CARD);
+        const int32_t tagX = GetCardX(seat, hand, 0) - 1 + kTotalTagWidth / 2 - kWidestTotalTag / 2;
+        const int32_t tagY = GetCardY(seat, hand, 0) - 19;
+        tag(Rect(tagX, tagY, tagX + kWidestTotalTag, tagY + 15));
+    }
+}
+
 std::vector<Rect> BlackjackDisplay::GetReadingAreas() const {
     std::vector<Rect> areas;
     if (!m_poState) return areas;
     for (int seat = 0; seat < BJ_SEATS; ++seat) {
         if (!m_poState->GetSeatPlayer(seat) && m_poState->GetNumCardsOnTable(seat) == 0) continue;
-        const int hands = std::max(1, m_poState->GetNumHands(seat));
-        for (int hand = 0; hand < hands; ++hand) {
-            const int cards =
-                std::min(BJ_HAND_CARDS - 1, std::max(2, m_poState->GetNumCardsPlayerHasInHand(seat, hand)));
-            for (int i = 0; i <= cards; ++i) {
-                const int32_t x = GetCardX(seat, hand, i), y = GetCardY(seat, hand, i);
-                if (GetCardPicture(seat, hand, i) == BJ_PIC_DOUBLED_CARD)
+        ForEachHandPlace(
+            seat,
+            [&areas](int32_t x, int32_t y, bool sideways) {
+                if (sideways)
                     for (const Rect& corner : kSidewaysIndices)
                         areas.push_back(corner.Offset(x, y));
                 else
                     areas.push_back(kCardIndex.Offset(x, y));
-            }
-            const int32_t tagX = GetCardX(seat, hand, 0) - 1 + kTotalTagWidth / 2 - kWidestTotalTag / 2;
-            const int32_t tagY = GetCardY(seat, hand, 0) - 19;
-            areas.emplace_back(tagX, tagY, tagX + kWidestTotalTag, tagY + 15);
-        }
+            },
+            [&areas](const Rect& r) { areas.push_back(r); });
     }
     return areas;
 }
@@ -769,21 +777,15 @@ Rect BlackjackDisplay::GetSeatHandsArea(int seat) const {
         area = Rect(std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
                     std::max(area.bottom, r.bottom));
     };
-    const int hands = std::max(1, m_poState->GetNumHands(seat));
-    for (int hand = 0; hand < hands; ++hand) {
-        const int cards =
-            std::min(BJ_HAND_CARDS - 1, std::max(2, m_poState->GetNumCardsPlayerHasInHand(seat, hand)));
-        for (int i = 0; i <= cards; ++i) {
-            const int32_t x = GetCardX(seat, hand, i), y = GetCardY(seat, hand, i);
-            if (GetCardPicture(seat, hand, i) == BJ_PIC_DOUBLED_CARD)
+    ForEachHandPlace(
+        seat,
+        [&add](int32_t x, int32_t y, bool sideways) {
+            if (sideways)
                 add(Rect(x - 4, y - 1, x - 4 + kCardHeight, y - 1 + kCardWidth));
             else
                 add(Rect(x - 1, y - 1, x - 1 + kCardWidth, y - 1 + kCardHeight));
-        }
-        const int32_t tagX = GetCardX(seat, hand, 0) - 1 + kTotalTagWidth / 2 - kWidestTotalTag / 2;
-        const int32_t tagY = GetCardY(seat, hand, 0) - 19;
-        add(Rect(tagX, tagY, tagX + kWidestTotalTag, tagY + 15));
-    }
+        },
+        add);
     return area;
 }
 

@@ -207,6 +207,10 @@ public:
     bool holeCardShown = false;
 
 private:
+    // Calls card(x, y, sideways) for every card place of the seat's hands (the
+    // cards dealt and one more each) and tag(rect) for each hand's total tag.
+    template <class Card, class Tag> void ForEachHandPlace(int seat, Card card, Tag tag) const;
+
     BlackjackState* m_poState;
     zelPlane* m_poPlane = nullptr;
     BlackjackPlayerDisplay* m_apPositions[BJ_SEATS + 1] = {};

@@ -121,6 +121,15 @@ protected:
     }
     bool DoneDialogOpen() { return D().GetDoneDialog() && D().GetDoneDialog()->IsOpen(); }
     void Confirm() { Click(D().GetDoneDialog()->FindButton(0)); }
+    // Sets the player's dealt hand the house way, by clicks, and confirms it.
+    void SplitTheHouseWay() {
+        ASSERT_TRUE(MySplit());
+        CardValue a = 0, b = 0;
+        S().GetAI()->SetHouseWay(0, &a, &b);
+        ClickCard(a);
+        ClickCard(b);
+        Confirm();
+    }
     Money InPlay() {
         Money m;
         Table()->AddPlayerMoneyInPlay(0, &m);
@@ -470,12 +479,7 @@ TEST_F(PaiGowSession, ThePlayersBankSeesTheHousesBetOnItsSpot) {
     S().bankerRotation = 1;
     TakeChip(1);
     Bet();
-    ASSERT_TRUE(MySplit());
-    CardValue a = 0, b = 0;
-    S().GetAI()->SetHouseWay(0, &a, &b);
-    ClickCard(a);
-    ClickCard(b);
-    Confirm();
+    SplitTheHouseWay();
     ASSERT_TRUE(ResultsShown());
     // The offer is answered yes.
     Click(g_poFinishedViewingResultsDialog->FindButton(0));
@@ -485,11 +489,7 @@ TEST_F(PaiGowSession, ThePlayersBankSeesTheHousesBetOnItsSpot) {
     EXPECT_NE(D().GetBetArea(DEALER_SEAT)->GetChip(DEALER_SEAT, 0, 0), nullptr);
     // The house's aces over kings beat the banker's jack high and nine-eight.
     StackHands({{0, "2c 3d 4h 6s 8c 9d Jc"}, {DEALER_SEAT, "As Ad Kc Kd Qh Jh 9c"}});
-    ASSERT_TRUE(MySplit());
-    S().GetAI()->SetHouseWay(0, &a, &b);
-    ClickCard(a);
-    ClickCard(b);
-    Confirm();
+    SplitTheHouseWay();
     ASSERT_TRUE(ResultsShown());
     EXPECT_EQ(S().GetResult(DEALER_SEAT), 1);
     EXPECT_EQ(S().GetBet(DEALER_SEAT)->GetAmount(DEALER_SEAT, 0), (Money{10, 0}));
@@ -512,12 +512,7 @@ TEST_F(PaiGowSession, APlayerShortOfTheBankIsToldWhyTheDealerKeepsIt) {
     me->SetBankroll(Money{300, 0});
     TakeChip(1);
     Bet();
-    ASSERT_TRUE(MySplit());
-    CardValue a = 0, b = 0;
-    S().GetAI()->SetHouseWay(0, &a, &b);
-    ClickCard(a);
-    ClickCard(b);
-    Confirm();
+    SplitTheHouseWay();
     ASSERT_TRUE(ResultsShown());
     const int asked = CountBoxes("Will you bank this round?");
     Click(g_poFinishedViewingResultsDialog->FindButton(0));
