@@ -779,11 +779,28 @@ std::string Decor(const FloorArea& a) {
           << RectTag(322, 398, 62, 52, kChromeDark, 1, " opacity=\"0.55\"");
         s << RectTag(312, 420, 3, 12, "url(#gold)", 1) << RectTag(325, 420, 3, 12, "url(#gold)", 1);
     } else if (a.number == 7) {
-        // A grand piano and a velvet rope.
-        s << Ellipse(372, 372, 56, 30, kBlack, " opacity=\"0.45\" filter=\"url(#soft)\"");
-        s << "<path d=\"M320 350 L380 350 Q420 352 420 372 Q420 396 380 396 L320 396 Z\" fill=\"" << kNavyDeep
-          << "\" stroke=\"" << kChromeEdge << "\"/>";
-        s << RectTag(320, 350, 12, 46, kCream) << RectTag(324, 354, 4, 38, kNavyDeep, 0, " opacity=\"0.7\"");
+        // A grand piano seen from above, lid open, its bench at the keys; and a velvet rope.
+        s << Ellipse(374, 376, 60, 30, kBlack, " opacity=\"0.45\" filter=\"url(#soft)\"");
+        s << RectTag(301, 361, 11, 22, "url(#wood)", 2, Stroke(kWoodDark));
+        // The case, its long straight side at the back and the curved side in front.
+        s << "<path d=\"M320 350 L396 350 C414 350 425 356 425 366 C425 376 417 380 405 384 C393 388 385 396 "
+             "368 396 L320 396 Z\" fill=\""
+          << kNavyDeep << "\" stroke=\"" << kChromeEdge << "\"/>";
+        // The gold plate inside, strung from the keys to the tail: long at the back, short in front.
+        s << "<path d=\"M337 354 L395 354 C409 354 419 359 419 366 C419 373 412 376 402 380 C391 384 383 391 "
+             "368 391 L337 391 Z\" fill=\""
+          << kBrass << "\" stroke=\"" << kBrassEdge << "\" stroke-width=\"0.6\"/>";
+        for (int i = 0; i < 8; ++i) {
+            const double y = 357.5 + i * 4.3, end = 410 - i * 6.5;
+            s << "<line x1=\"339\" y1=\"" << N(y) << "\" x2=\"" << N(end) << "\" y2=\"" << N(y + 1.2)
+              << "\" stroke=\"" << kBrassPale << "\" stroke-width=\"0.7\" opacity=\"0.8\"/>";
+        }
+        // The keyboard: white keys ruled apart, black keys in twos and threes.
+        s << RectTag(321, 352, 12, 42, kCream) << RectTag(333, 351, 3, 44, kBlack);
+        for (int k = 1; k < 14; ++k)
+            s << RectTag(321, 352 + k * 3, 12, 0.5, kChromeEdge, 0, " opacity=\"0.6\"");
+        for (int k : {1, 2, 4, 5, 6, 8, 9, 11, 12, 13})
+            s << RectTag(321, 352 + k * 3 - 0.9, 7, 1.8, kBlack);
         s << RectTag(100, 420, 300, 2, kVelvetRed);
         for (int i = 0; i < 6; ++i)
             s << RectTag(98 + i * 60, 408, 4, 16, "url(#gold)", 1);
