@@ -68,17 +68,7 @@ void CrapsGame::BetAllSeats() {
 }
 
 void CrapsGame::SettleSeat(int seat, int* wins, int* losses) {
-    CasinoPlayer* p = m_poState->GetSeatPlayer(seat);
-    if (!p) return;
-    for (int spot = CRAPS_SPOTS - 1; spot >= 0; --spot) {
-        CrapsBet* bet = m_poState->GetBet(spot);
-        if (!bet || !bet->HasBet(seat, 0)) continue;
-        const int outcome = m_poState->GetBetOutcome(bet->GetType());
-        bet->Settle(seat, outcome);
-        if (outcome == CRAPS_WIN && wins) ++*wins;
-        if (outcome == CRAPS_LOSE && losses) ++*losses;
-    }
-    p->settled = 1;
+    m_poState->SettleSeat(seat, wins, losses);
 }
 
 void CrapsGame::ThrowAndSettle() {

@@ -169,47 +169,55 @@ void CrapsBet::PayCommission(CasinoPlayer* player, int32_t fee) {
     player->AddRoundResult(Money{-fee, 0});
 }
 
-void CrapsBet::Settle(int seat, int outcome) {
-    CasinoPlayer* player = m_poState->GetSeatPlayer(seat);
-    if (!player || !IsCrapsSeat(seat)) return;
+CrapsSettlement CrapsBet::GetSettlement(int seat, int outcome) const {
+    CrapsSettlement s;
+    if (!IsCrapsSeat(seat)) return s;
     const Money held = GetAmount(seat, 0);
     Money stake = held;
     // A winning horn is paid on a quarter of its stake; the rest is lost.
     const bool hornWin = m_iType == CRAPS_HORN && outcome == CRAPS_WIN;
     if (hornWin) stake = Money{held.dollars / 4, 0};
-    lastOutcome = -1;
-    if (!(held.dollars > 0)) ZEL_ASSERT_EXPR("originalBet.dollars > 0");
     switch (outcome) {
     case CRAPS_LOSE:
-        player->AddLossToStreak();
-        player->AddRoundResult(Money{-stake.dollars, -stake.cents});
-        lastOutcome = CRAPS_LOSE;
+        s.result = Money{-stake.dollars, -stake.cents};
         break;
     case CRAPS_WIN: {
-        player->AddWinToStreak();
         const int64_t raw = int64_t(stake.dollars) * m_poState->GetPayoutNumerator(m_iType) /
                             std::max(1, m_poState->GetPayoutDenominator(m_iType));
         const Money win{int32_t(std::min<int64_t>(raw, kPayoutLimit)), 0};
         Money total = win + stake;
         if (total.dollars >= kPayoutLimit) total = Money{kPayoutLimit, 0};
-        if (IsCrapsPlace(m_iType)) {
-            player->AddToBankroll(win); // the place bet stays up
-        } else {
-            player->AddToBankroll(total);
-            SetAmount(total, seat, 0);
-        }
+        // The place bet stays up; the others show stake and win until the clean-up.
+        s.paid = IsCrapsPlace(m_iType) ? win : total;
+        s.onSpot = IsCrapsPlace(m_iType) ? held : total;
         // The three lost quarters of a winning horn count in the round.
-        player->AddRoundResult(hornWin ? win - (held - stake) : win);
-        lastOutcome = CRAPS_WIN;
+        s.result = hornWin ? win - (held - stake) : win;
         break;
     }
     case CRAPS_RETURNED:
-        player->AddToBankroll(stake);
-        lastOutcome = CRAPS_RETURNED;
+        s.paid = s.onSpot = stake;
         break;
     default:
-        return;
+        s.onSpot = held;
+        break;
     }
+    return s;
+}
+
+void CrapsBet::Settle(int seat, int outcome) {
+    CasinoPlayer* player = m_poState->GetSeatPlayer(seat);
+    if (!player || !IsCrapsSeat(seat)) return;
+    const Money held = GetAmount(seat, 0);
+    lastOutcome = -1;
+    if (!(held.dollars > 0)) ZEL_ASSERT_EXPR("originalBet.dollars > 0");
+    if (outcome != CRAPS_LOSE && outcome != CRAPS_WIN && outcome != CRAPS_RETURNED) return;
+    const CrapsSettlement s = GetSettlement(seat, outcome);
+    if (outcome == CRAPS_WIN) player->AddWinToStreak();
+    if (outcome == CRAPS_LOSE) player->AddLossToStreak();
+    if (outcome != CRAPS_LOSE) player->AddToBankroll(s.paid);
+    if (outcome == CRAPS_WIN && !IsCrapsPlace(m_iType)) SetAmount(s.onSpot, seat, 0);
+    if (outcome != CRAPS_RETURNED) player->AddRoundResult(s.result);
+    lastOutcome = outcome;
     m_poState->GetHost()->ShowResultBadge(m_iSpot, seat, lastOutcome);
 }
 
@@ -451,13 +459,14 @@ Money CrapsState::GetSeatMoneyBackOnLeaving(const CrapsBet* bet, int seat, int32
     // The dice are out: what this roll leaves on the spot could come down at
     // the seat's next turn, by the rules as they will stand after the roll.
     // A seat not settled yet has its whole stake on the spot: what the roll
-    // takes or pays stays with the house, what it leaves or returns is the seat's.
+    // settles comes back as its settlement pays it (nothing of a lost bet);
+    // a won place bet's stake stays up, and the rules below decide it.
     const CasinoPlayer* p = GetSeatPlayer(seat);
     if (!p || !p->settled) {
         const int outcome = GetBetOutcome(type);
-        const bool left = outcome == CRAPS_NO_ACTION || outcome == CRAPS_RETURNED ||
-                          (IsCrapsPlace(type) && outcome == CRAPS_WIN);
-        if (!left) return {};
+        const bool settles = outcome == CRAPS_LOSE || outcome == CRAPS_RETURNED ||
+                             (outcome == CRAPS_WIN && !IsCrapsPlace(type));
+        if (settles) return bet->GetSettlement(seat, outcome).paid;
     }
     const CrapsBet* after = bet;
     if (type == CRAPS_COME || type == CRAPS_DONT_COME)
@@ -484,6 +493,8 @@ Money CrapsState::GetSeatMoneyLostByLeaving(int seat) const {
 
 Money CrapsState::LeaveSeat(int seat) {
     CasinoPlayer* p = GetSeatPlayer(seat);
+    // The dice have decided the seat's bets: the player is owed their wins.
+    if (p && rolled && !p->settled) SettleSeat(seat);
     const Money lost = GetSeatMoneyLostByLeaving(seat);
     Money back;
     int32_t commission = 0;
@@ -497,6 +508,20 @@ Money CrapsState::LeaveSeat(int seat) {
     if (!back.IsZero()) p->AddToBankroll(back);
     CrapsBet::PayCommission(p, -commission);
     return lost;
+}
+
+void CrapsState::SettleSeat(int seat, int* wins, int* losses) {
+    CasinoPlayer* p = GetSeatPlayer(seat);
+    if (!p) return;
+    for (int spot = CRAPS_SPOTS - 1; spot >= 0; --spot) {
+        CrapsBet* bet = GetBet(spot);
+        if (!bet || !bet->HasBet(seat, 0)) continue;
+        const int outcome = GetBetOutcome(bet->GetType());
+        bet->Settle(seat, outcome);
+        if (outcome == CRAPS_WIN && wins) ++*wins;
+        if (outcome == CRAPS_LOSE && losses) ++*losses;
+    }
+    p->settled = 1;
 }
 
 int CrapsState::GetBiggestWinnerSeat() const {

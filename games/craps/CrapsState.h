@@ -67,6 +67,13 @@ struct CrapsCoaching {
     std::vector<int32_t> step0, step1;
 };
 
+// What settling a seat's chips on a spot with an outcome does to its money:
+// what goes to the bankroll, what the seat's chips there become, and the win
+// or loss it counts in the round.
+struct CrapsSettlement {
+    Money paid, onSpot, result;
+};
+
 class CrapsBet : public CasinoBet {
 public:
     CrapsBet(CrapsState* state, int spot);
@@ -90,6 +97,8 @@ public:
     Money GetOpeningAmount(int seat) const;
     // Pays, takes or returns the seat's money for an outcome.
     void Settle(int seat, int outcome);
+    // What Settle would do, leaving the spot and the player as they are.
+    CrapsSettlement GetSettlement(int seat, int outcome) const;
     // The seat's chips put here since the last throw, and the commission they cost.
     Money GetFreshAmount(int seat) const;
     int32_t GetFreshCommission(int seat) const;
@@ -165,13 +174,19 @@ public:
     // That money back to the bankroll, and the seat's spots emptied.
     void ReturnSeatBets(int seat);
     // What a player at the seat loses by walking away now: the money in play
-    // less what leaving gives back.
+    // less what leaving gives back (a roll's win makes up for no other spot).
     Money GetSeatMoneyLostByLeaving(int seat) const;
-    // The player walks away: whatever the seat could take down itself comes
-    // back to the bankroll with its commission, as a right click gives it,
-    // and so do the chips no throw has reached; what is in contract stays
-    // with the house. The seat's spots are emptied. Answers what was lost.
+    // The player walks away. A seat the dice have reached is settled first,
+    // as the roll settles it, so its wins are paid and its losses counted.
+    // Then whatever the seat could take down itself comes back to the
+    // bankroll with its commission, as a right click gives it, and so do the
+    // chips no throw has reached; what is in contract stays with the house.
+    // The seat's spots are emptied. Answers what was left in contract (the
+    // round result counts the settled roll already).
     Money LeaveSeat(int seat);
+    // Every spot the seat holds, from the last to the first, settled with the
+    // roll's outcome; the number of spots won and lost.
+    void SettleSeat(int seat, int* wins = nullptr, int* losses = nullptr);
     // The point the next betting turn sees: after a thrown roll, the one it sets.
     int GetPointAfterRoll() const;
     // The seated player with the largest positive (most negative) round
@@ -259,8 +274,9 @@ protected:
 private:
     // The seat's money at stake on a spot.
     Money GetSeatStake(const CrapsBet* bet, int seat) const;
-    // What leaving now gives back of the seat's stake on the spot, and the
-    // commission that comes back with it.
+    // What leaving now gives back of the seat's stake on the spot (what the
+    // roll pays there, when it settles the spot), and the commission that
+    // comes back with it.
     Money GetSeatMoneyBackOnLeaving(const CrapsBet* bet, int seat, int32_t* commission) const;
     bool CanPlaceBetFor(const CrapsBet* bet, int seat, int atPoint) const;
     bool CanAddToBetFor(const CrapsBet* bet, int seat, int atPoint) const;

@@ -353,6 +353,29 @@ TEST_F(CrapsLeavingARiddenRoll, WhileAComputerBetsWhatMayComeDownDoes) {
     ExpectOnlyTheContractBetsLost();
 }
 
+// On the point, the field, twelve and place 8 at $10, then a 12, and the
+// player walks away while a computer's bets are settled: the dice have
+// decided, so the field's 2 to 1 and twelve's 30 to 1 are paid, place 8
+// comes down, and only the pass line, in contract, is lost.
+TEST_F(CrapsLeaving, WhileAnotherSeatIsSettledTheRollsWinsArePaid) {
+    MakeCasino();
+    ToAPointOfSix();
+    NextRound();
+    ASSERT_TRUE(MyTurn());
+    for (int area : {75, 22, 60})
+        ClickSpot(area);
+    ASSERT_EQ(GetPlayer(0)->GetBankrollDollars(), 4980 - 30);
+    NextThrow(6, 6);
+    FinishBetting();
+    if (HandUp(400)) Throw(40);
+    ASSERT_TRUE(PassUntil(
+        [this] { return !S().IsRollPending() && S().GetCurrentSeat() > 0 && !GetPlayer(0)->settled; }));
+    ASSERT_EQ(S().die1 + S().die2, 12);
+    LeaveAndAnswer();
+    ExpectQuestion("$10.00");
+    ExpectBankrollAndResult(4950 + 30 + 310 + 10, -10 + 20 + 300 - 10);
+}
+
 TEST_F(CrapsLeaving, AtTheSettledRollsResultsTheLineBetIsLostToo) {
     MakeCasino();
     ToAPointOfSix();

@@ -233,23 +233,80 @@ TEST_F(CrapsStateTest, LeavingAtTheResultsGoesByThePointTheRollSets) {
     }
 }
 
-// Leaving while another seat is settled: a come-out 5 pays the come bet on
-// 5, which stays with the house unpaid, and returns its odds, which come
-// back; so does the lay it leaves alone.
-TEST_F(CrapsStateTest, LeavingBeforeTheSeatIsSettledKeepsWhatTheRollReturns) {
-    Human(3, 1000).SetName("Bo");
-    Click(CRAPS_PASS, 5);
-    CasinoPlayer& p = Human(0, 1000);
-    state.GetBetOfType(CRAPS_COME_NUMBER + 1)->SetAmount(Money{10, 0}, 0, 0);
-    state.GetBetOfType(CRAPS_COME_ODDS + 1)->SetAmount(Money{20, 0}, 0, 0);
-    Click(CRAPS_LAY + 5, 20); // lay 10, $1
-    p.inRound = 1;
-    state.FixNextRoll(1, 4);
-    state.RollDice();
-    game.SettleSeat(3);
-    EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{10, 0}));
-    EXPECT_EQ(state.LeaveSeat(0), (Money{10, 0}));
-    EXPECT_EQ(Bankroll(), 1000 - 21 + 20 + 20 + 1);
+// Leaving after the throw while another seat is settled: the dice have
+// decided the seat's bets, so its wins are paid as its settlement would pay
+// them, its losses are lost, and of what the roll leaves on the felt the
+// player takes down what may come down; only the lost bets and those in
+// contract count as lost.
+TEST_F(CrapsStateTest, LeavingBeforeTheSeatIsSettledPaysWhatTheRollSettles) {
+    struct Case {
+        const char* name;
+        int point, d1, d2;
+        int32_t lost;     // what the leave question names
+        int32_t contract; // what stays with the house after the settlement
+        int32_t bankroll; // from 1000
+        int32_t given;    // chips the case puts on the felt without the bankroll
+    } cases[] = {
+        // Pass $10, lay 4 $20 ($1): a come-out 7 pays the line $10 and the
+        // lay $10 at 1 to 2.
+        {"lay on a come-out seven", 0, 3, 4, 0, 0, 1000 - 10 - 21 + 20 + 30, 0},
+        // Field, pass and don't pass $10: 12 pays the field 2 to 1, loses the
+        // line, and bars the don't pass, which comes down.
+        {"field on twelve", 0, 6, 6, 10, 0, 1000 - 30 + 30 + 10, 0},
+        // On a point of 6, pass $10, place 6 $12, hard 8 $5: a hard 6 pays
+        // the line $10 and the place bet $14; the place bet is off for the
+        // come-out and stuck, the hard 8 comes down.
+        {"place six that won", 6, 3, 3, 12, 12, 1000 - 27 + 20 + 14 + 5, 0},
+        // A come bet on 5 $10 with $20 odds, lay 10 $20 ($1): a come-out 5
+        // pays the come bet, returns its odds and leaves the lay, which comes
+        // down with its commission.
+        {"come bet on five", 0, 1, 4, 0, 0, 1000 - 21 + 20 + 20 + 20 + 1, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int seat : {0, 3})
+            state.ClearSeatBets(seat);
+        state.ResetRound();
+        state.point = c.point;
+        Human(3, 1000).SetName("Bo");
+        Click(CRAPS_PASS, 5);
+        Click(CRAPS_FIELD, 5);
+        CasinoPlayer& p = Human(0, 1000);
+        p.SetRoundResult(Money{});
+        switch (c.d1 * 10 + c.d2) {
+        case 34:
+            Click(CRAPS_PASS, 10);
+            Click(CRAPS_LAY, 20);
+            break;
+        case 66:
+            Click(CRAPS_FIELD, 10);
+            Click(CRAPS_PASS, 10);
+            Click(CRAPS_DONT_PASS, 10);
+            break;
+        case 33:
+            Click(CRAPS_PASS, 10);
+            Click(CRAPS_PLACE + 2, 12);
+            Click(CRAPS_HARD_4 + 2, 5);
+            break;
+        default:
+            state.GetBetOfType(CRAPS_COME_NUMBER + 1)->SetAmount(Money{10, 0}, 0, 0);
+            state.GetBetOfType(CRAPS_COME_ODDS + 1)->SetAmount(Money{20, 0}, 0, 0);
+            Click(CRAPS_LAY + 5, 20);
+            break;
+        }
+        p.inRound = 1;
+        state.FixNextRoll(c.d1, c.d2);
+        state.RollDice();
+        game.SettleSeat(3);
+        EXPECT_EQ(state.GetSeatMoneyLostByLeaving(0), (Money{c.lost, 0}));
+        const Money contract = state.LeaveSeat(0);
+        EXPECT_EQ(contract, (Money{c.contract, 0}));
+        EXPECT_EQ(Bankroll(), c.bankroll);
+        EXPECT_FALSE(state.HasAnyBet(0));
+        // The settlement counted the roll; with what stayed in contract the
+        // round result is the bankroll's change.
+        EXPECT_EQ(p.GetRoundResult() - contract, (Money{c.bankroll - 1000 - c.given, 0}));
+    }
 }
 
 TEST_F(CrapsStateTest, SettlingWinsLossesAndReturns) {
