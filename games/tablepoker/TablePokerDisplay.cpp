@@ -2,7 +2,10 @@
 
 #include "casino/CasinoRoom.h"
 #include "data/DataIds.h"
+#include "shell/Character.h"
 #include "shell/MessageTable.h"
+#include "shell/Plaque.h"
+#include "shell/Shell.h"
 #include "shell/ShellUtilities.h"
 #include "zellib/zelButton.h"
 #include "zellib/zelEvent.h"
@@ -16,6 +19,8 @@ namespace {
 // Over the cards, under the seats' characters.
 constexpr int32_t kArmAPriority = 50, kArmBPriority = 51, kDeckPriority = 1;
 constexpr int32_t kHintAlpha = 100;
+// Between a hand's label's words and a name plate beside them.
+constexpr int32_t kPlateGap = 3;
 
 // A jitter of 0-2 pixels either way, drawn anew each time.
 int32_t Jitter() {
@@ -103,10 +108,34 @@ bool TablePokerArms::IsVisible() const {
     return (m_poArmA && m_poArmA->IsVisible()) || (m_poArmB && m_poArmB->IsVisible());
 }
 
+Rect HandLabelWords(zelText* label) {
+    if (!label) return Rect();
+    const Rect box = label->GetRect();
+    const int32_t w = label->GetTextWidth(), h = label->GetTextHeight();
+    const int32_t x = (box.left + box.right - w) / 2, y = (box.top + box.bottom - h) / 2;
+    return Rect(x, y, x + w, y + h);
+}
+
 void PlaceHandLabel(zelText* label, const char* text, int32_t centreX, int32_t y, int32_t boxWidth) {
     if (!label) return;
     label->SetText(text);
-    label->MoveTo(centreX - boxWidth / 2, y);
+    int32_t left = centreX - boxWidth / 2;
+    label->MoveTo(left, y);
+    // The plates stand over the labels: words that would run under one slide
+    // along their row to the plate's free side.
+    for (int seat = 0; seat < 4 && g_poProductShell; ++seat) {
+        const Character* c = g_poProductShell->GetSeatCharacter(seat);
+        const Plaque* plate = c ? c->GetPlaque() : nullptr;
+        if (!plate || plate->IsHidden()) continue;
+        const Rect r = plate->GetRect();
+        const Rect words = HandLabelWords(label);
+        if (r.Intersect(words).IsEmpty()) continue;
+        if (r.left + r.right < words.left + words.right)
+            left += r.right - words.left + kPlateGap;
+        else
+            left -= words.right - r.left + kPlateGap;
+        label->MoveTo(left, y);
+    }
     label->Show();
 }
 

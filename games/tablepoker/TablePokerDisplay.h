@@ -7,6 +7,7 @@
 #include "casino/CasinoDealer.h"
 #include "games/tablepoker/TablePokerLayout.h"
 #include "shell/LogicalDeck.h"
+#include "zellib/platform/Rect.h"
 #include "zellib/zelDialogBox.h"
 
 #include <cstdint>
@@ -61,8 +62,11 @@ private:
 };
 
 // A hand's label (a box of boxWidth, the text centred in it) centred on the
-// point, its top at y.
+// point, its top at y, then moved along its row as far as its words must go
+// to clear the seats' name plates.
 void PlaceHandLabel(zelText* label, const char* text, int32_t centreX, int32_t y, int32_t boxWidth);
+// Where a label's words stand on the screen, centred in its box.
+Rect HandLabelWords(zelText* label);
 
 // The action dialog: a picture, a title, two buttons with pixel-exact hit
 // tests, their keys (each acting only while its menu command is enabled),

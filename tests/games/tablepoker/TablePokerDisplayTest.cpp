@@ -4,12 +4,17 @@
 // after the hand's frame), a click that makes the rest of the deal instant,
 // the deal without animation, arms' pictures too short for their hand, the
 // action dialog's hint and keys, let it ride's three-card labels and result
-// tags clear of the cards, and the felt's printing left in sight by the
-// round's dialogs and the hands' labels.
+// tags clear of the cards, every hand's name at the three tables clear of
+// the name plates and the other hands' cards, and the felt's printing left
+// in sight by the round's dialogs and the hands' labels.
 #include "app/CasinoGames.h"
 #include "casino/BettingControls.h"
 #include "casino/FinishedBettingDialog.h"
 #include "casino/FinishedViewingResultsDialog.h"
+#include "games/tablepoker/CaribbeanStudDisplay.h"
+#include "games/tablepoker/CaribbeanStudLayout.h"
+#include "games/tablepoker/CaribbeanStudRoom.h"
+#include "games/tablepoker/CaribbeanStudState.h"
 #include "games/tablepoker/LetItRideDisplay.h"
 #include "games/tablepoker/LetItRideRoom.h"
 #include "games/tablepoker/LetItRideState.h"
@@ -80,6 +85,36 @@ public:
 private:
     std::unique_ptr<TSprite> m_poSprite;
 };
+
+// A row of `count` cards from its first card, `step` apart.
+Rect CardRow(const TablePokerPlace& first, int count, int32_t step) {
+    return Rect(first.x, first.y, first.x + TP_CARD_WIDTH + (count - 1) * step, first.y + TP_CARD_HEIGHT);
+}
+
+// What a shown label's words (centred in its box) run under or past: a
+// seat's name plate, another hand's cards, the screen's edge; "" when none.
+// They must also stay over their own row, whose top edge their box may touch.
+std::string UnderWords(zelText* label, const std::vector<Rect>& rows, const Rect& own) {
+    if (!label || label->IsHidden()) return "no label";
+    const Rect box = label->GetRect();
+    const int32_t w = label->GetTextWidth(), h = label->GetTextHeight();
+    const int32_t x = (box.left + box.right - w) / 2, y = (box.top + box.bottom - h) / 2;
+    const Rect words(x, y, x + w, y + h);
+    const std::string at = " (words at " + std::to_string(x) + ", " + std::to_string(y) + ")";
+    if (words.left < 0 || words.right > 640) return "the screen's edge" + at;
+    for (int seat = 0; seat < 4; ++seat) {
+        Character* c = g_poProductShell->GetSeatCharacter(seat);
+        Plaque* plate = c ? c->GetPlaque() : nullptr;
+        if (!plate || plate->IsHidden()) return "no plate at seat " + std::to_string(seat);
+        if (!plate->GetRect().Intersect(words).IsEmpty())
+            return "the plate of seat " + std::to_string(seat) + at;
+    }
+    for (const Rect& r : rows)
+        if (!(r == own) && !r.Intersect(words).IsEmpty())
+            return "cards at " + std::to_string(r.left) + ", " + std::to_string(r.top) + at;
+    if (words.right <= own.left || words.left >= own.right) return "away from its cards" + at;
+    return "";
+}
 
 TEST(TablePokerCards, CelsOfTheCardPictures) {
     EXPECT_EQ(TablePokerCardCel(tptest::Card("As"), true), 0);
@@ -344,6 +379,48 @@ TEST_F(ThreeCardPokerTable, TheNamePlatesLeaveTheSpotsCardsAndPrintingInSight) {
     ExpectPlatesOnBareFelt(Felt(PIC_TCP_TABLE), kThreeCardPokerCards, TCP_CARD_STEP);
 }
 
+// Every name a hand can show, the dealer's with his verdict and a folded
+// seat's, stands whole: under no plate (which would hide its first letters),
+// over no cards, over its own hand.
+TEST_F(ThreeCardPokerTable, EveryHandsNameStandsClearOfThePlatesAndTheCards) {
+    std::vector<Rect> rows;
+    for (const TablePokerPlace& first : kThreeCardPokerCards)
+        rows.push_back(CardRow(first, 3, TCP_CARD_STEP));
+    const struct {
+        const char* cards;
+        int32_t name;
+    } hands[] = {
+        {"2c 7d 9h", STR_HAND_HIGH_CARD},       {"9h 9s Kd", STR_HAND_ONE_PAIR},
+        {"2h 7h 9h", STR_HAND_FLUSH},           {"5c 6d 7h", STR_HAND_STRAIGHT},
+        {"Qh Qs Qd", STR_HAND_THREE_OF_A_KIND}, {"5h 6h 7h", STR_HAND_STRAIGHT_FLUSH},
+    };
+    for (const auto& c : hands) {
+        SCOPED_TRACE(c.cards);
+        for (int hand = 0; hand < 5; ++hand) {
+            for (int i = 0; i < 3; ++i)
+                S().SetCard(hand, i, tptest::Cards(c.cards)[size_t(i)]);
+            S().bHandFaceUp[hand] = 1;
+        }
+        D().Refresh();
+        for (int hand = 0; hand < 5; ++hand) {
+            SCOPED_TRACE(hand);
+            zelText* label = D().GetLabel(hand);
+            EXPECT_EQ(std::string(label->GetText()).rfind(GetString(c.name), 0), 0u) << label->GetText();
+            EXPECT_EQ(UnderWords(label, rows, rows[size_t(hand)]), "");
+        }
+    }
+    for (int hand = 0; hand < 4; ++hand) {
+        S().bHandFaceUp[hand] = 0;
+        S().bFolded[hand] = 1;
+    }
+    D().Refresh();
+    for (int hand = 0; hand < 4; ++hand) {
+        SCOPED_TRACE(hand);
+        EXPECT_STREQ(D().GetLabel(hand)->GetText(), GetString(STR_TCP_FOLD));
+        EXPECT_EQ(UnderWords(D().GetLabel(hand), rows, rows[size_t(hand)]), "");
+    }
+}
+
 // ---------------------------------------------------------------- let it ride
 
 class LetItRideTable : public casinotest::CasinoSessionFixture<> {
@@ -469,6 +546,45 @@ TEST_F(LetItRideTable, TheNamePlatesLeaveTheSpotsCardsAndPrintingInSight) {
     ExpectPlatesOnBareFelt(Felt(PIC_LIR_TABLE), kLetItRideCards, LIR_CARD_STEP);
 }
 
+// Every name a hand of three, four or five cards can show stands whole:
+// under no plate, over no cards, over its own hand.
+TEST_F(LetItRideTable, EveryHandsNameStandsClearOfThePlatesAndTheCards) {
+    LetItRideState& s = *g_poLetItRideState;
+    LetItRideDisplay& d = *g_poLetItRideDisplay;
+    std::vector<Rect> rows;
+    for (const TablePokerPlace& first : kLetItRideCards)
+        rows.push_back(CardRow(first, 3, LIR_CARD_STEP));
+    rows.push_back(CardRow(kLetItRideCommunity[0], 2, kLetItRideCommunity[1].x - kLetItRideCommunity[0].x));
+    const struct {
+        const char* cards;
+        int32_t name;
+    } hands[] = {
+        {"2c 7d 9h", STR_HAND_HIGH_CARD},          {"9h 9s Kd", STR_LIR_HAND_LOW_PAIR},
+        {"Th Ts 2d", STR_LIR_HAND_TENS_OR_BETTER}, {"Qh Qs Qd", STR_HAND_THREE_OF_A_KIND},
+        {"2h 2s Kd Kc", STR_HAND_TWO_PAIR},        {"Qh Qs Qd Qc", STR_HAND_FOUR_OF_A_KIND},
+        {"5c 6d 7h 8s 9c", STR_HAND_STRAIGHT},     {"2h 7h 9h Jh Kh", STR_HAND_FLUSH},
+        {"Qh Qs Qd 4c 4h", STR_HAND_FULL_HOUSE},   {"5h 6h 7h 8h 9h", STR_HAND_STRAIGHT_FLUSH},
+        {"Th Jh Qh Kh Ah", STR_HAND_ROYAL_FLUSH},
+    };
+    for (const auto& c : hands) {
+        SCOPED_TRACE(c.cards);
+        const std::vector<CardValue> cards = tptest::Cards(c.cards);
+        for (int seat = 0; seat < 4; ++seat) {
+            for (int i = 0; i < 5; ++i)
+                s.SetCard(seat, i, i < int(cards.size()) ? cards[size_t(i)] : 0);
+            s.bHandFaceUp[seat] = 1;
+        }
+        for (int i = 0; i < 2; ++i)
+            s.bCommunityUp[i] = cards.size() > size_t(3 + i);
+        d.Refresh();
+        for (int seat = 0; seat < 4; ++seat) {
+            SCOPED_TRACE(seat);
+            EXPECT_STREQ(d.GetLabel(seat)->GetText(), GetString(c.name));
+            EXPECT_EQ(UnderWords(d.GetLabel(seat), rows, rows[size_t(seat)]), "");
+        }
+    }
+}
+
 TEST_F(LetItRideTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
     const Felt felt(PIC_LIR_TABLE);
     ASSERT_TRUE(felt.Loaded());
@@ -486,6 +602,75 @@ TEST_F(LetItRideTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
         return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen();
     }));
     EXPECT_EQ(felt.UnderDialog(g_poFinishedViewingResultsDialog, kLetItRideSpots, 12), "");
+}
+
+// ---------------------------------------------------------------- Caribbean stud
+
+class CaribbeanStudTable : public casinotest::CasinoSessionFixture<> {
+protected:
+    CaribbeanStudTable() {
+        m_uSeed = 46;
+        m_iPassLimit = 6000;
+    }
+    void PrepareProfile(CasinoPlayer* p) override {
+        p->GetGameSettings()->ucAnimations = 0;
+        p->GetGameSettings()->ucSpeech = 0;
+        p->GetGameSettings()->cTalkLevel = 0;
+    }
+    void SetUp() override {
+        casinotest::CasinoSessionFixture<>::SetUp();
+        if (HasFatalFailure()) return;
+        StartCasino(new CasinoShell(MakeCasinoGame), "Tia");
+        m_poShell->EnterGameRoom(ROOM_CARIBBEAN_STUD, -1);
+        ASSERT_TRUE(PassUntil([] { return g_poCaribbeanStudRoom != nullptr; }));
+        ASSERT_TRUE(PassUntil([] { return g_poCaribbeanStudState->nCurrentSeat == 0; }));
+    }
+};
+
+// Every name a hand can show, the dealer's with his verdict and a folded
+// seat's, stands whole: under no plate, over no cards, over its own hand.
+TEST_F(CaribbeanStudTable, EveryHandsNameStandsClearOfThePlatesAndTheCards) {
+    CaribbeanStudState& s = *g_poCaribbeanStudState;
+    CaribbeanStudDisplay& d = *g_poCaribbeanStudDisplay;
+    std::vector<Rect> rows;
+    for (const TablePokerPlace& first : kCaribbeanCards)
+        rows.push_back(CardRow(first, 5, CS_CARD_STEP));
+    const struct {
+        const char* cards;
+        int32_t name;
+    } hands[] = {
+        {"2c 7d 9h Jc 4s", STR_HAND_HIGH_CARD},       {"Ac Kd 9h Jc 4s", STR_HAND_HIGH_CARD},
+        {"9h 9s Kd 2c 4d", STR_HAND_ONE_PAIR},        {"2h 2s Kd Kc 4d", STR_HAND_TWO_PAIR},
+        {"Qh Qs Qd 2c 4d", STR_HAND_THREE_OF_A_KIND}, {"5c 6d 7h 8s 9c", STR_HAND_STRAIGHT},
+        {"2h 7h 9h Jh Kh", STR_HAND_FLUSH},           {"Qh Qs Qd 4c 4h", STR_HAND_FULL_HOUSE},
+        {"Qh Qs Qd Qc 4h", STR_HAND_FOUR_OF_A_KIND},  {"5h 6h 7h 8h 9h", STR_HAND_STRAIGHT_FLUSH},
+        {"Th Jh Qh Kh Ah", STR_HAND_ROYAL_FLUSH},
+    };
+    for (const auto& c : hands) {
+        SCOPED_TRACE(c.cards);
+        for (int seat = 0; seat < 5; ++seat) {
+            for (int i = 0; i < 5; ++i)
+                s.SetCard(seat, i, tptest::Cards(c.cards)[size_t(i)]);
+            s.bHandFaceUp[seat] = 1;
+        }
+        d.Refresh();
+        for (int seat = 0; seat < 5; ++seat) {
+            SCOPED_TRACE(seat);
+            zelText* label = d.GetLabel(seat);
+            EXPECT_EQ(std::string(label->GetText()).rfind(GetString(c.name), 0), 0u) << label->GetText();
+            EXPECT_EQ(UnderWords(label, rows, rows[size_t(seat)]), "");
+        }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        s.bHandFaceUp[seat] = 0;
+        s.nAnteResult[seat] = CARIBBEAN_ANTE_RESULT_FOLDED;
+    }
+    d.Refresh();
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_STREQ(d.GetLabel(seat)->GetText(), GetString(STR_CS_FOLD));
+        EXPECT_EQ(UnderWords(d.GetLabel(seat), rows, rows[size_t(seat)]), "");
+    }
 }
 
 } // namespace
