@@ -56,6 +56,10 @@ void LetItRideRoom::Init() {
     g_poLetItRideGame->NewRound(0);
 }
 
+TablePokerPlace LetItRideRoom::GetResultsDialogOffset() const {
+    return kLetItRideResultsBox;
+}
+
 const TablePokerPlace* LetItRideRoom::GetTurnArrowOffsets() const {
     return kLetItRideTurnArrows;
 }

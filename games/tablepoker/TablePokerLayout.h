@@ -30,6 +30,9 @@ inline constexpr TablePokerSpot kThreeCardPokerSpots[12] = {
 // seat, whose hand name would run under it.
 inline constexpr TablePokerPlace kThreeCardPokerTurnArrows[4] = {
     {-30, -49}, {-30, -49}, {-30, -67}, {18, -49}};
+// The Round over box's offset from the screen's centre: on the bare felt
+// between the two front seats' play spots.
+inline constexpr TablePokerPlace kThreeCardPokerResultsBox = {-33, 170};
 
 // Seats 0-3; slot i lies 17 pixels right of the first. The two community cards.
 inline constexpr TablePokerPlace kLetItRideCards[4] = {{336, 237}, {222, 237}, {433, 148}, {113, 148}};
@@ -38,6 +41,9 @@ inline constexpr TablePokerPlace kLetItRideCommunity[2] = {{276, 77}, {293, 77}}
 // Where the turn arrow stands from each seat's plaque: beside it, clear of
 // the seat's cards and spots.
 inline constexpr TablePokerPlace kLetItRideTurnArrows[4] = {{134, 10}, {-34, 10}, {49, 56}, {96, -30}};
+// The Round over box's offset from the screen's centre: on the bare felt
+// between the two front seats' first bets.
+inline constexpr TablePokerPlace kLetItRideResultsBox = {-33, 170};
 // The top left corner of a seat's result tag: under the last card at the
 // front seats, beside the hand towards the pay table at the back ones.
 inline constexpr TablePokerPlace kLetItRideTags[4] = {{390, 286}, {275, 286}, {401, 157}, {218, 157}};

@@ -230,7 +230,8 @@ void TablePokerRoomHost::ShowActionDialog() {
 }
 
 void TablePokerRoomHost::ShowResultsDialog() {
-    m_poRoom->ShowFinishedViewingResultsDialog(0, 170);
+    const TablePokerPlace offset = m_poRoom->GetResultsDialogOffset();
+    m_poRoom->ShowFinishedViewingResultsDialog(offset.x, offset.y);
 }
 
 void TablePokerRoomHost::ChangePlayerAtSeat(int seat) {

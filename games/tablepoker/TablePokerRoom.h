@@ -154,6 +154,9 @@ public:
     virtual CasinoDealer* GetTableDealer() = 0;
     virtual void ShowTableActionDialog() = 0;
     virtual void HideTableActionDialog() = 0;
+    // The Round over box's offset from the main plane's centre; the casino's
+    // place by default.
+    virtual TablePokerPlace GetResultsDialogOffset() const { return {0, 170}; }
 
 protected:
     // The room's turn arrow places from its four seats' plaques; none keeps

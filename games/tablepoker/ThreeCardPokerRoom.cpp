@@ -88,6 +88,10 @@ void ThreeCardPokerRoom::StartTutorial(bool) {
     dialog->ShowHint(ThreeCardPokerAI::ShouldFoldHand(s->GetHand(s->nCurrentSeat)) ? 0 : 1);
 }
 
+TablePokerPlace ThreeCardPokerRoom::GetResultsDialogOffset() const {
+    return kThreeCardPokerResultsBox;
+}
+
 const TablePokerPlace* ThreeCardPokerRoom::GetTurnArrowOffsets() const {
     return kThreeCardPokerTurnArrows;
 }

@@ -60,6 +60,7 @@ public:
     CasinoDealer* GetTableDealer() override;
     void ShowTableActionDialog() override;
     void HideTableActionDialog() override;
+    TablePokerPlace GetResultsDialogOffset() const override;
 
 protected:
     const TablePokerPlace* GetTurnArrowOffsets() const override;

@@ -116,6 +116,25 @@ std::string UnderWords(zelText* label, const std::vector<Rect>& rows, const Rect
     return "";
 }
 
+// What the box covers: a hand's cards, a seat's name plate, or the felt's
+// printing, the spots' rings too; "" when none of them.
+std::string UnderBox(const Felt& felt, zelPlane* box, const std::vector<Rect>& rows) {
+    if (!box || !MainPlane()) return "no box";
+    const int32_t x = box->GetX() - MainPlane()->GetX(), y = box->GetY() - MainPlane()->GetY();
+    const Rect r(x, y, x + box->GetWidth(), y + box->GetHeight());
+    for (const Rect& cards : rows)
+        if (!cards.Intersect(r).IsEmpty())
+            return "cards at " + std::to_string(cards.left) + ", " + std::to_string(cards.top);
+    for (int seat = 0; seat < 4; ++seat) {
+        Character* c = g_poProductShell->GetSeatCharacter(seat);
+        Plaque* plate = c ? c->GetPlaque() : nullptr;
+        if (plate && !plate->GetRect().Intersect(r).IsEmpty())
+            return "the plate of seat " + std::to_string(seat);
+    }
+    const std::string printed = felt.FirstPrinted(r);
+    return printed.empty() ? "" : "printing at " + printed;
+}
+
 TEST(TablePokerCards, CelsOfTheCardPictures) {
     EXPECT_EQ(TablePokerCardCel(tptest::Card("As"), true), 0);
     EXPECT_EQ(TablePokerCardCel(tptest::Card("2s"), true), 1);
@@ -334,8 +353,9 @@ TEST_F(ThreeCardPokerTable, TheActionDialogsHintAndKeys) {
     EXPECT_EQ(S().GetBet(0, THREE_CARD_PLAY)->GetAmount(0, 0), (Money{5, 0}));
 }
 
-// The Bets in?, Your Move and Round over boxes cover nothing printed but the
-// spots, and the name over the human's hand stands clear of the pay tables.
+// The Bets in? and Your Move boxes cover nothing printed but the spots, the
+// name over the human's hand stands clear of the pay tables, and the Round
+// over box covers no printing at all, no spot, no cards and no plate.
 TEST_F(ThreeCardPokerTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
     const Felt felt(PIC_TCP_TABLE);
     ASSERT_TRUE(felt.Loaded());
@@ -350,7 +370,11 @@ TEST_F(ThreeCardPokerTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight
     m_oEvents.Type("p");
     ASSERT_TRUE(PassUntil(
         [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); }));
-    EXPECT_EQ(felt.UnderDialog(g_poFinishedViewingResultsDialog, kThreeCardPokerSpots, 12), "");
+    // Round over leaves every spot, card and plate in sight.
+    std::vector<Rect> rows;
+    for (const TablePokerPlace& first : kThreeCardPokerCards)
+        rows.push_back(CardRow(first, 3, TCP_CARD_STEP));
+    EXPECT_EQ(UnderBox(felt, g_poFinishedViewingResultsDialog, rows), "");
 }
 
 // Every seat's name plate hangs on bare felt: no spot's ring, no pay table
@@ -601,7 +625,12 @@ TEST_F(LetItRideTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
             d->OnButton(0);
         return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen();
     }));
-    EXPECT_EQ(felt.UnderDialog(g_poFinishedViewingResultsDialog, kLetItRideSpots, 12), "");
+    // Round over leaves every spot, card and plate in sight.
+    std::vector<Rect> rows;
+    for (const TablePokerPlace& first : kLetItRideCards)
+        rows.push_back(CardRow(first, 3, LIR_CARD_STEP));
+    rows.push_back(CardRow(kLetItRideCommunity[0], 2, kLetItRideCommunity[1].x - kLetItRideCommunity[0].x));
+    EXPECT_EQ(UnderBox(felt, g_poFinishedViewingResultsDialog, rows), "");
 }
 
 // ---------------------------------------------------------------- Caribbean stud
