@@ -11,12 +11,13 @@ struct Point {
 };
 
 // The glass window over the touch screen, and the column right of it with
-// the coin sign, the pay table and the money slot.
+// the tutorial's panel at the top, then the coin sign, the pay table and the
+// money slot.
 inline constexpr int32_t kScreenLeft = 34, kScreenTop = 22, kScreenRight = 490, kScreenBottom = 384;
 inline constexpr int32_t kColumnLeft = 500, kColumnRight = 632;
-inline constexpr int32_t kCoinSignTop = 26, kCoinSignBottom = 62;
-inline constexpr int32_t kPayTableTop = 70, kPayTableBottom = 262;
-inline constexpr int32_t kSlotLeft = 532, kSlotTop = 282, kSlotRight = 600, kSlotBottom = 372;
+inline constexpr int32_t kCoinSignTop = 46, kCoinSignBottom = 82;
+inline constexpr int32_t kPayTableTop = 90, kPayTableBottom = 282;
+inline constexpr int32_t kSlotLeft = 532, kSlotTop = 302, kSlotRight = 600, kSlotBottom = 392;
 
 // A card, and where each of a hand's six cards lies from the hand's corner.
 inline constexpr int32_t kCardW = 40, kCardH = 56, kCardPad = 2;
@@ -48,9 +49,11 @@ inline constexpr int32_t kMachineButtonTop = 398, kMachineButtonBottom = 432;
 inline constexpr int32_t kMachineButtonLeft[3] = {60, 168, 276};
 inline constexpr int32_t kMachineButtonW = 100;
 
-// Where the tutorial's box waits folded: in the column under the money slot,
-// clear of the glass's bezel, the deck and the live buttons.
-inline constexpr Point kTutorialBox = {503, 390};
+// Where the tutorial's panel waits folded: at the top of the column, over
+// plain cabinet. Open, it hangs down over the coin sign and the pay table and
+// stops above the money slot, so it never hides the slot, a card, a total or
+// a button.
+inline constexpr Point kTutorialBox = {503, 6};
 
 // The result signs: 50 x 24, a blackjack's 86 x 24.
 inline constexpr int32_t kSignW = 50, kBlackjackSignW = 86, kSignH = 24;

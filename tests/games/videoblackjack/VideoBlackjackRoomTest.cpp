@@ -9,8 +9,13 @@
 #include "shell/StatisticsDialog.h"
 #include "tests/games/videoblackjack/VideoBlackjackFixture.h"
 #include "tests/support/MenuChecks.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/XvfbRun.h"
+#include "zellib/platform/TSprite.h"
 #include "zellib/zelRadioButton.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace vbtest {
 namespace {
@@ -698,13 +703,13 @@ TEST_F(VideoBlackjackRoomTest, TheMenusOfTheMachine) {
     TutorialDialog* tutorial = GetTutorialDialog();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->GetStepCount(), 5);
-    // Placed near the foot of the screen, the panel opens upward with its
-    // topics on the screen, and goes back to its place folded.
+    // At the top of the column the panel opens downward in its place, its
+    // topics above the menu bar, and folds back there.
     ASSERT_TRUE(tutorial->IsOpen());
     const int32_t foldedY = tutorial->GetY();
     MoveTo(tutorial->GetX() + 20, tutorial->GetY() + 10);
     ASSERT_TRUE(PassUntil([&] { return tutorial->IsExpanded(); }));
-    EXPECT_LT(tutorial->GetY(), foldedY);
+    EXPECT_EQ(tutorial->GetY(), foldedY);
     EXPECT_LE(tutorial->GetY() + tutorial->GetHeight(), m_poShell->GetMenuBarPosition().iY);
     // A topic's box beside the panel at the screen's right edge stays on the screen.
     TutorialTitle* row = tutorial->GetRow(tutorial->GetStepCount() - 1);
@@ -720,6 +725,58 @@ TEST_F(VideoBlackjackRoomTest, TheMenusOfTheMachine) {
     EXPECT_EQ(tutorial->GetY(), foldedY);
     // Folded, it waits over plain cabinet, clear of the glass's bezel and the deck.
     EXPECT_LE(StepUnderFoldedTutorial(), kPlainStep);
+}
+
+// The tutorial's panel, folded, open and at the tallest cel its picture has,
+// hides none of what the player reads or presses: the money slot, the
+// machine's buttons, the touch buttons, the meters, and the cards and totals
+// of the largest hands on the glass.
+TEST_F(VideoBlackjackRoomTest, TheTutorialPanelHidesNoCardButtonOrSlot) {
+    EnterWithCredits(VB_MENU_STANDARD, VB_CMD_FIRST_COIN);
+    TutorialDialog* tutorial = GetTutorialDialog();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->IsOpen());
+    const auto panel = zeltest::LoadBuiltPicture("Dovra Casino 6.prf", PIC_TUTORIAL_PANEL);
+    ASSERT_NE(panel, nullptr);
+    int32_t tallest = 0;
+    for (int cel = 0; cel < panel->GetNumCels(0); ++cel)
+        tallest = std::max<int32_t>(tallest, panel->GetHeight(0, cel));
+    const Rect folded = tutorial->GetRect();
+    MoveTo(tutorial->GetX() + 20, tutorial->GetY() + 10);
+    ASSERT_TRUE(PassUntil([&] { return tutorial->IsExpanded(); }));
+    const Rect open = tutorial->GetRect();
+    const Rect largest(open.left, open.top, open.right, open.top + tallest);
+    EXPECT_GT(largest.Height(), open.Height());
+    MoveTo(20, 20);
+    ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
+
+    std::vector<std::pair<std::string, Rect>> keep = {
+        {"money slot",
+         Rect(vblayout::kSlotLeft, vblayout::kSlotTop, vblayout::kSlotRight, vblayout::kSlotBottom)}};
+    for (int id = 0; id < VBM_COUNT; ++id)
+        keep.push_back({"machine button " + std::to_string(id), Button(id)->GetRect()});
+    for (int id = 0; id < VBT_COUNT; ++id)
+        keep.push_back({"touch button " + std::to_string(id), Touch(id)->GetRect()});
+    for (const char* hand2 : {"", "2s 3s 4c 4d 4h 4s"}) {
+        LayRound("2h 3h 4h 2d 3d Ah", "5c 2c 3c 4c 2s 3s", hand2);
+        for (int hand = 0; hand < 3; ++hand) {
+            for (const Rect& r : ShownCards(hand))
+                keep.push_back({"a card of hand " + std::to_string(hand), r});
+            for (const Rect& r : ShownTotal(hand))
+                keep.push_back({"the total of hand " + std::to_string(hand), r});
+        }
+    }
+    // The meters at their widest: ten digits each.
+    Screen()->BetMeter().Draw(1000000000);
+    Screen()->CreditsMeter().Draw(1000000000);
+    for (VideoBlackjackMeter* meter : {&Screen()->BetMeter(), &Screen()->CreditsMeter()})
+        for (int i = 0; i < 10; ++i)
+            keep.push_back({"a meter's digit", meter->Digit(i)->GetRect()});
+    const std::pair<const char*, Rect> panels[] = {{"folded", folded}, {"open", open}, {"largest", largest}};
+    for (const auto& [look, rect] : panels)
+        for (const auto& [what, r] : keep)
+            EXPECT_TRUE(rect.Intersect(r).IsEmpty())
+                << "the " << look << " panel over " << what << " at " << r.left << ", " << r.top;
 }
 
 // A hand in play with its totals and live buttons, for the screenshots.
