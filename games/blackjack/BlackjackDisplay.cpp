@@ -1,5 +1,6 @@
 #include "games/blackjack/BlackjackDisplay.h"
 
+#include "casino/BettingControls.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoRoomSeams.h"
 #include "casino/CasinoShell.h"
@@ -72,6 +73,21 @@ const Rect kCardIndex(-1, -1, 15, 29);
 const Rect kSidewaysIndices[2] = {Rect(39, 0, 64, 12), Rect(4, 36, 28, 50)};
 // The most a chip climbs on the one below it, and the least.
 constexpr int32_t kChipStep = 4, kLeastChipStep = 1;
+
+// What a card at the place a card view is moved to covers.
+Rect CardPlace(int32_t x, int32_t y, bool sideways) {
+    return sideways ? Rect(x - 4, y - 1, x - 4 + kCardHeight, y - 1 + kCardWidth)
+                    : Rect(x - 1, y - 1, x - 1 + kCardWidth, y - 1 + kCardHeight);
+}
+
+int64_t HiddenArea(const Rect& r, const std::vector<Rect>& areas) {
+    int64_t hidden = 0;
+    for (const Rect& a : areas) {
+        const Rect i = r.Intersect(a);
+        if (!i.IsEmpty()) hidden += int64_t(i.Width()) * i.Height();
+    }
+    return hidden;
+}
 
 // The slot of a hand among n hands.
 int HandSlot(int hand, int hands) {
@@ -778,14 +794,7 @@ Rect BlackjackDisplay::GetSeatHandsArea(int seat) const {
                     std::max(area.bottom, r.bottom));
     };
     ForEachHandPlace(
-        seat,
-        [&add](int32_t x, int32_t y, bool sideways) {
-            if (sideways)
-                add(Rect(x - 4, y - 1, x - 4 + kCardHeight, y - 1 + kCardWidth));
-            else
-                add(Rect(x - 1, y - 1, x - 1 + kCardWidth, y - 1 + kCardHeight));
-        },
-        add);
+        seat, [&add](int32_t x, int32_t y, bool sideways) { add(CardPlace(x, y, sideways)); }, add);
     return area;
 }
 
@@ -830,6 +839,53 @@ void BlackjackDisplay::KeepClearOfSeat(zelDialogBox* dialog, int seat) const {
             if (score < best) best = score, chosen = r;
         }
     dialog->MoveTo(chosen.left, chosen.top);
+}
+
+bool BlackjackDisplay::KeepTutorialClear(zelDialogBox* panel, int seat) const {
+    zelPlane* main = MainPlane();
+    if (!panel || !m_poState || !main) return false;
+    // Must stay clear: the seat's hands, the dealer's cards and the dialogs;
+    // should: every other seat's cards, totals and circle.
+    std::vector<Rect> must, should;
+    for (int s = 0; s < BJ_SEATS; ++s) {
+        if (!m_poState->GetSeatPlayer(s) && m_poState->GetNumCardsOnTable(s) == 0) continue;
+        std::vector<Rect>& areas = s == seat ? must : should;
+        ForEachHandPlace(
+            s, [&areas](int32_t x, int32_t y, bool sideways) { areas.push_back(CardPlace(x, y, sideways)); },
+            [&areas](const Rect& r) { areas.push_back(r); });
+        if (m_apBetAreas[s]) areas.push_back(m_apBetAreas[s]->GetRect());
+    }
+    const int dealerCards = std::max(2, m_poState->GetNumCardsPlayerHasInHand(BJ_DEALER, 0));
+    for (int i = 0; i <= dealerCards; ++i)
+        must.push_back(CardPlace(GetCardX(BJ_DEALER, 0, i), GetCardY(BJ_DEALER, 0, i), false));
+    for (const zelDialogBox* dialog : {static_cast<const zelDialogBox*>(m_poActionDialog),
+                                       static_cast<const zelDialogBox*>(m_poInsuranceDialog),
+                                       static_cast<const zelDialogBox*>(m_poCardCountDialog)})
+        if (dialog && dialog->IsOpen()) must.push_back(dialog->GetRect());
+    if (const BettingControls* rack = g_poBlackjackRoom ? g_poBlackjackRoom->GetBettingControls() : nullptr) {
+        std::vector<const zelButton*> buttons = {rack->GetClearButton(), rack->GetCycleButton(0),
+                                                 rack->GetCycleButton(1)};
+        for (int i = 0; i < 4; ++i)
+            buttons.push_back(rack->GetChipButton(i));
+        for (const zelButton* b : buttons)
+            if (b && !b->IsHidden()) must.push_back(b->GetRect());
+    }
+    auto hidden = [&](const Rect& r) { return HiddenArea(r, must) * 1000000 + HiddenArea(r, should); };
+    const Rect now = panel->GetRect();
+    const int32_t w = now.Width(), h = now.Height();
+    const int32_t maxX = main->GetWidth() - w, maxY = main->GetHeight() - kMenuBarHeight - h;
+    if (hidden(now) == 0 || maxX < 0 || maxY < 0) return false;
+    int64_t best = INT64_MAX;
+    Rect chosen = now;
+    for (int32_t y = 0; y <= maxY; y += kPlacementStep)
+        for (int32_t x = 0; x <= maxX; x += kPlacementStep) {
+            const Rect r(x, y, x + w, y + h);
+            const int64_t score = hidden(r) * 2000 + std::abs(x - now.left) + std::abs(y - now.top);
+            if (score < best) best = score, chosen = r;
+        }
+    if (chosen == now) return false;
+    panel->MoveTo(chosen.left, chosen.top);
+    return true;
 }
 
 void BlackjackDisplay::ShowInsuranceDialog() {

@@ -178,6 +178,13 @@ public:
     // it moves where it hides none of the seat's hands, as little of the
     // other hands as it can and nearest its place, above the menu bar.
     void KeepClearOfSeat(zelDialogBox* dialog, int seat) const;
+    // The tutorial's panel, open at its present size, moves where it hides no
+    // card, total or circle of the seats in play, no open dialog and no chip
+    // rack button; when the table leaves no such place, where it hides none
+    // of the seat's hands, the dealer's, a dialog or a button and as little of
+    // the other hands as it can, nearest its place, above the menu bar. True
+    // when it moved.
+    bool KeepTutorialClear(zelDialogBox* panel, int seat) const;
     void ShowInsuranceDialog();
     void CloseInsuranceDialog();
     void ShowActionDialog();

@@ -7,6 +7,8 @@
 #include "games/blackjack/BlackjackAI.h"
 #include "games/blackjack/BlackjackDisplay.h"
 #include "games/blackjack/BlackjackRoom.h"
+#include "games/blackjack/BlackjackState.h"
+#include "games/blackjack/BlackjackTutorial.h"
 #include "shell/MessageTable.h"
 #include "shell/Shell.h"
 #include "zellib/zelButton.h"
@@ -40,7 +42,8 @@ void BlackjackInsuranceDialog::OnButton(int32_t id) {
     if (id == 0 && shell && shell->IsCoachingOn(-1) && !m_bCoached) {
         // The coach explains first; the player has to press again.
         m_bCoached = true;
-        if (TutorialDialog* tutorial = GetTutorialDialog()) tutorial->Start();
+        StartBlackjackCoach(GetTutorialDialog(), g_poBlackjackDisplay,
+                            g_poBlackjackState ? g_poBlackjackState->GetCurrentSeat() : -1);
         return;
     }
     BlackjackState* state = g_poBlackjackState;

@@ -208,6 +208,11 @@ void BlackjackRoomHost::SetTutorialTopics(int kind, int seat) {
     if (!tutorial || !g_poBlackjackState) return;
     if (kind == 1) {
         SetBlackjackBettingTopics(tutorial, g_poBlackjackState->GetTrueCount());
+        // Folded by the new topics, a panel the coach moved goes back to its place.
+        int32_t x = 0, y = 0;
+        m_poRoom->GetTutorialDialogPosition(&x, &y);
+        if (!tutorial->IsExpanded() && (tutorial->GetX() != x || tutorial->GetY() != y))
+            tutorial->MoveTo(x, y);
     } else if (kind == 2 && g_poBlackjackAI) {
         SetBlackjackPlayingTopics(tutorial, *g_poBlackjackState, *g_poBlackjackAI, seat);
     } else {
@@ -225,8 +230,8 @@ bool BlackjackRoomHost::IsCoachingOn() {
     return shell && shell->IsCoachingOn(-1);
 }
 
-void BlackjackRoomHost::StartCoach(int) {
-    if (TutorialDialog* tutorial = GetTutorialDialog()) tutorial->Start();
+void BlackjackRoomHost::StartCoach(int seat) {
+    StartBlackjackCoach(GetTutorialDialog(), g_poBlackjackDisplay, seat);
 }
 
 bool BlackjackRoomHost::EndTournamentRound() {

@@ -313,3 +313,10 @@ void SetBlackjackPlayingTopics(TutorialDialog* tutorial, BlackjackState& state, 
     if (lesson.chart)
         tutorial->SetStepPictures(1, lesson.chart, BJ_PIC_CHART_MARKER, lesson.cellX + 39, lesson.cellY + 60);
 }
+
+void StartBlackjackCoach(TutorialDialog* tutorial, const BlackjackDisplay* display, int seat) {
+    if (!tutorial) return;
+    tutorial->Start();
+    // Start again where it went, so the topic's box follows the panel.
+    if (tutorial->IsFirstShow() && display && display->KeepTutorialClear(tutorial, seat)) tutorial->Start();
+}

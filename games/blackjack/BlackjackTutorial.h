@@ -7,6 +7,7 @@
 #include <string>
 
 class BlackjackAI;
+class BlackjackDisplay;
 class BlackjackState;
 class TutorialDialog;
 
@@ -50,3 +51,7 @@ BlackjackAdviceLesson MakeBlackjackAdviceLesson(int total, int upCard, bool soft
 // The tutorial dialog's topics and lessons for a human's bet and turn.
 void SetBlackjackBettingTopics(TutorialDialog* tutorial, int trueCount);
 void SetBlackjackPlayingTopics(TutorialDialog* tutorial, BlackjackState& state, BlackjackAI& ai, int seat);
+// The coach speaks for the seat: the panel opens by itself and stays open,
+// so it first stands clear of the hands on the table (the display chooses
+// where), and its topic's box opens beside it there.
+void StartBlackjackCoach(TutorialDialog* tutorial, const BlackjackDisplay* display, int seat);

@@ -5,6 +5,8 @@
 #include "tests/games/blackjack/BlackjackRoomFixture.h"
 
 #include "casino/BettingControls.h"
+#include "casino/FinishedViewingResultsDialog.h"
+#include "casino/TutorialDialog.h"
 #include "games/blackjack/BlackjackActionDialog.h"
 #include "games/blackjack/BlackjackCardCountDialog.h"
 #include "games/blackjack/BlackjackInsuranceDialog.h"
@@ -498,6 +500,113 @@ TEST_F(BlackjackRoomTest, WithoutAnimationTheDealPlacesACardEveryFourTicks) {
     ASSERT_FALSE(gaps.empty());
     for (int g : gaps)
         EXPECT_EQ(g, 4);
+}
+
+// What the table shows of a seat's hands: its cards and its total tags.
+std::vector<Rect> ShownHands(int position) {
+    std::vector<Rect> shown;
+    BlackjackPlayerDisplay* p = g_poBlackjackDisplay->GetPosition(position);
+    for (int hand = 0; hand < BJ_MAX_HANDS; ++hand) {
+        for (int i = 0; i < BJ_HAND_CARDS; ++i)
+            if (zelView* card = p->GetCardView(hand, i); card && card->IsVisible())
+                shown.push_back(card->GetRect());
+        if (BetTag* tag = p->GetTotalTag(hand); tag && tag->IsVisible()) shown.push_back(tag->GetRect());
+    }
+    return shown;
+}
+
+int64_t Hidden(const Rect& panel, const std::vector<Rect>& areas) {
+    int64_t hidden = 0;
+    for (const Rect& a : areas)
+        if (const Rect i = panel.Intersect(a); !i.IsEmpty()) hidden += int64_t(i.Width()) * i.Height();
+    return hidden;
+}
+
+// The coach opens the panel by itself and it stays open. Without topics (the
+// insurance question) it stays folded in its corner, over no hand; open at
+// its tallest for the player's turn, it hides none of the coached player's
+// cards and totals, the dealer's or the action dialog, and of the other
+// seats' cards, totals and circles less than in its corner, where it covered
+// the left seat's hand. The cards: seats 2, 0, 1, 3 and the dealer, twice.
+class BlackjackCoachsPanel : public BlackjackRoomTest {
+protected:
+    void StartRound(const std::vector<int>& shoe) {
+        Open();
+        CasinoPlayer* me = GetPlayer(0);
+        me->SetTutorialSwitch(true, ROOM_BLACKJACK);
+        me->SetCoachingSwitch(true, ROOM_BLACKJACK);
+        Stack(shoe);
+        ASSERT_TRUE(MyBettingTurn());
+        MoveTo(320, 200);
+        ASSERT_TRUE(PassUntil([] { return !GetTutorialDialog()->IsExpanded(); }));
+        m_corner = GetTutorialDialog()->GetRect();
+        m_oEvents.Type(" ");
+        Pass();
+    }
+    std::vector<Rect> OtherSeats() {
+        std::vector<Rect> others;
+        for (int seat = 1; seat < BJ_SEATS; ++seat) {
+            const std::vector<Rect> hands = ShownHands(seat);
+            others.insert(others.end(), hands.begin(), hands.end());
+            others.push_back(g_poBlackjackDisplay->GetBetArea(seat)->GetRect());
+        }
+        return others;
+    }
+    Rect m_corner;
+};
+
+TEST_F(BlackjackCoachsPanel, AtAYesToInsuranceItStaysFoldedInItsCorner) {
+    StartRound({10, 10, 10, 10, 9, 8, 7, 9, 10, 1});
+    ASSERT_TRUE(PassUntil([] { return g_poBlackjackDisplay->GetInsuranceDialog() != nullptr; }, 3000));
+    Click(g_poBlackjackDisplay->GetInsuranceDialog()->FindButton(0));
+    TutorialDialog* tutorial = GetTutorialDialog();
+    ASSERT_TRUE(tutorial->IsFirstShow());
+    EXPECT_EQ(tutorial->GetLayoutCel(), 0);
+    EXPECT_EQ(tutorial->GetRect(), m_corner);
+    EXPECT_EQ(Hidden(m_corner, ShownHands(0)) + Hidden(m_corner, ShownHands(BJ_DEALER)) +
+                  Hidden(m_corner, OtherSeats()),
+              0);
+}
+
+TEST_F(BlackjackCoachsPanel, AtAStandOnSixteenAgainstANineItOpensClearOfTheHands) {
+    StartRound({10, 10, 10, 10, 10, 8, 6, 9, 10, 9});
+    ASSERT_TRUE(ActionDialogUp());
+    zelDialogBox* action = g_poBlackjackDisplay->GetActionDialog();
+    m_oEvents.Type("s");
+    Pass();
+    TutorialDialog* tutorial = GetTutorialDialog();
+    ASSERT_TRUE(tutorial->IsFirstShow());
+    // The playing topics: the tallest panel the table opens.
+    EXPECT_EQ(tutorial->GetLayoutCel(), 7);
+    const Rect panel = tutorial->GetRect();
+    const Rect inCorner(m_corner.left, m_corner.top, m_corner.left + panel.Width(),
+                        m_corner.top + panel.Height());
+    EXPECT_EQ(Hidden(panel, ShownHands(0)), 0);
+    EXPECT_EQ(Hidden(panel, ShownHands(BJ_DEALER)), 0);
+    EXPECT_TRUE(panel.Intersect(action->GetRect()).IsEmpty());
+    BettingControls* rack = Table()->GetBettingControls();
+    for (int i = 0; i < 4; ++i)
+        if (zelButton* chip = rack->GetChipButton(i); chip && !chip->IsHidden())
+            EXPECT_TRUE(panel.Intersect(chip->GetRect()).IsEmpty()) << "chip button " << i;
+    EXPECT_LE(panel.bottom, m_poShell->GetMenuBarPosition().iY);
+    EXPECT_GT(Hidden(inCorner, ShownHands(3)), 0);
+    EXPECT_LT(Hidden(panel, OtherSeats()), Hidden(inCorner, OtherSeats()));
+    // The topic's box came up beside the panel where it went.
+    TutorialInfoBox* box = tutorial->GetInfoBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetCurrentStep(), 1);
+    EXPECT_GT(box->GetX(), panel.left);
+    EXPECT_GE(box->GetY(), panel.top);
+    // The stand carried out; the next bet folds the panel back into its corner.
+    m_oEvents.Type("s");
+    Pass();
+    ASSERT_TRUE(PassUntil(
+        [] { return g_poFinishedViewingResultsDialog && g_poFinishedViewingResultsDialog->IsOpen(); }, 6000));
+    Click(g_poFinishedViewingResultsDialog->FindButton(0));
+    ASSERT_TRUE(MyBettingTurn());
+    MoveTo(320, 200);
+    ASSERT_TRUE(PassUntil([&] { return !tutorial->IsExpanded(); }));
+    EXPECT_EQ(tutorial->GetRect(), m_corner);
 }
 
 TEST_F(BlackjackRoomTest, TheCoachHoldsBackAFirstYesToInsurance) {
