@@ -447,10 +447,11 @@ TEST_F(ThreeCardPokerTable, EveryHandsNameStandsClearOfThePlatesAndTheCards) {
 
 // ---------------------------------------------------------------- let it ride
 
-class LetItRideTable : public casinotest::CasinoSessionFixture<> {
+// A card table of the casino, entered with its animations, speech and talk off.
+class QuietTable : public casinotest::CasinoSessionFixture<> {
 protected:
-    LetItRideTable() {
-        m_uSeed = 21;
+    explicit QuietTable(uint32_t seed) {
+        m_uSeed = seed;
         m_iPassLimit = 6000;
     }
     void PrepareProfile(CasinoPlayer* p) override {
@@ -458,13 +459,23 @@ protected:
         p->GetGameSettings()->ucSpeech = 0;
         p->GetGameSettings()->cTalkLevel = 0;
     }
-    void SetUp() override {
+    // The player enters the room's table; `ready` holds once the player's turn has come.
+    template <class Ready> void Enter(const char* player, int room, Ready ready) {
         casinotest::CasinoSessionFixture<>::SetUp();
         if (HasFatalFailure()) return;
-        StartCasino(new CasinoShell(MakeCasinoGame), "Ray");
-        m_poShell->EnterGameRoom(ROOM_LET_IT_RIDE, -1);
-        ASSERT_TRUE(PassUntil([] { return g_poLetItRideRoom != nullptr; }));
-        ASSERT_TRUE(PassUntil([] { return g_poLetItRideState->nCurrentSeat == 0; }));
+        StartCasino(new CasinoShell(MakeCasinoGame), player);
+        m_poShell->EnterGameRoom(room, -1);
+        ASSERT_TRUE(PassUntil(ready));
+    }
+};
+
+class LetItRideTable : public QuietTable {
+protected:
+    LetItRideTable() : QuietTable(21) {}
+    void SetUp() override {
+        Enter("Ray", ROOM_LET_IT_RIDE, [] {
+            return g_poLetItRideRoom && g_poLetItRideState && g_poLetItRideState->nCurrentSeat == 0;
+        });
     }
 };
 
@@ -635,24 +646,14 @@ TEST_F(LetItRideTable, TheRoundsBoxesAndTheHandsNameLeaveThePrintingInSight) {
 
 // ---------------------------------------------------------------- Caribbean stud
 
-class CaribbeanStudTable : public casinotest::CasinoSessionFixture<> {
+class CaribbeanStudTable : public QuietTable {
 protected:
-    CaribbeanStudTable() {
-        m_uSeed = 46;
-        m_iPassLimit = 6000;
-    }
-    void PrepareProfile(CasinoPlayer* p) override {
-        p->GetGameSettings()->ucAnimations = 0;
-        p->GetGameSettings()->ucSpeech = 0;
-        p->GetGameSettings()->cTalkLevel = 0;
-    }
+    CaribbeanStudTable() : QuietTable(46) {}
     void SetUp() override {
-        casinotest::CasinoSessionFixture<>::SetUp();
-        if (HasFatalFailure()) return;
-        StartCasino(new CasinoShell(MakeCasinoGame), "Tia");
-        m_poShell->EnterGameRoom(ROOM_CARIBBEAN_STUD, -1);
-        ASSERT_TRUE(PassUntil([] { return g_poCaribbeanStudRoom != nullptr; }));
-        ASSERT_TRUE(PassUntil([] { return g_poCaribbeanStudState->nCurrentSeat == 0; }));
+        Enter("Tia", ROOM_CARIBBEAN_STUD, [] {
+            return g_poCaribbeanStudRoom && g_poCaribbeanStudState &&
+                   g_poCaribbeanStudState->nCurrentSeat == 0;
+        });
     }
 };
 
