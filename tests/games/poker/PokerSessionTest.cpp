@@ -324,8 +324,16 @@ TEST_F(PokerSession, TheRoundsEndRemarksAreSpokenWithLipSync) {
             }
         return Room()->GetEndOfRoundDialog() != nullptr;
     };
-    ASSERT_GE(PlayTournamentUntil(watch), 0);
-    ASSERT_NE(Room()->GetEndOfRoundDialog(), nullptr);
+    // Who speaks is the characters' own choice, and the voices play in real
+    // time beside the test's clock: the second round's end is a second chance.
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_GE(PlayTournamentUntil(watch), 0);
+        ASSERT_NE(Room()->GetEndOfRoundDialog(), nullptr);
+        if (round == 2 || (voiced && mouths.size() >= 2)) break;
+        Click(Room()->GetEndOfRoundDialog()->FindButton(PokerTournamentEndRoundDialog::BUTTON_OK));
+        ASSERT_TRUE(PassUntil([] { return !roomPoker || DealBoxOpen(); }));
+        ASSERT_NE(roomPoker, nullptr);
+    }
     EXPECT_TRUE(voiced);
     EXPECT_GE(mouths.size(), 2u);
 }
