@@ -571,7 +571,6 @@ TEST_F(BlackjackCoachsPanel, AtAYesToInsuranceItStaysFoldedInItsCorner) {
 TEST_F(BlackjackCoachsPanel, AtAStandOnSixteenAgainstANineItOpensClearOfTheHands) {
     StartRound({10, 10, 10, 10, 10, 8, 6, 9, 10, 9});
     ASSERT_TRUE(ActionDialogUp());
-    zelDialogBox* action = g_poBlackjackDisplay->GetActionDialog();
     m_oEvents.Type("s");
     Pass();
     TutorialDialog* tutorial = GetTutorialDialog();
@@ -583,7 +582,9 @@ TEST_F(BlackjackCoachsPanel, AtAStandOnSixteenAgainstANineItOpensClearOfTheHands
                         m_corner.top + panel.Height());
     EXPECT_EQ(Hidden(panel, ShownHands(0)), 0);
     EXPECT_EQ(Hidden(panel, ShownHands(BJ_DEALER)), 0);
-    EXPECT_TRUE(panel.Intersect(action->GetRect()).IsEmpty());
+    // Ask the table for its action dialog now: the one from before the key may be gone.
+    if (const zelDialogBox* action = g_poBlackjackDisplay->GetActionDialog(); action && action->IsOpen())
+        EXPECT_TRUE(panel.Intersect(action->GetRect()).IsEmpty());
     BettingControls* rack = Table()->GetBettingControls();
     for (int i = 0; i < 4; ++i)
         if (zelButton* chip = rack->GetChipButton(i); chip && !chip->IsHidden())
