@@ -240,7 +240,7 @@ void FillHighTables(PokerHighTables& t) {
 }
 
 std::atomic<const PokerHighTables*> g_pHighTables{nullptr};
-std::atomic<const PokerHighTables*> g_pCountingHighTables{nullptr};
+const PokerHighTables* g_pCountingHighTables = nullptr;
 
 namespace {
 
@@ -261,7 +261,7 @@ std::atomic<bool> g_bPortableCheck{false};
 void SetCountingTables() {
     const PokerHighTables* t = g_pHighTables.load(std::memory_order_acquire);
     const bool counting = t && CountsHighBits();
-    g_pCountingHighTables.store(counting ? t : nullptr, std::memory_order_release);
+    g_pCountingHighTables = counting ? t : nullptr;
 }
 
 } // namespace
@@ -279,6 +279,12 @@ bool CountsHighBits() {
     }();
     return t;
 }
+
+namespace {
+// Made while the program starts, so that the switch is set before any other
+// thread reads it and HighOfOther never has to make them.
+[[maybe_unused]] const PokerHighTables& g_madeAtStart = BuildHighTables();
+} // namespace
 
 void LimitHighCheckToPortable(bool portable) {
     g_bPortableCheck.store(portable, std::memory_order_relaxed);

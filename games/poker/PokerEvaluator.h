@@ -439,15 +439,18 @@ uint32_t Rules(const uint8_t* puc, int n, const PokerEvalFlags& f);
 // checked by their bits' sum against their OR), wild cards, bugs and bytes
 // that are no card or come twice. `key` and `naturals` are the seven cards'
 // key and the sum of their natural bits where the inline path made them,
-// else 0.
-uint32_t HighOfOther(const uint8_t* puc, int n, uint64_t key, uint64_t naturals);
+// else 0. Pure: the tables are made before main, so a call changes nothing a
+// caller can see, and a caller's loop may keep the switch below in a register.
+[[gnu::pure]] uint32_t HighOfOther(const uint8_t* puc, int n, uint64_t key, uint64_t naturals);
 // Evaluate for every option set but the standard high options.
 uint32_t EvaluateOther(const uint8_t* puc, int n, const PokerEvalFlags& f);
 
 // The shared tables once made, where the processor counts a word's bits in
 // one instruction (null before they are made, and where it has none): the
-// inline seven-card path's tables and its switch in one load.
-extern std::atomic<const PokerHighTables*> g_pCountingHighTables;
+// inline seven-card path's tables and its switch in one load. A plain pointer,
+// so that a loop over hands loads it once: it is set while the program starts,
+// before any thread but the first runs, and after that only by the limit below.
+extern const PokerHighTables* g_pCountingHighTables;
 // Whether the inline seven-card path counts bits (the processor can, and no
 // limit keeps it to the portable check). A limit keeps it to the portable
 // check, so that tests and benchmarks can check and time both; false lifts it.
@@ -481,7 +484,7 @@ typedef uint64_t PokerKeyAndNatural __attribute__((vector_size(16)));
 // with the valuation's own test for five of a suit; other hands take one call.
 [[gnu::always_inline]] inline uint32_t HighOf(const uint8_t* puc, int n) {
     uint64_t key = 0, bits = 0;
-    const PokerHighTables* t = g_pCountingHighTables.load(std::memory_order_acquire);
+    const PokerHighTables* t = g_pCountingHighTables;
     if (n == 7 && t) [[likely]] {
         auto e = [](uint8_t uc) { return PokerCardKeyAndNatural(uc); };
         const PokerKeyAndNatural sum =
