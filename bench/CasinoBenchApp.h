@@ -12,6 +12,7 @@
 #include "zellib/platform/VApplication.h"
 #include "zellib/platform/VTimer.h"
 
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 
@@ -53,6 +54,9 @@ public:
         CasinoPlayer* me = GetPlayer(0);
         me->InitSeat(0, KIND_HUMAN_PORTRAIT);
         me->SetName("Bench");
+        // A regular who has turned the games' first steps off: a room opens
+        // straight onto play, not behind the page that waits for a click.
+        memset(me->GetGameSettings()->aucGameOption, 0, sizeof me->GetGameSettings()->aucGameOption);
         return me;
     }
     CasinoBenchApp(const CasinoBenchApp&) = delete;

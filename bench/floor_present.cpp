@@ -99,6 +99,8 @@ void RunRoom(benchmark::State& state, int room, bool fullScreen) {
     me->InitSeat(0, KIND_HUMAN_PORTRAIT);
     me->SetName("Bench");
     me->SetProfileFile("user0.log");
+    // The games' first steps turned off: the table plays, not its opening page.
+    memset(me->GetGameSettings()->aucGameOption, 0, sizeof me->GetGameSettings()->aucGameOption);
     shell->SetNewRoom(room);
 
     // The window has the focus, as a player's has: an inactive program pauses.
