@@ -10,9 +10,9 @@
 #include <malloc.h>
 #include <new>
 
-namespace {
-
 constinit BlockPool g_oBlockPool;
+
+namespace {
 
 // Every resource manager gives back what is not locked; without an application there is nothing to purge.
 bool DefaultPurge() {
@@ -243,10 +243,6 @@ void BlockPool::ReleaseBlocks() {
         HeapFree(m_aBlocks[i].pBase);
     Hooks hooks = m_oHooks;
     *this = BlockPool(hooks);
-}
-
-BlockPool& GetBlockPool() {
-    return g_oBlockPool;
 }
 
 void* AllocateFromBlocks(size_t size) {

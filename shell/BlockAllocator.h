@@ -272,7 +272,11 @@ private:
 
 // The program's pool, behind the global operator new and delete. Usable from the
 // first allocation of the process: it needs no dynamic initialisation.
-BlockPool& GetBlockPool();
+// Inline, so that operator new reaches its pool without a call.
+extern BlockPool g_oBlockPool;
+inline BlockPool& GetBlockPool() {
+    return g_oBlockPool;
+}
 
 // The allocator's interface as the rest of the program calls it, on the program's pool.
 void* AllocateFromBlocks(size_t size);

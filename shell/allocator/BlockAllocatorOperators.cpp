@@ -122,7 +122,7 @@ private:
     bool m_bLocked = false;
 };
 
-void* NewImpl(size_t size, size_t alignment) {
+[[gnu::always_inline]] inline void* NewImpl(size_t size, size_t alignment) {
     void* p;
     PoolLock lock;
     if (kForwardToMalloc || alignment > 16)
@@ -134,7 +134,7 @@ void* NewImpl(size_t size, size_t alignment) {
     return p;
 }
 
-void DeleteImpl(void* p, size_t alignment) noexcept {
+[[gnu::always_inline]] inline void DeleteImpl(void* p, size_t alignment) noexcept {
     PoolLock lock;
     if (kForwardToMalloc || alignment > 16)
         GetBlockPool().FreeDirect(p);
