@@ -8,6 +8,7 @@
 // second copied into the window's picture and "presented" those redrawn on
 // screen. ZEL_BENCH_SECONDS sets each case's length (30).
 #include "app/CasinoGames.h"
+#include "bench/CasinoBenchApp.h"
 #include "casino/CasinoNavigationRoom.h"
 #include "casino/CasinoPlayer.h"
 #include "casino/CasinoShell.h"
@@ -94,13 +95,8 @@ void RunRoom(benchmark::State& state, int room, bool fullScreen) {
     zelMessageBox::SetResponder([](const char*, const char*, unsigned) { return ZID_OK; });
 
     CasinoShell* shell = new CasinoShell(MakeCasinoGame);
-    shell->Init();
-    CasinoPlayer* me = GetPlayer(0);
-    me->InitSeat(0, KIND_HUMAN_PORTRAIT);
-    me->SetName("Bench");
+    CasinoPlayer* me = CasinoBenchApp::StartWithPlayer(shell);
     me->SetProfileFile("user0.log");
-    // The games' first steps turned off: the table plays, not its opening page.
-    memset(me->GetGameSettings()->aucGameOption, 0, sizeof me->GetGameSettings()->aucGameOption);
     shell->SetNewRoom(room);
 
     // The window has the focus, as a player's has: an inactive program pauses.
